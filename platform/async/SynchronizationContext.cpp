@@ -1,0 +1,126 @@
+#include "platform/async/SynchronizationContext.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Log.h"
+
+namespace Platform {
+namespace {
+thread_local std::shared_ptr<SynchronizationContext> t_current;
+}
+
+std::shared_ptr<SynchronizationContext> SynchronizationContext::Current() { return t_current; }
+
+void SynchronizationContext::SetCurrent(std::shared_ptr<SynchronizationContext> context) {
+    t_current = std::move(context);
+}
+
+ScopedSynchronizationContext::ScopedSynchronizationContext(std::shared_ptr<SynchronizationContext> context)
+    : m_previous(std::exchange(t_current, std::move(context))) {}
+
+ScopedSynchronizationContext::~ScopedSynchronizationContext() { t_current = std::move(m_previous); }
+
+std::shared_ptr<ManualSynchronizationContext> ManualSynchronizationContext::Create() {
+    struct Constructible : ManualSynchronizationContext {};
+    return std::make_shared<Constructible>();
+}
+
+void ManualSynchronizationContext::Post(UniqueFunction<void()> fn) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.push_back(std::move(fn));
+    }
+    m_posted.notify_one();
+}
+
+bool ManualSynchronizationContext::TakeOne(UniqueFunction<void()>& out) {
+    std::lock_guard lock(m_mutex);
+    if (m_queue.empty()) {
+        return false;
+    }
+    out = std::move(m_queue.front());
+    m_queue.pop_front();
+    return true;
+}
+
+void ManualSynchronizationContext::RunItem(UniqueFunction<void()>& item) {
+    ScopedSynchronizationContext scope(shared_from_this());
+    try {
+        item();
+    } catch (...) {
+        // A posted callback has nobody to report to; the loop must go on.
+        Log::Error("unhandled exception in a posted callback: " + DescribeException(std::current_exception()));
+    }
+}
+
+bool ManualSynchronizationContext::RunOne() {
+    UniqueFunction<void()> item;
+    if (!TakeOne(item)) {
+        return false;
+    }
+    RunItem(item);
+    return true;
+}
+
+std::size_t ManualSynchronizationContext::RunUntilIdle(std::size_t maxSteps) {
+    std::size_t ran = 0;
+    while (ran < maxSteps && RunOne()) {
+        ++ran;
+    }
+    return ran;
+}
+
+bool ManualSynchronizationContext::RunUntil(const std::function<bool()>& pred, std::size_t maxSteps) {
+    for (std::size_t step = 0; step < maxSteps; ++step) {
+        if (pred()) {
+            return true;
+        }
+        if (!RunOne()) {
+            return pred();
+        }
+    }
+    return pred();
+}
+
+bool ManualSynchronizationContext::RunUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!pred()) {
+        UniqueFunction<void()> item;
+        {
+            std::unique_lock lock(m_mutex);
+            if (!m_posted.wait_until(lock, deadline, [this] { return !m_queue.empty(); })) {
+                return pred();
+            }
+            item = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        RunItem(item);
+    }
+    return true;
+}
+
+std::size_t ManualSynchronizationContext::Drain() {
+    std::deque<UniqueFunction<void()>> batch;
+    {
+        std::lock_guard lock(m_mutex);
+        batch.swap(m_queue);
+    }
+    const std::size_t count = batch.size();
+    for (auto& item : batch) {
+        RunItem(item);
+    }
+    return count;
+}
+
+std::size_t ManualSynchronizationContext::PendingCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_queue.size();
+}
+
+const std::shared_ptr<ManualSynchronizationContext>& MainThreadSynchronizationContext::Instance() {
+    static auto* instance = new std::shared_ptr<ManualSynchronizationContext>(ManualSynchronizationContext::Create());
+    return *instance;
+}
+
+void MainThreadSynchronizationContext::InstallOnThisThread() { SynchronizationContext::SetCurrent(Instance()); }
+
+}  // namespace Platform

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "platform/core/UniqueFunction.h"
+
+namespace Platform {
+
+// Where a thread wants work handed back to it. Awaiting an unfinished task captures the
+// current context of the awaiting thread and resumes there.
+class SynchronizationContext : public std::enable_shared_from_this<SynchronizationContext> {
+public:
+    virtual ~SynchronizationContext() = default;
+
+    // Queues fn to run later on the context's thread; never runs it inside the call. Any thread may post.
+    virtual void Post(UniqueFunction<void()> fn) = 0;
+
+    // The context of the calling thread, or null.
+    static std::shared_ptr<SynchronizationContext> Current();
+    static void SetCurrent(std::shared_ptr<SynchronizationContext> context);
+};
+
+// Makes a context current on this thread for a scope, then restores the previous one.
+class ScopedSynchronizationContext {
+public:
+    explicit ScopedSynchronizationContext(std::shared_ptr<SynchronizationContext> context);
+    ~ScopedSynchronizationContext();
+    ScopedSynchronizationContext(const ScopedSynchronizationContext&) = delete;
+    ScopedSynchronizationContext& operator=(const ScopedSynchronizationContext&) = delete;
+
+private:
+    std::shared_ptr<SynchronizationContext> m_previous;
+};
+
+// A context whose queue is run by whoever owns the thread: the frame loop drains it once per
+// phase; tests pump it by hand. Items run with this context current.
+class ManualSynchronizationContext : public SynchronizationContext {
+public:
+    static std::shared_ptr<ManualSynchronizationContext> Create();
+
+    void Post(UniqueFunction<void()> fn) override;
+
+    // Runs the oldest queued item; false when the queue is empty.
+    bool RunOne();
+    // Runs items, also those they post, until the queue is empty or maxSteps items ran;
+    // answers how many ran.
+    std::size_t RunUntilIdle(std::size_t maxSteps = 1'000'000);
+    // Runs items until pred holds (tested before each item). False when the queue ran dry or
+    // maxSteps items ran with pred still false.
+    bool RunUntil(const std::function<bool()>& pred, std::size_t maxSteps = 1'000'000);
+    // Like RunUntil, but waits for items posted from other threads, up to timeout in all.
+    bool RunUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout);
+    // Runs only the items queued before the call; what they post waits for the next drain.
+    std::size_t Drain();
+
+    std::size_t PendingCount() const;
+
+protected:
+    ManualSynchronizationContext() = default;
+
+private:
+    bool TakeOne(UniqueFunction<void()>& out);
+    void RunItem(UniqueFunction<void()>& item);
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_posted;
+    std::deque<UniqueFunction<void()>> m_queue;
+};
+
+// The main thread's context, drained by the frame loop. Made once, never destroyed.
+class MainThreadSynchronizationContext {
+public:
+    static const std::shared_ptr<ManualSynchronizationContext>& Instance();
+    // Makes the main-thread context current on the calling thread.
+    static void InstallOnThisThread();
+};
+
+}  // namespace Platform

@@ -1,0 +1,582 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <coroutine>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/async/CancellationToken.h"
+#include "platform/async/ResumeHandle.h"
+#include "platform/async/SynchronizationContext.h"
+#include "platform/async/TaskScheduler.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/UniqueFunction.h"
+
+namespace Platform {
+
+enum class TaskStatus { Running, RanToCompletion, Canceled, Faulted };
+
+template <class T = void>
+class Task;
+template <class T = void>
+class TaskCompletionSource;
+
+namespace detail {
+
+template <class T>
+using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
+
+template <class T>
+struct IsTask : std::false_type {};
+template <class T>
+struct IsTask<Task<T>> : std::true_type {};
+
+// Where an awaiter resumes: the awaiting thread's context, or else its current scheduler.
+class ResumeTarget {
+public:
+    static ResumeTarget Capture() {
+        ResumeTarget target;
+        target.m_context = SynchronizationContext::Current();
+        if (!target.m_context) {
+            target.m_scheduler = TaskScheduler::Current();
+        }
+        return target;
+    }
+    void Post(UniqueFunction<void()> fn) const {
+        if (m_context) {
+            m_context->Post(std::move(fn));
+        } else {
+            m_scheduler->QueueTask(std::move(fn));
+        }
+    }
+
+private:
+    std::shared_ptr<SynchronizationContext> m_context;
+    std::shared_ptr<TaskScheduler> m_scheduler;
+};
+
+// The outcome of a task, set exactly once, plus what waits for it. Continuations run on the
+// completing thread and must only hand work on (post, complete another state): user code is
+// never resumed inline by a completion.
+class TaskStateBase {
+public:
+    TaskStateBase() = default;
+    TaskStateBase(const TaskStateBase&) = delete;
+    TaskStateBase& operator=(const TaskStateBase&) = delete;
+    ~TaskStateBase();
+
+    TaskStatus Status() const noexcept { return m_status.load(std::memory_order_acquire); }
+    bool IsCompleted() const noexcept { return Status() != TaskStatus::Running; }
+
+    // Adds fn unless the task has completed; fn is moved from only on success.
+    template <class F>
+    bool TryAddContinuation(F& fn) {
+        std::lock_guard lock(m_mutex);
+        if (IsCompleted()) {
+            return false;
+        }
+        m_continuations.emplace_back(std::move(fn));
+        return true;
+    }
+    // Runs fn once the task has completed: inside the call when it already has.
+    template <class F>
+    void OnCompleted(F fn) {
+        if (!TryAddContinuation(fn)) {
+            fn();
+        }
+    }
+
+    bool TrySetException(std::exception_ptr error) { return TrySetExceptions({std::move(error)}); }
+    bool TrySetExceptions(std::vector<std::exception_ptr> errors);
+    bool TrySetCanceled(std::exception_ptr cancellation = nullptr);
+    // Faults, or cancels when the error is a cancellation, as an async routine does.
+    void SetFromException(std::exception_ptr error);
+
+    // The errors of a faulted task (also marks them observed).
+    const std::vector<std::exception_ptr>& Errors() const;
+    // One aggregate holding the errors, made once; null unless faulted.
+    std::exception_ptr Aggregate() const;
+    // What awaiting raises: the first error, or the cancellation.
+    [[noreturn]] void RethrowForAwait() const;
+    // What blocking reads raise: the aggregate, or an aggregate of the cancellation.
+    [[noreturn]] void RethrowForResult() const;
+    void MarkObserved() const noexcept { m_observed.store(true, std::memory_order_relaxed); }
+
+    void Wait() const;
+    bool WaitFor(std::chrono::milliseconds timeout) const;
+
+protected:
+    // Completes with status, running setValue under the lock first. False when already completed.
+    template <class SetValue>
+    bool TryComplete(TaskStatus status, SetValue&& setValue) {
+        std::vector<UniqueFunction<void()>> continuations;
+        {
+            std::lock_guard lock(m_mutex);
+            if (IsCompleted()) {
+                return false;
+            }
+            setValue();
+            m_status.store(status, std::memory_order_release);
+            continuations.swap(m_continuations);
+        }
+        m_status.notify_all();
+        for (auto& continuation : continuations) {
+            continuation();
+        }
+        return true;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::atomic<TaskStatus> m_status{TaskStatus::Running};
+    std::vector<std::exception_ptr> m_errors;
+    std::exception_ptr m_cancellation;
+    mutable std::exception_ptr m_aggregate;
+    mutable std::atomic<bool> m_observed{false};
+    std::vector<UniqueFunction<void()>> m_continuations;
+};
+
+template <class T>
+class TaskState final : public TaskStateBase {
+public:
+    bool TrySetResult(Stored<T> value) {
+        return TryComplete(TaskStatus::RanToCompletion, [&] { m_value.emplace(std::move(value)); });
+    }
+    // Valid once the task ran to completion.
+    const Stored<T>& Value() const { return *m_value; }
+
+private:
+    std::optional<Stored<T>> m_value;
+};
+
+// Copies a finished source's outcome into target.
+template <class T>
+void CopyOutcome(const TaskState<T>& source, TaskState<T>& target) {
+    switch (source.Status()) {
+        case TaskStatus::RanToCompletion:
+            target.TrySetResult(source.Value());
+            break;
+        case TaskStatus::Faulted:
+            target.TrySetExceptions(source.Errors());
+            break;
+        default:
+            target.TrySetCanceled();
+            break;
+    }
+}
+
+template <class T>
+class TaskAwaiter {
+public:
+    explicit TaskAwaiter(std::shared_ptr<TaskState<T>> state) : m_state(std::move(state)) {}
+
+    bool await_ready() const noexcept { return m_state->IsCompleted(); }
+
+    bool await_suspend(std::coroutine_handle<> handle) {
+        struct Continuation {
+            ResumeTarget target;
+            ResumeHandle resume;
+            void operator()() { target.Post(std::move(resume)); }
+        };
+        Continuation continuation{ResumeTarget::Capture(), ResumeHandle(handle)};
+        if (m_state->TryAddContinuation(continuation)) {
+            return true;
+        }
+        // Finished in the meantime: carry on inline, as if it had been ready.
+        continuation.resume.Release();
+        return false;
+    }
+
+    decltype(auto) await_resume() const {
+        if (m_state->Status() != TaskStatus::RanToCompletion) {
+            m_state->RethrowForAwait();
+        }
+        if constexpr (!std::is_void_v<T>) {
+            return T(m_state->Value());
+        }
+    }
+
+private:
+    std::shared_ptr<TaskState<T>> m_state;
+};
+
+template <class T>
+class TaskPromiseBase {
+public:
+    TaskPromiseBase() : m_state(std::make_shared<TaskState<T>>()) {}
+    TaskPromiseBase(const TaskPromiseBase&) = delete;
+    ~TaskPromiseBase() {
+        // The frame was destroyed while suspended on a wait that will never end.
+        m_state->TrySetCanceled();
+    }
+
+    Task<T> get_return_object() noexcept { return Task<T>(m_state); }
+    // Hot: the body runs inside the call up to its first wait on something unfinished.
+    std::suspend_never initial_suspend() const noexcept { return {}; }
+    // The frame frees itself at the end, so a task nobody awaits still runs to its end.
+    std::suspend_never final_suspend() const noexcept { return {}; }
+    void unhandled_exception() noexcept { m_state->SetFromException(std::current_exception()); }
+
+protected:
+    std::shared_ptr<TaskState<T>> m_state;
+};
+
+template <class T>
+class TaskPromise final : public TaskPromiseBase<T> {
+public:
+    template <class U>
+    void return_value(U&& value) {
+        this->m_state->TrySetResult(T(std::forward<U>(value)));
+    }
+};
+
+template <>
+class TaskPromise<void> final : public TaskPromiseBase<void> {
+public:
+    void return_void() { m_state->TrySetResult(std::monostate{}); }
+};
+
+// Posts the rest of the routine to the current context, or else the current scheduler.
+struct YieldAwaiter {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const {
+        ResumeTarget::Capture().Post(ResumeHandle(handle));
+    }
+    void await_resume() const noexcept {}
+};
+
+template <class F, class Arg>
+using ContinuationResult = std::invoke_result_t<F&, Arg>;
+
+std::shared_ptr<TaskState<void>> MakeDelayState(std::chrono::milliseconds delay, const CancellationToken& token);
+
+}  // namespace detail
+
+// A hot task: it starts running when created and ends exactly once, with a value, an error
+// or a cancellation. Any number of awaiters may await it, also after it ended. Awaiting an
+// unfinished task resumes on the awaiting thread's synchronisation context (or else its
+// current scheduler); awaiting a finished one continues inline.
+// A default-constructed Task holds no task at all (IsValid() is false).
+template <class T>
+class Task {
+public:
+    using promise_type = detail::TaskPromise<T>;
+    using ValueType = T;
+
+    Task() = default;
+    explicit Task(std::shared_ptr<detail::TaskState<T>> state) : m_state(std::move(state)) {}
+
+    bool IsValid() const noexcept { return m_state != nullptr; }
+    explicit operator bool() const noexcept { return IsValid(); }
+
+    TaskStatus Status() const { return State().Status(); }
+    bool IsCompleted() const { return State().IsCompleted(); }
+    bool IsCompletedSuccessfully() const { return Status() == TaskStatus::RanToCompletion; }
+    bool IsFaulted() const { return Status() == TaskStatus::Faulted; }
+    bool IsCanceled() const { return Status() == TaskStatus::Canceled; }
+
+    // The aggregate of the errors of a faulted task, null otherwise.
+    std::exception_ptr Exception() const { return State().Aggregate(); }
+
+    // Blocks until the task ends. Never call it on a thread that must run the task's continuations.
+    void Wait() const {
+        State().Wait();
+        if (!IsCompletedSuccessfully()) {
+            State().RethrowForResult();
+        }
+    }
+    bool WaitFor(std::chrono::milliseconds timeout) const { return State().WaitFor(timeout); }
+
+    // The value, blocking until there is one; throws an AggregateException when it failed.
+    template <class U = T, class = std::enable_if_t<!std::is_void_v<U>>>
+    const U& Result() const {
+        Wait();
+        return m_state->Value();
+    }
+
+    detail::TaskAwaiter<T> operator co_await() const { return detail::TaskAwaiter<T>(StatePtr()); }
+
+    // Runs fn(thisTask) once this task has ended, always queued to scheduler (never inside the
+    // call, also when the task has already ended). The answer ends with fn's value or error.
+    template <class F>
+    auto ContinueWith(F fn, std::shared_ptr<TaskScheduler> scheduler) const
+        -> Task<detail::ContinuationResult<F, Task<T>>>;
+    template <class F>
+    auto ContinueWith(F fn) const {
+        return ContinueWith(std::move(fn), TaskScheduler::Current());
+    }
+
+    bool SameAs(const Task& other) const noexcept { return m_state == other.m_state; }
+
+    const std::shared_ptr<detail::TaskState<T>>& StatePtr() const {
+        State();
+        return m_state;
+    }
+
+private:
+    detail::TaskState<T>& State() const {
+        if (!m_state) {
+            throw NullReferenceException("no task");
+        }
+        return *m_state;
+    }
+
+    std::shared_ptr<detail::TaskState<T>> m_state;
+};
+
+// The producer side of a task that is completed by hand, exactly once.
+template <class T>
+class TaskCompletionSource {
+public:
+    TaskCompletionSource() : m_state(std::make_shared<detail::TaskState<T>>()) {}
+
+    Platform::Task<T> Task() const { return Platform::Task<T>(m_state); }
+
+    template <class U = T, class = std::enable_if_t<!std::is_void_v<U>>>
+    bool TrySetResult(U value) {
+        return m_state->TrySetResult(std::move(value));
+    }
+    template <class U = T, class = std::enable_if_t<std::is_void_v<U>>>
+    bool TrySetResult() {
+        return m_state->TrySetResult(std::monostate{});
+    }
+    bool TrySetException(std::exception_ptr error) { return m_state->TrySetException(std::move(error)); }
+    bool TrySetException(std::vector<std::exception_ptr> errors) {
+        return m_state->TrySetExceptions(std::move(errors));
+    }
+    bool TrySetCanceled() { return m_state->TrySetCanceled(); }
+
+    template <class U = T, class = std::enable_if_t<!std::is_void_v<U>>>
+    void SetResult(U value) {
+        Check(TrySetResult(std::move(value)));
+    }
+    template <class U = T, class = std::enable_if_t<std::is_void_v<U>>>
+    void SetResult() {
+        Check(TrySetResult());
+    }
+    void SetException(std::exception_ptr error) { Check(TrySetException(std::move(error))); }
+    void SetCanceled() { Check(TrySetCanceled()); }
+
+private:
+    static void Check(bool done) {
+        if (!done) {
+            throw InvalidOperationException("An attempt was made to transition a task to a final state when it had already completed.");
+        }
+    }
+
+    std::shared_ptr<detail::TaskState<T>> m_state;
+};
+
+// Ready-made tasks and the task helpers of the system.
+namespace Tasks {
+
+template <class T>
+Task<std::decay_t<T>> FromResult(T&& value) {
+    TaskCompletionSource<std::decay_t<T>> source;
+    source.SetResult(std::forward<T>(value));
+    return source.Task();
+}
+inline Task<void> CompletedTask() {
+    TaskCompletionSource<void> source;
+    source.SetResult();
+    return source.Task();
+}
+template <class T = void>
+Task<T> FromException(std::exception_ptr error) {
+    TaskCompletionSource<T> source;
+    source.SetException(std::move(error));
+    return source.Task();
+}
+template <class T = void>
+Task<T> FromCanceled() {
+    TaskCompletionSource<T> source;
+    source.SetCanceled();
+    return source.Task();
+}
+
+// co_await Tasks::Yield(): the rest of the routine is posted to the current context (or scheduler).
+inline detail::YieldAwaiter Yield() { return {}; }
+
+// Completes after delay, on the timer thread; cancelled (not faulted) when token is cancelled first.
+inline Task<void> Delay(std::chrono::milliseconds delay, const CancellationToken& token = {}) {
+    return Task<void>(detail::MakeDelayState(delay, token));
+}
+
+// Runs fn on the thread pool. When fn answers a task, the answer follows that task.
+template <class F>
+auto Run(F fn) {
+    using R = std::invoke_result_t<F&>;
+    if constexpr (detail::IsTask<R>::value) {
+        using V = typename R::ValueType;
+        auto state = std::make_shared<detail::TaskState<V>>();
+        TaskScheduler::Default()->QueueTask([state, fn = std::move(fn)]() mutable {
+            try {
+                R inner = fn();
+                if (!inner.IsValid()) {
+                    throw InvalidOperationException("The function answered no task.");
+                }
+                auto innerState = inner.StatePtr();
+                innerState->OnCompleted([state, innerState] {
+                    innerState->MarkObserved();
+                    detail::CopyOutcome(*innerState, *state);
+                });
+            } catch (...) {
+                state->SetFromException(std::current_exception());
+            }
+        });
+        return Task<V>(state);
+    } else {
+        auto state = std::make_shared<detail::TaskState<R>>();
+        TaskScheduler::Default()->QueueTask([state, fn = std::move(fn)]() mutable {
+            try {
+                if constexpr (std::is_void_v<R>) {
+                    fn();
+                    state->TrySetResult(std::monostate{});
+                } else {
+                    state->TrySetResult(fn());
+                }
+            } catch (...) {
+                state->SetFromException(std::current_exception());
+            }
+        });
+        return Task<R>(state);
+    }
+}
+
+namespace detail_all {
+
+// Ends target once every state has ended: faulted with every error in input order when any
+// faulted, else cancelled when any was cancelled, else with finish().
+template <class T, class Finish>
+void CompleteWhenAll(std::vector<std::shared_ptr<Platform::detail::TaskStateBase>> states,
+                     std::shared_ptr<Platform::detail::TaskState<T>> target, Finish finish) {
+    if (states.empty()) {
+        finish(*target);
+        return;
+    }
+    auto remaining = std::make_shared<std::atomic<std::size_t>>(states.size());
+    auto shared = std::make_shared<std::vector<std::shared_ptr<Platform::detail::TaskStateBase>>>(std::move(states));
+    for (const auto& state : *shared) {
+        state->OnCompleted([remaining, shared, target, finish]() mutable {
+            if (remaining->fetch_sub(1) != 1) {
+                return;
+            }
+            std::vector<std::exception_ptr> errors;
+            bool canceled = false;
+            for (const auto& each : *shared) {
+                if (each->Status() == TaskStatus::Faulted) {
+                    const auto& inner = each->Errors();
+                    errors.insert(errors.end(), inner.begin(), inner.end());
+                } else if (each->Status() == TaskStatus::Canceled) {
+                    canceled = true;
+                }
+            }
+            if (!errors.empty()) {
+                target->TrySetExceptions(std::move(errors));
+            } else if (canceled) {
+                target->TrySetCanceled();
+            } else {
+                finish(*target);
+            }
+        });
+    }
+}
+
+}  // namespace detail_all
+
+// Ends when every task has ended; awaiting it raises the first error in input order.
+template <class T>
+Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
+    std::vector<std::shared_ptr<detail::TaskStateBase>> states;
+    std::vector<std::shared_ptr<detail::TaskState<T>>> typed;
+    for (const auto& task : tasks) {
+        typed.push_back(task.StatePtr());
+        states.push_back(typed.back());
+    }
+    auto target = std::make_shared<detail::TaskState<std::vector<T>>>();
+    detail_all::CompleteWhenAll(std::move(states), target, [typed](detail::TaskState<std::vector<T>>& done) {
+        std::vector<T> values;
+        values.reserve(typed.size());
+        for (const auto& each : typed) {
+            values.push_back(each->Value());
+        }
+        done.TrySetResult(std::move(values));
+    });
+    return Task<std::vector<T>>(target);
+}
+
+inline Task<void> WhenAll(std::vector<Task<void>> tasks) {
+    std::vector<std::shared_ptr<detail::TaskStateBase>> states;
+    for (const auto& task : tasks) {
+        states.push_back(task.StatePtr());
+    }
+    auto target = std::make_shared<detail::TaskState<void>>();
+    detail_all::CompleteWhenAll(std::move(states), target,
+                                [](detail::TaskState<void>& done) { done.TrySetResult(std::monostate{}); });
+    return Task<void>(target);
+}
+
+// Tasks of different value types: ends when all have ended; read each one's value afterwards.
+template <class... Ts>
+Task<void> WhenAll(const Task<Ts>&... tasks) {
+    std::vector<std::shared_ptr<detail::TaskStateBase>> states{tasks.StatePtr()...};
+    auto target = std::make_shared<detail::TaskState<void>>();
+    detail_all::CompleteWhenAll(std::move(states), target,
+                                [](detail::TaskState<void>& done) { done.TrySetResult(std::monostate{}); });
+    return Task<void>(target);
+}
+
+// Ends with the first of tasks to end (that task itself, whatever its outcome).
+template <class T>
+Task<Task<T>> WhenAny(std::vector<Task<T>> tasks) {
+    if (tasks.empty()) {
+        throw ArgumentException("The tasks argument contains no tasks.");
+    }
+    auto target = std::make_shared<detail::TaskState<Task<T>>>();
+    for (const auto& task : tasks) {
+        auto state = task.StatePtr();
+        state->OnCompleted([target, state] { target->TrySetResult(Task<T>(state)); });
+    }
+    return Task<Task<T>>(target);
+}
+
+// A task that ends normally where task was cancelled; errors still fault it.
+Task<void> SuppressCancellation(Task<void> task);
+
+}  // namespace Tasks
+
+template <class T>
+template <class F>
+auto Task<T>::ContinueWith(F fn, std::shared_ptr<TaskScheduler> scheduler) const
+    -> Task<detail::ContinuationResult<F, Task<T>>> {
+    using R = detail::ContinuationResult<F, Task<T>>;
+    if (!scheduler) {
+        throw ArgumentNullException("scheduler");
+    }
+    auto source = StatePtr();
+    auto target = std::make_shared<detail::TaskState<R>>();
+    source->OnCompleted([source, target, scheduler, fn = std::move(fn)]() mutable {
+        scheduler->QueueTask([source, target, fn = std::move(fn)]() mutable {
+            try {
+                if constexpr (std::is_void_v<R>) {
+                    fn(Task<T>(source));
+                    target->TrySetResult(std::monostate{});
+                } else {
+                    target->TrySetResult(fn(Task<T>(source)));
+                }
+            } catch (...) {
+                target->SetFromException(std::current_exception());
+            }
+        });
+    });
+    return Task<R>(target);
+}
+
+}  // namespace Platform

@@ -1,0 +1,119 @@
+#include "platform/async/TaskScheduler.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Log.h"
+
+namespace Platform {
+namespace {
+
+thread_local TaskScheduler* t_currentScheduler = nullptr;
+
+class SchedulerScope {
+public:
+    explicit SchedulerScope(TaskScheduler* scheduler) : m_previous(std::exchange(t_currentScheduler, scheduler)) {}
+    ~SchedulerScope() { t_currentScheduler = m_previous; }
+
+private:
+    TaskScheduler* m_previous;
+};
+
+void RunWork(UniqueFunction<void()>& work) {
+    try {
+        work();
+    } catch (...) {
+        Log::Error("unhandled exception in a queued work item: " + DescribeException(std::current_exception()));
+    }
+}
+
+class ThreadPoolScheduler final : public TaskScheduler {
+public:
+    explicit ThreadPoolScheduler(unsigned threads) {
+        for (unsigned i = 0; i < threads; ++i) {
+            // Detached: the pool lives as long as the process.
+            std::thread([this] { WorkerLoop(); }).detach();
+        }
+    }
+
+protected:
+    void Enqueue(UniqueFunction<void()> work) override {
+        {
+            std::lock_guard lock(m_mutex);
+            m_queue.push_back(std::move(work));
+        }
+        m_available.notify_one();
+    }
+
+private:
+    void WorkerLoop() {
+        SchedulerScope scope(this);
+        for (;;) {
+            UniqueFunction<void()> work;
+            {
+                std::unique_lock lock(m_mutex);
+                m_available.wait(lock, [this] { return !m_queue.empty(); });
+                work = std::move(m_queue.front());
+                m_queue.pop_front();
+            }
+            RunWork(work);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_available;
+    std::deque<UniqueFunction<void()>> m_queue;
+};
+
+class ContextScheduler final : public TaskScheduler {
+public:
+    explicit ContextScheduler(std::shared_ptr<SynchronizationContext> context) : m_context(std::move(context)) {}
+
+protected:
+    void Enqueue(UniqueFunction<void()> work) override {
+        m_context->Post([self = shared_from_this(), work = std::move(work)]() mutable {
+            SchedulerScope scope(self.get());
+            RunWork(work);
+        });
+    }
+
+private:
+    std::shared_ptr<SynchronizationContext> m_context;
+};
+
+}  // namespace
+
+void TaskScheduler::QueueTask(UniqueFunction<void()> work) {
+    if (!work) {
+        throw ArgumentNullException("work");
+    }
+    Enqueue(std::move(work));
+}
+
+const std::shared_ptr<TaskScheduler>& TaskScheduler::Default() {
+    static auto* pool = new std::shared_ptr<TaskScheduler>(
+        std::make_shared<ThreadPoolScheduler>(std::max(2u, std::thread::hardware_concurrency())));
+    return *pool;
+}
+
+std::shared_ptr<TaskScheduler> TaskScheduler::Current() {
+    if (t_currentScheduler != nullptr) {
+        return t_currentScheduler->shared_from_this();
+    }
+    return Default();
+}
+
+std::shared_ptr<TaskScheduler> TaskScheduler::FromCurrentSynchronizationContext() {
+    auto context = SynchronizationContext::Current();
+    if (!context) {
+        throw InvalidOperationException("The current SynchronizationContext may not be used as a TaskScheduler.");
+    }
+    return std::make_shared<ContextScheduler>(std::move(context));
+}
+
+}  // namespace Platform

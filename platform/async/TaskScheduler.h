@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/async/SynchronizationContext.h"
+#include "platform/core/UniqueFunction.h"
+
+namespace Platform {
+
+// Runs queued work items. The default one is a thread pool sized to the machine.
+class TaskScheduler : public std::enable_shared_from_this<TaskScheduler> {
+public:
+    virtual ~TaskScheduler() = default;
+
+    // Queues work; never runs it inside the call.
+    void QueueTask(UniqueFunction<void()> work);
+
+    // The thread pool.
+    static const std::shared_ptr<TaskScheduler>& Default();
+    // The scheduler running the current work item, or the default one outside any.
+    static std::shared_ptr<TaskScheduler> Current();
+    // A scheduler that posts to the calling thread's synchronisation context.
+    // Throws InvalidOperationException when the thread has none.
+    static std::shared_ptr<TaskScheduler> FromCurrentSynchronizationContext();
+
+protected:
+    virtual void Enqueue(UniqueFunction<void()> work) = 0;
+};
+
+}  // namespace Platform
