@@ -1,0 +1,239 @@
+#pragma once
+
+#include <functional>
+#include <iterator>
+#include <type_traits>
+#include <vector>
+
+#include "domain/system/Result.h"
+#include "platform/async/Task.h"
+
+// Chains results into the next step. A failure passes through every step re-typed, with the
+// same code, exception and message, so the first failure of a chain is the one its end sees;
+// a selector only ever sees the value of a success and runs at most once.
+//
+// The synchronous forms let a selector's exception reach their caller. The asynchronous forms
+// never throw to their caller: every error ends the returned task (a cancellation cancels it).
+namespace VRDA::Domain::System::ResultExt {
+
+namespace detail {
+
+template <class T>
+struct ResultValue {
+    static constexpr bool IsResult = false;
+};
+template <class T>
+struct ResultValue<IResult<T>> {
+    static constexpr bool IsResult = true;
+    using Type = T;
+};
+
+template <class T>
+struct TaskValue {
+    static constexpr bool IsTask = false;
+};
+template <class T>
+struct TaskValue<Platform::Task<T>> {
+    static constexpr bool IsTask = true;
+    using type = T;
+};
+
+template <class F, class Source>
+using SelectorAnswer = std::remove_cvref_t<std::invoke_result_t<F&, const Source&>>;
+
+// The IResult<R> that a selector answers, directly or inside a task.
+template <class Answer>
+struct FlatMapTarget {
+    using Type = Answer;
+};
+template <class T>
+struct FlatMapTarget<Platform::Task<T>> {
+    using Type = T;
+};
+
+template <class F, class Source>
+using FlatMapResult = typename FlatMapTarget<SelectorAnswer<F, Source>>::Type;
+
+template <class F, class Source>
+using MapValue = typename std::conditional_t<TaskValue<SelectorAnswer<F, Source>>::IsTask,
+                                             TaskValue<SelectorAnswer<F, Source>>,
+                                             std::type_identity<SelectorAnswer<F, Source>>>::type;
+
+}  // namespace detail
+
+// The value of a success mapped by selector; a failure passed on.
+template <class Source, class Selector>
+auto Map(const IResult<Source>& source, Selector&& selector) -> IResult<detail::SelectorAnswer<Selector, Source>> {
+    using R = detail::SelectorAnswer<Selector, Source>;
+    if (const auto* success = source.AsSuccess()) {
+        return Result::Success(std::invoke(selector, success->Result()));
+    }
+    return Result::Failure<R>(*source.AsFailure());
+}
+
+// The very result that selector answers for a success; a failure passed on.
+template <class Source, class Selector>
+auto FlatMap(const IResult<Source>& source, Selector&& selector) -> detail::SelectorAnswer<Selector, Source> {
+    using Answer = detail::SelectorAnswer<Selector, Source>;
+    static_assert(detail::ResultValue<Answer>::IsResult, "a FlatMap selector answers an IResult");
+    using R = typename detail::ResultValue<Answer>::Type;
+    if (const auto* success = source.AsSuccess()) {
+        return std::invoke(selector, success->Result());
+    }
+    return Result::Failure<R>(*source.AsFailure());
+}
+
+// One result holding every value, in order; or the first failure, without reading further.
+template <class Range>
+auto Flatten(Range&& sources) {
+    using Item = std::remove_cvref_t<decltype(*std::begin(sources))>;
+    static_assert(detail::ResultValue<Item>::IsResult, "Flatten takes a sequence of results");
+    using Source = typename detail::ResultValue<Item>::Type;
+    std::vector<Source> values;
+    for (auto&& item : sources) {
+        const IResult<Source>& result = item;
+        if (const auto* failure = result.AsFailure()) {
+            return Result::Failure<std::vector<Source>>(*failure);
+        }
+        values.push_back(result.AsSuccess()->Result());
+    }
+    return Result::Success(std::move(values));
+}
+
+namespace detail {
+
+// Forms 1 and 5: always one trip through the scheduler before the selector runs.
+template <class Source, class Selector>
+Platform::Task<FlatMapResult<Selector, Source>> FlatMapAfterYield(IResult<Source> source, Selector selector) {
+    co_await Platform::Tasks::Yield();
+    co_return FlatMap(source, selector);
+}
+
+template <class Source, class Selector>
+Platform::Task<IResult<SelectorAnswer<Selector, Source>>> MapAfterYield(IResult<Source> source, Selector selector) {
+    co_await Platform::Tasks::Yield();
+    co_return Map(source, selector);
+}
+
+// Form 2: the selector runs inside the call; a finished answer finishes the returned task inline.
+template <class Source, class Selector>
+Platform::Task<FlatMapResult<Selector, Source>> FlatMapAwaitingSelector(IResult<Source> source, Selector selector) {
+    using Target = FlatMapResult<Selector, Source>;
+    if (const auto* success = source.AsSuccess()) {
+        Platform::Task<Target> next = std::invoke(selector, success->Result());
+        if (!next.IsValid()) {
+            throw Platform::NullReferenceException("the selector answered no task");
+        }
+        co_return co_await next;
+    }
+    co_return Result::Failure<typename ResultValue<Target>::Type>(*source.AsFailure());
+}
+
+enum class ContinuationKind { FlatMap, Map, FlatMapTask, MapTask };
+
+// The continuation of forms 3, 4, 6 and 7; it alone finishes the completion source.
+template <ContinuationKind Kind, class Source, class Target, class Selector>
+Platform::Task<void> Continue(Platform::Task<IResult<Source>> source, Platform::TaskCompletionSource<Target> completion,
+                              Selector selector) {
+    using R = typename ResultValue<Target>::Type;
+    try {
+        switch (source.Status()) {
+            case Platform::TaskStatus::RanToCompletion: {
+                const IResult<Source>& result = source.Result();
+                const auto* success = result.AsSuccess();
+                if (!success) {
+                    completion.TrySetResult(Result::Failure<R>(*result.AsFailure()));
+                } else if constexpr (Kind == ContinuationKind::FlatMap) {
+                    completion.TrySetResult(std::invoke(selector, success->Result()));
+                } else if constexpr (Kind == ContinuationKind::Map) {
+                    completion.TrySetResult(Result::Success(std::invoke(selector, success->Result())));
+                } else {
+                    auto next = std::invoke(selector, success->Result());
+                    if (!next.IsValid()) {
+                        throw Platform::NullReferenceException("the selector answered no task");
+                    }
+                    if constexpr (Kind == ContinuationKind::FlatMapTask) {
+                        completion.TrySetResult(co_await next);
+                    } else {
+                        completion.TrySetResult(Result::Success(co_await next));
+                    }
+                }
+                break;
+            }
+            case Platform::TaskStatus::Canceled:
+                completion.TrySetCanceled();
+                break;
+            case Platform::TaskStatus::Faulted:
+                completion.TrySetException(source.Exception());
+                break;
+            default:
+                throw Platform::NotSupportedException();
+        }
+    } catch (...) {
+        completion.TrySetException(std::current_exception());
+    }
+}
+
+template <ContinuationKind Kind, class Source, class Target, class Selector>
+Platform::Task<Target> ContinueTask(Platform::Task<IResult<Source>> source, Selector selector,
+                                    bool useCurrentSynchronizationContext) {
+    auto scheduler = useCurrentSynchronizationContext ? Platform::TaskScheduler::FromCurrentSynchronizationContext()
+                                                      : Platform::TaskScheduler::Current();
+    if (!source.IsValid()) {
+        throw Platform::NullReferenceException("no source task");
+    }
+    Platform::TaskCompletionSource<Target> completion;
+    // The continuation's own task is not kept: it ends by finishing the completion source.
+    (void)source.ContinueWith(
+        [completion, selector = std::move(selector)](Platform::Task<IResult<Source>> finished) mutable {
+            (void)Continue<Kind, Source, Target, Selector>(std::move(finished), completion, std::move(selector));
+        },
+        std::move(scheduler));
+    Platform::Task<Target> completed = completion.Task();
+    co_return co_await completed;
+}
+
+}  // namespace detail
+
+// Forms 1 and 2, a result at hand: a selector answering a result runs after one yield (form 1);
+// one answering a task runs inside the call and is awaited (form 2).
+template <class Source, class Selector>
+auto FlatMapAsync(const IResult<Source>& source, Selector selector) {
+    if constexpr (detail::TaskValue<detail::SelectorAnswer<Selector, Source>>::IsTask) {
+        return detail::FlatMapAwaitingSelector(source, std::move(selector));
+    } else {
+        return detail::FlatMapAfterYield(source, std::move(selector));
+    }
+}
+
+// Forms 3 and 4, a task of a result: the continuation is always queued to the caller's
+// synchronisation context (or, with the flag false, to the current scheduler).
+template <class Source, class Selector>
+auto FlatMapAsync(Platform::Task<IResult<Source>> source, Selector selector,
+                  bool useCurrentSynchronizationContext = true) {
+    using Target = detail::FlatMapResult<Selector, Source>;
+    constexpr auto kind = detail::TaskValue<detail::SelectorAnswer<Selector, Source>>::IsTask
+                              ? detail::ContinuationKind::FlatMapTask
+                              : detail::ContinuationKind::FlatMap;
+    return detail::ContinueTask<kind, Source, Target>(std::move(source), std::move(selector),
+                                                      useCurrentSynchronizationContext);
+}
+
+// Form 5: a result at hand, mapped after one yield.
+template <class Source, class Selector>
+auto MapAsync(const IResult<Source>& source, Selector selector) {
+    return detail::MapAfterYield(source, std::move(selector));
+}
+
+// Forms 6 and 7, a task of a result: map the value, or await the selector's task and wrap its value.
+template <class Source, class Selector>
+auto MapAsync(Platform::Task<IResult<Source>> source, Selector selector, bool useCurrentSynchronizationContext = true) {
+    using Target = IResult<detail::MapValue<Selector, Source>>;
+    constexpr auto kind = detail::TaskValue<detail::SelectorAnswer<Selector, Source>>::IsTask
+                              ? detail::ContinuationKind::MapTask
+                              : detail::ContinuationKind::Map;
+    return detail::ContinueTask<kind, Source, Target>(std::move(source), std::move(selector),
+                                                      useCurrentSynchronizationContext);
+}
+
+}  // namespace VRDA::Domain::System::ResultExt
