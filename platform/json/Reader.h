@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Platform::Json {
+
+class Value;
+class Reader;
+
+// Reads the members of one JSON object in document order. A member whose value is not read before the
+// next call to Next is skipped whole, however deeply it nests.
+class ObjectReader {
+public:
+    // The next member: its name as the raw bytes between its quotes (escapes are not decoded, so an
+    // escaped name never equals a plain one) and its value. False once the object has closed.
+    bool Next(std::string_view& rawName, Value& value);
+
+private:
+    friend class Value;
+    alignas(8) std::byte m_storage[56];
+    bool m_started = false;
+};
+
+// Reads the elements of one JSON array in document order; an element not read is skipped whole.
+class ArrayReader {
+public:
+    bool Next(Value& element);
+
+private:
+    friend class Value;
+    friend class Reader;
+    alignas(8) std::byte m_storage[56];
+    bool m_started = false;
+    // Set on the array that is the whole text: its end is checked against the end of the text.
+    Reader* m_root = nullptr;
+};
+
+// One JSON value at the reader's position. Every Read consumes the value; a value of another kind than
+// the one asked for throws ParseException (OverflowException for a number out of range). A Value is
+// valid until the Reader that produced it parses again or is destroyed.
+class Value {
+public:
+    Value() = default;
+
+    // Consumes the value and answers true when it is the literal null; otherwise leaves it unread.
+    bool TryReadNull();
+    std::int64_t ReadInt64();
+    // Read as a 64-bit integer, then narrowed: outside the 32-bit range throws OverflowException.
+    std::int32_t ReadInt32();
+    bool ReadBool();
+    // The unescaped text of a string (null is not a string). Valid as long as the Value is.
+    std::string_view ReadString();
+    // A string, or no string for null.
+    std::optional<std::string> ReadNullableString();
+    ObjectReader ReadObject();
+    ArrayReader ReadArray();
+
+private:
+    friend class Reader;
+    friend class ObjectReader;
+    friend class ArrayReader;
+    alignas(8) std::byte m_storage[32];
+    Reader* m_root = nullptr;
+};
+
+// Parses JSON text with an on-demand reader: no document tree is built, values are decoded only when
+// asked for, and the parser's buffers are kept for the next text. Not thread-safe; one per thread.
+class Reader {
+public:
+    Reader();
+    ~Reader();
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    // Starts on a copy of text and answers its first value; text after that value is not looked at.
+    // Empty text, or text that is not JSON at all, throws ParseException.
+    Value Parse(std::string_view text);
+
+private:
+    friend class ArrayReader;
+    struct State;
+    // After the text's own top-level array has closed: nothing may follow it.
+    void CheckEndAfterRootArray();
+    std::unique_ptr<State> m_state;
+};
+
+}  // namespace Platform::Json
