@@ -1,0 +1,483 @@
+#include "platform/net/CurlWebClient.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Log.h"
+
+namespace Platform::Net {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+void InitCurlOnce() {
+    static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (code != CURLE_OK) {
+        throw InvalidOperationException(std::string("libcurl cannot start: ") + curl_easy_strerror(code));
+    }
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+struct Origin {
+    std::string scheme;
+    std::string host;
+    std::string port;
+};
+
+std::optional<Origin> OriginOf(const std::string& url) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), &curl_url_cleanup);
+    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    auto part = [&](CURLUPart which, unsigned flags) -> std::optional<std::string> {
+        char* text = nullptr;
+        if (curl_url_get(handle.get(), which, &text, flags) != CURLUE_OK || text == nullptr) {
+            return std::nullopt;
+        }
+        std::string value(text);
+        curl_free(text);
+        return value;
+    };
+    auto scheme = part(CURLUPART_SCHEME, 0);
+    auto host = part(CURLUPART_HOST, 0);
+    auto port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (!scheme || !host || !port) {
+        return std::nullopt;
+    }
+    return Origin{*scheme, *host, *port};
+}
+
+bool SameOrigin(const std::string& from, const std::string& to) {
+    const auto a = OriginOf(from);
+    const auto b = OriginOf(to);
+    return a && b && EqualsIgnoreCase(a->scheme, b->scheme) && EqualsIgnoreCase(a->host, b->host) &&
+           a->port == b->port;
+}
+
+bool IsRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+std::string PartPathOf(const std::filesystem::path& target) {
+    return target.string() + ".part";
+}
+
+// One request on its way, owned by the I/O thread from submission to completion.
+struct Transfer {
+    WebRequest request;
+    HttpMethod method = HttpMethod::Get;  // the method of the current hop
+    std::string currentUrl;
+    TaskCompletionSource<WebResponse> completion;
+    std::shared_ptr<SynchronizationContext> context;
+    SteadyClock::time_point started = SteadyClock::now();
+    int redirects = 0;
+
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    std::vector<HttpHeaders::Entry> headerLines;
+    std::string body;
+    FilePtr file;
+    bool writeFailed = false;
+
+    ~Transfer() {
+        if (easy != nullptr) {
+            curl_easy_cleanup(easy);
+        }
+        curl_slist_free_all(headerList);
+        if (file) {
+            file.reset();
+            std::error_code ignored;
+            std::filesystem::remove(PartPathOf(*request.downloadPath), ignored);
+        }
+    }
+
+    std::string Describe() const { return std::string(ToString(request.method)) + " " + request.url; }
+
+    void Complete(WebResponse response) {
+        if (context) {
+            context->Post([completion = completion, response = std::move(response)]() mutable {
+                completion.TrySetResult(std::move(response));
+            });
+        } else {
+            completion.TrySetResult(std::move(response));
+        }
+    }
+
+    void Fail(std::exception_ptr error) {
+        if (context) {
+            context->Post([completion = completion, error]() mutable { completion.TrySetException(error); });
+        } else {
+            completion.TrySetException(error);
+        }
+    }
+};
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t length = size * count;
+    std::string_view line(data, length);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+        line.remove_suffix(1);
+    }
+    if (line.rfind("HTTP/", 0) == 0) {
+        // A new status line: the headers of an interim reply (100 Continue, say) are not the reply's.
+        transfer->headerLines.clear();
+    } else if (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+        // An obsolete folded line continues the previous header's value.
+        if (!transfer->headerLines.empty()) {
+            transfer->headerLines.back().second += " ";
+            transfer->headerLines.back().second += Trim(line);
+        }
+    } else if (const auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
+        transfer->headerLines.emplace_back(std::string(Trim(line.substr(0, colon))),
+                                           std::string(Trim(line.substr(colon + 1))));
+    }
+    return length;
+}
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t length = size * count;
+    if (transfer->file) {
+        if (std::fwrite(data, 1, length, transfer->file.get()) != length) {
+            transfer->writeFailed = true;
+            return 0;
+        }
+    } else {
+        transfer->body.append(data, length);
+    }
+    return length;
+}
+
+long ToSeconds(std::chrono::milliseconds value) {
+    return static_cast<long>(std::max<std::int64_t>(1, (value.count() + 999) / 1000));
+}
+
+}  // namespace
+
+class CurlWebClient::Impl {
+public:
+    explicit Impl(Options options) : m_options(std::move(options)) {
+        InitCurlOnce();
+        m_multi = curl_multi_init();
+        if (m_multi == nullptr) {
+            throw InvalidOperationException("libcurl cannot make a multi handle");
+        }
+        m_thread = std::thread([this] { Run(); });
+    }
+
+    ~Impl() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        curl_multi_wakeup(m_multi);
+        m_thread.join();
+        curl_multi_cleanup(m_multi);
+    }
+
+    void Submit(std::unique_ptr<Transfer> transfer) {
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_stopping) {
+                m_pending.push_back(std::move(transfer));
+            }
+        }
+        if (transfer) {
+            transfer->completion.TrySetCanceled();
+            return;
+        }
+        curl_multi_wakeup(m_multi);
+    }
+
+private:
+    void Run() {
+        while (true) {
+            std::vector<std::unique_ptr<Transfer>> incoming;
+            {
+                std::lock_guard lock(m_mutex);
+                if (m_stopping) {
+                    break;
+                }
+                incoming.swap(m_pending);
+            }
+            for (auto& transfer : incoming) {
+                Start(std::move(transfer));
+            }
+            int running = 0;
+            curl_multi_perform(m_multi, &running);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+                if (message->msg == CURLMSG_DONE) {
+                    CURL* easy = message->easy_handle;
+                    const CURLcode code = message->data.result;
+                    Finish(easy, code);
+                }
+            }
+            curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+        }
+        // Shutting down: whatever is still under way ends as cancelled.
+        for (auto& [easy, transfer] : m_active) {
+            curl_multi_remove_handle(m_multi, easy);
+            transfer->completion.TrySetCanceled();
+        }
+        m_active.clear();
+        std::lock_guard lock(m_mutex);
+        for (auto& transfer : m_pending) {
+            transfer->completion.TrySetCanceled();
+        }
+        m_pending.clear();
+    }
+
+    void Start(std::unique_ptr<Transfer> transfer) {
+        Transfer& t = *transfer;
+        t.method = t.request.method;
+        t.currentUrl = t.request.url;
+        t.easy = curl_easy_init();
+        if (t.easy == nullptr) {
+            t.Fail(std::make_exception_ptr(InvalidOperationException("libcurl cannot make a handle")));
+            return;
+        }
+        if (t.request.downloadPath) {
+            t.file.reset(std::fopen(PartPathOf(*t.request.downloadPath).c_str(), "wb"));
+            if (!t.file) {
+                t.Fail(std::make_exception_ptr(
+                    IOException("cannot write the download file " + t.request.downloadPath->string())));
+                return;
+            }
+        }
+        BuildHeaderList(t);
+        CURL* easy = t.easy;
+        curl_easy_setopt(easy, CURLOPT_URL, t.currentUrl.c_str());
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
+#if LIBCURL_VERSION_NUM >= 0x075500
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+#else
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+#endif
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (m_options.caFile) {
+            curl_easy_setopt(easy, CURLOPT_CAINFO, m_options.caFile->c_str());
+        }
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                         static_cast<long>(t.request.connectTimeout.count()));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t.request.timeout.count()));
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, ToSeconds(t.request.stallTimeout));
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+        if (t.method == HttpMethod::Post) {
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(t.request.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.request.body.data());
+        } else {
+            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        }
+        if (curl_multi_add_handle(m_multi, easy) != CURLM_OK) {
+            t.Fail(std::make_exception_ptr(InvalidOperationException("libcurl refused the transfer")));
+            return;
+        }
+        m_active.emplace(easy, std::move(transfer));
+    }
+
+    // The request's headers in order, and for a POST the layer's own defaults.
+    static void BuildHeaderList(Transfer& t) {
+        curl_slist_free_all(t.headerList);
+        t.headerList = nullptr;
+        for (const auto& [name, value] : t.request.headers) {
+            // curl sends a header with an empty value only in the "Name;" form.
+            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            t.headerList = curl_slist_append(t.headerList, line.c_str());
+        }
+        if (t.method == HttpMethod::Post) {
+            if (!t.request.headers.Contains("Content-Type")) {
+                t.headerList = curl_slist_append(t.headerList, "Content-Type: application/octet-stream");
+            }
+            if (!t.request.headers.Contains("Expect")) {
+                // No "Expect: 100-continue" round trip before the body.
+                t.headerList = curl_slist_append(t.headerList, "Expect:");
+            }
+        }
+        curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.headerList);
+    }
+
+    // Sends the same transfer again to location, within the original origin.
+    void Redirect(Transfer& t, long status, const std::string& location) {
+        curl_multi_remove_handle(m_multi, t.easy);
+        ++t.redirects;
+        t.currentUrl = location;
+        if (status == 303 || ((status == 301 || status == 302) && t.method == HttpMethod::Post)) {
+            t.method = HttpMethod::Get;
+            curl_easy_setopt(t.easy, CURLOPT_HTTPGET, 1L);
+            BuildHeaderList(t);
+        }
+        curl_easy_setopt(t.easy, CURLOPT_URL, t.currentUrl.c_str());
+        t.headerLines.clear();
+        t.body.clear();
+        if (t.request.downloadPath) {
+            t.file.reset(std::fopen(PartPathOf(*t.request.downloadPath).c_str(), "wb"));
+        }
+        if (t.request.downloadPath && !t.file) {
+            Retire(t.easy, std::make_exception_ptr(IOException("cannot write the download file " +
+                                                               t.request.downloadPath->string())));
+            return;
+        }
+        curl_multi_add_handle(m_multi, t.easy);
+    }
+
+    void Finish(CURL* easy, CURLcode code) {
+        auto found = m_active.find(easy);
+        if (found == m_active.end()) {
+            return;
+        }
+        Transfer& t = *found->second;
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - t.started).count();
+        if (code == CURLE_OK) {
+            long status = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            if (IsRedirect(status) && t.redirects < MaxRedirects) {
+                char* location = nullptr;
+                curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+                if (location != nullptr && SameOrigin(t.currentUrl, location)) {
+                    Log::Debug("HTTP " + t.Describe() + " -> " + std::to_string(status) + ", following to " +
+                               location);
+                    Redirect(t, status, location);
+                    return;
+                }
+            }
+            WebResponse response;
+            response.method = t.request.method;
+            response.url = t.request.url;
+            response.statusCode = status;
+            HttpHeaders headers;
+            for (auto& [name, value] : t.headerLines) {
+                headers.Add(std::move(name), std::move(value));
+            }
+            response.headers = std::move(headers);
+            response.body = std::move(t.body);
+            if (t.file) {
+                if (std::fflush(t.file.get()) != 0) {
+                    Retire(easy, std::make_exception_ptr(IOException("cannot write the download file " +
+                                                                     t.request.downloadPath->string())));
+                    return;
+                }
+                t.file.reset();
+                const std::string part = PartPathOf(*t.request.downloadPath);
+                std::error_code error;
+                if (status >= 200 && status < 300) {
+                    std::filesystem::rename(part, *t.request.downloadPath, error);
+                } else {
+                    std::filesystem::remove(part, error);
+                }
+                if (error) {
+                    Retire(easy, std::make_exception_ptr(IOException("cannot store the download file " +
+                                                                     t.request.downloadPath->string())));
+                    return;
+                }
+            }
+            Log::Debug("HTTP " + t.Describe() + " -> " + std::to_string(status) + " in " +
+                       std::to_string(elapsed) + " ms");
+            t.Complete(std::move(response));
+            Retire(easy, nullptr);
+            return;
+        }
+        if (code == CURLE_WRITE_ERROR && t.writeFailed) {
+            Retire(easy, std::make_exception_ptr(IOException("cannot write the download file " +
+                                                             t.request.downloadPath->string())));
+            return;
+        }
+        const std::string detail =
+            t.errorBuffer[0] != '\0' ? std::string(t.errorBuffer) : curl_easy_strerror(code);
+        if (code == CURLE_URL_MALFORMAT || code == CURLE_UNSUPPORTED_PROTOCOL) {
+            Retire(easy, std::make_exception_ptr(
+                             ArgumentException("cannot send to " + t.request.url + ": " + detail)));
+            return;
+        }
+        Log::Debug("HTTP " + t.Describe() + " -> network error after " + std::to_string(elapsed) +
+                   " ms: " + detail);
+        WebResponse response;
+        response.method = t.request.method;
+        response.url = t.request.url;
+        response.isNetworkError = true;
+        response.error = detail;
+        t.Complete(std::move(response));
+        Retire(easy, nullptr);
+    }
+
+    // Takes a transfer off the multi handle and frees it; error, when given, faults its task first.
+    void Retire(CURL* easy, std::exception_ptr error) {
+        auto found = m_active.find(easy);
+        if (found == m_active.end()) {
+            return;
+        }
+        curl_multi_remove_handle(m_multi, easy);
+        if (error) {
+            found->second->Fail(error);
+        }
+        m_active.erase(found);
+    }
+
+    Options m_options;
+    CURLM* m_multi = nullptr;
+    std::mutex m_mutex;
+    bool m_stopping = false;
+    std::vector<std::unique_ptr<Transfer>> m_pending;
+    // Touched by the I/O thread only.
+    std::unordered_map<CURL*, std::unique_ptr<Transfer>> m_active;
+    std::thread m_thread;
+};
+
+CurlWebClient::CurlWebClient() : CurlWebClient(Options{}) {}
+
+CurlWebClient::CurlWebClient(Options options) : m_impl(std::make_unique<Impl>(std::move(options))) {}
+
+CurlWebClient::~CurlWebClient() = default;
+
+Task<WebResponse> CurlWebClient::Send(WebRequest request) {
+    try {
+        ValidateRequest(request);
+    } catch (...) {
+        return Tasks::FromException<WebResponse>(std::current_exception());
+    }
+    auto transfer = std::make_unique<Transfer>();
+    transfer->context = SynchronizationContext::Current();
+    Log::Debug("HTTP " + std::string(ToString(request.method)) + " " + request.url + " [" +
+               request.headers.ToLogText() + "]");
+    transfer->request = std::move(request);
+    auto task = transfer->completion.Task();
+    m_impl->Submit(std::move(transfer));
+    return task;
+}
+
+}  // namespace Platform::Net

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/net/HttpHeaders.h"
+
+namespace Platform::Net {
+
+enum class HttpMethod { Get, Post };
+
+std::string_view ToString(HttpMethod method) noexcept;
+
+// Every request is bounded in time: it ends as a network failure when the connection is not made
+// within the connect time-out, when the whole exchange takes longer than the total time-out, or
+// when no byte moves for the stall time-out.
+inline constexpr std::chrono::milliseconds DefaultConnectTimeout{10'000};
+inline constexpr std::chrono::milliseconds DefaultTimeout{60'000};
+inline constexpr std::chrono::milliseconds DefaultDownloadTimeout{30 * 60'000};
+inline constexpr std::chrono::milliseconds DefaultStallTimeout{30'000};
+
+struct WebRequest {
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    // Sent in this order. A POST without "Content-Type" goes out as application/octet-stream.
+    HttpHeaders headers;
+    // The raw bytes of a POST, sent unchanged; ignored for a GET.
+    std::string body;
+    // When set, the reply body goes to this file instead of memory. The file appears only when the
+    // reply succeeded (status 2xx); it is written beside under a temporary name and renamed.
+    std::optional<std::filesystem::path> downloadPath;
+    std::chrono::milliseconds connectTimeout = DefaultConnectTimeout;
+    std::chrono::milliseconds timeout = DefaultTimeout;
+    std::chrono::milliseconds stallTimeout = DefaultStallTimeout;
+};
+
+// A finished request: what came back, or that nothing did.
+struct WebResponse {
+    HttpMethod method = HttpMethod::Get;
+    // The URL asked for (a followed redirect does not change it).
+    std::string url;
+    // 0 when no reply arrived.
+    std::int64_t statusCode = 0;
+    // Absent when no reply arrived. Names in the order the server sent them.
+    std::optional<HttpHeaders> headers;
+    // The raw body bytes (empty for a download, whose bytes went to the file).
+    std::string body;
+    // No HTTP reply: refused or failed connection, name resolution, TLS, time-out, broken transfer.
+    bool isNetworkError = false;
+    // What went wrong at the network level, for logs.
+    std::string error;
+
+    bool IsHttpError() const noexcept { return !isNetworkError && statusCode >= 400; }
+};
+
+// Throws ArgumentException for a request that must not go out: an empty URL, a header name that is
+// not an HTTP token, a header value with a line break or NUL (header injection), or a time-out that
+// is not positive.
+void ValidateRequest(const WebRequest& request);
+
+}  // namespace Platform::Net

@@ -1,0 +1,314 @@
+#include "platform/net/CurlWebClient.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/Log.h"
+#include "platform/net/Gzip.h"
+#include "tests/support/db/TempDirectory.h"
+#include "tests/support/net/LoopbackHttpServer.h"
+#include "tests/support/net/SelfSignedCertificate.h"
+
+namespace Platform::Net {
+namespace {
+
+using namespace std::chrono_literals;
+using VRDA::Tests::Support::LoopbackHttpServer;
+using VRDA::Tests::Support::SelfSignedCertificate;
+using VRDA::Tests::Support::TempDirectory;
+
+// The real curl layer against loopback servers. The test thread plays the main thread: it has a
+// manual context, and every completion must arrive through it.
+class CurlWebClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& http = server.Server();
+        http.Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
+            std::string seen;
+            for (const char* name :
+                 {"X-Client-App-Version", "X-Custom", "Content-Type", "Expect", "X-Other"}) {
+                if (request.has_header(name)) {
+                    seen += std::string(name) + "=" + request.get_header_value(name) + ";";
+                }
+            }
+            response.set_header("X-Multi", "1");
+            response.set_header("X-Multi", "2");
+            response.set_header("Date", "Tue, 05 Nov 2019 08:30:00 GMT");
+            response.set_content(seen, "text/plain");
+        });
+        http.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(request.get_header_value("Content-Type") + "|" +
+                                     (request.has_header("Expect") ? "expect" : "no-expect") + "|" +
+                                     request.body,
+                                 "application/octet-stream");
+        });
+        http.Get(R"(/status/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+            response.status = std::stoi(request.matches[1]);
+            response.set_content("{\"error_code\":21003001}", "application/json");
+        });
+        http.Get("/gzip", [](const httplib::Request&, httplib::Response& response) {
+            // The server compresses by itself when the request accepts gzip.
+            response.set_content("{\"ok\":true}", "application/json");
+        });
+        http.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            // Waits until the test lets go (or 3 s at most), so a stopped server never waits long.
+            const auto deadline = std::chrono::steady_clock::now() + slowFor;
+            while (!released && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(5ms);
+            }
+            response.set_content("late", "text/plain");
+        });
+        http.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/echo");
+        });
+        http.Post("/moved-keep", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/echo", 307);
+        });
+        http.Post("/moved-see-other", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/echo", 303);
+        });
+        http.Get("/file", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(300'000, 'z'), "application/octet-stream");
+        });
+        server.Start();
+    }
+
+    void TearDown() override { released = true; }
+
+    template <class T>
+    T Await(const Task<T>& task, std::chrono::milliseconds timeout = 5000ms) {
+        EXPECT_TRUE(context->RunUntil([&] { return task.IsCompleted(); }, timeout))
+            << "the request never ended";
+        return task.Result();
+    }
+
+    WebRequest GetRequest(std::string path, std::chrono::milliseconds timeout = DefaultTimeout) {
+        WebRequest request;
+        request.url = server.Url(path);
+        request.timeout = timeout;
+        return request;
+    }
+
+    std::shared_ptr<ManualSynchronizationContext> context = ManualSynchronizationContext::Create();
+    ScopedSynchronizationContext scope{context};
+    std::atomic<bool> released{false};
+    std::chrono::milliseconds slowFor{3000};
+    LoopbackHttpServer server;
+    CurlWebClient client;
+};
+
+template <class E, class T>
+bool FaultedWith(const Task<T>& task) {
+    if (!task.IsFaulted()) {
+        return false;
+    }
+    try {
+        std::rethrow_exception(task.Exception());
+    } catch (const AggregateException& aggregate) {
+        try {
+            std::rethrow_exception(aggregate.InnerException());
+        } catch (const E&) {
+            return true;
+        } catch (...) {
+        }
+    }
+    return false;
+}
+
+TEST_F(CurlWebClientTest, CompletesThroughTheCallersContextOnly) {
+    Task<WebResponse> task = client.Get(server.Url("/echo"));
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (context->PendingCount() == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(context->PendingCount(), 1u);
+    EXPECT_FALSE(task.IsCompleted()) << "the I/O thread must not complete the task itself";
+    context->RunOne();
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+}
+
+TEST_F(CurlWebClientTest, SendsHeadersAndReadsStatusHeadersAndBody) {
+    HttpHeaders headers{{"X-Client-App-Version", "2019.10.31.00"}, {"X-Custom", "c"}, {"X-Other", "o"}};
+    const WebResponse response = Await(client.Get(server.Url("/echo"), headers));
+    EXPECT_FALSE(response.isNetworkError);
+    EXPECT_EQ(response.statusCode, 200);
+    EXPECT_EQ(response.body, "X-Client-App-Version=2019.10.31.00;X-Custom=c;X-Other=o;");
+    ASSERT_TRUE(response.headers.has_value());
+    EXPECT_EQ(response.headers->Get("date"), "Tue, 05 Nov 2019 08:30:00 GMT");
+    std::vector<std::string> multi;
+    for (const auto& [name, value] : *response.headers) {
+        if (name == "X-Multi") {
+            multi.push_back(value);
+        }
+    }
+    EXPECT_EQ(multi, (std::vector<std::string>{"1", "2"}));
+}
+
+TEST_F(CurlWebClientTest, PostsTheRawBodyBytes) {
+    const std::string body("{\"name\":\"\xe5\x90\x8d\"}\0\xff", 15);
+    const WebResponse response = Await(client.Post(server.Url("/echo"), body));
+    EXPECT_EQ(response.body, "application/octet-stream|no-expect|" + body);
+
+    const WebResponse typed =
+        Await(client.Post(server.Url("/echo"), "{}", HttpHeaders{{"Content-Type", "application/json"}}));
+    EXPECT_EQ(typed.body, "application/json|no-expect|{}");
+}
+
+TEST_F(CurlWebClientTest, HttpErrorsAreRepliesNotNetworkErrors) {
+    for (int status : {200, 204, 304, 400, 401, 404, 426, 500, 503}) {
+        const WebResponse response = Await(client.Get(server.Url("/status/" + std::to_string(status))));
+        EXPECT_FALSE(response.isNetworkError) << status;
+        EXPECT_EQ(response.statusCode, status);
+        EXPECT_EQ(response.IsHttpError(), status >= 400) << status;
+        EXPECT_TRUE(response.headers.has_value()) << status;
+    }
+}
+
+TEST_F(CurlWebClientTest, GzipBodiesArriveAsSent) {
+    const WebResponse response =
+        Await(client.Get(server.Url("/gzip"), HttpHeaders{{"Accept-Encoding", "gzip"}}));
+    ASSERT_TRUE(Gzip::HasMagic(response.body));
+    EXPECT_EQ(Gzip::Inflate(response.body), "{\"ok\":true}");
+}
+
+TEST_F(CurlWebClientTest, ASlowReplyWithinTheTimeOutArrives) {
+    slowFor = 150ms;
+    const WebResponse response = Await(client.Send(GetRequest("/slow", 3000ms)));
+    EXPECT_EQ(response.statusCode, 200);
+    EXPECT_EQ(response.body, "late");
+}
+
+TEST_F(CurlWebClientTest, AStalledServerEndsAsANetworkErrorAtTheTimeOut) {
+    const auto started = std::chrono::steady_clock::now();
+    const WebResponse response = Await(client.Send(GetRequest("/slow", 300ms)));
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+    EXPECT_TRUE(response.isNetworkError);
+    EXPECT_EQ(response.statusCode, 0);
+    EXPECT_FALSE(response.headers.has_value());
+    EXPECT_FALSE(response.IsHttpError());
+    EXPECT_GE(elapsed, 250ms);
+    EXPECT_LT(elapsed, 2500ms);
+}
+
+TEST_F(CurlWebClientTest, ARefusedConnectionIsANetworkError) {
+    int freePort = 0;
+    {
+        LoopbackHttpServer closed;
+        closed.Start();
+        freePort = closed.Port();
+    }
+    const WebResponse response = Await(client.Get("http://127.0.0.1:" + std::to_string(freePort) + "/x"));
+    EXPECT_TRUE(response.isNetworkError);
+    EXPECT_FALSE(response.error.empty());
+}
+
+TEST_F(CurlWebClientTest, FollowsRedirectsOnTheSameOriginOnly) {
+    const WebResponse followed = Await(client.Get(server.Url("/moved")));
+    EXPECT_EQ(followed.statusCode, 200);
+    EXPECT_EQ(followed.url, server.Url("/moved"));
+
+    const WebResponse kept = Await(client.Post(server.Url("/moved-keep"), "body"));
+    EXPECT_EQ(kept.body, "application/octet-stream|no-expect|body") << "307 repeats the POST";
+    const WebResponse seeOther = Await(client.Post(server.Url("/moved-see-other"), "body"));
+    EXPECT_EQ(seeOther.statusCode, 200);
+    EXPECT_EQ(seeOther.body, "") << "303 turns into a GET";
+
+    LoopbackHttpServer elsewhere;
+    const std::string target = server.Url("/echo");
+    elsewhere.Server().Get("/away", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect(target);
+    });
+    elsewhere.Start();
+    const WebResponse notFollowed = Await(client.Get(elsewhere.Url("/away")));
+    EXPECT_EQ(notFollowed.statusCode, 302);
+    EXPECT_EQ(notFollowed.headers->Get("Location"), target);
+}
+
+TEST_F(CurlWebClientTest, DownloadsToAFileOnlyOnSuccess) {
+    TempDirectory directory;
+    const WebResponse done = Await(client.Download(server.Url("/file"), directory / "package.bin"));
+    EXPECT_EQ(done.statusCode, 200);
+    EXPECT_TRUE(done.body.empty());
+    std::ifstream file(directory / "package.bin", std::ios::binary);
+    std::stringstream content;
+    content << file.rdbuf();
+    EXPECT_EQ(content.str(), std::string(300'000, 'z'));
+
+    const WebResponse missing = Await(client.Download(server.Url("/status/404"), directory / "missing.bin"));
+    EXPECT_EQ(missing.statusCode, 404);
+    EXPECT_FALSE(std::filesystem::exists(directory / "missing.bin"));
+    EXPECT_FALSE(std::filesystem::exists(directory / "missing.bin.part"));
+
+    const Task<WebResponse> unwritable =
+        client.Download(server.Url("/file"), directory / "no" / "such" / "dir.bin");
+    context->RunUntil([&] { return unwritable.IsCompleted(); }, 5000ms);
+    EXPECT_TRUE(FaultedWith<IOException>(unwritable));
+}
+
+TEST_F(CurlWebClientTest, NeverLogsCredentialValues) {
+    Log::ScopedCapture capture;
+    HttpHeaders headers{{"X-User-Id", "user-77"},
+                        {"X-Auth-Key", "auth-key-secret"},
+                        {"X-Request-Signature", "signature-secret"},
+                        {"Authorization", "Basic basic-secret"}};
+    Await(client.Get(server.Url("/echo"), headers));
+    EXPECT_TRUE(capture.Contains("user-77"));
+    for (const char* secret : {"auth-key-secret", "signature-secret", "basic-secret"}) {
+        EXPECT_FALSE(capture.Contains(secret)) << secret;
+    }
+}
+
+TEST_F(CurlWebClientTest, RefusesHeaderInjectionAndBadRequests) {
+    const auto injected = client.Get(server.Url("/echo"), HttpHeaders{{"X-Custom", "a\r\nX-Evil: 1"}});
+    EXPECT_TRUE(FaultedWith<ArgumentException>(injected));
+    const auto badName = client.Get(server.Url("/echo"), HttpHeaders{{"Bad Name", "x"}});
+    EXPECT_TRUE(FaultedWith<ArgumentException>(badName));
+
+    const auto otherScheme = client.Get("file:///etc/passwd");
+    context->RunUntil([&] { return otherScheme.IsCompleted(); }, 5000ms);
+    EXPECT_TRUE(FaultedWith<ArgumentException>(otherScheme));
+}
+
+TEST_F(CurlWebClientTest, DestroyingTheClientCancelsWhatIsUnderWay) {
+    Task<WebResponse> task;
+    {
+        CurlWebClient shortLived;
+        task = shortLived.Get(server.Url("/slow"));
+        std::this_thread::sleep_for(50ms);
+    }
+    context->RunUntilIdle();
+    EXPECT_TRUE(task.IsCanceled());
+}
+
+TEST(CurlWebClientTlsTest, VerifiesThePeer) {
+    auto context = ManualSynchronizationContext::Create();
+    ScopedSynchronizationContext scope(context);
+    TempDirectory directory;
+    const auto certificate = SelfSignedCertificate::Create(directory.Path());
+    LoopbackHttpServer server(certificate);
+    server.Server().Get("/hello", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("hello", "text/plain");
+    });
+    server.Start();
+    auto await = [&](const Task<WebResponse>& task) {
+        EXPECT_TRUE(context->RunUntil([&] { return task.IsCompleted(); }, 5000ms));
+        return task.Result();
+    };
+
+    CurlWebClient systemTrust;
+    const WebResponse refused = await(systemTrust.Get(server.Url("/hello")));
+    EXPECT_TRUE(refused.isNetworkError) << "a certificate nobody vouches for must not pass";
+
+    CurlWebClient trusting(CurlWebClient::Options{certificate.certificateFile.string()});
+    const WebResponse accepted = await(trusting.Get(server.Url("/hello")));
+    EXPECT_FALSE(accepted.isNetworkError) << accepted.error;
+    EXPECT_EQ(accepted.body, "hello");
+}
+
+}  // namespace
+}  // namespace Platform::Net
