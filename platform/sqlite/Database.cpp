@@ -1,0 +1,117 @@
+#include "platform/sqlite/Database.h"
+
+#include <sqlite3.h>
+
+#include "platform/sqlite/SqliteException.h"
+
+namespace Platform::Sqlite {
+namespace {
+
+std::string DescribeError(sqlite3* db, int rc, std::string_view context) {
+    std::string text = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    text += " (";
+    text += std::to_string(rc);
+    text += ")";
+    if (!context.empty()) {
+        text += ": ";
+        text += context;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::unique_ptr<Database> Database::Open(const std::string& path, OpenMode mode) {
+    int flags = SQLITE_OPEN_FULLMUTEX;
+    switch (mode) {
+        case OpenMode::ReadOnly:
+            flags |= SQLITE_OPEN_READONLY;
+            break;
+        case OpenMode::ReadWrite:
+            flags |= SQLITE_OPEN_READWRITE;
+            break;
+        case OpenMode::ReadWriteCreate:
+            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+            break;
+        default:
+            throw ArgumentOutOfRangeException("unknown open mode");
+    }
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = DescribeError(db, rc, path);
+        int extended = db != nullptr ? sqlite3_extended_errcode(db) : rc;
+        sqlite3_close(db);
+        throw SqliteException(extended, std::move(message));
+    }
+    sqlite3_extended_result_codes(db, 1);
+    return std::unique_ptr<Database>(new Database(db, path));
+}
+
+Database::~Database() {
+    sqlite3_close_v2(m_db);
+}
+
+bool Database::IsReadOnly() const {
+    return sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+Statement Database::Prepare(std::string_view sql) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        throw SqliteException(rc, DescribeError(m_db, rc, sql));
+    }
+    if (stmt == nullptr) {
+        throw ArgumentException("no statement in SQL text");
+    }
+    return Statement(stmt, std::string(sql));
+}
+
+void Database::Execute(std::string_view sql) {
+    std::string text(sql);
+    char* error = nullptr;
+    int rc = sqlite3_exec(m_db, text.c_str(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        std::string message = error != nullptr ? error : sqlite3_errstr(rc);
+        sqlite3_free(error);
+        throw SqliteException(sqlite3_extended_errcode(m_db), message + " (" + std::to_string(rc) + ")");
+    }
+}
+
+bool Database::QuickCheck() {
+    try {
+        Statement check = Prepare("PRAGMA quick_check");
+        if (!check.Step()) {
+            return false;
+        }
+        return check.GetText(0) == "ok" && !check.Step();
+    } catch (const SqliteException&) {
+        return false;
+    }
+}
+
+Transaction::Transaction(Database& db) : m_db(db) {
+    m_db.Execute("BEGIN");
+}
+
+Transaction::~Transaction() {
+    if (m_open) {
+        try {
+            m_db.Execute("ROLLBACK");
+        } catch (const SqliteException&) {
+            // A failed statement may already have ended the transaction.
+        }
+    }
+}
+
+void Transaction::Commit() {
+    if (!m_open) {
+        throw InvalidOperationException("transaction already ended");
+    }
+    m_db.Execute("COMMIT");
+    m_open = false;
+}
+
+}  // namespace Platform::Sqlite

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/sqlite/Statement.h"
+
+struct sqlite3;
+
+namespace Platform::Sqlite {
+
+enum class OpenMode {
+    ReadOnly,         // the file must exist; nothing can be written through the connection
+    ReadWrite,        // the file must exist
+    ReadWriteCreate,  // creates an empty database when the file is missing
+};
+
+// One open SQLite connection. Closed when the object goes; statements must not outlive it.
+// The connection is opened in serialized mode, so it may be used from several threads, but a
+// Statement belongs to one thread at a time.
+class Database {
+public:
+    // Throws SqliteException when the file cannot be opened in the given mode.
+    static std::unique_ptr<Database> Open(const std::string& path, OpenMode mode);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const std::string& Path() const noexcept { return m_path; }
+    bool IsReadOnly() const;
+
+    // Compiles one statement. The SQL must come from compiled-in text; values are bound.
+    Statement Prepare(std::string_view sql);
+    // Runs one or more statements that take no parameters (schema scripts, transactions).
+    void Execute(std::string_view sql);
+    // True when SQLite's quick structural check finds nothing wrong with the file. A file
+    // that is not a database, or that was cut short, answers false instead of throwing.
+    bool QuickCheck();
+
+    sqlite3* Handle() const noexcept { return m_db; }
+
+private:
+    Database(sqlite3* db, std::string path) : m_db(db), m_path(std::move(path)) {}
+
+    sqlite3* m_db;
+    std::string m_path;
+};
+
+// Begins a transaction and rolls it back when it goes without Commit.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+
+private:
+    Database& m_db;
+    bool m_open = true;
+};
+
+}  // namespace Platform::Sqlite

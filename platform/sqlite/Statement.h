@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3_stmt;
+
+namespace Platform::Sqlite {
+
+enum class ValueType { Integer, Float, Text, Blob, Null };
+
+// A prepared statement. Parameters are numbered from 1, result columns from 0, as in SQLite.
+class Statement {
+public:
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    Statement& Bind(int index, std::int32_t value);
+    Statement& Bind(int index, std::int64_t value);
+    Statement& Bind(int index, double value);
+    Statement& Bind(int index, std::string_view text);
+    Statement& Bind(int index, const char* text) { return Bind(index, std::string_view(text)); }
+    Statement& BindNull(int index);
+
+    // Advances to the next row: true when a row is ready, false when the statement is done.
+    bool Step();
+    // Steps a statement that returns no rows.
+    void Run();
+    // Rewinds the statement and clears its bindings, so it can run again.
+    void Reset();
+
+    int ColumnCount() const;
+    std::string ColumnName(int column) const;
+    // The index of the result column of that name, compared without regard to ASCII case.
+    std::optional<int> ColumnIndex(std::string_view name) const;
+
+    ValueType TypeOf(int column) const;
+    bool IsNull(int column) const { return TypeOf(column) == ValueType::Null; }
+    // Integer reads convert as SQLite does; a value outside 32 bits throws OverflowException.
+    std::int32_t GetInt32(int column) const;
+    std::int64_t GetInt64(int column) const;
+    double GetDouble(int column) const;
+    std::string GetText(int column) const;
+
+    const std::string& Sql() const noexcept { return m_sql; }
+
+private:
+    friend class Database;
+    Statement(sqlite3_stmt* stmt, std::string sql) : m_stmt(stmt), m_sql(std::move(sql)) {}
+    void Check(int rc) const;
+    void CheckColumn(int column) const;
+
+    sqlite3_stmt* m_stmt = nullptr;
+    std::string m_sql;
+};
+
+}  // namespace Platform::Sqlite

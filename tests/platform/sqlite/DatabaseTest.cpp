@@ -1,0 +1,136 @@
+#include "platform/sqlite/Database.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "platform/sqlite/SqliteException.h"
+#include "tests/support/db/TempDirectory.h"
+
+namespace {
+
+using Platform::Sqlite::Database;
+using Platform::Sqlite::OpenMode;
+using Platform::Sqlite::SqliteException;
+using Platform::Sqlite::Transaction;
+using Platform::Sqlite::ValueType;
+using VRDA::Tests::Support::TempDirectory;
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    std::string MakeDatabase(const char* sql) {
+        std::string path = (m_dir / "test.db").string();
+        auto db = Database::Open(path, OpenMode::ReadWriteCreate);
+        db->Execute(sql);
+        return path;
+    }
+
+    TempDirectory m_dir;
+};
+
+TEST_F(DatabaseTest, ReadOnlyOpenOfAMissingFileFailsAndCreatesNothing) {
+    std::string path = (m_dir / "missing.db").string();
+    for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::ReadWrite}) {
+        try {
+            Database::Open(path, mode);
+            FAIL() << "opened a missing file";
+        } catch (const SqliteException& e) {
+            EXPECT_EQ(e.PrimaryCode(), SQLITE_CANTOPEN);
+            EXPECT_NE(e.Message().find("missing.db"), std::string::npos) << e.Message();
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(DatabaseTest, ReadOnlyConnectionRefusesWrites) {
+    auto db = Database::Open(MakeDatabase("CREATE TABLE t (a INTEGER)"), OpenMode::ReadOnly);
+    EXPECT_TRUE(db->IsReadOnly());
+    try {
+        db->Execute("INSERT INTO t VALUES (1)");
+        FAIL() << "wrote through a read-only connection";
+    } catch (const SqliteException& e) {
+        EXPECT_EQ(e.PrimaryCode(), SQLITE_READONLY);
+    }
+}
+
+TEST_F(DatabaseTest, PrepareErrorCarriesCodeMessageAndSql) {
+    auto db = Database::Open(MakeDatabase("CREATE TABLE t (a INTEGER)"), OpenMode::ReadOnly);
+    try {
+        db->Prepare("SELECT * FROM nowhere");
+        FAIL();
+    } catch (const SqliteException& e) {
+        EXPECT_EQ(e.PrimaryCode(), SQLITE_ERROR);
+        EXPECT_NE(e.Message().find("no such table: nowhere"), std::string::npos) << e.Message();
+        EXPECT_NE(e.Message().find("SELECT * FROM nowhere"), std::string::npos) << e.Message();
+    }
+}
+
+TEST_F(DatabaseTest, BoundValuesAndTypedColumnsRoundTrip) {
+    auto db = Database::Open(MakeDatabase("CREATE TABLE t (i INTEGER, l INTEGER, d REAL, s TEXT, n TEXT)"),
+                             OpenMode::ReadWrite);
+    auto insert = db->Prepare("INSERT INTO t VALUES (?1, ?2, ?3, ?4, ?5)");
+    insert.Bind(1, std::int32_t{-7})
+        .Bind(2, std::int64_t{1} << 40)
+        .Bind(3, 2.5)
+        .Bind(4, "日本語 'x'")
+        .BindNull(5);
+    insert.Run();
+
+    auto select = db->Prepare("SELECT i, l, d, s, n FROM t");
+    ASSERT_TRUE(select.Step());
+    EXPECT_EQ(select.GetInt32(0), -7);
+    EXPECT_EQ(select.GetInt64(1), std::int64_t{1} << 40);
+    EXPECT_DOUBLE_EQ(select.GetDouble(2), 2.5);
+    EXPECT_EQ(select.GetText(3), "日本語 'x'");
+    EXPECT_EQ(select.TypeOf(4), ValueType::Null);
+    EXPECT_EQ(select.GetText(4), "");
+    EXPECT_THROW(select.GetInt32(1), Platform::OverflowException);
+    EXPECT_THROW(select.GetInt32(5), Platform::IndexOutOfRangeException);
+    EXPECT_FALSE(select.Step());
+}
+
+TEST_F(DatabaseTest, ColumnIndexIgnoresAsciiCase) {
+    auto db = Database::Open(MakeDatabase("CREATE TABLE t (Card_Id INTEGER, name TEXT)"), OpenMode::ReadOnly);
+    auto select = db->Prepare("SELECT * FROM t");
+    EXPECT_EQ(select.ColumnIndex("card_id"), 0);
+    EXPECT_EQ(select.ColumnIndex("NAME"), 1);
+    EXPECT_EQ(select.ColumnIndex("card"), std::nullopt);
+}
+
+TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
+    auto db = Database::Open(MakeDatabase("CREATE TABLE t (a INTEGER)"), OpenMode::ReadWrite);
+    {
+        Transaction transaction(*db);
+        db->Execute("INSERT INTO t VALUES (1)");
+    }
+    {
+        Transaction transaction(*db);
+        db->Execute("INSERT INTO t VALUES (2)");
+        transaction.Commit();
+        EXPECT_THROW(transaction.Commit(), Platform::InvalidOperationException);
+    }
+    auto select = db->Prepare("SELECT group_concat(a) FROM t");
+    ASSERT_TRUE(select.Step());
+    EXPECT_EQ(select.GetText(0), "2");
+}
+
+TEST_F(DatabaseTest, QuickCheckTellsAGoodFileFromATornOrForeignOne) {
+    std::string good = MakeDatabase(
+        "CREATE TABLE t (a TEXT);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+        "INSERT INTO t SELECT printf('%0100d', i) FROM n;");
+    EXPECT_TRUE(Database::Open(good, OpenMode::ReadOnly)->QuickCheck());
+
+    auto size = std::filesystem::file_size(good);
+    std::filesystem::path torn = m_dir / "torn.db";
+    std::filesystem::copy_file(good, torn);
+    std::filesystem::resize_file(torn, size / 2);
+    EXPECT_FALSE(Database::Open(torn.string(), OpenMode::ReadOnly)->QuickCheck());
+
+    std::filesystem::path foreign = m_dir / "foreign.db";
+    std::ofstream(foreign) << "this is not a database file, only some text that is long enough to matter";
+    EXPECT_FALSE(Database::Open(foreign.string(), OpenMode::ReadOnly)->QuickCheck());
+}
+
+}  // namespace
