@@ -57,7 +57,7 @@ public:
 
     explicit IResult(std::shared_ptr<const detail::ResultObject<ResultType>> object) : m_object(std::move(object)) {
         if (!m_object) {
-            throw Platform::NullReferenceException("a result must be a success or a failure");
+            throw ::Platform::NullReferenceException("a result must be a success or a failure");
         }
     }
 

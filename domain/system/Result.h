@@ -39,7 +39,7 @@ public:
     template <class ResultType>
     static IResult<ResultType> Unexpected(std::exception_ptr exception = nullptr) {
         if (!exception) {
-            exception = std::make_exception_ptr(Platform::Exception());
+            exception = std::make_exception_ptr(::Platform::Exception());
         }
         return Failure<ResultType>(Handling::ErrorCode::E99999999, std::move(exception), Handling::Message());
     }

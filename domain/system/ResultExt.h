@@ -33,7 +33,7 @@ struct TaskValue {
     static constexpr bool IsTask = false;
 };
 template <class T>
-struct TaskValue<Platform::Task<T>> {
+struct TaskValue<::Platform::Task<T>> {
     static constexpr bool IsTask = true;
     using type = T;
 };
@@ -47,7 +47,7 @@ struct FlatMapTarget {
     using Type = Answer;
 };
 template <class T>
-struct FlatMapTarget<Platform::Task<T>> {
+struct FlatMapTarget<::Platform::Task<T>> {
     using Type = T;
 };
 
@@ -104,25 +104,25 @@ namespace detail {
 
 // Forms 1 and 5: always one trip through the scheduler before the selector runs.
 template <class Source, class Selector>
-Platform::Task<FlatMapResult<Selector, Source>> FlatMapAfterYield(IResult<Source> source, Selector selector) {
-    co_await Platform::Tasks::Yield();
+::Platform::Task<FlatMapResult<Selector, Source>> FlatMapAfterYield(IResult<Source> source, Selector selector) {
+    co_await ::Platform::Tasks::Yield();
     co_return FlatMap(source, selector);
 }
 
 template <class Source, class Selector>
-Platform::Task<IResult<SelectorAnswer<Selector, Source>>> MapAfterYield(IResult<Source> source, Selector selector) {
-    co_await Platform::Tasks::Yield();
+::Platform::Task<IResult<SelectorAnswer<Selector, Source>>> MapAfterYield(IResult<Source> source, Selector selector) {
+    co_await ::Platform::Tasks::Yield();
     co_return Map(source, selector);
 }
 
 // Form 2: the selector runs inside the call; a finished answer finishes the returned task inline.
 template <class Source, class Selector>
-Platform::Task<FlatMapResult<Selector, Source>> FlatMapAwaitingSelector(IResult<Source> source, Selector selector) {
+::Platform::Task<FlatMapResult<Selector, Source>> FlatMapAwaitingSelector(IResult<Source> source, Selector selector) {
     using Target = FlatMapResult<Selector, Source>;
     if (const auto* success = source.AsSuccess()) {
-        Platform::Task<Target> next = std::invoke(selector, success->Result());
+        ::Platform::Task<Target> next = std::invoke(selector, success->Result());
         if (!next.IsValid()) {
-            throw Platform::NullReferenceException("the selector answered no task");
+            throw ::Platform::NullReferenceException("the selector answered no task");
         }
         co_return co_await next;
     }
@@ -133,12 +133,12 @@ enum class ContinuationKind { FlatMap, Map, FlatMapTask, MapTask };
 
 // The continuation of forms 3, 4, 6 and 7; it alone finishes the completion source.
 template <ContinuationKind Kind, class Source, class Target, class Selector>
-Platform::Task<void> Continue(Platform::Task<IResult<Source>> source, Platform::TaskCompletionSource<Target> completion,
+::Platform::Task<void> Continue(::Platform::Task<IResult<Source>> source, ::Platform::TaskCompletionSource<Target> completion,
                               Selector selector) {
     using R = typename ResultValue<Target>::Type;
     try {
         switch (source.Status()) {
-            case Platform::TaskStatus::RanToCompletion: {
+            case ::Platform::TaskStatus::RanToCompletion: {
                 const IResult<Source>& result = source.Result();
                 const auto* success = result.AsSuccess();
                 if (!success) {
@@ -150,7 +150,7 @@ Platform::Task<void> Continue(Platform::Task<IResult<Source>> source, Platform::
                 } else {
                     auto next = std::invoke(selector, success->Result());
                     if (!next.IsValid()) {
-                        throw Platform::NullReferenceException("the selector answered no task");
+                        throw ::Platform::NullReferenceException("the selector answered no task");
                     }
                     if constexpr (Kind == ContinuationKind::FlatMapTask) {
                         completion.TrySetResult(co_await next);
@@ -160,14 +160,14 @@ Platform::Task<void> Continue(Platform::Task<IResult<Source>> source, Platform::
                 }
                 break;
             }
-            case Platform::TaskStatus::Canceled:
+            case ::Platform::TaskStatus::Canceled:
                 completion.TrySetCanceled();
                 break;
-            case Platform::TaskStatus::Faulted:
+            case ::Platform::TaskStatus::Faulted:
                 completion.TrySetException(source.Exception());
                 break;
             default:
-                throw Platform::NotSupportedException();
+                throw ::Platform::NotSupportedException();
         }
     } catch (...) {
         completion.TrySetException(std::current_exception());
@@ -175,21 +175,21 @@ Platform::Task<void> Continue(Platform::Task<IResult<Source>> source, Platform::
 }
 
 template <ContinuationKind Kind, class Source, class Target, class Selector>
-Platform::Task<Target> ContinueTask(Platform::Task<IResult<Source>> source, Selector selector,
+::Platform::Task<Target> ContinueTask(::Platform::Task<IResult<Source>> source, Selector selector,
                                     bool useCurrentSynchronizationContext) {
-    auto scheduler = useCurrentSynchronizationContext ? Platform::TaskScheduler::FromCurrentSynchronizationContext()
-                                                      : Platform::TaskScheduler::Current();
+    auto scheduler = useCurrentSynchronizationContext ? ::Platform::TaskScheduler::FromCurrentSynchronizationContext()
+                                                      : ::Platform::TaskScheduler::Current();
     if (!source.IsValid()) {
-        throw Platform::NullReferenceException("no source task");
+        throw ::Platform::NullReferenceException("no source task");
     }
-    Platform::TaskCompletionSource<Target> completion;
+    ::Platform::TaskCompletionSource<Target> completion;
     // The continuation's own task is not kept: it ends by finishing the completion source.
     (void)source.ContinueWith(
-        [completion, selector = std::move(selector)](Platform::Task<IResult<Source>> finished) mutable {
+        [completion, selector = std::move(selector)](::Platform::Task<IResult<Source>> finished) mutable {
             (void)Continue<Kind, Source, Target, Selector>(std::move(finished), completion, std::move(selector));
         },
         std::move(scheduler));
-    Platform::Task<Target> completed = completion.Task();
+    ::Platform::Task<Target> completed = completion.Task();
     co_return co_await completed;
 }
 
@@ -209,7 +209,7 @@ auto FlatMapAsync(const IResult<Source>& source, Selector selector) {
 // Forms 3 and 4, a task of a result: the continuation is always queued to the caller's
 // synchronisation context (or, with the flag false, to the current scheduler).
 template <class Source, class Selector>
-auto FlatMapAsync(Platform::Task<IResult<Source>> source, Selector selector,
+auto FlatMapAsync(::Platform::Task<IResult<Source>> source, Selector selector,
                   bool useCurrentSynchronizationContext = true) {
     using Target = detail::FlatMapResult<Selector, Source>;
     constexpr auto kind = detail::TaskValue<detail::SelectorAnswer<Selector, Source>>::IsTask
@@ -227,7 +227,7 @@ auto MapAsync(const IResult<Source>& source, Selector selector) {
 
 // Forms 6 and 7, a task of a result: map the value, or await the selector's task and wrap its value.
 template <class Source, class Selector>
-auto MapAsync(Platform::Task<IResult<Source>> source, Selector selector, bool useCurrentSynchronizationContext = true) {
+auto MapAsync(::Platform::Task<IResult<Source>> source, Selector selector, bool useCurrentSynchronizationContext = true) {
     using Target = IResult<detail::MapValue<Selector, Source>>;
     constexpr auto kind = detail::TaskValue<detail::SelectorAnswer<Selector, Source>>::IsTask
                               ? detail::ContinuationKind::MapTask

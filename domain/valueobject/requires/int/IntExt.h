@@ -2,34 +2,46 @@
 
 #include <cstdint>
 
+#include "domain/valueobject/requires/IMax.h"
+#include "domain/valueobject/requires/IMin.h"
 #include "domain/valueobject/requires/IValidator.h"
-#include "platform/core/Exceptions.h"
+#include "domain/valueobject/requires/Require.h"
 
 namespace VRDA::Domain::ValueObject::Requires::Int {
 
 template <class T>
 concept IIntValidator = IValidator<T, std::int32_t>;
+template <class T>
+concept IIntMax = IMax<T, std::int32_t>;
+template <class T>
+concept IIntMin = IMin<T, std::int32_t>;
 
 namespace IntExt {
 
 // Asks each validator in order and throws a plain error, without a message, at the first that
 // rejects value. With no validators every value passes.
 template <IIntValidator... Validators>
-constexpr void Require([[maybe_unused]] std::int32_t value, const Validators&... validators) {
-    if (!(validators.Validate(value) && ...)) {
-        throw Platform::Exception();
-    }
+constexpr void Require(std::int32_t value, const Validators&... validators) {
+    detail::Require(value, validators...);
 }
 
 // The sequence form.
 template <class Range>
-    requires IIntValidator<std::remove_cvref_t<decltype(*std::begin(std::declval<const Range&>()))>>
+requires IIntValidator<detail::RangeElement<Range>>
 void Require(std::int32_t value, const Range& validators) {
-    for (const auto& validator : validators) {
-        if (!validator.Validate(value)) {
-            throw Platform::Exception();
-        }
-    }
+    detail::RequireAll(value, validators);
+}
+
+// True when some validator, asked in order, finds value above its upper bound; false for none.
+template <IIntMax... Validators>
+constexpr bool IsMax(std::int32_t value, const Validators&... validators) {
+    return detail::IsMax(value, validators...);
+}
+
+// True when some validator, asked in order, finds value below its lower bound; false for none.
+template <IIntMin... Validators>
+constexpr bool IsMin(std::int32_t value, const Validators&... validators) {
+    return detail::IsMin(value, validators...);
 }
 
 }  // namespace IntExt

@@ -6,6 +6,8 @@ namespace VRDA::Domain::ValueObject::Requires::Int {
 
 // An inclusive range. No check that min <= max: such a range rejects every value.
 struct Quantity {
+    using ValueType = std::int32_t;
+
     constexpr Quantity(std::int32_t min, std::int32_t max) noexcept : m_min(min), m_max(max) {}
 
     constexpr std::int32_t Min() const noexcept { return m_min; }
