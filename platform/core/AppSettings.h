@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Setting.h"
+
+// The client's deployment settings. The shipped assets/config/settings.toml carries a value for each;
+// a user's settings.toml in the config folder overrides it. The defaults here are used only when
+// neither file gives a value; secrets have none in code, so their values come from the files alone.
+namespace Platform::AppSettings {
+
+// Base address of the game-server API; endpoint paths are appended to it.
+inline constexpr Setting<std::string> API_BASE_URL{"server.api_base_url", "https://api.game.invalid/"};
+// Host name (no scheme) of the content server that serves the asset packages.
+inline constexpr Setting<std::string> ASSET_HOST{"server.asset_host", "assets.game.invalid"};
+// Base address (scheme and host, no trailing slash) of the web-content server: pages and news.
+inline constexpr Setting<std::string> WEB_BASE_URL{"web.base_url", "https://web.game.invalid"};
+// HTTP Basic credentials of the web-content server.
+inline constexpr Setting<std::string> WEB_BASIC_USER{"web.basic_user", "", true};
+inline constexpr Setting<std::string> WEB_BASIC_PASSWORD{"web.basic_password", "", true};
+// The 32-character constant mixed into every request signature; the server holds the same value.
+inline constexpr Setting<std::string> SIGNING_SALT{"security.signing_salt", "", true};
+
+}  // namespace Platform::AppSettings

@@ -1,0 +1,165 @@
+#include "platform/core/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <cctype>
+#include <fstream>
+
+#include "platform/core/AppSettings.h"
+#include "platform/core/Log.h"
+#include "tests/platform/core/TestEnvironment.h"
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+using PlatformTests::EnvironmentGuard;
+
+constexpr Setting<std::string> NAME{"game.name", "declared"};
+constexpr Setting<std::int64_t> RETRIES{"net.retries", 3};
+constexpr Setting<bool> VERBOSE{"debug.verbose", false};
+constexpr Setting<double> VOLUME{"sound.volume", 0.5};
+constexpr Setting<std::string> TOKEN{"net.token", "", true};
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_folder =
+            fs::temp_directory_path() / ("settings-test-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    fs::path Write(const char* name, const std::string& text) {
+        const fs::path path = m_folder / name;
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(SettingsTest, DeclaredDefaultsStandInForMissingFiles) {
+    Log::ScopedCapture log;
+    const Settings settings({m_folder / "absent-defaults.toml", m_folder / "absent-user.toml"});
+    EXPECT_EQ(settings.Get(NAME), "declared");
+    EXPECT_EQ(settings.Get(RETRIES), 3);
+    EXPECT_FALSE(settings.Get(VERBOSE));
+    EXPECT_DOUBLE_EQ(settings.Get(VOLUME), 0.5);
+    // Only the shipped file is expected to exist.
+    EXPECT_TRUE(log.Contains("absent-defaults.toml"));
+    EXPECT_FALSE(log.Contains("absent-user.toml"));
+}
+
+TEST_F(SettingsTest, TheUserFileOverridesTheShippedOneKeyByKey) {
+    const fs::path defaults =
+        Write("defaults.toml", "[game]\nname = \"shipped\"\n[net]\nretries = 5\n[sound]\nvolume = 0.8\n");
+    const fs::path user = Write("user.toml", "net.retries = 7\n[debug]\nverbose = true\n");
+    const Settings settings({defaults, user});
+    EXPECT_EQ(settings.Get(NAME), "shipped");
+    EXPECT_EQ(settings.Get(RETRIES), 7);
+    EXPECT_TRUE(settings.Get(VERBOSE));
+    EXPECT_DOUBLE_EQ(settings.Get(VOLUME), 0.8);
+}
+
+TEST_F(SettingsTest, AValueOfTheWrongTypeIsPassedOverWithoutShowingIt) {
+    const fs::path defaults = Write("defaults.toml", "[net]\nretries = 5\ntoken = \"shipped-token\"\n");
+    const fs::path user =
+        Write("user.toml",
+              "[net]\nretries = \"many\"\ntoken = 424242\n[debug]\nverbose = 1\n[sound]\nvolume = 1\n");
+    Log::ScopedCapture log;
+    const Settings settings({defaults, user});
+    EXPECT_EQ(settings.Get(RETRIES), 5);
+    EXPECT_EQ(settings.Get(TOKEN), "shipped-token");
+    EXPECT_FALSE(settings.Get(VERBOSE));
+    EXPECT_DOUBLE_EQ(settings.Get(VOLUME), 1.0);  // an integer is a number
+    EXPECT_TRUE(log.Contains("net.retries"));
+    EXPECT_TRUE(log.Contains("net.token"));
+    EXPECT_TRUE(log.Contains("debug.verbose"));
+    EXPECT_FALSE(log.Contains("sound.volume"));
+    EXPECT_FALSE(log.Contains("424242"));
+    EXPECT_FALSE(log.Contains("many"));
+
+    // One warning per setting and file, however often it is read.
+    const std::size_t warnings = log.Entries().size();
+    settings.Get(RETRIES);
+    EXPECT_EQ(log.Entries().size(), warnings);
+}
+
+TEST_F(SettingsTest, AnUnreadableUserFileIsPassedOverWhole) {
+    const fs::path defaults = Write("defaults.toml", "[net]\nretries = 5\n");
+    const fs::path user = Write("user.toml", "net.retries = 9\nnet.token = \"s3cret-value\n");
+    Log::ScopedCapture log;
+    const Settings settings({defaults, user});
+    EXPECT_EQ(settings.Get(RETRIES), 5);
+    EXPECT_TRUE(log.Contains("user.toml"));
+    EXPECT_FALSE(log.Contains("s3cret"));
+}
+
+TEST_F(SettingsTest, TheFilesAreFoundFromTheEnvironment) {
+    {
+        EnvironmentGuard file("VRDA_SETTINGS_FILE", "/tmp/chosen.toml");
+        EnvironmentGuard assets("VRDA_ASSETS_DIR", "/opt/game/assets");
+        const Settings::Sources sources = Settings::DefaultSources();
+        EXPECT_EQ(sources.user, fs::path("/tmp/chosen.toml"));
+        EXPECT_EQ(sources.defaults, fs::path("/opt/game/assets/config/settings.toml"));
+    }
+    {
+        EnvironmentGuard file("VRDA_SETTINGS_FILE", nullptr);
+        EnvironmentGuard config("XDG_CONFIG_HOME", "/home/someone/.cfg");
+        EXPECT_EQ(Settings::DefaultSources().user, fs::path("/home/someone/.cfg/vrda/settings.toml"));
+    }
+    {
+        EnvironmentGuard file("VRDA_SETTINGS_FILE", nullptr);
+        EnvironmentGuard config("XDG_CONFIG_HOME", nullptr);
+        EnvironmentGuard home("HOME", "/home/someone");
+        EXPECT_EQ(Settings::DefaultSources().user, fs::path("/home/someone/.config/vrda/settings.toml"));
+    }
+}
+
+TEST_F(SettingsTest, TestsCanInstallTheirOwnSettings) {
+    const fs::path defaults = Write("defaults.toml", "[game]\nname = \"installed\"\n");
+    Settings replacement({defaults, {}});
+    {
+        ScopedSettingsOverride installed(replacement);
+        EXPECT_EQ(&Settings::Instance(), &replacement);
+        EXPECT_EQ(Settings::Instance().Get(NAME), "installed");
+    }
+    EXPECT_NE(&Settings::Instance(), &replacement);
+}
+
+// The shipped file gives every deployment setting a value of its type; the non-secret ones agree with
+// the declared defaults, and the secrets have values only there.
+TEST(ShippedSettingsTest, TheShippedFileCarriesEveryDeploymentSetting) {
+    EnvironmentGuard assets("VRDA_ASSETS_DIR", nullptr);
+    const fs::path shipped = Settings::DefaultSources().defaults;
+    ASSERT_TRUE(fs::exists(shipped)) << shipped;
+    Log::ScopedCapture log;
+    const Settings settings({shipped, {}});
+    for (const auto* setting :
+         {&AppSettings::API_BASE_URL, &AppSettings::ASSET_HOST, &AppSettings::WEB_BASE_URL}) {
+        SCOPED_TRACE(setting->Name());
+        EXPECT_FALSE(setting->IsSecret());
+        EXPECT_EQ(settings.Get(*setting), setting->Default());
+        EXPECT_NE(settings.Get(*setting).find(".invalid"), std::string::npos);
+    }
+    for (const auto* setting :
+         {&AppSettings::WEB_BASIC_USER, &AppSettings::WEB_BASIC_PASSWORD, &AppSettings::SIGNING_SALT}) {
+        SCOPED_TRACE(setting->Name());
+        EXPECT_TRUE(setting->IsSecret());
+        EXPECT_EQ(setting->Default(), "");
+        EXPECT_NE(settings.Get(*setting), "");
+    }
+    const std::string salt = settings.Get(AppSettings::SIGNING_SALT);
+    EXPECT_EQ(salt.size(), 32u);
+    for (const char c : salt) {
+        EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << c;
+    }
+    EXPECT_EQ(settings.Get(AppSettings::ASSET_HOST).find("://"), std::string::npos);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+}  // namespace
+}  // namespace Platform
