@@ -1,0 +1,142 @@
+#include "infrastructure/db/DatabaseFile.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "platform/core/Exceptions.h"
+#include "platform/sqlite/Database.h"
+#include "platform/sqlite/SqliteException.h"
+
+namespace VRDA::Infrastructure::DB::DatabaseFile {
+namespace {
+
+[[noreturn]] void ThrowIo(const std::string& what, int error) {
+    throw Platform::IOException(what + ": " + std::strerror(error));
+}
+
+void WriteAll(int fd, std::string_view bytes, const std::string& path) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ThrowIo("cannot write " + path, errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+// A file that SQLite opens, finds structurally sound and that holds at least one table: an
+// empty or cut-off download must not pass for a database.
+bool IsSoundDatabase(const std::string& path) {
+    try {
+        auto db = Platform::Sqlite::Database::Open(path, Platform::Sqlite::OpenMode::ReadOnly);
+        if (!db->QuickCheck()) {
+            return false;
+        }
+        auto tables = db->Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+        return tables.Step() && tables.GetInt64(0) > 0;
+    } catch (const Platform::Sqlite::SqliteException&) {
+        return false;
+    }
+}
+
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::filesystem::path& target) {
+        m_path = target.string() + ".tmp-XXXXXX";
+        m_fd = ::mkstemp(m_path.data());
+        if (m_fd < 0) {
+            ThrowIo("cannot create a temporary file beside " + target.string(), errno);
+        }
+    }
+    ~TemporaryFile() {
+        Close();
+        if (!m_kept) {
+            ::unlink(m_path.c_str());
+        }
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    int Fd() const { return m_fd; }
+    const std::string& Path() const { return m_path; }
+    void Close() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    void Keep() { m_kept = true; }
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+    bool m_kept = false;
+};
+
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+std::filesystem::file_time_type LastWriteTimeOrEarliest(const std::filesystem::path& path) {
+    std::error_code error;
+    auto time = std::filesystem::last_write_time(path, error);
+    return error ? std::filesystem::file_time_type::min() : time;
+}
+
+void Replace(const std::filesystem::path& target, std::string_view bytes,
+             std::optional<std::filesystem::file_time_type> lastWriteTime) {
+    TemporaryFile temporary(target);
+    WriteAll(temporary.Fd(), bytes, temporary.Path());
+    if (::fsync(temporary.Fd()) != 0) {
+        ThrowIo("cannot flush " + temporary.Path(), errno);
+    }
+    temporary.Close();
+    if (!IsSoundDatabase(temporary.Path())) {
+        throw Platform::IOException("not a sound database, " + target.filename().string() +
+                                    " left as it was");
+    }
+    if (lastWriteTime) {
+        std::error_code error;
+        std::filesystem::last_write_time(temporary.Path(), *lastWriteTime, error);
+        if (error) {
+            ThrowIo("cannot set the time of " + temporary.Path(), error.value());
+        }
+    }
+    if (::rename(temporary.Path().c_str(), target.c_str()) != 0) {
+        ThrowIo("cannot rename " + temporary.Path() + " to " + target.string(), errno);
+    }
+    temporary.Keep();
+    SyncFolder(target.parent_path());
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw Platform::IOException("cannot read " + path.string());
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) {
+        throw Platform::IOException("cannot read " + path.string());
+    }
+    return std::move(bytes).str();
+}
+
+}  // namespace VRDA::Infrastructure::DB::DatabaseFile

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "infrastructure/db/master/DisplayText.h"
+#include "platform/sqlite/RowMap.h"
+
+namespace VRDA::Infrastructure::DB::Master {
+
+struct Gacha;
+
+// Row of m_gacha_group. One step or variant of a gacha category.
+struct GachaGroup {
+    std::int32_t GachaGroupId = 0;
+    std::int32_t GachaCategoryId = 0;
+    std::string GachaGroupName;
+    std::string GachaGroupText;
+    std::int32_t StepUpNum = 0;
+    std::int32_t GachaCardLotId = 0;
+    std::string ResourceCode;
+
+    // Not stored: filled by the cached queries after reading.
+    std::vector<std::shared_ptr<const Master::Gacha>> Gachas;
+
+    std::string DisplayGachaGroupText() const { return DisplayText(GachaGroupText); }
+
+    static const ::Platform::Sqlite::RowMap<GachaGroup>& Map();
+};
+
+inline const ::Platform::Sqlite::RowMap<GachaGroup>& GachaGroup::Map() {
+    using ::Platform::Sqlite::Column;
+    using ::Platform::Sqlite::KeyColumn;
+    static const ::Platform::Sqlite::RowMap<GachaGroup> map{
+        "m_gacha_group",
+        {KeyColumn("gacha_group_id", &GachaGroup::GachaGroupId),
+         Column("gacha_category_id", &GachaGroup::GachaCategoryId),
+         Column("gacha_group_name", &GachaGroup::GachaGroupName),
+         Column("gacha_group_text", &GachaGroup::GachaGroupText),
+         Column("step_up_num", &GachaGroup::StepUpNum),
+         Column("gacha_card_lot_id", &GachaGroup::GachaCardLotId),
+         Column("resource_code", &GachaGroup::ResourceCode)}};
+    return map;
+}
+
+}  // namespace VRDA::Infrastructure::DB::Master

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "infrastructure/db/master/DisplayText.h"
+#include "platform/sqlite/RowMap.h"
+
+namespace VRDA::Infrastructure::DB::Master {
+
+struct Story;
+struct StoryChapter;
+struct Event;
+
+// Row of m_still. One album picture.
+struct Still {
+    enum class Category { Main = 1, Fighter = 2, Card = 3, Event = 4 };
+
+    std::int32_t StillId = 0;
+    std::int32_t StillCategory = 0;
+    std::string Caption;
+    std::int32_t RequireStoryId = 0;
+    std::int32_t FighterId = 0;
+    std::int32_t SortNum = 0;
+    std::string ResourceCode;
+
+    // Not stored: filled by the cached queries after reading.
+    std::shared_ptr<const Master::Story> Story;
+    std::shared_ptr<const Master::StoryChapter> StoryChapter;
+    // The event whose story chapter is this still's chapter, or none.
+    std::shared_ptr<const Master::Event> Event;
+
+    std::string DisplayCaption() const { return DisplayText(Caption); }
+
+    static const ::Platform::Sqlite::RowMap<Still>& Map();
+};
+
+inline const ::Platform::Sqlite::RowMap<Still>& Still::Map() {
+    using ::Platform::Sqlite::Column;
+    using ::Platform::Sqlite::KeyColumn;
+    static const ::Platform::Sqlite::RowMap<Still> map{
+        "m_still",
+        {KeyColumn("still_id", &Still::StillId), Column("still_category", &Still::StillCategory),
+         Column("caption", &Still::Caption), Column("require_story_id", &Still::RequireStoryId),
+         Column("fighter_id", &Still::FighterId), Column("sort_num", &Still::SortNum),
+         Column("resource_code", &Still::ResourceCode)}};
+    return map;
+}
+
+}  // namespace VRDA::Infrastructure::DB::Master
