@@ -5,6 +5,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/PatternTokens.h"
 
 namespace Platform {
 namespace {
@@ -154,14 +155,6 @@ std::optional<DateTime> Build(const Fields& f, DateTimeKind kind) {
     return DateTime(f.year, f.month, f.day, hour, f.minute, f.second, kind).AddTicks(f.fractionTicks);
 }
 
-int RepeatCount(std::string_view format, std::size_t pos) {
-    std::size_t end = pos;
-    while (end < format.size() && format[end] == format[pos]) {
-        ++end;
-    }
-    return static_cast<int>(end - pos);
-}
-
 enum class Outcome { Ok, BadFormat, BadText };
 
 Outcome ParseByFormat(std::string_view text, std::string_view format, std::optional<DateTime>& result) {
@@ -174,7 +167,7 @@ Outcome ParseByFormat(std::string_view text, std::string_view format, std::optio
     std::size_t i = 0;
     while (i < format.size()) {
         const char c = format[i];
-        int length = RepeatCount(format, i);
+        int length = PatternTokens::RepeatCount(format, i);
         // A one-letter field takes one or two digits; a longer one exactly its length.
         auto number = [&](int& field, int maxLength) {
             if (length > maxLength) {
@@ -265,28 +258,20 @@ Outcome ParseByFormat(std::string_view text, std::string_view format, std::optio
                 break;
             }
             case '\'':
-            case '"': {
-                const std::size_t close = format.find(c, i + 1);
-                if (close == std::string_view::npos) {
+            case '"':
+            case '\\': {
+                const auto literal = PatternTokens::ReadLiteral(format, i);
+                if (!literal) {
                     return Outcome::BadFormat;
                 }
-                for (std::size_t k = i + 1; k < close; ++k) {
-                    if (!input.Literal(format[k])) {
+                for (const char expected : literal->text) {
+                    if (!input.Literal(expected)) {
                         return Outcome::BadText;
                     }
                 }
-                length = static_cast<int>(close - i + 1);
+                length = static_cast<int>(literal->length);
                 break;
             }
-            case '\\':
-                if (i + 1 >= format.size()) {
-                    return Outcome::BadFormat;
-                }
-                if (!input.Literal(format[i + 1])) {
-                    return Outcome::BadText;
-                }
-                length = 2;
-                break;
             case '%':
                 length = 1;
                 break;

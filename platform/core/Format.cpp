@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/PatternTokens.h"
 #include "platform/core/Text.h"
 
 namespace Platform::Text::Format {
@@ -661,29 +662,14 @@ void AppendPadded(std::string& out, std::int64_t value, int minDigits) {
     out += digits;
 }
 
-int RepeatCount(std::string_view format, std::size_t pos) {
-    std::size_t end = pos;
-    while (end < format.size() && format[end] == format[pos]) {
-        ++end;
+// Copies the quoted or escaped literal at format[pos]; answers the format characters it took.
+int AppendLiteral(std::string& out, std::string_view format, std::size_t pos) {
+    const auto literal = PatternTokens::ReadLiteral(format, pos);
+    if (!literal) {
+        ThrowBadFormat();
     }
-    return static_cast<int>(end - pos);
-}
-
-// Copies a quoted literal starting at format[pos]; answers its length with the quotes.
-int AppendQuoted(std::string& out, std::string_view format, std::size_t pos) {
-    const char quote = format[pos];
-    std::size_t i = pos + 1;
-    while (i < format.size() && format[i] != quote) {
-        if (format[i] == '\\' && i + 1 < format.size()) {
-            ++i;
-        }
-        out.push_back(format[i++]);
-    }
-    if (i >= format.size()) {
-        throw FormatException("Cannot find a matching quote character for the character '" +
-                              std::string(1, quote) + "'.");
-    }
-    return static_cast<int>(i - pos + 1);
+    out += literal->text;
+    return static_cast<int>(literal->length);
 }
 
 std::int64_t LocalOffsetSeconds(const DateTime& value) {
@@ -762,58 +748,50 @@ std::string FormatDate(const DateTime& value, std::string_view format) {
         int length = 1;
         switch (c) {
             case 'g':
-                length = RepeatCount(format, i);
+                length = PatternTokens::RepeatCount(format, i);
                 out += "A.D.";
                 break;
             case 'h': {
-                length = RepeatCount(format, i);
+                length = PatternTokens::RepeatCount(format, i);
                 const int hour = value.Hour() % 12;
                 AppendPadded(out, hour == 0 ? 12 : hour, length > 1 ? 2 : 1);
                 break;
             }
             case 'H':
-                length = RepeatCount(format, i);
+                length = PatternTokens::RepeatCount(format, i);
                 AppendPadded(out, value.Hour(), length > 1 ? 2 : 1);
                 break;
             case 'm':
-                length = RepeatCount(format, i);
+                length = PatternTokens::RepeatCount(format, i);
                 AppendPadded(out, value.Minute(), length > 1 ? 2 : 1);
                 break;
             case 's':
-                length = RepeatCount(format, i);
+                length = PatternTokens::RepeatCount(format, i);
                 AppendPadded(out, value.Second(), length > 1 ? 2 : 1);
                 break;
             case 'f':
             case 'F': {
-                length = RepeatCount(format, i);
+                length = PatternTokens::RepeatCount(format, i);
                 if (length > 7) {
                     ThrowBadFormat();
                 }
-                std::int64_t fraction = ticks % TimeSpan::TicksPerSecond;
-                for (int k = length; k < 7; ++k) {
-                    fraction /= 10;
-                }
-                std::string digits;
-                AppendPadded(digits, fraction, length);
-                if (c == 'F') {
-                    while (!digits.empty() && digits.back() == '0') {
-                        digits.pop_back();
-                    }
-                    if (digits.empty() && !out.empty() && out.back() == '.') {
-                        out.pop_back();
-                    }
+                const std::string digits =
+                    PatternTokens::FractionDigits(ticks % TimeSpan::TicksPerSecond, length, c == 'F');
+                // An "F" fraction that shows nothing takes the point before it along.
+                if (digits.empty() && !out.empty() && out.back() == '.') {
+                    out.pop_back();
                 }
                 out += digits;
                 break;
             }
             case 't': {
-                length = RepeatCount(format, i);
+                length = PatternTokens::RepeatCount(format, i);
                 const char* designator = value.Hour() < 12 ? "AM" : "PM";
                 out += length == 1 ? std::string(1, designator[0]) : std::string(designator);
                 break;
             }
             case 'd':
-                length = RepeatCount(format, i);
+                length = PatternTokens::RepeatCount(format, i);
                 if (length <= 2) {
                     AppendPadded(out, day, length);
                 } else {
@@ -822,7 +800,7 @@ std::string FormatDate(const DateTime& value, std::string_view format) {
                 }
                 break;
             case 'M':
-                length = RepeatCount(format, i);
+                length = PatternTokens::RepeatCount(format, i);
                 if (length <= 2) {
                     AppendPadded(out, month, length);
                 } else {
@@ -831,7 +809,7 @@ std::string FormatDate(const DateTime& value, std::string_view format) {
                 }
                 break;
             case 'y':
-                length = RepeatCount(format, i);
+                length = PatternTokens::RepeatCount(format, i);
                 if (length <= 2) {
                     AppendPadded(out, year % 100, length);
                 } else {
@@ -839,7 +817,7 @@ std::string FormatDate(const DateTime& value, std::string_view format) {
                 }
                 break;
             case 'z':
-                length = RepeatCount(format, i);
+                length = PatternTokens::RepeatCount(format, i);
                 AppendOffset(out, LocalOffsetSeconds(value), length);
                 break;
             case 'K':
@@ -855,20 +833,14 @@ std::string FormatDate(const DateTime& value, std::string_view format) {
                 break;
             case '\'':
             case '"':
-                length = AppendQuoted(out, format, i);
+            case '\\':
+                length = AppendLiteral(out, format, i);
                 break;
             case '%':
                 // "%d" is the one-letter custom form of "d"; a "%" that ends the format is an error.
                 if (i + 1 >= format.size() || format[i + 1] == '%') {
                     ThrowBadFormat();
                 }
-                break;
-            case '\\':
-                if (i + 1 >= format.size()) {
-                    ThrowBadFormat();
-                }
-                out.push_back(format[i + 1]);
-                length = 2;
                 break;
             default:
                 out.push_back(c);
@@ -893,7 +865,7 @@ std::string FormatTimeSpanCustom(const TimeSpan& value, std::string_view format)
     std::size_t i = 0;
     while (i < format.size()) {
         const char c = format[i];
-        int length = RepeatCount(format, i);
+        int length = PatternTokens::RepeatCount(format, i);
         switch (c) {
             case 'h':
             case 'm':
@@ -914,36 +886,19 @@ std::string FormatTimeSpanCustom(const TimeSpan& value, std::string_view format)
                 if (length > 7) {
                     ThrowBadFormat();
                 }
-                std::int64_t part = fraction;
-                for (int k = length; k < 7; ++k) {
-                    part /= 10;
-                }
-                std::string digits;
-                AppendPadded(digits, part, length);
-                if (c == 'F') {
-                    while (!digits.empty() && digits.back() == '0') {
-                        digits.pop_back();
-                    }
-                }
-                out += digits;
+                out += PatternTokens::FractionDigits(fraction, length, c == 'F');
                 break;
             }
             case '\'':
             case '"':
-                length = AppendQuoted(out, format, i);
+            case '\\':
+                length = AppendLiteral(out, format, i);
                 break;
             case '%':
                 if (i + 1 >= format.size() || format[i + 1] == '%') {
                     ThrowBadFormat();
                 }
                 length = 1;
-                break;
-            case '\\':
-                if (i + 1 >= format.size()) {
-                    ThrowBadFormat();
-                }
-                out.push_back(format[i + 1]);
-                length = 2;
                 break;
             default:
                 ThrowBadFormat();

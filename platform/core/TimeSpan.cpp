@@ -5,6 +5,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/PatternTokens.h"
 
 namespace Platform {
 namespace {
@@ -51,14 +52,6 @@ struct Cursor {
     }
 };
 
-int RepeatCount(std::string_view format, std::size_t pos) {
-    std::size_t end = pos;
-    while (end < format.size() && format[end] == format[pos]) {
-        ++end;
-    }
-    return static_cast<int>(end - pos);
-}
-
 enum class ParseOutcome { Ok, BadFormat, BadText, Overflow };
 
 ParseOutcome ParseByFormat(std::string_view text, std::string_view format, TimeSpan& result) {
@@ -68,7 +61,7 @@ ParseOutcome ParseByFormat(std::string_view text, std::string_view format, TimeS
     std::size_t i = 0;
     while (i < format.size()) {
         const char c = format[i];
-        int length = RepeatCount(format, i);
+        int length = PatternTokens::RepeatCount(format, i);
         auto component = [&](bool& seen, std::int64_t& value, int maxLength, int minDigits,
                              int maxDigits) -> ParseOutcome {
             if (length > maxLength || seen) {
@@ -110,28 +103,20 @@ ParseOutcome ParseByFormat(std::string_view text, std::string_view format, TimeS
                 break;
             }
             case '\'':
-            case '"': {
-                const std::size_t close = format.find(c, i + 1);
-                if (close == std::string_view::npos) {
+            case '"':
+            case '\\': {
+                const auto literal = PatternTokens::ReadLiteral(format, i);
+                if (!literal) {
                     return ParseOutcome::BadFormat;
                 }
-                for (std::size_t k = i + 1; k < close; ++k) {
-                    if (!input.Literal(format[k])) {
+                for (const char expected : literal->text) {
+                    if (!input.Literal(expected)) {
                         return ParseOutcome::BadText;
                     }
                 }
-                length = static_cast<int>(close - i + 1);
+                length = static_cast<int>(literal->length);
                 break;
             }
-            case '\\':
-                if (i + 1 >= format.size()) {
-                    return ParseOutcome::BadFormat;
-                }
-                if (!input.Literal(format[i + 1])) {
-                    return ParseOutcome::BadText;
-                }
-                length = 2;
-                break;
             case '%':
                 // "%h" is the one-letter custom form of "h".
                 length = 1;
