@@ -152,7 +152,12 @@ std::optional<DateTime> Build(const Fields& f, DateTimeKind kind) {
         f.day > DateTime::DaysInMonth(f.year, f.month) || hour > 23 || f.minute > 59 || f.second > 59) {
         return std::nullopt;
     }
-    return DateTime(f.year, f.month, f.day, hour, f.minute, f.second, kind).AddTicks(f.fractionTicks);
+    const DateTime whole(f.year, f.month, f.day, hour, f.minute, f.second, kind);
+    // A fraction rounded up to a whole second can carry past the last representable instant.
+    if (f.fractionTicks > DateTime::MaxTicks - whole.Ticks()) {
+        return std::nullopt;
+    }
+    return whole.AddTicks(f.fractionTicks);
 }
 
 enum class Outcome { Ok, BadFormat, BadText };

@@ -114,9 +114,9 @@ TEST(DateTimeParseTest, GeneralFormsWithAZoneAreConvertedToLocal) {
 }
 
 TEST(DateTimeParseTest, GeneralParseRefusesNonsense) {
-    for (const char* text :
-         {"", "tomorrow", "2019-13-01", "2019-02-30", "2019-10-31x", "2019-10-31 25:00",
-          "2019-10-31 15:20:05 +25:00", "2019-10/31", "10/31/2019", "2019-10-31 15:20:05 JST"}) {
+    for (const char* text : {"", "tomorrow", "2019-13-01", "2019-02-30", "2019-10-31x", "2019-10-31 25:00",
+                             "2019-10-31 15:20:05 +25:00", "2019-10/31", "10/31/2019",
+                             "2019-10-31 15:20:05 JST", "9999-12-31 23:59:59.99999999"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(DateTime::Parse(text), FormatException);
         EXPECT_EQ(DateTime::TryParse(text), std::nullopt);
