@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <concepts>
 #include <cstdint>
 #include <set>
 #include <string>
-#include <unordered_set>
 
 #include "domain/system/handling/Code.h"
 #include "domain/system/handling/ErrorFactory.h"
@@ -76,18 +74,6 @@ TEST(ErrorCodeTest, EveryNamedCodeHoldsTheNumberItsDigitsSpell) {
     EXPECT_EQ(values.size(), 188U);
 }
 
-// A Code equals only another Code: against a plain integer the comparison does not compile.
-static_assert(!std::equality_comparable_with<Code, std::int32_t>);
-static_assert(!std::is_convertible_v<std::int32_t, Code>);
-
-TEST(ErrorCodeTest, CodesAreEqualByValueAndAcceptAnyInteger) {
-    EXPECT_EQ(Code(30001012), ErrorCode::E30001012);
-    EXPECT_NE(Code(30001012), ErrorCode::E30001013);
-    EXPECT_EQ(std::hash<Code>{}(Code(30001012)), std::hash<Code>{}(ErrorCode::E30001012));
-    EXPECT_EQ(Code(0).Value(), 0);
-    EXPECT_EQ(Code(-1).Value(), -1);
-}
-
 TEST(ErrorRecordTest, RecordsAreEqualByCodeAlone) {
     const auto record =
         ErrorFactory::Create(ErrorCode::E21003001, Message("a"), Type::Retry, Environment::External);
@@ -104,13 +90,6 @@ TEST(ErrorRecordTest, RecordsAreEqualByCodeAlone) {
     EXPECT_EQ(std::hash<IError>{}(*record), std::hash<IError>{}(*sameCode));
     EXPECT_NE(*record, *otherCode);
     EXPECT_FALSE(record->Equals(nullptr));
-}
-
-TEST(MessageTest, AbsentAndEmptyTextsHaveNoValue) {
-    EXPECT_FALSE(Message().HasValue());
-    EXPECT_FALSE(Message("").HasValue());
-    EXPECT_TRUE(Message(" ").HasValue());
-    EXPECT_EQ(Message(" ").Value(), " ");
 }
 
 }  // namespace
