@@ -1,0 +1,19 @@
+# Given to the top-level configure as CMAKE_PROJECT_INCLUDE by scripts/fuzz, never by the normal build:
+# once every layer has been added, declares one libFuzzer target per tests/fuzz/<name>.cpp, fuzz_<name>,
+# and fuzz_all that builds them all.
+function(vrda_add_fuzz_targets)
+  file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*.cpp)
+  set(fuzz_targets)
+  foreach(source IN LISTS fuzz_sources)
+    get_filename_component(stem ${source} NAME_WE)
+    add_executable(fuzz_${stem} ${source})
+    target_link_libraries(fuzz_${stem} PRIVATE vrda_protocol)
+    target_link_options(fuzz_${stem} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(fuzz_${stem} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/fuzz)
+    vrda_warnings(fuzz_${stem})
+    list(APPEND fuzz_targets fuzz_${stem})
+  endforeach()
+  add_custom_target(fuzz_all DEPENDS ${fuzz_targets})
+endfunction()
+
+cmake_language(DEFER CALL vrda_add_fuzz_targets)
