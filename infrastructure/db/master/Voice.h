@@ -9,7 +9,7 @@
 
 namespace VRDA::Infrastructure::DB::Master {
 
-// A voice line may play from the moment its record is made unless the file says otherwise.
+// A voice line's period defaults to the game clock's time when its record is made.
 ::Platform::DateTime VoiceDefaultTime();
 
 // Row of m_voice. One spoken line of a fighter. Only (voice_id, voice_category) is unique.

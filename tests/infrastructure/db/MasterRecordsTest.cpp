@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "domain/system/Datetime.h"
 #include "domain/system/handling/ErrorCode.h"
 #include "tests/support/db/FixtureDatabase.h"
 #include "tests/support/db/TempDirectory.h"
@@ -165,6 +166,22 @@ TEST(MasterRecordsTest, ComputedProperties) {
     EXPECT_TRUE(story.IsEpilogue());
     story.Caption = "エピローグ2";
     EXPECT_FALSE(story.IsEpilogue());
+}
+
+TEST(MasterRecordsTest, VoicePeriodDefaultsToTheGameClock) {
+    using VRDA::Domain::System::Datetime;
+    struct Reset {
+        ~Reset() { Datetime::ResetForTesting(); }
+    } reset;
+    const Platform::DateTime server(2030, 1, 2, 3, 4, 5);
+    Datetime::Init(server);
+
+    Voice voice;
+
+    EXPECT_GE(voice.StartAt, server);
+    EXPECT_LT(voice.StartAt, server + Platform::TimeSpan::FromMinutes(1));
+    EXPECT_GE(voice.EndAt, voice.StartAt);
+    EXPECT_LT(voice.EndAt, server + Platform::TimeSpan::FromMinutes(1));
 }
 
 TEST(MasterRecordsTest, ColumnMissingFromTheFileKeepsTheRecordDefault) {
