@@ -6,6 +6,7 @@
 #include "infrastructure/protocol/JsonSerializer.h"
 #include "infrastructure/protocol/Log/LogCategory.h"
 #include "infrastructure/protocol/Log/LogFormatters.h"
+#include "infrastructure/protocol/Row/RewardRowExt.h"
 #include "infrastructure/protocol/Row/RowFormatters.h"
 #include "platform/core/DateTime.h"
 
@@ -86,6 +87,27 @@ TEST(Rows, NullWhereARowIsRequiredFailsAndAnOptionalRowMayBeAbsent) {
     EXPECT_EQ(JsonSerializer::Deserialize<std::optional<RewardRow>>(R"({"reward_id":3})"),
               (RewardRow{0, 3, 0}));
     EXPECT_EQ(JsonSerializer::Serialize(std::optional<RewardRow>()), "null");
+}
+
+TEST(Rows, RewardRowsConvertOnlyTheEightRewardTypes) {
+    using Domain::Reward::Type;
+    const Type types[] = {Type::Item,  Type::Card,  Type::Fighter, Type::Story,
+                          Type::Still, Type::Music, Type::Voice,   Type::Sns};
+    for (std::int32_t number = 1; number <= 8; ++number) {
+        auto reward = RewardRowExt::Convert(RewardRow{number, -30, 0});
+        EXPECT_EQ(reward.Type(), types[number - 1]);
+        EXPECT_EQ(reward.RewardId().Value(), -30);
+        EXPECT_EQ(reward.Quantity().Value(), 0);
+    }
+    EXPECT_EQ(RewardRowExt::Convert(RewardRow{7, 30, 2}),
+              Domain::Reward::Reward(Type::Voice, Domain::Reward::RewardId(30), Domain::Reward::Quantity(2)));
+    for (std::int32_t number : {0, 9, -1}) {
+        EXPECT_THROW(RewardRowExt::Convert(RewardRow{number, 1, 1}), Platform::KeyNotFoundException)
+            << number;
+    }
+    // A row without its type key keeps type 0, which is no reward.
+    EXPECT_THROW(RewardRowExt::Convert(JsonSerializer::Deserialize<RewardRow>(R"({"reward_id":1})")),
+                 Platform::KeyNotFoundException);
 }
 
 TEST(ErrorBodies, ReadTheirKeysAndSkipTheRest) {
