@@ -1,0 +1,90 @@
+#include "infrastructure/net/VRDAServerHttpClient.h"
+
+#include "domain/system/Datetime.h"
+#include "domain/system/ExecuteVersion.h"
+#include "infrastructure/net/asset/Version.h"
+#include "platform/core/AppSettings.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/net/IWebClient.h"
+#include "platform/net/Url.h"
+
+namespace VRDA::Infrastructure::Networking {
+
+using Platform::Net::HttpHeaders;
+using Platform::Net::HttpMethod;
+using Platform::Net::WebRequest;
+using Platform::Net::WebResponse;
+
+HttpHeaders VRDAServerHttpClient::DefaultHeaders() {
+    HttpHeaders headers;
+    headers.Set("X-Client-App-Version", Domain::System::ExecuteVersion::Instance().Value());
+    headers.Set("X-Client-Asset-Version", Asset::Version::Instance().Value());
+    headers.Set("Accept-Encoding", "gzip");
+    return headers;
+}
+
+std::string VRDAServerHttpClient::BuildUrl(const std::string& path) {
+    return Platform::Net::ResolveUrl(Platform::Settings::Instance().Get(Platform::AppSettings::API_BASE_URL),
+                                     path);
+}
+
+Platform::Task<WebResponse> VRDAServerHttpClient::Get(std::string url) {
+    return Send(HttpMethod::Get, std::move(url), std::string());
+}
+
+Platform::Task<WebResponse> VRDAServerHttpClient::Post(std::string url, std::string body) {
+    if (body.empty()) {
+        body = JSON_BODY_NONE;
+    }
+    return Send(HttpMethod::Post, std::move(url), std::move(body));
+}
+
+Platform::Task<HttpHeaders> VRDAServerHttpClient::GetHttpHeaders(std::string body) {
+    HttpHeaders headers;
+    const HttpHeaders defaults = DefaultHeaders();
+    Platform::Task<HttpHeaders> customTask = CreateCustomHeaders(std::move(body));
+    const HttpHeaders custom = co_await customTask;
+    for (const auto& [name, value] : defaults) {
+        headers.Set(name, value);
+    }
+    for (const auto& [name, value] : custom) {
+        headers.Set(name, value);
+    }
+    co_return headers;
+}
+
+Platform::Task<WebResponse> VRDAServerHttpClient::Send(HttpMethod method, std::string path,
+                                                       std::string body) {
+    WebRequest request;
+    request.method = method;
+    request.url = BuildUrl(path);
+    const HttpHeaders defaults = DefaultHeaders();
+    Platform::Task<HttpHeaders> customTask = CreateCustomHeaders(body);
+    const HttpHeaders custom = co_await customTask;
+    for (const auto& [name, value] : defaults) {
+        request.headers.Set(name, value);
+    }
+    for (const auto& [name, value] : custom) {
+        request.headers.Set(name, value);
+    }
+    if (method == HttpMethod::Post) {
+        request.body = std::move(body);
+    }
+    auto web = Platform::Net::WebClient::Instance();
+    Platform::Task<WebResponse> sent = web->Send(std::move(request));
+    WebResponse response = co_await sent;
+    RebaseClock(response);
+    co_return response;
+}
+
+void VRDAServerHttpClient::RebaseClock(const WebResponse& response) {
+    if (response.headers) {
+        if (const std::string* date = response.headers->Find(HEADER_DATE)) {
+            Domain::System::Datetime::Init(Platform::DateTime::ParseHttpDate(*date));
+        }
+    }
+    Platform::Log::Debug(Domain::System::Datetime::Now().ToString("dddd yyyy/MM/dd HH:mm:ss:ff"));
+}
+
+}  // namespace VRDA::Infrastructure::Networking
