@@ -18,8 +18,9 @@ TEST(ClockTest, TheSystemClockReadsTheDeviceTime) {
     const std::time_t after = std::time(nullptr);
     EXPECT_EQ(now.Kind(), DateTimeKind::Utc);
     const std::int64_t seconds = (now.Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
+    // time() reads the kernel's coarse clock, which may lag the precise one by a tick.
     EXPECT_GE(seconds, before);
-    EXPECT_LE(seconds, after);
+    EXPECT_LE(seconds, after + 1);
 
     const std::int64_t first = Clock::Instance().MonotonicTicks();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
