@@ -1,11 +1,10 @@
 #include "infrastructure/net/VRDAServerHttpClient.h"
 
+#include "domain/Environment.h"
 #include "domain/system/Datetime.h"
 #include "domain/system/ExecuteVersion.h"
 #include "infrastructure/net/asset/Version.h"
-#include "platform/core/AppSettings.h"
 #include "platform/core/Log.h"
-#include "platform/core/Settings.h"
 #include "platform/net/IWebClient.h"
 #include "platform/net/Url.h"
 
@@ -25,8 +24,7 @@ HttpHeaders VRDAServerHttpClient::DefaultHeaders() {
 }
 
 std::string VRDAServerHttpClient::BuildUrl(const std::string& path) {
-    return Platform::Net::ResolveUrl(Platform::Settings::Instance().Get(Platform::AppSettings::API_BASE_URL),
-                                     path);
+    return Platform::Net::ResolveUrl(Domain::Environment::GetURL(), path);
 }
 
 Platform::Task<WebResponse> VRDAServerHttpClient::Get(std::string url) {
