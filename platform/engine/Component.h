@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace Platform::Engine {
+
+class GameObject;
+class Transform;
+class RectTransform;
+
+// A piece of behaviour attached to a game object. The engine calls the hooks below, in this
+// order over a component's life:
+//   Awake      once, when its object is first active in the hierarchy (at instantiation for a
+//              template built active; after the whole template has been built)
+//   OnEnable   each time it becomes enabled and active in the hierarchy
+//   Start      once, before its first Update (in the next Update phase)
+//   Update     every frame while enabled and active
+//   LateUpdate every frame while enabled and active, after every Update
+//   OnDisable  each time it stops being enabled or active (also before OnDestroy)
+//   OnDestroy  once, when its destruction takes effect (at the end of the frame), if it had awoken
+// Overrides need not call the base versions (the base Update and LateUpdate only tell the engine
+// that the class has no such hook, so that it is never called again).
+// The constructor runs before the component is attached: reach the object from Awake on.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *m_gameObject; }
+    Transform& GetTransform() const;
+    // Null when the object has a plain transform.
+    RectTransform* GetRectTransform() const;
+    const std::string& Name() const;
+
+    bool Enabled() const noexcept { return m_enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Starts routine on this component and runs its first step inside the call. It then steps
+    // once per wait until it ends; it stops when stopped by handle, when this component is
+    // destroyed or when its object stops being active in the hierarchy (disabling only the
+    // component does not stop it). Throws InvalidOperationException on an inactive object.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+    std::size_t RunningRoutineCount() const noexcept { return m_routines.size(); }
+
+    // Whether pointer hit tests may stop at this component's object (widgets that draw set it).
+    bool RaycastTarget() const noexcept { return m_raycastTarget; }
+    void SetRaycastTarget(bool value) noexcept { m_raycastTarget = value; }
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Once, when the application quits, before anything is torn down.
+    virtual void OnApplicationQuit() {}
+
+    // For the engine's own components that take no part in the life cycle (transforms).
+    void SetHookless() noexcept { m_hookless = true; }
+
+private:
+    friend class GameObject;
+    friend class FrameLoop;
+
+    GameObject* m_gameObject = nullptr;
+    bool m_enabled = true;
+    bool m_hookless = false;
+    bool m_awoken = false;
+    bool m_live = false;  // OnEnable ran and OnDisable has not yet
+    bool m_started = false;
+    bool m_startQueued = false;
+    bool m_destroyQueued = false;
+    bool m_noUpdate = false;
+    bool m_noLateUpdate = false;
+    bool m_raycastTarget = false;
+    std::int32_t m_updateSlot = -1;
+    std::int32_t m_lateUpdateSlot = -1;
+    std::vector<detail::RoutineState*> m_routines;
+};
+
+}  // namespace Platform::Engine

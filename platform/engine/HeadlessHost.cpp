@@ -1,0 +1,78 @@
+#include "platform/engine/HeadlessHost.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PointerInput.h"
+#include "platform/engine/SceneManager.h"
+
+namespace Platform::Engine {
+
+HeadlessHost::HeadlessHost()
+    : m_context(ManualSynchronizationContext::Create()),
+      m_scope(m_context),
+      m_loop(std::make_unique<FrameLoop>(m_context)),
+      m_previous(FrameLoop::SetCurrent(m_loop.get())) {}
+
+HeadlessHost::~HeadlessHost() {
+    m_loop->Shutdown();
+    FrameLoop::SetCurrent(m_previous);
+    m_loop.reset();
+}
+
+void HeadlessHost::BootEmptyScene(const std::string& name) {
+    SceneManager::RegisterScene(name, [] {});
+    Boot(name);
+}
+
+double HeadlessHost::FrameSeconds() const noexcept {
+    const int rate = m_loop->TargetFrameRate();
+    return rate > 0 ? 1.0 / rate : 1.0 / 30.0;
+}
+
+void HeadlessHost::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        m_loop->RunFrame(FrameSeconds());
+    }
+}
+
+int HeadlessHost::RunUntil(const std::function<bool()>& predicate, int maxFrames) {
+    for (int frames = 0;; ++frames) {
+        if (predicate()) {
+            return frames;
+        }
+        if (frames == maxFrames) {
+            throw TimeoutException("The condition still did not hold after " + std::to_string(maxFrames) +
+                                   " frames.");
+        }
+        m_loop->RunFrame(FrameSeconds());
+    }
+}
+
+void HeadlessHost::Tap(Vector2 position, int pointerId) {
+    PointerInput::Down(pointerId, position);
+    Step();
+    PointerInput::Up(pointerId, position);
+    Step();
+}
+
+void HeadlessHost::Drag(Vector2 from, Vector2 to, int frames, int pointerId) {
+    PointerInput::Down(pointerId, from);
+    Step();
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        PointerInput::Move(pointerId, from + (to - from) * t);
+        Step();
+    }
+    PointerInput::Up(pointerId, to);
+    Step();
+}
+
+Vector2 HeadlessHost::CenterOf(const GameObject& object) {
+    if (const RectTransform* rect = object.GetRectTransform()) {
+        Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        return ((corners[0] + corners[2]) * 0.5f).XY();
+    }
+    return object.GetTransform().Position().XY();
+}
+
+}  // namespace Platform::Engine

@@ -1,0 +1,57 @@
+#include "platform/engine/RealTimeHost.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/core/Clock.h"
+#include "platform/core/TimeSpan.h"
+
+namespace Platform::Engine {
+namespace {
+
+double SecondsBetween(std::int64_t fromTicks, std::int64_t toTicks) {
+    return static_cast<double>(toTicks - fromTicks) / static_cast<double>(TimeSpan::TicksPerSecond);
+}
+
+}  // namespace
+
+RealTimeHost::RealTimeHost() {
+    MainThreadSynchronizationContext::InstallOnThisThread();
+    m_loop = std::make_unique<FrameLoop>(MainThreadSynchronizationContext::Instance());
+    m_previous = FrameLoop::SetCurrent(m_loop.get());
+}
+
+RealTimeHost::~RealTimeHost() {
+    m_loop->Shutdown();
+    FrameLoop::SetCurrent(m_previous);
+    m_loop.reset();
+}
+
+void RealTimeHost::Run(const std::function<bool()>& beforeFrame) {
+    const Clock& clock = Clock::Instance();
+    std::int64_t previous = clock.MonotonicTicks();
+    bool first = true;
+    while (!m_quitRequested.load()) {
+        if (beforeFrame && !beforeFrame()) {
+            break;
+        }
+        const int rate = m_loop->TargetFrameRate();
+        const double frameSeconds = rate > 0 ? 1.0 / rate : 0.0;
+        const std::int64_t start = clock.MonotonicTicks();
+        const double delta =
+            first ? frameSeconds : std::min(SecondsBetween(previous, start), MAX_FRAME_SECONDS);
+        first = false;
+        previous = start;
+        m_loop->RunFrame(delta);
+        if (frameSeconds > 0) {
+            const double spent = SecondsBetween(start, clock.MonotonicTicks());
+            if (spent < frameSeconds) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds - spent));
+            }
+        }
+    }
+    m_loop->Quit();
+}
+
+}  // namespace Platform::Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "platform/engine/FrameLoop.h"
+
+namespace Platform::Engine {
+
+// The engine for the app: the frame loop on the main thread's context, paced to the target frame
+// rate by the monotonic clock of Platform::Clock. A frame that comes late is not made up for: the
+// next one simply starts later, and one frame never advances the clocks by more than
+// MAX_FRAME_SECONDS (after a stall the game slows down instead of jumping).
+class RealTimeHost {
+public:
+    static constexpr double MAX_FRAME_SECONDS = 1.0 / 3.0;
+
+    // Installs the main thread's context on the calling thread and makes the loop current.
+    RealTimeHost();
+    ~RealTimeHost();
+    RealTimeHost(const RealTimeHost&) = delete;
+    RealTimeHost& operator=(const RealTimeHost&) = delete;
+
+    FrameLoop& Loop() noexcept { return *m_loop; }
+
+    // Runs frames until beforeFrame (called before each, where the window's events are read)
+    // answers false or RequestQuit() is called; then runs the loop's Quit hooks.
+    void Run(const std::function<bool()>& beforeFrame);
+    // May be called from any thread; the frame in progress ends first.
+    void RequestQuit() noexcept { m_quitRequested.store(true); }
+
+private:
+    std::unique_ptr<FrameLoop> m_loop;
+    FrameLoop* m_previous = nullptr;
+    std::atomic<bool> m_quitRequested{false};
+};
+
+}  // namespace Platform::Engine

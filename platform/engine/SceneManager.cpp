@@ -1,0 +1,61 @@
+#include "platform/engine/SceneManager.h"
+
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/GameObject.h"
+
+namespace Platform::Engine {
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> roots;
+    if (m_handle == 0) {
+        return roots;
+    }
+    for (const auto& root : FrameLoop::Require().m_roots) {
+        if (root->m_sceneHandle == m_handle && !root->m_constructing) {
+            roots.push_back(root.get());
+        }
+    }
+    return roots;
+}
+
+void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
+    if (!builder) {
+        throw ArgumentNullException("builder");
+    }
+    auto& scenes = FrameLoop::Require().m_scenes;
+    if (scenes.builders.contains(name)) {
+        throw ArgumentException("A scene named '" + name + "' is already registered.");
+    }
+    scenes.builders.emplace(std::move(name), std::move(builder));
+}
+
+bool SceneManager::IsRegistered(std::string_view name) {
+    const auto& builders = FrameLoop::Require().m_scenes.builders;
+    return builders.find(name) != builders.end();
+}
+
+Scene SceneManager::GetActiveScene() {
+    const auto& scenes = FrameLoop::Require().m_scenes;
+    return Scene(scenes.activeName, scenes.activeHandle);
+}
+
+Task<void> SceneManager::LoadSceneAsync(std::string name) {
+    auto& scenes = FrameLoop::Require().m_scenes;
+    if (scenes.pendingLoad) {
+        return Tasks::FromException(std::make_exception_ptr(InvalidOperationException(
+            "Scene '" + name + "' cannot load while '" + scenes.pendingName + "' is loading.")));
+    }
+    if (!scenes.builders.contains(name)) {
+        return Tasks::FromException(std::make_exception_ptr(ArgumentException(
+            "Scene '" + name + "' couldn't be loaded because it has not been registered.")));
+    }
+    scenes.pendingLoad = std::make_shared<Platform::detail::TaskState<void>>();
+    scenes.pendingName = std::move(name);
+    return Task<void>(scenes.pendingLoad);
+}
+
+bool SceneManager::IsLoading() {
+    return FrameLoop::Require().m_scenes.pendingLoad != nullptr;
+}
+
+}  // namespace Platform::Engine

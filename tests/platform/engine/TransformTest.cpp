@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine/HeadlessHost.h"
+#include "tests/platform/engine/Recorder.h"
+
+namespace Platform::Engine::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3) << actual;
+    EXPECT_NEAR(actual.y, expected.y, 1e-3) << actual;
+    EXPECT_NEAR(actual.z, expected.z, 1e-3) << actual;
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+    HeadlessHost host;
+};
+
+TEST_F(TransformTest, WorldValuesComposeThroughTheParents) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->GetTransform().SetLocalPosition({100, 0, 0});
+    parent->GetTransform().SetLocalEulerAngles({0, 0, 90});
+    parent->GetTransform().SetLocalScale({2, 2, 1});
+    GameObject* child = GameObject::Create("Child", parent);
+    child->GetTransform().SetLocalPosition({10, 0, 0});
+
+    ExpectNear(child->GetTransform().Position(), {100, 20, 0});
+    ExpectNear(child->GetTransform().EulerAngles(), {0, 0, 90});
+    ExpectNear(child->GetTransform().LossyScale(), {2, 2, 1});
+    ExpectNear(child->GetTransform().InverseTransformPoint({100, 20, 0}), {0, 0, 0});
+
+    child->GetTransform().SetPosition({100, 40, 0});
+    ExpectNear(child->GetTransform().LocalPosition(), {20, 0, 0});
+}
+
+TEST_F(TransformTest, ReparentingKeepsWorldOrLocalValues) {
+    GameObject* a = GameObject::Create("A");
+    a->GetTransform().SetLocalPosition({50, 50, 0});
+    GameObject* b = GameObject::Create("B");
+    b->GetTransform().SetLocalPosition({10, 0, 0});
+
+    b->SetParent(a);
+    ExpectNear(b->GetTransform().Position(), {10, 0, 0});
+    ExpectNear(b->GetTransform().LocalPosition(), {-40, -50, 0});
+    b->SetParent(nullptr, false);
+    ExpectNear(b->GetTransform().Position(), {-40, -50, 0});
+    EXPECT_EQ(b->Parent(), nullptr);
+    EXPECT_THROW(a->SetParent(a), InvalidOperationException);
+}
+
+TEST_F(TransformTest, ChildrenKeepTheirOrderAndAreFoundByNameAndPath) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* first = GameObject::Create("First", root);
+    GameObject* second = GameObject::Create("Second", root);
+    GameObject* third = GameObject::Create("Third", root);
+    GameObject* leaf = GameObject::Create("Leaf", second);
+
+    third->SetSiblingIndex(0);
+    EXPECT_EQ(root->GetChild(0), third);
+    EXPECT_EQ(first->SiblingIndex(), 1);
+    first->SetAsLastSibling();
+    EXPECT_EQ(root->GetChild(2), first);
+    second->SetSiblingIndex(99);
+    EXPECT_EQ(second->SiblingIndex(), 2);
+
+    EXPECT_EQ(root->Find("Second/Leaf"), leaf);
+    EXPECT_EQ(root->Find("Leaf"), nullptr) << "a path starts at the direct children";
+    EXPECT_EQ(leaf->Path(), "Root/Second/Leaf");
+    EXPECT_EQ(GameObject::FindByName("Leaf"), leaf);
+    EXPECT_EQ(GameObject::FindByName("Root/Second/Leaf"), leaf);
+    second->SetActive(false);
+    EXPECT_EQ(GameObject::FindByName("Leaf"), nullptr) << "global lookups see active objects only";
+    EXPECT_EQ(root->Find("Second/Leaf"), leaf);
+    EXPECT_THROW(root->GetChild(3), ArgumentOutOfRangeException);
+}
+
+TEST_F(TransformTest, ComponentsAreFoundByTypeOnTheObjectItsChildrenAndItsParents) {
+    struct Marker : Component {};
+    struct Special : Marker {};
+    GameObject* root = GameObject::Create("Root");
+    GameObject* hidden = GameObject::Create("Hidden", root);
+    hidden->SetActive(false);
+    hidden->AddComponent<Special>();
+    GameObject* shown = GameObject::Create("Shown", root);
+    auto& marker = shown->AddComponent<Marker>();
+
+    EXPECT_EQ(root->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(), &marker);
+    EXPECT_EQ(root->GetComponentInChildren<Special>(), nullptr);
+    EXPECT_NE(root->GetComponentInChildren<Special>(true), nullptr);
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 2u);
+    EXPECT_EQ(marker.GetComponentInParent<Marker>(), &marker);
+    EXPECT_EQ(GameObject::FindObjectOfType<Special>(), nullptr);
+    EXPECT_EQ(GameObject::FindObjectsOfType<Marker>(true).size(), 2u);
+}
+
+TEST_F(TransformTest, RectTransformsPlaceTheirRectangleByAnchorsPivotAndSize) {
+    GameObject* canvas = GameObject::CreateUI("Canvas");
+    canvas->GetRectTransform()->SetSizeDelta({1920, 1080});
+    canvas->GetTransform().SetLocalPosition({960, 540, 0});
+
+    GameObject* fill = GameObject::CreateUI("Fill", canvas);
+    RectTransform& stretched = *fill->GetRectTransform();
+    stretched.SetAnchors({0, 0}, {1, 1});
+    stretched.SetSizeDelta({-40, -40});
+    EXPECT_EQ(stretched.Size(), Vector2(1880, 1040));
+
+    GameObject* corner = GameObject::CreateUI("Corner", fill);
+    RectTransform& pinned = *corner->GetRectTransform();
+    pinned.SetAnchors({1, 1}, {1, 1});
+    pinned.SetPivot({1, 1});
+    pinned.SetSizeDelta({100, 50});
+    pinned.SetAnchoredPosition({-10, -10});
+    EXPECT_EQ(pinned.GetRect(), Rect(-100, -50, 100, 50));
+    Vector3 corners[4];
+    pinned.GetWorldCorners(corners);
+    ExpectNear(corners[0], {1790, 1000, 0});
+    ExpectNear(corners[2], {1890, 1050, 0});
+    EXPECT_TRUE(pinned.ContainsWorldPoint({1800, 1020}));
+    EXPECT_FALSE(pinned.ContainsWorldPoint({1895, 1020}));
+
+    // The position follows the anchors when the parent is resized.
+    canvas->GetRectTransform()->SetSizeDelta({1280, 720});
+    pinned.GetWorldCorners(corners);
+    ExpectNear(corners[2], {960 + 640 - 20 - 10, 540 + 360 - 20 - 10, 0});
+
+    pinned.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 300);
+    EXPECT_EQ(pinned.Size(), Vector2(300, 50));
+    corner->GetTransform().SetLocalPosition({0, 0, 5});
+    EXPECT_EQ(pinned.AnchoredPosition(), Vector2(-620, -340));
+}
+
+TEST_F(TransformTest, AnObjectTurnsIntoAUiObjectKeepingItsPlace) {
+    GameObject* object = GameObject::Create("Object");
+    object->GetTransform().SetLocalPosition({30, 40, 0});
+    RectTransform& rect = object->UseRectTransform();
+    EXPECT_EQ(object->GetRectTransform(), &rect);
+    EXPECT_EQ(rect.LocalPosition(), Vector3(30, 40, 0));
+    EXPECT_EQ(&object->UseRectTransform(), &rect);
+}
+
+TEST(MathTest, RotationsRoundTripThroughEulerAngles) {
+    const Vector3 cases[] = {{0, 0, 0}, {0, 0, 270}, {30, 45, 60}, {10, 200, 350}, {89, 0, 0}};
+    for (const Vector3& angles : cases) {
+        const Quaternion q = Quaternion::Euler(angles);
+        const Quaternion back = Quaternion::Euler(q.EulerAngles());
+        EXPECT_LT(Quaternion::Angle(q, back), 0.05f) << angles << " came back as " << q.EulerAngles();
+    }
+    ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3(1, 0, 0), {0, 1, 0});
+    ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3(0, 0, 1), {1, 0, 0});
+    ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3(0, 1, 0), {0, 0, 1});
+}
+
+TEST(MathTest, InterpolationsClampAndSlerpTurnsAtASteadyAngle) {
+    ExpectNear(Vector3::Lerp({0, 0, 0}, {10, 0, 0}, 1.5f), {10, 0, 0});
+    ExpectNear(Vector3::Slerp({960, 0, 0}, {0, 0, 0}, 0.25f), {720, 0, 0});
+    ExpectNear(Vector3::Slerp({1, 0, 0}, {0, 2, 0}, 0.5f), {1.5f * 0.70710678f, 1.5f * 0.70710678f, 0});
+    const Quaternion half = Quaternion::Slerp(Quaternion::Identity(), Quaternion::Euler(0, 0, 90), 0.5f);
+    ExpectNear(half.EulerAngles(), {0, 0, 45});
+    const Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4});
+    ExpectNear((m.Inverse() * m).MultiplyPoint({5, 6, 7}), {5, 6, 7});
+}
+
+}  // namespace
+}  // namespace Platform::Engine::Testing
