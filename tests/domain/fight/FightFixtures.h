@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "domain/algorithm/ramdom/Weighted.h"
+#include "domain/fight/EnemyFighterFactory.h"
+#include "domain/fight/EnemyTeamFactory.h"
+#include "domain/fight/PlayerFighterFactory.h"
+#include "domain/fight/PlayerTeamFactory.h"
+
+// Small builders of fight fighters and teams for the fight tests: a spec names only what a test
+// cares about.
+namespace VRDA::Domain::Fight::Testing {
+
+using Domain::Fighter::SkillEffectArea;
+using Weights = std::vector<Algorithm::Ramdom::Weighted<SkillNumber::IType>>;
+
+inline std::shared_ptr<const Domain::Fighter::NormalAttack> Normal(SkillEffectArea area, std::int32_t supply,
+                                                                   std::int32_t ratio = 1) {
+    return std::make_shared<const Domain::Fighter::NormalAttack>(Domain::Fighter::Ratio(ratio),
+                                                                 Fighter::Power(supply), area);
+}
+
+inline std::shared_ptr<const Domain::Fighter::Skill> SkillOf(SkillEffectArea area, std::int32_t supply,
+                                                             std::int32_t ratio = 1) {
+    return std::make_shared<const Domain::Fighter::Skill>(
+        Domain::Fighter::SkillName("skill"), Domain::Fighter::SkillBody("body"),
+        Domain::Fighter::Ratio(ratio), Fighter::Power(supply), area);
+}
+
+inline Weights Only(SkillNumber::IType skill) {
+    return {Algorithm::Ramdom::Weighted(1, skill)};
+}
+
+struct FighterSpec {
+    std::int32_t position = 0;
+    std::int32_t id = 0;  // 0: 100 + position
+    float hp = 1000.0F;
+    float maxHp = 0.0F;  // 0: the same as hp
+    std::int32_t attack = 100;
+    std::int32_t attackRate = 0;
+    std::int32_t defenseRate = 0;
+    std::int32_t agility = 10;
+    std::int32_t rank = 1;
+    std::int32_t power = 0;
+    std::shared_ptr<const Domain::Fighter::NormalAttack> normal1 = Normal(SkillEffectArea::Single, 10);
+    std::shared_ptr<const Domain::Fighter::NormalAttack> normal2 = Normal(SkillEffectArea::Entire, 10);
+    std::shared_ptr<const Domain::Fighter::Skill> skill1 = SkillOf(SkillEffectArea::Single, 20);
+    std::shared_ptr<const Domain::Fighter::Skill> skill2 = SkillOf(SkillEffectArea::Entire, 20);
+    Card::SpecialSkillScope specialScope = Card::SpecialSkillScope::Entire;
+    std::int32_t specialEffectValue = 1000;  // power 100
+    Weights weights = Only(SkillNumber::IType::Normal1);
+};
+
+inline std::shared_ptr<const IPlayerFighter> MakePlayer(const FighterSpec& s) {
+    return PlayerFighterFactory::Create(
+        Domain::Fighter::FighterId(s.id != 0 ? s.id : 100 + s.position), Domain::Fighter::Name("player"),
+        Domain::Fighter::Name("player full"), Card::CardId(500 + s.position),
+        MyCard::ImageDisplayState::Before, Domain::Fighter::Rank(s.rank), Domain::Fighter::HP(s.hp),
+        Domain::Fighter::Attack(s.attack), Domain::Fighter::Agility(s.agility),
+        StatusEffect::AttackRate(s.attackRate), StatusEffect::DefenseRate(s.defenseRate), s.normal1,
+        s.normal2, s.skill1, s.skill2, ResourceCode("p"), Card::SpecialSkillId(1), s.specialScope,
+        Card::SpecialSkillPower(s.specialEffectValue), Position::CreateBy(s.position),
+        Domain::Fighter::HP(s.maxHp != 0.0F ? s.maxHp : s.hp), Fighter::Power(s.power), Fighter::Yell(0),
+        StatusEffect::Buff::Default(), s.weights);
+}
+
+inline std::shared_ptr<const IEnemyFighter> MakeEnemy(const FighterSpec& s) {
+    return EnemyFighterFactory::Create(
+        Domain::Fighter::FighterId(s.id != 0 ? s.id : 100 + s.position), Domain::Fighter::Name("enemy"),
+        Domain::Fighter::Name("enemy full"), Domain::Fighter::Rank(s.rank), Domain::Fighter::HP(s.hp),
+        Domain::Fighter::Attack(s.attack), Domain::Fighter::Agility(s.agility),
+        StatusEffect::AttackRate(s.attackRate), StatusEffect::DefenseRate(s.defenseRate), s.normal1,
+        s.normal2, s.skill1, s.skill2, Position::CreateBy(s.position),
+        Domain::Fighter::HP(s.maxHp != 0.0F ? s.maxHp : s.hp), Fighter::Power(s.power),
+        Card::SpecialSkillId(1), s.specialScope, Card::SpecialSkillPower(s.specialEffectValue),
+        EnemyCharacterType::Main, Card::Attribute::Strike, StatusEffect::Buff::Default(), s.weights);
+}
+
+// Specs for slots 0, 1, 2 and 3, 4, 5; a spec's position is set from its place.
+inline std::shared_ptr<const IPlayerTeam> MakePlayerTeam(std::vector<FighterSpec> specs) {
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        specs[i].position = static_cast<std::int32_t>(i);
+    }
+    return PlayerTeamFactory::Create(Domain::Team::TeamNumber(1), MakePlayer(specs.at(0)),
+                                     MakePlayer(specs.at(1)), MakePlayer(specs.at(2)));
+}
+
+inline std::shared_ptr<const IEnemyTeam> MakeEnemyTeam(std::vector<FighterSpec> specs) {
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        specs[i].position = static_cast<std::int32_t>(i + 3);
+    }
+    return EnemyTeamFactory::Create(MakeEnemy(specs.at(0)), MakeEnemy(specs.at(1)), MakeEnemy(specs.at(2)));
+}
+
+}  // namespace VRDA::Domain::Fight::Testing

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "domain/algorithm/ramdom/RandomSource.h"
+#include "domain/fight/FightSimulation.h"
+#include "domain/system/handling/ErrorCode.h"
+#include "platform/core/Exceptions.h"
+#include "tests/domain/fight/FightFixtures.h"
+
+namespace VRDA::Domain::Fight {
+namespace {
+
+using Algorithm::Ramdom::ScopedRandomSourceOverride;
+using Algorithm::Ramdom::ScriptedRandom;
+using Algorithm::Ramdom::Weighted;
+using Testing::FighterSpec;
+using Testing::MakeEnemyTeam;
+using Testing::MakePlayerTeam;
+using Testing::Normal;
+using Testing::SkillEffectArea;
+using Testing::SkillOf;
+using P = Position::IType;
+
+std::vector<AttackResult> Play(const IPlayerTeam& players, const IEnemyTeam& enemies) {
+    const auto result = FightSimulation::GetAttackResults(players, enemies);
+    if (!result.IsSuccess()) {
+        ADD_FAILURE() << "the fight failed";
+        return {};
+    }
+    return result.AsSuccess()->Result();
+}
+
+FighterSpec Spec(float hp, std::int32_t attack, std::int32_t agility, std::int32_t rank = 1) {
+    FighterSpec spec;
+    spec.hp = hp;
+    spec.attack = attack;
+    spec.agility = agility;
+    spec.rank = rank;
+    return spec;
+}
+
+// A fight small enough to follow by hand. P0 (attack 1000 at rate 100) deals 880 to every enemy
+// (defence rate -200); P1 and P2 deal 8 and 12 to all enemies; every enemy deals 50 to one player.
+struct GoldenFight {
+    std::shared_ptr<const IPlayerTeam> players;
+    std::shared_ptr<const IEnemyTeam> enemies;
+
+    GoldenFight() {
+        FighterSpec p0 = Spec(2000.0F, 1000, 50, 10);
+        p0.attackRate = 100;
+        p0.power = 95;
+        p0.normal1 = Normal(SkillEffectArea::Single, 10);
+        p0.skill1 = SkillOf(SkillEffectArea::Single, 20);
+        p0.specialScope = Card::SpecialSkillScope::Entire;
+        p0.specialEffectValue = 1500;
+        p0.weights = {Weighted(60, SkillNumber::Normal1), Weighted(0, SkillNumber::Normal2),
+                      Weighted(30, SkillNumber::Skill1), Weighted(10, SkillNumber::Skill2)};
+        FighterSpec p1 = Spec(100.0F, 10, 20, 5);
+        p1.normal1 = Normal(SkillEffectArea::Entire, 10);
+        FighterSpec p2 = Spec(100.0F, 15, 10, 5);
+        p2.normal1 = Normal(SkillEffectArea::Entire, 10);
+        players = MakePlayerTeam({p0, p1, p2});
+
+        FighterSpec e3 = Spec(500.0F, 50, 40, 3);
+        FighterSpec e4 = Spec(900.0F, 50, 5, 3);
+        e4.maxHp = 1000.0F;
+        FighterSpec e5 = Spec(2000.0F, 50, 1, 3);
+        for (FighterSpec* enemy : {&e3, &e4, &e5}) {
+            enemy->defenseRate = -200;
+            enemy->normal1 = Normal(SkillEffectArea::Single, 25);
+        }
+        enemies = MakeEnemyTeam({e3, e4, e5});
+    }
+
+    static std::vector<std::int32_t> Draws() {
+        return {
+            10, 8, 1,  // P0: Normal1; weakest opponent; E4 (ratio 0.9) is the only candidate
+            1,  2, 2,  // E3: Normal1; any opponent; the second alive player
+            1,         // P1: Normal1 on all
+            1,         // P2: Normal1 on all
+            1,  1, 3,  // E5: Normal1; any opponent; the third
+            1,         // round 2. P0 has a full gauge: no draw. P1
+            1,         // P2
+            1,  1, 1,  // E5: Normal1; any; the first
+            70, 1, 1,  // round 3. P0: Skill1; any; E5, the only one left
+        };
+    }
+};
+
+TEST(FightSimulationTest, GoldenFightWithScriptedDraws) {
+    GoldenFight fight;
+    ScriptedRandom random(GoldenFight::Draws());
+    ScopedRandomSourceOverride scope(random);
+
+    const std::vector<AttackResult> results = Play(*fight.players, *fight.enemies);
+
+    const auto record = [](std::int32_t id, P position, std::int32_t sp, SkillNumber::IType skill,
+                           std::vector<DamageInfo> damages, bool isSingle, bool isLast = false) {
+        return AttackResult(Attacker(Domain::Fighter::FighterId(id), position, sp), skill, std::move(damages),
+                            isSingle, isLast);
+    };
+    const std::vector<AttackResult> expected{
+        // Round 1, by agility: P0 50, E3 40, P1 20, P2 10, (E4 5, knocked out by P2), E5 1.
+        record(100, P::PlayerLeader, 5, SkillNumber::Normal1, {{P::EnemySecond, 880, false}},
+               true),  // gauge 95 -> 100
+        record(103, P::EnemyLeader, 25, SkillNumber::Normal1, {{P::PlayerSecond, 50, false}}, true),
+        record(101, P::PlayerSecond, 10, SkillNumber::Normal1,
+               {{P::EnemyLeader, 8, false}, {P::EnemySecond, 8, false}, {P::EnemyThird, 8, false}}, false),
+        record(102, P::PlayerThird, 10, SkillNumber::Normal1,
+               {{P::EnemyLeader, 12, false}, {P::EnemySecond, 12, true}, {P::EnemyThird, 12, false}}, false),
+        record(105, P::EnemyThird, 25, SkillNumber::Normal1, {{P::PlayerThird, 50, false}}, true),
+        // Round 2: the full gauge forces the special, 880 * 1.5 on both alive enemies (overkill on E3).
+        record(100, P::PlayerLeader, -100, SkillNumber::SpecialSkill1,
+               {{P::EnemyLeader, 1320, true}, {P::EnemyThird, 1320, false}}, false),
+        record(101, P::PlayerSecond, 10, SkillNumber::Normal1, {{P::EnemyThird, 8, false}}, false),
+        record(102, P::PlayerThird, 10, SkillNumber::Normal1, {{P::EnemyThird, 12, false}}, false),
+        record(105, P::EnemyThird, 25, SkillNumber::Normal1, {{P::PlayerLeader, 50, false}}, true),
+        // Round 3: a single-target skill, 880 * 2 on E5's last 640.
+        record(100, P::PlayerLeader, 20, SkillNumber::Skill1, {{P::EnemyThird, 1760, true}}, true, true),
+    };
+    EXPECT_EQ(results, expected);
+    for (std::size_t i = 0; i < results.size() && i < expected.size(); ++i) {
+        EXPECT_EQ(results[i], expected[i]) << "record " << i;
+    }
+    EXPECT_EQ(random.Remaining(), 0U);
+    EXPECT_EQ(random.Asked()[0], std::make_pair(1, 101));  // P0's skill weights sum to 100
+    EXPECT_EQ(random.Asked()[1], std::make_pair(1, 11));   // mode: 3 + 7
+}
+
+TEST(FightSimulationTest, TheTeamsAreLeftAsTheyWereAndAReplayStartsAgain) {
+    GoldenFight fight;
+    std::vector<std::int32_t> twice = GoldenFight::Draws();
+    const std::vector<std::int32_t> again = GoldenFight::Draws();
+    twice.insert(twice.end(), again.begin(), again.end());
+    ScriptedRandom random(twice);
+    ScopedRandomSourceOverride scope(random);
+
+    const auto first = Play(*fight.players, *fight.enemies);
+    EXPECT_EQ(fight.players->Leader()->HP(), Domain::Fighter::HP(2000.0F));
+    EXPECT_EQ(fight.players->Leader()->Power().Value(), 95);
+    EXPECT_EQ(fight.enemies->Second()->HP(), Domain::Fighter::HP(900.0F));
+    EXPECT_EQ(Play(*fight.players, *fight.enemies), first);
+}
+
+TEST(FightSimulationTest, AFightAlreadyDecidedHasNoActions) {
+    ScriptedRandom random({});
+    ScopedRandomSourceOverride scope(random);
+    const auto players = MakePlayerTeam({Spec(10, 1, 1), Spec(10, 1, 1), Spec(10, 1, 1)});
+    const auto beaten = MakeEnemyTeam({Spec(0, 1, 1), Spec(0, 1, 1), Spec(0, 1, 1)});
+    EXPECT_TRUE(Play(*players, *beaten).empty());
+}
+
+// Two single-target fighters and four that hit everybody for 1, so that nobody falls for many
+// rounds and every round has all six turns.
+TEST(FightSimulationTest, RoundOrderIsAgilityThenRankThenRandomChangingEachRound) {
+    std::vector<FighterSpec> specs;
+    for (int i = 0; i < 6; ++i) {
+        FighterSpec spec = Spec(100.0F, 1, 10);
+        spec.normal1 = Normal(SkillEffectArea::Entire, 0);
+        specs.push_back(spec);
+    }
+    specs[2].rank = 5;      // P2 wins the agility tie by rank
+    specs[5].agility = 99;  // E5 is fastest of all
+    const auto players = MakePlayerTeam({specs[0], specs[1], specs[2]});
+    const auto enemies = MakeEnemyTeam({specs[3], specs[4], specs[5]});
+
+    const auto results = Play(*players, *enemies);
+    constexpr std::size_t kRounds = 30;  // each fighter loses 3 per round: nobody falls before round 34
+    ASSERT_GE(results.size(), 6 * kRounds);
+    std::set<std::vector<P>> orders;
+    for (std::size_t round = 0; round < kRounds; ++round) {
+        std::vector<P> order;
+        for (std::size_t turn = 0; turn < 6; ++turn) {
+            order.push_back(results[6 * round + turn].Attacker().Position());
+        }
+        EXPECT_EQ(order[0], P::EnemyThird);
+        EXPECT_EQ(order[1], P::PlayerThird);
+        orders.insert(order);
+    }
+    // The other four tie; 30 rounds in one order would be a chance of 24^-29.
+    EXPECT_GT(orders.size(), 1U);
+    std::set<P> thirdTurns;
+    for (const auto& order : orders) {
+        thirdTurns.insert(order[2]);
+    }
+    EXPECT_TRUE(thirdTurns.count(P::PlayerLeader) + thirdTurns.count(P::PlayerSecond) > 0);
+    EXPECT_TRUE(thirdTurns.count(P::EnemyLeader) + thirdTurns.count(P::EnemySecond) > 0);
+}
+
+TEST(FightSimulationTest, OnlyTheDecidingActionIsTheLastAttack) {
+    for (int fight = 0; fight < 20; ++fight) {
+        FighterSpec spec = Spec(300.0F, 40, 10);
+        spec.weights = {Weighted(1, SkillNumber::Normal1), Weighted(1, SkillNumber::Normal2),
+                        Weighted(1, SkillNumber::Skill1), Weighted(1, SkillNumber::Skill2)};
+        const auto results = Play(*MakePlayerTeam({spec, spec, spec}), *MakeEnemyTeam({spec, spec, spec}));
+        ASSERT_FALSE(results.empty());
+        for (std::size_t i = 0; i + 1 < results.size(); ++i) {
+            EXPECT_FALSE(results[i].IsLastAttack());
+        }
+        EXPECT_TRUE(results.back().IsLastAttack());
+        EXPECT_TRUE(results.back().Damages().back().IsDead());
+    }
+}
+
+TEST(FightSimulationTest, AFightInWhichNobodyCanLoseHitPointsEndsAsAFailure) {
+    // Immune to damage, and hit points so large that a hit of 1 is lost in the float's rounding.
+    FighterSpec immune = Spec(100.0F, 50, 10);
+    immune.defenseRate = -1000;
+    FighterSpec huge = Spec(1.0e9F, 1, 10);
+    for (const auto& [players, enemies] : {std::pair{immune, immune}, std::pair{huge, huge}}) {
+        const auto result = FightSimulation::GetAttackResults(*MakePlayerTeam({players, players, players}),
+                                                              *MakeEnemyTeam({enemies, enemies, enemies}));
+        ASSERT_TRUE(result.IsFailure());
+        EXPECT_EQ(result.AsFailure()->ErrorCode(), System::Handling::ErrorCode::E99999999);
+        EXPECT_THROW(std::rethrow_exception(result.AsFailure()->Exception()),
+                     Platform::InvalidOperationException);
+    }
+}
+
+TEST(FightSimulationTest, ARoundWithoutDamageDoesNotEndAFightThatCanGoOn) {
+    // Everybody starts with a full gauge and a special of power 0: the first round changes no hit
+    // points. Then the normal attacks (50 on everybody) decide it.
+    FighterSpec spec = Spec(100.0F, 50, 10);
+    spec.power = 100;
+    spec.specialEffectValue = 0;
+    spec.normal1 = Normal(SkillEffectArea::Entire, 0);
+    const auto results = Play(*MakePlayerTeam({spec, spec, spec}), *MakeEnemyTeam({spec, spec, spec}));
+    ASSERT_GT(results.size(), 6U);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(results[i].SkillNumber(), SkillNumber::SpecialSkill1);
+        for (const DamageInfo& damage : results[i].Damages()) {
+            EXPECT_EQ(damage.Damage(), 0);
+            EXPECT_FALSE(damage.IsDead());
+        }
+    }
+    EXPECT_EQ(results[6].SkillNumber(), SkillNumber::Normal1);
+    EXPECT_TRUE(results.back().IsLastAttack());
+}
+
+TEST(FightSimulationTest, BrokenStartingDataRaises) {
+    const FighterSpec fine = Spec(100.0F, 10, 10);
+    const auto enemies = MakeEnemyTeam({fine, fine, fine});
+
+    const auto incomplete = PlayerTeamFactory::Create(Domain::Team::TeamNumber(1), Testing::MakePlayer(fine),
+                                                      nullptr, Testing::MakePlayer(fine));
+    EXPECT_THROW(FightSimulation::GetAttackResults(*incomplete, *enemies), Platform::NullReferenceException);
+
+    FighterSpec misplaced = fine;
+    misplaced.position = 2;
+    const auto wrongSlot = PlayerTeamFactory::Create(Domain::Team::TeamNumber(1),
+                                                     Testing::MakePlayer(misplaced), Testing::MakePlayer([&] {
+                                                         FighterSpec s = fine;
+                                                         s.position = 1;
+                                                         return s;
+                                                     }()),
+                                                     Testing::MakePlayer(misplaced));
+    EXPECT_THROW(FightSimulation::GetAttackResults(*wrongSlot, *enemies),
+                 Platform::InvalidOperationException);
+
+    FighterSpec noWeights = fine;
+    noWeights.weights = {};
+    EXPECT_THROW(
+        FightSimulation::GetAttackResults(*MakePlayerTeam({noWeights, noWeights, noWeights}), *enemies),
+        Platform::InvalidOperationException);
+
+    // The first actor, a player, picks Normal1 (single) and the weakest-opponent mode, and divides
+    // by MaxHp 0.
+    const FighterSpec faster = Spec(100.0F, 10, 20);
+    const auto players = MakePlayerTeam({faster, faster, faster});
+    auto zeroMaxHp = EnemyFighterFactory::Create(
+        Domain::Fighter::FighterId(1), Domain::Fighter::Name("e"), Domain::Fighter::Name("e"),
+        Domain::Fighter::Rank(1), Domain::Fighter::HP(100.0F), Domain::Fighter::Attack(1),
+        Domain::Fighter::Agility(1), StatusEffect::AttackRate(0), StatusEffect::DefenseRate(0),
+        Normal(SkillEffectArea::Single, 0), nullptr, nullptr, nullptr, Position::EnemyLeader,
+        Domain::Fighter::HP(0.0F), Fighter::Power(0), Card::SpecialSkillId(1),
+        Card::SpecialSkillScope::Single, Card::SpecialSkillPower(0), EnemyCharacterType::Mob,
+        Card::Attribute::None, StatusEffect::Buff::Default(), Testing::Only(SkillNumber::Normal1));
+    FighterSpec e4 = fine;
+    e4.position = 4;
+    FighterSpec e5 = fine;
+    e5.position = 5;
+    const auto withZero =
+        EnemyTeamFactory::Create(std::move(zeroMaxHp), Testing::MakeEnemy(e4), Testing::MakeEnemy(e5));
+    ScriptedRandom random({1, 10});
+    ScopedRandomSourceOverride scope(random);
+    EXPECT_THROW(FightSimulation::GetAttackResults(*players, *withZero), Platform::Exception);
+    EXPECT_EQ(random.Remaining(), 0U);
+    EXPECT_EQ(random.Asked().size(), 2U);  // it failed on the ratio, not on a further draw
+}
+
+TEST(FightSimulationSlow, AFightBeyondTheRoundLimitEndsAsAFailure) {
+    FighterSpec spec = Spec(1.0e6F, 1, 10);
+    spec.normal1 = Normal(SkillEffectArea::Entire, 0);
+    const auto result = FightSimulation::GetAttackResults(*MakePlayerTeam({spec, spec, spec}),
+                                                          *MakeEnemyTeam({spec, spec, spec}));
+    EXPECT_TRUE(result.IsFailure());
+}
+
+}  // namespace
+}  // namespace VRDA::Domain::Fight
