@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "domain/valueobject/OneValue.h"
+
+namespace VRDA::Domain::PlayableFighter {
+
+// A fighter's total experience. Unbounded: a difference may be negative.
+struct Exp final : ValueObject::OneValue<Exp, std::int64_t> {
+    using OneValue::OneValue;
+
+    friend constexpr Exp operator+(Exp left, Exp right) noexcept { return Exp(left.Value() + right.Value()); }
+    friend constexpr Exp operator-(Exp left, Exp right) noexcept { return Exp(left.Value() - right.Value()); }
+};
+
+}  // namespace VRDA::Domain::PlayableFighter

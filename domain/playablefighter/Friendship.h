@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "domain/valueobject/OneValue.h"
+
+namespace VRDA::Domain::PlayableFighter {
+
+// Accumulated friendship points; nothing derives a level from them.
+struct Friendship final : ValueObject::OneValue<Friendship, std::int64_t> {
+    using OneValue::OneValue;
+
+    friend constexpr Friendship operator+(Friendship left, Friendship right) noexcept {
+        return Friendship(left.Value() + right.Value());
+    }
+};
+
+}  // namespace VRDA::Domain::PlayableFighter
