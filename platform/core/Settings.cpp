@@ -8,6 +8,7 @@
 #include <set>
 #include <system_error>
 
+#include "platform/core/DevicePaths.h"
 #include "platform/core/Log.h"
 
 namespace Platform {
@@ -26,22 +27,7 @@ std::optional<std::filesystem::path> FromEnvironment(const char* name) {
 }
 
 std::filesystem::path FindShippedDefaults() {
-    const std::filesystem::path relative = std::filesystem::path("assets") / "config" / "settings.toml";
-    if (const auto assets = FromEnvironment("VRDA_ASSETS_DIR")) {
-        return *assets / "config" / "settings.toml";
-    }
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    for (int depth = 0; !error && !folder.empty() && depth < 8; ++depth) {
-        if (std::filesystem::exists(folder / relative, error)) {
-            return folder / relative;
-        }
-        if (folder == folder.parent_path()) {
-            break;
-        }
-        folder = folder.parent_path();
-    }
-    return relative;
+    return DevicePaths::StreamingAssetsPath() / "config" / "settings.toml";
 }
 
 const char* TypeName(SettingType type) {

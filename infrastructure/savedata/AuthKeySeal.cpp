@@ -1,0 +1,153 @@
+#include "infrastructure/savedata/AuthKeySeal.h"
+
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <unistd.h>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "platform/core/CryptoRandom.h"
+#include "platform/core/Exceptions.h"
+
+namespace VRDA::Infrastructure::SaveData {
+namespace {
+
+constexpr std::string_view PREFIX = "sealed:v1:";
+constexpr std::size_t KEY_SIZE = 32;
+constexpr std::size_t NONCE_SIZE = 12;
+constexpr std::size_t TAG_SIZE = 16;
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+CipherContext NewContext() {
+    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!context) {
+        throw Platform::InvalidOperationException("no cipher context");
+    }
+    return context;
+}
+
+std::string Base64Encode(const std::vector<unsigned char>& bytes) {
+    std::string text(4 * ((bytes.size() + 2) / 3), '\0');
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
+                                        static_cast<int>(bytes.size()));
+    text.resize(static_cast<std::size_t>(written));
+    return text;
+}
+
+std::vector<unsigned char> Base64Decode(std::string_view text) {
+    if (text.size() % 4 != 0) {
+        throw Platform::InvalidOperationException("the sealed auth key is not valid base64");
+    }
+    std::vector<unsigned char> bytes(3 * (text.size() / 4));
+    const int written = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                        static_cast<int>(text.size()));
+    if (written < 0) {
+        throw Platform::InvalidOperationException("the sealed auth key is not valid base64");
+    }
+    // EVP_DecodeBlock counts the padding as data.
+    std::size_t size = static_cast<std::size_t>(written);
+    for (std::size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) {
+        --size;
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+// Writes the new key to a private temporary file and links it into place, so two first saves
+// cannot both win and nobody ever reads half a key.
+void CreateKeyFile(const std::filesystem::path& path, const std::string& key) {
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        throw Platform::IOException("cannot create the sealing key file");
+    }
+    const bool written = ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    const bool linked = written && ::link(temporary.c_str(), path.c_str()) == 0;
+    ::unlink(temporary.c_str());
+    if (!linked && !std::filesystem::exists(path)) {
+        throw Platform::IOException("cannot write the sealing key file");
+    }
+}
+
+}  // namespace
+
+bool AuthKeySeal::IsSealed(std::string_view stored) { return stored.starts_with(PREFIX); }
+
+std::string AuthKeySeal::LoadKey(bool createWhenMissing) const {
+    if (createWhenMissing && !std::filesystem::exists(m_keyFile)) {
+        std::string key(KEY_SIZE, '\0');
+        Platform::CryptoRandom::GetBytes(
+            std::span(reinterpret_cast<std::uint8_t*>(key.data()), key.size()));
+        CreateKeyFile(m_keyFile, key);
+    }
+    std::ifstream in(m_keyFile, std::ios::binary);
+    std::string key((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.eof() && in.fail()) {
+        throw Platform::InvalidOperationException("cannot read the sealing key file");
+    }
+    if (key.size() != KEY_SIZE) {
+        throw Platform::InvalidOperationException("the sealing key file is missing or damaged");
+    }
+    return key;
+}
+
+std::string AuthKeySeal::Seal(std::string_view plain) const {
+    const std::string key = LoadKey(true);
+    std::vector<unsigned char> sealed(NONCE_SIZE + plain.size() + TAG_SIZE);
+    Platform::CryptoRandom::GetBytes(std::span(sealed.data(), NONCE_SIZE));
+
+    auto context = NewContext();
+    int length = 0;
+    bool ok = EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr,
+                                 reinterpret_cast<const unsigned char*>(key.data()), sealed.data()) == 1 &&
+              EVP_EncryptUpdate(context.get(), sealed.data() + NONCE_SIZE, &length,
+                                reinterpret_cast<const unsigned char*>(plain.data()),
+                                static_cast<int>(plain.size())) == 1;
+    int finalLength = 0;
+    ok = ok && EVP_EncryptFinal_ex(context.get(), sealed.data() + NONCE_SIZE + length, &finalLength) == 1 &&
+         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, TAG_SIZE,
+                             sealed.data() + NONCE_SIZE + plain.size()) == 1;
+    if (!ok) {
+        throw Platform::InvalidOperationException("cannot seal the auth key");
+    }
+    return std::string(PREFIX) + Base64Encode(sealed);
+}
+
+std::string AuthKeySeal::Open(std::string_view stored) const {
+    if (!IsSealed(stored)) {
+        return std::string(stored);
+    }
+    const std::vector<unsigned char> sealed = Base64Decode(stored.substr(PREFIX.size()));
+    if (sealed.size() < NONCE_SIZE + TAG_SIZE) {
+        throw Platform::InvalidOperationException("the sealed auth key is too short");
+    }
+    const std::string key = LoadKey(false);
+    const std::size_t cipherSize = sealed.size() - NONCE_SIZE - TAG_SIZE;
+    std::string plain(cipherSize, '\0');
+    std::array<unsigned char, TAG_SIZE> tag{};
+    std::copy(sealed.end() - TAG_SIZE, sealed.end(), tag.begin());
+
+    auto context = NewContext();
+    int length = 0;
+    int finalLength = 0;
+    const bool ok =
+        EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr,
+                           reinterpret_cast<const unsigned char*>(key.data()), sealed.data()) == 1 &&
+        EVP_DecryptUpdate(context.get(), reinterpret_cast<unsigned char*>(plain.data()), &length,
+                          sealed.data() + NONCE_SIZE, static_cast<int>(cipherSize)) == 1 &&
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, TAG_SIZE, tag.data()) == 1 &&
+        EVP_DecryptFinal_ex(context.get(), reinterpret_cast<unsigned char*>(plain.data()) + length,
+                            &finalLength) == 1;
+    if (!ok) {
+        throw Platform::InvalidOperationException("the sealed auth key cannot be opened");
+    }
+    return plain;
+}
+
+}  // namespace VRDA::Infrastructure::SaveData

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "infrastructure/savedata/AuthKeySeal.h"
+#include "infrastructure/savedata/Data.h"
+#include "platform/async/Task.h"
+
+namespace VRDA::Infrastructure::SaveData {
+
+class ISaveDataConnection {
+public:
+    virtual ~ISaveDataConnection() = default;
+    // Writes data and answers the record as it now stands in the file. Throws when it cannot be
+    // written; the previous file is then left as it was.
+    virtual Data Save(const Data& data) = 0;
+    // Reads the file again on a worker thread. Faults when the file is missing or unreadable.
+    virtual Platform::Task<Data> Load() = 0;
+};
+
+class SaveDataConnection {
+public:
+    SaveDataConnection() = delete;
+
+    // Whether the save file exists.
+    static bool Exists();
+    static ISaveDataConnection& Instance();
+
+    // The steps of a save, in order, so tests can make each one fail.
+    enum class SaveStep { CreateTemporary, Write, Flush, Rename, FlushFolder };
+
+    // The file-backed connection. Save writes a temporary file beside the save file, flushes it and
+    // renames it over the old one, under a lock that Load takes too: a crash or a failed step never
+    // leaves a torn file, and a load never sees one.
+    class SaveDataConnectionImpl final : public ISaveDataConnection {
+    public:
+        explicit SaveDataConnectionImpl(std::filesystem::path persistentSaveDataPath);
+
+        Data Save(const Data& data) override;
+        Platform::Task<Data> Load() override;
+
+        const std::filesystem::path& Path() const { return m_persistentSaveDataPath; }
+        // Called before each step of a save; a test throws from it to interrupt the save there.
+        void SetStepHookForTesting(std::function<void(SaveStep)> hook) { m_stepHook = std::move(hook); }
+
+    private:
+        std::vector<std::uint8_t> Encode(const Data& data) const;
+        Data Decode(const std::vector<std::uint8_t>& bytes) const;
+        void WriteReplacing(const std::vector<std::uint8_t>& bytes);
+        static Data LoadFile(std::filesystem::path path, std::shared_ptr<std::mutex> lock, AuthKeySeal seal);
+
+        std::filesystem::path m_persistentSaveDataPath;
+        AuthKeySeal m_seal;
+        std::shared_ptr<std::mutex> m_fileLock;
+        std::function<void(SaveStep)> m_stepHook;
+    };
+
+    // Makes Instance() answer connection (null puts the file-backed one back); answers the previous one.
+    static ISaveDataConnection* SetInstanceForTesting(ISaveDataConnection* connection);
+};
+
+}  // namespace VRDA::Infrastructure::SaveData

@@ -1,0 +1,303 @@
+#define MSGPACK_NO_BOOST
+#include <msgpack.hpp>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "infrastructure/savedata/DataFormatter.h"
+#include "infrastructure/savedata/SaveDataConnection.h"
+#include "platform/core/DevicePaths.h"
+
+namespace VRDA::Infrastructure::SaveData {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Platform::DateTime;
+using Platform::DateTimeKind;
+using Topic = Data::TutorialType;
+
+Data NewPlayer() {
+    return Data("u1", "k1", std::nullopt, false, false, true, std::nullopt, DateTime::MinValue(), std::nullopt);
+}
+
+void Append(Bytes& out, std::initializer_list<int> bytes) {
+    for (int b : bytes) {
+        out.push_back(static_cast<std::uint8_t>(b));
+    }
+}
+void AppendFixStr(Bytes& out, std::string_view text) {
+    out.push_back(static_cast<std::uint8_t>(0xA0 | text.size()));
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+TEST(DataFormatterTest, ANewPlayersRecordHasTheExactLayout) {
+    Bytes expected;
+    Append(expected, {0x89});
+    AppendFixStr(expected, "user_hash");
+    AppendFixStr(expected, "u1");
+    AppendFixStr(expected, "auth_key");
+    AppendFixStr(expected, "k1");
+    AppendFixStr(expected, "volume");
+    Append(expected, {0x83});
+    AppendFixStr(expected, "bgm");
+    Append(expected, {0x07});
+    AppendFixStr(expected, "se");
+    Append(expected, {0x03});
+    AppendFixStr(expected, "voice");
+    Append(expected, {0x08});
+    AppendFixStr(expected, "is_enabled_push_notifications");
+    Append(expected, {0xC3});
+    AppendFixStr(expected, "is_fight_faster");
+    Append(expected, {0xC2});
+    AppendFixStr(expected, "is_trainig_faster");
+    Append(expected, {0xC2});
+    AppendFixStr(expected, "tutorial");
+    Append(expected, {0x90});
+    AppendFixStr(expected, "mypage_news");
+    Append(expected, {0x82});
+    AppendFixStr(expected, "update_at");
+    // The earliest date needs the 96-bit timestamp: no nanoseconds, then -62135596800 seconds.
+    Append(expected, {0xC7, 0x0C, 0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xF1, 0x88, 0x6E, 0x09, 0x00});
+    AppendFixStr(expected, "news_ids");
+    Append(expected, {0xC0});
+    AppendFixStr(expected, "assetbundleversion");
+    AppendFixStr(expected, "0000.00.00.00");
+    EXPECT_EQ(DataFormatter::Serialize(NewPlayer()), expected);
+}
+
+TEST(DataFormatterTest, ValuesUseTheirShortestFormsAndComeBackUnchanged) {
+    Data data = NewPlayer();
+    data.Volume = {11, -1, 300};
+    data.Tutorial = std::vector<Topic>{Topic::Gacha, Topic::Mission};
+    data.MypageNews.NewsIds = std::vector<std::int64_t>{1, 5'000'000'000LL};
+    data.MypageNews.UpdateAt = DateTime(2019, 10, 31, 15, 20, 0, DateTimeKind::Utc);
+    data.UserHash = std::nullopt;
+    const Bytes bytes = DataFormatter::Serialize(data);
+    const Data back = DataFormatter::Deserialize(bytes);
+    EXPECT_EQ(back, [&] {
+        Data expected = data;
+        expected.SetAssetBundleVersion("0000.00.00.00");
+        return expected;
+    }());
+    // 2019-10-31 15:20 UTC has no fraction and fits 32 bits: the 4-byte timestamp (d6 ff).
+    const Bytes fixext4{0xD6, 0xFF};
+    EXPECT_NE(std::search(bytes.begin(), bytes.end(), fixext4.begin(), fixext4.end()), bytes.end());
+}
+
+TEST(DataFormatterTest, ALocalUpdateTimeComesBackAsTheSameInstantInUtc) {
+    setenv("TZ", "Asia/Tokyo", 1);
+    tzset();
+    Data data = NewPlayer();
+    data.MypageNews.UpdateAt = DateTime(2020, 1, 2, 9, 0, 0, DateTimeKind::Local);
+    const Data back = DataFormatter::Deserialize(DataFormatter::Serialize(data));
+    EXPECT_EQ(back.MypageNews.UpdateAt, DateTime(2020, 1, 2, 0, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(back.MypageNews.UpdateAt.Kind(), DateTimeKind::Utc);
+    unsetenv("TZ");
+    tzset();
+}
+
+// Builds a save file by hand, key by key, for the reader's tolerance cases.
+class MapBuilder {
+public:
+    template <class F>
+    MapBuilder& Entry(std::string_view key, F value) {
+        m_entries.emplace_back(std::string(key), std::function<void(msgpack::packer<msgpack::sbuffer>&)>(value));
+        return *this;
+    }
+    Bytes Build() const {
+        msgpack::sbuffer buffer;
+        msgpack::packer<msgpack::sbuffer> packer(buffer);
+        packer.pack_map(static_cast<std::uint32_t>(m_entries.size()));
+        for (const auto& [key, value] : m_entries) {
+            packer.pack(key);
+            value(packer);
+        }
+        return Bytes(buffer.data(), buffer.data() + buffer.size());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::function<void(msgpack::packer<msgpack::sbuffer>&)>>> m_entries;
+};
+
+template <class T>
+auto Value(T value) {
+    return [value](msgpack::packer<msgpack::sbuffer>& p) { p.pack(value); };
+}
+auto Nil() {
+    return [](msgpack::packer<msgpack::sbuffer>& p) { p.pack_nil(); };
+}
+
+TEST(DataFormatterTest, TheReaderIsTolerantOfOrderUnknownKeysAndAbsentMembers) {
+    const Bytes bytes = MapBuilder()
+                            .Entry("assetbundleversion", Nil())
+                            .Entry("unknown", [](auto& p) {
+                                p.pack_map(1);
+                                p.pack(std::string("nested"));
+                                p.pack(std::vector<int>{1, 2, 3});
+                            })
+                            .Entry("is_training_faster", Value(true))
+                            .Entry("auth_key", Value(std::string("old")))
+                            .Entry("auth_key", Value(std::string("new")))
+                            .Entry("user_hash", Value(std::string("u")))
+                            .Entry("is_fight_faster", Value(true))
+                            .Build();
+    const Data data = DataFormatter::Deserialize(bytes);
+    EXPECT_EQ(data.UserHash, "u");
+    EXPECT_EQ(data.AuthKey, "new") << "the last of repeated keys wins";
+    EXPECT_TRUE(data.IsFightFaster);
+    EXPECT_FALSE(data.IsTrainingFaster) << "only the file's own spelling is read";
+    EXPECT_EQ(data.Volume, (Data::VolumeSetting{0, 0, 0})) << "no volume is zeros, not the defaults";
+    EXPECT_FALSE(data.Tutorial.has_value());
+    EXPECT_EQ(data.AssetBundleVersion(), "0000.00.00.00");
+    EXPECT_EQ(data.MypageNews.UpdateAt, DateTime::MinValue());
+}
+
+TEST(DataFormatterTest, MalformedFilesThrowWithoutReadingPastTheirEnd) {
+    msgpack::sbuffer nil;
+    msgpack::packer<msgpack::sbuffer>(nil).pack_nil();
+    try {
+        DataFormatter::Deserialize(Bytes(nil.data(), nil.data() + nil.size()));
+        FAIL();
+    } catch (const Platform::InvalidOperationException& e) {
+        EXPECT_EQ(e.Message(), "typecode is null, struct not supported");
+    }
+    const Bytes whole = DataFormatter::Serialize(NewPlayer());
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}},
+        {"truncated", Bytes(whole.begin(), whole.begin() + whole.size() / 2)},
+        {"an array where the map should be", {0x91, 0x01}},
+        {"a volume that is a string", MapBuilder().Entry("volume", Value(std::string("loud"))).Build()},
+        {"a flag that is a number", MapBuilder().Entry("is_fight_faster", Value(1)).Build()},
+        {"a volume beyond 32 bits", MapBuilder().Entry("volume", [](auto& p) {
+             p.pack_map(1);
+             p.pack(std::string("bgm"));
+             p.pack(std::int64_t{1} << 40);
+         }).Build()},
+        {"an array claiming four billion items", {0x81, 0xA8, 't', 'u', 't', 'o', 'r', 'i', 'a', 'l', 0xDD, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
+        {"a string longer than the file", {0x81, 0xA9, 'u', 's', 'e', 'r', '_', 'h', 'a', 's', 'h', 0xDB, 0x7F, 0xFF, 0xFF, 0xFF}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(DataFormatter::Deserialize(c.bytes), Platform::Exception);
+    }
+}
+
+// Each connection test gets a data folder of its own.
+class SaveDataConnectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/savedata-XXXXXX";
+        m_root = ::mkdtemp(pattern);
+        m_scope.emplace(m_root);
+        m_connection.emplace(Platform::DevicePaths::FilesPath() / "data.bin");
+    }
+    void TearDown() override {
+        m_connection.reset();
+        m_scope.reset();
+        std::filesystem::remove_all(m_root);
+    }
+
+    Bytes FileBytes() const {
+        std::ifstream in(Connection().Path(), std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    SaveDataConnection::SaveDataConnectionImpl& Connection() { return *m_connection; }
+    const SaveDataConnection::SaveDataConnectionImpl& Connection() const { return *m_connection; }
+
+private:
+    std::filesystem::path m_root;
+    std::optional<Platform::ScopedDataRoot> m_scope;
+    std::optional<SaveDataConnection::SaveDataConnectionImpl> m_connection;
+};
+
+TEST_F(SaveDataConnectionTest, TheAuthKeyIsSealedOnDiskAndPlainInMemory) {
+    const Data saved = Connection().Save(NewPlayer());
+    EXPECT_EQ(saved.AuthKey, "k1");
+    EXPECT_EQ(saved.AssetBundleVersion(), "0000.00.00.00");
+
+    const Bytes onDisk = FileBytes();
+    const std::string text(onDisk.begin(), onDisk.end());
+    EXPECT_EQ(text.find("k1"), std::string::npos);
+    EXPECT_NE(text.find("sealed:v1:"), std::string::npos);
+    struct stat info {};
+    ASSERT_EQ(::stat((Connection().Path().parent_path() / "data.key").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    EXPECT_EQ(Connection().Load().Result(), saved);
+    EXPECT_EQ(Connection().Load().Result(), saved) << "every load reads the file again";
+}
+
+TEST_F(SaveDataConnectionTest, AnOlderFilesPlainAuthKeyLoadsAndIsSealedByTheNextSave) {
+    const Bytes plain = DataFormatter::Serialize(NewPlayer());
+    std::ofstream(Connection().Path(), std::ios::binary).write(reinterpret_cast<const char*>(plain.data()),
+                                                               static_cast<std::streamsize>(plain.size()));
+    Data loaded = Connection().Load().Result();
+    EXPECT_EQ(loaded.AuthKey, "k1");
+    Connection().Save(loaded);
+    const Bytes resealed = FileBytes();
+    EXPECT_EQ(std::string(resealed.begin(), resealed.end()).find("k1"), std::string::npos);
+    EXPECT_EQ(Connection().Load().Result().AuthKey, "k1");
+}
+
+TEST_F(SaveDataConnectionTest, ASealedKeyWithoutItsKeyFileIsAnErrorNotAGuess) {
+    Connection().Save(NewPlayer());
+    std::filesystem::remove(Connection().Path().parent_path() / "data.key");
+    EXPECT_THROW(Connection().Load().Result(), Platform::AggregateException);
+}
+
+TEST_F(SaveDataConnectionTest, AMissingFileFaultsTheLoad) {
+    Platform::Task<Data> load = Connection().Load();
+    EXPECT_THROW(load.Wait(), Platform::AggregateException);
+}
+
+TEST_F(SaveDataConnectionTest, ASaveInterruptedAtAnyStepLeavesTheOldFileReadable) {
+    const Data first = Connection().Save(NewPlayer());
+    Data second = first;
+    second.UserHash = "u2";
+    using Step = SaveDataConnection::SaveStep;
+    for (Step failAt : {Step::CreateTemporary, Step::Write, Step::Flush, Step::Rename}) {
+        SCOPED_TRACE(static_cast<int>(failAt));
+        Connection().SetStepHookForTesting([failAt](Step step) {
+            if (step == failAt) {
+                throw Platform::IOException("disk full");
+            }
+        });
+        EXPECT_THROW(Connection().Save(second), Platform::IOException);
+        EXPECT_EQ(Connection().Load().Result(), first);
+        EXPECT_FALSE(std::filesystem::exists(Connection().Path().string() + ".tmp"));
+    }
+    Connection().SetStepHookForTesting(nullptr);
+    EXPECT_EQ(Connection().Save(second).UserHash, "u2");
+}
+
+TEST_F(SaveDataConnectionTest, LoadsDuringSavesNeverSeeATornFile) {
+    Data data = Connection().Save(NewPlayer());
+    std::atomic<bool> stop = false;
+    std::atomic<int> loads = 0;
+    std::thread reader([&] {
+        while (!stop) {
+            const Data loaded = Connection().Load().Result();
+            EXPECT_TRUE(loaded.UserHash == "u1" || loaded.UserHash == "u2");
+            ++loads;
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        data.UserHash = i % 2 ? "u1" : "u2";
+        Connection().Save(data);
+    }
+    stop = true;
+    reader.join();
+    EXPECT_GT(loads, 0);
+}
+
+}  // namespace
+}  // namespace VRDA::Infrastructure::SaveData
