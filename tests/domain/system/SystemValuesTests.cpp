@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -13,6 +15,7 @@
 #include "domain/system/PathUtil.h"
 #include "domain/system/Platform.h"
 #include "domain/system/Protocol.h"
+#include "platform/core/DevicePaths.h"
 
 namespace VRDA::Domain::System {
 namespace {
@@ -47,21 +50,17 @@ TEST(SystemValuesTest, DeviceTextsAreKeptUnchanged) {
     EXPECT_EQ(Platform::Name, "Android");
 }
 
-struct FixedDevicePaths final : IDevicePaths {
-    std::string StreamingAssetPath() const override { return "/opt/vrda/assets"; }
-    std::string PersistentDataPath() const override { return "/home/u/.local/share/vrda"; }
-};
-
-TEST(PathUtilTest, AsksTheRegisteredDevicePathsAndFailsWithoutThem) {
-    IDevicePaths* before = PathUtil::SetDevicePaths(nullptr);
-    EXPECT_THROW(PathUtil::StreamingAssetPath(), ::Platform::InvalidOperationException);
-    EXPECT_THROW(PathUtil::PersistantDataPath(), ::Platform::InvalidOperationException);
-
-    FixedDevicePaths paths;
-    PathUtil::SetDevicePaths(&paths);
+TEST(PathUtilTest, AsksTheDeviceOnEveryRead) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "pathutil-test";
+    {
+        ::Platform::ScopedDataRoot scope(root);
+        EXPECT_EQ(PathUtil::PersistantDataPath(), root.string());
+    }
+    EXPECT_NE(PathUtil::PersistantDataPath(), root.string());
+    setenv("VRDA_ASSETS_DIR", "/opt/vrda/assets", 1);
     EXPECT_EQ(PathUtil::StreamingAssetPath(), "/opt/vrda/assets");
-    EXPECT_EQ(PathUtil::PersistantDataPath(), "/home/u/.local/share/vrda");
-    EXPECT_EQ(PathUtil::SetDevicePaths(before), &paths);
+    unsetenv("VRDA_ASSETS_DIR");
+    std::filesystem::remove_all(root);
 }
 
 TEST(ProtocolTest, VoidConvertsToANewSuccessHoldingNothingEveryTime) {
