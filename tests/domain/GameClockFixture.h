@@ -5,7 +5,7 @@
 #include "domain/system/Datetime.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FakeClock.h"
-#include "tests/platform/core/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace VRDA::Domain::Testing {
 

@@ -10,7 +10,7 @@
 #include "domain/system/NonLimit.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FakeClock.h"
-#include "tests/platform/core/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace VRDA::Domain::System {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/core/FakeClock.h"
 #include "platform/core/Stopwatch.h"
-#include "tests/platform/core/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace Platform {
 namespace {

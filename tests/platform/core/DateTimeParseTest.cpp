@@ -3,7 +3,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/FakeClock.h"
-#include "tests/platform/core/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace Platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "platform/core/Exceptions.h"
-#include "tests/platform/core/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace Platform::Text {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "platform/core/AppSettings.h"
 #include "platform/core/Log.h"
-#include "tests/platform/core/TestEnvironment.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace Platform {
 namespace {
