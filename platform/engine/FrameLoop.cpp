@@ -66,12 +66,16 @@ void FrameLoop::AddStartupHook(std::function<void()> hook) {
 }
 
 void FrameLoop::Boot(const std::string& firstScene) {
+    if (m_booted) {
+        throw InvalidOperationException("The frame loop has already booted.");
+    }
     auto found = m_scenes.builders.find(firstScene);
     if (found == m_scenes.builders.end()) {
         throw ArgumentException("Scene '" + firstScene +
                                 "' couldn't be loaded because it has not been registered.");
     }
     const SceneBuilder builder = found->second;
+    m_booted = true;
     m_scenes.activeName = firstScene;
     m_scenes.activeHandle = m_scenes.nextHandle++;
     for (auto& hook : m_startupHooks) {
@@ -90,6 +94,14 @@ void FrameLoop::RunFrame(double unscaledDeltaSeconds) {
     if (!(unscaledDeltaSeconds >= 0)) {
         throw ArgumentOutOfRangeException("A frame cannot take negative time.");
     }
+    if (m_inFrame) {
+        throw InvalidOperationException("A frame cannot run inside another frame.");
+    }
+    struct FrameScope {
+        bool& flag;
+        explicit FrameScope(bool& f) : flag(f) { flag = true; }
+        ~FrameScope() { flag = false; }
+    } scope(m_inFrame);
     ++m_frameCount;
     ApplyPendingSceneLoad();
     m_unscaledDeltaTime = static_cast<float>(unscaledDeltaSeconds);

@@ -54,6 +54,7 @@ public:
     // Start-up: the hooks run once, before the first scene loads, in the order added.
     void AddStartupHook(std::function<void()> hook);
     // Makes firstScene the active scene, runs the start-up hooks and builds the scene (no frame runs).
+    // Once only.
     void Boot(const std::string& firstScene);
 
     // Runs one frame that advances the unscaled clock by unscaledDeltaSeconds.
@@ -169,6 +170,8 @@ private:
     std::thread::id m_mainThread;
     bool m_shutDown = false;
     bool m_quit = false;
+    bool m_booted = false;
+    bool m_inFrame = false;
 
     int m_targetFrameRate = 30;
     int m_vSyncCount = 0;

@@ -6,12 +6,9 @@
 
 #include "platform/async/SynchronizationContext.h"
 #include "platform/async/Task.h"
-#include "platform/engine/FrameLoop.h"
-#include "platform/engine/Math.h"
+#include "platform/engine/Engine.h"
 
 namespace Platform::Engine {
-
-class GameObject;
 
 // The engine for tests: a frame loop of its own, current while the host lives, with a manual
 // context installed on the calling thread. Frames advance a fixed step (one over the target frame

@@ -37,7 +37,9 @@ TEST_F(SceneTest, BootRunsTheStartupHooksFirstThenBuildsTheScene) {
     EXPECT_THAT(journal.lines,
                 ElementsAre("hook in Title", "root.Awake", "root.OnEnable", "title.Awake", "title.OnEnable"));
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Title");
-    EXPECT_THROW(host.Loop().Boot("Nowhere"), ArgumentException);
+    EXPECT_THROW(host.Loop().Boot("Home"), InvalidOperationException);
+    HeadlessHost other;
+    EXPECT_THROW(other.Boot("Nowhere"), ArgumentException);
 }
 
 TEST_F(SceneTest, LoadingASceneReplacesEverythingButTheKeptObjects) {

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/RealTimeHost.h"
+
+namespace Platform::Engine {
+namespace {
+
+class Counter : public Component {
+public:
+    std::vector<float> deltas;
+    bool quit = false;
+
+protected:
+    void Update() override { deltas.push_back(Time::UnscaledDeltaTime()); }
+    void OnApplicationQuit() override { quit = true; }
+};
+
+TEST(RealTimeHostTest, PacesFramesToTheTargetRateAndQuitsWhenAsked) {
+    RealTimeHost host;
+    SceneManager::RegisterScene("Main", [] {});
+    host.Loop().Boot("Main");
+    auto& counter = GameObject::Create("Counter")->AddComponent<Counter>();
+    host.Loop().SetTargetFrameRate(50);
+
+    int frames = 0;
+    const auto started = std::chrono::steady_clock::now();
+    host.Run([&] { return ++frames <= 6; });
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+
+    EXPECT_EQ(host.Loop().FrameCount(), 6);
+    EXPECT_GE(elapsed, std::chrono::milliseconds(100)) << "six frames at 50 per second take 120 ms";
+    ASSERT_EQ(counter.deltas.size(), 6u);
+    EXPECT_FLOAT_EQ(counter.deltas.front(), 1.0f / 50.0f) << "the first frame counts one frame step";
+    for (float delta : counter.deltas) {
+        EXPECT_GT(delta, 0.0f);
+        EXPECT_LE(delta, static_cast<float>(RealTimeHost::MAX_FRAME_SECONDS));
+    }
+    EXPECT_TRUE(counter.quit);
+    EXPECT_EQ(SynchronizationContext::Current(), MainThreadSynchronizationContext::Instance());
+    SynchronizationContext::SetCurrent(nullptr);
+}
+
+}  // namespace
+}  // namespace Platform::Engine
