@@ -1,0 +1,54 @@
+#pragma once
+
+// The formatter of each record of the group, under its own name.
+
+#include "infrastructure/protocol/Account/LoginPostRequest.h"
+#include "infrastructure/protocol/Account/LoginPostResponse.h"
+#include "infrastructure/protocol/Account/UserAccountLinkCancelPostRequest.h"
+#include "infrastructure/protocol/Account/UserAccountLinkCancelPostResponse.h"
+#include "infrastructure/protocol/Account/UserAccountLinkCheckGetRequest.h"
+#include "infrastructure/protocol/Account/UserAccountLinkCheckGetResponse.h"
+#include "infrastructure/protocol/Account/UserAccountLinkGetResponse.h"
+#include "infrastructure/protocol/Account/UserAccountLinkRegisterPostRequest.h"
+#include "infrastructure/protocol/Account/UserAccountLinkRegisterPostResponse.h"
+#include "infrastructure/protocol/Account/UserAccountLinkTakeOverPostRequest.h"
+#include "infrastructure/protocol/Account/UserAccountLinkTakeOverPostResponse.h"
+#include "infrastructure/protocol/Account/UserCreatePostRequest.h"
+#include "infrastructure/protocol/Account/UserCreatePostResponse.h"
+#include "infrastructure/protocol/Resolvers/APIProtocolResolver.h"
+
+namespace VRDA::Infrastructure::Networking::API::Formatters::VRDA::Infrastructure::Networking::API::Protocol::
+    Account {
+
+namespace Messages = ::VRDA::Infrastructure::Networking::API::Protocol::Account;
+template <class T>
+using Formatter = ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<T>;
+
+using UserCreatePostRequestFormatter = Formatter<Messages::UserCreatePostRequest>;
+using UserCreatePostResponseFormatter = Formatter<Messages::UserCreatePostResponse>;
+using LoginPostRequestFormatter = Formatter<Messages::LoginPostRequest>;
+using LoginPostResponseFormatter = Formatter<Messages::LoginPostResponse>;
+using UserAccountLinkGetResponse_LinksGetResponseFormatter =
+    Formatter<Messages::UserAccountLinkGetResponse::LinksGetResponse>;
+using UserAccountLinkGetResponseFormatter = Formatter<Messages::UserAccountLinkGetResponse>;
+using UserAccountLinkCheckGetRequestFormatter = Formatter<Messages::UserAccountLinkCheckGetRequest>;
+using UserAccountLinkCheckGetResponse_OthersGetResponseFormatter =
+    Formatter<Messages::UserAccountLinkCheckGetResponse::OthersGetResponse>;
+using UserAccountLinkCheckGetResponseFormatter = Formatter<Messages::UserAccountLinkCheckGetResponse>;
+using UserAccountLinkRegisterPostRequestFormatter = Formatter<Messages::UserAccountLinkRegisterPostRequest>;
+using UserAccountLinkRegisterPostResponse_LinksGetResponseFormatter =
+    Formatter<Messages::UserAccountLinkRegisterPostResponse::LinksGetResponse>;
+using UserAccountLinkRegisterPostResponseFormatter = Formatter<Messages::UserAccountLinkRegisterPostResponse>;
+using UserAccountLinkTakeOverPostRequestFormatter = Formatter<Messages::UserAccountLinkTakeOverPostRequest>;
+using UserAccountLinkTakeOverPostResponse_CrystalPostResponseFormatter =
+    Formatter<Messages::UserAccountLinkTakeOverPostResponse::CrystalPostResponse>;
+using UserAccountLinkTakeOverPostResponse_AccountPostResponseFormatter =
+    Formatter<Messages::UserAccountLinkTakeOverPostResponse::AccountPostResponse>;
+using UserAccountLinkTakeOverPostResponseFormatter = Formatter<Messages::UserAccountLinkTakeOverPostResponse>;
+using UserAccountLinkCancelPostRequestFormatter = Formatter<Messages::UserAccountLinkCancelPostRequest>;
+using UserAccountLinkCancelPostResponse_LinksGetResponseFormatter =
+    Formatter<Messages::UserAccountLinkCancelPostResponse::LinksGetResponse>;
+using UserAccountLinkCancelPostResponseFormatter = Formatter<Messages::UserAccountLinkCancelPostResponse>;
+
+}  // namespace
+   // VRDA::Infrastructure::Networking::API::Formatters::VRDA::Infrastructure::Networking::API::Protocol::Account

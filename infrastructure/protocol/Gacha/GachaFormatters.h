@@ -1,0 +1,33 @@
+#pragma once
+
+// The formatter of each record of the group, under its own name.
+
+#include "infrastructure/protocol/Gacha/GachaDrawPostRequest.h"
+#include "infrastructure/protocol/Gacha/GachaDrawPostResponse.h"
+#include "infrastructure/protocol/Gacha/GachaDrawselectPostRequest.h"
+#include "infrastructure/protocol/Gacha/GachaDrawselectPostResponse.h"
+#include "infrastructure/protocol/Gacha/GachaListGetResponse.h"
+#include "infrastructure/protocol/Resolvers/APIProtocolResolver.h"
+
+namespace VRDA::Infrastructure::Networking::API::Formatters::VRDA::Infrastructure::Networking::API::Protocol::
+    Gacha {
+
+namespace Messages = ::VRDA::Infrastructure::Networking::API::Protocol::Gacha;
+template <class T>
+using Formatter = ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<T>;
+
+using GachaListGetResponseFormatter = Formatter<Messages::GachaListGetResponse>;
+using GachaListGetResponse_GachaStepUpFormatter = Formatter<Messages::GachaListGetResponse::GachaStepUp>;
+using GachaListGetResponse_GachaHistoryFormatter = Formatter<Messages::GachaListGetResponse::GachaHistory>;
+using GachaDrawPostRequestFormatter = Formatter<Messages::GachaDrawPostRequest>;
+using GachaDrawPostResponseFormatter = Formatter<Messages::GachaDrawPostResponse>;
+using GachaDrawPostResponse_CardFormatter = Formatter<Messages::GachaDrawPostResponse::Card>;
+using GachaDrawselectPostRequestFormatter = Formatter<Messages::GachaDrawselectPostRequest>;
+using GachaDrawselectPostResponseFormatter = Formatter<Messages::GachaDrawselectPostResponse>;
+using GachaDrawselectPostResponse_CardPostResponseFormatter =
+    Formatter<Messages::GachaDrawselectPostResponse::CardPostResponse>;
+using GachaDrawselectPostResponse_ItemPostResponseFormatter =
+    Formatter<Messages::GachaDrawselectPostResponse::ItemPostResponse>;
+
+}  // namespace
+   // VRDA::Infrastructure::Networking::API::Formatters::VRDA::Infrastructure::Networking::API::Protocol::Gacha

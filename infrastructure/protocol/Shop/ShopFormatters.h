@@ -1,0 +1,43 @@
+#pragma once
+
+// The formatter of each record of the group, under its own name.
+
+#include "infrastructure/protocol/Resolvers/APIProtocolResolver.h"
+#include "infrastructure/protocol/Shop/ShopProductCancelPostRequest.h"
+#include "infrastructure/protocol/Shop/ShopProductCancelPostResponse.h"
+#include "infrastructure/protocol/Shop/ShopProductGrantPostRequest.h"
+#include "infrastructure/protocol/Shop/ShopProductGrantPostResponse.h"
+#include "infrastructure/protocol/Shop/ShopProductItemsGetResponse.h"
+#include "infrastructure/protocol/Shop/ShopProductPerchasePostResponse.h"
+#include "infrastructure/protocol/Shop/ShopProductReservePostRequest.h"
+#include "infrastructure/protocol/Shop/ShopProductReservePostResponse.h"
+
+namespace VRDA::Infrastructure::Networking::API::Formatters::VRDA::Infrastructure::Networking::API::Protocol::
+    Shop {
+
+namespace Messages = ::VRDA::Infrastructure::Networking::API::Protocol::Shop;
+template <class T>
+using Formatter = ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<T>;
+
+using ShopProductItemsGetResponseFormatter = Formatter<Messages::ShopProductItemsGetResponse>;
+using ShopProductItemsGetResponse_ProductInfosGetRequestFormatter =
+    Formatter<Messages::ShopProductItemsGetResponse::ProductInfosGetRequest>;
+using ShopProductPerchasePostResponseFormatter = Formatter<Messages::ShopProductPerchasePostResponse>;
+using ShopProductPerchasePostResponse_CrystalPostResponseFormatter =
+    Formatter<Messages::ShopProductPerchasePostResponse::CrystalPostResponse>;
+using ShopProductPerchasePostResponse_ShopCardCapacityExtendPostRequestFormatter =
+    Formatter<Messages::ShopProductPerchasePostResponse::ShopCardCapacityExtendPostRequest>;
+using ShopProductPerchasePostResponse_ShopCardCapacityExtendPostResponseFormatter =
+    Formatter<Messages::ShopProductPerchasePostResponse::ShopCardCapacityExtendPostResponse>;
+using ShopProductPerchasePostResponse_ShopCardCapacityExtendPostResponse_CrystalPostResponseFormatter =
+    Formatter<
+        Messages::ShopProductPerchasePostResponse::ShopCardCapacityExtendPostResponse::CrystalPostResponse>;
+// ShopProductGrantPostResponseFormatter is declared with its record.
+using ShopProductGrantPostRequestFormatter = Formatter<Messages::ShopProductGrantPostRequest>;
+using ShopProductReservePostRequestFormatter = Formatter<Messages::ShopProductReservePostRequest>;
+using ShopProductReservePostResponseFormatter = Formatter<Messages::ShopProductReservePostResponse>;
+using ShopProductCancelPostRequestFormatter = Formatter<Messages::ShopProductCancelPostRequest>;
+using ShopProductCancelPostResponseFormatter = Formatter<Messages::ShopProductCancelPostResponse>;
+
+}  // namespace
+   // VRDA::Infrastructure::Networking::API::Formatters::VRDA::Infrastructure::Networking::API::Protocol::Shop
