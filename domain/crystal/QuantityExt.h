@@ -5,6 +5,10 @@
 #include "domain/crystal/Quantity.h"
 #include "domain/valueobject/CheckedArithmetic.h"
 
+template <>
+inline constexpr bool
+    VRDA::Domain::ValueObject::CheckedArithmetic::IsAmount<VRDA::Domain::Crystal::Quantity> = true;
+
 // What an amount of premium currency does besides holding its checked value.
 namespace VRDA::Domain::Crystal {
 
@@ -17,17 +21,9 @@ inline const Quantity& QuantityMin() {
 }
 
 // A sum past the 32-bit maximum or a difference below 0 raises the amount's plain error.
-inline Quantity operator+(const Quantity& left, const Quantity& right) {
-    return ValueObject::CheckedArithmetic::Add(left, right);
-}
-inline Quantity operator-(const Quantity& left, const Quantity& right) {
-    return ValueObject::CheckedArithmetic::Subtract(left, right);
-}
-inline bool operator<(const Quantity& left, const Quantity& right) noexcept {
-    return left.Value() < right.Value();
-}
-inline bool operator>(const Quantity& left, const Quantity& right) noexcept {
-    return left.Value() > right.Value();
-}
+using ValueObject::CheckedArithmetic::Operators::operator+;
+using ValueObject::CheckedArithmetic::Operators::operator-;
+using ValueObject::CheckedArithmetic::Operators::operator<;
+using ValueObject::CheckedArithmetic::Operators::operator>;
 
 }  // namespace VRDA::Domain::Crystal

@@ -5,6 +5,10 @@
 #include "domain/fightstar/Quantity.h"
 #include "domain/valueobject/CheckedArithmetic.h"
 
+template <>
+inline constexpr bool
+    VRDA::Domain::ValueObject::CheckedArithmetic::IsAmount<VRDA::Domain::FightStar::Quantity> = true;
+
 // What an amount of fight stars does besides holding its checked value.
 namespace VRDA::Domain::FightStar {
 
@@ -17,17 +21,9 @@ inline const Quantity& QuantityMin() {
 }
 
 // A sum past the 32-bit maximum or a difference below 0 raises the amount's plain error.
-inline Quantity operator+(const Quantity& left, const Quantity& right) {
-    return ValueObject::CheckedArithmetic::Add(left, right);
-}
-inline Quantity operator-(const Quantity& left, const Quantity& right) {
-    return ValueObject::CheckedArithmetic::Subtract(left, right);
-}
-inline bool operator<(const Quantity& left, const Quantity& right) noexcept {
-    return left.Value() < right.Value();
-}
-inline bool operator>(const Quantity& left, const Quantity& right) noexcept {
-    return left.Value() > right.Value();
-}
+using ValueObject::CheckedArithmetic::Operators::operator+;
+using ValueObject::CheckedArithmetic::Operators::operator-;
+using ValueObject::CheckedArithmetic::Operators::operator<;
+using ValueObject::CheckedArithmetic::Operators::operator>;
 
 }  // namespace VRDA::Domain::FightStar

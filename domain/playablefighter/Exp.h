@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "domain/valueobject/OneValue.h"
+#include "domain/valueobject/WrappingArithmetic.h"
 
 namespace VRDA::Domain::PlayableFighter {
 
@@ -10,8 +11,12 @@ namespace VRDA::Domain::PlayableFighter {
 struct Exp final : ValueObject::OneValue<Exp, std::int64_t> {
     using OneValue::OneValue;
 
-    friend constexpr Exp operator+(Exp left, Exp right) noexcept { return Exp(left.Value() + right.Value()); }
-    friend constexpr Exp operator-(Exp left, Exp right) noexcept { return Exp(left.Value() - right.Value()); }
+    friend constexpr Exp operator+(Exp left, Exp right) noexcept {
+        return Exp(ValueObject::WrappingArithmetic::Add(left.Value(), right.Value()));
+    }
+    friend constexpr Exp operator-(Exp left, Exp right) noexcept {
+        return Exp(ValueObject::WrappingArithmetic::Subtract(left.Value(), right.Value()));
+    }
 };
 
 }  // namespace VRDA::Domain::PlayableFighter

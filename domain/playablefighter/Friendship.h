@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "domain/valueobject/OneValue.h"
+#include "domain/valueobject/WrappingArithmetic.h"
 
 namespace VRDA::Domain::PlayableFighter {
 
@@ -11,7 +12,7 @@ struct Friendship final : ValueObject::OneValue<Friendship, std::int64_t> {
     using OneValue::OneValue;
 
     friend constexpr Friendship operator+(Friendship left, Friendship right) noexcept {
-        return Friendship(left.Value() + right.Value());
+        return Friendship(ValueObject::WrappingArithmetic::Add(left.Value(), right.Value()));
     }
 };
 

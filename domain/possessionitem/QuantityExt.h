@@ -4,19 +4,17 @@
 #include "domain/reward/Quantity.h"
 #include "domain/valueobject/CheckedArithmetic.h"
 
+template <>
+inline constexpr bool
+    VRDA::Domain::ValueObject::CheckedArithmetic::IsAmount<VRDA::Domain::PossessionItem::Quantity> = true;
+
 // What a held quantity does besides holding its checked value.
 namespace VRDA::Domain::PossessionItem {
 
 // A difference below 0 raises the quantity's plain error.
-inline Quantity operator-(const Quantity& left, const Quantity& right) {
-    return ValueObject::CheckedArithmetic::Subtract(left, right);
-}
-inline bool operator<(const Quantity& left, const Quantity& right) noexcept {
-    return left.Value() < right.Value();
-}
-inline bool operator>(const Quantity& left, const Quantity& right) noexcept {
-    return left.Value() > right.Value();
-}
+using ValueObject::CheckedArithmetic::Operators::operator-;
+using ValueObject::CheckedArithmetic::Operators::operator<;
+using ValueObject::CheckedArithmetic::Operators::operator>;
 
 // The quantity a reward gives; a negative reward quantity raises the plain error.
 inline Quantity FromReward(const Reward::Quantity& quantity) {

@@ -20,14 +20,34 @@ Amount From64(std::int64_t value) {
     return Amount(static_cast<std::int32_t>(value));
 }
 
+// An amount type opts in to the operators below by setting this to true; its namespace then
+// brings in the ones it offers with using-declarations, so that they are found beside the type.
 template <class Amount>
-Amount Add(const Amount& left, const Amount& right) {
+inline constexpr bool IsAmount = false;
+
+namespace Operators {
+
+template <class Amount>
+requires IsAmount<Amount> Amount operator+(const Amount& left, const Amount& right) {
     return From64<Amount>(std::int64_t{left.Value()} + right.Value());
 }
 
 template <class Amount>
-Amount Subtract(const Amount& left, const Amount& right) {
+requires IsAmount<Amount> Amount operator-(const Amount& left, const Amount& right) {
     return From64<Amount>(std::int64_t{left.Value()} - right.Value());
 }
 
+template <class Amount>
+requires IsAmount<Amount>
+bool operator<(const Amount& left, const Amount& right) noexcept {
+    return left.Value() < right.Value();
+}
+
+template <class Amount>
+requires IsAmount<Amount>
+bool operator>(const Amount& left, const Amount& right) noexcept {
+    return left.Value() > right.Value();
+}
+
+}  // namespace Operators
 }  // namespace VRDA::Domain::ValueObject::CheckedArithmetic
