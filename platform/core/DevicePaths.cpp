@@ -67,7 +67,9 @@ std::filesystem::path DevicePaths::StreamingAssetsPath() {
     std::error_code error;
     std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
     for (int depth = 0; !error && !folder.empty() && depth < 8; ++depth) {
-        if (std::filesystem::is_directory(folder / "assets", error)) {
+        // A folder that is not there is no error here: look one level up.
+        std::error_code missing;
+        if (std::filesystem::is_directory(folder / "assets", missing)) {
             return folder / "assets";
         }
         if (folder == folder.parent_path()) {
