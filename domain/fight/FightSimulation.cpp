@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <span>
@@ -10,8 +11,8 @@
 #include "domain/fight/FighterExt.h"
 #include "domain/fight/fighter/DamageExt.h"
 #include "domain/system/Result.h"
+#include "platform/core/CryptoRandom.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/Guid.h"
 
 namespace VRDA::Domain::Fight::FightSimulation {
 namespace {
@@ -153,13 +154,35 @@ AttackResult Act(const std::shared_ptr<const TFighter>& attacker,
                         map.IsGameSet());
 }
 
+// Ties of agility and rank are broken by a fresh random key per fighter and round, so their order
+// is uniformly random, changes from round to round and prefers neither side. The keys come from a
+// generator of this thread seeded once from the cryptographic source: a cryptographic draw (a
+// GUID) for every fighter in every round would cost more than the rest of the fight. They are
+// not the game logic's draws, so they leave the shared random provider's sequence alone.
+std::uint64_t NextTieBreakKey() {
+    thread_local std::uint64_t state = [] {
+        std::array<std::uint8_t, 8> seed{};
+        Platform::CryptoRandom::GetBytes(seed);
+        std::uint64_t value = 0;
+        for (const std::uint8_t byte : seed) {
+            value = (value << 8) | byte;
+        }
+        return value;
+    }();
+    // splitmix64
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
 // Who acts in which order this round: the alive fighters by agility, then rank, both from high to
-// low; ties by a fresh random GUID each round, so neither side is preferred.
+// low, then by the tie-break key.
 struct Turn {
     Position::IType position;
     std::int32_t agility;
     std::int32_t rank;
-    Platform::Guid tieBreak;
+    std::uint64_t tieBreak;
 };
 
 template <class Side>
@@ -167,8 +190,29 @@ void AddTurns(const Side& side, std::array<Turn, 2 * kSide>& turns, std::size_t&
     for (const auto& fighter : side) {
         if (!FighterExt::IsKnockedOut(*fighter)) {
             turns[count++] = Turn{fighter->Position(), fighter->Agility().Value(), fighter->Rank().Value(),
-                                  Platform::Guid::NewGuid()};
+                                  NextTieBreakKey()};
         }
+    }
+}
+
+// At most six turns: an insertion sort, fastest at this size.
+void SortTurns(std::array<Turn, 2 * kSide>& turns, std::size_t count) {
+    const auto before = [](const Turn& left, const Turn& right) {
+        if (left.agility != right.agility) {
+            return left.agility > right.agility;
+        }
+        if (left.rank != right.rank) {
+            return left.rank > right.rank;
+        }
+        return left.tieBreak < right.tieBreak;
+    };
+    for (std::size_t i = 1; i < count; ++i) {
+        Turn turn = turns[i];
+        std::size_t j = i;
+        for (; j > 0 && before(turn, turns[j - 1]); --j) {
+            turns[j] = turns[j - 1];
+        }
+        turns[j] = turn;
     }
 }
 
@@ -186,6 +230,7 @@ System::IResult<std::vector<AttackResult>> GetAttackResults(const IPlayerTeam& p
     if (map.IsGameSet()) {
         return System::Result::Success(std::move(results));
     }
+    results.reserve(32);  // a typical fight has about twenty actions
 
     std::int32_t roundsWithoutHpChange = 0;
     for (std::int32_t round = 0;; ++round) {
@@ -196,16 +241,7 @@ System::IResult<std::vector<AttackResult>> GetAttackResults(const IPlayerTeam& p
         std::size_t count = 0;
         AddTurns(map.Players(), turns, count);
         AddTurns(map.Enemies(), turns, count);
-        std::sort(turns.begin(), turns.begin() + static_cast<std::ptrdiff_t>(count),
-                  [](const Turn& left, const Turn& right) {
-                      if (left.agility != right.agility) {
-                          return left.agility > right.agility;
-                      }
-                      if (left.rank != right.rank) {
-                          return left.rank > right.rank;
-                      }
-                      return left.tieBreak < right.tieBreak;
-                  });
+        SortTurns(turns, count);
 
         bool hpChanged = false;
         for (std::size_t i = 0; i < count && !map.IsGameSet(); ++i) {
