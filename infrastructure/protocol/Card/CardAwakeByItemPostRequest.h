@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+
+#include "platform/json/Field.h"
+
+namespace VRDA::Infrastructure::Networking::API::Protocol::Card {
+
+// Body of POST "/card/awakeByItem".
+struct CardAwakeByItemPostRequest {
+    std::int64_t CardUid = 0;
+
+    bool operator==(const CardAwakeByItemPostRequest&) const = default;
+
+    static constexpr auto JsonFields() {
+        return std::tuple{::Platform::Json::Field{"card_uid", &CardAwakeByItemPostRequest::CardUid}};
+    }
+};
+
+}  // namespace VRDA::Infrastructure::Networking::API::Protocol::Card

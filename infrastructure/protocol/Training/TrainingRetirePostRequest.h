@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "platform/json/Field.h"
+
+namespace VRDA::Infrastructure::Networking::API::Protocol::Training {
+
+// Body of POST "/training/retire".
+struct TrainingRetirePostRequest {
+    std::optional<std::string> HashKey;
+    std::int32_t TrainingId = 0;
+
+    bool operator==(const TrainingRetirePostRequest&) const = default;
+
+    static constexpr auto JsonFields() {
+        return std::tuple{::Platform::Json::Field{"hash_key", &TrainingRetirePostRequest::HashKey},
+                          ::Platform::Json::Field{"training_id", &TrainingRetirePostRequest::TrainingId}};
+    }
+};
+
+}  // namespace VRDA::Infrastructure::Networking::API::Protocol::Training
