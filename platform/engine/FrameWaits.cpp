@@ -18,12 +18,22 @@ FrameWait::FrameWait(Kind kind, LoopTiming timing, CancellationToken token)
       m_token(std::move(token)),
       m_startFrame(m_loop->IsMainThread() ? m_loop->FrameCount() : UNSTARTED) {}
 
+FrameWait::FrameWait(Kind kind, LoopTiming timing, CancellationToken token, std::function<bool()> predicate)
+    : FrameWait(kind, timing, std::move(token)) {
+    if (!predicate) {
+        throw ArgumentNullException("predicate");
+    }
+    m_predicate = std::move(predicate);
+}
+
+void FrameWait::StartClock() {
+    m_startTime = m_delayType == DelayType::Scaled ? m_loop->ScaledTime() : m_loop->UnscaledTime();
+}
+
 void FrameWait::BeginOnMainThread() {
     if (m_startFrame == UNSTARTED) {
         m_startFrame = m_loop->FrameCount();
-        if (m_kind == Kind::Delay) {
-            m_startTime = m_delayType == DelayType::Scaled ? m_loop->ScaledTime() : m_loop->UnscaledTime();
-        }
+        StartClock();
     }
 }
 
@@ -115,28 +125,17 @@ FrameWait Delay(std::chrono::milliseconds delay, DelayType type, CancellationTok
     wait.m_seconds = static_cast<double>(delay.count()) / 1000.0;
     wait.m_delayType = type;
     if (wait.m_startFrame != FrameWait::UNSTARTED) {
-        wait.m_startTime =
-            type == DelayType::Scaled ? wait.m_loop->ScaledTime() : wait.m_loop->UnscaledTime();
+        wait.StartClock();
     }
     return wait;
 }
 
 FrameWait WaitUntil(std::function<bool()> predicate, CancellationToken token, LoopTiming timing) {
-    if (!predicate) {
-        throw ArgumentNullException("predicate");
-    }
-    FrameWait wait(FrameWait::Kind::Until, timing, std::move(token));
-    wait.m_predicate = std::move(predicate);
-    return wait;
+    return FrameWait(FrameWait::Kind::Until, timing, std::move(token), std::move(predicate));
 }
 
 FrameWait WaitWhile(std::function<bool()> predicate, CancellationToken token, LoopTiming timing) {
-    if (!predicate) {
-        throw ArgumentNullException("predicate");
-    }
-    FrameWait wait(FrameWait::Kind::While, timing, std::move(token));
-    wait.m_predicate = std::move(predicate);
-    return wait;
+    return FrameWait(FrameWait::Kind::While, timing, std::move(token), std::move(predicate));
 }
 
 }  // namespace Platform::Engine

@@ -54,6 +54,8 @@ private:
     static constexpr std::int64_t UNSTARTED = -1;
 
     FrameWait(Kind kind, LoopTiming timing, CancellationToken token);
+    FrameWait(Kind kind, LoopTiming timing, CancellationToken token, std::function<bool()> predicate);
+    void StartClock();
     bool PredicateSatisfied();
 
     friend FrameWait NextFrame(LoopTiming, CancellationToken);

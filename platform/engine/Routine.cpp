@@ -28,7 +28,7 @@ Routine::promise_type::~promise_type() {
 Routine::YieldAwaiter Routine::promise_type::yield_value(Routine child) {
     m_current = {};
     m_child = std::exchange(child.m_handle, {});
-    return YieldAwaiter(this);
+    return YieldAwaiter(this, !m_child);
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {

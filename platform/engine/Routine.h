@@ -91,7 +91,8 @@ YieldInstruction ForRoutine(const RoutineHandle& handle);
 //     }
 //
 // co_yield of another Routine runs it nested: its first step at once, then it is stepped in
-// place of the parent until it ends, and the parent goes on in that same step. An exception
+// place of the parent until it ends, and the parent goes on in that same step (at once for an
+// empty Routine). An exception
 // from a nested routine is raised in the parent at its co_yield. Destroying or disposing a
 // routine destroys its frames (their locals) without running any further step.
 class Routine {
@@ -101,13 +102,15 @@ public:
 
     class YieldAwaiter {
     public:
-        explicit YieldAwaiter(promise_type* promise) : m_promise(promise) {}
-        bool await_ready() const noexcept { return false; }
+        explicit YieldAwaiter(promise_type* promise, bool ready = false)
+            : m_promise(promise), m_ready(ready) {}
+        bool await_ready() const noexcept { return m_ready; }
         void await_suspend(std::coroutine_handle<>) const noexcept {}
         void await_resume() const;
 
     private:
         promise_type* m_promise;
+        bool m_ready;
     };
 
     class promise_type {

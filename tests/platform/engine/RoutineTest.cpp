@@ -65,6 +65,7 @@ Routine Parent(Journal* journal) {
     co_yield Child(journal, "first", 2);
     auto second = Child(journal, "second", 0);
     co_yield std::move(second);
+    co_yield Routine();
     journal->Add(At("parent ends"));
 }
 
