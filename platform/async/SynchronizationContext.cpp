@@ -99,6 +99,11 @@ bool ManualSynchronizationContext::RunUntil(const std::function<bool()>& pred, s
 }
 
 std::size_t ManualSynchronizationContext::Drain() {
+    // The frame loop drains every phase of every frame, mostly with nothing queued: an empty
+    // drain must not even make a deque.
+    if (PendingCount() == 0) {
+        return 0;
+    }
     std::deque<UniqueFunction<void()>> batch;
     {
         std::lock_guard lock(m_mutex);
