@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "domain/fighter/FighterFactory.h"
 #include "domain/playablefighter/FighterFactory.h"
 #include "domain/playablefighter/ICache.h"
@@ -65,6 +67,9 @@ TEST(PlayableFighterTest, ExperienceAndFriendshipArithmetic) {
     EXPECT_EQ(Exp(10) - Exp(25), Exp(-15));
     EXPECT_EQ(Exp(10) + Exp(25), Exp(35));
     EXPECT_EQ(Friendship(3) + Friendship(4), Friendship(7));
+    // Unchecked counters wrap rather than overflow.
+    EXPECT_EQ(Exp(std::numeric_limits<std::int64_t>::max()) + Exp(1),
+              Exp(std::numeric_limits<std::int64_t>::min()));
     EXPECT_EQ(Make(101, 1, false)->Profile().CV().Value(), "");
 }
 
