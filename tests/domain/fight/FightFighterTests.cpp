@@ -21,7 +21,7 @@ using Algorithm::Ramdom::ScriptedRandom;
 using Algorithm::Ramdom::Weighted;
 using Domain::Fighter::HP;
 using Fighter::Damage;
-using Testing::FighterSpec;
+using Testing::FighterSetup;
 using Testing::MakeEnemy;
 using Testing::MakePlayer;
 using Testing::Normal;
@@ -29,27 +29,27 @@ using Testing::SkillEffectArea;
 using Testing::SkillOf;
 
 // The worked example: attack 1000 at rate 100 against defence rate -200 is 880 before skill factors.
-FighterSpec Attacker(std::int32_t power = 0) {
-    FighterSpec spec;
-    spec.position = 0;
-    spec.attack = 1000;
-    spec.attackRate = 100;
-    spec.power = power;
-    spec.specialEffectValue = 1500;
-    spec.normal1 = Normal(SkillEffectArea::Single, 10);
-    spec.normal2 = Normal(SkillEffectArea::Entire, 7);
-    spec.skill1 = SkillOf(SkillEffectArea::Single, 20);
-    spec.skill2 = SkillOf(SkillEffectArea::Entire, 30);
-    return spec;
+FighterSetup Attacker(std::int32_t power = 0) {
+    FighterSetup setup;
+    setup.position = 0;
+    setup.attack = 1000;
+    setup.attackRate = 100;
+    setup.power = power;
+    setup.specialEffectValue = 1500;
+    setup.normal1 = Normal(SkillEffectArea::Single, 10);
+    setup.normal2 = Normal(SkillEffectArea::Entire, 7);
+    setup.skill1 = SkillOf(SkillEffectArea::Single, 20);
+    setup.skill2 = SkillOf(SkillEffectArea::Entire, 30);
+    return setup;
 }
 
 std::shared_ptr<const IEnemyFighter> Opponent(std::int32_t position, float hp) {
-    FighterSpec spec;
-    spec.position = position;
-    spec.hp = hp;
-    spec.maxHp = 10000.0F;
-    spec.defenseRate = -200;
-    return MakeEnemy(spec);
+    FighterSetup setup;
+    setup.position = position;
+    setup.hp = hp;
+    setup.maxHp = 10000.0F;
+    setup.defenseRate = -200;
+    return MakeEnemy(setup);
 }
 
 TEST(FightFighterTest, AttacksDealTheDamageOfTheWorkedExample) {
@@ -112,10 +112,10 @@ TEST(FightFighterTest, EachAttackMovesTheGaugeByItsOwnSupply) {
 }
 
 TEST(FightFighterTest, AttackWithAMissingNormalAttackOrSkillFailsWhenUsed) {
-    FighterSpec spec = Attacker();
-    spec.normal2 = nullptr;
-    spec.skill1 = nullptr;
-    const auto attacker = MakePlayer(spec);  // the factory accepts it
+    FighterSetup setup = Attacker();
+    setup.normal2 = nullptr;
+    setup.skill1 = nullptr;
+    const auto attacker = MakePlayer(setup);  // the factory accepts it
     const std::vector<std::shared_ptr<const IEnemyFighter>> opponents{Opponent(3, 100.0F)};
     EXPECT_NO_THROW(attacker->NormalAttackTo(opponents, SkillNumber::Normal1));
     EXPECT_THROW(attacker->NormalAttackTo(opponents, SkillNumber::Normal2), Platform::NullReferenceException);
@@ -159,14 +159,14 @@ TEST(FightFighterTest, CopyReplacesOnlyTheGivenValues) {
 }
 
 TEST(FightFighterTest, BeAppliedBuffAppliesHpAndAgilityAndReplacesTheRates) {
-    FighterSpec spec;
-    spec.position = 4;
-    spec.hp = 1000.0F;
-    spec.agility = 55;
-    spec.attackRate = 40;
-    spec.defenseRate = 40;
-    spec.power = 12;
-    const auto fighter = MakeEnemy(spec);
+    FighterSetup setup;
+    setup.position = 4;
+    setup.hp = 1000.0F;
+    setup.agility = 55;
+    setup.attackRate = 40;
+    setup.defenseRate = 40;
+    setup.power = 12;
+    const auto fighter = MakeEnemy(setup);
     const StatusEffect::Buff buff(100, -50, -100, 150, ResourceCode("icon"));
     const auto result = fighter->BeAppliedBuff(buff);
     ASSERT_TRUE(result.IsSuccess());
@@ -183,34 +183,34 @@ TEST(FightFighterTest, BeAppliedBuffAppliesHpAndAgilityAndReplacesTheRates) {
 }
 
 TEST(FightFighterTest, EqualityIsByIdWithinOneSide) {
-    FighterSpec spec;
-    spec.id = 7;
-    spec.position = 1;
-    const auto player = MakePlayer(spec);
-    spec.hp = 1.0F;
-    spec.position = 2;
-    EXPECT_TRUE(*player == *MakePlayer(spec));
-    spec.id = 8;
-    EXPECT_FALSE(*player == *MakePlayer(spec));
-    spec.id = 7;
-    spec.position = 3;
-    EXPECT_FALSE(*player == *MakeEnemy(spec));
-    EXPECT_FALSE(*MakeEnemy(spec) == *player);
+    FighterSetup setup;
+    setup.id = 7;
+    setup.position = 1;
+    const auto player = MakePlayer(setup);
+    setup.hp = 1.0F;
+    setup.position = 2;
+    EXPECT_TRUE(*player == *MakePlayer(setup));
+    setup.id = 8;
+    EXPECT_FALSE(*player == *MakePlayer(setup));
+    setup.id = 7;
+    setup.position = 3;
+    EXPECT_FALSE(*player == *MakeEnemy(setup));
+    EXPECT_FALSE(*MakeEnemy(setup) == *player);
 }
 
 TEST(FightFighterTest, SelectSkillForcesTheSpecialAtAFullGauge) {
-    FighterSpec spec = Attacker(100);
-    spec.weights = {};
+    FighterSetup setup = Attacker(100);
+    setup.weights = {};
     ScriptedRandom random({});  // no draw allowed
     ScopedRandomSourceOverride scope(random);
-    EXPECT_EQ(MakePlayer(spec)->SelectSkill(), SkillNumber::SpecialSkill1);
+    EXPECT_EQ(MakePlayer(setup)->SelectSkill(), SkillNumber::SpecialSkill1);
 }
 
 TEST(FightFighterTest, SelectSkillIsAWeightedPickBelowAFullGauge) {
-    FighterSpec spec = Attacker(99);
-    spec.weights = {Weighted(60, SkillNumber::Normal1), Weighted(0, SkillNumber::Normal2),
-                    Weighted(30, SkillNumber::Skill1), Weighted(10, SkillNumber::Skill2)};
-    const auto fighter = MakePlayer(spec);
+    FighterSetup setup = Attacker(99);
+    setup.weights = {Weighted(60, SkillNumber::Normal1), Weighted(0, SkillNumber::Normal2),
+                     Weighted(30, SkillNumber::Skill1), Weighted(10, SkillNumber::Skill2)};
+    const auto fighter = MakePlayer(setup);
     ScriptedRandom random({60, 61, 90, 91, 100});
     ScopedRandomSourceOverride scope(random);
     EXPECT_EQ(fighter->SelectSkill(), SkillNumber::Normal1);
@@ -222,11 +222,11 @@ TEST(FightFighterTest, SelectSkillIsAWeightedPickBelowAFullGauge) {
 }
 
 TEST(FightFighterTest, SelectSkillFromNoWeightsIsNoSkill) {
-    FighterSpec spec = Attacker(0);
-    spec.weights = {Weighted(0, SkillNumber::Normal1)};
+    FighterSetup setup = Attacker(0);
+    setup.weights = {Weighted(0, SkillNumber::Normal1)};
     ScriptedRandom random({1});
     ScopedRandomSourceOverride scope(random);
-    EXPECT_EQ(SkillNumber::Value(MakePlayer(spec)->SelectSkill()), 0);
+    EXPECT_EQ(SkillNumber::Value(MakePlayer(setup)->SelectSkill()), 0);
     EXPECT_EQ(random.Remaining(), 0U);
 }
 
@@ -255,7 +255,7 @@ TEST(FightFighterTest, SelectTargetWeakestOpponentDrawsAmongExactTies) {
 
 TEST(FightFighterTest, SelectTargetWeakestRefusesMaxHpZeroButAnyOpponentDoesNot) {
     const auto attacker = MakePlayer(Attacker());
-    FighterSpec broken;
+    FighterSetup broken;
     broken.position = 3;
     broken.hp = 10.0F;
     broken.maxHp = 0.0F;
@@ -274,13 +274,13 @@ TEST(FightFighterTest, SelectTargetWeakestRefusesMaxHpZeroButAnyOpponentDoesNot)
 }
 
 TEST(FightTeamTest, SumsAndAliveFightersInTeamOrder) {
-    FighterSpec a;
+    FighterSetup a;
     a.hp = 0.0F;
     a.maxHp = 100.0F;
-    FighterSpec b;
+    FighterSetup b;
     b.hp = 30.0F;
     b.maxHp = 200.0F;
-    FighterSpec c;
+    FighterSetup c;
     c.hp = 0.0F;
     c.maxHp = 300.0F;
     const auto team = Testing::MakePlayerTeam({a, b, c});
@@ -298,7 +298,7 @@ TEST(FightTeamTest, SumsAndAliveFightersInTeamOrder) {
 }
 
 TEST(FightTeamTest, SumPastTheLargestFloatAndMissingFightersRaise) {
-    FighterSpec huge;
+    FighterSetup huge;
     huge.hp = std::numeric_limits<float>::max();
     const auto team = Testing::MakeEnemyTeam({huge, huge, huge});
     EXPECT_THROW(team->HP(), Platform::Exception);

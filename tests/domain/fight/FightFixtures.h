@@ -12,7 +12,7 @@
 #include "domain/fight/PlayerFighterFactory.h"
 #include "domain/fight/PlayerTeamFactory.h"
 
-// Small builders of fight fighters and teams for the fight tests: a spec names only what a test
+// Small builders of fight fighters and teams for the fight tests: a setup names only what a test
 // cares about.
 namespace VRDA::Domain::Fight::Testing {
 
@@ -36,7 +36,7 @@ inline Weights Only(SkillNumber::IType skill) {
     return {Algorithm::Ramdom::Weighted(1, skill)};
 }
 
-struct FighterSpec {
+struct FighterSetup {
     std::int32_t position = 0;
     std::int32_t id = 0;  // 0: 100 + position
     float hp = 1000.0F;
@@ -56,7 +56,7 @@ struct FighterSpec {
     Weights weights = Only(SkillNumber::IType::Normal1);
 };
 
-inline std::shared_ptr<const IPlayerFighter> MakePlayer(const FighterSpec& s) {
+inline std::shared_ptr<const IPlayerFighter> MakePlayer(const FighterSetup& s) {
     return PlayerFighterFactory::Create(
         Domain::Fighter::FighterId(s.id != 0 ? s.id : 100 + s.position), Domain::Fighter::Name("player"),
         Domain::Fighter::Name("player full"), Card::CardId(500 + s.position),
@@ -69,7 +69,7 @@ inline std::shared_ptr<const IPlayerFighter> MakePlayer(const FighterSpec& s) {
         StatusEffect::Buff::Default(), s.weights);
 }
 
-inline std::shared_ptr<const IEnemyFighter> MakeEnemy(const FighterSpec& s) {
+inline std::shared_ptr<const IEnemyFighter> MakeEnemy(const FighterSetup& s) {
     return EnemyFighterFactory::Create(
         Domain::Fighter::FighterId(s.id != 0 ? s.id : 100 + s.position), Domain::Fighter::Name("enemy"),
         Domain::Fighter::Name("enemy full"), Domain::Fighter::Rank(s.rank), Domain::Fighter::HP(s.hp),
@@ -81,20 +81,21 @@ inline std::shared_ptr<const IEnemyFighter> MakeEnemy(const FighterSpec& s) {
         EnemyCharacterType::Main, Card::Attribute::Strike, StatusEffect::Buff::Default(), s.weights);
 }
 
-// Specs for slots 0, 1, 2 and 3, 4, 5; a spec's position is set from its place.
-inline std::shared_ptr<const IPlayerTeam> MakePlayerTeam(std::vector<FighterSpec> specs) {
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        specs[i].position = static_cast<std::int32_t>(i);
+// Setups for slots 0, 1, 2 and 3, 4, 5; a setup's position is set from its place.
+inline std::shared_ptr<const IPlayerTeam> MakePlayerTeam(std::vector<FighterSetup> setups) {
+    for (std::size_t i = 0; i < setups.size(); ++i) {
+        setups[i].position = static_cast<std::int32_t>(i);
     }
-    return PlayerTeamFactory::Create(Domain::Team::TeamNumber(1), MakePlayer(specs.at(0)),
-                                     MakePlayer(specs.at(1)), MakePlayer(specs.at(2)));
+    return PlayerTeamFactory::Create(Domain::Team::TeamNumber(1), MakePlayer(setups.at(0)),
+                                     MakePlayer(setups.at(1)), MakePlayer(setups.at(2)));
 }
 
-inline std::shared_ptr<const IEnemyTeam> MakeEnemyTeam(std::vector<FighterSpec> specs) {
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        specs[i].position = static_cast<std::int32_t>(i + 3);
+inline std::shared_ptr<const IEnemyTeam> MakeEnemyTeam(std::vector<FighterSetup> setups) {
+    for (std::size_t i = 0; i < setups.size(); ++i) {
+        setups[i].position = static_cast<std::int32_t>(i + 3);
     }
-    return EnemyTeamFactory::Create(MakeEnemy(specs.at(0)), MakeEnemy(specs.at(1)), MakeEnemy(specs.at(2)));
+    return EnemyTeamFactory::Create(MakeEnemy(setups.at(0)), MakeEnemy(setups.at(1)),
+                                    MakeEnemy(setups.at(2)));
 }
 
 }  // namespace VRDA::Domain::Fight::Testing

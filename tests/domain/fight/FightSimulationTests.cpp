@@ -16,7 +16,7 @@ namespace {
 using Algorithm::Ramdom::ScopedRandomSourceOverride;
 using Algorithm::Ramdom::ScriptedRandom;
 using Algorithm::Ramdom::Weighted;
-using Testing::FighterSpec;
+using Testing::FighterSetup;
 using Testing::MakeEnemyTeam;
 using Testing::MakePlayerTeam;
 using Testing::Normal;
@@ -33,13 +33,13 @@ std::vector<AttackResult> Play(const IPlayerTeam& players, const IEnemyTeam& ene
     return result.AsSuccess()->Result();
 }
 
-FighterSpec Spec(float hp, std::int32_t attack, std::int32_t agility, std::int32_t rank = 1) {
-    FighterSpec spec;
-    spec.hp = hp;
-    spec.attack = attack;
-    spec.agility = agility;
-    spec.rank = rank;
-    return spec;
+FighterSetup Setup(float hp, std::int32_t attack, std::int32_t agility, std::int32_t rank = 1) {
+    FighterSetup setup;
+    setup.hp = hp;
+    setup.attack = attack;
+    setup.agility = agility;
+    setup.rank = rank;
+    return setup;
 }
 
 // A fight small enough to follow by hand. P0 (attack 1000 at rate 100) deals 880 to every enemy
@@ -49,7 +49,7 @@ struct GoldenFight {
     std::shared_ptr<const IEnemyTeam> enemies;
 
     GoldenFight() {
-        FighterSpec p0 = Spec(2000.0F, 1000, 50, 10);
+        FighterSetup p0 = Setup(2000.0F, 1000, 50, 10);
         p0.attackRate = 100;
         p0.power = 95;
         p0.normal1 = Normal(SkillEffectArea::Single, 10);
@@ -58,17 +58,17 @@ struct GoldenFight {
         p0.specialEffectValue = 1500;
         p0.weights = {Weighted(60, SkillNumber::Normal1), Weighted(0, SkillNumber::Normal2),
                       Weighted(30, SkillNumber::Skill1), Weighted(10, SkillNumber::Skill2)};
-        FighterSpec p1 = Spec(100.0F, 10, 20, 5);
+        FighterSetup p1 = Setup(100.0F, 10, 20, 5);
         p1.normal1 = Normal(SkillEffectArea::Entire, 10);
-        FighterSpec p2 = Spec(100.0F, 15, 10, 5);
+        FighterSetup p2 = Setup(100.0F, 15, 10, 5);
         p2.normal1 = Normal(SkillEffectArea::Entire, 10);
         players = MakePlayerTeam({p0, p1, p2});
 
-        FighterSpec e3 = Spec(500.0F, 50, 40, 3);
-        FighterSpec e4 = Spec(900.0F, 50, 5, 3);
+        FighterSetup e3 = Setup(500.0F, 50, 40, 3);
+        FighterSetup e4 = Setup(900.0F, 50, 5, 3);
         e4.maxHp = 1000.0F;
-        FighterSpec e5 = Spec(2000.0F, 50, 1, 3);
-        for (FighterSpec* enemy : {&e3, &e4, &e5}) {
+        FighterSetup e5 = Setup(2000.0F, 50, 1, 3);
+        for (FighterSetup* enemy : {&e3, &e4, &e5}) {
             enemy->defenseRate = -200;
             enemy->normal1 = Normal(SkillEffectArea::Single, 25);
         }
@@ -148,24 +148,24 @@ TEST(FightSimulationTest, TheTeamsAreLeftAsTheyWereAndAReplayStartsAgain) {
 TEST(FightSimulationTest, AFightAlreadyDecidedHasNoActions) {
     ScriptedRandom random({});
     ScopedRandomSourceOverride scope(random);
-    const auto players = MakePlayerTeam({Spec(10, 1, 1), Spec(10, 1, 1), Spec(10, 1, 1)});
-    const auto beaten = MakeEnemyTeam({Spec(0, 1, 1), Spec(0, 1, 1), Spec(0, 1, 1)});
+    const auto players = MakePlayerTeam({Setup(10, 1, 1), Setup(10, 1, 1), Setup(10, 1, 1)});
+    const auto beaten = MakeEnemyTeam({Setup(0, 1, 1), Setup(0, 1, 1), Setup(0, 1, 1)});
     EXPECT_TRUE(Play(*players, *beaten).empty());
 }
 
 // Two single-target fighters and four that hit everybody for 1, so that nobody falls for many
 // rounds and every round has all six turns.
 TEST(FightSimulationTest, RoundOrderIsAgilityThenRankThenRandomChangingEachRound) {
-    std::vector<FighterSpec> specs;
+    std::vector<FighterSetup> setups;
     for (int i = 0; i < 6; ++i) {
-        FighterSpec spec = Spec(100.0F, 1, 10);
-        spec.normal1 = Normal(SkillEffectArea::Entire, 0);
-        specs.push_back(spec);
+        FighterSetup setup = Setup(100.0F, 1, 10);
+        setup.normal1 = Normal(SkillEffectArea::Entire, 0);
+        setups.push_back(setup);
     }
-    specs[2].rank = 5;      // P2 wins the agility tie by rank
-    specs[5].agility = 99;  // E5 is fastest of all
-    const auto players = MakePlayerTeam({specs[0], specs[1], specs[2]});
-    const auto enemies = MakeEnemyTeam({specs[3], specs[4], specs[5]});
+    setups[2].rank = 5;      // P2 wins the agility tie by rank
+    setups[5].agility = 99;  // E5 is fastest of all
+    const auto players = MakePlayerTeam({setups[0], setups[1], setups[2]});
+    const auto enemies = MakeEnemyTeam({setups[3], setups[4], setups[5]});
 
     const auto results = Play(*players, *enemies);
     constexpr std::size_t kRounds = 30;  // each fighter loses 3 per round: nobody falls before round 34
@@ -192,10 +192,11 @@ TEST(FightSimulationTest, RoundOrderIsAgilityThenRankThenRandomChangingEachRound
 
 TEST(FightSimulationTest, OnlyTheDecidingActionIsTheLastAttack) {
     for (int fight = 0; fight < 20; ++fight) {
-        FighterSpec spec = Spec(300.0F, 40, 10);
-        spec.weights = {Weighted(1, SkillNumber::Normal1), Weighted(1, SkillNumber::Normal2),
-                        Weighted(1, SkillNumber::Skill1), Weighted(1, SkillNumber::Skill2)};
-        const auto results = Play(*MakePlayerTeam({spec, spec, spec}), *MakeEnemyTeam({spec, spec, spec}));
+        FighterSetup setup = Setup(300.0F, 40, 10);
+        setup.weights = {Weighted(1, SkillNumber::Normal1), Weighted(1, SkillNumber::Normal2),
+                         Weighted(1, SkillNumber::Skill1), Weighted(1, SkillNumber::Skill2)};
+        const auto results =
+            Play(*MakePlayerTeam({setup, setup, setup}), *MakeEnemyTeam({setup, setup, setup}));
         ASSERT_FALSE(results.empty());
         for (std::size_t i = 0; i + 1 < results.size(); ++i) {
             EXPECT_FALSE(results[i].IsLastAttack());
@@ -207,9 +208,9 @@ TEST(FightSimulationTest, OnlyTheDecidingActionIsTheLastAttack) {
 
 TEST(FightSimulationTest, AFightInWhichNobodyCanLoseHitPointsEndsAsAFailure) {
     // Immune to damage, and hit points so large that a hit of 1 is lost in the float's rounding.
-    FighterSpec immune = Spec(100.0F, 50, 10);
+    FighterSetup immune = Setup(100.0F, 50, 10);
     immune.defenseRate = -1000;
-    FighterSpec huge = Spec(1.0e9F, 1, 10);
+    FighterSetup huge = Setup(1.0e9F, 1, 10);
     for (const auto& [players, enemies] : {std::pair{immune, immune}, std::pair{huge, huge}}) {
         const auto result = FightSimulation::GetAttackResults(*MakePlayerTeam({players, players, players}),
                                                               *MakeEnemyTeam({enemies, enemies, enemies}));
@@ -223,11 +224,11 @@ TEST(FightSimulationTest, AFightInWhichNobodyCanLoseHitPointsEndsAsAFailure) {
 TEST(FightSimulationTest, ARoundWithoutDamageDoesNotEndAFightThatCanGoOn) {
     // Everybody starts with a full gauge and a special of power 0: the first round changes no hit
     // points. Then the normal attacks (50 on everybody) decide it.
-    FighterSpec spec = Spec(100.0F, 50, 10);
-    spec.power = 100;
-    spec.specialEffectValue = 0;
-    spec.normal1 = Normal(SkillEffectArea::Entire, 0);
-    const auto results = Play(*MakePlayerTeam({spec, spec, spec}), *MakeEnemyTeam({spec, spec, spec}));
+    FighterSetup setup = Setup(100.0F, 50, 10);
+    setup.power = 100;
+    setup.specialEffectValue = 0;
+    setup.normal1 = Normal(SkillEffectArea::Entire, 0);
+    const auto results = Play(*MakePlayerTeam({setup, setup, setup}), *MakeEnemyTeam({setup, setup, setup}));
     ASSERT_GT(results.size(), 6U);
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(results[i].SkillNumber(), SkillNumber::SpecialSkill1);
@@ -241,18 +242,18 @@ TEST(FightSimulationTest, ARoundWithoutDamageDoesNotEndAFightThatCanGoOn) {
 }
 
 TEST(FightSimulationTest, BrokenStartingDataRaises) {
-    const FighterSpec fine = Spec(100.0F, 10, 10);
+    const FighterSetup fine = Setup(100.0F, 10, 10);
     const auto enemies = MakeEnemyTeam({fine, fine, fine});
 
     const auto incomplete = PlayerTeamFactory::Create(Domain::Team::TeamNumber(1), Testing::MakePlayer(fine),
                                                       nullptr, Testing::MakePlayer(fine));
     EXPECT_THROW(FightSimulation::GetAttackResults(*incomplete, *enemies), Platform::NullReferenceException);
 
-    FighterSpec misplaced = fine;
+    FighterSetup misplaced = fine;
     misplaced.position = 2;
     const auto wrongSlot = PlayerTeamFactory::Create(Domain::Team::TeamNumber(1),
                                                      Testing::MakePlayer(misplaced), Testing::MakePlayer([&] {
-                                                         FighterSpec s = fine;
+                                                         FighterSetup s = fine;
                                                          s.position = 1;
                                                          return s;
                                                      }()),
@@ -260,7 +261,7 @@ TEST(FightSimulationTest, BrokenStartingDataRaises) {
     EXPECT_THROW(FightSimulation::GetAttackResults(*wrongSlot, *enemies),
                  Platform::InvalidOperationException);
 
-    FighterSpec noWeights = fine;
+    FighterSetup noWeights = fine;
     noWeights.weights = {};
     EXPECT_THROW(
         FightSimulation::GetAttackResults(*MakePlayerTeam({noWeights, noWeights, noWeights}), *enemies),
@@ -268,7 +269,7 @@ TEST(FightSimulationTest, BrokenStartingDataRaises) {
 
     // The first actor, a player, picks Normal1 (single) and the weakest-opponent mode, and divides
     // by MaxHp 0.
-    const FighterSpec faster = Spec(100.0F, 10, 20);
+    const FighterSetup faster = Setup(100.0F, 10, 20);
     const auto players = MakePlayerTeam({faster, faster, faster});
     auto zeroMaxHp = EnemyFighterFactory::Create(
         Domain::Fighter::FighterId(1), Domain::Fighter::Name("e"), Domain::Fighter::Name("e"),
@@ -278,9 +279,9 @@ TEST(FightSimulationTest, BrokenStartingDataRaises) {
         Domain::Fighter::HP(0.0F), Fighter::Power(0), Card::SpecialSkillId(1),
         Card::SpecialSkillScope::Single, Card::SpecialSkillPower(0), EnemyCharacterType::Mob,
         Card::Attribute::None, StatusEffect::Buff::Default(), Testing::Only(SkillNumber::Normal1));
-    FighterSpec e4 = fine;
+    FighterSetup e4 = fine;
     e4.position = 4;
-    FighterSpec e5 = fine;
+    FighterSetup e5 = fine;
     e5.position = 5;
     const auto withZero =
         EnemyTeamFactory::Create(std::move(zeroMaxHp), Testing::MakeEnemy(e4), Testing::MakeEnemy(e5));
@@ -292,10 +293,10 @@ TEST(FightSimulationTest, BrokenStartingDataRaises) {
 }
 
 TEST(FightSimulationSlow, AFightBeyondTheRoundLimitEndsAsAFailure) {
-    FighterSpec spec = Spec(1.0e6F, 1, 10);
-    spec.normal1 = Normal(SkillEffectArea::Entire, 0);
-    const auto result = FightSimulation::GetAttackResults(*MakePlayerTeam({spec, spec, spec}),
-                                                          *MakeEnemyTeam({spec, spec, spec}));
+    FighterSetup setup = Setup(1.0e6F, 1, 10);
+    setup.normal1 = Normal(SkillEffectArea::Entire, 0);
+    const auto result = FightSimulation::GetAttackResults(*MakePlayerTeam({setup, setup, setup}),
+                                                          *MakeEnemyTeam({setup, setup, setup}));
     EXPECT_TRUE(result.IsFailure());
 }
 

@@ -14,7 +14,7 @@
 namespace VRDA::Domain::Fight {
 namespace {
 
-using Testing::FighterSpec;
+using Testing::FighterSetup;
 
 std::shared_ptr<const IFight> MakeFight(State status, const char* key = "key", std::int32_t id = 12,
                                         std::shared_ptr<const IPlayerTeam> players = nullptr,
@@ -69,7 +69,7 @@ TEST(FightFactoryTest, EachFactorySetsItsStateAndNotYet) {
 }
 
 TEST(FightTest, TransitionsAnswerNewFights) {
-    const auto team = Testing::MakePlayerTeam({FighterSpec(), FighterSpec(), FighterSpec()});
+    const auto team = Testing::MakePlayerTeam({FighterSetup(), FighterSetup(), FighterSetup()});
     struct Case {
         State before;
         State afterStart;
@@ -105,10 +105,10 @@ TEST(FightTest, EqualWhenIdAndHashKeyAreEqual) {
 }
 
 TEST(FightTest, GetAttackResultsPlaysTheFightsTeams) {
-    FighterSpec strong;
+    FighterSetup strong;
     strong.attack = 5000;
     strong.agility = 50;
-    FighterSpec weak;
+    FighterSetup weak;
     weak.hp = 10.0F;
     const auto fight = MakeFight(State::New, "k", 1, Testing::MakePlayerTeam({strong, strong, strong}),
                                  Testing::MakeEnemyTeam({weak, weak, weak}));
