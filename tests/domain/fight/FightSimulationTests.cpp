@@ -33,7 +33,7 @@ std::vector<AttackResult> Play(const IPlayerTeam& players, const IEnemyTeam& ene
     return result.AsSuccess()->Result();
 }
 
-FighterSetup Setup(float hp, std::int32_t attack, std::int32_t agility, std::int32_t rank = 1) {
+FighterSetup NewFighter(float hp, std::int32_t attack, std::int32_t agility, std::int32_t rank = 1) {
     FighterSetup setup;
     setup.hp = hp;
     setup.attack = attack;
@@ -49,7 +49,7 @@ struct GoldenFight {
     std::shared_ptr<const IEnemyTeam> enemies;
 
     GoldenFight() {
-        FighterSetup p0 = Setup(2000.0F, 1000, 50, 10);
+        FighterSetup p0 = NewFighter(2000.0F, 1000, 50, 10);
         p0.attackRate = 100;
         p0.power = 95;
         p0.normal1 = Normal(SkillEffectArea::Single, 10);
@@ -58,16 +58,16 @@ struct GoldenFight {
         p0.specialEffectValue = 1500;
         p0.weights = {Weighted(60, SkillNumber::Normal1), Weighted(0, SkillNumber::Normal2),
                       Weighted(30, SkillNumber::Skill1), Weighted(10, SkillNumber::Skill2)};
-        FighterSetup p1 = Setup(100.0F, 10, 20, 5);
+        FighterSetup p1 = NewFighter(100.0F, 10, 20, 5);
         p1.normal1 = Normal(SkillEffectArea::Entire, 10);
-        FighterSetup p2 = Setup(100.0F, 15, 10, 5);
+        FighterSetup p2 = NewFighter(100.0F, 15, 10, 5);
         p2.normal1 = Normal(SkillEffectArea::Entire, 10);
         players = MakePlayerTeam({p0, p1, p2});
 
-        FighterSetup e3 = Setup(500.0F, 50, 40, 3);
-        FighterSetup e4 = Setup(900.0F, 50, 5, 3);
+        FighterSetup e3 = NewFighter(500.0F, 50, 40, 3);
+        FighterSetup e4 = NewFighter(900.0F, 50, 5, 3);
         e4.maxHp = 1000.0F;
-        FighterSetup e5 = Setup(2000.0F, 50, 1, 3);
+        FighterSetup e5 = NewFighter(2000.0F, 50, 1, 3);
         for (FighterSetup* enemy : {&e3, &e4, &e5}) {
             enemy->defenseRate = -200;
             enemy->normal1 = Normal(SkillEffectArea::Single, 25);
@@ -148,8 +148,8 @@ TEST(FightSimulationTest, TheTeamsAreLeftAsTheyWereAndAReplayStartsAgain) {
 TEST(FightSimulationTest, AFightAlreadyDecidedHasNoActions) {
     ScriptedRandom random({});
     ScopedRandomSourceOverride scope(random);
-    const auto players = MakePlayerTeam({Setup(10, 1, 1), Setup(10, 1, 1), Setup(10, 1, 1)});
-    const auto beaten = MakeEnemyTeam({Setup(0, 1, 1), Setup(0, 1, 1), Setup(0, 1, 1)});
+    const auto players = MakePlayerTeam({NewFighter(10, 1, 1), NewFighter(10, 1, 1), NewFighter(10, 1, 1)});
+    const auto beaten = MakeEnemyTeam({NewFighter(0, 1, 1), NewFighter(0, 1, 1), NewFighter(0, 1, 1)});
     EXPECT_TRUE(Play(*players, *beaten).empty());
 }
 
@@ -158,7 +158,7 @@ TEST(FightSimulationTest, AFightAlreadyDecidedHasNoActions) {
 TEST(FightSimulationTest, RoundOrderIsAgilityThenRankThenRandomChangingEachRound) {
     std::vector<FighterSetup> setups;
     for (int i = 0; i < 6; ++i) {
-        FighterSetup setup = Setup(100.0F, 1, 10);
+        FighterSetup setup = NewFighter(100.0F, 1, 10);
         setup.normal1 = Normal(SkillEffectArea::Entire, 0);
         setups.push_back(setup);
     }
@@ -192,7 +192,7 @@ TEST(FightSimulationTest, RoundOrderIsAgilityThenRankThenRandomChangingEachRound
 
 TEST(FightSimulationTest, OnlyTheDecidingActionIsTheLastAttack) {
     for (int fight = 0; fight < 20; ++fight) {
-        FighterSetup setup = Setup(300.0F, 40, 10);
+        FighterSetup setup = NewFighter(300.0F, 40, 10);
         setup.weights = {Weighted(1, SkillNumber::Normal1), Weighted(1, SkillNumber::Normal2),
                          Weighted(1, SkillNumber::Skill1), Weighted(1, SkillNumber::Skill2)};
         const auto results =
@@ -208,9 +208,9 @@ TEST(FightSimulationTest, OnlyTheDecidingActionIsTheLastAttack) {
 
 TEST(FightSimulationTest, AFightInWhichNobodyCanLoseHitPointsEndsAsAFailure) {
     // Immune to damage, and hit points so large that a hit of 1 is lost in the float's rounding.
-    FighterSetup immune = Setup(100.0F, 50, 10);
+    FighterSetup immune = NewFighter(100.0F, 50, 10);
     immune.defenseRate = -1000;
-    FighterSetup huge = Setup(1.0e9F, 1, 10);
+    FighterSetup huge = NewFighter(1.0e9F, 1, 10);
     for (const auto& [players, enemies] : {std::pair{immune, immune}, std::pair{huge, huge}}) {
         const auto result = FightSimulation::GetAttackResults(*MakePlayerTeam({players, players, players}),
                                                               *MakeEnemyTeam({enemies, enemies, enemies}));
@@ -224,7 +224,7 @@ TEST(FightSimulationTest, AFightInWhichNobodyCanLoseHitPointsEndsAsAFailure) {
 TEST(FightSimulationTest, ARoundWithoutDamageDoesNotEndAFightThatCanGoOn) {
     // Everybody starts with a full gauge and a special of power 0: the first round changes no hit
     // points. Then the normal attacks (50 on everybody) decide it.
-    FighterSetup setup = Setup(100.0F, 50, 10);
+    FighterSetup setup = NewFighter(100.0F, 50, 10);
     setup.power = 100;
     setup.specialEffectValue = 0;
     setup.normal1 = Normal(SkillEffectArea::Entire, 0);
@@ -242,7 +242,7 @@ TEST(FightSimulationTest, ARoundWithoutDamageDoesNotEndAFightThatCanGoOn) {
 }
 
 TEST(FightSimulationTest, BrokenStartingDataRaises) {
-    const FighterSetup fine = Setup(100.0F, 10, 10);
+    const FighterSetup fine = NewFighter(100.0F, 10, 10);
     const auto enemies = MakeEnemyTeam({fine, fine, fine});
 
     const auto incomplete = PlayerTeamFactory::Create(Domain::Team::TeamNumber(1), Testing::MakePlayer(fine),
@@ -269,7 +269,7 @@ TEST(FightSimulationTest, BrokenStartingDataRaises) {
 
     // The first actor, a player, picks Normal1 (single) and the weakest-opponent mode, and divides
     // by MaxHp 0.
-    const FighterSetup faster = Setup(100.0F, 10, 20);
+    const FighterSetup faster = NewFighter(100.0F, 10, 20);
     const auto players = MakePlayerTeam({faster, faster, faster});
     auto zeroMaxHp = EnemyFighterFactory::Create(
         Domain::Fighter::FighterId(1), Domain::Fighter::Name("e"), Domain::Fighter::Name("e"),
@@ -293,7 +293,7 @@ TEST(FightSimulationTest, BrokenStartingDataRaises) {
 }
 
 TEST(FightSimulationSlow, AFightBeyondTheRoundLimitEndsAsAFailure) {
-    FighterSetup setup = Setup(1.0e6F, 1, 10);
+    FighterSetup setup = NewFighter(1.0e6F, 1, 10);
     setup.normal1 = Normal(SkillEffectArea::Entire, 0);
     const auto result = FightSimulation::GetAttackResults(*MakePlayerTeam({setup, setup, setup}),
                                                           *MakeEnemyTeam({setup, setup, setup}));
