@@ -27,11 +27,6 @@ Platform::Task<Data> FakeSaveDataConnection::Load() {
     });
 }
 
-void FakeSaveDataConnection::Delete() {
-    std::lock_guard lock(m_mutex);
-    m_stored.reset();
-}
-
 int FakeSaveDataConnection::LoadCount() const {
     std::lock_guard lock(m_mutex);
     return m_loads;

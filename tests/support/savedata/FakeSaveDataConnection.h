@@ -22,8 +22,6 @@ public:
     // Faults with IOException while there is no file.
     Platform::Task<Data> Load() override;
 
-    // Removes the file.
-    void Delete();
     int LoadCount() const;
     int SaveCount() const;
 
