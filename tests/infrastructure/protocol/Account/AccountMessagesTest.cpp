@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "infrastructure/protocol/Account/AccountFormatters.h"
+#include "infrastructure/protocol/Account/TransferLinkExt.h"
 #include "infrastructure/protocol/JsonSerializer.h"
 #include "platform/core/Exceptions.h"
 #include "tests/infrastructure/protocol/GoldenWire.h"
@@ -69,6 +71,26 @@ TEST(AccountMessages, NullWhereARecordIsRequiredFails) {
     EXPECT_THROW(JsonSerializer::Deserialize<UserAccountLinkGetResponse>(R"({"links":[null]})"),
                  Platform::InvalidOperationException);
     EXPECT_THROW(JsonSerializer::Deserialize<LoginPostResponse>("null"), Platform::InvalidOperationException);
+}
+
+TEST(AccountMessages, RegisteredLinksConvertToTransferTypes) {
+    using Domain::Transfer::TransferType;
+    using Link = UserAccountLinkRegisterPostResponse::LinksGetResponse;
+    struct Case {
+        Link link;
+        TransferType type;
+        bool linked;
+    };
+    for (const Case& c :
+         {Case{{2, 1}, TransferType::Line, true}, Case{{0, 0}, TransferType::User, false},
+          Case{{1, 2}, TransferType::Twitter, false}, Case{{1, 1}, TransferType::Twitter, true}}) {
+        auto [type, linked] = TransferLinkExt::Convert(c.link);
+        EXPECT_EQ(type, c.type) << c.link.AccountLinkType;
+        EXPECT_EQ(linked, c.linked) << c.link.Status;
+    }
+    for (std::int32_t type : {3, -1}) {
+        EXPECT_THROW(TransferLinkExt::Convert(Link{type, 1}), Platform::InvalidOperationException) << type;
+    }
 }
 
 }  // namespace
