@@ -18,7 +18,8 @@ function(vrda_layer_target_name layer out)
 endfunction()
 
 function(vrda_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # The fight and gauge arithmetic depends on exact single and double results: never fuse them.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -ffp-contract=off)
   if(VRDA_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -16,9 +16,9 @@ class IErrorHandler {
 public:
     virtual ~IErrorHandler() = default;
 
-    // A success holding one record for a known code (its message is the caller's when that has
-    // a value, else the table's), or the unexpected failure for a code the table does not know.
-    // Pass the empty Message when there is none.
+    // A success holding one record: for a known code, its message is the caller's when that has
+    // a value, else the table's; a code the table does not know gets a built-in fatal record with
+    // that code, so every failure still reaches the screen. Pass the empty Message when there is none.
     virtual ::Platform::Task<IResult<std::shared_ptr<const IError>>> Handle(Code code,
                                                                             Handling::Message message) = 0;
 };

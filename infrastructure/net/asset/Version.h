@@ -6,16 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "domain/assetbundle/Version.h"
+
 namespace VRDA::Infrastructure::Asset {
 
 // The asset version the client holds, sent with every game-server request. The text is four
 // decimal numbers joined by ".": year, month, day and the build count of that day. The server moves
 // it forward with a 426 reply; the change lives in memory only, so the next start derives it again
 // from the stored package lists.
-class Version final {
+class Version final : public Domain::AssetBundle::Version {
 public:
     // The client's own version, the least the current version can be.
-    static constexpr std::string_view DefaultValue = "2019.10.31.00";
+    static constexpr std::string_view DefaultValue = DEFAULT_VALUE;
 
     // What the framework has stored: the version text of the first package list, or none when no
     // list is stored or its version is null.
@@ -33,23 +35,20 @@ public:
 
     explicit Version(std::string value) { Init(std::move(value)); }
 
-    const std::string& Value() const noexcept { return m_value; }
-    void SetValue(std::string value) { Init(std::move(value)); }
-    std::int32_t Year() const noexcept { return m_year; }
-    void SetYear(std::int32_t value) noexcept { m_year = value; }
-    std::int32_t Month() const noexcept { return m_month; }
-    void SetMonth(std::int32_t value) noexcept { m_month = value; }
-    std::int32_t Day() const noexcept { return m_day; }
-    void SetDay(std::int32_t value) noexcept { m_day = value; }
-    std::int32_t Number() const noexcept { return m_number; }
-    void SetNumber(std::int32_t value) noexcept { m_number = value; }
+    const std::string& Value() const override { return m_value; }
+    void SetValue(std::string value) override { Init(std::move(value)); }
+    std::int32_t Year() const override { return m_year; }
+    void SetYear(std::int32_t value) override { m_year = value; }
+    std::int32_t Month() const override { return m_month; }
+    void SetMonth(std::int32_t value) override { m_month = value; }
+    std::int32_t Day() const override { return m_day; }
+    void SetDay(std::int32_t value) override { m_day = value; }
+    std::int32_t Number() const override { return m_number; }
+    void SetNumber(std::int32_t value) override { m_number = value; }
 
     // Keeps value as it is and reads the four numbers from it: a part that is missing or not a
     // 32-bit decimal number gives 0; parts after the fourth are ignored.
     void Init(std::string value);
-
-    // Equal when the texts are equal.
-    bool operator==(const Version& other) const noexcept { return m_value == other.m_value; }
 
     // True when this version is greater than text, comparing year, month, day and number in turn
     // (the text read as Init reads it); four equal numbers are not greater.
