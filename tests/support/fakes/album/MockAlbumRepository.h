@@ -1,0 +1,23 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "domain/album/IRepository.h"
+
+namespace VRDA::Tests::Support {
+
+class MockAlbumRepository : public Domain::Album::IRepository {
+public:
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Album::FetchAllAlbumCardsResult>>),
+                FetchAllAlbumCards, (bool isClearCache), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Album::FetchAllAlbumVoicesResult>>),
+                FetchAllAlbumVoices, (bool isClearCache), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<std::shared_ptr<const Domain::Album::IAlbumCard>>>),
+                FinishAlbumCard, (Domain::Card::CardId cardId), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<std::shared_ptr<const Domain::Album::IAlbumVoice>>>),
+                FinishVoice, (Domain::Voice::VoiceId voiceId), (override));
+};
+
+}  // namespace VRDA::Tests::Support

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <vector>
+
+#include "domain/playablefighter/IRepository.h"
+
+namespace VRDA::Tests::Support {
+
+class MockPlayableFighterRepository : public Domain::PlayableFighter::IRepository {
+public:
+    using Fighter = std::shared_ptr<const Domain::PlayableFighter::IFighter>;
+    using FighterIds = std::vector<Domain::Fighter::FighterId>;
+
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::PlayableFighter::FetchFightersResult>>),
+                FetchFighters, (), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Fighter>>), FindById, (Domain::Fighter::FighterId id),
+                (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::PlayableFighter::FindByIdsResult>>),
+                FindByIds, (FighterIds ids), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Fighter::FighterId>>), GetPartnerFighterId,
+                (), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Fighter::FighterId>>), RegisterPartnerFighter,
+                (Fighter fighter), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Fighter::FighterId>>),
+                UnRegisterPartnerFighter, (Fighter fighter), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::PlayableFighter::Friendship>>), TapFighter,
+                (Domain::Fighter::FighterId fighterId), (override));
+    MOCK_METHOD((Platform::Task<
+                    Domain::System::IResult<Domain::PlayableFighter::GetFighterRelationshipInfoDataResult>>),
+                GetFighterRelationshipInfoData, (Domain::Fighter::FighterId id), (override));
+};
+
+}  // namespace VRDA::Tests::Support
