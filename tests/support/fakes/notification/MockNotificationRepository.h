@@ -1,0 +1,20 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "domain/notification/IRepository.h"
+
+namespace VRDA::Tests::Support {
+
+class MockNotificationRepository : public Domain::Notification::IRepository {
+public:
+    using Notification = std::shared_ptr<const Domain::Notification::ILocalNotification>;
+
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<bool>>), SetLocalNotification,
+                (Notification localNotification, ::Platform::DateTime deliveryTime), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<bool>>), CancelAll, (), (override));
+};
+
+}  // namespace VRDA::Tests::Support
