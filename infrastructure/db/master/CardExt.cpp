@@ -1,0 +1,174 @@
+#include "infrastructure/db/master/CardExt.h"
+
+#include <string>
+
+#include "domain/card/CardFactory.h"
+#include "domain/card/passiveskill/PassiveSkill.h"
+#include "domain/mycard/MyCardFactory.h"
+#include "domain/system/Datetime.h"
+#include "infrastructure/db/master/CardRank.h"
+#include "infrastructure/db/master/CardRankLimit.h"
+#include "infrastructure/db/master/CardSkill.h"
+#include "infrastructure/db/master/CardSpecialSkill.h"
+#include "infrastructure/db/master/CardSpecialSkillEffect.h"
+#include "infrastructure/db/master/Event.h"
+#include "infrastructure/db/master/EventSpecialEffect.h"
+#include "infrastructure/db/master/PassiveSkill.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/Seq.h"
+#include "platform/core/Text.h"
+
+namespace VRDA::Infrastructure::DB::Master {
+namespace {
+
+namespace Seq = Platform::Seq;
+namespace DomainCard = Domain::Card;
+namespace PassiveSkillValues = Domain::Card::PassiveSkill;
+
+// The lowest card level: the special skill's strength of a card as drawn.
+constexpr std::int32_t LEVEL_MIN = 1;
+
+template <class T>
+const T& Require(const std::shared_ptr<const T>& row, const Card& card, const char* what) {
+    if (!row) {
+        throw Platform::InvalidOperationException("card " + std::to_string(card.CardId) + " has no " + what);
+    }
+    return *row;
+}
+
+// The effect's value in tenths, as the skill text shows it: 155 reads "15.5", 150 "15".
+std::string SpecialSkillText(const CardSpecialSkill& skill, const CardSpecialSkillEffect& effect) {
+    const float strength = static_cast<float>(effect.EffectValue) * 0.1F;
+    return Platform::Text::Replace(skill.DisplaySpecialSkillText(), CardExt::CardBodyString,
+                                   Platform::Text::Format::ToString(strength));
+}
+
+std::shared_ptr<const DomainCard::IPassiveSkill> ConvertPassiveSkill(const PassiveSkill& passive,
+                                                                     const CardSkill& slot) {
+    return PassiveSkillValues::Create(
+        PassiveSkillValues::Level(passive.SkillLevel), PassiveSkillValues::Body(passive.DisplaySkillText()),
+        PassiveSkillValues::EffectValue(passive.EffectValue),
+        static_cast<PassiveSkillValues::Target>(passive.Target),
+        static_cast<PassiveSkillValues::Scope>(passive.EffectArea),
+        static_cast<PassiveSkillValues::ProcessPattern>(passive.EffectProcessPattern), passive.IsActive == 1,
+        Domain::ResourceCode(slot.ResourceCode));
+}
+
+std::shared_ptr<const DomainCard::SpecialSkill> ConvertSpecialSkill(const CardSpecialSkill& skill,
+                                                                    const CardSpecialSkillEffect& effect) {
+    return std::make_shared<const DomainCard::SpecialSkill>(
+        DomainCard::SpecialSkillId(skill.SpecialSkillId),
+        DomainCard::SpecialSkillName(skill.DisplaySpecialSkillName()),
+        DomainCard::SpecialSkillBody(SpecialSkillText(skill, effect)),
+        static_cast<DomainCard::SpecialSkillScope>(skill.EffectArea),
+        DomainCard::SpecialSkillPower(effect.EffectValue));
+}
+
+DomainCard::EventSpecialEffect ConvertEventEffect(const Event& event, const EventSpecialEffect& effect) {
+    return DomainCard::EventSpecialEffect(
+        DomainCard::EffectName(effect.SpecialEffectCaption),
+        DomainCard::EffectDescript(effect.DisplaySpecialEffectDescription()),
+        DomainCard::EventEndAt(event.EndAt));
+}
+
+// The passive-skill row of a slot at an awakening stage.
+const PassiveSkill& PassiveAt(const CardSkill& slot, std::int32_t awakening) {
+    return *Seq::First(slot.PassiveSkills, [&](const auto& p) { return p->Awakening == awakening; });
+}
+
+}  // namespace
+
+std::shared_ptr<const DomainCard::ICard> CardExt::Convert(const Card& card, std::int32_t awakening,
+                                                          bool isSpecialSkillEffectMax) {
+    const CardSkill& slot1 = Require(card.CardSkill1, card, "first skill slot");
+    const CardSkill& slot2 = Require(card.CardSkill2, card, "second skill slot");
+    const CardSpecialSkill& specialSkill = Require(card.CardSpecialSkill, card, "special skill");
+
+    const std::int32_t limitBreak = isSpecialSkillEffectMax ? 2 : 0;
+    const auto& rankLimit =
+        *Seq::First(card.CardRankLimits, [&](const auto& l) { return l->LimitBreak == limitBreak; });
+    const std::int32_t rankNumber = isSpecialSkillEffectMax ? rankLimit.MaxRank : LEVEL_MIN;
+    const auto& rank = *Seq::First(card.CardRanks, [&](const auto& r) { return r->Rank == rankNumber; });
+    const auto& effect =
+        *Seq::First(rank.CardSpecialSkillEffects, [&](const auto& e) { return e->CardId == card.CardId; });
+
+    auto passive1 = ConvertPassiveSkill(PassiveAt(slot1, awakening), slot1);
+    auto passive2 = ConvertPassiveSkill(PassiveAt(slot2, awakening), slot2);
+
+    std::vector<DomainCard::EventSpecialEffect> eventEffects;
+    for (const auto& [event, eventEffect] : card.EventAndEventSpecialEffects) {
+        if (eventEffect->Awakening == 0) {
+            eventEffects.push_back(ConvertEventEffect(*event, *eventEffect));
+        }
+    }
+
+    return DomainCard::CardFactory::Create(
+        DomainCard::CardId(card.CardId), Domain::Fighter::FighterId(card.FighterId),
+        DomainCard::Attribute::CreateBy(card.Attribute), DomainCard::Rarity::CreateBy(card.Rarity),
+        DomainCard::Name(card.CardName), DomainCard::Level(rankLimit.MaxRank), std::move(passive1),
+        std::move(passive2), ConvertSpecialSkill(specialSkill, effect), std::move(eventEffects),
+        static_cast<DomainCard::Category>(card.CardCategory),
+        DomainCard::GachaSerif(card.DisplayDrawCardMessage()), Domain::ResourceCode(card.ResourceCode));
+}
+
+std::shared_ptr<const Domain::MyCard::ICard> CardExt::Convert(const Card& card,
+                                                              const OwnedCardRow& responseCard, bool isEntry,
+                                                              bool isFavorite, bool hasSold) {
+    namespace MyCard = Domain::MyCard;
+    const CardSkill& slot1 = Require(card.CardSkill1, card, "first skill slot");
+    const CardSkill& slot2 = Require(card.CardSkill2, card, "second skill slot");
+    const CardSpecialSkill& specialSkill = Require(card.CardSpecialSkill, card, "special skill");
+
+    const auto passiveOf = [&](const CardSkill& slot, std::int32_t num) -> const PassiveSkill& {
+        const auto atStage = Seq::Where(
+            slot.PassiveSkills, [&](const auto& p) { return p->Awakening == responseCard.Awakening; });
+        return *Seq::First(atStage, [&](const auto& p) { return p->Num == num; });
+    };
+    auto passive1 = ConvertPassiveSkill(passiveOf(slot1, 1), slot1);
+    auto passive2 = ConvertPassiveSkill(passiveOf(slot2, 2), slot2);
+
+    std::shared_ptr<const CardSpecialSkillEffect> effect;
+    for (const auto& rank : card.CardRanks) {
+        if (rank->Rank != responseCard.Rank) {
+            continue;
+        }
+        effect = Seq::FirstOrDefault(
+            rank->CardSpecialSkillEffects,
+            [&](const auto& e) { return e->CardId == card.CardId && e->Rank == responseCard.Rank; }, nullptr);
+        if (effect) {
+            break;
+        }
+    }
+    if (!effect) {
+        throw Platform::InvalidOperationException("Sequence contains no matching element");
+    }
+
+    const auto& rankLimit = *Seq::First(
+        card.CardRankLimits, [&](const auto& l) { return l->LimitBreak == responseCard.LimitBreak; });
+
+    return MyCard::MyCardFactory::Create(
+        MyCard::CardId(responseCard.CardUid), DomainCard::CardId(card.CardId),
+        MyCard::Level(responseCard.Rank), MyCard::Level(rankLimit.MaxRank),
+        static_cast<MyCard::LimitBreakState>(responseCard.LimitBreak),
+        MyCard::Awakening::CreateBy(responseCard.Awakening), std::move(passive1), std::move(passive2),
+        ConvertSpecialSkill(specialSkill, *effect),
+        OwnedEventSpecialEffects(card, responseCard.Awakening, Domain::System::Datetime::Now()),
+        responseCard.IsLock == 1, isEntry, isFavorite, hasSold,
+        static_cast<MyCard::ImageDisplayState>(responseCard.CardGraphic),
+        MyCard::AcquisitionAt(responseCard.CreateAt), Domain::ResourceCode(card.ResourceCode));
+}
+
+std::vector<DomainCard::EventSpecialEffect> CardExt::OwnedEventSpecialEffects(const Card& card,
+                                                                              std::int32_t awakening,
+                                                                              ::Platform::DateTime now) {
+    std::vector<DomainCard::EventSpecialEffect> effects;
+    for (const auto& [event, effect] : card.EventAndEventSpecialEffects) {
+        if (event->StartAt <= now && now <= event->EndAt && effect->Awakening == awakening) {
+            effects.push_back(ConvertEventEffect(*event, *effect));
+        }
+    }
+    return effects;
+}
+
+}  // namespace VRDA::Infrastructure::DB::Master
