@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <memory>
 #include <string>
 
@@ -46,20 +44,6 @@ public:
     const std::shared_ptr<const Domain::FightStar::IFightStar>& FightStar() const override {
         return fightStar;
     }
-};
-
-// A profile whose answers a test scripts.
-class MockUserInfo : public Domain::Player::IUserInfo {
-public:
-    MOCK_METHOD(const Domain::Login::UserIdHash&, UserHash, (), (const, override));
-    MOCK_METHOD(const Domain::Player::Name&, Name, (), (const, override));
-    MOCK_METHOD(const Domain::Player::Birthday&, Birthday, (), (const, override));
-    MOCK_METHOD(Domain::Player::RegisterAt, RegisterAt, (), (const, override));
-    MOCK_METHOD(const Domain::Player::Heroine&, HeroineInfo, (), (const, override));
-    MOCK_METHOD(Domain::Player::LoginDays, LoginDays, (), (const, override));
-    MOCK_METHOD(const std::shared_ptr<const Domain::MyCard::ILeaderCard>&, LeaderCard, (), (const, override));
-    MOCK_METHOD((Domain::System::IResult<std::shared_ptr<const Domain::Player::IUserInfo>>), Rename,
-                (Domain::Player::Name name), (const, override));
 };
 
 // A profile as the server answers it.

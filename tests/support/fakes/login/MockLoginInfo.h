@@ -1,0 +1,16 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "domain/login/ILoginInfo.h"
+
+namespace VRDA::Tests::Support {
+
+// Credentials whose answers a test scripts.
+class MockLoginInfo : public Domain::Login::ILoginInfo {
+public:
+    MOCK_METHOD(Domain::Login::UserIdHash, Id, (), (const, override));
+    MOCK_METHOD(const Domain::Login::AuthKey&, AuthKey, (), (const, override));
+};
+
+}  // namespace VRDA::Tests::Support

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "domain/login/IRepository.h"
+
+namespace VRDA::Tests::Support {
+
+class MockLoginRepository : public Domain::Login::IRepository {
+public:
+    using LoginInfo = std::shared_ptr<const Domain::Login::ILoginInfo>;
+
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<bool>>), Exists, (), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<LoginInfo>>), Create, (), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<LoginInfo>>), Login, (), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Login::FetchLoginBonusResult>>),
+                FetchLoginBonus, (), (override));
+};
+
+}  // namespace VRDA::Tests::Support

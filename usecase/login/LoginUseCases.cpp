@@ -1,0 +1,17 @@
+#include "usecase/login/LoginUseCases.h"
+
+#include "domain/system/ResultExt.h"
+
+namespace VRDA::UseCase::Login {
+
+::Platform::Task<GetLoginBonusUseCase::Answer> GetLoginBonusUseCase::ExecuteImpl(
+    std::shared_ptr<const Domain::System::Protocol::IVoid>) {
+    return Domain::System::ResultExt::MapAsync(m_loginRepository.FetchLoginBonus(),
+                                               [](const Domain::Login::FetchLoginBonusResult& fetched) {
+                                                   LoginUseCaseOutput output;
+                                                   output.SetLoginBonusList(fetched.LoginBonuses());
+                                                   return output;
+                                               });
+}
+
+}  // namespace VRDA::UseCase::Login
