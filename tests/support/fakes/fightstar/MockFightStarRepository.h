@@ -1,0 +1,19 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "domain/fightstar/IRepository.h"
+#include "domain/mycard/ICard.h"
+
+namespace VRDA::Tests::Support {
+
+// The fight-star repository.
+class MockFightStarRepository : public Domain::FightStar::IRepository {
+public:
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::FightStar::FetchRequiresByCardLevelResult>>),
+                FetchRequiresByCardLevel, (std::shared_ptr<const Domain::MyCard::ICard> card), (override));
+};
+
+}  // namespace VRDA::Tests::Support

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "domain/mission/IRepository.h"
+
+namespace VRDA::Tests::Support {
+
+// The mission repository.
+class MockMissionRepository : public Domain::Mission::IRepository {
+public:
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Mission::FetchMissionDataResult>>),
+                FetchMissionData, (), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Mission::ReceiveMissionRewardResult>>),
+                ReceiveMissionReward, (Domain::Mission::MissionId missionId), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Mission::ReceiveMissionRewardAllResult>>),
+                ReceiveMissionRewardAll, (), (override));
+};
+
+}  // namespace VRDA::Tests::Support

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+#include "domain/presentbox/IRepository.h"
+
+namespace VRDA::Tests::Support {
+
+// The present-box repository.
+class MockPresentBoxRepository : public Domain::PresentBox::IRepository {
+public:
+    using Ids = std::vector<Domain::PresentBox::PresentBoxId>;
+
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::PresentBox::FetchAllPresentBoxesResult>>),
+                FetchAllPresentBoxes, (), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::PresentBox::RecievePresentResult>>),
+                RecievePresent, (Ids presentBoxes), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::PresentBox::PresentHistoryResult>>),
+                GetHistoryList, (), (override));
+};
+
+}  // namespace VRDA::Tests::Support

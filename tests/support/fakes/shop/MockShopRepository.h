@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "domain/shop/IRepository.h"
+
+namespace VRDA::Tests::Support {
+
+// The shop repository.
+class MockShopRepository : public Domain::Shop::IRepository {
+public:
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Shop::BirthInfo>>), RegestAge,
+                (Domain::Shop::BirthInfo birthInfo), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Shop::FetchAllProductsResult>>),
+                FetchAllProducts, (), (override));
+    MOCK_METHOD(
+        (Platform::Task<Domain::System::IResult<std::shared_ptr<const Domain::Shop::ICardCapacityProduct>>>),
+        GetCardCapacityProduct, (), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Shop::PurchaseCardCapacityResult>>),
+                PurchaseCardCapacity, (std::int32_t unitQuantity), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Shop::GrantPurchase>>), PurchaseGrant,
+                (std::string response), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<std::string>>), Purchase, (std::int32_t productId),
+                (override));
+};
+
+}  // namespace VRDA::Tests::Support

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "domain/still/IRepository.h"
+
+namespace VRDA::Tests::Support {
+
+// The still-album repository.
+class MockStillRepository : public Domain::Still::IRepository {
+public:
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Still::FetchAllResult>>), FetchAll,
+                (bool isClearCache), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<std::shared_ptr<const Domain::Still::IStill>>>),
+                FinishStill, (Domain::Still::StillId stillId), (override));
+};
+
+}  // namespace VRDA::Tests::Support
