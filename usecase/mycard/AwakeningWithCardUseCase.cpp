@@ -1,0 +1,35 @@
+#include "usecase/mycard/AwakeningWithCardUseCase.h"
+
+#include "domain/system/Result.h"
+#include "usecase/Required.h"
+#include "usecase/mycard/ChangedCardLookup.h"
+
+namespace VRDA::UseCase::MyCard {
+
+using Domain::System::Result;
+using Output = AwakeningWithCardUseCaseOutput;
+
+Platform::Task<AwakeningWithCardUseCase::Answer> AwakeningWithCardUseCase::ExecuteImpl(
+    AwakeningWithCardUseCaseInput input) {
+    auto update =
+        m_myCardRepository.UpdateAwakeningStatusWithCard(input.BaseCardId(), input.MaterialCardId());
+    const auto updated = co_await update;
+    if (const auto* failure = updated.AsFailure()) {
+        co_return Result::Failure<Output>(*failure);
+    }
+    // The material is consumed from here on: what follows only completes the answer.
+    const auto& info = updated.AsSuccess()->Result().UpdatedInfo();
+    const auto& card = Required(info.AwakenCard());
+    const auto materialCardId = Required(info.MaterialCard())->CardId();
+    auto lookup = LookUpChangedCard(m_cardRepository, m_fighterRepository, card->CardId());
+    const auto changed = co_await lookup;
+
+    Output output;
+    output.SetIMyCard(card);
+    output.SetICard(changed.card);
+    output.SetCardId(materialCardId);
+    output.SetIFighter(changed.fighter);
+    co_return Result::Success(std::move(output));
+}
+
+}  // namespace VRDA::UseCase::MyCard

@@ -1,0 +1,36 @@
+#include "usecase/mycard/AwakeningWithItemUseCase.h"
+
+#include "usecase/ReadAfterCommit.h"
+#include "usecase/Required.h"
+#include "usecase/mycard/ChangedCardLookup.h"
+
+namespace VRDA::UseCase::MyCard {
+
+using Domain::System::Result;
+using Output = AwakeningWithItemUseCaseOutput;
+
+Platform::Task<AwakeningWithItemUseCase::Answer> AwakeningWithItemUseCase::ExecuteImpl(
+    AwakeningWithItemUseCaseInput input) {
+    // Only the card is sent: the server takes the item the stage requires.
+    auto update = m_myCardRepository.UpdateAwakeningStatusWithItem(input.BaseCardId());
+    const auto updated = co_await update;
+    if (const auto* failure = updated.AsFailure()) {
+        co_return Result::Failure<Output>(*failure);
+    }
+    // The items are spent from here on: what follows only completes the answer.
+    const auto& card = Required(updated.AsSuccess()->Result().UpdatedInfo().Card());
+    auto itemRead = ReadAfterCommit(m_itemRepository.FindById(input.MaterialItem()));
+    const auto item = co_await itemRead;
+    auto lookup = LookUpChangedCard(m_cardRepository, m_fighterRepository, card->CardId());
+    const auto changed = co_await lookup;
+
+    Output output;
+    output.SetIMyCard(card);
+    output.SetICard(changed.card);
+    output.SetIFighter(changed.fighter);
+    // The item as the player holds it now; an item that could not be read is the one asked for.
+    output.SetItemId(item && *item ? (*item)->Id() : input.MaterialItem());
+    co_return Result::Success(std::move(output));
+}
+
+}  // namespace VRDA::UseCase::MyCard

@@ -1,0 +1,12 @@
+#include "usecase/playablefighter/GetFighterListUseCase.h"
+
+namespace VRDA::UseCase::PlayableFighter {
+
+Platform::Task<GetFighterListUseCase::Answer> GetFighterListUseCase::ExecuteImpl(
+    std::shared_ptr<const Domain::System::Protocol::IVoid> /*input*/) {
+    return Domain::System::ResultExt::MapAsync(
+        m_fightersRepository.FetchFighters(),
+        [](const Domain::PlayableFighter::FetchFightersResult& result) { return result.Fighters(); });
+}
+
+}  // namespace VRDA::UseCase::PlayableFighter
