@@ -8,7 +8,8 @@
 
 namespace VRDA::UseCase::Player {
 
-// The profile together with the header, as the profile screen shows them.
+// The profile together with the header, as the profile screen shows them. After a profile change
+// the header is absent (null) when it could not be read again; the change itself stands.
 class PlayerProfile {
 public:
     const std::shared_ptr<const Domain::Player::IUserInfo>& IUserInfo() const noexcept { return m_userInfo; }

@@ -39,7 +39,8 @@ auto ReadGaugeAndSchedule(Domain::Player::IRepository& players,
         });
 }
 
-// The profile a change answered, with the header read afresh from the server.
+// The profile a change answered, with the header read afresh from the server. The change is
+// committed by then: a header read that fails leaves the header absent instead of failing the change.
 ::Platform::Task<Domain::System::IResult<PlayerProfile>> WithRefreshedHeader(
     Domain::Player::IRepository& players, ::Platform::Task<Domain::System::IResult<UserInfoPtr>> changed);
 

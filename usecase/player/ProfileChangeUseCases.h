@@ -18,7 +18,7 @@
 #include "usecase/player/PlayerProfile.h"
 
 // Changes of the profile. Each answers the profile as the server now holds it, with the header
-// read afresh afterwards.
+// read afresh afterwards (absent when that read fails: the change is committed by then).
 namespace VRDA::UseCase::Player {
 
 class RenamePlayerUseCase final : public UseCase<PlayerProfile, Domain::Player::Name> {

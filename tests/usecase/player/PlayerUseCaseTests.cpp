@@ -194,6 +194,15 @@ TEST_F(PlayerUseCaseTest, ProfileChangesAnswerTheServersProfileWithAFreshHeader)
         EXPECT_EQ(result.AsSuccess()->Result().IUserInfo(), changed);
         EXPECT_EQ(result.AsSuccess()->Result().IPlayer(), header);
 
+        // The change is committed: a header that cannot be read again leaves it absent.
+        each.expectChange(players, Answers::Ok(changed));
+        EXPECT_CALL(players, GetHeaderInfoRefresh())
+            .WillOnce(Return(Answers::Fail<PlayerPtr>(Code(10000000))));
+        const auto withoutHeader = each.run(players, main);
+        ASSERT_TRUE(withoutHeader.IsSuccess());
+        EXPECT_EQ(withoutHeader.AsSuccess()->Result().IUserInfo(), changed);
+        EXPECT_EQ(withoutHeader.AsSuccess()->Result().IPlayer(), nullptr);
+
         each.expectChange(players, Answers::Fail<UserInfoPtr>(Code(20000000)));
         ExpectFailure(each.run(players, main), Code(20000000));
         ::testing::Mock::VerifyAndClearExpectations(&players);
