@@ -1,0 +1,17 @@
+#include "usecase/fight/FightAttackResultUseCase.h"
+
+#include "domain/system/ResultExt.h"
+
+namespace VRDA::UseCase::Fight {
+
+Platform::Task<FightAttackResultUseCase::Answer> FightAttackResultUseCase::ExecuteImpl(
+    std::shared_ptr<const Domain::System::Protocol::IVoid>) {
+    return Domain::System::ResultExt::MapAsync(m_fightRepository.GetAttackResults(),
+                                               [](const Domain::Fight::GetAttackResultsResult& results) {
+                                                   FightAttackResultUseCaseOutput output;
+                                                   output.SetAttackResults(results.AttackResults());
+                                                   return output;
+                                               });
+}
+
+}  // namespace VRDA::UseCase::Fight

@@ -1,0 +1,20 @@
+#include "usecase/story/FetchPlayableFighterAndSideStoryChaptersUseCase.h"
+
+#include "usecase/story/FighterStoryChapters.h"
+
+namespace VRDA::UseCase::Story {
+
+Platform::Task<FetchPlayableFighterAndSideStoryChaptersUseCase::Answer>
+FetchPlayableFighterAndSideStoryChaptersUseCase::ExecuteImpl(
+    std::shared_ptr<const Domain::System::Protocol::IVoid>) {
+    using Output = FetchPlayableFighterAndSideStoryChaptersUseCaseOutput;
+    using Chapters = Domain::Story::FindSideStoryChaptersByFighterIdsResult;
+    return detail::FightersWithChapters<Output, Chapters>(
+        &m_playableFighterRepository, &m_storyRepository,
+        &Domain::Story::IRepository::FindSideStoryChaptersByFighterIds,
+        [](Output::StoryInfo& info, const Chapters& chapters) {
+            info.SetSideStoryChapters(chapters.SideStoryChapters());
+        });
+}
+
+}  // namespace VRDA::UseCase::Story

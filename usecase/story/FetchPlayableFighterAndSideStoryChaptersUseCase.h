@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "domain/playablefighter/IFighter.h"
+#include "domain/playablefighter/IRepository.h"
+#include "domain/story/IChapter.h"
+#include "domain/story/IRepository.h"
+#include "domain/system/Protocol.h"
+#include "usecase/UseCase.h"
+
+namespace VRDA::UseCase::Story {
+
+class FetchPlayableFighterAndSideStoryChaptersUseCaseOutput {
+public:
+    class StoryInfo {
+    public:
+        const std::vector<std::shared_ptr<const Domain::PlayableFighter::IFighter>>& Fighters()
+            const noexcept {
+            return m_fighters;
+        }
+        void SetFighters(std::vector<std::shared_ptr<const Domain::PlayableFighter::IFighter>> value) {
+            m_fighters = std::move(value);
+        }
+        const std::vector<std::shared_ptr<const Domain::Story::ISideStoryChapter>>& SideStoryChapters()
+            const noexcept {
+            return m_sideStoryChapters;
+        }
+        void SetSideStoryChapters(
+            std::vector<std::shared_ptr<const Domain::Story::ISideStoryChapter>> value) {
+            m_sideStoryChapters = std::move(value);
+        }
+
+    private:
+        std::vector<std::shared_ptr<const Domain::PlayableFighter::IFighter>> m_fighters;
+        std::vector<std::shared_ptr<const Domain::Story::ISideStoryChapter>> m_sideStoryChapters;
+    };
+
+    const StoryInfo& Info() const noexcept { return m_info; }
+    void SetInfo(StoryInfo value) { m_info = std::move(value); }
+
+private:
+    StoryInfo m_info;
+};
+
+// The player's fighters with the chapters of their side stories.
+class FetchPlayableFighterAndSideStoryChaptersUseCase final
+    : public UseCase<FetchPlayableFighterAndSideStoryChaptersUseCaseOutput,
+                     std::shared_ptr<const Domain::System::Protocol::IVoid>> {
+public:
+    FetchPlayableFighterAndSideStoryChaptersUseCase(
+        Domain::PlayableFighter::IRepository& playableFighterRepository,
+        Domain::Story::IRepository& storyRepository)
+        : m_playableFighterRepository(playableFighterRepository), m_storyRepository(storyRepository) {}
+
+protected:
+    Platform::Task<Answer> ExecuteImpl(std::shared_ptr<const Domain::System::Protocol::IVoid>) override;
+
+private:
+    Domain::PlayableFighter::IRepository& m_playableFighterRepository;
+    Domain::Story::IRepository& m_storyRepository;
+};
+
+}  // namespace VRDA::UseCase::Story

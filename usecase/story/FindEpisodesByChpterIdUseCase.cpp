@@ -1,0 +1,15 @@
+#include "usecase/story/FindEpisodesByChpterIdUseCase.h"
+
+#include "domain/system/ResultExt.h"
+
+namespace VRDA::UseCase::Story {
+
+Platform::Task<FindEpisodesByChpterIdUseCase::Answer> FindEpisodesByChpterIdUseCase::ExecuteImpl(
+    Domain::Story::ChapterId chapterId) {
+    return Domain::System::ResultExt::MapAsync(
+        m_storyRepository.FindEpisodesByChapterId(chapterId),
+        detail::EpisodesOf<FindEpisodesByChpterIdUseCaseOutput,
+                           Domain::Story::FindEpisodesByChapterIdResult>);
+}
+
+}  // namespace VRDA::UseCase::Story
