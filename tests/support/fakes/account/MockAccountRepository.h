@@ -1,0 +1,15 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "domain/account/IRepository.h"
+
+namespace VRDA::Tests::Support {
+
+// The external login of one service.
+class MockAccountRepository : public Domain::Account::IRepository {
+public:
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Transfer::LinkToken>>), Open, (), (override));
+};
+
+}  // namespace VRDA::Tests::Support

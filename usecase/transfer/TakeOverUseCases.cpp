@@ -1,0 +1,25 @@
+#include "usecase/transfer/TakeOverUseCases.h"
+
+#include "domain/system/ResultExt.h"
+
+namespace VRDA::UseCase::Transfer {
+
+::Platform::Task<ConfirmTransferUserDataExternalServiceUseCase::Answer>
+ConfirmTransferUserDataExternalServiceUseCase::ExecuteImpl(Domain::Transfer::TransferType transferType) {
+    auto& transfers = m_transferRepository;
+    return Domain::System::ResultExt::FlatMapAsync(
+        m_accountRepository.Open(), [&transfers, transferType](const Domain::Transfer::LinkToken& id) {
+            return transfers.TransferUserDataByExternalService(id, transferType);
+        });
+}
+
+::Platform::Task<TransferByExternalAccountUseCase::Answer> TransferByExternalAccountUseCase::ExecuteImpl(
+    Domain::Transfer::TransferType transferType) {
+    auto& transfers = m_transferRepository;
+    return Domain::System::ResultExt::FlatMapAsync(
+        m_accountRepository.Open(), [&transfers, transferType](const Domain::Transfer::LinkToken& id) {
+            return transfers.TransferByExternalAccount(transferType, id);
+        });
+}
+
+}  // namespace VRDA::UseCase::Transfer

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "domain/account/IRepository.h"
+#include "domain/transfer/IRepository.h"
+#include "domain/transfer/IUserHeaderInfo.h"
+#include "usecase/UseCase.h"
+#include "usecase/transfer/TransferProtocols.h"
+
+// Taking an account over on this device: first which account a credential belongs to, then the
+// take-over, which replaces the credentials of the save file.
+namespace VRDA::UseCase::Transfer {
+
+// The account a user id and password belong to (name, rank and premium currency), without taking it.
+class ConfirmTransferUserDataByAuthInfoUseCase final
+    : public UseCase<std::shared_ptr<const Domain::Transfer::IUserHeaderInfo>,
+                     Domain::Transfer::IRepository::UserInfo> {
+public:
+    class ConfirmTransferUserDataByAuthInfoProtocol {
+    public:
+        ConfirmTransferUserDataByAuthInfoProtocol() = delete;
+        static detail::AuthInfoProtocol Create(std::string playerId, std::string password) {
+            return detail::AuthInfoProtocol(std::move(playerId), std::move(password));
+        }
+    };
+
+    explicit ConfirmTransferUserDataByAuthInfoUseCase(Domain::Transfer::IRepository& transferRepository)
+        : m_transferRepository(transferRepository) {}
+
+protected:
+    ::Platform::Task<Answer> ExecuteImpl(Domain::Transfer::IRepository::UserInfo userInfo) override {
+        return m_transferRepository.FindTransferUserDataByAuthInfo(std::move(userInfo));
+    }
+
+private:
+    Domain::Transfer::IRepository& m_transferRepository;
+};
+
+// Takes the account of a user id and password over; false when the save file then does not hold
+// exactly the credentials received.
+class TransferByUserIdPasswordUseCase final : public UseCase<bool, Domain::Transfer::IRepository::UserInfo> {
+public:
+    class TransferProtocol {
+    public:
+        TransferProtocol() = delete;
+        static detail::AuthInfoProtocol Create(std::string playerId, std::string password) {
+            return detail::AuthInfoProtocol(std::move(playerId), std::move(password));
+        }
+    };
+
+    explicit TransferByUserIdPasswordUseCase(Domain::Transfer::IRepository& transferRepository)
+        : m_transferRepository(transferRepository) {}
+
+protected:
+    ::Platform::Task<Answer> ExecuteImpl(Domain::Transfer::IRepository::UserInfo userInfo) override {
+        return m_transferRepository.TransferByUserIdPassword(std::move(userInfo));
+    }
+
+private:
+    Domain::Transfer::IRepository& m_transferRepository;
+};
+
+// Logs in to the external service and tells which account that login is linked to.
+class ConfirmTransferUserDataExternalServiceUseCase final
+    : public UseCase<std::shared_ptr<const Domain::Transfer::IUserHeaderInfo>,
+                     Domain::Transfer::TransferType> {
+public:
+    class ConfirmTransferUserDataByExternalServiceProtocol {
+    public:
+        ConfirmTransferUserDataByExternalServiceProtocol() = delete;
+        static detail::TransferTypeProtocol Create(Domain::Transfer::TransferType transferType) {
+            return detail::TransferTypeProtocol(transferType);
+        }
+    };
+
+    ConfirmTransferUserDataExternalServiceUseCase(Domain::Transfer::IRepository& transferRepository,
+                                                  Domain::Account::IRepository& accountRepository)
+        : m_transferRepository(transferRepository), m_accountRepository(accountRepository) {}
+
+protected:
+    ::Platform::Task<Answer> ExecuteImpl(Domain::Transfer::TransferType transferType) override;
+
+private:
+    Domain::Transfer::IRepository& m_transferRepository;
+    Domain::Account::IRepository& m_accountRepository;
+};
+
+// Logs in to the external service again and takes over the account linked to it; answers the type.
+class TransferByExternalAccountUseCase final
+    : public UseCase<Domain::Transfer::TransferType, Domain::Transfer::TransferType> {
+public:
+    class TransferProtocol {
+    public:
+        TransferProtocol() = delete;
+        static detail::TransferTypeProtocol Create(Domain::Transfer::TransferType transferType) {
+            return detail::TransferTypeProtocol(transferType);
+        }
+    };
+
+    TransferByExternalAccountUseCase(Domain::Transfer::IRepository& transferRepository,
+                                     Domain::Account::IRepository& accountRepository)
+        : m_transferRepository(transferRepository), m_accountRepository(accountRepository) {}
+
+protected:
+    ::Platform::Task<Answer> ExecuteImpl(Domain::Transfer::TransferType transferType) override;
+
+private:
+    Domain::Transfer::IRepository& m_transferRepository;
+    Domain::Account::IRepository& m_accountRepository;
+};
+
+}  // namespace VRDA::UseCase::Transfer
