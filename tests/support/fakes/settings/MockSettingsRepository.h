@@ -1,0 +1,19 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "domain/settings/IRepository.h"
+
+namespace VRDA::Tests::Support {
+
+class MockSettingsRepository : public Domain::Settings::IRepository {
+public:
+    using Settings = std::shared_ptr<const Domain::Settings::ISettings>;
+
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Settings>>), Save, (Settings settings), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Settings>>), Load, (), (override));
+};
+
+}  // namespace VRDA::Tests::Support

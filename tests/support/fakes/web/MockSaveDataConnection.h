@@ -1,0 +1,16 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "usecase/web/ISaveDataConnection.h"
+
+namespace VRDA::Tests::Support {
+
+// The save file as the contact page reads it.
+class MockSaveDataConnection : public UseCase::Web::ISaveDataConnection {
+public:
+    MOCK_METHOD(bool, Exists, (), (override));
+    MOCK_METHOD((Platform::Task<Data>), Load, (), (override));
+};
+
+}  // namespace VRDA::Tests::Support

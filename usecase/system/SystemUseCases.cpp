@@ -1,0 +1,19 @@
+#include "usecase/system/SystemUseCases.h"
+
+#include "domain/system/ResultExt.h"
+#include "platform/core/Exceptions.h"
+#include "usecase/system/PackageCacheFolder.h"
+
+namespace VRDA::UseCase::System {
+
+::Platform::Task<ClearCacheUseCase::Answer> ClearCacheUseCase::ExecuteImpl(Domain::System::AssetPath path) {
+    if (!detail::IsPackageCacheFolder(path.Value(), m_packageCacheFolder.Value())) {
+        throw ::Platform::ArgumentException("refused to delete a folder that is not the package cache: " +
+                                            path.Value());
+    }
+    auto& repository = m_repository;
+    return Domain::System::ResultExt::FlatMapAsync(
+        repository.Init(), [&repository, path](std::int32_t) { return repository.ClearCache(path); });
+}
+
+}  // namespace VRDA::UseCase::System
