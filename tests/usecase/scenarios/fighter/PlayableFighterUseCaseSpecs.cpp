@@ -60,6 +60,9 @@ protected:
         EXPECT_CALL(repository, FindById(_)).Times(AnyNumber());
     }
 
+    // The stub's answer holds the stub itself; clearing its actions lets it go.
+    ~RegisterPartnerFighterUseCaseSpec() override { ::testing::Mock::VerifyAndClear(fighterMock.get()); }
+
     using Fighter = std::shared_ptr<const PlayableFighter::IFighter>;
 
     const Domain::Fighter::FighterId fighterId;
