@@ -13,6 +13,7 @@
 #include "domain/possessionitem/IItem.h"
 #include "domain/possessionitem/IRepository.h"
 #include "usecase/UseCase.h"
+#include "usecase/playablefighter/FighterIdProtocol.h"
 
 namespace VRDA::UseCase::PlayableFighter {
 

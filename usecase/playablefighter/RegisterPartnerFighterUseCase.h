@@ -6,6 +6,7 @@
 #include "domain/playablefighter/IFighter.h"
 #include "domain/playablefighter/IRepository.h"
 #include "usecase/UseCase.h"
+#include "usecase/playablefighter/FighterIdProtocol.h"
 
 namespace VRDA::UseCase::PlayableFighter {
 

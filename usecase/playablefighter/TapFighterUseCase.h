@@ -4,6 +4,7 @@
 #include "domain/playablefighter/Friendship.h"
 #include "domain/playablefighter/IRepository.h"
 #include "usecase/UseCase.h"
+#include "usecase/playablefighter/FighterIdProtocol.h"
 
 namespace VRDA::UseCase::PlayableFighter {
 
