@@ -46,35 +46,36 @@ std::vector<std::shared_ptr<CardSkill>> SlotSkills(const std::vector<std::shared
         [](const auto& s, const auto& matches) { s->PassiveSkills = Shared<PassiveSkill>(matches); });
 }
 
-// Each card's own copies of the rank rows of its rarity, with its effects at that rank.
+// Each card's own copies of the rank rows of its rarity, with its effects at that rank. The
+// catalogue holds one entry per card and level, so the indexes are hashed on packed keys.
 void AttachRanks(const std::vector<std::shared_ptr<Card>>& cards,
                  const std::vector<std::shared_ptr<CardRank>>& ranks,
                  const std::vector<std::shared_ptr<CardSpecialSkillEffect>>& effects) {
-    const auto ranksByRarity = Seq::GroupBy(ranks, [](const auto& r) { return r->Rarity; });
-    std::unordered_map<std::int32_t, const std::vector<std::shared_ptr<CardRank>>*> rarityIndex;
-    for (const auto& group : ranksByRarity) {
-        rarityIndex.emplace(group.Key(), &group.Items());
+    std::unordered_map<std::int32_t, std::vector<const CardRank*>> ranksByRarity;
+    for (const auto& rank : ranks) {
+        ranksByRarity[rank->Rarity].push_back(rank.get());
     }
-    const auto effectsByCardRank =
-        Seq::GroupBy(effects, [](const auto& e) { return std::tuple(e->CardId, e->Rank); });
-    std::map<std::tuple<std::int32_t, std::int32_t>,
-             const std::vector<std::shared_ptr<CardSpecialSkillEffect>>*>
-        effectIndex;
-    for (const auto& group : effectsByCardRank) {
-        effectIndex.emplace(group.Key(), &group.Items());
+    const auto cardRank = [](std::int32_t cardId, std::int32_t rank) {
+        return (static_cast<std::int64_t>(cardId) << 32) | static_cast<std::uint32_t>(rank);
+    };
+    std::unordered_map<std::int64_t, std::vector<std::shared_ptr<const CardSpecialSkillEffect>>> effectIndex;
+    effectIndex.reserve(effects.size());
+    for (const auto& effect : effects) {
+        effectIndex[cardRank(effect->CardId, effect->Rank)].push_back(effect);
     }
     for (const auto& card : cards) {
         card->CardRanks.clear();
-        const auto found = rarityIndex.find(card->Rarity);
-        if (found == rarityIndex.end()) {
+        const auto found = ranksByRarity.find(card->Rarity);
+        if (found == ranksByRarity.end()) {
             continue;
         }
-        card->CardRanks.reserve(found->second->size());
-        for (const auto& rank : *found->second) {
-            auto own = std::make_shared<CardRank>(*rank);
-            if (const auto match = effectIndex.find(std::tuple(card->CardId, rank->Rank));
+        card->CardRanks.reserve(found->second.size());
+        for (const CardRank* rank : found->second) {
+            auto own = std::make_shared<CardRank>(
+                CardRank{rank->Rarity, rank->Rank, rank->NextRankRequirePoint, {}});
+            if (const auto match = effectIndex.find(cardRank(card->CardId, rank->Rank));
                 match != effectIndex.end()) {
-                own->CardSpecialSkillEffects = Shared<CardSpecialSkillEffect>(*match->second);
+                own->CardSpecialSkillEffects = match->second;
             }
             card->CardRanks.push_back(std::move(own));
         }
