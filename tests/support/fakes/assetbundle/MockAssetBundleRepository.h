@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <vector>
+
+#include "domain/assetbundle/IRepository.h"
+
+namespace VRDA::Tests::Support {
+
+class MockAssetBundleRepository : public Domain::AssetBundle::IRepository {
+public:
+    using Kind = Domain::AssetBundle::Type::IType;
+    using Names = std::vector<Domain::AssetBundle::Name>;
+    using DownloadInfo = std::shared_ptr<const Domain::AssetBundle::IDownloadInfo>;
+    using NameList = Domain::AssetBundle::GetAssetBundleNameListResult;
+
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<bool>>), ClearCacheOnMeory, (), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<bool>>), DownloadAssetBundleInfoList, (), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<NameList>>), GetAssetBundleNameList,
+                (Kind type, NamePredicate predicate), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<NameList>>), GetStoryVoiceAssetBundleNameList,
+                (Domain::Story::EpisodeId id), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<DownloadInfo>>), CheckDownload,
+                (Kind type, Names bundleNames), (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<bool>>), DownloadAssetBundles,
+                (Kind type, Names downloadBundleNameList, DownloadProgress downloadProgress), (override));
+};
+
+}  // namespace VRDA::Tests::Support
