@@ -4,12 +4,28 @@
 #include <string>
 #include <utility>
 
+#include "domain/training/AttackType.h"
+
 namespace VRDA::Infrastructure::Data::Training {
 
 // One attack of a simulated turn.
 class TrainingAttackData final {
 public:
     enum class AttackType : std::int32_t { Normal1 = 0, Normal2 = 1, Strong = 2 };
+
+    struct AttackTypeExt {
+        // Normal1 and Normal2 keep their numbers; every other number is Strong.
+        static AttackType Convert(Domain::Training::AttackType attack) noexcept {
+            switch (attack) {
+                case Domain::Training::AttackType::Normal1:
+                    return AttackType::Normal1;
+                case Domain::Training::AttackType::Normal2:
+                    return AttackType::Normal2;
+                default:
+                    return AttackType::Strong;
+            }
+        }
+    };
 
     // The attack type comes last.
     TrainingAttackData(std::int32_t attackerFighterId, std::string skillMessage, std::int32_t enemyHp,
