@@ -116,7 +116,11 @@ StoryPartExt::StorySet::StorySet(std::shared_ptr<const StoryPart> part,
       m_story(std::move(story)),
       m_dependency(std::move(dependency)),
       m_requireStory(std::move(requireStory)),
-      m_requireStoryChapter(std::move(requireStoryChapter)) {}
+      m_requireStoryChapter(std::move(requireStoryChapter)) {
+    if (!m_part || !m_chapter || !m_story) {
+        throw Platform::ArgumentNullException("a story set needs its part, chapter and episode");
+    }
+}
 
 std::string StoryPartExt::StorySet::GetUnlockText() const {
     using Texts = ResourceConstants::Story;

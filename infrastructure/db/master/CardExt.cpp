@@ -65,11 +65,22 @@ std::shared_ptr<const DomainCard::SpecialSkill> ConvertSpecialSkill(const CardSp
         DomainCard::SpecialSkillPower(effect.EffectValue));
 }
 
-DomainCard::EventSpecialEffect ConvertEventEffect(const Event& event, const EventSpecialEffect& effect) {
+using EventPair = std::pair<std::shared_ptr<const Event>, std::shared_ptr<const EventSpecialEffect>>;
+
+const EventPair& RequirePair(const EventPair& pair, const Card& card) {
+    if (!pair.first || !pair.second) {
+        throw Platform::InvalidOperationException("card " + std::to_string(card.CardId) +
+                                                  " has a broken event effect");
+    }
+    return pair;
+}
+
+DomainCard::EventSpecialEffect ConvertEventEffect(const EventPair& pair) {
+    const auto& [event, effect] = pair;
     return DomainCard::EventSpecialEffect(
-        DomainCard::EffectName(effect.SpecialEffectCaption),
-        DomainCard::EffectDescript(effect.DisplaySpecialEffectDescription()),
-        DomainCard::EventEndAt(event.EndAt));
+        DomainCard::EffectName(effect->SpecialEffectCaption),
+        DomainCard::EffectDescript(effect->DisplaySpecialEffectDescription()),
+        DomainCard::EventEndAt(event->EndAt));
 }
 
 // The passive-skill row of a slot at an awakening stage.
@@ -97,9 +108,9 @@ std::shared_ptr<const DomainCard::ICard> CardExt::Convert(const Card& card, std:
     auto passive2 = ConvertPassiveSkill(PassiveAt(slot2, awakening), slot2);
 
     std::vector<DomainCard::EventSpecialEffect> eventEffects;
-    for (const auto& [event, eventEffect] : card.EventAndEventSpecialEffects) {
-        if (eventEffect->Awakening == 0) {
-            eventEffects.push_back(ConvertEventEffect(*event, *eventEffect));
+    for (const auto& pair : card.EventAndEventSpecialEffects) {
+        if (RequirePair(pair, card).second->Awakening == 0) {
+            eventEffects.push_back(ConvertEventEffect(pair));
         }
     }
 
@@ -163,9 +174,10 @@ std::vector<DomainCard::EventSpecialEffect> CardExt::OwnedEventSpecialEffects(co
                                                                               std::int32_t awakening,
                                                                               ::Platform::DateTime now) {
     std::vector<DomainCard::EventSpecialEffect> effects;
-    for (const auto& [event, effect] : card.EventAndEventSpecialEffects) {
+    for (const auto& pair : card.EventAndEventSpecialEffects) {
+        const auto& [event, effect] = RequirePair(pair, card);
         if (event->StartAt <= now && now <= event->EndAt && effect->Awakening == awakening) {
-            effects.push_back(ConvertEventEffect(*event, *effect));
+            effects.push_back(ConvertEventEffect(pair));
         }
     }
     return effects;

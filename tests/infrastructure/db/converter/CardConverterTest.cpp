@@ -196,6 +196,7 @@ TEST(CardConverterTest, CatalogueCardWithoutTheRowsItNeedsThrows) {
          0},
         {"no passive of the stage", [](Card&) {}, 2},
         {"no special skill", [](Card& c) { c.CardSpecialSkill = nullptr; }, 0},
+        {"event effect without its event", [](Card& c) { c.EventAndEventSpecialEffects.emplace_back(); }, 0},
         {"unknown rarity", [](Card& c) { c.Rarity = 9; }, 0},
     };
     for (const auto& testCase : cases) {
