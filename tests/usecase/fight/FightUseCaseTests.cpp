@@ -4,17 +4,21 @@
 #include <memory>
 #include <vector>
 
+#include "domain/event/IEvent.h"
 #include "domain/fight/Results.h"
 #include "domain/system/Protocol.h"
 #include "domain/system/handling/ErrorCode.h"
 #include "tests/support/fakes/Answers.h"
 #include "tests/support/fakes/MainThread.h"
+#include "tests/support/fakes/campaign/MockCampaignRepository.h"
 #include "tests/support/fakes/card/MockCard.h"
 #include "tests/support/fakes/card/MockCardRepository.h"
+#include "tests/support/fakes/event/MockEventRepository.h"
 #include "tests/support/fakes/fight/MockFightRepository.h"
 #include "tests/support/fakes/mycard/MockMyCard.h"
 #include "tests/support/fakes/mycard/MockMyCardRepository.h"
 #include "tests/usecase/fight/WorkedExampleFight.h"
+#include "usecase/fight/FetchFightUseCase.h"
 #include "usecase/fight/FightAttackResultUseCase.h"
 #include "usecase/fight/FightStartUseCase.h"
 #include "usecase/fight/FindSupportCardInfoByTeamIdUseCase.h"
@@ -40,6 +44,8 @@ struct FightUseCases : ::testing::Test {
     StrictMock<Tests::Support::MockFightRepository> fights;
     StrictMock<Tests::Support::MockCardRepository> cards;
     StrictMock<Tests::Support::MockMyCardRepository> myCards;
+    StrictMock<Tests::Support::MockEventRepository> events;
+    StrictMock<Tests::Support::MockCampaignRepository> campaigns;
 };
 
 Domain::Fight::StartResult StartOf(std::shared_ptr<const Domain::Fight::IFight> fight) {
@@ -201,6 +207,49 @@ TEST_F(FightUseCases, SupportCardsStopAtTheFirstFailedStep) {
 
     ASSERT_TRUE(answer.IsFailure());
     EXPECT_EQ(answer.AsFailure()->ErrorCode(), Code(10000500));
+}
+
+TEST_F(FightUseCases, TheFightListComesWithTheEventsAndCampaignsRunningNow) {
+    Domain::Fight::FetchAllFightsResult list;
+    list.SetFights({Testing::WorkedExampleFight()});
+    Domain::Event::FetchOpenEventsResult open;
+    open.SetEvents({Domain::Event::EventFactory::Create(
+        Domain::Event::EventId(4), Domain::Event::StartAt(Platform::DateTime::MinValue()),
+        Domain::Event::EndAt(Platform::DateTime::MaxValue()), Domain::Event::EventType::DropEvent,
+        Domain::ResourceCode("event"))});
+    Domain::Campaign::FetchOpenCampaignsResult running;
+    {
+        InSequence steps;
+        EXPECT_CALL(fights, FetchAllFights()).WillOnce(Return(Answers::Ok(list)));
+        EXPECT_CALL(events, FetchOpenEvents()).WillOnce(Return(Answers::Ok(open)));
+        EXPECT_CALL(campaigns, FetchOpenCampaigns()).WillOnce(Return(Answers::Ok(running)));
+    }
+
+    FetchFightUseCase useCase(fights, events, campaigns);
+    const auto answer = main.Await(useCase.Execute(Protocol::Void()));
+
+    ASSERT_TRUE(answer.IsSuccess());
+    EXPECT_EQ(answer.AsSuccess()->Result().Fights(), list.Fights());
+    EXPECT_EQ(answer.AsSuccess()->Result().Events(), open.Events());
+    EXPECT_TRUE(answer.AsSuccess()->Result().Campaigns().empty());
+}
+
+TEST_F(FightUseCases, TheFightListStopsAtTheFirstFailedRead) {
+    EXPECT_CALL(fights, FetchAllFights())
+        .WillOnce(Return(Answers::Fail<Domain::Fight::FetchAllFightsResult>(Code(10000500))))
+        .WillOnce(Return(Answers::Ok(Domain::Fight::FetchAllFightsResult())));
+    EXPECT_CALL(events, FetchOpenEvents())
+        .WillOnce(Return(Answers::Fail<Domain::Event::FetchOpenEventsResult>(Code(10000501))));
+    // Campaigns are asked for by neither run.
+
+    FetchFightUseCase useCase(fights, events, campaigns);
+    const auto fightsFailed = main.Await(useCase.Execute(Protocol::Void()));
+    const auto eventsFailed = main.Await(useCase.Execute(Protocol::Void()));
+
+    ASSERT_TRUE(fightsFailed.IsFailure());
+    EXPECT_EQ(fightsFailed.AsFailure()->ErrorCode(), Code(10000500));
+    ASSERT_TRUE(eventsFailed.IsFailure());
+    EXPECT_EQ(eventsFailed.AsFailure()->ErrorCode(), Code(10000501));
 }
 
 }  // namespace

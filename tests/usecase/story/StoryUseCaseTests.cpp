@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "domain/event/IEvent.h"
 #include "domain/story/ChapterFactory.h"
 #include "domain/story/EpisodeFactory.h"
 #include "domain/system/Protocol.h"
@@ -13,9 +14,11 @@
 #include "tests/support/fakes/album/MockAlbumRepository.h"
 #include "tests/support/fakes/card/MockCard.h"
 #include "tests/support/fakes/card/MockCardRepository.h"
+#include "tests/support/fakes/event/MockEventRepository.h"
 #include "tests/support/fakes/playablefighter/MockPlayableFighter.h"
 #include "tests/support/fakes/playablefighter/MockPlayableFighterRepository.h"
 #include "tests/support/fakes/story/MockStoryRepository.h"
+#include "usecase/story/FetchEventListUseCase.h"
 #include "usecase/story/FetchPlayableFighterAndSideStoryChaptersUseCase.h"
 #include "usecase/story/FetchPlayableFighterUseCase.h"
 #include "usecase/story/FindCardStoryInfoByFighterIdUseCase.h"
@@ -76,6 +79,7 @@ struct StoryUseCases : ::testing::Test {
     StrictMock<Tests::Support::MockCardRepository> cards;
     StrictMock<Tests::Support::MockAlbumRepository> albums;
     StrictMock<Tests::Support::MockPlayableFighterRepository> fighters;
+    StrictMock<Tests::Support::MockEventRepository> events;
 };
 
 TEST_F(StoryUseCases, FinishingANovelReportsTheEpisodeAsReadWithTheChoicesInTheirOrder) {
@@ -284,6 +288,35 @@ TEST_F(StoryUseCases, WhenTheFightersFailNoChaptersAreAskedFor) {
     const auto answer = main.Await(useCase.Execute(Protocol::Void()));
     ASSERT_TRUE(answer.IsFailure());
     EXPECT_EQ(answer.AsFailure()->ErrorCode(), Code(10000401));
+}
+
+std::shared_ptr<const Domain::Event::IEvent> EventOf(int id) {
+    return Domain::Event::EventFactory::Create(
+        Domain::Event::EventId(id), Domain::Event::StartAt(Platform::DateTime::MinValue()),
+        Domain::Event::EndAt(Platform::DateTime::MaxValue()), Domain::Event::EventType::ChallengerEvent,
+        Domain::ResourceCode("event"));
+}
+
+TEST_F(StoryUseCases, TheEventListAsksForTheChaptersOfTheStartedEventsInTheirOrder) {
+    Domain::Event::FetchValidEventsResult valid;
+    valid.SetEvents({EventOf(9), EventOf(4)});
+    Story::FindEventStoryChaptersByEventIdsResult chapters;
+    EXPECT_CALL(events, FetchValidEvents())
+        .WillOnce(Return(Answers::Ok(valid)))
+        .WillOnce(Return(Answers::Ok(Domain::Event::FetchValidEventsResult())));
+    EXPECT_CALL(stories, FindEventStoryChaptersByEventIds(
+                             ElementsAre(Domain::Event::EventId(9), Domain::Event::EventId(4))))
+        .WillOnce(Return(Answers::Ok(chapters)));
+    EXPECT_CALL(stories, FindEventStoryChaptersByEventIds(IsEmpty())).WillOnce(Return(Answers::Ok(chapters)));
+
+    FetchEventListUseCase useCase(events, stories);
+    const auto started = main.Await(useCase.Execute(Protocol::Void()));
+    const auto none = main.Await(useCase.Execute(Protocol::Void()));
+
+    ASSERT_TRUE(started.IsSuccess());
+    EXPECT_EQ(started.AsSuccess()->Result().Events(), valid.Events());
+    ASSERT_TRUE(none.IsSuccess());
+    EXPECT_THAT(none.AsSuccess()->Result().Events(), IsEmpty());
 }
 
 }  // namespace
