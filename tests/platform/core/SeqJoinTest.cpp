@@ -16,7 +16,7 @@ struct Event {
 };
 
 struct Chapter {
-    int id;
+    int id = 0;
     int part = 0;
     std::shared_ptr<const Event> event;
     std::vector<int> events;
@@ -24,9 +24,14 @@ struct Chapter {
 
 using ChapterRow = std::shared_ptr<Chapter>;
 
+ChapterRow MakeChapter(int id) {
+    auto chapter = std::make_shared<Chapter>();
+    chapter->id = id;
+    return chapter;
+}
+
 std::vector<ChapterRow> Chapters() {
-    return {std::make_shared<Chapter>(Chapter{1}), std::make_shared<Chapter>(Chapter{2}),
-            std::make_shared<Chapter>(Chapter{3})};
+    return {MakeChapter(1), MakeChapter(2), MakeChapter(3)};
 }
 
 const std::vector<std::shared_ptr<const Event>> EVENTS = {
