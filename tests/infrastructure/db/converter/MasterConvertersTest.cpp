@@ -5,6 +5,7 @@
 #include "domain/item/ExpirationAt.h"
 #include "domain/system/NonLimit.h"
 #include "infrastructure/db/master/CampaignExt.h"
+#include "infrastructure/db/master/EventExt.h"
 #include "infrastructure/db/master/FighterExt.h"
 #include "infrastructure/db/master/FighterProfile.h"
 #include "infrastructure/db/master/FighterRank.h"
@@ -158,6 +159,21 @@ TEST(CampaignConverterTest, TakesTheRowAsItStandsAndRefusesUnknownKinds) {
     EXPECT_EQ(converted->EndAt().Value(), DateTime(2019, 1, 1));
     campaign.CampaignType = 5;
     EXPECT_THROW(CampaignExt::Convert(campaign), Platform::InvalidOperationException);
+}
+
+TEST(EventConverterTest, TakesTheRowAsItStands) {
+    Event event;
+    event.EventId = 1;
+    event.EventType = 2;
+    event.StartAt = DateTime(2024, 1, 1);
+    event.EndAt = DateTime(2034, 12, 31, 23, 59, 59);
+    event.ResourceCode = "event_0001";
+    const auto converted = EventExt::Convert(event);
+    EXPECT_EQ(converted->Id().Value(), 1);
+    EXPECT_EQ(converted->EventType(), VRDA::Domain::Event::EventType::DropEvent);
+    EXPECT_EQ(converted->StartAt().Value(), DateTime(2024, 1, 1));
+    EXPECT_EQ(converted->EndAt().Value(), DateTime(2034, 12, 31, 23, 59, 59));
+    EXPECT_EQ(converted->ResourceCode().Value(), "event_0001");
 }
 
 TEST(VoiceConverterTest, CarriesTheFriendshipItsMissionAsksFor) {
