@@ -17,11 +17,12 @@
 #include "domain/card/Rarity.h"
 #include "domain/card/SpecialSkill.h"
 #include "domain/fighter/FighterId.h"
+#include "domain/presentbox/IPresent.h"
 
 namespace VRDA::Domain::Card {
 
 // A master card: what every copy of a card is, whoever owns it. Built by CardFactory.
-class ICard : public IEntity<CardId> {
+class ICard : public IEntity<CardId>, public PresentBox::IPresent {
 public:
     virtual Fighter::FighterId FighterId() const = 0;
     virtual Card::Attribute::IType Attribute() const = 0;

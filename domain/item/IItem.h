@@ -14,12 +14,13 @@
 #include "domain/item/Name.h"
 #include "domain/item/Seq.h"
 #include "domain/item/UseEffect.h"
+#include "domain/presentbox/IPresent.h"
 #include "platform/core/OrderedMap.h"
 
 namespace VRDA::Domain::Item {
 
 // An item as the master data defines it.
-class IItem : public IEntity<ItemId> {
+class IItem : public IEntity<ItemId>, public PresentBox::IPresent {
 public:
     // The groups the item is listed in, each with its display order there.
     using GroupMap = Platform::OrderedMap<ItemGroup::IType, Seq>;
