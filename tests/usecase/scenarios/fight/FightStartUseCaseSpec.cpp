@@ -9,6 +9,7 @@
 #include "domain/system/Result.h"
 #include "tests/support/fakes/MainThread.h"
 #include "tests/support/fakes/fight/MockFightRepository.h"
+#include "tests/support/fakes/item/MockItem.h"
 #include "usecase/fight/FightStartUseCase.h"
 
 namespace VRDA::Test::Player::UseCase::Fight {
@@ -43,20 +44,6 @@ public:
 };
 using EnemyTeamDouble = TeamDouble<Fight::IEnemyTeam, Fight::IEnemyFighter>;
 
-class ItemDouble : public Domain::Item::IItem {
-public:
-    MOCK_METHOD(Domain::Item::ItemId, Id, (), (const, override));
-    MOCK_METHOD(const GroupMap&, Types, (), (const, override));
-    MOCK_METHOD(const Domain::Item::Name&, Name, (), (const, override));
-    MOCK_METHOD(const Domain::Item::Description&, Description, (), (const, override));
-    MOCK_METHOD(const std::shared_ptr<const Domain::Item::IExpirationAt>&, ExpirationAt, (),
-                (const, override));
-    MOCK_METHOD(Domain::Item::UseEffect, UseEffect, (), (const, override));
-    MOCK_METHOD(Domain::Item::EffectValue, EffectValue, (), (const, override));
-    MOCK_METHOD(const Domain::ResourceCode&, ResourceCode, (), (const, override));
-    MOCK_METHOD(bool, Equals, (const Domain::Item::IItem& other), (const, override));
-};
-
 // Doubles shared by every instance of the class, made on first use and kept for the process.
 template <class Double>
 std::shared_ptr<const Double> Shared() {
@@ -83,7 +70,8 @@ protected:
     const Domain::PlayableFighter::Exp fighterAcquiredExp{10};
     const Domain::PlayableFighter::Friendship fighterAcquiredFriendship{5};
     const Fight::DayOfTheWeek dayType = Fight::DayOfTheWeek::Monday;
-    const std::vector<std::shared_ptr<const Domain::Item::IItem>> dropItems{std::make_shared<ItemDouble>()};
+    const std::vector<std::shared_ptr<const Domain::Item::IItem>> dropItems{
+        std::make_shared<Tests::Support::MockItem>()};
     const Domain::ResourceCode resourceCode{"resourceCode"};
 
     Tests::Support::MainThread main;
