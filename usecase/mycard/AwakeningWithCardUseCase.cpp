@@ -19,16 +19,15 @@ Platform::Task<AwakeningWithCardUseCase::Answer> AwakeningWithCardUseCase::Execu
     }
     // The material is consumed from here on: what follows only completes the answer.
     const auto& info = updated.AsSuccess()->Result().UpdatedInfo();
-    const auto& card = Required(info.AwakenCard());
     const auto materialCardId = Required(info.MaterialCard())->CardId();
-    auto lookup = LookUpChangedCard(m_cardRepository, m_fighterRepository, card->CardId());
+    auto lookup = LookUpChangedCard(m_cardRepository, m_fighterRepository, info.AwakenCard());
     const auto changed = co_await lookup;
 
     Output output;
-    output.SetIMyCard(card);
-    output.SetICard(changed.card);
+    output.SetIMyCard(changed.ICard());
+    output.SetICard(changed.CCard());
     output.SetCardId(materialCardId);
-    output.SetIFighter(changed.fighter);
+    output.SetIFighter(changed.IFighter());
     co_return Result::Success(std::move(output));
 }
 

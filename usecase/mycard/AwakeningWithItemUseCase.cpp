@@ -1,7 +1,6 @@
 #include "usecase/mycard/AwakeningWithItemUseCase.h"
 
 #include "usecase/ReadAfterCommit.h"
-#include "usecase/Required.h"
 #include "usecase/mycard/ChangedCardLookup.h"
 
 namespace VRDA::UseCase::MyCard {
@@ -18,16 +17,16 @@ Platform::Task<AwakeningWithItemUseCase::Answer> AwakeningWithItemUseCase::Execu
         co_return Result::Failure<Output>(*failure);
     }
     // The items are spent from here on: what follows only completes the answer.
-    const auto& card = Required(updated.AsSuccess()->Result().UpdatedInfo().Card());
+    const auto& card = updated.AsSuccess()->Result().UpdatedInfo().Card();
     auto itemRead = ReadAfterCommit(m_itemRepository.FindById(input.MaterialItem()));
     const auto item = co_await itemRead;
-    auto lookup = LookUpChangedCard(m_cardRepository, m_fighterRepository, card->CardId());
+    auto lookup = LookUpChangedCard(m_cardRepository, m_fighterRepository, card);
     const auto changed = co_await lookup;
 
     Output output;
-    output.SetIMyCard(card);
-    output.SetICard(changed.card);
-    output.SetIFighter(changed.fighter);
+    output.SetIMyCard(changed.ICard());
+    output.SetICard(changed.CCard());
+    output.SetIFighter(changed.IFighter());
     // The item as the player holds it now; an item that could not be read is the one asked for.
     output.SetItemId(item && *item ? (*item)->Id() : input.MaterialItem());
     co_return Result::Success(std::move(output));

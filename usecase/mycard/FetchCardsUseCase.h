@@ -12,22 +12,13 @@
 #include "domain/user/CardCapacity.h"
 #include "domain/user/IRepository.h"
 #include "usecase/UseCase.h"
+#include "usecase/mycard/GetDetailUseCase.h"
 
 namespace VRDA::UseCase::MyCard {
 
 class FetchCardsUseCaseOutput {
 public:
-    class CardInfo {
-    public:
-        const std::shared_ptr<const Domain::Card::ICard>& CCard() const noexcept { return m_masterCard; }
-        void SetCCard(std::shared_ptr<const Domain::Card::ICard> card) { m_masterCard = std::move(card); }
-        const std::shared_ptr<const Domain::MyCard::ICard>& ICard() const noexcept { return m_card; }
-        void SetICard(std::shared_ptr<const Domain::MyCard::ICard> card) { m_card = std::move(card); }
-
-    private:
-        std::shared_ptr<const Domain::Card::ICard> m_masterCard;
-        std::shared_ptr<const Domain::MyCard::ICard> m_card;
-    };
+    using CardInfo = OwnedCardWithMaster;
 
     // In the order of the owned cards; a card whose master card is unknown is left out.
     const std::vector<CardInfo>& CardInfos() const noexcept { return m_cardInfos; }

@@ -14,7 +14,8 @@
 
 namespace VRDA::UseCase::MyCard {
 
-class GetDetailUseCaseOutput {
+// An owned card with its master card.
+class OwnedCardWithMaster {
 public:
     const std::shared_ptr<const Domain::Card::ICard>& CCard() const noexcept { return m_masterCard; }
     void SetCCard(std::shared_ptr<const Domain::Card::ICard> card) { m_masterCard = std::move(card); }
@@ -25,6 +26,8 @@ private:
     std::shared_ptr<const Domain::Card::ICard> m_masterCard;
     std::shared_ptr<const Domain::MyCard::ICard> m_card;
 };
+
+class GetDetailUseCaseOutput final : public OwnedCardWithMaster {};
 
 // One owned card with its master card.
 class GetDetailUseCase final : public UseCase<GetDetailUseCaseOutput, Domain::MyCard::CardId> {

@@ -3,18 +3,16 @@
 #include "domain/system/Result.h"
 #include "usecase/ReadAfterCommit.h"
 #include "usecase/Required.h"
+#include "usecase/mycard/ChangedCardLookup.h"
 
 namespace VRDA::UseCase::MyCard::detail {
 
 using Domain::System::Result;
 
 Platform::Task<LockStateUseCase::Answer> LockStateUseCase::ExecuteImpl(Domain::MyCard::CardId id) {
-    auto cardRead = m_myCardRepository.FindById(id);
-    const auto found = co_await cardRead;
-    if (const auto* failure = found.AsFailure()) {
-        co_return Result::Failure<LockCardInfo>(*failure);
-    }
-    const auto changed = Change(*Required(found.AsSuccess()->Result()));
+    auto change = FindAndChange(m_myCardRepository, id,
+                                [this](const Domain::MyCard::ICard& card) { return Change(card); });
+    const auto changed = co_await change;
     if (const auto* failure = changed.AsFailure()) {
         co_return Result::Failure<LockCardInfo>(*failure);
     }

@@ -1,7 +1,6 @@
 #include "usecase/mycard/StrengthenUseCase.h"
 
 #include "domain/system/Result.h"
-#include "usecase/Required.h"
 
 namespace VRDA::UseCase::MyCard {
 
@@ -15,17 +14,15 @@ IResult<StrengthenUseCaseInput> StrengthenProtocol::ToUseCaseProtocol() const {
 }
 
 Platform::Task<StrengthenUseCase::Answer> StrengthenUseCase::ExecuteImpl(StrengthenUseCaseInput input) {
-    auto cardRead = m_myCardRepository.FindById(input.CardId());
-    const auto found = co_await cardRead;
-    if (const auto* failure = found.AsFailure()) {
-        co_return Result::Failure<Output>(*failure);
-    }
-    // A target the card cannot take is refused here, before anything is sent.
-    const auto strengthened = Required(found.AsSuccess()->Result())->Strengthen(input.Level());
+    // A target the card cannot take is refused before anything is sent.
+    const auto level = input.Level();
+    auto change =
+        FindAndChange(m_myCardRepository, input.CardId(),
+                      [level](const Domain::MyCard::ICard& card) { return card.Strengthen(level); });
+    const auto strengthened = co_await change;
     if (const auto* failure = strengthened.AsFailure()) {
         co_return Result::Failure<Output>(*failure);
     }
-
     auto update = m_myCardRepository.UpdateCardLevel(strengthened.AsSuccess()->Result());
     const auto updated = co_await update;
     if (const auto* failure = updated.AsFailure()) {
@@ -33,16 +30,10 @@ Platform::Task<StrengthenUseCase::Answer> StrengthenUseCase::ExecuteImpl(Strengt
     }
     // The level-up is paid for from here on: what follows only completes the answer.
     const auto& info = updated.AsSuccess()->Result().UpdatedInfo();
-    const auto& card = Required(info.Card());
-    auto lookup = LookUpChangedCard(m_cardRepository, m_playableFighterRepository, card->CardId());
-    const auto changed = co_await lookup;
-
-    Output::CardInfo cardInfo;
-    cardInfo.SetCCard(changed.card);
-    cardInfo.SetICard(card);
-    cardInfo.SetIFighter(changed.fighter);
+    auto lookup = LookUpChangedCard(m_cardRepository, m_playableFighterRepository, info.Card());
+    auto changed = co_await lookup;
     Output output;
-    output.SetStrengthenCardInfo(std::move(cardInfo));
+    output.SetStrengthenCardInfo(std::move(changed));
     output.SetIFightStar(info.FightStar());
     co_return Result::Success(std::move(output));
 }
