@@ -62,13 +62,7 @@ class ConfirmTransferUserDataByTransferTypeUseCase final
     : public UseCase<std::optional<ConfirmTransferUserDataByTransferTypeUseCaseOutput>,
                      Domain::Transfer::TransferType> {
 public:
-    class ConfirmTransferUserDataByTransferTypeProtocol {
-    public:
-        ConfirmTransferUserDataByTransferTypeProtocol() = delete;
-        static detail::TransferTypeProtocol Create(Domain::Transfer::TransferType transferType) {
-            return detail::TransferTypeProtocol(transferType);
-        }
-    };
+    using ConfirmTransferUserDataByTransferTypeProtocol = detail::TransferTypeProtocolFactory;
 
     ConfirmTransferUserDataByTransferTypeUseCase(Domain::Transfer::IRepository& transferRepository,
                                                  Domain::Account::IRepository& accountRepository)
@@ -85,13 +79,7 @@ private:
 // Links the external login whose id the preceding confirmation stored.
 class RegisterUseCase final : public UseCase<RegisterUseCaseOutput, Domain::Transfer::TransferType> {
 public:
-    class RegisterProtocol {
-    public:
-        RegisterProtocol() = delete;
-        static detail::TransferTypeProtocol Create(Domain::Transfer::TransferType transferType) {
-            return detail::TransferTypeProtocol(transferType);
-        }
-    };
+    using RegisterProtocol = detail::TransferTypeProtocolFactory;
 
     // The external-login repository is the screen's chosen service; linking needs no new login.
     RegisterUseCase(Domain::Transfer::IRepository& transferRepository,
@@ -110,13 +98,7 @@ private:
 class UnRegisterTransferUseCase final
     : public UseCase<UnRegisterTransferUseCaseOutput, Domain::Transfer::TransferType> {
 public:
-    class UnRegisterTransferProtocol {
-    public:
-        UnRegisterTransferProtocol() = delete;
-        static detail::TransferTypeProtocol Create(Domain::Transfer::TransferType transferType) {
-            return detail::TransferTypeProtocol(transferType);
-        }
-    };
+    using UnRegisterTransferProtocol = detail::TransferTypeProtocolFactory;
 
     UnRegisterTransferUseCase(Domain::Transfer::IRepository& transferRepository,
                               Domain::Player::IRepository& playerRepository)

@@ -19,13 +19,7 @@ class ConfirmTransferUserDataByAuthInfoUseCase final
     : public UseCase<std::shared_ptr<const Domain::Transfer::IUserHeaderInfo>,
                      Domain::Transfer::IRepository::UserInfo> {
 public:
-    class ConfirmTransferUserDataByAuthInfoProtocol {
-    public:
-        ConfirmTransferUserDataByAuthInfoProtocol() = delete;
-        static detail::AuthInfoProtocol Create(std::string playerId, std::string password) {
-            return detail::AuthInfoProtocol(std::move(playerId), std::move(password));
-        }
-    };
+    using ConfirmTransferUserDataByAuthInfoProtocol = detail::AuthInfoProtocolFactory;
 
     explicit ConfirmTransferUserDataByAuthInfoUseCase(Domain::Transfer::IRepository& transferRepository)
         : m_transferRepository(transferRepository) {}
@@ -43,13 +37,7 @@ private:
 // exactly the credentials received.
 class TransferByUserIdPasswordUseCase final : public UseCase<bool, Domain::Transfer::IRepository::UserInfo> {
 public:
-    class TransferProtocol {
-    public:
-        TransferProtocol() = delete;
-        static detail::AuthInfoProtocol Create(std::string playerId, std::string password) {
-            return detail::AuthInfoProtocol(std::move(playerId), std::move(password));
-        }
-    };
+    using TransferProtocol = detail::AuthInfoProtocolFactory;
 
     explicit TransferByUserIdPasswordUseCase(Domain::Transfer::IRepository& transferRepository)
         : m_transferRepository(transferRepository) {}
@@ -68,13 +56,7 @@ class ConfirmTransferUserDataExternalServiceUseCase final
     : public UseCase<std::shared_ptr<const Domain::Transfer::IUserHeaderInfo>,
                      Domain::Transfer::TransferType> {
 public:
-    class ConfirmTransferUserDataByExternalServiceProtocol {
-    public:
-        ConfirmTransferUserDataByExternalServiceProtocol() = delete;
-        static detail::TransferTypeProtocol Create(Domain::Transfer::TransferType transferType) {
-            return detail::TransferTypeProtocol(transferType);
-        }
-    };
+    using ConfirmTransferUserDataByExternalServiceProtocol = detail::TransferTypeProtocolFactory;
 
     ConfirmTransferUserDataExternalServiceUseCase(Domain::Transfer::IRepository& transferRepository,
                                                   Domain::Account::IRepository& accountRepository)
@@ -92,13 +74,7 @@ private:
 class TransferByExternalAccountUseCase final
     : public UseCase<Domain::Transfer::TransferType, Domain::Transfer::TransferType> {
 public:
-    class TransferProtocol {
-    public:
-        TransferProtocol() = delete;
-        static detail::TransferTypeProtocol Create(Domain::Transfer::TransferType transferType) {
-            return detail::TransferTypeProtocol(transferType);
-        }
-    };
+    using TransferProtocol = detail::TransferTypeProtocolFactory;
 
     TransferByExternalAccountUseCase(Domain::Transfer::IRepository& transferRepository,
                                      Domain::Account::IRepository& accountRepository)

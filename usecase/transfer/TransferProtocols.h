@@ -16,6 +16,14 @@ namespace VRDA::UseCase::Transfer::detail {
 // A link type, passed on as chosen on the screen.
 using TransferTypeProtocol = ValueProtocol<Domain::Transfer::TransferType, Domain::Transfer::TransferType>;
 
+// The protocol classes of the use cases that take a link type.
+struct TransferTypeProtocolFactory {
+    TransferTypeProtocolFactory() = delete;
+    static TransferTypeProtocol Create(Domain::Transfer::TransferType transferType) {
+        return TransferTypeProtocol(transferType);
+    }
+};
+
 // A take-over credential: a user id and the password set for it, both as typed.
 class AuthInfoProtocol final : public Domain::System::IProtocol<Domain::Transfer::IRepository::UserInfo> {
 public:
@@ -30,6 +38,14 @@ public:
 private:
     std::string m_playerId;
     std::string m_password;
+};
+
+// The protocol classes of the use cases that take a user id and password.
+struct AuthInfoProtocolFactory {
+    AuthInfoProtocolFactory() = delete;
+    static AuthInfoProtocol Create(std::string playerId, std::string password) {
+        return AuthInfoProtocol(std::move(playerId), std::move(password));
+    }
 };
 
 }  // namespace VRDA::UseCase::Transfer::detail
