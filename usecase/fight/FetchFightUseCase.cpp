@@ -1,36 +1,22 @@
 #include "usecase/fight/FetchFightUseCase.h"
 
-#include "domain/system/Result.h"
+#include "domain/system/ResultExt.h"
+#include "usecase/event/RunningEventsAndCampaigns.h"
 
 namespace VRDA::UseCase::Fight {
 
-using Domain::System::Result;
-
 Platform::Task<FetchFightUseCase::Answer> FetchFightUseCase::ExecuteImpl(
     std::shared_ptr<const Domain::System::Protocol::IVoid>) {
-    using Output = FetchFightUseCaseOutput;
-
-    auto fightsTask = m_fightRepository.FetchAllFights();
-    const auto fights = co_await fightsTask;
-    if (const auto* failure = fights.AsFailure()) {
-        co_return Result::Failure<Output>(*failure);
-    }
-    auto eventsTask = m_eventRepository.FetchOpenEvents();
-    const auto events = co_await eventsTask;
-    if (const auto* failure = events.AsFailure()) {
-        co_return Result::Failure<Output>(*failure);
-    }
-    auto campaignsTask = m_campaignRepository.FetchOpenCampaigns();
-    const auto campaigns = co_await campaignsTask;
-    if (const auto* failure = campaigns.AsFailure()) {
-        co_return Result::Failure<Output>(*failure);
-    }
-
-    Output output;
-    output.SetFights(fights.AsSuccess()->Result().Fights());
-    output.SetEvents(events.AsSuccess()->Result().Events());
-    output.SetCampaigns(campaigns.AsSuccess()->Result().Campaigns());
-    co_return Result::Success(std::move(output));
+    using Read = Event::detail::WithRunningEventsAndCampaigns<Domain::Fight::FetchAllFightsResult>;
+    auto read = Event::detail::ThenRunningEventsAndCampaigns(m_fightRepository.FetchAllFights(),
+                                                             &m_eventRepository, &m_campaignRepository);
+    return Domain::System::ResultExt::MapAsync(std::move(read), [](const Read& all) {
+        FetchFightUseCaseOutput output;
+        output.SetFights(all.list.Fights());
+        output.SetEvents(all.events);
+        output.SetCampaigns(all.campaigns);
+        return output;
+    });
 }
 
 }  // namespace VRDA::UseCase::Fight

@@ -3,6 +3,7 @@
 #include "domain/event/EventType.h"
 #include "domain/system/Result.h"
 #include "usecase/Required.h"
+#include "usecase/event/RunningEventsAndCampaigns.h"
 
 namespace VRDA::UseCase::Training {
 
@@ -12,26 +13,19 @@ Platform::Task<GetTrainingListInfoDataUseCase::Answer> GetTrainingListInfoDataUs
     std::shared_ptr<const Domain::System::Protocol::IVoid>) {
     using Output = GetTrainingListInfoDataUseCaseOutput;
 
-    auto trainingsTask = m_trainingRepository.GetTraingListInfo();
-    const auto trainings = co_await trainingsTask;
-    if (const auto* failure = trainings.AsFailure()) {
+    auto readTask = Event::detail::ThenRunningEventsAndCampaigns(m_trainingRepository.GetTraingListInfo(),
+                                                                 &m_eventRepository, &m_campaignRepository);
+    const auto read = co_await readTask;
+    if (const auto* failure = read.AsFailure()) {
         co_return Result::Failure<Output>(*failure);
     }
-    auto eventsTask = m_eventRepository.FetchOpenEvents();
-    const auto events = co_await eventsTask;
-    if (const auto* failure = events.AsFailure()) {
-        co_return Result::Failure<Output>(*failure);
-    }
-    auto campaignsTask = m_campaignRepository.FetchOpenCampaigns();
-    const auto campaigns = co_await campaignsTask;
-    if (const auto* failure = campaigns.AsFailure()) {
-        co_return Result::Failure<Output>(*failure);
-    }
-
+    const auto& all = read.AsSuccess()->Result();
     Output output;
-    output.SetTrainings(trainings.AsSuccess()->Result().Trainings());
-    output.SetEvents(events.AsSuccess()->Result().Events());
-    output.SetCampaigns(campaigns.AsSuccess()->Result().Campaigns());
+    output.SetTrainings(all.list.Trainings());
+    output.SetEvents(all.events);
+    output.SetCampaigns(all.campaigns);
+
+    // Only the first running challenger event, in list order, shows its standing.
     for (const auto& event : output.Events()) {
         if (Required(event)->EventType() != Domain::Event::EventType::ChallengerEvent) {
             continue;
