@@ -23,9 +23,9 @@ TEST_F(ResultExtSpec, すべての処理がSuccessの場合最終結果もSucces
     const int num3 = 3;
 
     auto first = ResultExt::FlatMapAsync(Result::Success(num1),
-                                         [num2](int value) { return Result::Success(value + num2); });
+                                         [](int value) { return Result::Success(value + num2); });
     auto chained = ResultExt::FlatMapAsync(
-        std::move(first), [num3](int value) { return Result::Success(value + num3); }, true);
+        std::move(first), [](int value) { return Result::Success(value + num3); }, true);
     const IResult<int> result = main.Await(chained);
 
     ASSERT_TRUE(result.IsSuccess());
@@ -42,7 +42,7 @@ TEST_F(ResultExtSpec, ひとつでもFailureの場合最終結果もFailureに�
         ResultExt::FlatMapAsync(Result::Success(num1), [error](int) { return Result::Failure<int>(error); });
     auto chained = ResultExt::FlatMapAsync(
         std::move(first),
-        [num3, &laterStepRan](int value) {
+        [&laterStepRan](int value) {
             laterStepRan = true;
             return Result::Success(value + num3);
         },
