@@ -5,6 +5,28 @@
 
 namespace Platform::Engine {
 
+const char* detail::HookName(Hook hook) noexcept {
+    switch (hook) {
+        case Hook::Awake:
+            return "Awake";
+        case Hook::OnEnable:
+            return "OnEnable";
+        case Hook::Start:
+            return "Start";
+        case Hook::Update:
+            return "Update";
+        case Hook::LateUpdate:
+            return "LateUpdate";
+        case Hook::OnDisable:
+            return "OnDisable";
+        case Hook::OnDestroy:
+            return "OnDestroy";
+        case Hook::OnApplicationQuit:
+            return "OnApplicationQuit";
+    }
+    return "?";
+}
+
 Component::~Component() = default;
 
 Transform& Component::GetTransform() const {
@@ -24,16 +46,16 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     m_enabled = enabled;
-    if (m_hookless || !m_gameObject || IsDestroyed()) {
+    if (m_record.hookless || !m_gameObject || IsDestroyed()) {
         return;
     }
-    FrameLoop& loop = *m_gameObject->m_loop;
+    LifeCycle& life = m_gameObject->m_loop->Life();
     if (enabled) {
         if (m_gameObject->ActiveInHierarchy()) {
-            loop.AwakenAndEnable(*this);
+            life.AwakenAndEnable(*this);
         }
-    } else if (m_live) {
-        loop.Disable(*this);
+    } else if (m_record.live) {
+        life.Disable(*this);
     }
 }
 
@@ -45,27 +67,56 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     if (!m_gameObject) {
         throw InvalidOperationException("A routine needs a component that is attached to an object.");
     }
-    return m_gameObject->m_loop->StartRoutine(*this, std::move(routine));
+    return m_gameObject->m_loop->Routines().Start(*this, std::move(routine));
 }
 
 void Component::StopCoroutine(const RoutineHandle& handle) {
     if (handle.IsValid() && handle.State()->owner == this) {
-        m_gameObject->m_loop->StopRoutine(handle.State());
+        m_gameObject->m_loop->Routines().Stop(handle.State());
     }
 }
 
 void Component::StopAllCoroutines() {
     if (m_gameObject) {
-        m_gameObject->m_loop->StopAllRoutines(*this);
+        m_gameObject->m_loop->Routines().StopAll(*this);
+    }
+}
+
+void Component::Invoke(detail::Hook hook, detail::EngineKey) {
+    switch (hook) {
+        case detail::Hook::Awake:
+            Awake();
+            break;
+        case detail::Hook::OnEnable:
+            OnEnable();
+            break;
+        case detail::Hook::Start:
+            Start();
+            break;
+        case detail::Hook::Update:
+            Update();
+            break;
+        case detail::Hook::LateUpdate:
+            LateUpdate();
+            break;
+        case detail::Hook::OnDisable:
+            OnDisable();
+            break;
+        case detail::Hook::OnDestroy:
+            OnDestroy();
+            break;
+        case detail::Hook::OnApplicationQuit:
+            OnApplicationQuit();
+            break;
     }
 }
 
 void Component::Update() {
-    m_noUpdate = true;
+    m_record.noUpdate = true;
 }
 
 void Component::LateUpdate() {
-    m_noLateUpdate = true;
+    m_record.noLateUpdate = true;
 }
 
 }  // namespace Platform::Engine

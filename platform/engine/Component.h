@@ -12,6 +12,36 @@ namespace Platform::Engine {
 class GameObject;
 class Transform;
 class RectTransform;
+class LifeCycle;
+class RoutineRunner;
+
+namespace detail {
+// Where a component is in its life. The life-cycle manager and the routine runner keep it.
+struct LifeRecord {
+    bool hookless = false;  // the engine's own components (transforms) take no part in the life cycle
+    bool awoken = false;
+    bool live = false;  // OnEnable ran and OnDisable has not yet
+    bool started = false;
+    bool startQueued = false;
+    bool destroyQueued = false;
+    bool noUpdate = false;  // the class has no Update of its own
+    bool noLateUpdate = false;
+    std::int32_t updateSlot = -1;
+    std::int32_t lateUpdateSlot = -1;
+    std::vector<RoutineState*> routines;
+};
+
+enum class Hook { Awake, OnEnable, Start, Update, LateUpdate, OnDisable, OnDestroy, OnApplicationQuit };
+
+const char* HookName(Hook hook) noexcept;
+
+// Opens the engine side of a component to the life-cycle manager and the routine runner only.
+class EngineKey {
+    friend class Platform::Engine::LifeCycle;
+    friend class Platform::Engine::RoutineRunner;
+    EngineKey() = default;
+};
+}  // namespace detail
 
 // A piece of behaviour attached to a game object. The engine calls the hooks below, in this
 // order over a component's life:
@@ -54,11 +84,15 @@ public:
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(const RoutineHandle& handle);
     void StopAllCoroutines();
-    std::size_t RunningRoutineCount() const noexcept { return m_routines.size(); }
+    std::size_t RunningRoutineCount() const noexcept { return m_record.routines.size(); }
 
     // Whether pointer hit tests may stop at this component's object (widgets that draw set it).
     bool RaycastTarget() const noexcept { return m_raycastTarget; }
     void SetRaycastTarget(bool value) noexcept { m_raycastTarget = value; }
+
+    // The engine side: the life record and the hooks.
+    detail::LifeRecord& Record(detail::EngineKey) noexcept { return m_record; }
+    void Invoke(detail::Hook hook, detail::EngineKey);
 
 protected:
     Component() = default;
@@ -74,26 +108,15 @@ protected:
     virtual void OnApplicationQuit() {}
 
     // For the engine's own components that take no part in the life cycle (transforms).
-    void SetHookless() noexcept { m_hookless = true; }
+    void SetHookless() noexcept { m_record.hookless = true; }
 
 private:
     friend class GameObject;
-    friend class FrameLoop;
 
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
-    bool m_hookless = false;
-    bool m_awoken = false;
-    bool m_live = false;  // OnEnable ran and OnDisable has not yet
-    bool m_started = false;
-    bool m_startQueued = false;
-    bool m_destroyQueued = false;
-    bool m_noUpdate = false;
-    bool m_noLateUpdate = false;
     bool m_raycastTarget = false;
-    std::int32_t m_updateSlot = -1;
-    std::int32_t m_lateUpdateSlot = -1;
-    std::vector<detail::RoutineState*> m_routines;
+    detail::LifeRecord m_record;
 };
 
 }  // namespace Platform::Engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,20 +9,24 @@
 
 #include "platform/async/ResumeHandle.h"
 #include "platform/async/SynchronizationContext.h"
+#include "platform/engine/FrameClock.h"
 #include "platform/engine/FrameWaits.h"
+#include "platform/engine/LifeCycle.h"
 #include "platform/engine/PointerInput.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineRunner.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Templates.h"
+#include "platform/engine/WaitQueues.h"
 
 namespace Platform::Engine {
 
 class Component;
 class GameObject;
 
-// The engine: the object tree, its scenes and templates, the clocks, and the frame. Each frame
-// runs these phases in order, draining the main thread's synchronisation context in each, so
-// tasks that await on the main thread resume inside the frame:
+// The engine: the object tree, its scenes and templates, the clocks, and the frame. The loop
+// itself only sequences the frame; the life cycle of the tree's components, the routines and the
+// parked waits are parts of their own. Each frame runs these phases in order, draining the main thread's
+// synchronisation context in each, so tasks that await on the main thread resume inside the frame:
 //   start     a pending scene load takes effect; the clocks advance
 //   input     pointer events are delivered; Input waits resume
 //   update    Update waits resume; Start of new components; Update; routines waiting for the next
@@ -73,98 +76,42 @@ public:
     int VSyncCount() const noexcept { return m_vSyncCount; }
     void SetVSyncCount(int count) noexcept { m_vSyncCount = count; }
 
-    float TimeScale() const noexcept { return m_timeScale; }
+    float TimeScale() const noexcept { return m_clock.timeScale; }
     void SetTimeScale(float scale);
-    float DeltaTime() const noexcept { return m_deltaTime; }
-    float UnscaledDeltaTime() const noexcept { return m_unscaledDeltaTime; }
-    double ScaledTime() const noexcept { return m_scaledTime; }
-    double UnscaledTime() const noexcept { return m_unscaledTime; }
-    std::int64_t FrameCount() const noexcept { return m_frameCount; }
-    float FixedDeltaTime() const noexcept { return m_fixedDeltaTime; }
+    float DeltaTime() const noexcept { return m_clock.deltaTime; }
+    float UnscaledDeltaTime() const noexcept { return m_clock.unscaledDeltaTime; }
+    double ScaledTime() const noexcept { return m_clock.scaledTime; }
+    double UnscaledTime() const noexcept { return m_clock.unscaledTime; }
+    std::int64_t FrameCount() const noexcept { return m_clock.frameCount; }
+    float FixedDeltaTime() const noexcept { return m_clock.fixedDeltaTime; }
     void SetFixedDeltaTime(float seconds);
+    const FrameClock& Clock() const noexcept { return m_clock; }
 
     // The root objects of every scene, kept ones included, in tree order.
-    const std::vector<std::unique_ptr<GameObject>>& Roots() const noexcept { return m_roots; }
+    const std::vector<std::unique_ptr<GameObject>>& Roots() const noexcept { return m_life.Roots(); }
     // Every object active in the hierarchy, in drawing order (later ones are drawn on top).
-    std::vector<GameObject*> DrawOrder() const;
+    std::vector<GameObject*> DrawOrder() const { return m_life.DrawOrder(); }
     // Counts for tests and diagnostics.
-    std::size_t ParkedWaitCount() const;
-    std::size_t RunningRoutineCount() const noexcept { return m_runningRoutines; }
+    std::size_t ParkedWaitCount() const { return m_waits.Count(); }
+    std::size_t RunningRoutineCount() const noexcept { return m_routines.RunningCount(); }
 
-    // Comparisons of elapsed time allow for the rounding of summed frame steps.
-    static constexpr double TIME_TOLERANCE = 1e-6;
-
-private:
-    friend class GameObject;
-    friend class Component;
-    friend class RoutineHandle;
-    friend class FrameWait;
-    friend class Templates;
-    friend class SceneManager;
-    friend class PointerInput;
-    friend class Scene;
-    friend void Destroy(GameObject*);
-    friend void Destroy(Component*);
-    friend void Destroy(GameObject*, double);
-    friend void DontDestroyOnLoad(GameObject*);
-
-    struct ParkedWait {
-        ResumeHandle handle;
-        FrameWait* wait = nullptr;
-    };
-    struct PendingDestroy {
-        GameObject* object = nullptr;
-        Component* component = nullptr;
-        std::shared_ptr<detail::ObjectLife> life;
-    };
-    struct DelayedDestroy {
-        WeakRef<GameObject> object;
-        double dueScaledTime;
-    };
-
-    // Life cycle.
-    static void CallHook(Component& component, void (Component::*hook)(), const char* name);
-    void ActivateSubtree(GameObject& object);
-    void DeactivateSubtree(GameObject& object, bool isTop);
-    void AwakenAndEnable(Component& component);
-    void Enable(Component& component);
-    void Disable(Component& component);
-    void AddToUpdateLists(Component& component);
-    void RemoveFromUpdateLists(Component& component);
-    void Forget(Component& component);
-    void QueueDestroy(GameObject* object, Component* component);
-    void DestroyNow(GameObject& object);
-    void DestroyNow(Component& component);
-    void RunDestroyHooks(GameObject& object);
-    std::unique_ptr<GameObject> Detach(GameObject& object);
-    void AttachRoot(std::unique_ptr<GameObject> object, int sceneHandle);
-    void FinishConstruction(GameObject& root);
-
-    // Phases.
-    void RunStarts();
-    template <bool LATE>
-    void RunUpdates();
-    void RunWaits(LoopTiming timing);
-    void RunRoutineWaits();
-    void RunRoutinesAtEndOfFrame();
-    void ProcessDestroys();
-    void Drain();
-
-    // Routines.
-    RoutineHandle StartRoutine(Component& owner, Routine routine);
-    void StepRoutine(std::shared_ptr<detail::RoutineState> state);
-    bool RoutineWaitIsOver(detail::RoutineState& state);
-    void StopRoutine(const std::shared_ptr<detail::RoutineState>& state);
-    void StopAllRoutines(Component& owner);
-    void FinishRoutine(detail::RoutineState& state, RoutineStatus status);
-
+    // The parts the engine's object functions and facades work through.
+    LifeCycle& Life() noexcept { return m_life; }
+    RoutineRunner& Routines() noexcept { return m_routines; }
+    detail::SceneRegistry& Scenes() noexcept { return m_scenes; }
+    detail::TemplateRegistry& TemplateBuilders() noexcept { return m_templates; }
+    detail::PointerState& Pointers() noexcept { return m_pointers; }
+    int ActiveSceneHandle() const noexcept { return m_scenes.activeHandle; }
+    // Parks a task on a wait; a wait made off the main thread joins the loop on the main thread.
     void Park(LoopTiming timing, ResumeHandle handle, FrameWait* wait);
 
-    // Scenes.
-    int ActiveSceneHandle() const noexcept { return m_scenes.activeHandle; }
+    // Comparisons of elapsed time allow for the rounding of summed frame steps.
+    static constexpr double TIME_TOLERANCE = FRAME_TIME_TOLERANCE;
+
+private:
     void ApplyPendingSceneLoad();
-    void UnloadScenes();
     void BuildScene(const SceneBuilder& builder);
+    void Drain();
 
     std::shared_ptr<ManualSynchronizationContext> m_context;
     std::thread::id m_mainThread;
@@ -172,41 +119,19 @@ private:
     bool m_quit = false;
     bool m_booted = false;
     bool m_inFrame = false;
-
     int m_targetFrameRate = 30;
     int m_vSyncCount = 0;
-    float m_timeScale = 1;
-    float m_deltaTime = 0;
-    float m_unscaledDeltaTime = 0;
-    float m_fixedDeltaTime = 1.0f / 30.0f;
-    double m_scaledTime = 0;
-    double m_unscaledTime = 0;
-    std::int64_t m_frameCount = 0;
+    FrameClock m_clock;
 
     std::vector<std::function<void()>> m_startupHooks;
     std::function<void()> m_render;
 
-    std::vector<std::unique_ptr<GameObject>> m_roots;
-    std::vector<Component*> m_startQueue;
-    std::vector<Component*> m_startScratch;
-    std::vector<Component*> m_updates;
-    std::vector<Component*> m_lateUpdates;
-    std::size_t m_updateHoles = 0;
-    std::size_t m_lateUpdateHoles = 0;
-    std::vector<PendingDestroy> m_destroyQueue;
-    std::vector<DelayedDestroy> m_delayedDestroys;
-
-    std::vector<std::shared_ptr<detail::RoutineState>> m_routineWaits;
-    std::vector<std::shared_ptr<detail::RoutineState>> m_routinesAtEndOfFrame;
-    std::vector<std::shared_ptr<detail::RoutineState>> m_endOfFrameScratch;
-    std::size_t m_runningRoutines = 0;
-    bool m_routineEndedInPass = false;
-
-    std::array<std::vector<ParkedWait>, 4> m_waits;
-
     detail::SceneRegistry m_scenes;
     detail::TemplateRegistry m_templates;
     detail::PointerState m_pointers;
+    RoutineRunner m_routines{m_clock};
+    LifeCycle m_life{m_routines, m_scenes};
+    WaitQueues m_waits;
 };
 
 }  // namespace Platform::Engine

@@ -11,14 +11,15 @@ Task<void> AwaitFrameWait(FrameWait wait) {
 
 }  // namespace
 
-FrameWait::FrameWait(Kind kind, LoopTiming timing, CancellationToken token)
-    : m_loop(&FrameLoop::Require()),
-      m_kind(kind),
-      m_timing(timing),
-      m_token(std::move(token)),
-      m_startFrame(m_loop->IsMainThread() ? m_loop->FrameCount() : UNSTARTED) {}
+FrameWait::FrameWait(detail::WaitKind kind, LoopTiming timing, CancellationToken token)
+    : m_loop(&FrameLoop::Require()), m_kind(kind), m_timing(timing), m_token(std::move(token)) {
+    if (m_loop->IsMainThread()) {
+        m_start = detail::WaitStart::Now(m_loop->Clock());
+    }
+}
 
-FrameWait::FrameWait(Kind kind, LoopTiming timing, CancellationToken token, std::function<bool()> predicate)
+FrameWait::FrameWait(detail::WaitKind kind, LoopTiming timing, CancellationToken token,
+                     std::function<bool()> predicate)
     : FrameWait(kind, timing, std::move(token)) {
     if (!predicate) {
         throw ArgumentNullException("predicate");
@@ -26,21 +27,21 @@ FrameWait::FrameWait(Kind kind, LoopTiming timing, CancellationToken token, std:
     m_predicate = std::move(predicate);
 }
 
-void FrameWait::StartClock() {
-    m_startTime = m_delayType == DelayType::Scaled ? m_loop->ScaledTime() : m_loop->UnscaledTime();
-}
-
 void FrameWait::BeginOnMainThread() {
-    if (m_startFrame == UNSTARTED) {
-        m_startFrame = m_loop->FrameCount();
-        StartClock();
+    if (m_start.frame == detail::WaitStart::UNSTARTED) {
+        m_start = detail::WaitStart::Now(m_loop->Clock());
     }
 }
 
-bool FrameWait::PredicateSatisfied() {
+bool FrameWait::IsOver(detail::WaitCheck check) {
+    if (m_token.IsCancellationRequested()) {
+        m_canceled = true;
+        return true;
+    }
+    const detail::WaitCondition condition{
+        .kind = m_kind, .frames = m_frames, .seconds = m_seconds, .predicate = &m_predicate};
     try {
-        const bool holds = m_predicate();
-        return m_kind == Kind::Until ? holds : !holds;
+        return detail::WaitIsOver(condition, check, m_start, m_loop->Clock());
     } catch (...) {
         m_error = std::current_exception();
         return true;
@@ -48,19 +49,7 @@ bool FrameWait::PredicateSatisfied() {
 }
 
 bool FrameWait::await_ready() {
-    if (m_token.IsCancellationRequested()) {
-        m_canceled = true;
-        return true;
-    }
-    switch (m_kind) {
-        case Kind::DelayFrame:
-            return m_frames == 0;
-        case Kind::Until:
-        case Kind::While:
-            return PredicateSatisfied();
-        default:
-            return false;
-    }
+    return IsOver(detail::WaitCheck::AtStart);
 }
 
 void FrameWait::await_suspend(std::coroutine_handle<> handle) {
@@ -77,27 +66,7 @@ void FrameWait::await_resume() const {
 }
 
 bool FrameWait::Poll() {
-    if (m_token.IsCancellationRequested()) {
-        m_canceled = true;
-        return true;
-    }
-    const std::int64_t frame = m_loop->FrameCount();
-    if (frame <= m_startFrame) {
-        return false;
-    }
-    switch (m_kind) {
-        case Kind::NextFrame:
-            return true;
-        case Kind::DelayFrame:
-            return frame - m_startFrame >= m_frames;
-        case Kind::Delay: {
-            const double now =
-                m_delayType == DelayType::Scaled ? m_loop->ScaledTime() : m_loop->UnscaledTime();
-            return now - m_startTime + FrameLoop::TIME_TOLERANCE >= m_seconds;
-        }
-        default:
-            return PredicateSatisfied();
-    }
+    return IsOver(detail::WaitCheck::InFrame);
 }
 
 Task<void> FrameWait::AsTask() && {
@@ -105,14 +74,14 @@ Task<void> FrameWait::AsTask() && {
 }
 
 FrameWait NextFrame(LoopTiming timing, CancellationToken token) {
-    return FrameWait(FrameWait::Kind::NextFrame, timing, std::move(token));
+    return FrameWait(detail::WaitKind::NextFrame, timing, std::move(token));
 }
 
 FrameWait DelayFrame(int frames, LoopTiming timing, CancellationToken token) {
     if (frames < 0) {
         throw ArgumentOutOfRangeException("A frame count cannot be negative.");
     }
-    FrameWait wait(FrameWait::Kind::DelayFrame, timing, std::move(token));
+    FrameWait wait(detail::WaitKind::Frames, timing, std::move(token));
     wait.m_frames = frames;
     return wait;
 }
@@ -121,21 +90,19 @@ FrameWait Delay(std::chrono::milliseconds delay, DelayType type, CancellationTok
     if (delay.count() < 0) {
         throw ArgumentOutOfRangeException("A delay cannot be negative.");
     }
-    FrameWait wait(FrameWait::Kind::Delay, timing, std::move(token));
+    FrameWait wait(
+        type == DelayType::Scaled ? detail::WaitKind::ScaledSeconds : detail::WaitKind::UnscaledSeconds,
+        timing, std::move(token));
     wait.m_seconds = static_cast<double>(delay.count()) / 1000.0;
-    wait.m_delayType = type;
-    if (wait.m_startFrame != FrameWait::UNSTARTED) {
-        wait.StartClock();
-    }
     return wait;
 }
 
 FrameWait WaitUntil(std::function<bool()> predicate, CancellationToken token, LoopTiming timing) {
-    return FrameWait(FrameWait::Kind::Until, timing, std::move(token), std::move(predicate));
+    return FrameWait(detail::WaitKind::Until, timing, std::move(token), std::move(predicate));
 }
 
 FrameWait WaitWhile(std::function<bool()> predicate, CancellationToken token, LoopTiming timing) {
-    return FrameWait(FrameWait::Kind::While, timing, std::move(token), std::move(predicate));
+    return FrameWait(detail::WaitKind::While, timing, std::move(token), std::move(predicate));
 }
 
 }  // namespace Platform::Engine

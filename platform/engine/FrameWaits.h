@@ -8,6 +8,7 @@
 
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
+#include "platform/engine/WaitCondition.h"
 
 namespace Platform::Engine {
 
@@ -50,13 +51,10 @@ public:
     void BeginOnMainThread();
 
 private:
-    enum class Kind { NextFrame, DelayFrame, Delay, Until, While };
-    static constexpr std::int64_t UNSTARTED = -1;
-
-    FrameWait(Kind kind, LoopTiming timing, CancellationToken token);
-    FrameWait(Kind kind, LoopTiming timing, CancellationToken token, std::function<bool()> predicate);
-    void StartClock();
-    bool PredicateSatisfied();
+    FrameWait(detail::WaitKind kind, LoopTiming timing, CancellationToken token);
+    FrameWait(detail::WaitKind kind, LoopTiming timing, CancellationToken token,
+              std::function<bool()> predicate);
+    bool IsOver(detail::WaitCheck check);
 
     friend FrameWait NextFrame(LoopTiming, CancellationToken);
     friend FrameWait DelayFrame(int, LoopTiming, CancellationToken);
@@ -65,14 +63,12 @@ private:
     friend FrameWait WaitWhile(std::function<bool()>, CancellationToken, LoopTiming);
 
     FrameLoop* m_loop;
-    Kind m_kind;
+    detail::WaitKind m_kind;
     LoopTiming m_timing;
     CancellationToken m_token;
-    std::int64_t m_startFrame;
+    detail::WaitStart m_start;
     std::int64_t m_frames = 0;
     double m_seconds = 0;
-    double m_startTime = 0;
-    DelayType m_delayType = DelayType::Scaled;
     std::function<bool()> m_predicate;
     bool m_canceled = false;
     std::exception_ptr m_error;

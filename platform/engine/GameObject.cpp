@@ -40,11 +40,11 @@ GameObject* GameObject::CreateObject(std::string name, GameObject* parent, bool 
         created->m_parent = parent;
         parent->m_children.push_back(std::move(object));
     } else {
-        if (loop.m_scenes.building) {
+        if (loop.Scenes().building) {
             created->m_constructing = true;
-            loop.m_scenes.builtRoots.push_back(created);
+            loop.Scenes().builtRoots.push_back(created);
         }
-        loop.AttachRoot(std::move(object), loop.ActiveSceneHandle());
+        loop.Life().AttachRoot(std::move(object), loop.ActiveSceneHandle());
     }
     return created;
 }
@@ -65,13 +65,13 @@ void GameObject::SetActive(bool active) {
     if (active) {
         m_activeSelf = true;
         if (ActiveInHierarchy()) {
-            m_loop->ActivateSubtree(*this);
+            m_loop->Life().ActivateSubtree(*this);
         }
     } else {
         const bool wasActive = ActiveInHierarchy();
         m_activeSelf = false;
         if (wasActive) {
-            m_loop->DeactivateSubtree(*this, false);
+            m_loop->Life().DeactivateSubtree(*this, false);
         }
     }
 }
@@ -110,7 +110,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     const bool wasActive = ActiveInHierarchy();
     const int sceneHandle = Root().m_sceneHandle;
 
-    std::unique_ptr<GameObject> owned = m_loop->Detach(*this);
+    std::unique_ptr<GameObject> owned = m_loop->Life().Detach(*this);
     if (!owned) {
         return;  // not in the tree (a template being built)
     }
@@ -118,7 +118,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         m_parent = parent;
         parent->m_children.push_back(std::move(owned));
     } else {
-        m_loop->AttachRoot(std::move(owned), sceneHandle);
+        m_loop->Life().AttachRoot(std::move(owned), sceneHandle);
     }
 
     if (worldPositionStays) {
@@ -134,9 +134,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
     const bool isActive = ActiveInHierarchy();
     if (wasActive && !isActive) {
-        m_loop->DeactivateSubtree(*this, false);
+        m_loop->Life().DeactivateSubtree(*this, false);
     } else if (!wasActive && isActive) {
-        m_loop->ActivateSubtree(*this);
+        m_loop->Life().ActivateSubtree(*this);
     }
 }
 
@@ -165,11 +165,11 @@ GameObject* GameObject::GetChild(std::size_t index) const {
 }
 
 std::size_t GameObject::SiblingCount() const {
-    return m_parent ? m_parent->m_children.size() : m_loop->m_roots.size();
+    return m_parent ? m_parent->m_children.size() : m_loop->Life().Roots().size();
 }
 
 int GameObject::SiblingIndex() const {
-    const auto& siblings = m_parent ? m_parent->m_children : m_loop->m_roots;
+    const auto& siblings = m_parent ? m_parent->m_children : m_loop->Life().Roots();
     for (std::size_t i = 0; i < siblings.size(); ++i) {
         if (siblings[i].get() == this) {
             return static_cast<int>(i);
@@ -179,7 +179,7 @@ int GameObject::SiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
-    auto& siblings = m_parent ? m_parent->m_children : m_loop->m_roots;
+    auto& siblings = m_parent ? m_parent->m_children : m_loop->Life().Roots();
     if (siblings.empty()) {
         return;
     }
@@ -229,7 +229,7 @@ Scene GameObject::GetScene() const {
         return Scene(Scene::KEPT_NAME, Scene::KEPT_HANDLE);
     }
     if (root->m_sceneHandle != 0 && root->m_sceneHandle == m_loop->ActiveSceneHandle()) {
-        return Scene(m_loop->m_scenes.activeName, root->m_sceneHandle);
+        return Scene(m_loop->Scenes().activeName, root->m_sceneHandle);
     }
     return Scene();
 }
@@ -242,7 +242,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     m_components.push_back(std::move(component));
     if (ActiveInHierarchy()) {
-        m_loop->AwakenAndEnable(added);
+        m_loop->Life().AwakenAndEnable(added);
     }
 }
 
@@ -264,8 +264,8 @@ bool GameObject::VisitSubtree(bool includeInactive,
 
 bool GameObject::VisitAll(bool includeInactive, const std::function<bool(const GameObject&)>& visit) {
     FrameLoop& loop = FrameLoop::Require();
-    for (std::size_t i = 0; i < loop.m_roots.size(); ++i) {
-        if (!loop.m_roots[i]->VisitSubtree(includeInactive, visit)) {
+    for (std::size_t i = 0; i < loop.Life().Roots().size(); ++i) {
+        if (!loop.Life().Roots()[i]->VisitSubtree(includeInactive, visit)) {
             return false;
         }
     }
@@ -280,7 +280,7 @@ GameObject* GameObject::FindByName(std::string_view nameOrPath) {
     const std::size_t slash = nameOrPath.find('/');
     if (slash != std::string_view::npos) {
         const std::string_view rootName = nameOrPath.substr(0, slash);
-        for (const auto& root : loop.m_roots) {
+        for (const auto& root : loop.Life().Roots()) {
             if (root->m_name == rootName && root->ActiveInHierarchy()) {
                 GameObject* found = root->Find(nameOrPath.substr(slash + 1));
                 if (found && found->ActiveInHierarchy()) {
@@ -303,7 +303,7 @@ GameObject* GameObject::FindByName(std::string_view nameOrPath) {
 
 void Destroy(GameObject* object) {
     if (object) {
-        object->m_loop->QueueDestroy(object, nullptr);
+        object->m_loop->Life().QueueDestroy(object, nullptr);
     }
 }
 
@@ -315,7 +315,7 @@ void Destroy(Component* component) {
         throw InvalidOperationException(
             "A transform cannot be destroyed on its own; destroy its object instead.");
     }
-    component->GetGameObject().m_loop->QueueDestroy(nullptr, component);
+    component->GetGameObject().m_loop->Life().QueueDestroy(nullptr, component);
 }
 
 void Destroy(GameObject* object, double delaySeconds) {
@@ -327,7 +327,7 @@ void Destroy(GameObject* object, double delaySeconds) {
         return;
     }
     FrameLoop& loop = *object->m_loop;
-    loop.m_delayedDestroys.push_back({WeakRef<GameObject>(object), loop.m_scaledTime + delaySeconds});
+    loop.Life().QueueDestroy(object, loop.ScaledTime() + delaySeconds);
 }
 
 void DontDestroyOnLoad(GameObject* object) {

@@ -167,7 +167,7 @@ public:
     static bool VisitAll(bool includeInactive, const std::function<bool(const GameObject&)>& visit);
 
 private:
-    friend class FrameLoop;
+    friend class LifeCycle;
     friend class Component;
     friend class Templates;
     friend class Scene;

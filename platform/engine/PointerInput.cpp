@@ -274,7 +274,7 @@ void detail::PointerState::Process() {
 }
 
 detail::PointerState& PointerInput::State() {
-    return FrameLoop::Require().m_pointers;
+    return FrameLoop::Require().Pointers();
 }
 
 void PointerInput::Down(int pointerId, Vector2 position) {

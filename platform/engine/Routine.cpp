@@ -1,6 +1,6 @@
 #include "platform/engine/Routine.h"
 
-#include "platform/engine/FrameLoop.h"
+#include "platform/engine/RoutineRunner.h"
 
 namespace Platform::Engine {
 
@@ -102,8 +102,8 @@ RoutineStatus RoutineHandle::Status() const {
 }
 
 void RoutineHandle::Stop() const {
-    if (m_state && m_state->loop) {
-        m_state->loop->StopRoutine(m_state);
+    if (m_state && m_state->runner) {
+        m_state->runner->Stop(m_state);
     }
 }
 

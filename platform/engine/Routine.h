@@ -8,17 +8,14 @@
 #include <utility>
 
 #include "platform/async/Task.h"
+#include "platform/engine/WaitCondition.h"
 
 namespace Platform::Engine {
 
 class Component;
-class FrameLoop;
 class Routine;
+class RoutineRunner;
 class RoutineHandle;
-
-namespace detail {
-struct RoutineState;
-}
 
 // What a routine waits for between two of its steps. Made by the Wait functions; a routine
 // hands one to the frame loop with co_yield.
@@ -181,14 +178,13 @@ namespace detail {
 // A routine started on a component, shared by the frame loop and the handles.
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
     Routine routine;
-    FrameLoop* loop = nullptr;
+    RoutineRunner* runner = nullptr;
     Component* owner = nullptr;
     std::size_t ownerIndex = 0;
     RoutineStatus status = RoutineStatus::Running;
     bool stepping = false;
     bool stopRequested = false;
-    std::int64_t parkedFrame = 0;
-    double parkedTime = 0;
+    WaitStart parked;
     std::exception_ptr error;
     std::shared_ptr<Platform::detail::TaskState<void>> completion;
 };

@@ -10,7 +10,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     if (m_handle == 0) {
         return roots;
     }
-    for (const auto& root : FrameLoop::Require().m_roots) {
+    for (const auto& root : FrameLoop::Require().Life().Roots()) {
         if (root->m_sceneHandle == m_handle && !root->m_constructing) {
             roots.push_back(root.get());
         }
@@ -22,7 +22,7 @@ void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
     if (!builder) {
         throw ArgumentNullException("builder");
     }
-    auto& scenes = FrameLoop::Require().m_scenes;
+    auto& scenes = FrameLoop::Require().Scenes();
     if (scenes.builders.contains(name)) {
         throw ArgumentException("A scene named '" + name + "' is already registered.");
     }
@@ -30,17 +30,17 @@ void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
 }
 
 bool SceneManager::IsRegistered(std::string_view name) {
-    const auto& builders = FrameLoop::Require().m_scenes.builders;
+    const auto& builders = FrameLoop::Require().Scenes().builders;
     return builders.find(name) != builders.end();
 }
 
 Scene SceneManager::GetActiveScene() {
-    const auto& scenes = FrameLoop::Require().m_scenes;
+    const auto& scenes = FrameLoop::Require().Scenes();
     return Scene(scenes.activeName, scenes.activeHandle);
 }
 
 Task<void> SceneManager::LoadSceneAsync(std::string name) {
-    auto& scenes = FrameLoop::Require().m_scenes;
+    auto& scenes = FrameLoop::Require().Scenes();
     if (scenes.pendingLoad) {
         return Tasks::FromException(std::make_exception_ptr(InvalidOperationException(
             "Scene '" + name + "' cannot load while '" + scenes.pendingName + "' is loading.")));
@@ -55,7 +55,7 @@ Task<void> SceneManager::LoadSceneAsync(std::string name) {
 }
 
 bool SceneManager::IsLoading() {
-    return FrameLoop::Require().m_scenes.pendingLoad != nullptr;
+    return FrameLoop::Require().Scenes().pendingLoad != nullptr;
 }
 
 }  // namespace Platform::Engine

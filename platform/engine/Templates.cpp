@@ -9,7 +9,7 @@ void Templates::Register(std::string name, TemplateBuilder builder) {
     if (!builder) {
         throw ArgumentNullException("builder");
     }
-    auto& builders = FrameLoop::Require().m_templates.builders;
+    auto& builders = FrameLoop::Require().TemplateBuilders().builders;
     if (builders.contains(name)) {
         throw ArgumentException("A template named '" + name + "' is already registered.");
     }
@@ -17,14 +17,14 @@ void Templates::Register(std::string name, TemplateBuilder builder) {
 }
 
 bool Templates::Contains(std::string_view name) {
-    const auto& builders = FrameLoop::Require().m_templates.builders;
+    const auto& builders = FrameLoop::Require().TemplateBuilders().builders;
     return builders.find(name) != builders.end();
 }
 
 GameObject* Templates::Instantiate(std::string_view name, GameObject* parent, bool keepWorldPosition) {
     FrameLoop& loop = FrameLoop::Require();
-    const auto found = loop.m_templates.builders.find(name);
-    if (found == loop.m_templates.builders.end()) {
+    const auto found = loop.TemplateBuilders().builders.find(name);
+    if (found == loop.TemplateBuilders().builders.end()) {
         throw KeyNotFoundException("No template is registered as '" + std::string(name) + "'.");
     }
     if (parent && parent->IsDestroyed()) {
@@ -55,9 +55,9 @@ GameObject* Templates::Instantiate(std::string_view name, GameObject* parent, bo
                                   parentScale.z != 0 ? scale.z / parentScale.z : scale.z});
         }
     } else {
-        loop.AttachRoot(std::move(owned), loop.ActiveSceneHandle());
+        loop.Life().AttachRoot(std::move(owned), loop.ActiveSceneHandle());
     }
-    loop.FinishConstruction(root);
+    loop.Life().FinishConstruction(root);
     return &root;
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/FrameClock.h"
+#include "platform/engine/Routine.h"
+
+namespace Platform::Engine {
+
+class Component;
+
+// Steps the routines started on components: the first step inside the start, then one step
+// whenever the wait it yielded is over (in the update phase, or at the end of the frame for
+// Wait::EndOfFrame).
+class RoutineRunner {
+public:
+    explicit RoutineRunner(const FrameClock& clock) : m_clock(clock) {}
+    RoutineRunner(const RoutineRunner&) = delete;
+    RoutineRunner& operator=(const RoutineRunner&) = delete;
+
+    // Throws InvalidOperationException when the owner is destroyed or inactive in the hierarchy.
+    RoutineHandle Start(Component& owner, Routine routine);
+    // Stops at once, or right after the current step when the routine stops itself.
+    void Stop(const std::shared_ptr<detail::RoutineState>& state);
+    void StopAll(Component& owner);
+
+    // The update phase's pass over the routines whose wait may be over.
+    void RunWaits();
+    void RunEndOfFrame();
+    // Stops every parked routine; answers whether there were any.
+    bool StopParked();
+
+    std::size_t RunningCount() const noexcept { return m_running; }
+
+private:
+    void Step(std::shared_ptr<detail::RoutineState> state);
+    bool IsOver(detail::RoutineState& state, detail::WaitCheck check) const;
+    void Finish(detail::RoutineState& state, RoutineStatus status);
+    void Fault(detail::RoutineState& state, std::exception_ptr error, const char* what);
+
+    const FrameClock& m_clock;
+    std::vector<std::shared_ptr<detail::RoutineState>> m_waiting;
+    std::vector<std::shared_ptr<detail::RoutineState>> m_atEndOfFrame;
+    std::vector<std::shared_ptr<detail::RoutineState>> m_endOfFrameScratch;
+    std::size_t m_running = 0;
+    bool m_endedInPass = false;
+};
+
+}  // namespace Platform::Engine
