@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <system_error>
@@ -101,12 +103,24 @@ struct Transfer {
     std::string body;
     FilePtr file;
     bool writeFailed = false;
+    // The most body bytes this reply may bring, and how many the current hop has brought.
+    std::uint64_t maxBodyBytes = 0;
+    std::uint64_t received = 0;
+    bool tooLarge = false;
+    // A callback could not take the data (out of memory, say); the transfer ends as a network error.
+    std::string callbackError;
 
     ~Transfer() {
         if (easy != nullptr) {
             curl_easy_cleanup(easy);
         }
         curl_slist_free_all(headerList);
+        DropBody();
+    }
+
+    // Frees what the reply brought so far: its bytes in memory, or the part file of a download.
+    void DropBody() noexcept {
+        std::string().swap(body);
         if (file) {
             file.reset();
             std::error_code ignored;
@@ -116,29 +130,67 @@ struct Transfer {
 
     std::string Describe() const { return std::string(ToString(request.method)) + " " + request.url; }
 
-    void Complete(WebResponse response) {
-        if (context) {
-            context->Post([completion = completion, response = std::move(response)]() mutable {
+    // Both hand-backs swallow what they throw: nothing may leave the I/O thread's loop.
+    void Complete(WebResponse response) noexcept {
+        try {
+            if (context) {
+                context->Post([completion = completion, response = std::move(response)]() mutable {
+                    completion.TrySetResult(std::move(response));
+                });
+            } else {
                 completion.TrySetResult(std::move(response));
-            });
-        } else {
-            completion.TrySetResult(std::move(response));
+            }
+        } catch (...) {
+            LogQuietly(": the reply cannot be handed back");
         }
     }
 
-    void Fail(std::exception_ptr error) {
-        if (context) {
-            context->Post([completion = completion, error]() mutable { completion.TrySetException(error); });
-        } else {
-            completion.TrySetException(error);
+    void Fail(std::exception_ptr error) noexcept {
+        try {
+            if (context) {
+                context->Post(
+                    [completion = completion, error]() mutable { completion.TrySetException(error); });
+            } else {
+                completion.TrySetException(error);
+            }
+        } catch (...) {
+            LogQuietly(": the failure cannot be handed back");
+        }
+    }
+
+    void LogQuietly(std::string_view what) const noexcept {
+        try {
+            Log::Error("HTTP " + Describe() + std::string(what));
+        } catch (...) {
+        }
+    }
+
+    // Ends the request as one that got no reply.
+    void CompleteAsNetworkError(std::string detail) noexcept {
+        try {
+            WebResponse response;
+            response.method = request.method;
+            response.url = request.url;
+            response.isNetworkError = true;
+            response.error = std::move(detail);
+            Complete(std::move(response));
+        } catch (...) {
+            LogQuietly(": the reply cannot be handed back");
         }
     }
 };
 
-size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-    auto* transfer = static_cast<Transfer*>(user);
-    const size_t length = size * count;
-    std::string_view line(data, length);
+std::string CurrentExceptionText() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+void TakeHeader(Transfer* transfer, std::string_view line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
         line.remove_suffix(1);
     }
@@ -155,19 +207,41 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         transfer->headerLines.emplace_back(std::string(Trim(line.substr(0, colon))),
                                            std::string(Trim(line.substr(colon + 1))));
     }
+}
+
+// libcurl calls back from C: an exception must never unwind through it.
+size_t OnHeader(char* data, size_t size, size_t count, void* user) noexcept {
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t length = size * count;
+    try {
+        TakeHeader(transfer, std::string_view(data, length));
+    } catch (...) {
+        transfer->callbackError = "cannot take the reply headers: " + CurrentExceptionText();
+        return 0;
+    }
     return length;
 }
 
-size_t OnBody(char* data, size_t size, size_t count, void* user) {
+size_t OnBody(char* data, size_t size, size_t count, void* user) noexcept {
     auto* transfer = static_cast<Transfer*>(user);
     const size_t length = size * count;
+    if (length > transfer->maxBodyBytes - transfer->received) {
+        transfer->tooLarge = true;
+        return 0;
+    }
+    transfer->received += length;
     if (transfer->file) {
         if (std::fwrite(data, 1, length, transfer->file.get()) != length) {
             transfer->writeFailed = true;
             return 0;
         }
-    } else {
+        return length;
+    }
+    try {
         transfer->body.append(data, length);
+    } catch (...) {
+        transfer->callbackError = "cannot take the reply body: " + CurrentExceptionText();
+        return 0;
     }
     return length;
 }
@@ -216,28 +290,16 @@ public:
 private:
     void Run() {
         while (true) {
-            std::vector<std::unique_ptr<Transfer>> incoming;
-            {
-                std::lock_guard lock(m_mutex);
-                if (m_stopping) {
+            try {
+                if (!Step()) {
                     break;
                 }
-                incoming.swap(m_pending);
-            }
-            for (auto& transfer : incoming) {
-                Start(std::move(transfer));
-            }
-            int running = 0;
-            curl_multi_perform(m_multi, &running);
-            int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
-                if (message->msg == CURLMSG_DONE) {
-                    CURL* easy = message->easy_handle;
-                    const CURLcode code = message->data.result;
-                    Finish(easy, code);
+            } catch (...) {
+                try {
+                    Log::Error("HTTP I/O thread: " + CurrentExceptionText());
+                } catch (...) {
                 }
             }
-            curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
         }
         // Shutting down: whatever is still under way ends as cancelled.
         for (auto& [easy, transfer] : m_active) {
@@ -252,8 +314,77 @@ private:
         m_pending.clear();
     }
 
-    void Start(std::unique_ptr<Transfer> transfer) {
+    // One turn of the I/O loop; false once the client is stopping.
+    bool Step() {
+        std::vector<std::unique_ptr<Transfer>> incoming;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_stopping) {
+                return false;
+            }
+            incoming.swap(m_pending);
+        }
+        for (auto& transfer : incoming) {
+            StartGuarded(std::move(transfer));
+        }
+        int running = 0;
+        curl_multi_perform(m_multi, &running);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+            if (message->msg == CURLMSG_DONE) {
+                FinishGuarded(message->easy_handle, message->data.result);
+            }
+        }
+        curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+        return true;
+    }
+
+    // What goes wrong while starting or finishing one transfer fails that transfer alone.
+    // The loop itself catches what these two let through, so an exception never ends the thread.
+    void StartGuarded(std::unique_ptr<Transfer> transfer) {
+        try {
+            Start(transfer);
+        } catch (...) {
+            if (transfer) {
+                if (transfer->easy != nullptr) {
+                    curl_multi_remove_handle(m_multi, transfer->easy);
+                }
+                transfer->CompleteAsNetworkError("cannot start the transfer: " + CurrentExceptionText());
+            }
+        }
+    }
+
+    void FinishGuarded(CURL* easy, CURLcode code) {
+        try {
+            Finish(easy, code);
+        } catch (...) {
+            Abandon(easy, "cannot finish the transfer: " + CurrentExceptionText());
+        }
+    }
+
+    // Ends a transfer still on the multi handle as a network error and frees it.
+    void Abandon(CURL* easy, const std::string& detail) noexcept {
+        auto found = m_active.find(easy);
+        if (found == m_active.end()) {
+            return;
+        }
+        curl_multi_remove_handle(m_multi, easy);
+        found->second->DropBody();
+        found->second->CompleteAsNetworkError(detail);
+        m_active.erase(found);
+    }
+
+    std::uint64_t BodyBoundOf(const WebRequest& request) const {
+        if (request.maxBodyBytes) {
+            return *request.maxBodyBytes;
+        }
+        return request.downloadPath ? m_options.maxDownloadBytes : m_options.maxReplyBytes;
+    }
+
+    // Takes the transfer only once it is under way; on failure it stays with the caller.
+    void Start(std::unique_ptr<Transfer>& transfer) {
         Transfer& t = *transfer;
+        t.maxBodyBytes = BodyBoundOf(t.request);
         t.method = t.request.method;
         t.currentUrl = t.request.url;
         t.easy = curl_easy_init();
@@ -295,6 +426,9 @@ private:
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+        // A reply that announces a larger body is refused before any of it arrives.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(std::min<std::uint64_t>(t.maxBodyBytes, INT64_MAX)));
         if (t.method == HttpMethod::Post) {
             curl_easy_setopt(easy, CURLOPT_POST, 1L);
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
@@ -344,6 +478,7 @@ private:
         curl_easy_setopt(t.easy, CURLOPT_URL, t.currentUrl.c_str());
         t.headerLines.clear();
         t.body.clear();
+        t.received = 0;
         if (t.request.downloadPath) {
             t.file.reset(std::fopen(PartPathOf(*t.request.downloadPath).c_str(), "wb"));
         }
@@ -417,6 +552,14 @@ private:
                                                              t.request.downloadPath->string())));
             return;
         }
+        if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            Abandon(easy, "the reply body is larger than " + std::to_string(t.maxBodyBytes) + " bytes");
+            return;
+        }
+        if (!t.callbackError.empty()) {
+            Abandon(easy, t.callbackError);
+            return;
+        }
         const std::string detail =
             t.errorBuffer[0] != '\0' ? std::string(t.errorBuffer) : curl_easy_strerror(code);
         if (code == CURLE_URL_MALFORMAT || code == CURLE_UNSUPPORTED_PROTOCOL) {
@@ -426,13 +569,7 @@ private:
         }
         Log::Debug("HTTP " + t.Describe() + " -> network error after " + std::to_string(elapsed) +
                    " ms: " + detail);
-        WebResponse response;
-        response.method = t.request.method;
-        response.url = t.request.url;
-        response.isNetworkError = true;
-        response.error = detail;
-        t.Complete(std::move(response));
-        Retire(easy, nullptr);
+        Abandon(easy, detail);
     }
 
     // Takes a transfer off the multi handle and frees it; error, when given, faults its task first.

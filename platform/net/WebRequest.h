@@ -33,6 +33,9 @@ struct WebRequest {
     // When set, the reply body goes to this file instead of memory. The file appears only when the
     // reply succeeded (status 2xx); it is written beside under a temporary name and renamed.
     std::optional<std::filesystem::path> downloadPath;
+    // When set, the largest body this reply may have, in place of the client's own bound (for a
+    // download, the size its package list announces).
+    std::optional<std::uint64_t> maxBodyBytes;
     std::chrono::milliseconds connectTimeout = DefaultConnectTimeout;
     std::chrono::milliseconds timeout = DefaultTimeout;
     std::chrono::milliseconds stallTimeout = DefaultStallTimeout;

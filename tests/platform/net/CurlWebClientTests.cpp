@@ -75,6 +75,18 @@ protected:
         http.Get("/file", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(std::string(300'000, 'z'), "application/octet-stream");
         });
+        http.Get("/endless", [this](const httplib::Request&, httplib::Response& response) {
+            // A hostile server: chunks until the client hangs up (or 1 GiB, so a broken bound ends).
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [this](size_t offset, httplib::DataSink& sink) {
+                                                      static const std::string chunk(64 * 1024, 'e');
+                                                      if (released || offset > (1ull << 30)) {
+                                                          sink.done();
+                                                          return true;
+                                                      }
+                                                      return sink.write(chunk.data(), chunk.size());
+                                                  });
+        });
         server.Start();
     }
 
@@ -248,6 +260,58 @@ TEST_F(CurlWebClientTest, DownloadsToAFileOnlyOnSuccess) {
         client.Download(server.Url("/file"), directory / "no" / "such" / "dir.bin");
     context->RunUntil([&] { return unwritable.IsCompleted(); }, 5000ms);
     EXPECT_TRUE(FaultedWith<IOException>(unwritable));
+}
+
+TEST_F(CurlWebClientTest, AReplyPastItsBoundIsANetworkErrorAndTheClientGoesOn) {
+    auto options = [](std::uint64_t reply, std::uint64_t download) {
+        CurlWebClient::Options bounds;
+        bounds.maxReplyBytes = reply;
+        bounds.maxDownloadBytes = download;
+        return bounds;
+    };
+    CurlWebClient bounded(options(256 * 1024, 100'000));
+    const WebResponse endless = Await(bounded.Get(server.Url("/endless")), 10'000ms);
+    EXPECT_TRUE(endless.isNetworkError);
+    EXPECT_TRUE(endless.body.empty());
+    EXPECT_NE(endless.error.find("262144"), std::string::npos) << endless.error;
+
+    // Announced by its length and refused before the body comes.
+    CurlWebClient tight(options(1000, 1000));
+    const WebResponse announced = Await(tight.Get(server.Url("/file")));
+    EXPECT_TRUE(announced.isNetworkError);
+
+    TempDirectory directory;
+    const WebResponse download = Await(bounded.Download(server.Url("/file"), directory / "big.bin"));
+    EXPECT_TRUE(download.isNetworkError) << "300 kB is over the download setting";
+    WebRequest declared = GetRequest("/endless");
+    declared.downloadPath = directory / "declared.bin";
+    declared.maxBodyBytes = 50'000;
+    const WebResponse endlessDownload = Await(client.Send(declared), 10'000ms);
+    EXPECT_TRUE(endlessDownload.isNetworkError) << "the announced size bounds the download";
+    EXPECT_TRUE(std::filesystem::is_empty(directory.Path())) << "no file and no part file remain";
+
+    const WebResponse after = Await(bounded.Get(server.Url("/echo")));
+    EXPECT_EQ(after.statusCode, 200);
+    WebRequest withinItsOwnBound = GetRequest("/file");
+    withinItsOwnBound.maxBodyBytes = 300'000;
+    EXPECT_EQ(Await(tight.Send(withinItsOwnBound)).body.size(), 300'000u);
+}
+
+// A context that cannot take work: handing a reply back through it throws on the I/O thread.
+class RefusingContext final : public SynchronizationContext {
+public:
+    void Post(UniqueFunction<void()>) override { throw std::runtime_error("queue closed"); }
+};
+
+TEST_F(CurlWebClientTest, AFailureOnTheIoThreadNeverEndsTheClient) {
+    {
+        ScopedSynchronizationContext refusing(std::make_shared<RefusingContext>());
+        const auto lost = client.Get(server.Url("/echo"));
+        static_cast<void>(lost);
+    }
+    std::this_thread::sleep_for(100ms);
+    const WebResponse after = Await(client.Get(server.Url("/echo")));
+    EXPECT_EQ(after.statusCode, 200);
 }
 
 TEST_F(CurlWebClientTest, NeverLogsCredentialValues) {
