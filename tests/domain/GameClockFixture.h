@@ -4,8 +4,8 @@
 
 #include "domain/system/Datetime.h"
 #include "platform/core/Clock.h"
-#include "platform/core/FakeClock.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/fakes/FakeClock.h"
 
 namespace VRDA::Domain::Testing {
 

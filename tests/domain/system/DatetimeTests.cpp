@@ -9,8 +9,8 @@
 #include "domain/system/DateTimeExt.h"
 #include "domain/system/NonLimit.h"
 #include "platform/core/Clock.h"
-#include "platform/core/FakeClock.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/fakes/FakeClock.h"
 
 namespace VRDA::Domain::System {
 namespace {

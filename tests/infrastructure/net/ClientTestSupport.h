@@ -11,10 +11,10 @@
 #include "domain/system/Datetime.h"
 #include "infrastructure/net/asset/Version.h"
 #include "platform/async/SynchronizationContext.h"
-#include "platform/core/FakeClock.h"
 #include "platform/core/Settings.h"
 #include "platform/net/IWebClient.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/fakes/FakeClock.h"
 #include "tests/support/net/FakeWebClient.h"
 
 namespace VRDA::Infrastructure::Networking::Testing {

@@ -5,9 +5,9 @@
 #include <ctime>
 #include <thread>
 
-#include "platform/core/FakeClock.h"
 #include "platform/core/Stopwatch.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/fakes/FakeClock.h"
 
 namespace Platform {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/FakeClock.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/fakes/FakeClock.h"
 
 namespace Platform {
 namespace {

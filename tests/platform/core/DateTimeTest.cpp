@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Exceptions.h"
-#include "platform/core/FakeClock.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/fakes/FakeClock.h"
 
 namespace Platform {
 namespace {

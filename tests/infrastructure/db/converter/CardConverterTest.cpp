@@ -17,7 +17,7 @@
 #include "infrastructure/db/master/LimitBreakExt.h"
 #include "infrastructure/db/master/PassiveSkill.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/FakeClock.h"
+#include "tests/support/fakes/FakeClock.h"
 
 namespace {
 

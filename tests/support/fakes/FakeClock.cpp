@@ -1,4 +1,4 @@
-#include "platform/core/FakeClock.h"
+#include "tests/support/fakes/FakeClock.h"
 
 namespace Platform {
 
