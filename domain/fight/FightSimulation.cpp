@@ -9,9 +9,9 @@
 #include <span>
 
 #include "domain/fight/FighterExt.h"
+#include "domain/fight/TieBreakSource.h"
 #include "domain/fight/fighter/DamageExt.h"
 #include "domain/system/Result.h"
-#include "platform/core/CryptoRandom.h"
 #include "platform/core/Exceptions.h"
 
 namespace VRDA::Domain::Fight::FightSimulation {
@@ -154,28 +154,6 @@ AttackResult Act(const std::shared_ptr<const TFighter>& attacker,
                         map.IsGameSet());
 }
 
-// Ties of agility and rank are broken by a fresh random key per fighter and round, so their order
-// is uniformly random, changes from round to round and prefers neither side. The keys come from a
-// generator of this thread seeded once from the cryptographic source: a cryptographic draw (a
-// GUID) for every fighter in every round would cost more than the rest of the fight. They are
-// not the game logic's draws, so they leave the shared random provider's sequence alone.
-std::uint64_t NextTieBreakKey() {
-    thread_local std::uint64_t state = [] {
-        std::array<std::uint8_t, 8> seed{};
-        Platform::CryptoRandom::GetBytes(seed);
-        std::uint64_t value = 0;
-        for (const std::uint8_t byte : seed) {
-            value = (value << 8) | byte;
-        }
-        return value;
-    }();
-    // splitmix64
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
-
 // Who acts in which order this round: the alive fighters by agility, then rank, both from high to
 // low, then by the tie-break key.
 struct Turn {
@@ -186,11 +164,12 @@ struct Turn {
 };
 
 template <class Side>
-void AddTurns(const Side& side, std::array<Turn, 2 * kSide>& turns, std::size_t& count) {
+void AddTurns(const Side& side, TieBreakSource& tieBreaks, std::array<Turn, 2 * kSide>& turns,
+              std::size_t& count) {
     for (const auto& fighter : side) {
         if (!FighterExt::IsKnockedOut(*fighter)) {
             turns[count++] = Turn{fighter->Position(), fighter->Agility().Value(), fighter->Rank().Value(),
-                                  NextTieBreakKey()};
+                                  tieBreaks.NextKey()};
         }
     }
 }
@@ -231,6 +210,7 @@ System::IResult<std::vector<AttackResult>> GetAttackResults(const IPlayerTeam& p
         return System::Result::Success(std::move(results));
     }
     results.reserve(32);  // a typical fight has about twenty actions
+    TieBreakSource& tieBreaks = TieBreakSource::Instance();
 
     std::int32_t roundsWithoutHpChange = 0;
     for (std::int32_t round = 0;; ++round) {
@@ -239,8 +219,8 @@ System::IResult<std::vector<AttackResult>> GetAttackResults(const IPlayerTeam& p
         }
         std::array<Turn, 2 * kSide> turns;
         std::size_t count = 0;
-        AddTurns(map.Players(), turns, count);
-        AddTurns(map.Enemies(), turns, count);
+        AddTurns(map.Players(), tieBreaks, turns, count);
+        AddTurns(map.Enemies(), tieBreaks, turns, count);
         SortTurns(turns, count);
 
         bool hpChanged = false;

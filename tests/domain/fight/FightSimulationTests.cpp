@@ -6,6 +6,7 @@
 
 #include "domain/algorithm/ramdom/RandomSource.h"
 #include "domain/fight/FightSimulation.h"
+#include "domain/fight/TieBreakSource.h"
 #include "domain/system/handling/ErrorCode.h"
 #include "platform/core/Exceptions.h"
 #include "tests/domain/fight/FightFixtures.h"
@@ -153,9 +154,20 @@ TEST(FightSimulationTest, AFightAlreadyDecidedHasNoActions) {
     EXPECT_TRUE(Play(*players, *beaten).empty());
 }
 
-// Two single-target fighters and four that hit everybody for 1, so that nobody falls for many
-// rounds and every round has all six turns.
-TEST(FightSimulationTest, RoundOrderIsAgilityThenRankThenRandomChangingEachRound) {
+// Answers its keys in turn, from the start again once through.
+class CyclingTieBreaks final : public TieBreakSource {
+public:
+    explicit CyclingTieBreaks(std::vector<std::uint64_t> keys) : m_keys(std::move(keys)) {}
+    std::uint64_t NextKey() override { return m_keys[m_next++ % m_keys.size()]; }
+
+private:
+    std::vector<std::uint64_t> m_keys;
+    std::size_t m_next = 0;
+};
+
+// Everybody hits everybody for 1, so that nobody falls for many rounds and every round has all
+// six turns.
+TEST(FightSimulationTest, RoundOrderIsAgilityThenRankThenTheLowerTieBreakKey) {
     std::vector<FighterSetup> setups;
     for (int i = 0; i < 6; ++i) {
         FighterSetup setup = NewFighter(100.0F, 1, 10);
@@ -166,28 +178,35 @@ TEST(FightSimulationTest, RoundOrderIsAgilityThenRankThenRandomChangingEachRound
     setups[5].agility = 99;  // E5 is fastest of all
     const auto players = MakePlayerTeam({setups[0], setups[1], setups[2]});
     const auto enemies = MakeEnemyTeam({setups[3], setups[4], setups[5]});
+    // One key per fighter and round, drawn players first, in slot order. The keys of P2 and E5
+    // go against their place: agility and rank come first.
+    CyclingTieBreaks keys({/* round 1 */ 40, 20, 0, 30, 10, 50,
+                           /* round 2 */ 10, 30, 0, 20, 40, 50});
+    ScopedTieBreakSourceOverride scope(keys);
 
     const auto results = Play(*players, *enemies);
     constexpr std::size_t kRounds = 30;  // each fighter loses 3 per round: nobody falls before round 34
     ASSERT_GE(results.size(), 6 * kRounds);
-    std::set<std::vector<P>> orders;
+    const std::vector<P> odd{P::EnemyThird,   P::PlayerThird, P::EnemySecond,
+                             P::PlayerSecond, P::EnemyLeader, P::PlayerLeader};
+    const std::vector<P> even{P::EnemyThird,  P::PlayerThird,  P::PlayerLeader,
+                              P::EnemyLeader, P::PlayerSecond, P::EnemySecond};
     for (std::size_t round = 0; round < kRounds; ++round) {
         std::vector<P> order;
         for (std::size_t turn = 0; turn < 6; ++turn) {
             order.push_back(results[6 * round + turn].Attacker().Position());
         }
-        EXPECT_EQ(order[0], P::EnemyThird);
-        EXPECT_EQ(order[1], P::PlayerThird);
-        orders.insert(order);
+        EXPECT_EQ(order, round % 2 == 0 ? odd : even) << "round " << round + 1;
     }
-    // The other four tie; 30 rounds in one order would be a chance of 24^-29.
-    EXPECT_GT(orders.size(), 1U);
-    std::set<P> thirdTurns;
-    for (const auto& order : orders) {
-        thirdTurns.insert(order[2]);
+}
+
+TEST(FightSimulationTest, TheThreadsTieBreakKeysDoNotRepeat) {
+    TieBreakSource& generator = TieBreakSource::Instance();
+    std::set<std::uint64_t> keys;
+    for (int i = 0; i < 1000; ++i) {
+        keys.insert(generator.NextKey());
     }
-    EXPECT_TRUE(thirdTurns.count(P::PlayerLeader) + thirdTurns.count(P::PlayerSecond) > 0);
-    EXPECT_TRUE(thirdTurns.count(P::EnemyLeader) + thirdTurns.count(P::EnemySecond) > 0);
+    EXPECT_EQ(keys.size(), 1000U);
 }
 
 TEST(FightSimulationTest, OnlyTheDecidingActionIsTheLastAttack) {
