@@ -1,0 +1,217 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "framework/KestroStatus.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "platform/net/HttpHeaders.h"
+
+namespace KestroFramework {
+
+class ICoroutineUpdater;
+class EditorUpdator;
+class KestroMainthreadDispatcher;
+
+namespace Persistence::Files {
+class FilePersistence;
+}
+
+// The app framework: one object per process, made by the engine's start hook before the first
+// scene. Its static operations, named by area (Auth_, Persist_, Manifest_, AssetBundle_, Purchase_,
+// Http_, Debug_), act on the one instance; each area's operations live in a .cpp file of their own.
+// Everything but Mainthread_Commit belongs to the main thread.
+class Kestro {
+public:
+    using Routine = Platform::Engine::Routine;
+    // Request headers in the order they go out; setting a name again keeps its place.
+    using HeaderDictionary = Platform::OrderedMap<std::string, std::string>;
+    using Bytes = std::vector<std::uint8_t>;
+    // A request or reply body as the caller gave or received it: none, text or bytes.
+    using HttpData = std::variant<std::monostate, std::string, Bytes>;
+
+    using SucceededAction = std::function<void(const std::string& connectionId, const HttpData& data)>;
+    using FailedAction = std::function<void(const std::string& connectionId, int code,
+                                            const std::string& reason, KestroStatus status)>;
+
+    // How the framework object lends its header hook and its response handling to its routers.
+    using HttpRequestHeaderDelegate =
+        std::function<HeaderDictionary(const std::string& method, const std::string& url,
+                                       const HeaderDictionary& requestHeader, const HttpData& data)>;
+    using HttpResponseHandlingDelegate =
+        std::function<void(const std::string& connectionId, const Platform::Net::HttpHeaders& responseHeader,
+                           int httpCode, const HttpData& data, const std::string& errorReason,
+                           SucceededAction succeeded, FailedAction failed)>;
+    using AssetBundleListGetRequestHeaderDelegate =
+        std::function<HeaderDictionary(const std::string& url, const HeaderDictionary& requestHeader)>;
+    using AssetBundlePreloadListGetRequestHeaderDelegate =
+        std::function<HeaderDictionary(const std::string& url, const HeaderDictionary& requestHeader)>;
+    using AssetBundleGetRequestHeaderDelegate =
+        std::function<HeaderDictionary(const std::string& url, const HeaderDictionary& requestHeader)>;
+
+    // The codes a purchase failure carries.
+    struct ErrorCodes {
+        int purchaseErrorCode = 0;
+        int httpErrorCode = 0;
+    };
+
+    // The answer of a list-update override point: whether to fetch, and from where.
+    struct ShouldRequestOrNot {
+        bool doOrNot = false;
+        std::string url;
+
+        ShouldRequestOrNot() = default;
+        explicit ShouldRequestOrNot(std::string url) : doOrNot(true), url(std::move(url)) {}
+        static ShouldRequestOrNot Yes(std::string url) { return ShouldRequestOrNot(std::move(url)); }
+        static ShouldRequestOrNot No() { return ShouldRequestOrNot(); }
+    };
+
+    class KestroParameters {};
+
+    // A refusal of a request that was never sent, reported one frame later like any network failure.
+    class ConnectionErrorInstance {
+    public:
+        ConnectionErrorInstance(std::string connectionId, std::string reason, KestroStatus status,
+                                FailedAction failed);
+
+        // Waits one frame, then calls failed(connectionId, code, reason, status) once. The routine holds
+        // copies, so this object may go before it runs.
+        Routine Coroutine() const;
+
+        std::string connectionId;
+        static constexpr int code = 10401;
+        std::string reason;
+        FailedAction failed;
+        KestroStatus status;
+    };
+
+    explicit Kestro(std::string basePath);
+    ~Kestro();
+    Kestro(const Kestro&) = delete;
+    Kestro& operator=(const Kestro&) = delete;
+
+    // ---- Framework object, boot and dispatcher (Kestro.cpp, KestroBoot.cpp) ----
+
+    // The engine's start hook: a framework over the persistent data folder becomes the instance.
+    static void EntryPoint();
+    // The same over basePath; replaces the instance.
+    static void TestEntryPoint(std::string basePath);
+    // Any thread.
+    static void Mainthread_Commit(Routine routine);
+    static void Shutdown();
+    // Clears every test switch but forceAppUpdated.
+    static void ResetAllForceSetting();
+    static void Debug_SetOverridePoint_OnNewAppRequested(std::function<void(const std::string&)> action);
+
+    Routine OnBootApplication();
+    // Calls result with true when the domain "framework" holds no file (names beginning with "."
+    // not counted, a missing folder counting as empty).
+    Routine IsFirstBoot(std::function<void(bool)> result);
+
+    // The dispatcher the framework commits to; null once a game's dispatcher has been destroyed.
+    ICoroutineUpdater* MainthreadDispatcher() const;
+    // Whether the engine was running the game when this object was made (else a tool's process).
+    bool IsPlaying() const noexcept { return m_isPlaying; }
+    const std::string& BasePath() const noexcept { return m_basePath; }
+
+    // ---- Boot steps, filled by their areas ----
+    void InitializeAppManifest();         // KestroManifest.cpp
+    void InitializeAssetBundleFeature();  // KestroAssetBundles.cpp
+    void Authenticate(bool isFirstBoot, std::function<void()> onAuthenticatedAction);  // KestroAuth.cpp
+
+    // ---- Response handling and maintenance (KestroMaintenance.cpp) ----
+    static Routine DefaultOnMaintenance();
+    static void Maintenance_SetOnMaintenance(std::function<Routine()> action);
+
+    // ---- File persistence (KestroPersist.cpp) ----
+    static bool Persist_IsExist(const std::string& domain, const std::string& filePath);
+    static bool Persist_Update(const std::string& domain, const std::string& filePath,
+                               const std::string& data);
+    static bool Persist_Append(const std::string& domain, const std::string& filePath,
+                               const std::string& data);
+    static std::string Persist_Load(const std::string& domain, const std::string& filePath);
+    static bool Persist_Delete(const std::string& domain, const std::string& filePath);
+    static bool Persist_DeleteByDomain(const std::string& domain);
+    static std::vector<std::string> Persist_FileNamesInDomain(const std::string& domain);
+    static std::vector<std::string> Persist_DirectoryNamesInDomain(const std::string& domain);
+    static void Persist_Update(const std::string& domain, const std::string& filePath,
+                               const std::string& data, std::function<void()> onSucceeded,
+                               std::function<void(const std::string&)> onFailed);
+    static void Persist_Update(const std::string& domain, const std::string& filePath, Bytes data,
+                               std::function<void()> onSucceeded,
+                               std::function<void(const std::string&)> onFailed);
+    static void Persist_Append(const std::string& domain, const std::string& filePath,
+                               const std::string& data, std::function<void()> onSucceeded,
+                               std::function<void(const std::string&)> onFailed);
+    static void Persist_Append(const std::string& domain, const std::string& filePath, Bytes data,
+                               std::function<void()> onSucceeded,
+                               std::function<void(const std::string&)> onFailed);
+    static void Persist_Load(const std::string& domain, const std::string& filePath,
+                             std::function<void(const std::string&)> onSucceeded,
+                             std::function<void(const std::string&)> onFailed);
+    static void Persist_Load(const std::string& domain, const std::string& filePath,
+                             std::function<void(const Bytes&)> onSucceeded,
+                             std::function<void(const std::string&)> onFailed);
+    static void Persist_Delete(const std::string& domain, const std::string& filePath,
+                               std::function<void()> onSucceeded,
+                               std::function<void(const std::string&)> onFailed);
+    static void Persist_DeleteByDomain(const std::string& domain, std::function<void()> onSucceeded,
+                                       std::function<void(const std::string&)> onFailed);
+
+    // ---- Tests ----
+
+    // Every static of the framework, so a test can put back what it found.
+    struct StaticsForTesting;
+    static std::shared_ptr<StaticsForTesting> SaveStaticsForTesting();
+    // Shuts down every framework made since the save, releases them and restores the statics.
+    static void RestoreStaticsForTesting(std::shared_ptr<StaticsForTesting> saved);
+
+    // ---- Fields ----
+
+    std::unique_ptr<Persistence::Files::FilePersistence> _kestroFilePersistence;
+
+    HttpRequestHeaderDelegate httpRequestHeaderDelegate;
+    HttpResponseHandlingDelegate httpResponseHandlingDelegate;
+    AssetBundleListGetRequestHeaderDelegate assetBundleListGetRequestHeaderDelegate;
+    AssetBundlePreloadListGetRequestHeaderDelegate assetBundlePreloadListGetRequestHeaderDelegate;
+    AssetBundleGetRequestHeaderDelegate assetBundleGetRequestHeaderDelegate;
+
+    std::function<void()> onAuthenticated;
+    std::function<void(int code, const std::string& reason)> onBootAuthFailed;
+    std::function<void(int code, const std::string& reason)> onRefreshAuthFailed;
+    std::function<Routine()> onMaintenanceAction;
+    // Replaced by the header dictionary of each boot or refresh request; nothing reads it.
+    HeaderDictionary RequestHeader;
+    std::function<void(const std::string& newAppVersion)> OnNewAppRequested;
+
+    // The one instance (null before the start hook ran).
+    static inline Kestro* kestro = nullptr;
+
+    // Test switches: nothing in the client sets them.
+    static inline bool forceFailFirstBoot = false;
+    static inline bool forceFailTokenRefresh = false;
+    static inline bool forceFailAuthentication = false;
+    static inline bool forceFailHttp = false;
+    static inline bool forceSetHttpCodeAsUnauthorized = false;
+    static inline bool forceMaintenance = false;
+    static inline bool forceAppUpdated = false;
+
+private:
+    // The boot step: manifest, package feature, authentication, in this order.
+    void BootStep(bool isFirstBoot);
+    // The instance, or NullReferenceException.
+    static Kestro& Require();
+
+    std::string m_basePath;
+    bool m_isPlaying = false;
+    Platform::Engine::WeakRef<KestroMainthreadDispatcher> m_dispatcher;
+    std::unique_ptr<EditorUpdator> m_editorUpdator;
+};
+
+}  // namespace KestroFramework

@@ -1,0 +1,7 @@
+#include "framework/Kestro.h"
+
+namespace KestroFramework {
+
+void Kestro::InitializeAssetBundleFeature() {}
+
+}  // namespace KestroFramework

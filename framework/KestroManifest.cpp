@@ -1,0 +1,7 @@
+#include "framework/Kestro.h"
+
+namespace KestroFramework {
+
+void Kestro::InitializeAppManifest() {}
+
+}  // namespace KestroFramework
