@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -40,7 +41,8 @@ std::string Base64Encode(const std::vector<unsigned char>& bytes) {
 }
 
 std::vector<unsigned char> Base64Decode(std::string_view text) {
-    if (text.size() % 4 != 0) {
+    const std::size_t padding = text.size() - std::min(text.size(), text.find_last_not_of('=') + 1);
+    if (text.size() % 4 != 0 || padding > 2) {
         throw Platform::InvalidOperationException("the sealed auth key is not valid base64");
     }
     std::vector<unsigned char> bytes(3 * (text.size() / 4));
@@ -50,23 +52,21 @@ std::vector<unsigned char> Base64Decode(std::string_view text) {
         throw Platform::InvalidOperationException("the sealed auth key is not valid base64");
     }
     // EVP_DecodeBlock counts the padding as data.
-    std::size_t size = static_cast<std::size_t>(written);
-    for (std::size_t i = text.size(); i > 0 && text[i - 1] == '='; --i) {
-        --size;
-    }
-    bytes.resize(size);
+    bytes.resize(static_cast<std::size_t>(written) - padding);
     return bytes;
 }
 
-// Writes the new key to a private temporary file and links it into place, so two first saves
-// cannot both win and nobody ever reads half a key.
+// Writes the new key to a temporary file of its own (mode 0600) and links it into place. link never
+// replaces an existing file, so of two first saves one wins and the other reads the winner's key; and
+// nobody ever reads half a key.
 void CreateKeyFile(const std::filesystem::path& path, const std::string& key) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::string temporary = path.string() + ".tmp.XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         throw Platform::IOException("cannot create the sealing key file");
     }
-    const bool written = ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
+    const bool written =
+        ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
     ::close(fd);
     const bool linked = written && ::link(temporary.c_str(), path.c_str()) == 0;
     ::unlink(temporary.c_str());
@@ -77,13 +77,14 @@ void CreateKeyFile(const std::filesystem::path& path, const std::string& key) {
 
 }  // namespace
 
-bool AuthKeySeal::IsSealed(std::string_view stored) { return stored.starts_with(PREFIX); }
+bool AuthKeySeal::IsSealed(std::string_view stored) {
+    return stored.starts_with(PREFIX);
+}
 
 std::string AuthKeySeal::LoadKey(bool createWhenMissing) const {
     if (createWhenMissing && !std::filesystem::exists(m_keyFile)) {
         std::string key(KEY_SIZE, '\0');
-        Platform::CryptoRandom::GetBytes(
-            std::span(reinterpret_cast<std::uint8_t*>(key.data()), key.size()));
+        Platform::CryptoRandom::GetBytes(std::span(reinterpret_cast<std::uint8_t*>(key.data()), key.size()));
         CreateKeyFile(m_keyFile, key);
     }
     std::ifstream in(m_keyFile, std::ios::binary);

@@ -1,6 +1,7 @@
 #include "infrastructure/savedata/SaveDataConnection.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -18,7 +19,9 @@ namespace {
 
 std::atomic<ISaveDataConnection*> g_testInstance{nullptr};
 
-std::filesystem::path SaveFilePath() { return std::filesystem::path(SavedataPath::GetSecureDataPath()) / "data.bin"; }
+std::filesystem::path SaveFilePath() {
+    return std::filesystem::path(SavedataPath::GetSecureDataPath()) / "data.bin";
+}
 
 [[noreturn]] void ThrowIo(const std::string& what) {
     throw Platform::IOException(what + ": " + std::strerror(errno));
@@ -40,6 +43,34 @@ private:
     int m_fd;
 };
 
+std::filesystem::path LockPathOf(const std::filesystem::path& saveFile) {
+    return saveFile.string() + ".lock";
+}
+
+// An advisory lock on the lock file beside the save file. Each holder opens the file itself, so the
+// lock excludes other connections of this process as well as other processes; the kernel lets go of
+// it when a holder dies.
+class SaveFileLock {
+public:
+    enum class Mode { Shared, Exclusive };
+
+    SaveFileLock(const std::filesystem::path& saveFile, Mode mode)
+        : m_file(::open(LockPathOf(saveFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        if (m_file.Get() < 0) {
+            ThrowIo("cannot open the lock file of " + saveFile.string());
+        }
+        const int operation = mode == Mode::Shared ? LOCK_SH : LOCK_EX;
+        while (::flock(m_file.Get(), operation) != 0) {
+            if (errno != EINTR) {
+                ThrowIo("cannot lock " + saveFile.string());
+            }
+        }
+    }
+
+private:
+    FileDescriptor m_file;
+};
+
 // Keeps the auth key sealed on disk and plain in memory.
 Data WithAuthKey(Data data, const std::optional<std::string>& authKey) {
     data.AuthKey = authKey;
@@ -48,10 +79,10 @@ Data WithAuthKey(Data data, const std::optional<std::string>& authKey) {
 
 }  // namespace
 
-SaveDataConnection::SaveDataConnectionImpl::SaveDataConnectionImpl(std::filesystem::path persistentSaveDataPath)
+SaveDataConnection::SaveDataConnectionImpl::SaveDataConnectionImpl(
+    std::filesystem::path persistentSaveDataPath)
     : m_persistentSaveDataPath(std::move(persistentSaveDataPath)),
-      m_seal(m_persistentSaveDataPath.parent_path() / "data.key"),
-      m_fileLock(std::make_shared<std::mutex>()) {}
+      m_seal(m_persistentSaveDataPath.parent_path() / "data.key") {}
 
 std::vector<std::uint8_t> SaveDataConnection::SaveDataConnectionImpl::Encode(const Data& data) const {
     if (!data.AuthKey) {
@@ -74,14 +105,17 @@ void SaveDataConnection::SaveDataConnectionImpl::WriteReplacing(const std::vecto
             m_stepHook(at);
         }
     };
-    const std::filesystem::path temporary = m_persistentSaveDataPath.string() + ".tmp";
+    std::filesystem::path temporary;
     const std::filesystem::path folder = m_persistentSaveDataPath.parent_path();
     try {
         step(SaveStep::CreateTemporary);
-        FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        // A name of its own per write (mode 0600), so no other writer can truncate or rename it.
+        std::string pattern = m_persistentSaveDataPath.string() + ".tmp.XXXXXX";
+        FileDescriptor file(::mkostemp(pattern.data(), O_CLOEXEC));
         if (file.Get() < 0) {
-            ThrowIo("cannot create " + temporary.string());
+            ThrowIo("cannot create a temporary file beside " + m_persistentSaveDataPath.string());
         }
+        temporary = pattern;
         step(SaveStep::Write);
         std::size_t written = 0;
         while (written < bytes.size()) {
@@ -99,7 +133,9 @@ void SaveDataConnection::SaveDataConnectionImpl::WriteReplacing(const std::vecto
             ThrowIo("cannot flush " + temporary.string());
         }
     } catch (...) {
-        ::unlink(temporary.c_str());
+        if (!temporary.empty()) {
+            ::unlink(temporary.c_str());
+        }
         throw;
     }
     try {
@@ -119,28 +155,42 @@ void SaveDataConnection::SaveDataConnectionImpl::WriteReplacing(const std::vecto
     }
 }
 
-Data SaveDataConnection::SaveDataConnectionImpl::Save(const Data& data) {
-    const std::vector<std::uint8_t> bytes = Encode(data);
-    {
-        std::lock_guard lock(*m_fileLock);
-        WriteReplacing(bytes);
+// Only a writer holding the exclusive lock makes temporaries, so under that lock any that remain
+// belong to a writer that died mid-save.
+void SaveDataConnection::SaveDataConnectionImpl::RemoveAbandonedTemporaries() const {
+    const std::filesystem::path folder = m_persistentSaveDataPath.parent_path();
+    const std::string saveTemporary = m_persistentSaveDataPath.filename().string() + ".tmp.";
+    const std::string keyTemporary = "data.key.tmp.";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(saveTemporary) || name.starts_with(keyTemporary)) {
+            std::filesystem::remove(entry.path(), error);
+        }
     }
+}
+
+Data SaveDataConnection::SaveDataConnectionImpl::Save(const Data& data) {
+    // Sealing happens under the lock too: the sealing key a save uses is the one the file is read with.
+    SaveFileLock lock(m_persistentSaveDataPath, SaveFileLock::Mode::Exclusive);
+    RemoveAbandonedTemporaries();
+    const std::vector<std::uint8_t> bytes = Encode(data);
+    WriteReplacing(bytes);
     return Decode(bytes);
 }
 
-Data SaveDataConnection::SaveDataConnectionImpl::LoadFile(std::filesystem::path path, std::shared_ptr<std::mutex> lock,
-                                                         AuthKeySeal seal) {
-    std::vector<std::uint8_t> bytes;
-    {
-        std::lock_guard guard(*lock);
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            throw Platform::IOException("cannot open the save file " + path.string());
-        }
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            throw Platform::IOException("cannot read the save file " + path.string());
-        }
+Data SaveDataConnection::SaveDataConnectionImpl::LoadFile(std::filesystem::path path, AuthKeySeal seal) {
+    if (!std::filesystem::exists(path)) {
+        throw Platform::IOException("cannot open the save file " + path.string());
+    }
+    SaveFileLock lock(path, SaveFileLock::Mode::Shared);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw Platform::IOException("cannot open the save file " + path.string());
+    }
+    std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+    if (in.bad()) {
+        throw Platform::IOException("cannot read the save file " + path.string());
     }
     Data data = DataFormatter::Deserialize(bytes);
     if (data.AuthKey) {
@@ -150,9 +200,8 @@ Data SaveDataConnection::SaveDataConnectionImpl::LoadFile(std::filesystem::path 
 }
 
 Platform::Task<Data> SaveDataConnection::SaveDataConnectionImpl::Load() {
-    return Platform::Tasks::Run([path = m_persistentSaveDataPath, lock = m_fileLock, seal = m_seal] {
-        return LoadFile(path, lock, seal);
-    });
+    return Platform::Tasks::Run(
+        [path = m_persistentSaveDataPath, seal = m_seal] { return LoadFile(path, seal); });
 }
 
 bool SaveDataConnection::Exists() {

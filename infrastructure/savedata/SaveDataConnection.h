@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "infrastructure/savedata/AuthKeySeal.h"
@@ -33,9 +32,11 @@ public:
     // The steps of a save, in order, so tests can make each one fail.
     enum class SaveStep { CreateTemporary, Write, Flush, Rename, FlushFolder };
 
-    // The file-backed connection. Save writes a temporary file beside the save file, flushes it and
-    // renames it over the old one, under a lock that Load takes too: a crash or a failed step never
-    // leaves a torn file, and a load never sees one.
+    // The file-backed connection. Save seals the auth key, writes a temporary file of its own beside
+    // the save file, flushes it and renames it over the old one, all under an advisory lock on
+    // "<save file>.lock" that Load takes too (shared) and that holds across connections and processes:
+    // a crash or a failed step never leaves a torn file, a load never sees one, and two game windows
+    // saving at once each leave a whole file.
     class SaveDataConnectionImpl final : public ISaveDataConnection {
     public:
         explicit SaveDataConnectionImpl(std::filesystem::path persistentSaveDataPath);
@@ -51,11 +52,11 @@ public:
         std::vector<std::uint8_t> Encode(const Data& data) const;
         Data Decode(const std::vector<std::uint8_t>& bytes) const;
         void WriteReplacing(const std::vector<std::uint8_t>& bytes);
-        static Data LoadFile(std::filesystem::path path, std::shared_ptr<std::mutex> lock, AuthKeySeal seal);
+        void RemoveAbandonedTemporaries() const;
+        static Data LoadFile(std::filesystem::path path, AuthKeySeal seal);
 
         std::filesystem::path m_persistentSaveDataPath;
         AuthKeySeal m_seal;
-        std::shared_ptr<std::mutex> m_fileLock;
         std::function<void(SaveStep)> m_stepHook;
     };
 

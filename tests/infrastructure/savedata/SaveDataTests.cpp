@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "infrastructure/savedata/AuthKeySeal.h"
 #include "infrastructure/savedata/DataFormatter.h"
 #include "infrastructure/savedata/SaveDataConnection.h"
 #include "platform/core/DevicePaths.h"
@@ -22,7 +23,9 @@ using Platform::DateTimeKind;
 using Topic = Data::TutorialType;
 
 Data NewPlayer() {
-    return Data("u1", "k1", std::nullopt, false, false, true, std::nullopt, DateTime::MinValue(), std::nullopt);
+    // The auth key holds '-', which base64 never does: a seal cannot contain it by chance.
+    return Data("u1", "k-1", std::nullopt, false, false, true, std::nullopt, DateTime::MinValue(),
+                std::nullopt);
 }
 
 void Append(Bytes& out, std::initializer_list<int> bytes) {
@@ -41,7 +44,7 @@ TEST(DataFormatterTest, ANewPlayersRecordHasTheExactLayout) {
     AppendFixStr(expected, "user_hash");
     AppendFixStr(expected, "u1");
     AppendFixStr(expected, "auth_key");
-    AppendFixStr(expected, "k1");
+    AppendFixStr(expected, "k-1");
     AppendFixStr(expected, "volume");
     Append(expected, {0x83});
     AppendFixStr(expected, "bgm");
@@ -106,7 +109,8 @@ class MapBuilder {
 public:
     template <class F>
     MapBuilder& Entry(std::string_view key, F value) {
-        m_entries.emplace_back(std::string(key), std::function<void(msgpack::packer<msgpack::sbuffer>&)>(value));
+        m_entries.emplace_back(std::string(key),
+                               std::function<void(msgpack::packer<msgpack::sbuffer>&)>(value));
         return *this;
     }
     Bytes Build() const {
@@ -135,11 +139,12 @@ auto Nil() {
 TEST(DataFormatterTest, TheReaderIsTolerantOfOrderUnknownKeysAndAbsentMembers) {
     const Bytes bytes = MapBuilder()
                             .Entry("assetbundleversion", Nil())
-                            .Entry("unknown", [](auto& p) {
-                                p.pack_map(1);
-                                p.pack(std::string("nested"));
-                                p.pack(std::vector<int>{1, 2, 3});
-                            })
+                            .Entry("unknown",
+                                   [](auto& p) {
+                                       p.pack_map(1);
+                                       p.pack(std::string("nested"));
+                                       p.pack(std::vector<int>{1, 2, 3});
+                                   })
                             .Entry("is_training_faster", Value(true))
                             .Entry("auth_key", Value(std::string("old")))
                             .Entry("auth_key", Value(std::string("new")))
@@ -177,13 +182,18 @@ TEST(DataFormatterTest, MalformedFilesThrowWithoutReadingPastTheirEnd) {
         {"an array where the map should be", {0x91, 0x01}},
         {"a volume that is a string", MapBuilder().Entry("volume", Value(std::string("loud"))).Build()},
         {"a flag that is a number", MapBuilder().Entry("is_fight_faster", Value(1)).Build()},
-        {"a volume beyond 32 bits", MapBuilder().Entry("volume", [](auto& p) {
-             p.pack_map(1);
-             p.pack(std::string("bgm"));
-             p.pack(std::int64_t{1} << 40);
-         }).Build()},
-        {"an array claiming four billion items", {0x81, 0xA8, 't', 'u', 't', 'o', 'r', 'i', 'a', 'l', 0xDD, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
-        {"a string longer than the file", {0x81, 0xA9, 'u', 's', 'e', 'r', '_', 'h', 'a', 's', 'h', 0xDB, 0x7F, 0xFF, 0xFF, 0xFF}},
+        {"a volume beyond 32 bits", MapBuilder()
+                                        .Entry("volume",
+                                               [](auto& p) {
+                                                   p.pack_map(1);
+                                                   p.pack(std::string("bgm"));
+                                                   p.pack(std::int64_t{1} << 40);
+                                               })
+                                        .Build()},
+        {"an array claiming four billion items",
+         {0x81, 0xA8, 't', 'u', 't', 'o', 'r', 'i', 'a', 'l', 0xDD, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
+        {"a string longer than the file",
+         {0x81, 0xA9, 'u', 's', 'e', 'r', '_', 'h', 'a', 's', 'h', 0xDB, 0x7F, 0xFF, 0xFF, 0xFF}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,12 +231,12 @@ private:
 
 TEST_F(SaveDataConnectionTest, TheAuthKeyIsSealedOnDiskAndPlainInMemory) {
     const Data saved = Connection().Save(NewPlayer());
-    EXPECT_EQ(saved.AuthKey, "k1");
+    EXPECT_EQ(saved.AuthKey, "k-1");
     EXPECT_EQ(saved.AssetBundleVersion(), "0000.00.00.00");
 
     const Bytes onDisk = FileBytes();
     const std::string text(onDisk.begin(), onDisk.end());
-    EXPECT_EQ(text.find("k1"), std::string::npos);
+    EXPECT_EQ(text.find("k-1"), std::string::npos);
     EXPECT_NE(text.find("sealed:v1:"), std::string::npos);
     struct stat info {};
     ASSERT_EQ(::stat((Connection().Path().parent_path() / "data.key").c_str(), &info), 0);
@@ -238,20 +248,51 @@ TEST_F(SaveDataConnectionTest, TheAuthKeyIsSealedOnDiskAndPlainInMemory) {
 
 TEST_F(SaveDataConnectionTest, AnOlderFilesPlainAuthKeyLoadsAndIsSealedByTheNextSave) {
     const Bytes plain = DataFormatter::Serialize(NewPlayer());
-    std::ofstream(Connection().Path(), std::ios::binary).write(reinterpret_cast<const char*>(plain.data()),
-                                                               static_cast<std::streamsize>(plain.size()));
+    std::ofstream(Connection().Path(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(plain.data()), static_cast<std::streamsize>(plain.size()));
     Data loaded = Connection().Load().Result();
-    EXPECT_EQ(loaded.AuthKey, "k1");
+    EXPECT_EQ(loaded.AuthKey, "k-1");
     Connection().Save(loaded);
     const Bytes resealed = FileBytes();
-    EXPECT_EQ(std::string(resealed.begin(), resealed.end()).find("k1"), std::string::npos);
-    EXPECT_EQ(Connection().Load().Result().AuthKey, "k1");
+    EXPECT_EQ(std::string(resealed.begin(), resealed.end()).find("k-1"), std::string::npos);
+    EXPECT_EQ(Connection().Load().Result().AuthKey, "k-1");
 }
 
 TEST_F(SaveDataConnectionTest, ASealedKeyWithoutItsKeyFileIsAnErrorNotAGuess) {
     Connection().Save(NewPlayer());
     std::filesystem::remove(Connection().Path().parent_path() / "data.key");
     EXPECT_THROW(Connection().Load().Result(), Platform::AggregateException);
+}
+
+TEST_F(SaveDataConnectionTest, EveryMalformedSealedTextFailsWithTheDocumentedError) {
+    Connection().Save(NewPlayer());
+    const AuthKeySeal seal(Connection().Path().parent_path() / "data.key");
+    const std::string valid = seal.Seal("key");
+    std::string flipped = valid;
+    flipped[20] = flipped[20] == 'A' ? 'B' : 'A';
+    for (const std::string& text :
+         {std::string("sealed:v1:"), std::string("sealed:v1:===="),
+          std::string("sealed:v1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA===="),
+          std::string("sealed:v1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=========="),
+          std::string("sealed:v1:AAA"), std::string("sealed:v1:AA=A"), std::string("sealed:v1:****"),
+          std::string("sealed:v1:AAAA"), flipped, valid + "AAAA"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(seal.Open(text), Platform::InvalidOperationException);
+
+        Data stored = NewPlayer();
+        stored.AuthKey = text;
+        const Bytes bytes = DataFormatter::Serialize(stored);
+        std::ofstream(Connection().Path(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        try {
+            Connection().Load().Result();
+            ADD_FAILURE() << "the load succeeded";
+        } catch (const Platform::AggregateException& failure) {
+            EXPECT_THROW(std::rethrow_exception(failure.InnerException()),
+                         Platform::InvalidOperationException);
+        }
+    }
+    EXPECT_EQ(seal.Open(valid), "key");
 }
 
 TEST_F(SaveDataConnectionTest, AMissingFileFaultsTheLoad) {
@@ -273,7 +314,9 @@ TEST_F(SaveDataConnectionTest, ASaveInterruptedAtAnyStepLeavesTheOldFileReadable
         });
         EXPECT_THROW(Connection().Save(second), Platform::IOException);
         EXPECT_EQ(Connection().Load().Result(), first);
-        EXPECT_FALSE(std::filesystem::exists(Connection().Path().string() + ".tmp"));
+        for (const auto& entry : std::filesystem::directory_iterator(Connection().Path().parent_path())) {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+        }
     }
     Connection().SetStepHookForTesting(nullptr);
     EXPECT_EQ(Connection().Save(second).UserHash, "u2");
