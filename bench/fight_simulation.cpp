@@ -47,25 +47,59 @@ auto MakeFighter(std::int32_t slot, const Stats& stats) {
         Weighted(15, SkillNumber::IType::Skill1), Weighted(10, SkillNumber::IType::Skill2)};
     const auto position = Fight::Position::CreateBy(IsPlayer ? slot : slot + 3);
     if constexpr (IsPlayer) {
-        return Fight::PlayerFighterFactory::Create(
-            Fighter::FighterId(100 + slot), Fighter::Name("player"), Fighter::Name("player"),
-            VRDA::Domain::Card::CardId(1000 + slot), VRDA::Domain::MyCard::ImageDisplayState::Before,
-            Fighter::Rank(40), Fighter::HP(stats.hp), Fighter::Attack(stats.attack),
-            Fighter::Agility(stats.agility + slot), Fight::StatusEffect::AttackRate(100),
-            Fight::StatusEffect::DefenseRate(stats.defenseRate), normal1, normal2, skill1, skill2,
-            VRDA::Domain::ResourceCode("p"), VRDA::Domain::Card::SpecialSkillId(1),
-            VRDA::Domain::Card::SpecialSkillScope::Entire, VRDA::Domain::Card::SpecialSkillPower(1500),
-            position, Fighter::HP(stats.hp), Fight::Fighter::Power(40), Fight::Fighter::Yell(0),
-            Fight::StatusEffect::Buff::Default(), weights);
+        return Fight::PlayerFighterFactory::Create({
+            .id = Fighter::FighterId(100 + slot),
+            .name = Fighter::Name("player"),
+            .fullName = Fighter::Name("player"),
+            .cardId = VRDA::Domain::Card::CardId(1000 + slot),
+            .cardImageDisplayStatus = VRDA::Domain::MyCard::ImageDisplayState::Before,
+            .rank = Fighter::Rank(40),
+            .hp = Fighter::HP(stats.hp),
+            .attack = Fighter::Attack(stats.attack),
+            .agility = Fighter::Agility(stats.agility + slot),
+            .attackRate = Fight::StatusEffect::AttackRate(100),
+            .defenseRate = Fight::StatusEffect::DefenseRate(stats.defenseRate),
+            .normal1 = normal1,
+            .normal2 = normal2,
+            .skill1 = skill1,
+            .skill2 = skill2,
+            .resourceCode = VRDA::Domain::ResourceCode("p"),
+            .specialSkillId = VRDA::Domain::Card::SpecialSkillId(1),
+            .specialSkillScope = VRDA::Domain::Card::SpecialSkillScope::Entire,
+            .specialSkillPower = VRDA::Domain::Card::SpecialSkillPower(1500),
+            .position = position,
+            .maxHP = Fighter::HP(stats.hp),
+            .power = Fight::Fighter::Power(40),
+            .yell = Fight::Fighter::Yell(0),
+            .buff = Fight::StatusEffect::Buff::Default(),
+            .attackRandomMap = weights,
+        });
     } else {
-        return Fight::EnemyFighterFactory::Create(
-            Fighter::FighterId(200 + slot), Fighter::Name("enemy"), Fighter::Name("enemy"), Fighter::Rank(40),
-            Fighter::HP(stats.hp), Fighter::Attack(stats.attack), Fighter::Agility(stats.agility + slot),
-            Fight::StatusEffect::AttackRate(0), Fight::StatusEffect::DefenseRate(stats.defenseRate), normal1,
-            normal2, skill1, skill2, position, Fighter::HP(stats.hp), Fight::Fighter::Power(0),
-            VRDA::Domain::Card::SpecialSkillId(1), VRDA::Domain::Card::SpecialSkillScope::Single,
-            VRDA::Domain::Card::SpecialSkillPower(1200), Fight::EnemyCharacterType::Main,
-            VRDA::Domain::Card::Attribute::IType::Strike, Fight::StatusEffect::Buff::Default(), weights);
+        return Fight::EnemyFighterFactory::Create({
+            .id = Fighter::FighterId(200 + slot),
+            .name = Fighter::Name("enemy"),
+            .fullName = Fighter::Name("enemy"),
+            .rank = Fighter::Rank(40),
+            .hp = Fighter::HP(stats.hp),
+            .attack = Fighter::Attack(stats.attack),
+            .agility = Fighter::Agility(stats.agility + slot),
+            .attackRate = Fight::StatusEffect::AttackRate(0),
+            .defenseRate = Fight::StatusEffect::DefenseRate(stats.defenseRate),
+            .normal1 = normal1,
+            .normal2 = normal2,
+            .skill1 = skill1,
+            .skill2 = skill2,
+            .position = position,
+            .maxHP = Fighter::HP(stats.hp),
+            .power = Fight::Fighter::Power(0),
+            .specialSkillId = VRDA::Domain::Card::SpecialSkillId(1),
+            .specialSkillScope = VRDA::Domain::Card::SpecialSkillScope::Single,
+            .specialSkillPower = VRDA::Domain::Card::SpecialSkillPower(1200),
+            .enemyCharacterType = Fight::EnemyCharacterType::Main,
+            .attribute = VRDA::Domain::Card::Attribute::IType::Strike,
+            .buff = Fight::StatusEffect::Buff::Default(),
+            .attackRandomMap = weights,
+        });
     }
 }
 

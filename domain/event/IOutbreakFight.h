@@ -25,15 +25,27 @@ class OutbreakFightFactory {
 public:
     OutbreakFightFactory() = delete;
 
+    // What it is made of, named at the call: OutbreakFightFactory::CreateNew({.id = ..., .key = ...}).
+    struct Fields {
+        Fight::FightId id;
+        Fight::FightHashKey key;
+        Fight::Type type;
+        std::shared_ptr<const Fight::Stage::IStage> stage;
+        Player::FP consumedFp;
+        std::shared_ptr<const Fight::IPlayerTeam> playerTeam;
+        std::shared_ptr<const Fight::IEnemyTeam> enemyTeam;
+        Domain::Fighter::Rank recommendRank;
+        Event::FightLevel fightLevel;
+        Player::Exp playerAcquiredExp;
+        PlayableFighter::Exp fighterAcquiredExp;
+        PlayableFighter::Friendship fighterAcquiredFriendship;
+        OutbreakEndAt endAt;
+        std::vector<std::shared_ptr<const Item::IItem>> dropItems;
+        Domain::ResourceCode resourceCode;
+    };
+
     // A new intruder fight: not yet played.
-    static std::shared_ptr<const IOutbreakFight> CreateNew(
-        Fight::FightId id, Fight::FightHashKey key, Fight::Type type,
-        std::shared_ptr<const Fight::Stage::IStage> stage, Player::FP consumedFp,
-        std::shared_ptr<const Fight::IPlayerTeam> playerTeam,
-        std::shared_ptr<const Fight::IEnemyTeam> enemyTeam, Domain::Fighter::Rank recommendRank,
-        Event::FightLevel fightLevel, Player::Exp playerAcquiredExp, PlayableFighter::Exp fighterAcquiredExp,
-        PlayableFighter::Friendship fighterAcquiredFriendship, OutbreakEndAt endAt,
-        std::vector<std::shared_ptr<const Item::IItem>> dropItems, Domain::ResourceCode resourceCode);
+    static std::shared_ptr<const IOutbreakFight> CreateNew(Fields fields);
 
 private:
     class OutbreakFightImpl;

@@ -70,18 +70,12 @@ private:
     Fight::MatchState m_matchStatus;
 };
 
-std::shared_ptr<const IOutbreakFight> OutbreakFightFactory::CreateNew(
-    Fight::FightId id, Fight::FightHashKey key, Fight::Type type,
-    std::shared_ptr<const Fight::Stage::IStage> stage, Player::FP consumedFp,
-    std::shared_ptr<const Fight::IPlayerTeam> playerTeam, std::shared_ptr<const Fight::IEnemyTeam> enemyTeam,
-    Domain::Fighter::Rank recommendRank, Event::FightLevel fightLevel, Player::Exp playerAcquiredExp,
-    PlayableFighter::Exp fighterAcquiredExp, PlayableFighter::Friendship fighterAcquiredFriendship,
-    OutbreakEndAt endAt, std::vector<std::shared_ptr<const Item::IItem>> dropItems,
-    Domain::ResourceCode resourceCode) {
+std::shared_ptr<const IOutbreakFight> OutbreakFightFactory::CreateNew(Fields f) {
     return std::make_shared<const OutbreakFightImpl>(
-        id, std::move(key), type, std::move(stage), consumedFp, std::move(playerTeam), std::move(enemyTeam),
-        recommendRank, fightLevel, playerAcquiredExp, fighterAcquiredExp, fighterAcquiredFriendship, endAt,
-        std::move(dropItems), std::move(resourceCode), Fight::MatchState::NotYet);
+        f.id, std::move(f.key), f.type, std::move(f.stage), f.consumedFp, std::move(f.playerTeam),
+        std::move(f.enemyTeam), f.recommendRank, f.fightLevel, f.playerAcquiredExp, f.fighterAcquiredExp,
+        f.fighterAcquiredFriendship, f.endAt, std::move(f.dropItems), std::move(f.resourceCode),
+        Fight::MatchState::NotYet);
 }
 
 }  // namespace VRDA::Domain::Event

@@ -44,28 +44,17 @@ public:
     }
 };
 
-std::shared_ptr<const IEnemyFighter> EnemyFighterFactory::Create(
-    Domain::Fighter::FighterId id, Domain::Fighter::Name name, Domain::Fighter::Name fullname,
-    Domain::Fighter::Rank rank, Domain::Fighter::HP hp, Domain::Fighter::Attack attack,
-    Domain::Fighter::Agility agility, StatusEffect::AttackRate attackRate,
-    StatusEffect::DefenseRate defenseRate, std::shared_ptr<const Domain::Fighter::NormalAttack> normal1,
-    std::shared_ptr<const Domain::Fighter::NormalAttack> normal2,
-    std::shared_ptr<const Domain::Fighter::Skill> skill1,
-    std::shared_ptr<const Domain::Fighter::Skill> skill2, Position::IType position, Domain::Fighter::HP maxHP,
-    Fighter::Power power, Card::SpecialSkillId specialSkillId, Card::SpecialSkillScope specialSkillScope,
-    Card::SpecialSkillPower specialSkillPower, Fight::EnemyCharacterType enemyCharacterType,
-    Card::Attribute::IType attribute, StatusEffect::Buff buff,
-    std::vector<Algorithm::Ramdom::Weighted<SkillNumber::IType>> attackRandomMap) {
+std::shared_ptr<const IEnemyFighter> EnemyFighterFactory::Create(Fields f) {
     // An enemy has no pictures of its own in a fight: its resource code is empty.
     auto shared = std::make_shared<const EnemyShared>(
-        EnemyShared{{id, std::move(name), std::move(fullname), rank, position, maxHP, std::move(normal1),
-                     std::move(normal2), std::move(skill1), std::move(skill2), Domain::ResourceCode(""),
-                     specialSkillId, specialSkillScope, specialSkillPower, attackRate, defenseRate,
-                     std::move(buff), std::move(attackRandomMap)},
-                    enemyCharacterType,
-                    attribute});
-    return std::make_shared<const EnemyFighterImpl>(std::move(shared),
-                                                    FighterActions::State{attack, agility, hp, power});
+        EnemyShared{{f.id, std::move(f.name), std::move(f.fullName), f.rank, f.position, f.maxHP,
+                     std::move(f.normal1), std::move(f.normal2), std::move(f.skill1), std::move(f.skill2),
+                     Domain::ResourceCode(""), f.specialSkillId, f.specialSkillScope, f.specialSkillPower,
+                     f.attackRate, f.defenseRate, std::move(f.buff), std::move(f.attackRandomMap)},
+                    f.enemyCharacterType,
+                    f.attribute});
+    return std::make_shared<const EnemyFighterImpl>(
+        std::move(shared), FighterActions::State{f.attack, f.agility, f.hp, f.power});
 }
 
 }  // namespace VRDA::Domain::Fight

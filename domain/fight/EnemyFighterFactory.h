@@ -14,19 +14,34 @@ class EnemyFighterFactory {
 public:
     EnemyFighterFactory() = delete;
 
-    static std::shared_ptr<const IEnemyFighter> Create(
-        Domain::Fighter::FighterId id, Domain::Fighter::Name name, Domain::Fighter::Name fullname,
-        Domain::Fighter::Rank rank, Domain::Fighter::HP hp, Domain::Fighter::Attack attack,
-        Domain::Fighter::Agility agility, StatusEffect::AttackRate attackRate,
-        StatusEffect::DefenseRate defenseRate, std::shared_ptr<const Domain::Fighter::NormalAttack> normal1,
-        std::shared_ptr<const Domain::Fighter::NormalAttack> normal2,
-        std::shared_ptr<const Domain::Fighter::Skill> skill1,
-        std::shared_ptr<const Domain::Fighter::Skill> skill2, Position::IType position,
-        Domain::Fighter::HP maxHP, Fighter::Power power, Card::SpecialSkillId specialSkillId,
-        Card::SpecialSkillScope specialSkillScope, Card::SpecialSkillPower specialSkillPower,
-        Fight::EnemyCharacterType enemyCharacterType, Card::Attribute::IType attribute,
-        StatusEffect::Buff buff,
-        std::vector<Algorithm::Ramdom::Weighted<SkillNumber::IType>> attackRandomMap);
+    // What a fighter is made of, named at the call: EnemyFighterFactory::Create({.id = ..., .name = ...}).
+    struct Fields {
+        Domain::Fighter::FighterId id;
+        Domain::Fighter::Name name;
+        Domain::Fighter::Name fullName;
+        Domain::Fighter::Rank rank;
+        Domain::Fighter::HP hp;
+        Domain::Fighter::Attack attack;
+        Domain::Fighter::Agility agility;
+        StatusEffect::AttackRate attackRate;
+        StatusEffect::DefenseRate defenseRate;
+        std::shared_ptr<const Domain::Fighter::NormalAttack> normal1;
+        std::shared_ptr<const Domain::Fighter::NormalAttack> normal2;
+        std::shared_ptr<const Domain::Fighter::Skill> skill1;
+        std::shared_ptr<const Domain::Fighter::Skill> skill2;
+        Position::IType position;
+        Domain::Fighter::HP maxHP;
+        Fighter::Power power;
+        Card::SpecialSkillId specialSkillId;
+        Card::SpecialSkillScope specialSkillScope;
+        Card::SpecialSkillPower specialSkillPower;
+        Fight::EnemyCharacterType enemyCharacterType;
+        Card::Attribute::IType attribute;
+        StatusEffect::Buff buff;
+        std::vector<Algorithm::Ramdom::Weighted<SkillNumber::IType>> attackRandomMap;
+    };
+
+    static std::shared_ptr<const IEnemyFighter> Create(Fields fields);
 
 private:
     class EnemyFighterImpl;

@@ -10,31 +10,12 @@ namespace VRDA::Domain::Fight {
 
 class FightFactory::FightImpl final : public IFight {
 public:
-    struct Fields {
-        FightId id;
-        Fight::FightHashKey fightHashKey;
-        Fight::Type type;
-        std::shared_ptr<const Stage::IStage> stage;
-        Player::FP consumedFp;
-        Fight::State status;
-        Difficulty::IType difficultly;
-        std::shared_ptr<const IPlayerTeam> playerTeam;
-        std::shared_ptr<const IEnemyTeam> enemyTeam;
-        Domain::Fighter::Rank recommendRank;
-        Player::Exp playerAcquiredExp;
-        PlayableFighter::Exp fighterAcquiredExp;
-        PlayableFighter::Friendship fighterAcquiredFriendship;
-        Fight::DayOfTheWeek dayType;
-        Fight::MatchState matchStatus;
-        std::vector<std::shared_ptr<const Item::IItem>> dropItems;
-        Domain::ResourceCode resourceCode;
-    };
-
-    explicit FightImpl(Fields fields) : m(std::move(fields)) {}
+    FightImpl(Fields fields, Fight::MatchState matchStatus)
+        : m(std::move(fields)), m_matchStatus(matchStatus) {}
 
     FightId Id() const override { return m.id; }
     Fight::Type Type() const override { return m.type; }
-    const Fight::FightHashKey& FightHashKey() const override { return m.fightHashKey; }
+    const Fight::FightHashKey& FightHashKey() const override { return m.key; }
     const std::shared_ptr<const Stage::IStage>& Stage() const override { return m.stage; }
     Player::FP ConsumedFp() const override { return m.consumedFp; }
     const std::shared_ptr<const IPlayerTeam>& PlayerTeam() const override { return m.playerTeam; }
@@ -50,15 +31,14 @@ public:
     Fight::State Status() const override { return m.status; }
     Difficulty::IType Difficultly() const override { return m.difficultly; }
     Fight::DayOfTheWeek DayType() const override { return m.dayType; }
-    Fight::MatchState MatchStatus() const override { return m.matchStatus; }
+    Fight::MatchState MatchStatus() const override { return m_matchStatus; }
 
     System::IResult<std::shared_ptr<const IFight>> Start(
         std::shared_ptr<const IPlayerTeam> playerTeam) const override {
         Fields next = m;
         next.playerTeam = std::move(playerTeam);
         next.status = KeptIfCompleted();
-        next.matchStatus = MatchState::Ongoing;
-        return Answer(std::move(next));
+        return Answer(std::move(next), MatchState::Ongoing);
     }
 
     System::IResult<std::shared_ptr<const IFight>> MakePlayerWin(
@@ -66,15 +46,13 @@ public:
         Fields next = m;
         next.status = State::Completed;
         next.dropItems = std::move(acquiredItems);
-        next.matchStatus = MatchState::PlayerWon;
-        return Answer(std::move(next));
+        return Answer(std::move(next), MatchState::PlayerWon);
     }
 
     System::IResult<std::shared_ptr<const IFight>> MakeEnemyWin() const override {
         Fields next = m;
         next.status = KeptIfCompleted();
-        next.matchStatus = MatchState::EnemyWon;
-        return Answer(std::move(next));
+        return Answer(std::move(next), MatchState::EnemyWon);
     }
 
     System::IResult<std::vector<AttackResult>> GetAttackResults() const override {
@@ -89,65 +67,33 @@ private:
     Fight::State KeptIfCompleted() const {
         return m.status == State::Completed ? State::Completed : State::Incomplete;
     }
-    static System::IResult<std::shared_ptr<const IFight>> Answer(Fields fields) {
+    static System::IResult<std::shared_ptr<const IFight>> Answer(Fields fields,
+                                                                 Fight::MatchState matchStatus) {
         return System::Result::Success(
-            std::shared_ptr<const IFight>(std::make_shared<const FightImpl>(std::move(fields))));
+            std::shared_ptr<const IFight>(std::make_shared<const FightImpl>(std::move(fields), matchStatus)));
     }
 
     Fields m;
+    Fight::MatchState m_matchStatus;
 };
 
-std::shared_ptr<const IFight> FightFactory::Create(
-    FightId id, Fight::FightHashKey key, Fight::Type type, std::shared_ptr<const Stage::IStage> stage,
-    Player::FP consumedFp, Fight::State status, Difficulty::IType difficultly,
-    std::shared_ptr<const IPlayerTeam> playerTeam, std::shared_ptr<const IEnemyTeam> enemyTeam,
-    Domain::Fighter::Rank recommendRank, Player::Exp playerAcquiredExp,
-    PlayableFighter::Exp fighterAcquiredExp, PlayableFighter::Friendship fighterAcquiredFriendship,
-    Fight::DayOfTheWeek dayType, std::vector<std::shared_ptr<const Item::IItem>> dropItems,
-    Domain::ResourceCode resourceCode) {
-    return std::make_shared<const FightImpl>(FightImpl::Fields{
-        id, std::move(key), type, std::move(stage), consumedFp, status, difficultly, std::move(playerTeam),
-        std::move(enemyTeam), recommendRank, playerAcquiredExp, fighterAcquiredExp, fighterAcquiredFriendship,
-        dayType, MatchState::NotYet, std::move(dropItems), std::move(resourceCode)});
+std::shared_ptr<const IFight> FightFactory::Create(Fields fields) {
+    return std::make_shared<const FightImpl>(std::move(fields), MatchState::NotYet);
 }
 
-std::shared_ptr<const IFight> FightFactory::CreateNew(
-    FightId id, Fight::FightHashKey key, Fight::Type type, std::shared_ptr<const Stage::IStage> stage,
-    Player::FP consumedFp, Difficulty::IType difficultly, std::shared_ptr<const IPlayerTeam> playerTeam,
-    std::shared_ptr<const IEnemyTeam> enemyTeam, Domain::Fighter::Rank recommendRank,
-    Player::Exp playerAcquiredExp, PlayableFighter::Exp fighterAcquiredExp,
-    PlayableFighter::Friendship fighterAcquiredFriendship, Fight::DayOfTheWeek dayType,
-    std::vector<std::shared_ptr<const Item::IItem>> dropItems, Domain::ResourceCode resourceCode) {
-    return Create(id, std::move(key), type, std::move(stage), consumedFp, State::New, difficultly,
-                  std::move(playerTeam), std::move(enemyTeam), recommendRank, playerAcquiredExp,
-                  fighterAcquiredExp, fighterAcquiredFriendship, dayType, std::move(dropItems),
-                  std::move(resourceCode));
+std::shared_ptr<const IFight> FightFactory::CreateNew(Fields fields) {
+    fields.status = State::New;
+    return Create(std::move(fields));
 }
 
-std::shared_ptr<const IFight> FightFactory::CreateIncomplete(
-    FightId id, Fight::FightHashKey key, Fight::Type type, std::shared_ptr<const Stage::IStage> stage,
-    Player::FP consumedFp, Difficulty::IType difficultly, std::shared_ptr<const IPlayerTeam> playerTeam,
-    std::shared_ptr<const IEnemyTeam> enemyTeam, Domain::Fighter::Rank recommendRank,
-    Player::Exp playerAcquiredExp, PlayableFighter::Exp fighterAcquiredExp,
-    PlayableFighter::Friendship fighterAcquiredFriendship, Fight::DayOfTheWeek dayType,
-    std::vector<std::shared_ptr<const Item::IItem>> dropItems, Domain::ResourceCode resourceCode) {
-    return Create(id, std::move(key), type, std::move(stage), consumedFp, State::Incomplete, difficultly,
-                  std::move(playerTeam), std::move(enemyTeam), recommendRank, playerAcquiredExp,
-                  fighterAcquiredExp, fighterAcquiredFriendship, dayType, std::move(dropItems),
-                  std::move(resourceCode));
+std::shared_ptr<const IFight> FightFactory::CreateIncomplete(Fields fields) {
+    fields.status = State::Incomplete;
+    return Create(std::move(fields));
 }
 
-std::shared_ptr<const IFight> FightFactory::CreateCompleted(
-    FightId id, Fight::FightHashKey key, Fight::Type type, std::shared_ptr<const Stage::IStage> stage,
-    Player::FP consumedFp, Difficulty::IType difficultly, std::shared_ptr<const IPlayerTeam> playerTeam,
-    std::shared_ptr<const IEnemyTeam> enemyTeam, Domain::Fighter::Rank recommendRank,
-    Player::Exp playerAcquiredExp, PlayableFighter::Exp fighterAcquiredExp,
-    PlayableFighter::Friendship fighterAcquiredFriendship, Fight::DayOfTheWeek dayType,
-    std::vector<std::shared_ptr<const Item::IItem>> dropItems, Domain::ResourceCode resourceCode) {
-    return Create(id, std::move(key), type, std::move(stage), consumedFp, State::Completed, difficultly,
-                  std::move(playerTeam), std::move(enemyTeam), recommendRank, playerAcquiredExp,
-                  fighterAcquiredExp, fighterAcquiredFriendship, dayType, std::move(dropItems),
-                  std::move(resourceCode));
+std::shared_ptr<const IFight> FightFactory::CreateCompleted(Fields fields) {
+    fields.status = State::Completed;
+    return Create(std::move(fields));
 }
 
 }  // namespace VRDA::Domain::Fight

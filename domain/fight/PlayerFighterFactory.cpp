@@ -52,28 +52,16 @@ private:
     Fighter::Yell m_yell;
 };
 
-std::shared_ptr<const IPlayerFighter> PlayerFighterFactory::Create(
-    Domain::Fighter::FighterId id, Domain::Fighter::Name name, Domain::Fighter::Name fullName,
-    Card::CardId cardId, MyCard::ImageDisplayState cardImageDisplayStatus, Domain::Fighter::Rank rank,
-    Domain::Fighter::HP hp, Domain::Fighter::Attack attack, Domain::Fighter::Agility agility,
-    StatusEffect::AttackRate attackRate, StatusEffect::DefenseRate defenseRate,
-    std::shared_ptr<const Domain::Fighter::NormalAttack> normal1,
-    std::shared_ptr<const Domain::Fighter::NormalAttack> normal2,
-    std::shared_ptr<const Domain::Fighter::Skill> skill1,
-    std::shared_ptr<const Domain::Fighter::Skill> skill2, Domain::ResourceCode resourceCode,
-    Card::SpecialSkillId specialSkillId, Card::SpecialSkillScope specialSkillScope,
-    Card::SpecialSkillPower specialSkillPower, Position::IType position, Domain::Fighter::HP maxHP,
-    Fighter::Power power, Fighter::Yell yell, StatusEffect::Buff buff,
-    std::vector<Algorithm::Ramdom::Weighted<SkillNumber::IType>> attackRandomMap) {
+std::shared_ptr<const IPlayerFighter> PlayerFighterFactory::Create(Fields f) {
     auto shared = std::make_shared<const PlayerShared>(
-        PlayerShared{{id, std::move(name), std::move(fullName), rank, position, maxHP, std::move(normal1),
-                      std::move(normal2), std::move(skill1), std::move(skill2), std::move(resourceCode),
-                      specialSkillId, specialSkillScope, specialSkillPower, attackRate, defenseRate,
-                      std::move(buff), std::move(attackRandomMap)},
-                     cardId,
-                     cardImageDisplayStatus});
-    return std::make_shared<const PlayerFighterImpl>(std::move(shared),
-                                                     FighterActions::State{attack, agility, hp, power}, yell);
+        PlayerShared{{f.id, std::move(f.name), std::move(f.fullName), f.rank, f.position, f.maxHP,
+                      std::move(f.normal1), std::move(f.normal2), std::move(f.skill1), std::move(f.skill2),
+                      std::move(f.resourceCode), f.specialSkillId, f.specialSkillScope, f.specialSkillPower,
+                      f.attackRate, f.defenseRate, std::move(f.buff), std::move(f.attackRandomMap)},
+                     f.cardId,
+                     f.cardImageDisplayStatus});
+    return std::make_shared<const PlayerFighterImpl>(
+        std::move(shared), FighterActions::State{f.attack, f.agility, f.hp, f.power}, f.yell);
 }
 
 }  // namespace VRDA::Domain::Fight

@@ -14,19 +14,36 @@ class PlayerFighterFactory {
 public:
     PlayerFighterFactory() = delete;
 
-    static std::shared_ptr<const IPlayerFighter> Create(
-        Domain::Fighter::FighterId id, Domain::Fighter::Name name, Domain::Fighter::Name fullName,
-        Card::CardId cardId, MyCard::ImageDisplayState cardImageDisplayStatus, Domain::Fighter::Rank rank,
-        Domain::Fighter::HP hp, Domain::Fighter::Attack attack, Domain::Fighter::Agility agility,
-        StatusEffect::AttackRate attackRate, StatusEffect::DefenseRate defenseRate,
-        std::shared_ptr<const Domain::Fighter::NormalAttack> normal1,
-        std::shared_ptr<const Domain::Fighter::NormalAttack> normal2,
-        std::shared_ptr<const Domain::Fighter::Skill> skill1,
-        std::shared_ptr<const Domain::Fighter::Skill> skill2, Domain::ResourceCode resourceCode,
-        Card::SpecialSkillId specialSkillId, Card::SpecialSkillScope specialSkillScope,
-        Card::SpecialSkillPower specialSkillPower, Position::IType position, Domain::Fighter::HP maxHP,
-        Fighter::Power power, Fighter::Yell yell, StatusEffect::Buff buff,
-        std::vector<Algorithm::Ramdom::Weighted<SkillNumber::IType>> attackRandomMap);
+    // What a fighter is made of, named at the call: PlayerFighterFactory::Create({.id = ..., .name = ...}).
+    struct Fields {
+        Domain::Fighter::FighterId id;
+        Domain::Fighter::Name name;
+        Domain::Fighter::Name fullName;
+        Card::CardId cardId;
+        MyCard::ImageDisplayState cardImageDisplayStatus;
+        Domain::Fighter::Rank rank;
+        Domain::Fighter::HP hp;
+        Domain::Fighter::Attack attack;
+        Domain::Fighter::Agility agility;
+        StatusEffect::AttackRate attackRate;
+        StatusEffect::DefenseRate defenseRate;
+        std::shared_ptr<const Domain::Fighter::NormalAttack> normal1;
+        std::shared_ptr<const Domain::Fighter::NormalAttack> normal2;
+        std::shared_ptr<const Domain::Fighter::Skill> skill1;
+        std::shared_ptr<const Domain::Fighter::Skill> skill2;
+        Domain::ResourceCode resourceCode;
+        Card::SpecialSkillId specialSkillId;
+        Card::SpecialSkillScope specialSkillScope;
+        Card::SpecialSkillPower specialSkillPower;
+        Position::IType position;
+        Domain::Fighter::HP maxHP;
+        Fighter::Power power;
+        Fighter::Yell yell;
+        StatusEffect::Buff buff;
+        std::vector<Algorithm::Ramdom::Weighted<SkillNumber::IType>> attackRandomMap;
+    };
+
+    static std::shared_ptr<const IPlayerFighter> Create(Fields fields);
 
 private:
     class PlayerFighterImpl;

@@ -81,11 +81,23 @@ TEST(EventEntityTest, AnActiveEventEqualsThePlainEventOfItsId) {
 }
 
 TEST(OutbreakFightTest, ANewIntruderFightIsNotYetPlayed) {
-    const auto fight = OutbreakFightFactory::CreateNew(
-        Fight::FightId(9), Fight::FightHashKey("k"), Fight::Type::OutbreakBattle, nullptr, Player::FP(2),
-        nullptr, nullptr, Fighter::Rank(10), FightLevel(3), Player::Exp(100), PlayableFighter::Exp(50),
-        PlayableFighter::Friendship(5), OutbreakEndAt(Platform::DateTime(2019, 11, 1)), {},
-        ResourceCode("ob_9"));
+    const auto fight = OutbreakFightFactory::CreateNew({
+        .id = Fight::FightId(9),
+        .key = Fight::FightHashKey("k"),
+        .type = Fight::Type::OutbreakBattle,
+        .stage = nullptr,
+        .consumedFp = Player::FP(2),
+        .playerTeam = nullptr,
+        .enemyTeam = nullptr,
+        .recommendRank = Fighter::Rank(10),
+        .fightLevel = FightLevel(3),
+        .playerAcquiredExp = Player::Exp(100),
+        .fighterAcquiredExp = PlayableFighter::Exp(50),
+        .fighterAcquiredFriendship = PlayableFighter::Friendship(5),
+        .endAt = OutbreakEndAt(Platform::DateTime(2019, 11, 1)),
+        .dropItems = {},
+        .resourceCode = ResourceCode("ob_9"),
+    });
     EXPECT_EQ(fight->MatchStatus(), Fight::MatchState::NotYet);
     EXPECT_EQ(fight->Id(), Fight::FightId(9));
     EXPECT_EQ(fight->FightLevel(), FightLevel(3));

@@ -259,13 +259,31 @@ TEST(FightFighterTest, SelectTargetWeakestRefusesMaxHpZeroButAnyOpponentDoesNot)
     broken.position = 3;
     broken.hp = 10.0F;
     broken.maxHp = 0.0F;
-    const auto zero = EnemyFighterFactory::Create(
-        Domain::Fighter::FighterId(1), Domain::Fighter::Name("e"), Domain::Fighter::Name("e"),
-        Domain::Fighter::Rank(1), HP(10.0F), Domain::Fighter::Attack(1), Domain::Fighter::Agility(1),
-        StatusEffect::AttackRate(0), StatusEffect::DefenseRate(0), nullptr, nullptr, nullptr, nullptr,
-        Position::EnemyLeader, HP(0.0F), Fighter::Power(0), Card::SpecialSkillId(1),
-        Card::SpecialSkillScope::Single, Card::SpecialSkillPower(0), EnemyCharacterType::Mob,
-        Card::Attribute::None, StatusEffect::Buff::Default(), {});
+    const auto zero = EnemyFighterFactory::Create({
+        .id = Domain::Fighter::FighterId(1),
+        .name = Domain::Fighter::Name("e"),
+        .fullName = Domain::Fighter::Name("e"),
+        .rank = Domain::Fighter::Rank(1),
+        .hp = HP(10.0F),
+        .attack = Domain::Fighter::Attack(1),
+        .agility = Domain::Fighter::Agility(1),
+        .attackRate = StatusEffect::AttackRate(0),
+        .defenseRate = StatusEffect::DefenseRate(0),
+        .normal1 = nullptr,
+        .normal2 = nullptr,
+        .skill1 = nullptr,
+        .skill2 = nullptr,
+        .position = Position::EnemyLeader,
+        .maxHP = HP(0.0F),
+        .power = Fighter::Power(0),
+        .specialSkillId = Card::SpecialSkillId(1),
+        .specialSkillScope = Card::SpecialSkillScope::Single,
+        .specialSkillPower = Card::SpecialSkillPower(0),
+        .enemyCharacterType = EnemyCharacterType::Mob,
+        .attribute = Card::Attribute::None,
+        .buff = StatusEffect::Buff::Default(),
+        .attackRandomMap = {},
+    });
     const std::vector<std::shared_ptr<const IEnemyFighter>> opponents{zero};
     ScriptedRandom random({1, 1, 4});
     ScopedRandomSourceOverride scope(random);

@@ -57,28 +57,61 @@ struct FighterSetup {
 };
 
 inline std::shared_ptr<const IPlayerFighter> MakePlayer(const FighterSetup& s) {
-    return PlayerFighterFactory::Create(
-        Domain::Fighter::FighterId(s.id != 0 ? s.id : 100 + s.position), Domain::Fighter::Name("player"),
-        Domain::Fighter::Name("player full"), Card::CardId(500 + s.position),
-        MyCard::ImageDisplayState::Before, Domain::Fighter::Rank(s.rank), Domain::Fighter::HP(s.hp),
-        Domain::Fighter::Attack(s.attack), Domain::Fighter::Agility(s.agility),
-        StatusEffect::AttackRate(s.attackRate), StatusEffect::DefenseRate(s.defenseRate), s.normal1,
-        s.normal2, s.skill1, s.skill2, ResourceCode("p"), Card::SpecialSkillId(1), s.specialScope,
-        Card::SpecialSkillPower(s.specialEffectValue), Position::CreateBy(s.position),
-        Domain::Fighter::HP(s.maxHp != 0.0F ? s.maxHp : s.hp), Fighter::Power(s.power), Fighter::Yell(0),
-        StatusEffect::Buff::Default(), s.weights);
+    return PlayerFighterFactory::Create({
+        .id = Domain::Fighter::FighterId(s.id != 0 ? s.id : 100 + s.position),
+        .name = Domain::Fighter::Name("player"),
+        .fullName = Domain::Fighter::Name("player full"),
+        .cardId = Card::CardId(500 + s.position),
+        .cardImageDisplayStatus = MyCard::ImageDisplayState::Before,
+        .rank = Domain::Fighter::Rank(s.rank),
+        .hp = Domain::Fighter::HP(s.hp),
+        .attack = Domain::Fighter::Attack(s.attack),
+        .agility = Domain::Fighter::Agility(s.agility),
+        .attackRate = StatusEffect::AttackRate(s.attackRate),
+        .defenseRate = StatusEffect::DefenseRate(s.defenseRate),
+        .normal1 = s.normal1,
+        .normal2 = s.normal2,
+        .skill1 = s.skill1,
+        .skill2 = s.skill2,
+        .resourceCode = ResourceCode("p"),
+        .specialSkillId = Card::SpecialSkillId(1),
+        .specialSkillScope = s.specialScope,
+        .specialSkillPower = Card::SpecialSkillPower(s.specialEffectValue),
+        .position = Position::CreateBy(s.position),
+        .maxHP = Domain::Fighter::HP(s.maxHp != 0.0F ? s.maxHp : s.hp),
+        .power = Fighter::Power(s.power),
+        .yell = Fighter::Yell(0),
+        .buff = StatusEffect::Buff::Default(),
+        .attackRandomMap = s.weights,
+    });
 }
 
 inline std::shared_ptr<const IEnemyFighter> MakeEnemy(const FighterSetup& s) {
-    return EnemyFighterFactory::Create(
-        Domain::Fighter::FighterId(s.id != 0 ? s.id : 100 + s.position), Domain::Fighter::Name("enemy"),
-        Domain::Fighter::Name("enemy full"), Domain::Fighter::Rank(s.rank), Domain::Fighter::HP(s.hp),
-        Domain::Fighter::Attack(s.attack), Domain::Fighter::Agility(s.agility),
-        StatusEffect::AttackRate(s.attackRate), StatusEffect::DefenseRate(s.defenseRate), s.normal1,
-        s.normal2, s.skill1, s.skill2, Position::CreateBy(s.position),
-        Domain::Fighter::HP(s.maxHp != 0.0F ? s.maxHp : s.hp), Fighter::Power(s.power),
-        Card::SpecialSkillId(1), s.specialScope, Card::SpecialSkillPower(s.specialEffectValue),
-        EnemyCharacterType::Main, Card::Attribute::Strike, StatusEffect::Buff::Default(), s.weights);
+    return EnemyFighterFactory::Create({
+        .id = Domain::Fighter::FighterId(s.id != 0 ? s.id : 100 + s.position),
+        .name = Domain::Fighter::Name("enemy"),
+        .fullName = Domain::Fighter::Name("enemy full"),
+        .rank = Domain::Fighter::Rank(s.rank),
+        .hp = Domain::Fighter::HP(s.hp),
+        .attack = Domain::Fighter::Attack(s.attack),
+        .agility = Domain::Fighter::Agility(s.agility),
+        .attackRate = StatusEffect::AttackRate(s.attackRate),
+        .defenseRate = StatusEffect::DefenseRate(s.defenseRate),
+        .normal1 = s.normal1,
+        .normal2 = s.normal2,
+        .skill1 = s.skill1,
+        .skill2 = s.skill2,
+        .position = Position::CreateBy(s.position),
+        .maxHP = Domain::Fighter::HP(s.maxHp != 0.0F ? s.maxHp : s.hp),
+        .power = Fighter::Power(s.power),
+        .specialSkillId = Card::SpecialSkillId(1),
+        .specialSkillScope = s.specialScope,
+        .specialSkillPower = Card::SpecialSkillPower(s.specialEffectValue),
+        .enemyCharacterType = EnemyCharacterType::Main,
+        .attribute = Card::Attribute::Strike,
+        .buff = StatusEffect::Buff::Default(),
+        .attackRandomMap = s.weights,
+    });
 }
 
 // Setups for slots 0, 1, 2 and 3, 4, 5; a setup's position is set from its place.

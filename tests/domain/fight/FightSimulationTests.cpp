@@ -290,14 +290,31 @@ TEST(FightSimulationTest, BrokenStartingDataRaises) {
     // by MaxHp 0.
     const FighterSetup faster = NewFighter(100.0F, 10, 20);
     const auto players = MakePlayerTeam({faster, faster, faster});
-    auto zeroMaxHp = EnemyFighterFactory::Create(
-        Domain::Fighter::FighterId(1), Domain::Fighter::Name("e"), Domain::Fighter::Name("e"),
-        Domain::Fighter::Rank(1), Domain::Fighter::HP(100.0F), Domain::Fighter::Attack(1),
-        Domain::Fighter::Agility(1), StatusEffect::AttackRate(0), StatusEffect::DefenseRate(0),
-        Normal(SkillEffectArea::Single, 0), nullptr, nullptr, nullptr, Position::EnemyLeader,
-        Domain::Fighter::HP(0.0F), Fighter::Power(0), Card::SpecialSkillId(1),
-        Card::SpecialSkillScope::Single, Card::SpecialSkillPower(0), EnemyCharacterType::Mob,
-        Card::Attribute::None, StatusEffect::Buff::Default(), Testing::Only(SkillNumber::Normal1));
+    auto zeroMaxHp = EnemyFighterFactory::Create({
+        .id = Domain::Fighter::FighterId(1),
+        .name = Domain::Fighter::Name("e"),
+        .fullName = Domain::Fighter::Name("e"),
+        .rank = Domain::Fighter::Rank(1),
+        .hp = Domain::Fighter::HP(100.0F),
+        .attack = Domain::Fighter::Attack(1),
+        .agility = Domain::Fighter::Agility(1),
+        .attackRate = StatusEffect::AttackRate(0),
+        .defenseRate = StatusEffect::DefenseRate(0),
+        .normal1 = Normal(SkillEffectArea::Single, 0),
+        .normal2 = nullptr,
+        .skill1 = nullptr,
+        .skill2 = nullptr,
+        .position = Position::EnemyLeader,
+        .maxHP = Domain::Fighter::HP(0.0F),
+        .power = Fighter::Power(0),
+        .specialSkillId = Card::SpecialSkillId(1),
+        .specialSkillScope = Card::SpecialSkillScope::Single,
+        .specialSkillPower = Card::SpecialSkillPower(0),
+        .enemyCharacterType = EnemyCharacterType::Mob,
+        .attribute = Card::Attribute::None,
+        .buff = StatusEffect::Buff::Default(),
+        .attackRandomMap = Testing::Only(SkillNumber::Normal1),
+    });
     FighterSetup e4 = fine;
     e4.position = 4;
     FighterSetup e5 = fine;

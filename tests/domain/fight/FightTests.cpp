@@ -19,12 +19,24 @@ using Testing::FighterSetup;
 std::shared_ptr<const IFight> MakeFight(State status, const char* key = "key", std::int32_t id = 12,
                                         std::shared_ptr<const IPlayerTeam> players = nullptr,
                                         std::shared_ptr<const IEnemyTeam> enemies = nullptr) {
-    return FightFactory::Create(
-        FightId(id), FightHashKey(key), Type::ByDayOfTheWeek,
-        Stage::StageFactory::Create(Stage::StageId(3), Card::Attribute::Vital, ResourceCode("st")),
-        Player::FP(2), status, Difficulty::Hard, std::move(players), std::move(enemies),
-        Domain::Fighter::Rank(30), Player::Exp(100), PlayableFighter::Exp(50), PlayableFighter::Friendship(5),
-        DayOfTheWeek::Friday, {}, ResourceCode("bg"));
+    return FightFactory::Create({
+        .id = FightId(id),
+        .key = FightHashKey(key),
+        .type = Type::ByDayOfTheWeek,
+        .stage = Stage::StageFactory::Create(Stage::StageId(3), Card::Attribute::Vital, ResourceCode("st")),
+        .consumedFp = Player::FP(2),
+        .status = status,
+        .difficultly = Difficulty::Hard,
+        .playerTeam = std::move(players),
+        .enemyTeam = std::move(enemies),
+        .recommendRank = Domain::Fighter::Rank(30),
+        .playerAcquiredExp = Player::Exp(100),
+        .fighterAcquiredExp = PlayableFighter::Exp(50),
+        .fighterAcquiredFriendship = PlayableFighter::Friendship(5),
+        .dayType = DayOfTheWeek::Friday,
+        .dropItems = {},
+        .resourceCode = ResourceCode("bg"),
+    });
 }
 
 TEST(DifficultyTest, MembersAndNames) {
@@ -46,10 +58,23 @@ TEST(FightFactoryTest, EachFactorySetsItsStateAndNotYet) {
     const auto stage =
         Stage::StageFactory::Create(Stage::StageId(3), Card::Attribute::Vital, ResourceCode("st"));
     const auto make = [&](auto create) {
-        return create(FightId(1), FightHashKey("k"), Type::OutbreakBattle, stage, Player::FP(1),
-                      Difficulty::IType::Easy, nullptr, nullptr, Domain::Fighter::Rank(1), Player::Exp(0),
-                      PlayableFighter::Exp(0), PlayableFighter::Friendship(0), DayOfTheWeek::Non,
-                      std::vector<std::shared_ptr<const Item::IItem>>{}, ResourceCode(""));
+        // A status the factories must not take over.
+        return create({.id = FightId(1),
+                       .key = FightHashKey("k"),
+                       .type = Type::OutbreakBattle,
+                       .stage = stage,
+                       .consumedFp = Player::FP(1),
+                       .status = State::Incomplete,
+                       .difficultly = Difficulty::IType::Easy,
+                       .playerTeam = nullptr,
+                       .enemyTeam = nullptr,
+                       .recommendRank = Domain::Fighter::Rank(1),
+                       .playerAcquiredExp = Player::Exp(0),
+                       .fighterAcquiredExp = PlayableFighter::Exp(0),
+                       .fighterAcquiredFriendship = PlayableFighter::Friendship(0),
+                       .dayType = DayOfTheWeek::Non,
+                       .dropItems = {},
+                       .resourceCode = ResourceCode("")});
     };
     EXPECT_EQ(make(FightFactory::CreateNew)->Status(), State::New);
     EXPECT_EQ(make(FightFactory::CreateIncomplete)->Status(), State::Incomplete);

@@ -44,11 +44,23 @@ std::shared_ptr<const Event::IActiveEvent> ActiveEventOf(int id) {
 }
 
 std::shared_ptr<const Event::IOutbreakFight> IntruderFight(int id) {
-    return Event::OutbreakFightFactory::CreateNew(
-        Domain::Fight::FightId(id), Domain::Fight::FightHashKey("hash"), Domain::Fight::Type::OutbreakBattle,
-        nullptr, Domain::Player::FP(2), nullptr, nullptr, Domain::Fighter::Rank(1), Event::FightLevel(1),
-        Domain::Player::Exp(0), Domain::PlayableFighter::Exp(0), Domain::PlayableFighter::Friendship(0),
-        Event::OutbreakEndAt(Platform::DateTime::MaxValue()), {}, Domain::ResourceCode("intruder"));
+    return Event::OutbreakFightFactory::CreateNew({
+        .id = Domain::Fight::FightId(id),
+        .key = Domain::Fight::FightHashKey("hash"),
+        .type = Domain::Fight::Type::OutbreakBattle,
+        .stage = nullptr,
+        .consumedFp = Domain::Player::FP(2),
+        .playerTeam = nullptr,
+        .enemyTeam = nullptr,
+        .recommendRank = Domain::Fighter::Rank(1),
+        .fightLevel = Event::FightLevel(1),
+        .playerAcquiredExp = Domain::Player::Exp(0),
+        .fighterAcquiredExp = Domain::PlayableFighter::Exp(0),
+        .fighterAcquiredFriendship = Domain::PlayableFighter::Friendship(0),
+        .endAt = Event::OutbreakEndAt(Platform::DateTime::MaxValue()),
+        .dropItems = {},
+        .resourceCode = Domain::ResourceCode("intruder"),
+    });
 }
 
 Event::OutbreakFightResult FinishedAttempt() {

@@ -47,28 +47,62 @@ inline std::shared_ptr<const Fighter::Skill> WorkedExampleSkill(const char* name
 
 inline std::shared_ptr<const Fight::IPlayerFighter> WorkedExamplePlayer(std::int32_t id,
                                                                         Fight::Position::IType at) {
-    return Fight::PlayerFighterFactory::Create(
-        Fighter::FighterId(id), Fighter::Name("ミナ"), Fighter::Name("ミナfull"), Domain::Card::CardId(1),
-        Domain::MyCard::ImageDisplayState::Before, Fighter::Rank(100), Fighter::HP(100), Fighter::Attack(50),
-        Fighter::Agility(100), Fight::StatusEffect::AttackRate(100), Fight::StatusEffect::DefenseRate(100),
-        WorkedExampleNormal(), WorkedExampleNormal(), WorkedExampleSkill("スキルA", "Aの方のスキルだよ", 30),
-        WorkedExampleSkill("スキルB", "Bの方のスキルだよ", 50), Domain::ResourceCode("resourceCode"),
-        Domain::Card::SpecialSkillId(1), Domain::Card::SpecialSkillScope::Entire,
-        Domain::Card::SpecialSkillPower(10), at, Fighter::HP(100), Fight::Fighter::Power(0),
-        Fight::Fighter::Yell(0), WorkedExampleBuff(), WorkedExampleWeights());
+    return Fight::PlayerFighterFactory::Create({
+        .id = Fighter::FighterId(id),
+        .name = Fighter::Name("ミナ"),
+        .fullName = Fighter::Name("ミナfull"),
+        .cardId = Domain::Card::CardId(1),
+        .cardImageDisplayStatus = Domain::MyCard::ImageDisplayState::Before,
+        .rank = Fighter::Rank(100),
+        .hp = Fighter::HP(100),
+        .attack = Fighter::Attack(50),
+        .agility = Fighter::Agility(100),
+        .attackRate = Fight::StatusEffect::AttackRate(100),
+        .defenseRate = Fight::StatusEffect::DefenseRate(100),
+        .normal1 = WorkedExampleNormal(),
+        .normal2 = WorkedExampleNormal(),
+        .skill1 = WorkedExampleSkill("スキルA", "Aの方のスキルだよ", 30),
+        .skill2 = WorkedExampleSkill("スキルB", "Bの方のスキルだよ", 50),
+        .resourceCode = Domain::ResourceCode("resourceCode"),
+        .specialSkillId = Domain::Card::SpecialSkillId(1),
+        .specialSkillScope = Domain::Card::SpecialSkillScope::Entire,
+        .specialSkillPower = Domain::Card::SpecialSkillPower(10),
+        .position = at,
+        .maxHP = Fighter::HP(100),
+        .power = Fight::Fighter::Power(0),
+        .yell = Fight::Fighter::Yell(0),
+        .buff = WorkedExampleBuff(),
+        .attackRandomMap = WorkedExampleWeights(),
+    });
 }
 
 inline std::shared_ptr<const Fight::IEnemyFighter> WorkedExampleEnemy(std::int32_t id,
                                                                       Fight::Position::IType at) {
-    return Fight::EnemyFighterFactory::Create(
-        Fighter::FighterId(id), Fighter::Name("ミナ"), Fighter::Name("ミナ"), Fighter::Rank(100),
-        Fighter::HP(100), Fighter::Attack(50), Fighter::Agility(100), Fight::StatusEffect::AttackRate(100),
-        Fight::StatusEffect::DefenseRate(100), WorkedExampleNormal(), WorkedExampleNormal(),
-        WorkedExampleSkill("スキルA", "Aの方のスキルだよ", 30),
-        WorkedExampleSkill("スキルB", "Bの方のスキルだよ", 50), at, Fighter::HP(100),
-        Fight::Fighter::Power(0), Domain::Card::SpecialSkillId(1), Domain::Card::SpecialSkillScope::Entire,
-        Domain::Card::SpecialSkillPower(10), Fight::EnemyCharacterType::Main,
-        Domain::Card::Attribute::IType::Brave, WorkedExampleBuff(), WorkedExampleWeights());
+    return Fight::EnemyFighterFactory::Create({
+        .id = Fighter::FighterId(id),
+        .name = Fighter::Name("ミナ"),
+        .fullName = Fighter::Name("ミナ"),
+        .rank = Fighter::Rank(100),
+        .hp = Fighter::HP(100),
+        .attack = Fighter::Attack(50),
+        .agility = Fighter::Agility(100),
+        .attackRate = Fight::StatusEffect::AttackRate(100),
+        .defenseRate = Fight::StatusEffect::DefenseRate(100),
+        .normal1 = WorkedExampleNormal(),
+        .normal2 = WorkedExampleNormal(),
+        .skill1 = WorkedExampleSkill("スキルA", "Aの方のスキルだよ", 30),
+        .skill2 = WorkedExampleSkill("スキルB", "Bの方のスキルだよ", 50),
+        .position = at,
+        .maxHP = Fighter::HP(100),
+        .power = Fight::Fighter::Power(0),
+        .specialSkillId = Domain::Card::SpecialSkillId(1),
+        .specialSkillScope = Domain::Card::SpecialSkillScope::Entire,
+        .specialSkillPower = Domain::Card::SpecialSkillPower(10),
+        .enemyCharacterType = Fight::EnemyCharacterType::Main,
+        .attribute = Domain::Card::Attribute::IType::Brave,
+        .buff = WorkedExampleBuff(),
+        .attackRandomMap = WorkedExampleWeights(),
+    });
 }
 
 // Player fighters 101, 102, 103 against enemies 104, 105, 106, on a Brave stage, fought on Friday.
@@ -83,11 +117,23 @@ inline std::shared_ptr<const Fight::IFight> WorkedExampleFight() {
     auto stage =
         Fight::Stage::StageFactory::Create(Fight::Stage::StageId(1), Domain::Card::Attribute::IType::Brave,
                                            Domain::ResourceCode("resourceCode"));
-    return Fight::FightFactory::CreateNew(
-        Fight::FightId(1), Fight::FightHashKey("HashKey"), Fight::Type::ByDayOfTheWeek, stage,
-        Domain::Player::FP(5), Fight::Difficulty::IType::Easy, players, enemies, Fighter::Rank(1),
-        Domain::Player::Exp(10), Domain::PlayableFighter::Exp(10), Domain::PlayableFighter::Friendship(5),
-        Fight::DayOfTheWeek::Friday, {}, Domain::ResourceCode("resourceCode"));
+    return Fight::FightFactory::CreateNew({
+        .id = Fight::FightId(1),
+        .key = Fight::FightHashKey("HashKey"),
+        .type = Fight::Type::ByDayOfTheWeek,
+        .stage = stage,
+        .consumedFp = Domain::Player::FP(5),
+        .difficultly = Fight::Difficulty::IType::Easy,
+        .playerTeam = players,
+        .enemyTeam = enemies,
+        .recommendRank = Fighter::Rank(1),
+        .playerAcquiredExp = Domain::Player::Exp(10),
+        .fighterAcquiredExp = Domain::PlayableFighter::Exp(10),
+        .fighterAcquiredFriendship = Domain::PlayableFighter::Friendship(5),
+        .dayType = Fight::DayOfTheWeek::Friday,
+        .dropItems = {},
+        .resourceCode = Domain::ResourceCode("resourceCode"),
+    });
 }
 
 }  // namespace VRDA::UseCase::Fight::Testing

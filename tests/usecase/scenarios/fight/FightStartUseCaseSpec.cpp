@@ -78,9 +78,23 @@ protected:
 };
 
 TEST_F(FightStartUseCaseSpec, ファイト開始できる) {
-    const auto fight = Fight::FightFactory::CreateNew(
-        id, hashKey, type, stage, consumedFp, difficultly, playerTeam, enemyTeam, recommendRank,
-        playerAcquiredExp, fighterAcquiredExp, fighterAcquiredFriendship, dayType, dropItems, resourceCode);
+    const auto fight = Fight::FightFactory::CreateNew({
+        .id = id,
+        .key = hashKey,
+        .type = type,
+        .stage = stage,
+        .consumedFp = consumedFp,
+        .difficultly = difficultly,
+        .playerTeam = playerTeam,
+        .enemyTeam = enemyTeam,
+        .recommendRank = recommendRank,
+        .playerAcquiredExp = playerAcquiredExp,
+        .fighterAcquiredExp = fighterAcquiredExp,
+        .fighterAcquiredFriendship = fighterAcquiredFriendship,
+        .dayType = dayType,
+        .dropItems = dropItems,
+        .resourceCode = resourceCode,
+    });
     Tests::Support::MockFightRepository repository;
     EXPECT_CALL(repository, GetFightStartData(Fight::FightId(1), Domain::Team::TeamNumber(1)))
         .WillOnce([fight] {
