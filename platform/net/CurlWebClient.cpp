@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -85,6 +86,35 @@ std::string PartPathOf(const std::filesystem::path& target) {
     return target.string() + ".part";
 }
 
+bool HasBody(HttpMethod method) {
+    return method == HttpMethod::Post || method == HttpMethod::Put;
+}
+
+// Aborts asked for by cancelled requests, handed to the I/O thread. Shared with the cancellation
+// callbacks, which may outlive the client.
+struct AbortQueue {
+    std::mutex mutex;
+    CURLM* multi = nullptr;  // null once the client is going
+    std::vector<std::uint64_t> ids;
+
+    void Push(std::uint64_t id) {
+        std::lock_guard lock(mutex);
+        if (multi != nullptr) {
+            ids.push_back(id);
+            curl_multi_wakeup(multi);
+        }
+    }
+    std::vector<std::uint64_t> Take() {
+        std::lock_guard lock(mutex);
+        return std::exchange(ids, {});
+    }
+    void Close() {
+        std::lock_guard lock(mutex);
+        multi = nullptr;
+        ids.clear();
+    }
+};
+
 // One request on its way, owned by the I/O thread from submission to completion.
 struct Transfer {
     WebRequest request;
@@ -94,6 +124,8 @@ struct Transfer {
     std::shared_ptr<SynchronizationContext> context;
     SteadyClock::time_point started = SteadyClock::now();
     int redirects = 0;
+    std::uint64_t id = 0;
+    CancellationTokenRegistration abortRegistration;
 
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
@@ -155,6 +187,18 @@ struct Transfer {
             }
         } catch (...) {
             LogQuietly(": the failure cannot be handed back");
+        }
+    }
+
+    void Cancel() noexcept {
+        try {
+            if (context) {
+                context->Post([completion = completion]() mutable { completion.TrySetCanceled(); });
+            } else {
+                completion.TrySetCanceled();
+            }
+        } catch (...) {
+            LogQuietly(": the abort cannot be handed back");
         }
     }
 
@@ -260,6 +304,7 @@ public:
         if (m_multi == nullptr) {
             throw InvalidOperationException("libcurl cannot make a multi handle");
         }
+        m_aborts->multi = m_multi;
         m_thread = std::thread([this] { Run(); });
     }
 
@@ -270,7 +315,26 @@ public:
         }
         curl_multi_wakeup(m_multi);
         m_thread.join();
+        m_aborts->Close();
         curl_multi_cleanup(m_multi);
+    }
+
+    // Registers the abort of transfer with its request's cancellation; false when it is cancelled already.
+    bool WatchCancellation(Transfer& transfer) {
+        transfer.id = m_nextId.fetch_add(1);
+        if (!transfer.request.cancellation.CanBeCanceled()) {
+            return true;
+        }
+        if (transfer.request.cancellation.IsCancellationRequested()) {
+            return false;
+        }
+        std::weak_ptr<AbortQueue> aborts = m_aborts;
+        transfer.abortRegistration = transfer.request.cancellation.Register([aborts, id = transfer.id] {
+            if (auto queue = aborts.lock()) {
+                queue->Push(id);
+            }
+        });
+        return true;
     }
 
     void Submit(std::unique_ptr<Transfer> transfer) {
@@ -327,6 +391,9 @@ private:
         for (auto& transfer : incoming) {
             StartGuarded(std::move(transfer));
         }
+        for (const std::uint64_t id : m_aborts->Take()) {
+            AbortTransfer(id);
+        }
         int running = 0;
         curl_multi_perform(m_multi, &running);
         int left = 0;
@@ -359,6 +426,20 @@ private:
             Finish(easy, code);
         } catch (...) {
             Abandon(easy, "cannot finish the transfer: " + CurrentExceptionText());
+        }
+    }
+
+    // Drops a cancelled transfer at once; its task ends cancelled. One that already ended is left be.
+    void AbortTransfer(std::uint64_t id) noexcept {
+        for (auto it = m_active.begin(); it != m_active.end(); ++it) {
+            if (it->second->id == id) {
+                curl_multi_remove_handle(m_multi, it->first);
+                it->second->DropBody();
+                it->second->Cancel();
+                Log::Debug("HTTP " + it->second->Describe() + " aborted");
+                m_active.erase(it);
+                return;
+            }
         }
     }
 
@@ -429,13 +510,16 @@ private:
         // A reply that announces a larger body is refused before any of it arrives.
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
                          static_cast<curl_off_t>(std::min<std::uint64_t>(t.maxBodyBytes, INT64_MAX)));
-        if (t.method == HttpMethod::Post) {
+        if (HasBody(t.method)) {
             curl_easy_setopt(easy, CURLOPT_POST, 1L);
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                              static_cast<curl_off_t>(t.request.body.size()));
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.request.body.data());
         } else {
             curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        }
+        if (t.method == HttpMethod::Put || t.method == HttpMethod::Delete) {
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, t.method == HttpMethod::Put ? "PUT" : "DELETE");
         }
         if (curl_multi_add_handle(m_multi, easy) != CURLM_OK) {
             t.Fail(std::make_exception_ptr(InvalidOperationException("libcurl refused the transfer")));
@@ -453,7 +537,7 @@ private:
             const std::string line = value.empty() ? name + ";" : name + ": " + value;
             t.headerList = curl_slist_append(t.headerList, line.c_str());
         }
-        if (t.method == HttpMethod::Post) {
+        if (HasBody(t.method)) {
             if (!t.request.headers.Contains("Content-Type")) {
                 t.headerList = curl_slist_append(t.headerList, "Content-Type: application/octet-stream");
             }
@@ -472,6 +556,7 @@ private:
         t.currentUrl = location;
         if (status == 303 || ((status == 301 || status == 302) && t.method == HttpMethod::Post)) {
             t.method = HttpMethod::Get;
+            curl_easy_setopt(t.easy, CURLOPT_CUSTOMREQUEST, nullptr);
             curl_easy_setopt(t.easy, CURLOPT_HTTPGET, 1L);
             BuildHeaderList(t);
         }
@@ -590,6 +675,8 @@ private:
     std::mutex m_mutex;
     bool m_stopping = false;
     std::vector<std::unique_ptr<Transfer>> m_pending;
+    std::shared_ptr<AbortQueue> m_aborts = std::make_shared<AbortQueue>();
+    std::atomic<std::uint64_t> m_nextId{1};
     // Touched by the I/O thread only.
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> m_active;
     std::thread m_thread;
@@ -613,6 +700,9 @@ Task<WebResponse> CurlWebClient::Send(WebRequest request) {
                request.headers.ToLogText() + "]");
     transfer->request = std::move(request);
     auto task = transfer->completion.Task();
+    if (!m_impl->WatchCancellation(*transfer)) {
+        return Tasks::FromCanceled<WebResponse>();
+    }
     m_impl->Submit(std::move(transfer));
     return task;
 }

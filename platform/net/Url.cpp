@@ -29,6 +29,52 @@ std::string ResolveUrl(const std::string& base, const std::string& reference) {
     return resolved;
 }
 
+std::optional<UrlParts> ParseUrl(const std::string& url) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), &curl_url_cleanup);
+    if (!handle ||
+        curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    auto part = [&](CURLUPart which, unsigned flags) -> std::optional<std::string> {
+        char* text = nullptr;
+        const CURLUcode code = curl_url_get(handle.get(), which, &text, flags);
+        if (code != CURLUE_OK || text == nullptr) {
+            return std::nullopt;
+        }
+        std::string value(text);
+        curl_free(text);
+        return value;
+    };
+    auto lower = [](std::string text) {
+        for (char& c : text) {
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c - 'A' + 'a');
+            }
+        }
+        return text;
+    };
+    auto scheme = part(CURLUPART_SCHEME, 0);
+    auto host = part(CURLUPART_HOST, 0);
+    auto port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (!scheme || !host || host->empty() || !port) {
+        return std::nullopt;
+    }
+    UrlParts parts;
+    parts.scheme = lower(*scheme);
+    parts.host = lower(*host);
+    try {
+        parts.port = std::stoi(*port);
+    } catch (...) {
+        return std::nullopt;
+    }
+    parts.path = part(CURLUPART_PATH, 0).value_or("/");
+    if (parts.path.empty()) {
+        parts.path = "/";
+    }
+    parts.query = part(CURLUPART_QUERY, 0).value_or("");
+    return parts;
+}
+
 std::string PercentEncode(std::string_view text) {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string out;

@@ -17,7 +17,16 @@ bool IsTokenChar(char c) {
 }  // namespace
 
 std::string_view ToString(HttpMethod method) noexcept {
-    return method == HttpMethod::Post ? "POST" : "GET";
+    switch (method) {
+        case HttpMethod::Post:
+            return "POST";
+        case HttpMethod::Put:
+            return "PUT";
+        case HttpMethod::Delete:
+            return "DELETE";
+        default:
+            return "GET";
+    }
 }
 
 void ValidateRequest(const WebRequest& request) {

@@ -7,11 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/async/CancellationToken.h"
 #include "platform/net/HttpHeaders.h"
 
 namespace Platform::Net {
 
-enum class HttpMethod { Get, Post };
+enum class HttpMethod { Get, Post, Put, Delete };
 
 std::string_view ToString(HttpMethod method) noexcept;
 
@@ -26,9 +27,9 @@ inline constexpr std::chrono::milliseconds DefaultStallTimeout{30'000};
 struct WebRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;
-    // Sent in this order. A POST without "Content-Type" goes out as application/octet-stream.
+    // Sent in this order. A POST or PUT without "Content-Type" goes out as application/octet-stream.
     HttpHeaders headers;
-    // The raw bytes of a POST, sent unchanged; ignored for a GET.
+    // The raw bytes of a POST or PUT, sent unchanged; ignored for a GET or DELETE.
     std::string body;
     // When set, the reply body goes to this file instead of memory. The file appears only when the
     // reply succeeded (status 2xx); it is written beside under a temporary name and renamed.
@@ -39,6 +40,9 @@ struct WebRequest {
     std::chrono::milliseconds connectTimeout = DefaultConnectTimeout;
     std::chrono::milliseconds timeout = DefaultTimeout;
     std::chrono::milliseconds stallTimeout = DefaultStallTimeout;
+    // Cancelling aborts the request: the transfer is dropped at once (the server sees the connection
+    // close) and the task ends cancelled, whatever had arrived.
+    CancellationToken cancellation;
 };
 
 // A finished request: what came back, or that nothing did.

@@ -62,6 +62,28 @@ Platform::Task<WebResponse> FakeWebClient::Send(WebRequest request) {
     pending.request = request;
     pending.context = Platform::SynchronizationContext::Current();
     auto task = pending.completion.Task();
+    if (pending.request.cancellation.IsCancellationRequested()) {
+        return Platform::Tasks::FromCanceled<WebResponse>();
+    }
+    if (pending.request.cancellation.CanBeCanceled()) {
+        auto watch = pending.request.cancellation.Register(
+            [this, url = pending.url, completion = pending.completion, context = pending.context]() mutable {
+                {
+                    std::lock_guard lock(m_mutex);
+                    if (completion.Task().IsCompleted()) {
+                        return;
+                    }
+                    m_aborted.push_back(url);
+                }
+                if (context) {
+                    context->Post([completion]() mutable { completion.TrySetCanceled(); });
+                } else {
+                    completion.TrySetCanceled();
+                }
+            });
+        std::lock_guard lock(m_mutex);
+        m_abortWatches.push_back(std::move(watch));
+    }
     {
         std::lock_guard lock(m_mutex);
         m_requests.push_back(std::move(request));
@@ -162,6 +184,11 @@ std::size_t FakeWebClient::ReleaseAll() {
         Deliver(std::move(pending));
     }
     return released.size();
+}
+
+std::vector<std::string> FakeWebClient::Aborted() const {
+    std::lock_guard lock(m_mutex);
+    return m_aborted;
 }
 
 std::size_t FakeWebClient::HeldCount() const {

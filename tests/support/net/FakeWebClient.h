@@ -42,8 +42,9 @@ struct FakeReply {
 
 // The web layer of the client tests: replies scripted per URL, every request recorded with its
 // headers in order and its body bytes. A reply is handed back through the synchronisation context
-// that was current when the request was sent, never inside Send, as the real layer does. A request
-// to a URL without a script faults its task, so a test never passes on a reply it did not expect.
+// that was current when the request was sent, never inside Send, as the real layer does. Cancelling a
+// request's token aborts it as the real layer does: its task ends cancelled and the abort is recorded. A
+// request to a URL without a script faults its task, so a test never passes on a reply it did not expect.
 class FakeWebClient final : public Platform::Net::IWebClient {
 public:
     static std::shared_ptr<FakeWebClient> Create() { return std::make_shared<FakeWebClient>(); }
@@ -66,6 +67,9 @@ public:
     std::size_t ReleaseAll();
     std::size_t HeldCount() const;
 
+    // The URLs of the requests whose cancellation aborted them before they had ended, in order.
+    std::vector<std::string> Aborted() const;
+
 private:
     struct Pending {
         std::string url;
@@ -83,6 +87,8 @@ private:
     std::vector<Pending> m_held;
     // Requests that never complete are kept so their tasks stay pending instead of being cancelled.
     std::vector<Platform::TaskCompletionSource<Platform::Net::WebResponse>> m_never;
+    std::vector<std::string> m_aborted;
+    std::vector<Platform::CancellationTokenRegistration> m_abortWatches;
 };
 
 }  // namespace VRDA::Tests::Support
