@@ -321,10 +321,10 @@ TEST(KestroPersistTest, StaticFormsActOnTheFrameworksFiles) {
     auto context = Platform::ManualSynchronizationContext::Create();
     Platform::ScopedSynchronizationContext scope(context);
     std::optional<std::string> text;
+    bool written = false;
     Kestro::Persist_Update(
-        "lists", "main", std::string("テキスト"), [] {}, [](const std::string&) {});
-    ASSERT_TRUE(context->RunUntil([&] { return Kestro::Persist_IsExist("lists", "main"); }, 5000ms));
-    context->RunUntilIdle();
+        "lists", "main", std::string("テキスト"), [&] { written = true; }, [](const std::string&) {});
+    ASSERT_TRUE(context->RunUntil([&] { return written; }, 5000ms));
     Kestro::Persist_Load(
         "lists", "main", [&](const std::string& loaded) { text = loaded; }, [](const std::string&) {});
     ASSERT_TRUE(context->RunUntil([&] { return text.has_value(); }, 5000ms));
