@@ -288,7 +288,8 @@ Platform::Task<IResult<Team::RefreshResult>> TeamRepository::RepositoryImpl::Upd
     std::string body) {
     auto postTask = m_httpClient.Post(EndPoint::Team::Update, std::move(body));
     const Platform::Net::WebResponse response = co_await postTask;
-    const auto stored = WebRequestExt::DeserializeBody<Response>(response, [](const Response&) { return true; });
+    const auto stored =
+        WebRequestExt::DeserializeBody<Response>(response, [](const Response&) { return true; });
     if (const auto* failure = stored.AsFailure()) {
         co_return Result::Failure<Team::RefreshResult>(*failure);
     }
@@ -381,17 +382,18 @@ Platform::Task<IResult<Team::AutoCreateFightTeamTeams>> TeamRepository::Reposito
                                                           " has no owned card");
             }
             // Rarity, then level, then special power, all highest first; ties keep the pair order.
-            std::stable_sort(candidates.begin(), candidates.end(), [](const CardPair& left, const CardPair& right) {
-                const auto leftRarity = Domain::Card::Rarity::Value(left.card->Rarity());
-                const auto rightRarity = Domain::Card::Rarity::Value(right.card->Rarity());
-                if (leftRarity != rightRarity) {
-                    return leftRarity > rightRarity;
-                }
-                if (left.myCard->Level().Value() != right.myCard->Level().Value()) {
-                    return left.myCard->Level().Value() > right.myCard->Level().Value();
-                }
-                return SpecialSkillPower(*left.myCard) > SpecialSkillPower(*right.myCard);
-            });
+            std::stable_sort(candidates.begin(), candidates.end(),
+                             [](const CardPair& left, const CardPair& right) {
+                                 const auto leftRarity = Domain::Card::Rarity::Value(left.card->Rarity());
+                                 const auto rightRarity = Domain::Card::Rarity::Value(right.card->Rarity());
+                                 if (leftRarity != rightRarity) {
+                                     return leftRarity > rightRarity;
+                                 }
+                                 if (left.myCard->Level().Value() != right.myCard->Level().Value()) {
+                                     return left.myCard->Level().Value() > right.myCard->Level().Value();
+                                 }
+                                 return SpecialSkillPower(*left.myCard) > SpecialSkillPower(*right.myCard);
+                             });
             places[i] = Team::SlotFactory::CreateFightTeamSlot(
                 Team::SlotElement::Some(Team::Fighter(fighterId)),
                 Team::SlotElement::Some(Team::Card(candidates.front().myCard->Id(), fighterId)));
@@ -401,7 +403,8 @@ Platform::Task<IResult<Team::AutoCreateFightTeamTeams>> TeamRepository::Reposito
         result.SetTeams(Team::TeamFactory::CreateFightTeam(teamNumber, places[0], places[1], places[2]));
         return Platform::Tasks::FromResult(Result::Success(std::move(result)));
     } catch (...) {
-        return Platform::Tasks::FromException<IResult<Team::AutoCreateFightTeamTeams>>(std::current_exception());
+        return Platform::Tasks::FromException<IResult<Team::AutoCreateFightTeamTeams>>(
+            std::current_exception());
     }
 }
 

@@ -44,14 +44,15 @@ const std::vector<T>& OrEmpty(const std::optional<std::vector<T>>& list) {
 }
 
 std::optional<DB::Master::Training> FindTrainingRow(const DB::DatabaseHandle& connection,
-                                                     Training::TrainingId trainingId) {
+                                                    Training::TrainingId trainingId) {
     return DB::Master::Training::Map().ReadFirst(
         DB::Component::RequireDatabase(connection),
         {Platform::Sqlite::Where(&DB::Master::Training::TrainingId, Platform::Sqlite::Compare::Equal,
                                  trainingId.Value())});
 }
 
-DB::Master::Training RequireTrainingRow(const DB::DatabaseHandle& connection, Training::TrainingId trainingId) {
+DB::Master::Training RequireTrainingRow(const DB::DatabaseHandle& connection,
+                                        Training::TrainingId trainingId) {
     auto row = FindTrainingRow(connection, trainingId);
     if (!row) {
         throw Platform::InvalidOperationException("training " + std::to_string(trainingId.Value()) +
@@ -81,9 +82,10 @@ std::vector<std::shared_ptr<const Training::IReward>> RewardSteps(
     const auto lots = DB::Component::StageRewardLotEx::FetchStageRewardLots(connection);
     std::vector<std::shared_ptr<const Training::IReward>> steps;
     for (const RewardMessage& reward : OrEmpty(rewards)) {
-        steps.push_back(Training::RewardFactory::Create(Training::RewardSeq(reward.SortNum),
-                                                        LotRewards<Domain::Card::CardId>(OrEmpty(reward.DropCards), *lots),
-                                                        LotRewards<Domain::Item::ItemId>(OrEmpty(reward.DropItems), *lots)));
+        steps.push_back(Training::RewardFactory::Create(
+            Training::RewardSeq(reward.SortNum),
+            LotRewards<Domain::Card::CardId>(OrEmpty(reward.DropCards), *lots),
+            LotRewards<Domain::Item::ItemId>(OrEmpty(reward.DropItems), *lots)));
     }
     return steps;
 }
@@ -101,8 +103,9 @@ std::vector<Domain::Fighter::FighterId> EntryOf(const TeamMessage& team) {
 template <class RunMessage>
 IResult<TrainingPtr> StartRun(const Training::ITraining& listed, const RunMessage& run,
                               const DB::DatabaseHandle& connection, Training::BrokeCount brokeCount) {
-    return listed.Start(Training::Hash(run.HashKey.value_or(std::string())), Domain::Team::TeamNumber(run.Team.TeamNum),
-                        EntryOf(run.Team), RewardSteps(run.Rewards, connection), brokeCount);
+    return listed.Start(Training::Hash(run.HashKey.value_or(std::string())),
+                        Domain::Team::TeamNumber(run.Team.TeamNum), EntryOf(run.Team),
+                        RewardSteps(run.Rewards, connection), brokeCount);
 }
 
 Training::FinishResult ToFinishResult(const Messages::TrainingFinishPostResponse& reply,
@@ -255,8 +258,8 @@ TrainingPtr TrainingRepository::TrainingRepositoryImpl::CreateDisplay(const DB::
                                                                       bool isOngoing) {
     return Training::TrainingFactory::CreateDisplay(
         Training::TrainingId(row.TrainingId), Training::Name(row.TrainingName),
-        ConvertDomainDifficulty(row.Difficulty), Domain::Player::TP(row.UseTp), status, trainingType, isOngoing,
-        Domain::Player::Exp(row.AddPlayerExp), Domain::PlayableFighter::Exp(row.AddFighterExp),
+        ConvertDomainDifficulty(row.Difficulty), Domain::Player::TP(row.UseTp), status, trainingType,
+        isOngoing, Domain::Player::Exp(row.AddPlayerExp), Domain::PlayableFighter::Exp(row.AddFighterExp),
         Domain::PlayableFighter::Friendship(row.AddFighterFavorite), Training::BrokeCount(0),
         Domain::ResourceCode(row.ResourceCode));
 }
@@ -285,9 +288,9 @@ TrainingRepository::TrainingRepositoryImpl::GetTraingListInfo() {
     std::vector<TrainingPtr> trainings;
     for (const auto& listed : OrEmpty(reply.TrainingList)) {
         const Training::TrainingId id(listed.TrainingId);
-        trainings.push_back(CreateDisplay(RequireTrainingRow(connection, id), ConvertDomainClearState(listed.ClearState),
-                                          ConvertDomainTrainingType(listed.TrainingType),
-                                          reply.SuspensionId == listed.TrainingId));
+        trainings.push_back(CreateDisplay(
+            RequireTrainingRow(connection, id), ConvertDomainClearState(listed.ClearState),
+            ConvertDomainTrainingType(listed.TrainingType), reply.SuspensionId == listed.TrainingId));
     }
     auto registerTask = m_cache.RegisterList(std::move(trainings));
     const auto registered = co_await registerTask;
@@ -328,12 +331,13 @@ Platform::Task<IResult<TrainingPtr>> TrainingRepository::TrainingRepositoryImpl:
     if (const auto* success = found.AsSuccess()) {
         listed = success->Result();
     } else {
-        listed = CreateDisplay(row, Training::State::New,
-                               row.IsEvent != 0 ? Training::TrainingType::Limited : Training::TrainingType::Daily,
-                               false);
+        listed = CreateDisplay(
+            row, Training::State::New,
+            row.IsEvent != 0 ? Training::TrainingType::Limited : Training::TrainingType::Daily, false);
     }
 
-    const auto started = StartRun(*listed, decoded.AsSuccess()->Result(), connection, Training::BrokeCount(0));
+    const auto started =
+        StartRun(*listed, decoded.AsSuccess()->Result(), connection, Training::BrokeCount(0));
     if (const auto* failure = started.AsFailure()) {
         co_return Result::Failure<TrainingPtr>(*failure);
     }
@@ -384,7 +388,8 @@ Platform::Task<IResult<Domain::Event::EventId>> TrainingRepository::TrainingRepo
     Messages::TrainingSaveProgressPostRequest request;
     request.HashKey = HashText(*current);
     request.TrainingId = current->Id().Value();
-    auto postTask = m_httpClient.Post(EndPoint::Training::SaveProgress, Networking::JsonSerializer::Serialize(request));
+    auto postTask =
+        m_httpClient.Post(EndPoint::Training::SaveProgress, Networking::JsonSerializer::Serialize(request));
     const Platform::Net::WebResponse response = co_await postTask;
     const auto decoded = WebRequestExt::DeserializeBody<Messages::TrainingSaveProgressPostResponse>(
         response, [](const Messages::TrainingSaveProgressPostResponse& reply) {
@@ -411,7 +416,8 @@ Platform::Task<IResult<Training::TrainingId>> TrainingRepository::TrainingReposi
     Messages::TrainingRetirePostRequest request;
     request.HashKey = HashText(*current);
     request.TrainingId = current->Id().Value();
-    auto postTask = m_httpClient.Post(EndPoint::Training::Retire, Networking::JsonSerializer::Serialize(request));
+    auto postTask =
+        m_httpClient.Post(EndPoint::Training::Retire, Networking::JsonSerializer::Serialize(request));
     const Platform::Net::WebResponse response = co_await postTask;
     const auto decoded = WebRequestExt::DeserializeBody<Messages::TrainingRetirePostResponse>(
         response, [](const Messages::TrainingRetirePostResponse&) { return true; });
@@ -437,7 +443,8 @@ Platform::Task<IResult<Training::FinishResult>> TrainingRepository::TrainingRepo
     Messages::TrainingFinishPostRequest request;
     request.TrainingId = current->Id().Value();
     request.HashKey = HashText(*current);
-    auto postTask = m_httpClient.Post(EndPoint::Training::Finish, Networking::JsonSerializer::Serialize(request));
+    auto postTask =
+        m_httpClient.Post(EndPoint::Training::Finish, Networking::JsonSerializer::Serialize(request));
     auto masterTask = DB::DBConnection::InstanceAsync();
     auto bothTask = Platform::Tasks::WhenAll(postTask, masterTask);
     co_await bothTask;
@@ -473,8 +480,8 @@ TrainingRepository::TrainingRepositoryImpl::GetTrainingFighters() {
     }
     const TrainingPtr current = loaded.AsSuccess()->Result();
     if (!current) {
-        co_return Result::Unexpected<std::vector<Domain::Fighter::FighterId>>(
-            std::make_exception_ptr(Platform::InvalidOperationException("no training run to read the fighters of")));
+        co_return Result::Unexpected<std::vector<Domain::Fighter::FighterId>>(std::make_exception_ptr(
+            Platform::InvalidOperationException("no training run to read the fighters of")));
     }
     co_return Result::Success(current->Entry());
 }

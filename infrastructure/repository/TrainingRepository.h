@@ -53,13 +53,17 @@ public:
     Platform::Task<Domain::System::IResult<Domain::Training::FinishResult>> Finish(
         Domain::Training::TrainingId trainingId) override;
     // On the device only: the listed training, cancelled, becomes current.
-    Platform::Task<Domain::System::IResult<TrainingPtr>> Suspend(Domain::Training::TrainingId trainingId) override;
+    Platform::Task<Domain::System::IResult<TrainingPtr>> Suspend(
+        Domain::Training::TrainingId trainingId) override;
     // Replaces the cached list. A listed training without a master row, or a state, type or
     // difficulty outside its table, throws.
-    Platform::Task<Domain::System::IResult<Domain::Training::GetTraingListInfoResult>> GetTraingListInfo() override;
+    Platform::Task<Domain::System::IResult<Domain::Training::GetTraingListInfoResult>> GetTraingListInfo()
+        override;
     // The listed training started again with the server's run; a broken count outside 0 to 10 throws.
-    Platform::Task<Domain::System::IResult<TrainingPtr>> Resume(Domain::Training::TrainingId trainingId) override;
-    Platform::Task<Domain::System::IResult<std::vector<Domain::Fighter::FighterId>>> GetTrainingFighters() override;
+    Platform::Task<Domain::System::IResult<TrainingPtr>> Resume(
+        Domain::Training::TrainingId trainingId) override;
+    Platform::Task<Domain::System::IResult<std::vector<Domain::Fighter::FighterId>>> GetTrainingFighters()
+        override;
     Platform::Task<Domain::System::IResult<bool>> SetTrainingSpeed(bool isFaster) override;
     Platform::Task<Domain::System::IResult<bool>> GetTrainingSpeed() override;
 

@@ -58,7 +58,8 @@ Platform::Task<IResult<Training::CRegisterListResult>> TrainingCache::TrainingCa
     });
 }
 
-Platform::Task<IResult<TrainingPtr>> TrainingCache::TrainingCacheImpl::FindById(Training::TrainingId trainingid) {
+Platform::Task<IResult<TrainingPtr>> TrainingCache::TrainingCacheImpl::FindById(
+    Training::TrainingId trainingid) {
     if (const TrainingPtr* training = m_listCache.Find(trainingid)) {
         return Platform::Tasks::FromResult(Result::Success(*training));
     }

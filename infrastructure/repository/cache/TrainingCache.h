@@ -45,7 +45,8 @@ public:
 
 private:
     std::shared_ptr<Domain::Training::ITraining> m_trainingCache;
-    Platform::OrderedMap<Domain::Training::TrainingId, std::shared_ptr<Domain::Training::ITraining>> m_listCache;
+    Platform::OrderedMap<Domain::Training::TrainingId, std::shared_ptr<Domain::Training::ITraining>>
+        m_listCache;
 };
 
 }  // namespace VRDA::Infrastructure::Repository::Cache

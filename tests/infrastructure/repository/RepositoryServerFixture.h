@@ -36,15 +36,22 @@ protected:
         Support::FixtureDatabase(m_directory / "files" / "master.db").MasterSchema().Sql(sql).Build();
         Open();
     }
-    // The sample master.db that the build makes.
-    void SampleMaster() {
-        std::filesystem::copy_file(Support::SampleDatabasePath("master"), m_directory / "files" / "master.db",
+    // The sample master.db that the build makes, changed by sql.
+    void SampleMaster(std::string_view sql = {}) {
+        const auto path = m_directory / "files" / "master.db";
+        std::filesystem::copy_file(Support::SampleDatabasePath("master"), path,
                                    std::filesystem::copy_options::overwrite_existing);
+        if (!sql.empty()) {
+            Platform::Sqlite::Database::Open(path.string(), Platform::Sqlite::OpenMode::ReadWrite)
+                ->Execute(sql);
+        }
         Open();
     }
 
     std::string Url(std::string_view path) const { return std::string(ApiBase) + std::string(path); }
-    void Reply(std::string_view path, std::string body) { web->Script(Url(path), Support::FakeReply::Ok(std::move(body))); }
+    void Reply(std::string_view path, std::string body) {
+        web->Script(Url(path), Support::FakeReply::Ok(std::move(body)));
+    }
     void ReplyOnce(std::string_view path, std::string body) {
         web->ScriptOnce(Url(path), Support::FakeReply::Ok(std::move(body)));
     }
@@ -81,6 +88,7 @@ protected:
     }
 
     Support::FakeSaveDataConnection save;
+    Support::TempDirectory directory;
 
 private:
     void Open() {
@@ -91,7 +99,8 @@ private:
 
     Support::TempDirectory m_directory;
     Infrastructure::DB::Connection::TestScope m_databases{
-        Infrastructure::DB::DatabaseFolders{m_directory / "files", (m_directory / "package").string()}, nullptr};
+        Infrastructure::DB::DatabaseFolders{m_directory / "files", (m_directory / "package").string()},
+        nullptr};
     Support::ScopedSaveDataConnection m_saveScope{save};
 };
 

@@ -38,7 +38,8 @@ std::string Describe(const Team::IFightTeamSlot& slot) {
     const auto* fighter = SomeOf(slot.Fighter());
     const auto* card = SomeOf(slot.Card());
     return (fighter ? std::to_string(fighter->Id().Value()) : "-") + "/" +
-           (card ? std::to_string(card->Id().Value()) + "@" + std::to_string(card->Fighter().Id().Value()) : "-");
+           (card ? std::to_string(card->Id().Value()) + "@" + std::to_string(card->Fighter().Id().Value())
+                 : "-");
 }
 std::string Describe(const Team::ITrainingTeamSlot& slot) {
     const auto* fighter = SomeOf(slot.Fighter());
@@ -50,8 +51,8 @@ std::string Describe(const Team::IFavoriteTeamSlot& slot) {
 }
 template <class Slot>
 std::string Describe(const Team::ITeam<Slot>& team) {
-    return std::to_string(team.Id().Value()) + ": " + Describe(*team.Leader()) + " " + Describe(*team.Second()) +
-           " " + Describe(*team.Third());
+    return std::to_string(team.Id().Value()) + ": " + Describe(*team.Leader()) + " " +
+           Describe(*team.Second()) + " " + Describe(*team.Third());
 }
 template <class Record>
 std::vector<std::string> Describe(const Record& record) {
@@ -71,14 +72,17 @@ std::string ListBody(const std::string& battleTeams, const std::string& training
 
 class TeamRepositoryTest : public Tests::Repository::RepositoryServerFixture {
 protected:
-    TeamRepositoryTest() { Master(""); }
+    TeamRepositoryTest() { SampleMaster(); }
 
-    std::shared_ptr<const Team::IFightTeamSlot> FightSlot(std::optional<int> fighter, std::optional<long> card) {
-        auto fighterElement = fighter ? Team::SlotElement::Some(Team::Fighter(Domain::Fighter::FighterId(*fighter)))
-                                      : Team::SlotElement::None<Team::Fighter>();
-        auto cardElement = card ? Team::SlotElement::Some(Team::Card(Domain::MyCard::CardId(*card),
-                                                                     Domain::Fighter::FighterId(fighter.value_or(0))))
-                                : Team::SlotElement::None<Team::Card>();
+    std::shared_ptr<const Team::IFightTeamSlot> FightSlot(std::optional<int> fighter,
+                                                          std::optional<long> card) {
+        auto fighterElement =
+            fighter ? Team::SlotElement::Some(Team::Fighter(Domain::Fighter::FighterId(*fighter)))
+                    : Team::SlotElement::None<Team::Fighter>();
+        auto cardElement =
+            card ? Team::SlotElement::Some(Team::Card(Domain::MyCard::CardId(*card),
+                                                      Domain::Fighter::FighterId(fighter.value_or(0))))
+                 : Team::SlotElement::None<Team::Card>();
         return Team::SlotFactory::CreateFightTeamSlot(fighterElement, cardElement);
     }
     std::shared_ptr<const Team::ITrainingTeamSlot> TrainingSlot(std::optional<int> fighter) {
@@ -86,7 +90,8 @@ protected:
             fighter ? Team::SlotElement::Some(Team::Fighter(Domain::Fighter::FighterId(*fighter)))
                     : Team::SlotElement::None<Team::Fighter>());
     }
-    std::shared_ptr<const Team::IFavoriteTeamSlot> FavoriteSlot(std::optional<long> card, bool awaken = false) {
+    std::shared_ptr<const Team::IFavoriteTeamSlot> FavoriteSlot(std::optional<long> card,
+                                                                bool awaken = false) {
         return Team::SlotFactory::CreateFavoriteTeamSlot(
             card ? Team::SlotElement::Some(Team::Favorite(Domain::MyCard::CardId(*card), awaken))
                  : Team::SlotElement::None<Team::Favorite>());
@@ -96,13 +101,15 @@ protected:
 };
 
 TEST_F(TeamRepositoryTest, TheListFillsEachTeamsPlacesInOrderAndShortListsEndInEmptyPlaces) {
-    Reply(LIST, ListBody(
-                    R"([{"team_num":1,"entry":[{"card_uid":11,"fighter_id":1},{"card_uid":null,"fighter_id":2},{"card_uid":13,"fighter_id":null}]},
+    Reply(
+        LIST,
+        ListBody(
+            R"([{"team_num":1,"entry":[{"card_uid":11,"fighter_id":1},{"card_uid":null,"fighter_id":2},{"card_uid":13,"fighter_id":null}]},
                         {"team_num":2,"entry":[{"card_uid":21,"fighter_id":4}]},
                         {"team_num":3,"entry":[]},
                         {"team_num":4}])",
-                    R"([{"team_num":1,"entry":[{"fighter_id":7},{"fighter_id":null}]}])",
-                    R"([{"team_num":1,"entry":[{"card_uid":31},{"card_uid":32,"card_graphic":1},{"card_uid":33,"card_graphic":2}]}])"));
+            R"([{"team_num":1,"entry":[{"fighter_id":7},{"fighter_id":null}]}])",
+            R"([{"team_num":1,"entry":[{"card_uid":31},{"card_uid":32,"card_graphic":1},{"card_uid":33,"card_graphic":2}]}])"));
 
     const auto answer = Await(repository.GetAllTeams());
 
@@ -142,9 +149,11 @@ TEST_F(TeamRepositoryTest, AListThatCannotBePlacedFaults) {
         std::string body;
     } cases[] = {
         {"team number 5", ListBody(R"([{"team_num":5,"entry":[]}])")},
-        {"default team number 0", R"({"battle":{"default_team_num":0,"teams":[]},"training":{"default_team_num":1,"teams":[]},"favorite":{"default_team_num":1,"teams":[]}})"},
+        {"default team number 0",
+         R"({"battle":{"default_team_num":0,"teams":[]},"training":{"default_team_num":1,"teams":[]},"favorite":{"default_team_num":1,"teams":[]}})"},
         {"four entries",
-         ListBody(R"([{"team_num":1,"entry":[{"fighter_id":1},{"fighter_id":2},{"fighter_id":3},{"fighter_id":4}]}])")},
+         ListBody(
+             R"([{"team_num":1,"entry":[{"fighter_id":1},{"fighter_id":2},{"fighter_id":3},{"fighter_id":4}]}])")},
         {"not a team list", R"({"battle":[]})"},
     };
     for (const auto& c : cases) {
@@ -165,12 +174,14 @@ TEST_F(TeamRepositoryTest, AFightUpdateSendsTheFilledPlacesInOrderThenReadsTheLi
     Reply(LIST, ListBody(R"([{"team_num":2,"entry":[{"card_uid":22,"fighter_id":2},{"fighter_id":3}]}])"));
 
     // An empty leader: the second and third members move up one place each.
-    const auto answer = Await(repository.UpdateFightTeam(
-        Team::TeamFactory::CreateFightTeam(Team::TeamNumber(2), FightSlot(std::nullopt, 99), FightSlot(2, 22),
-                                           FightSlot(3, std::nullopt))));
+    const auto answer = Await(repository.UpdateFightTeam(Team::TeamFactory::CreateFightTeam(
+        Team::TeamNumber(2), FightSlot(std::nullopt, 99), FightSlot(2, 22), FightSlot(3, std::nullopt))));
 
     ASSERT_TRUE(answer.IsSuccess());
-    EXPECT_THAT(Sent(UPDATE), ElementsAre(R"({"category":"battle","team_num":2,"entry":[{"fighter_id":2,"card_uid":22},{"fighter_id":3,"card_uid":null}]})"));
+    EXPECT_THAT(
+        Sent(UPDATE),
+        ElementsAre(
+            R"({"category":"battle","team_num":2,"entry":[{"fighter_id":2,"card_uid":22},{"fighter_id":3,"card_uid":null}]})"));
     const auto requests = web->Requests();
     ASSERT_EQ(requests.size(), 2U);
     EXPECT_EQ(requests[0].url, Url(UPDATE));
@@ -181,20 +192,25 @@ TEST_F(TeamRepositoryTest, AFightUpdateSendsTheFilledPlacesInOrderThenReadsTheLi
 
 TEST_F(TeamRepositoryTest, TrainingAndFavouriteUpdatesSendTheirOwnEntries) {
     Reply(UPDATE, R"({"category":"x","team_num":1,"entry":[]})");
-    Reply(LIST, ListBody("[]", R"([{"team_num":2,"entry":[]}])",
-                         R"([{"team_num":1,"entry":[{"card_uid":41,"card_graphic":1}]},{"team_num":2,"entry":[]}])"));
+    Reply(
+        LIST,
+        ListBody("[]", R"([{"team_num":2,"entry":[]}])",
+                 R"([{"team_num":1,"entry":[{"card_uid":41,"card_graphic":1}]},{"team_num":2,"entry":[]}])"));
 
-    const auto training = Await(repository.UpdateTrainingTeam(Team::TeamFactory::CreateTrainingTeam(
-        Team::TeamNumber(2), TrainingSlot(std::nullopt), TrainingSlot(std::nullopt), TrainingSlot(std::nullopt))));
+    const auto training = Await(repository.UpdateTrainingTeam(
+        Team::TeamFactory::CreateTrainingTeam(Team::TeamNumber(2), TrainingSlot(std::nullopt),
+                                              TrainingSlot(std::nullopt), TrainingSlot(std::nullopt))));
     // The client keeps one favourite team: whatever number the edited team carries, it is team 1.
     const auto favorite = Await(repository.UpdateFavoriteCard(Team::TeamFactory::CreateFavoriteTeam(
         Team::TeamNumber(3), FavoriteSlot(41, true), FavoriteSlot(std::nullopt), FavoriteSlot(42, false))));
 
     ASSERT_TRUE(training.IsSuccess());
     ASSERT_TRUE(favorite.IsSuccess());
-    EXPECT_THAT(Sent(UPDATE),
-                ElementsAre(R"({"category":"training","team_num":2,"entry":[]})",
-                            R"({"category":"favorite","team_num":1,"entry":[{"card_uid":41,"card_graphic":1},{"card_uid":42,"card_graphic":0}]})"));
+    EXPECT_THAT(
+        Sent(UPDATE),
+        ElementsAre(
+            R"({"category":"training","team_num":2,"entry":[]})",
+            R"({"category":"favorite","team_num":1,"entry":[{"card_uid":41,"card_graphic":1},{"card_uid":42,"card_graphic":0}]})"));
     EXPECT_THAT(Describe(training.AsSuccess()->Result()), ElementsAre("2: - - -"));
     EXPECT_EQ(Describe(*favorite.AsSuccess()->Result().Teams()), "1: 41* - -");
 }
@@ -275,18 +291,23 @@ protected:
         const std::vector<FighterSpec>& fighters, const std::vector<CardSpec>& cards,
         const std::vector<MyCardSpec>& myCards) {
         std::vector<std::shared_ptr<const Domain::PlayableFighter::IFighter>> f;
-        for (const auto& spec : fighters) f.push_back(Fighter(spec));
+        for (const auto& spec : fighters)
+            f.push_back(Fighter(spec));
         std::vector<std::shared_ptr<const Domain::Card::ICard>> c;
-        for (const auto& spec : cards) c.push_back(Card(spec));
+        for (const auto& spec : cards)
+            c.push_back(Card(spec));
         std::vector<std::shared_ptr<const Domain::MyCard::ICard>> m;
-        for (const auto& spec : myCards) m.push_back(MyCard(spec));
+        for (const auto& spec : myCards)
+            m.push_back(MyCard(spec));
         return repository.AutoCreateFightTeam(f, c, m, Team::TeamNumber(3));
     }
 
     std::vector<std::shared_ptr<const Domain::Card::SpecialSkill>> skills;
     // The automatic team sends nothing: no client is ever called.
     struct NoClient final : Networking::IHttpClient {
-        Platform::Task<Platform::Net::WebResponse> Get(std::string) override { throw std::logic_error("GET"); }
+        Platform::Task<Platform::Net::WebResponse> Get(std::string) override {
+            throw std::logic_error("GET");
+        }
         Platform::Task<Platform::Net::WebResponse> Post(std::string, std::string) override {
             throw std::logic_error("POST");
         }
@@ -343,7 +364,10 @@ TEST_F(AutoFightTeamTest, FewerThanThreeFightersOrAFighterWithoutACardFaults) {
         std::vector<MyCardSpec> myCards;
     } cases[] = {
         {"two fighters", {{1, 1}, {2, 1}}, {{10, 1}, {20, 2}}, {{1, 10}, {2, 20}}},
-        {"the third fighter owns no card", {{1, 3}, {2, 2}, {3, 1}}, {{10, 1}, {20, 2}, {30, 3}}, {{1, 10}, {2, 20}}},
+        {"the third fighter owns no card",
+         {{1, 3}, {2, 2}, {3, 1}},
+         {{10, 1}, {20, 2}, {30, 3}},
+         {{1, 10}, {2, 20}}},
     };
     for (const auto& c : cases) {
         const auto task = Create(c.fighters, c.cards, c.myCards);
