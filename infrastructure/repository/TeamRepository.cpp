@@ -10,15 +10,15 @@
 #include "domain/system/Result.h"
 #include "infrastructure/db/Connection.h"
 #include "infrastructure/net/VRDAServerHttpClientWithAuth.h"
-#include "infrastructure/net/WebRequestExt.h"
 #include "infrastructure/net/endpoint/Team.h"
-#include "infrastructure/protocol/JsonSerializer.h"
 #include "infrastructure/protocol/Team/TeamFormatters.h"
 #include "infrastructure/protocol/Team/TeamListGetResponse.h"
 #include "infrastructure/protocol/Team/TeamUpdateBattlePostResponse.h"
 #include "infrastructure/protocol/Team/TeamUpdateFavoritePostResponse.h"
 #include "infrastructure/protocol/Team/TeamUpdateRequestFactory.h"
 #include "infrastructure/protocol/Team/TeamUpdateTrainingPostResponse.h"
+#include "infrastructure/repository/LazyInstance.h"
+#include "infrastructure/repository/ServerCall.h"
 #include "platform/core/Exceptions.h"
 
 namespace VRDA::Infrastructure::Repository {
@@ -30,7 +30,6 @@ namespace Messages = Networking::API::Protocol::Team;
 using Domain::System::IResult;
 using Domain::System::Result;
 using Messages::TeamListGetResponse;
-using Networking::WebRequestExt;
 namespace EndPoint = Networking::API::EndPoint;
 
 constexpr std::size_t SLOT_COUNT = 3;
@@ -164,7 +163,7 @@ IResult<Target> FromRefresh(const IResult<Team::RefreshResult>& refreshed, Selec
     return Result::Success(CopyTeams<Target>(select(refreshed.AsSuccess()->Result())));
 }
 
-std::string FightUpdateBody(const Team::FightTeam& team) {
+Messages::TeamUpdateBattlePostRequest FightUpdate(const Team::FightTeam& team) {
     using Entry = Messages::TeamUpdateBattlePostRequest::EntryPostResponse;
     std::vector<Entry> entries;
     for (const Team::IFightTeamSlot* slot : PlacesOf(team)) {
@@ -177,11 +176,10 @@ std::string FightUpdateBody(const Team::FightTeam& team) {
         }
         entries.push_back(entry);
     }
-    return Networking::JsonSerializer::Serialize(
-        Messages::TeamUpdateRequestFactory::CreateBattle(team.Id().Value(), entries));
+    return Messages::TeamUpdateRequestFactory::CreateBattle(team.Id().Value(), entries);
 }
 
-std::string TrainingUpdateBody(const Team::TrainingTeam& team) {
+Messages::TeamUpdateTrainingPostRequest TrainingUpdate(const Team::TrainingTeam& team) {
     using Entry = Messages::TeamUpdateTrainingPostRequest::EntryPostResponse;
     std::vector<Entry> entries;
     for (const Team::ITrainingTeamSlot* slot : PlacesOf(team)) {
@@ -191,11 +189,10 @@ std::string TrainingUpdateBody(const Team::TrainingTeam& team) {
         }
         entries.push_back(entry);
     }
-    return Networking::JsonSerializer::Serialize(
-        Messages::TeamUpdateRequestFactory::CreateTraining(team.Id().Value(), entries));
+    return Messages::TeamUpdateRequestFactory::CreateTraining(team.Id().Value(), entries);
 }
 
-std::string FavoriteUpdateBody(const Team::FavoriteTeam& team) {
+Messages::TeamUpdateFavoritePostRequest FavoriteUpdate(const Team::FavoriteTeam& team) {
     using Entry = Messages::TeamUpdateFavoritePostRequest::EntryPostResponse;
     std::vector<Entry> entries;
     for (const Team::IFavoriteTeamSlot* slot : PlacesOf(team)) {
@@ -206,7 +203,7 @@ std::string FavoriteUpdateBody(const Team::FavoriteTeam& team) {
         }
         entries.push_back(entry);
     }
-    return Networking::JsonSerializer::Serialize(Messages::TeamUpdateRequestFactory::CreateFavorite(entries));
+    return Messages::TeamUpdateRequestFactory::CreateFavorite(entries);
 }
 
 template <class T>
@@ -234,18 +231,19 @@ std::int32_t SpecialSkillPower(const Domain::MyCard::ICard& card) {
 }  // namespace
 
 Domain::Team::IRepository& TeamRepository::Instance() {
-    static RepositoryImpl instance(Networking::VRDAServerHttpClientWithAuth::Instance());
-    return instance;
+    static LazyInstance<Domain::Team::IRepository> instance("TeamRepository", [] {
+        return std::make_shared<RepositoryImpl>(Networking::VRDAServerHttpClientWithAuth::Instance());
+    });
+    return instance.Get();
 }
 
 Platform::Task<IResult<Team::RefreshResult>> TeamRepository::RepositoryImpl::Refresh() {
-    auto listTask = m_httpClient.Get(EndPoint::Team::List);
-    auto masterTask = DB::DBConnection::InstanceAsync();
-    auto bothTask = Platform::Tasks::WhenAll(listTask, masterTask);
-    co_await bothTask;
-    const Platform::Net::WebResponse response = co_await listTask;
-    co_return WebRequestExt::DeserializeBody<TeamListGetResponse>(
-        response, [](const TeamListGetResponse& message) { return ToRefreshResult(message); });
+    // The master connection is awaited with the list although the teams need none of its rows.
+    return ServerCall::GetWithMaster<TeamListGetResponse>(
+        m_httpClient, EndPoint::Team::List,
+        [](const TeamListGetResponse& message, const DB::DatabaseHandle&) {
+            return ToRefreshResult(message);
+        });
 }
 
 Platform::Task<IResult<Team::GetFightTeamsResult>> TeamRepository::RepositoryImpl::GetFightTeams() {
@@ -283,13 +281,12 @@ Platform::Task<IResult<Team::GetAllTeams>> TeamRepository::RepositoryImpl::GetAl
     co_return Result::Success(std::move(teams));
 }
 
-template <class Response>
+template <class Response, class Request>
 Platform::Task<IResult<Team::RefreshResult>> TeamRepository::RepositoryImpl::UpdateThenRefresh(
-    std::string body) {
-    auto postTask = m_httpClient.Post(EndPoint::Team::Update, std::move(body));
-    const Platform::Net::WebResponse response = co_await postTask;
-    const auto stored =
-        WebRequestExt::DeserializeBody<Response>(response, [](const Response&) { return true; });
+    Request request) {
+    auto updateTask = ServerCall::Post<Response>(m_httpClient, EndPoint::Team::Update, request,
+                                                 [](const Response&) { return true; });
+    const auto stored = co_await updateTask;
     if (const auto* failure = stored.AsFailure()) {
         co_return Result::Failure<Team::RefreshResult>(*failure);
     }
@@ -299,8 +296,8 @@ Platform::Task<IResult<Team::RefreshResult>> TeamRepository::RepositoryImpl::Upd
 
 Platform::Task<IResult<Team::UpdateFightTeamResult>> TeamRepository::RepositoryImpl::UpdateFightTeam(
     std::shared_ptr<const Team::FightTeam> team) {
-    const std::string body = FightUpdateBody(Require(team, "no fight team to store"));
-    auto updateTask = UpdateThenRefresh<Messages::TeamUpdateBattlePostResponse>(body);
+    const auto request = FightUpdate(Require(team, "no fight team to store"));
+    auto updateTask = UpdateThenRefresh<Messages::TeamUpdateBattlePostResponse>(request);
     const auto refreshed = co_await updateTask;
     co_return FromRefresh<Team::UpdateFightTeamResult>(
         refreshed, [](const Team::RefreshResult& all) -> const auto& { return all.FightTeams(); });
@@ -308,8 +305,8 @@ Platform::Task<IResult<Team::UpdateFightTeamResult>> TeamRepository::RepositoryI
 
 Platform::Task<IResult<Team::UpdateTrainingTeamResult>> TeamRepository::RepositoryImpl::UpdateTrainingTeam(
     std::shared_ptr<const Team::TrainingTeam> team) {
-    const std::string body = TrainingUpdateBody(Require(team, "no training team to store"));
-    auto updateTask = UpdateThenRefresh<Messages::TeamUpdateTrainingPostResponse>(body);
+    const auto request = TrainingUpdate(Require(team, "no training team to store"));
+    auto updateTask = UpdateThenRefresh<Messages::TeamUpdateTrainingPostResponse>(request);
     const auto refreshed = co_await updateTask;
     co_return FromRefresh<Team::UpdateTrainingTeamResult>(
         refreshed, [](const Team::RefreshResult& all) -> const auto& { return all.TrainingTeams(); });
@@ -317,8 +314,8 @@ Platform::Task<IResult<Team::UpdateTrainingTeamResult>> TeamRepository::Reposito
 
 Platform::Task<IResult<Team::UpdateFavoriteCardResult>> TeamRepository::RepositoryImpl::UpdateFavoriteCard(
     std::shared_ptr<const Team::FavoriteTeam> team) {
-    const std::string body = FavoriteUpdateBody(Require(team, "no favourite team to store"));
-    auto updateTask = UpdateThenRefresh<Messages::TeamUpdateFavoritePostResponse>(body);
+    const auto request = FavoriteUpdate(Require(team, "no favourite team to store"));
+    auto updateTask = UpdateThenRefresh<Messages::TeamUpdateFavoritePostResponse>(request);
     const auto refreshed = co_await updateTask;
     if (const auto* failure = refreshed.AsFailure()) {
         co_return Result::Failure<Team::UpdateFavoriteCardResult>(*failure);

@@ -55,8 +55,8 @@ public:
 
 private:
     // Posts one update body and, when the server has stored it, reads the list again.
-    template <class Response>
-    Platform::Task<Domain::System::IResult<Domain::Team::RefreshResult>> UpdateThenRefresh(std::string body);
+    template <class Response, class Request>
+    Platform::Task<Domain::System::IResult<Domain::Team::RefreshResult>> UpdateThenRefresh(Request request);
 
     Networking::IHttpClient& m_httpClient;
 };

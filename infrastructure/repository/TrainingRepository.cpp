@@ -16,10 +16,10 @@
 #include "infrastructure/db/master/CardExt.h"
 #include "infrastructure/db/master/ItemExt.h"
 #include "infrastructure/net/VRDAServerHttpClientWithAuth.h"
-#include "infrastructure/net/WebRequestExt.h"
 #include "infrastructure/net/endpoint/Training.h"
-#include "infrastructure/protocol/JsonSerializer.h"
 #include "infrastructure/protocol/Training/TrainingFormatters.h"
+#include "infrastructure/repository/LazyInstance.h"
+#include "infrastructure/repository/ServerCall.h"
 #include "infrastructure/repository/cache/TrainingCache.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
@@ -34,7 +34,6 @@ namespace EndPoint = Networking::API::EndPoint;
 using Domain::System::IResult;
 using Domain::System::Result;
 using Domain::System::Handling::ErrorCode;
-using Networking::WebRequestExt;
 using TrainingPtr = TrainingRepository::TrainingRepositoryImpl::TrainingPtr;
 
 template <class T>
@@ -195,18 +194,21 @@ std::optional<std::string> HashText(const Training::ITraining& training) {
     return training.Hash()->Value();
 }
 
+// A reply together with the master connection it was awaited with.
 template <class Message>
-Message Identity(Message message) {
-    return message;
+std::pair<Message, DB::DatabaseHandle> WithConnection(Message message, const DB::DatabaseHandle& connection) {
+    return {std::move(message), connection};
 }
 
 }  // namespace
 
 Domain::Training::IRepository& TrainingRepository::Instance() {
-    static TrainingRepositoryImpl instance(Cache::TrainingCache::Instance(),
-                                           Networking::VRDAServerHttpClientWithAuth::Instance(),
-                                           SaveData::SaveDataConnection::Instance());
-    return instance;
+    static LazyInstance<Domain::Training::IRepository> instance("TrainingRepository", [] {
+        return std::make_shared<TrainingRepositoryImpl>(Cache::TrainingCache::Instance(),
+                                                        Networking::VRDAServerHttpClientWithAuth::Instance(),
+                                                        SaveData::SaveDataConnection::Instance());
+    });
+    return instance.Get();
 }
 
 Training::State TrainingRepository::TrainingRepositoryImpl::ConvertDomainClearState(std::int32_t clearState) {
@@ -270,21 +272,15 @@ Platform::Task<IResult<TrainingPtr>> TrainingRepository::TrainingRepositoryImpl:
 
 Platform::Task<IResult<Training::GetTraingListInfoResult>>
 TrainingRepository::TrainingRepositoryImpl::GetTraingListInfo() {
-    auto listTask = m_httpClient.Get(EndPoint::Training::List);
-    auto masterTask = DB::DBConnection::InstanceAsync();
-    auto bothTask = Platform::Tasks::WhenAll(listTask, masterTask);
-    co_await bothTask;
-    const Platform::Net::WebResponse response = co_await listTask;
-    const DB::DatabaseHandle connection = co_await masterTask;
-
-    const auto decoded = WebRequestExt::DeserializeBody<Messages::TrainingListGetResponse>(
-        response, Identity<Messages::TrainingListGetResponse>);
+    auto listTask = ServerCall::GetWithMaster<Messages::TrainingListGetResponse>(
+        m_httpClient, EndPoint::Training::List, WithConnection<Messages::TrainingListGetResponse>);
+    const auto decoded = co_await listTask;
     if (const auto* failure = decoded.AsFailure()) {
         co_return Result::Failure<Training::GetTraingListInfoResult>(*failure);
     }
     co_await Platform::Tasks::Yield();
 
-    const auto& reply = decoded.AsSuccess()->Result();
+    const auto& [reply, connection] = decoded.AsSuccess()->Result();
     std::vector<TrainingPtr> trainings;
     for (const auto& listed : OrEmpty(reply.TrainingList)) {
         const Training::TrainingId id(listed.TrainingId);
@@ -307,18 +303,15 @@ Platform::Task<IResult<TrainingPtr>> TrainingRepository::TrainingRepositoryImpl:
     Messages::TrainingStartPostRequest request;
     request.TrainingId = trainingId.Value();
     request.TeamNum = teamNum.Value();
-    const std::string body = Networking::JsonSerializer::Serialize(request);
 
     const DB::Master::Training row = RequireTrainingRow(DB::Connection::Master(), trainingId);
     if (row.DayOfWeek() != Domain::System::Datetime::Now().DayOfWeek()) {
         co_return Result::Failure<TrainingPtr>(ErrorCode::E21010001);
     }
 
-    auto postTask = m_httpClient.Post(EndPoint::Training::Start, body);
-    const Platform::Net::WebResponse response = co_await postTask;
-    const DB::DatabaseHandle connection = DB::Connection::Master();
-    const auto decoded = WebRequestExt::DeserializeBody<Messages::TrainingStartPostResponse>(
-        response, Identity<Messages::TrainingStartPostResponse>);
+    auto startTask = ServerCall::Post<Messages::TrainingStartPostResponse>(
+        m_httpClient, EndPoint::Training::Start, request);
+    const auto decoded = co_await startTask;
     if (const auto* failure = decoded.AsFailure()) {
         co_return Result::Failure<TrainingPtr>(*failure);
     }
@@ -337,7 +330,7 @@ Platform::Task<IResult<TrainingPtr>> TrainingRepository::TrainingRepositoryImpl:
     }
 
     const auto started =
-        StartRun(*listed, decoded.AsSuccess()->Result(), connection, Training::BrokeCount(0));
+        StartRun(*listed, decoded.AsSuccess()->Result(), DB::Connection::Master(), Training::BrokeCount(0));
     if (const auto* failure = started.AsFailure()) {
         co_return Result::Failure<TrainingPtr>(*failure);
     }
@@ -347,15 +340,10 @@ Platform::Task<IResult<TrainingPtr>> TrainingRepository::TrainingRepositoryImpl:
 
 Platform::Task<IResult<TrainingPtr>> TrainingRepository::TrainingRepositoryImpl::Resume(
     Training::TrainingId trainingId) {
-    auto resumeTask = m_httpClient.Get(EndPoint::Training::Resume(std::to_string(trainingId.Value())));
-    auto masterTask = DB::DBConnection::InstanceAsync();
-    auto bothTask = Platform::Tasks::WhenAll(resumeTask, masterTask);
-    co_await bothTask;
-    const Platform::Net::WebResponse response = co_await resumeTask;
-    const DB::DatabaseHandle connection = co_await masterTask;
-
-    const auto decoded = WebRequestExt::DeserializeBody<Messages::TrainingResumeGetResponse>(
-        response, Identity<Messages::TrainingResumeGetResponse>);
+    auto resumeTask = ServerCall::GetWithMaster<Messages::TrainingResumeGetResponse>(
+        m_httpClient, EndPoint::Training::Resume(std::to_string(trainingId.Value())),
+        WithConnection<Messages::TrainingResumeGetResponse>);
+    const auto decoded = co_await resumeTask;
     if (const auto* failure = decoded.AsFailure()) {
         co_return Result::Failure<TrainingPtr>(*failure);
     }
@@ -364,7 +352,7 @@ Platform::Task<IResult<TrainingPtr>> TrainingRepository::TrainingRepositoryImpl:
     if (const auto* failure = found.AsFailure()) {
         co_return Result::Failure<TrainingPtr>(*failure);
     }
-    const auto& reply = decoded.AsSuccess()->Result();
+    const auto& [reply, connection] = decoded.AsSuccess()->Result();
     const auto started =
         StartRun(*found.AsSuccess()->Result(), reply, connection, Training::BrokeCount(reply.TrainingNumber));
     if (const auto* failure = started.AsFailure()) {
@@ -388,13 +376,12 @@ Platform::Task<IResult<Domain::Event::EventId>> TrainingRepository::TrainingRepo
     Messages::TrainingSaveProgressPostRequest request;
     request.HashKey = HashText(*current);
     request.TrainingId = current->Id().Value();
-    auto postTask =
-        m_httpClient.Post(EndPoint::Training::SaveProgress, Networking::JsonSerializer::Serialize(request));
-    const Platform::Net::WebResponse response = co_await postTask;
-    const auto decoded = WebRequestExt::DeserializeBody<Messages::TrainingSaveProgressPostResponse>(
-        response, [](const Messages::TrainingSaveProgressPostResponse& reply) {
+    auto progressTask = ServerCall::Post<Messages::TrainingSaveProgressPostResponse>(
+        m_httpClient, EndPoint::Training::SaveProgress, request,
+        [](const Messages::TrainingSaveProgressPostResponse& reply) {
             return Domain::Event::EventId(reply.EventId);
         });
+    const auto decoded = co_await progressTask;
     if (decoded.IsFailure()) {
         co_return decoded;
     }
@@ -416,11 +403,10 @@ Platform::Task<IResult<Training::TrainingId>> TrainingRepository::TrainingReposi
     Messages::TrainingRetirePostRequest request;
     request.HashKey = HashText(*current);
     request.TrainingId = current->Id().Value();
-    auto postTask =
-        m_httpClient.Post(EndPoint::Training::Retire, Networking::JsonSerializer::Serialize(request));
-    const Platform::Net::WebResponse response = co_await postTask;
-    const auto decoded = WebRequestExt::DeserializeBody<Messages::TrainingRetirePostResponse>(
-        response, [](const Messages::TrainingRetirePostResponse&) { return true; });
+    auto retireTask = ServerCall::Post<Messages::TrainingRetirePostResponse>(
+        m_httpClient, EndPoint::Training::Retire, request,
+        [](const Messages::TrainingRetirePostResponse&) { return true; });
+    const auto decoded = co_await retireTask;
     if (const auto* failure = decoded.AsFailure()) {
         co_return Result::Failure<Training::TrainingId>(*failure);
     }
@@ -443,17 +429,9 @@ Platform::Task<IResult<Training::FinishResult>> TrainingRepository::TrainingRepo
     Messages::TrainingFinishPostRequest request;
     request.TrainingId = current->Id().Value();
     request.HashKey = HashText(*current);
-    auto postTask =
-        m_httpClient.Post(EndPoint::Training::Finish, Networking::JsonSerializer::Serialize(request));
-    auto masterTask = DB::DBConnection::InstanceAsync();
-    auto bothTask = Platform::Tasks::WhenAll(postTask, masterTask);
-    co_await bothTask;
-    const Platform::Net::WebResponse response = co_await postTask;
-    const DB::DatabaseHandle connection = co_await masterTask;
-    co_return WebRequestExt::DeserializeBody<Messages::TrainingFinishPostResponse>(
-        response, [&connection](const Messages::TrainingFinishPostResponse& reply) {
-            return ToFinishResult(reply, connection);
-        });
+    auto finishTask = ServerCall::PostWithMaster<Messages::TrainingFinishPostResponse>(
+        m_httpClient, EndPoint::Training::Finish, request, ToFinishResult);
+    co_return co_await finishTask;
 }
 
 Platform::Task<IResult<TrainingPtr>> TrainingRepository::TrainingRepositoryImpl::Suspend(

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "domain/system/Result.h"
+#include "infrastructure/repository/LazyInstance.h"
 #include "platform/core/Exceptions.h"
 
 namespace VRDA::Infrastructure::Repository::Cache {
@@ -28,8 +29,9 @@ Platform::Task<IResult<T>> RunNow(Body body) {
 }  // namespace
 
 TrainingCache::TrainingCacheImpl& TrainingCache::Instance() {
-    static TrainingCacheImpl instance;
-    return instance;
+    static LazyInstance<TrainingCacheImpl> instance("TrainingCache",
+                                                    [] { return std::make_shared<TrainingCacheImpl>(); });
+    return instance.Get();
 }
 
 Platform::Task<IResult<TrainingPtr>> TrainingCache::TrainingCacheImpl::Register(TrainingPtr training) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "domain/training/ICache.h"
+#include "infrastructure/repository/cache/IDisposable.h"
 #include "platform/core/OrderedMap.h"
 
 namespace VRDA::Infrastructure::Repository::Cache {
@@ -22,7 +23,7 @@ public:
 
 // Every operation runs on the caller's context and answers a finished task; callers await each one
 // before starting the next.
-class TrainingCache::TrainingCacheImpl final : public Domain::Training::ICache {
+class TrainingCache::TrainingCacheImpl final : public Domain::Training::ICache, public IDisposable {
 public:
     // The current training is held by reference: the domain's break advances that very object.
     Platform::Task<Domain::System::IResult<std::shared_ptr<Domain::Training::ITraining>>> Register(
@@ -41,7 +42,7 @@ public:
     Platform::Task<Domain::System::IResult<Domain::Training::TrainingId>> InitTraining() override;
 
     // Forgets the current training and empties the list.
-    void Dispose();
+    void Dispose() override;
 
 private:
     std::shared_ptr<Domain::Training::ITraining> m_trainingCache;

@@ -9,10 +9,10 @@
 
 #include "domain/system/handling/ErrorCode.h"
 #include "infrastructure/net/VRDAServerHttpClientWithAuth.h"
-#include "tests/infrastructure/repository/RepositoryServerFixture.h"
 #include "tests/support/fakes/card/MockCard.h"
 #include "tests/support/fakes/mycard/MockMyCard.h"
 #include "tests/support/fakes/playablefighter/MockPlayableFighter.h"
+#include "tests/support/repository/RepositoryTest.h"
 
 namespace VRDA::Infrastructure::Repository {
 namespace {
@@ -70,9 +70,18 @@ std::string ListBody(const std::string& battleTeams, const std::string& training
            R"(},"favorite":{"default_team_num":1,"teams":)" + favoriteTeams + "}}";
 }
 
-class TeamRepositoryTest : public Tests::Repository::RepositoryServerFixture {
+class TeamRepositoryTest : public Tests::Support::Repository::RepositoryTest {
 protected:
-    TeamRepositoryTest() { SampleMaster(); }
+    TeamRepositoryTest() { OpenMaster(Tests::Support::Repository::MasterFixture()); }
+
+    std::vector<std::string> Bodies(std::string_view path) const {
+        std::vector<std::string> bodies;
+        for (const auto& request : server.Sent(path)) {
+            bodies.push_back(request.body);
+        }
+        return bodies;
+    }
+    TeamRepository::RepositoryImpl& repository() { return m_repository; }
 
     std::shared_ptr<const Team::IFightTeamSlot> FightSlot(std::optional<int> fighter,
                                                           std::optional<long> card) {
@@ -97,11 +106,11 @@ protected:
                  : Team::SlotElement::None<Team::Favorite>());
     }
 
-    TeamRepository::RepositoryImpl repository{Networking::VRDAServerHttpClientWithAuth::Instance()};
+    TeamRepository::RepositoryImpl m_repository{Networking::VRDAServerHttpClientWithAuth::Instance()};
 };
 
 TEST_F(TeamRepositoryTest, TheListFillsEachTeamsPlacesInOrderAndShortListsEndInEmptyPlaces) {
-    Reply(
+    server.Reply(
         LIST,
         ListBody(
             R"([{"team_num":1,"entry":[{"card_uid":11,"fighter_id":1},{"card_uid":null,"fighter_id":2},{"card_uid":13,"fighter_id":null}]},
@@ -111,7 +120,7 @@ TEST_F(TeamRepositoryTest, TheListFillsEachTeamsPlacesInOrderAndShortListsEndInE
             R"([{"team_num":1,"entry":[{"fighter_id":7},{"fighter_id":null}]}])",
             R"([{"team_num":1,"entry":[{"card_uid":31},{"card_uid":32,"card_graphic":1},{"card_uid":33,"card_graphic":2}]}])"));
 
-    const auto answer = Await(repository.GetAllTeams());
+    const auto answer = Await(repository().GetAllTeams());
 
     ASSERT_TRUE(answer.IsSuccess());
     const auto& all = answer.AsSuccess()->Result();
@@ -123,16 +132,16 @@ TEST_F(TeamRepositoryTest, TheListFillsEachTeamsPlacesInOrderAndShortListsEndInE
     EXPECT_EQ(all.TrainingTeams().defaultTeamNumber(), Team::TeamNumber(3));
     // A favourite needs its picture; only picture 1 is the awakened one.
     EXPECT_THAT(Describe(all.FavoriteTeams()), ElementsAre("1: - 32* 33"));
-    EXPECT_THAT(Sent(LIST), ElementsAre(""));
+    EXPECT_THAT(Bodies(LIST), ElementsAre(""));
 }
 
 TEST_F(TeamRepositoryTest, EachKindsReadCopiesItsTeamsAndDefault) {
-    Reply(LIST, ListBody(R"([{"team_num":2,"entry":[{"card_uid":5,"fighter_id":1}]}])",
-                         R"([{"team_num":4,"entry":[{"fighter_id":8}]}])"));
+    server.Reply(LIST, ListBody(R"([{"team_num":2,"entry":[{"card_uid":5,"fighter_id":1}]}])",
+                                R"([{"team_num":4,"entry":[{"fighter_id":8}]}])"));
 
-    const auto fights = Await(repository.GetFightTeams());
-    const auto trainings = Await(repository.GetTrainingTeams());
-    const auto favorites = Await(repository.GetFavoriteTeams());
+    const auto fights = Await(repository().GetFightTeams());
+    const auto trainings = Await(repository().GetTrainingTeams());
+    const auto favorites = Await(repository().GetFavoriteTeams());
 
     ASSERT_TRUE(fights.IsSuccess() && trainings.IsSuccess() && favorites.IsSuccess());
     EXPECT_THAT(Describe(fights.AsSuccess()->Result()), ElementsAre("2: 1/5@1 -/- -/-"));
@@ -140,7 +149,7 @@ TEST_F(TeamRepositoryTest, EachKindsReadCopiesItsTeamsAndDefault) {
     EXPECT_THAT(Describe(trainings.AsSuccess()->Result()), ElementsAre("4: 8 - -"));
     EXPECT_EQ(trainings.AsSuccess()->Result().defaultTeamNumber(), Team::TeamNumber(3));
     EXPECT_THAT(Describe(favorites.AsSuccess()->Result()), ElementsAre("1: - - -"));
-    EXPECT_EQ(Sent(LIST).size(), 3U);
+    EXPECT_EQ(Bodies(LIST).size(), 3U);
 }
 
 TEST_F(TeamRepositoryTest, AListThatCannotBePlacedFaults) {
@@ -157,57 +166,58 @@ TEST_F(TeamRepositoryTest, AListThatCannotBePlacedFaults) {
         {"not a team list", R"({"battle":[]})"},
     };
     for (const auto& c : cases) {
-        ReplyOnce(LIST, c.body);
-        EXPECT_TRUE(Fault(repository.GetAllTeams())) << c.what;
+        server.ReplyOnce(LIST, c.body);
+        EXPECT_TRUE(AwaitFault(repository().GetAllTeams())) << c.what;
     }
 }
 
 TEST_F(TeamRepositoryTest, AFailedListIsPassedOnWithItsCode) {
-    ReplyStatus(LIST, 400, R"({"error_code":21000001})");
-    const auto answer = Await(repository.GetFightTeams());
+    server.ReplyStatus(LIST, 400, R"({"error_code":21000001})");
+    const auto answer = Await(repository().GetFightTeams());
     ASSERT_TRUE(answer.IsFailure());
     EXPECT_EQ(answer.AsFailure()->ErrorCode(), Code(21000001));
 }
 
 TEST_F(TeamRepositoryTest, AFightUpdateSendsTheFilledPlacesInOrderThenReadsTheListAgain) {
-    Reply(UPDATE, R"({"category":"battle","team_num":2,"entry":[]})");
-    Reply(LIST, ListBody(R"([{"team_num":2,"entry":[{"card_uid":22,"fighter_id":2},{"fighter_id":3}]}])"));
+    server.Reply(UPDATE, R"({"category":"battle","team_num":2,"entry":[]})");
+    server.Reply(LIST,
+                 ListBody(R"([{"team_num":2,"entry":[{"card_uid":22,"fighter_id":2},{"fighter_id":3}]}])"));
 
     // An empty leader: the second and third members move up one place each.
-    const auto answer = Await(repository.UpdateFightTeam(Team::TeamFactory::CreateFightTeam(
+    const auto answer = Await(repository().UpdateFightTeam(Team::TeamFactory::CreateFightTeam(
         Team::TeamNumber(2), FightSlot(std::nullopt, 99), FightSlot(2, 22), FightSlot(3, std::nullopt))));
 
     ASSERT_TRUE(answer.IsSuccess());
     EXPECT_THAT(
-        Sent(UPDATE),
+        Bodies(UPDATE),
         ElementsAre(
             R"({"category":"battle","team_num":2,"entry":[{"fighter_id":2,"card_uid":22},{"fighter_id":3,"card_uid":null}]})"));
-    const auto requests = web->Requests();
+    const auto requests = server.Sent();
     ASSERT_EQ(requests.size(), 2U);
-    EXPECT_EQ(requests[0].url, Url(UPDATE));
-    EXPECT_EQ(requests[1].url, Url(LIST));
+    EXPECT_EQ(requests[0].path, UPDATE);
+    EXPECT_EQ(requests[1].path, LIST);
     EXPECT_THAT(Describe(answer.AsSuccess()->Result()), ElementsAre("2: 2/22@2 3/- -/-"));
     EXPECT_EQ(answer.AsSuccess()->Result().defaultTeamNumber(), Team::TeamNumber(2));
 }
 
 TEST_F(TeamRepositoryTest, TrainingAndFavouriteUpdatesSendTheirOwnEntries) {
-    Reply(UPDATE, R"({"category":"x","team_num":1,"entry":[]})");
-    Reply(
+    server.Reply(UPDATE, R"({"category":"x","team_num":1,"entry":[]})");
+    server.Reply(
         LIST,
         ListBody("[]", R"([{"team_num":2,"entry":[]}])",
                  R"([{"team_num":1,"entry":[{"card_uid":41,"card_graphic":1}]},{"team_num":2,"entry":[]}])"));
 
-    const auto training = Await(repository.UpdateTrainingTeam(
+    const auto training = Await(repository().UpdateTrainingTeam(
         Team::TeamFactory::CreateTrainingTeam(Team::TeamNumber(2), TrainingSlot(std::nullopt),
                                               TrainingSlot(std::nullopt), TrainingSlot(std::nullopt))));
     // The client keeps one favourite team: whatever number the edited team carries, it is team 1.
-    const auto favorite = Await(repository.UpdateFavoriteCard(Team::TeamFactory::CreateFavoriteTeam(
+    const auto favorite = Await(repository().UpdateFavoriteCard(Team::TeamFactory::CreateFavoriteTeam(
         Team::TeamNumber(3), FavoriteSlot(41, true), FavoriteSlot(std::nullopt), FavoriteSlot(42, false))));
 
     ASSERT_TRUE(training.IsSuccess());
     ASSERT_TRUE(favorite.IsSuccess());
     EXPECT_THAT(
-        Sent(UPDATE),
+        Bodies(UPDATE),
         ElementsAre(
             R"({"category":"training","team_num":2,"entry":[]})",
             R"({"category":"favorite","team_num":1,"entry":[{"card_uid":41,"card_graphic":1},{"card_uid":42,"card_graphic":0}]})"));
@@ -216,26 +226,26 @@ TEST_F(TeamRepositoryTest, TrainingAndFavouriteUpdatesSendTheirOwnEntries) {
 }
 
 TEST_F(TeamRepositoryTest, AFailedUpdateReadsNothingAndAFailedReadAfterAStoredOneIsPassedOn) {
-    ReplyStatus(UPDATE, 400, R"({"error_code":21000002})");
-    const auto refused = Await(repository.UpdateTrainingTeam(Team::TeamFactory::CreateTrainingTeam(
+    server.ReplyStatus(UPDATE, 400, R"({"error_code":21000002})");
+    const auto refused = Await(repository().UpdateTrainingTeam(Team::TeamFactory::CreateTrainingTeam(
         Team::TeamNumber(1), TrainingSlot(1), TrainingSlot(2), TrainingSlot(3))));
     ASSERT_TRUE(refused.IsFailure());
     EXPECT_EQ(refused.AsFailure()->ErrorCode(), Code(21000002));
-    EXPECT_TRUE(Sent(LIST).empty());
+    EXPECT_TRUE(Bodies(LIST).empty());
 
-    Reply(UPDATE, R"({"category":"training","team_num":1,"entry":[]})");
-    ReplyStatus(LIST, 503, R"({"message":"maintenance"})");
-    const auto unread = Await(repository.UpdateTrainingTeam(Team::TeamFactory::CreateTrainingTeam(
+    server.Reply(UPDATE, R"({"category":"training","team_num":1,"entry":[]})");
+    server.ReplyStatus(LIST, 503, R"({"message":"maintenance"})");
+    const auto unread = Await(repository().UpdateTrainingTeam(Team::TeamFactory::CreateTrainingTeam(
         Team::TeamNumber(1), TrainingSlot(1), TrainingSlot(2), TrainingSlot(3))));
     ASSERT_TRUE(unread.IsFailure());
     EXPECT_EQ(unread.AsFailure()->ErrorCode(), Code(10000000));
-    EXPECT_EQ(Sent(LIST).size(), 1U);
+    EXPECT_EQ(Bodies(LIST).size(), 1U);
 }
 
 TEST_F(TeamRepositoryTest, AFavouriteUpdateWhoseListHasNoFavouriteTeamFaults) {
-    Reply(UPDATE, R"({"category":"favorite","team_num":1,"entry":[]})");
-    Reply(LIST, ListBody("[]", "[]", "[]"));
-    EXPECT_TRUE(Fault(repository.UpdateFavoriteCard(Team::TeamFactory::CreateFavoriteTeam(
+    server.Reply(UPDATE, R"({"category":"favorite","team_num":1,"entry":[]})");
+    server.Reply(LIST, ListBody("[]", "[]", "[]"));
+    EXPECT_TRUE(AwaitFault(repository().UpdateFavoriteCard(Team::TeamFactory::CreateFavoriteTeam(
         Team::TeamNumber(1), FavoriteSlot(1), FavoriteSlot(2), FavoriteSlot(3)))));
 }
 
@@ -299,7 +309,7 @@ protected:
         std::vector<std::shared_ptr<const Domain::MyCard::ICard>> m;
         for (const auto& spec : myCards)
             m.push_back(MyCard(spec));
-        return repository.AutoCreateFightTeam(f, c, m, Team::TeamNumber(3));
+        return repository().AutoCreateFightTeam(f, c, m, Team::TeamNumber(3));
     }
 
     std::vector<std::shared_ptr<const Domain::Card::SpecialSkill>> skills;
@@ -315,7 +325,8 @@ protected:
             throw std::logic_error("headers");
         }
     } client;
-    TeamRepository::RepositoryImpl repository{client};
+    TeamRepository::RepositoryImpl m_repository{client};
+    TeamRepository::RepositoryImpl& repository() { return m_repository; }
 };
 
 TEST_F(AutoFightTeamTest, ChoosesThreeFightersAndEachOnesBestCopyAtOnce) {

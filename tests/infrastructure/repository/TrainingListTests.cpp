@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "domain/system/handling/ErrorCode.h"
+#include "infrastructure/net/VRDAServerHttpClientWithAuth.h"
 #include "infrastructure/savedata/SaveDataConnection.h"
 #include "tests/infrastructure/repository/TrainingFixture.h"
 
@@ -26,13 +27,13 @@ protected:
         }
         return ids;
     }
-    std::vector<int> CachedIds() { return Ids(Await(cache.FetchAll()).AsSuccess()->Result().Trainings()); }
+    std::vector<int> CachedIds() { return Ids(Await(cache().FetchAll()).AsSuccess()->Result().Trainings()); }
 };
 
 TEST_F(TrainingListTest, EachListedTrainingIsShownWithItsMasterRowInReplyOrder) {
-    Reply(LIST, ListBody({Listed(504, 1, 1), Listed(501, 3, 0)}, 504));
+    server.Reply(LIST, ListBody({Listed(504, 1, 1), Listed(501, 3, 0)}, 504));
 
-    const auto answer = Await(repository.GetTraingListInfo());
+    const auto answer = Await(repository().GetTraingListInfo());
 
     ASSERT_TRUE(answer.IsSuccess());
     const auto& trainings = answer.AsSuccess()->Result().Trainings();
@@ -58,7 +59,7 @@ TEST_F(TrainingListTest, EachListedTrainingIsShownWithItsMasterRowInReplyOrder) 
     EXPECT_FALSE(basic.IsOngoing());
     // The list is cached as listed; the current training is not touched.
     EXPECT_THAT(CachedIds(), ElementsAre(504, 501));
-    EXPECT_EQ(Await(cache.FindById(Training::TrainingId(501))).AsSuccess()->Result(), trainings[1]);
+    EXPECT_EQ(Await(cache().FindById(Training::TrainingId(501))).AsSuccess()->Result(), trainings[1]);
     EXPECT_EQ(Current(), nullptr);
 }
 
@@ -68,8 +69,8 @@ TEST_F(TrainingListTest, OnlyTheTrainingOfTheSuspensionIdIsOngoing) {
         std::vector<bool> ongoing;
     } cases[] = {{502, {false, true, false}}, {999, {false, false, false}}, {0, {false, false, false}}};
     for (const auto& c : cases) {
-        ReplyOnce(LIST, ListBody({Listed(501), Listed(502), Listed(503)}, c.suspensionId));
-        const auto answer = Await(repository.GetTraingListInfo());
+        server.ReplyOnce(LIST, ListBody({Listed(501), Listed(502), Listed(504)}, c.suspensionId));
+        const auto answer = Await(repository().GetTraingListInfo());
         ASSERT_TRUE(answer.IsSuccess());
         std::vector<bool> ongoing;
         for (const auto& training : answer.AsSuccess()->Result().Trainings()) {
@@ -80,19 +81,19 @@ TEST_F(TrainingListTest, OnlyTheTrainingOfTheSuspensionIdIsOngoing) {
 }
 
 TEST_F(TrainingListTest, ASecondListReplacesTheFirstWhole) {
-    ReplyOnce(LIST, ListBody({Listed(501), Listed(502)}));
-    ReplyOnce(LIST, ListBody({Listed(503)}));
+    server.ReplyOnce(LIST, ListBody({Listed(501), Listed(502)}));
+    server.ReplyOnce(LIST, ListBody({Listed(504)}));
 
-    ASSERT_TRUE(Await(repository.GetTraingListInfo()).IsSuccess());
-    ASSERT_TRUE(Await(repository.GetTraingListInfo()).IsSuccess());
+    ASSERT_TRUE(Await(repository().GetTraingListInfo()).IsSuccess());
+    ASSERT_TRUE(Await(repository().GetTraingListInfo()).IsSuccess());
 
-    EXPECT_THAT(CachedIds(), ElementsAre(503));
-    EXPECT_EQ(CodeOf(Await(cache.FindById(Training::TrainingId(501)))), ErrorCode::E99999999);
+    EXPECT_THAT(CachedIds(), ElementsAre(504));
+    EXPECT_EQ(CodeOf(Await(cache().FindById(Training::TrainingId(501)))), ErrorCode::E99999999);
 }
 
 TEST_F(TrainingListTest, AListThatCannotBeShownFaultsAndLeavesTheCachedListAsItWas) {
-    ReplyOnce(LIST, ListBody({Listed(502)}));
-    ASSERT_TRUE(Await(repository.GetTraingListInfo()).IsSuccess());
+    server.ReplyOnce(LIST, ListBody({Listed(502)}));
+    ASSERT_TRUE(Await(repository().GetTraingListInfo()).IsSuccess());
 
     const struct {
         const char* what;
@@ -104,14 +105,14 @@ TEST_F(TrainingListTest, AListThatCannotBeShownFaultsAndLeavesTheCachedListAsItW
         {"a body that is no list", R"({"training_list":{}})"},
     };
     for (const auto& c : cases) {
-        ReplyOnce(LIST, c.body);
-        EXPECT_TRUE(Fault(repository.GetTraingListInfo())) << c.what;
+        server.ReplyOnce(LIST, c.body);
+        EXPECT_TRUE(AwaitFault(repository().GetTraingListInfo())) << c.what;
     }
     EXPECT_THAT(CachedIds(), ElementsAre(502));
 
     // A repeated id is only found while the list is stored: the list then holds what came before it.
-    ReplyOnce(LIST, ListBody({Listed(501), Listed(501)}));
-    EXPECT_TRUE(Fault(repository.GetTraingListInfo()));
+    server.ReplyOnce(LIST, ListBody({Listed(501), Listed(501)}));
+    EXPECT_TRUE(AwaitFault(repository().GetTraingListInfo()));
     EXPECT_THAT(CachedIds(), ElementsAre(501));
 }
 
@@ -124,15 +125,21 @@ TEST_F(TrainingListTest, AMasterRowOutsideItsRangesFaultsTheList) {
         {"training points 401", "UPDATE m_training SET use_tp = 401 WHERE training_id = 501"},
     };
     for (const auto& c : cases) {
-        SampleMaster(c.sql);
-        ReplyOnce(LIST, ListBody({Listed(501)}));
-        EXPECT_TRUE(Fault(repository.GetTraingListInfo())) << c.what;
+        namespace Sets = Tests::Support::Repository::Sets;
+        OpenMaster(Tests::Support::Repository::MasterFixture()
+                       .With(Sets::Fighters())
+                       .With(Sets::Items())
+                       .With(Sets::Cards())
+                       .With(Sets::Trainings())
+                       .Sql(c.sql));
+        server.ReplyOnce(LIST, ListBody({Listed(501)}));
+        EXPECT_TRUE(AwaitFault(repository().GetTraingListInfo())) << c.what;
     }
 }
 
 TEST_F(TrainingListTest, AFailedListIsPassedOnAndCachesNothing) {
-    ReplyStatus(LIST, 400, R"({"error_code":21010002})");
-    const auto answer = Await(repository.GetTraingListInfo());
+    server.ReplyStatus(LIST, 400, R"({"error_code":21010002})");
+    const auto answer = Await(repository().GetTraingListInfo());
     EXPECT_EQ(CodeOf(answer), Code(21010002));
     EXPECT_THAT(CachedIds(), IsEmpty());
 }
@@ -141,42 +148,43 @@ TEST_F(TrainingListTest, AFailedListIsPassedOnAndCachesNothing) {
 
 TEST_F(TrainingListTest, TheCacheHoldsTheCurrentTrainingByReferenceUntilItIsCleared) {
     EXPECT_EQ(Current(), nullptr);
-    ReplyOnce(LIST, ListBody({Listed(501)}));
-    const auto listed = Await(repository.GetTraingListInfo()).AsSuccess()->Result().Trainings();
+    server.ReplyOnce(LIST, ListBody({Listed(501)}));
+    const auto listed = Await(repository().GetTraingListInfo()).AsSuccess()->Result().Trainings();
 
-    EXPECT_EQ(Await(cache.Register(listed[0])).AsSuccess()->Result(), listed[0]);
+    EXPECT_EQ(Await(cache().Register(listed[0])).AsSuccess()->Result(), listed[0]);
     EXPECT_EQ(Current(), listed[0]);
-    const auto cleared = Await(cache.InitTraining());
+    const auto cleared = Await(cache().InitTraining());
     ASSERT_TRUE(cleared.IsSuccess());
     EXPECT_EQ(cleared.AsSuccess()->Result(), Training::TrainingId(501));
     EXPECT_EQ(Current(), nullptr);
     // Clearing again has nothing to clear.
-    EXPECT_TRUE(Fault(cache.InitTraining()));
+    EXPECT_TRUE(AwaitFault(cache().InitTraining()));
 }
 
 TEST_F(TrainingListTest, ARepeatedIdEndsTheRegistrationWithTheTrainingsBeforeIt) {
-    ReplyOnce(LIST, ListBody({Listed(501), Listed(502)}));
-    const auto listed = Await(repository.GetTraingListInfo()).AsSuccess()->Result().Trainings();
+    server.ReplyOnce(LIST, ListBody({Listed(501), Listed(502)}));
+    const auto listed = Await(repository().GetTraingListInfo()).AsSuccess()->Result().Trainings();
 
-    EXPECT_TRUE(Fault(cache.RegisterList({listed[1], listed[0], listed[1]})));
+    EXPECT_TRUE(AwaitFault(cache().RegisterList({listed[1], listed[0], listed[1]})));
     EXPECT_THAT(CachedIds(), ElementsAre(502, 501));
 }
 
 TEST_F(TrainingListTest, DisposeEmptiesTheListAndTheCurrentTraining) {
-    ReplyOnce(LIST, ListBody({Listed(501)}));
-    const auto listed = Await(repository.GetTraingListInfo()).AsSuccess()->Result().Trainings();
-    Await(cache.Register(listed[0]));
+    server.ReplyOnce(LIST, ListBody({Listed(501)}));
+    const auto listed = Await(repository().GetTraingListInfo()).AsSuccess()->Result().Trainings();
+    Await(cache().Register(listed[0]));
 
-    cache.Dispose();
+    cache().Dispose();
 
     EXPECT_EQ(Current(), nullptr);
     EXPECT_THAT(CachedIds(), IsEmpty());
-    EXPECT_EQ(CodeOf(Await(cache.FindById(Training::TrainingId(501)))), ErrorCode::E99999999);
+    EXPECT_EQ(CodeOf(Await(cache().FindById(Training::TrainingId(501)))), ErrorCode::E99999999);
 }
 
 // The playback speed.
 
 TEST_F(TrainingListTest, TheSpeedIsKeptInTheSaveFileAcrossARestart) {
+    Tests::Support::TempDirectory directory;
     const auto path = directory / "savedata";
     {
         SaveData::SaveDataConnection::SaveDataConnectionImpl file(path);
@@ -203,9 +211,9 @@ TEST_F(TrainingListTest, TheSpeedIsKeptInTheSaveFileAcrossARestart) {
 TEST_F(TrainingListTest, AnUnreadableSaveFileFailsBothSpeedOperationsAndWritesNothing) {
     Tests::Support::FakeSaveDataConnection missing;
     TrainingRepository::TrainingRepositoryImpl speeds(
-        cache, Networking::VRDAServerHttpClientWithAuth::Instance(), missing);
-    EXPECT_TRUE(Fault(speeds.SetTrainingSpeed(true)));
-    EXPECT_TRUE(Fault(speeds.GetTrainingSpeed()));
+        cache(), Networking::VRDAServerHttpClientWithAuth::Instance(), missing);
+    EXPECT_TRUE(AwaitFault(speeds.SetTrainingSpeed(true)));
+    EXPECT_TRUE(AwaitFault(speeds.GetTrainingSpeed()));
     EXPECT_EQ(missing.SaveCount(), 0);
 }
 
