@@ -1,6 +1,7 @@
 #include "framework/Kestro.h"
 
 #include "framework/EditorUpdator.h"
+#include "framework/IShopService.h"
 #include "framework/KestroMainthreadDispatcher.h"
 #include "framework/Persistence/Files/FilePersistence.h"
 #include "platform/core/DevicePaths.h"
@@ -131,6 +132,7 @@ struct Kestro::StaticsForTesting {
     bool forceMaintenance = false;
     bool forceAppUpdated = false;
     std::unordered_map<std::string, KestroMainthreadDispatcher::NativeHandler> nativeObserver;
+    std::shared_ptr<IShopService> shopService;
 };
 
 std::shared_ptr<Kestro::StaticsForTesting> Kestro::SaveStaticsForTesting() {
@@ -145,6 +147,7 @@ std::shared_ptr<Kestro::StaticsForTesting> Kestro::SaveStaticsForTesting() {
     saved->forceMaintenance = forceMaintenance;
     saved->forceAppUpdated = forceAppUpdated;
     saved->nativeObserver = KestroMainthreadDispatcher::NativeObservers();
+    saved->shopService = IShopService::Registered();
     return saved;
 }
 
@@ -173,6 +176,7 @@ void Kestro::RestoreStaticsForTesting(std::shared_ptr<StaticsForTesting> saved) 
     forceMaintenance = saved->forceMaintenance;
     forceAppUpdated = saved->forceAppUpdated;
     KestroMainthreadDispatcher::NativeObservers() = std::move(saved->nativeObserver);
+    IShopService::Register(std::move(saved->shopService));
 }
 
 Kestro::ConnectionErrorInstance::ConnectionErrorInstance(std::string connectionId, std::string reason,
