@@ -1,8 +1,11 @@
 #include "platform/json/Reader.h"
 
+#include <bitset>
+#include <cctype>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <string>
 #include <type_traits>
 
 #include <simdjson.h>
@@ -70,6 +73,213 @@ bool IsIntegerToken(std::string_view token) {
     return digits > 0 && i == token.size();
 }
 
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+const char* SkipSpace(const char* p) {
+    while (IsSpace(*p)) {
+        ++p;
+    }
+    return p;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The checks below read a buffer that the reader ends with ']' and zero padding: a NUL is never valid
+// where they look, so they stop at it and never read past the end.
+const char* CheckString(const char* p) {
+    ++p;
+    while (true) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c == '"') {
+            return p + 1;
+        }
+        if (c < 0x20) {
+            throw ParseException("document: a string that does not end, or holds a control character");
+        }
+        if (c == '\\') {
+            const char e = p[1];
+            if (e == 'u') {
+                for (int i = 2; i < 6; ++i) {
+                    if (!std::isxdigit(static_cast<unsigned char>(p[i]))) {
+                        throw ParseException("document: a bad \\u escape");
+                    }
+                }
+                p += 6;
+                continue;
+            }
+            if (std::strchr("\"\\/bfnrt", e) == nullptr || e == '\0') {
+                throw ParseException("document: a bad escape");
+            }
+            p += 2;
+            continue;
+        }
+        ++p;
+    }
+}
+
+const char* CheckNumber(const char* p) {
+    if (*p == '-') {
+        ++p;
+    }
+    if (*p == '0') {
+        ++p;
+    } else if (IsDigit(*p)) {
+        while (IsDigit(*p)) {
+            ++p;
+        }
+    } else {
+        throw ParseException("document: a bad number");
+    }
+    if (*p == '.') {
+        ++p;
+        if (!IsDigit(*p)) {
+            throw ParseException("document: a bad number");
+        }
+        while (IsDigit(*p)) {
+            ++p;
+        }
+    }
+    if (*p == 'e' || *p == 'E') {
+        ++p;
+        if (*p == '+' || *p == '-') {
+            ++p;
+        }
+        if (!IsDigit(*p)) {
+            throw ParseException("document: a bad number");
+        }
+        while (IsDigit(*p)) {
+            ++p;
+        }
+    }
+    return p;
+}
+
+const char* CheckLiteral(const char* p, std::string_view literal) {
+    if (std::strncmp(p, literal.data(), literal.size()) != 0) {
+        throw ParseException("document: a bad literal");
+    }
+    return p + literal.size();
+}
+
+[[noreturn]] void FailDepth() {
+    throw ParseException("document: nested deeper than " + std::to_string(Reader::MaxDepth) + " levels");
+}
+
+// Checks that one whole JSON value starts at p, with at most `levels` arrays and objects open at
+// once. The on-demand parser skips a value it is not asked for by counting brackets alone; this is
+// what it skips, checked first.
+void CheckValue(const char* p, std::size_t levels) {
+    // Whether each open container is an object.
+    std::bitset<Reader::MaxDepth + 2> isObject;
+    std::size_t open = 0;
+    while (true) {
+        p = SkipSpace(p);
+        const char c = *p;
+        if (c == '{' || c == '[') {
+            if (open == levels) {
+                FailDepth();
+            }
+            isObject[open++] = c == '{';
+            p = SkipSpace(p + 1);
+            if (*p == (c == '{' ? '}' : ']')) {
+                --open;
+                ++p;
+            } else {
+                if (c == '{') {
+                    if (*p != '"') {
+                        throw ParseException("document: a bad object member");
+                    }
+                    p = SkipSpace(CheckString(p));
+                    if (*p != ':') {
+                        throw ParseException("document: a member without ':'");
+                    }
+                    ++p;
+                }
+                continue;
+            }
+        } else if (c == '"') {
+            p = CheckString(p);
+        } else if (c == '-' || IsDigit(c)) {
+            p = CheckNumber(p);
+        } else if (c == 't') {
+            p = CheckLiteral(p, "true");
+        } else if (c == 'f') {
+            p = CheckLiteral(p, "false");
+        } else if (c == 'n') {
+            p = CheckLiteral(p, "null");
+        } else {
+            throw ParseException("document: not a JSON value");
+        }
+        // After a value: close what it ends, or go on to the next member or element.
+        while (true) {
+            if (open == 0) {
+                // The value is a member or element of its own container: what follows belongs to it.
+                p = SkipSpace(p);
+                if (*p != ',' && *p != '}' && *p != ']') {
+                    throw ParseException("document: text runs on after a value");
+                }
+                return;
+            }
+            p = SkipSpace(p);
+            const bool inObject = isObject[open - 1];
+            if (*p == (inObject ? '}' : ']')) {
+                --open;
+                ++p;
+                continue;
+            }
+            if (*p != ',') {
+                throw ParseException("document: a missing ',' or end of container");
+            }
+            p = SkipSpace(p + 1);
+            if (inObject) {
+                if (*p != '"') {
+                    throw ParseException("document: a bad object member");
+                }
+                p = SkipSpace(CheckString(p));
+                if (*p != ':') {
+                    throw ParseException("document: a member without ':'");
+                }
+                ++p;
+            }
+            break;
+        }
+    }
+}
+
+// Before an iterator moves past the value it handed out: a value never read is checked, since the
+// on-demand parser would skip it unchecked.
+void CheckIfUnread(std::byte* pending, bool& hasPending) {
+    if (!hasPending) {
+        return;
+    }
+    hasPending = false;
+    auto& value = As<od::value>(pending);
+    const char* here = nullptr;
+    if (value.current_location().get(here) != simdjson::SUCCESS) {
+        return;
+    }
+    const char* start = value.raw_json_token().data();
+    if (here != start) {
+        return;
+    }
+    // A value at iterator depth d sits inside d - 1 containers, the added outer array among them.
+    const auto depth = static_cast<std::size_t>(value.current_depth());
+    if (depth > Reader::MaxDepth + 1) {
+        FailDepth();
+    }
+    CheckValue(start, Reader::MaxDepth + 2 - depth);
+}
+
+void CheckDepthToRead(od::value& value) {
+    if (static_cast<std::size_t>(value.current_depth()) > Reader::MaxDepth + 1) {
+        FailDepth();
+    }
+}
+
 }  // namespace
 
 bool ObjectReader::Next(std::string_view& rawName, Value& value) {
@@ -81,6 +291,7 @@ bool ObjectReader::Next(std::string_view& rawName, Value& value) {
             Fail(error, "object");
         }
     } else {
+        CheckIfUnread(m_pending, m_hasPending);
         ++it;
     }
     od::object_iterator end;
@@ -88,6 +299,9 @@ bool ObjectReader::Next(std::string_view& rawName, Value& value) {
         Fail(error, "object");
     }
     if (!(it != end)) {
+        if (m_root != nullptr) {
+            m_root->CheckEndAfterRoot();
+        }
         return false;
     }
     od::field field;
@@ -96,6 +310,9 @@ bool ObjectReader::Next(std::string_view& rawName, Value& value) {
     }
     rawName = RawName(field.key().raw());
     Put(value.m_storage, field.value());
+    Put(m_pending, field.value());
+    m_hasPending = true;
+    value.m_root = nullptr;
     return true;
 }
 
@@ -108,6 +325,7 @@ bool ArrayReader::Next(Value& element) {
             Fail(error, "array");
         }
     } else {
+        CheckIfUnread(m_pending, m_hasPending);
         ++it;
     }
     od::array_iterator end;
@@ -116,7 +334,7 @@ bool ArrayReader::Next(Value& element) {
     }
     if (!(it != end)) {
         if (m_root != nullptr) {
-            m_root->CheckEndAfterRootArray();
+            m_root->CheckEndAfterRoot();
         }
         return false;
     }
@@ -125,6 +343,9 @@ bool ArrayReader::Next(Value& element) {
         Fail(error, "array element");
     }
     Put(element.m_storage, item);
+    Put(m_pending, item);
+    m_hasPending = true;
+    element.m_root = nullptr;
     return true;
 }
 
@@ -183,18 +404,23 @@ std::optional<std::string> Value::ReadNullableString() {
 }
 
 ObjectReader Value::ReadObject() {
+    auto& value = As<od::value>(m_storage);
+    CheckDepthToRead(value);
     od::object object;
-    if (auto error = As<od::value>(m_storage).get_object().get(object)) {
+    if (auto error = value.get_object().get(object)) {
         Fail(error, "object");
     }
     ObjectReader reader;
     Put(reader.m_storage, object);
+    reader.m_root = m_root;
     return reader;
 }
 
 ArrayReader Value::ReadArray() {
+    auto& value = As<od::value>(m_storage);
+    CheckDepthToRead(value);
     od::array array;
-    if (auto error = As<od::value>(m_storage).get_array().get(array)) {
+    if (auto error = value.get_array().get(array)) {
         Fail(error, "array");
     }
     ArrayReader reader;
@@ -239,13 +465,27 @@ Value Reader::Parse(std::string_view text) {
         throw ParseException("document: no JSON value");
     }
     first.m_root = this;
+    auto& value = As<od::value>(first.m_storage);
+    od::json_type type;
+    if (auto error = value.type().get(type)) {
+        Fail(error, "document");
+    }
+    if (type != od::json_type::object && type != od::json_type::array) {
+        // A scalar's token runs to the next token, which must be the bracket added after the text.
+        const std::string_view token = value.raw_json_token();
+        if (token.data() + token.size() != state.buffer.data() + length - 1) {
+            throw ParseException("document: text continues after the value");
+        }
+    }
     return first;
 }
 
-void Reader::CheckEndAfterRootArray() {
-    // An array that the text left open would otherwise be closed by the bracket added around it.
+void Reader::CheckEndAfterRoot() {
+    // A container that the text left open would otherwise be closed by the bracket added around it,
+    // and text after the value would go unseen.
     Value next;
-    if (m_state->outer.Next(next)) {
+    const char* here = nullptr;
+    if (m_state->outer.Next(next) || m_state->document.current_location().get(here) == simdjson::SUCCESS) {
         throw ParseException("document: text continues after the value");
     }
 }

@@ -22,8 +22,14 @@ public:
 
 private:
     friend class Value;
+    friend class Reader;
     alignas(8) std::byte m_storage[56];
+    // The value handed out last, checked before it is skipped unread.
+    alignas(8) std::byte m_pending[32];
     bool m_started = false;
+    bool m_hasPending = false;
+    // Set on the object that is the whole text: its end is checked against the end of the text.
+    Reader* m_root = nullptr;
 };
 
 // Reads the elements of one JSON array in document order; an element not read is skipped whole.
@@ -35,7 +41,9 @@ private:
     friend class Value;
     friend class Reader;
     alignas(8) std::byte m_storage[56];
+    alignas(8) std::byte m_pending[32];
     bool m_started = false;
+    bool m_hasPending = false;
     // Set on the array that is the whole text: its end is checked against the end of the text.
     Reader* m_root = nullptr;
 };
@@ -77,15 +85,20 @@ public:
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
-    // Starts on a copy of text and answers its first value; text after that value is not looked at.
-    // Empty text, or text that is not JSON at all, throws ParseException.
+    // The deepest nesting of arrays and objects a text may have.
+    static constexpr std::size_t MaxDepth = 512;
+
+    // Starts on a copy of text and answers its value. Empty text, or text that is not JSON at all,
+    // throws ParseException; so does, once reached, anything after the value but white space, a value
+    // left unread that is not well-formed JSON, and nesting deeper than MaxDepth.
     Value Parse(std::string_view text);
 
 private:
     friend class ArrayReader;
+    friend class ObjectReader;
     struct State;
-    // After the text's own top-level array has closed: nothing may follow it.
-    void CheckEndAfterRootArray();
+    // After the text's own top-level array or object has closed: nothing may follow it.
+    void CheckEndAfterRoot();
     std::unique_ptr<State> m_state;
 };
 

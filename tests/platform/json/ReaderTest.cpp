@@ -162,5 +162,84 @@ TEST(JsonReader, RefusesMalformedTextAndWrongKinds) {
     EXPECT_EQ(reader.Parse("-2147483648").ReadInt32(), -2147483647 - 1);
 }
 
+// Reads the member "e" of an object as an integer and leaves every other member to be skipped.
+std::int64_t ReadE(Value value) {
+    std::int64_t e = -1;
+    ObjectReader object = value.ReadObject();
+    std::string_view name;
+    Value member;
+    while (object.Next(name, member)) {
+        if (name == "e") {
+            e = member.ReadInt64();
+        }
+    }
+    return e;
+}
+
+// Reads every value of a text of nested arrays of integers.
+void ReadAll(Value value) {
+    try {
+        ArrayReader array = value.ReadArray();
+        Value item;
+        while (array.Next(item)) {
+            ReadAll(item);
+        }
+    } catch (const ParseException& error) {
+        if (std::string(error.what()).find("array") == std::string::npos) {
+            throw;
+        }
+        value.ReadInt64();
+    }
+}
+
+TEST(JsonReader, RefusesTrailingTextAndDamagedSkippedValues) {
+    const char* damaged[] = {
+        R"({"e":7}#{})",           R"({"e":7}})",          R"({"e":7} {})",        R"({"e":7} 1)",
+        R"({"x":tru,"e":7})",      R"({"x":nul,"e":7})",   R"({"x":falsy,"e":7})", R"({"x":-,"e":7})",
+        R"({"x":01,"e":7})",       R"({"x":1.,"e":7})",    R"({"x":1e,"e":7})",    R"({"x":"a\q","e":7})",
+        R"({"x":"\u12G4","e":7})", R"({"x":[1,],"e":7})",  R"({"x":{"a"},"e":7})", R"({"x":{"a":1,},"e":7})",
+        R"({"x":[tru],"e":7})",    R"({"e":7,"x":[1 2]})", R"({"e":7,"x":@})",
+    };
+    for (const char* text : damaged) {
+        Reader reader;
+        EXPECT_THROW(ReadE(reader.Parse(text)), ParseException) << text;
+    }
+    for (const char* text : {"[1]]", "[1] [2]", "1 2", "[1],"}) {
+        Reader reader;
+        EXPECT_THROW(ReadAll(reader.Parse(text)), ParseException) << text;
+    }
+    Reader reader;
+    EXPECT_THROW(reader.Parse(R"("a" "b")").ReadString(), ParseException);
+    EXPECT_THROW(reader.Parse("7 8").ReadInt64(), ParseException);
+
+    EXPECT_EQ(ReadE(reader.Parse(" {\"e\":7} \r\n\t")), 7) << "white space may follow";
+    EXPECT_EQ(reader.Parse("7 \n").ReadInt64(), 7);
+    EXPECT_EQ(
+        ReadE(reader.Parse(
+            R"({"x":{"a":[1,-0.5,2.5E-3,0,"s\u00e9\n\"\\/",true,false,null,{},[]]},"y":"","e":7,"z":[[{}]]})")),
+        7)
+        << "well-formed skipped values pass";
+}
+
+TEST(JsonReader, BoundsNestingWhetherReadOrSkipped) {
+    auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    Reader reader;
+    EXPECT_NO_THROW(ReadAll(reader.Parse(nested(Reader::MaxDepth))));
+    EXPECT_NO_THROW(ReadE(reader.Parse(R"({"x":)" + nested(Reader::MaxDepth - 1) + R"(,"e":7})")));
+    for (std::size_t depth : {Reader::MaxDepth + 1, std::size_t{1025}, std::size_t{100'000}}) {
+        SCOPED_TRACE(depth);
+        try {
+            ReadAll(reader.Parse(nested(depth)));
+            ADD_FAILURE() << "read";
+        } catch (const ParseException& error) {
+            EXPECT_NE(std::string(error.what()).find("nested deeper than 512"), std::string::npos)
+                << error.what();
+        }
+        EXPECT_THROW(ReadE(reader.Parse(R"({"x":)" + nested(depth) + R"(,"e":7})")), ParseException);
+        EXPECT_THROW(ReadE(reader.Parse(R"({"e":7,"x":)" + nested(depth) + "}")), ParseException);
+    }
+    EXPECT_EQ(ReadE(reader.Parse(R"({"e":7})")), 7) << "the reader goes on after a refused text";
+}
+
 }  // namespace
 }  // namespace Platform::Json
