@@ -1,4 +1,5 @@
 // The parsers of DateTime: an exact custom pattern, the general forms, and the HTTP date.
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -350,14 +351,31 @@ bool ReadTime(Cursor& in, Fields& f, bool secondsRequired) {
     return true;
 }
 
-// The year for a two-digit RFC 850 year: the most recent one that is not more than 50 years ahead.
-int ExpandRfc850Year(int twoDigits) {
-    const int thisYear = DateTime::UtcNow().Year();
-    int year = thisYear - thisYear % 100 + twoDigits;
-    if (year > thisYear + 50) {
-        year -= 100;
+// The instant fifty years after now, the latest an RFC 850 date with a two-digit year may mean.
+std::int64_t Rfc850LimitTicks() {
+    const DateTime now = DateTime::UtcNow();
+    const int year = now.Year() + 50;
+    // Fifty years after a 29 February is the end of that February when it has no 29th.
+    const int day = std::min(now.Day(), DateTime::DaysInMonth(year, now.Month()));
+    return DateTime(year, now.Month(), day, DateTimeKind::Utc).Ticks() + now.TimeOfDay().Ticks();
+}
+
+// A two-digit RFC 850 year names the most recent such year whose date, as an instant, is not more
+// than fifty years ahead of now.
+std::optional<DateTime> BuildRfc850(Fields f, int twoDigits) {
+    const std::int64_t limit = Rfc850LimitTicks();
+    const int limitYear = DateTime(limit, DateTimeKind::Utc).Year();
+    for (int year = limitYear - limitYear % 100 + twoDigits; year > limitYear - 101; year -= 100) {
+        if (year < 1 || year > 9999) {
+            continue;
+        }
+        f.year = year;
+        const std::optional<DateTime> reading = Build(f, DateTimeKind::Utc);
+        if (reading && reading->Ticks() <= limit) {
+            return reading;
+        }
     }
-    return year;
+    return std::nullopt;
 }
 
 std::optional<DateTime> ParseHttp(std::string_view text) {
@@ -366,6 +384,7 @@ std::optional<DateTime> ParseHttp(std::string_view text) {
     const std::string_view dayName = in.Word();
     Fields f;
     int weekday = -1;
+    int twoDigitYear = -1;
     if (in.Literal(',')) {
         weekday = DayFromName(dayName, false);
         const bool imf = weekday >= 0;
@@ -386,12 +405,10 @@ std::optional<DateTime> ParseHttp(std::string_view text) {
             }
         } else {
             // RFC 850: Sunday, 06-Nov-94 08:49:37 GMT
-            int year = 0;
             if (!in.Literal('-') || (f.month = MonthFromName(in.Word())) < 0 || !in.Literal('-') ||
-                !in.Digits(2, 2, year)) {
+                !in.Digits(2, 2, twoDigitYear)) {
                 return std::nullopt;
             }
-            f.year = ExpandRfc850Year(year);
         }
         if (in.SkipSpaces() == 0 || !ReadTime(in, f, true) || in.SkipSpaces() == 0 ||
             !EqualsIgnoreCase(in.Word(), "GMT")) {
@@ -410,7 +427,8 @@ std::optional<DateTime> ParseHttp(std::string_view text) {
     if (!in.AtEnd() || f.fractionTicks != 0) {
         return std::nullopt;
     }
-    const std::optional<DateTime> reading = Build(f, DateTimeKind::Utc);
+    const std::optional<DateTime> reading =
+        twoDigitYear >= 0 ? BuildRfc850(f, twoDigitYear) : Build(f, DateTimeKind::Utc);
     // A day name that contradicts the date makes the text invalid, as for the runtime's parser.
     if (!reading || static_cast<int>(reading->DayOfWeek()) != weekday) {
         return std::nullopt;

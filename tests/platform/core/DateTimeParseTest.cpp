@@ -155,8 +155,12 @@ TEST(DateTimeParseTest, Rfc850TwoDigitYearsAreNeverMoreThanFiftyYearsAhead) {
     TimeZoneGuard zone("UTC");
     FakeClock clock(DateTime(2019, 10, 31, 6, 0, 0, DateTimeKind::Utc));
     ScopedClockOverride installed(clock);
-    EXPECT_EQ(DateTime::ParseHttpDate("Thursday, 31-Oct-69 06:20:00 GMT").Year(), 2069);
+    // Compared as instants: up to the very second fifty years from now, and no further.
+    EXPECT_EQ(DateTime::ParseHttpDate("Thursday, 31-Oct-69 05:59:59 GMT").Year(), 2069);
+    EXPECT_EQ(DateTime::ParseHttpDate("Thursday, 31-Oct-69 06:00:00 GMT").Year(), 2069);
+    EXPECT_EQ(DateTime::ParseHttpDate("Friday, 31-Oct-69 06:00:01 GMT"), DateTime(1969, 10, 31, 6, 0, 1));
     EXPECT_EQ(DateTime::ParseHttpDate("Saturday, 31-Oct-70 06:20:00 GMT").Year(), 1970);
+    EXPECT_EQ(DateTime::ParseHttpDate("Wednesday, 01-Jan-20 00:00:00 GMT").Year(), 2020);
 }
 
 TEST(DateTimeParseTest, HttpDateRefusesOtherTexts) {
