@@ -1,0 +1,170 @@
+#include "platform/assets/LoadedPackage.h"
+
+#include <fstream>
+#include <map>
+
+#include "platform/assets/AudioClip.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/assets/VideoClip.h"
+#include "platform/async/Task.h"
+
+namespace Platform::Assets {
+namespace {
+
+struct DecoderTable {
+    std::mutex mutex;
+    std::map<std::type_index, AssetDecoder> decoders;
+};
+
+std::string AsText(std::vector<std::uint8_t>& body) {
+    return {body.begin(), body.end()};
+}
+
+template <class T, class F>
+void Add(DecoderTable& table, AssetKind kind, F make) {
+    table.decoders[typeid(T)] = [kind, make](const PackageEntry& entry,
+                                             std::vector<std::uint8_t> body) -> std::shared_ptr<void> {
+        if (entry.kind != kind) {
+            return nullptr;
+        }
+        return make(entry, std::move(body));
+    };
+}
+
+DecoderTable& Table() {
+    static DecoderTable* table = [] {
+        auto* t = new DecoderTable;
+        Add<TextAsset>(*t, AssetKind::Text, [](const PackageEntry& e, std::vector<std::uint8_t> body) {
+            return std::make_shared<TextAsset>(e.name, AsText(body));
+        });
+        Add<AudioClip>(*t, AssetKind::Audio, [](const PackageEntry& e, std::vector<std::uint8_t> body) {
+            return std::make_shared<AudioClip>(e.name, std::move(body), e.metadata.lengthSeconds);
+        });
+        Add<VideoClip>(*t, AssetKind::Video, [](const PackageEntry& e, std::vector<std::uint8_t> body) {
+            return std::make_shared<VideoClip>(e.name, std::move(body), e.metadata.lengthSeconds);
+        });
+        Add<TemplateReference>(*t, AssetKind::Template,
+                               [](const PackageEntry& e, std::vector<std::uint8_t> body) {
+                                   return std::make_shared<TemplateReference>(e.name, AsText(body));
+                               });
+        Add<SceneReference>(*t, AssetKind::Scene, [](const PackageEntry& e, std::vector<std::uint8_t> body) {
+            return std::make_shared<SceneReference>(e.name, AsText(body));
+        });
+        return t;
+    }();
+    return *table;
+}
+
+}  // namespace
+
+void AssetDecoders::Register(std::type_index type, AssetDecoder decoder) {
+    auto& table = Table();
+    std::lock_guard lock(table.mutex);
+    table.decoders[type] = std::move(decoder);
+}
+
+const AssetDecoder* AssetDecoders::Find(std::type_index type) {
+    auto& table = Table();
+    std::lock_guard lock(table.mutex);
+    const auto found = table.decoders.find(type);
+    // Entries are never removed, so the pointer stays valid after the lock.
+    return found == table.decoders.end() ? nullptr : &found->second;
+}
+
+std::shared_ptr<LoadedPackage> LoadedPackage::FromBytes(std::string name, std::vector<std::uint8_t> bytes,
+                                                        std::shared_ptr<void> pin) {
+    std::shared_ptr<LoadedPackage> package(new LoadedPackage);
+    package->m_index = PackageIndex::Read(bytes);
+    package->m_name = std::move(name);
+    package->m_bytes = std::move(bytes);
+    package->m_pin = std::move(pin);
+    return package;
+}
+
+std::shared_ptr<LoadedPackage> LoadedPackage::FromFile(std::string name, const std::filesystem::path& file,
+                                                       std::shared_ptr<void> pin) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw IOException("cannot open package " + file.string());
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        throw IOException("cannot read package " + file.string());
+    }
+    return FromBytes(std::move(name), std::move(bytes), std::move(pin));
+}
+
+std::vector<std::string> LoadedPackage::AssetNames() const {
+    std::vector<std::string> names;
+    names.reserve(m_index.Entries().size());
+    for (const auto& entry : m_index.Entries()) {
+        names.push_back(entry.name);
+    }
+    return names;
+}
+
+AssetHandle LoadedPackage::LoadAsset(const std::string& assetName, std::type_index type, std::string* error,
+                                     std::shared_ptr<AssetLife> ownLife) {
+    auto fail = [&](std::string reason) {
+        if (error) {
+            *error = std::move(reason);
+        }
+        return AssetHandle();
+    };
+    std::shared_ptr<AssetLife> life = std::move(ownLife);
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_unloaded) {
+            return fail("package " + m_name + " is unloaded");
+        }
+        if (!life) {
+            life = m_life;
+        }
+    }
+    const PackageEntry* entry = m_index.Find(assetName);
+    if (!entry) {
+        return fail("package " + m_name + " has no asset " + assetName);
+    }
+    const AssetDecoder* decoder = AssetDecoders::Find(type);
+    if (!decoder) {
+        return fail("no decoder for the asked type");
+    }
+    try {
+        auto object = (*decoder)(*entry, m_index.ReadBody(m_bytes, *entry));
+        if (!object) {
+            return fail("asset " + assetName + " is " + std::string(ToString(entry->kind)) +
+                        ", not of the asked type");
+        }
+        return AssetHandle::Make(assetName, std::move(object), type, std::move(life));
+    } catch (const std::exception& e) {
+        return fail("asset " + assetName + " does not decode: " + e.what());
+    }
+}
+
+std::shared_ptr<AssetRequest> LoadedPackage::LoadAssetAsync(std::string assetName, std::type_index type,
+                                                            std::shared_ptr<AssetLife> life) {
+    auto request = std::make_shared<AssetRequest>();
+    auto self = shared_from_this();
+    Tasks::Run([self, request, assetName = std::move(assetName), type, life = std::move(life)]() mutable {
+        std::string error;
+        AssetHandle handle = self->LoadAsset(assetName, type, &error, std::move(life));
+        request->Complete(std::move(handle), std::move(error), self->Contains(assetName));
+    });
+    return request;
+}
+
+void LoadedPackage::Unload(bool unloadAllLoadedObjects) {
+    std::lock_guard lock(m_mutex);
+    m_unloaded = true;
+    if (unloadAllLoadedObjects) {
+        m_life->alive.store(false);
+    }
+    m_pin.reset();
+}
+
+bool LoadedPackage::IsUnloaded() const {
+    std::lock_guard lock(m_mutex);
+    return m_unloaded;
+}
+
+}  // namespace Platform::Assets

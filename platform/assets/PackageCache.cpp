@@ -1,0 +1,387 @@
+#include "platform/assets/PackageCache.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+
+#include "platform/assets/AssetSettings.h"
+#include "platform/async/Task.h"
+#include "platform/core/DevicePaths.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/json/Reader.h"
+#include "platform/json/Writer.h"
+
+namespace Platform::Assets {
+namespace {
+
+constexpr const char* INDEX_FILE = "index.json";
+constexpr const char* STAGING_FOLDER = "staging";
+constexpr const char* PACKAGE_EXTENSION = ".vpk";
+
+std::mutex g_instanceMutex;
+PackageCache* g_testInstance = nullptr;
+
+bool IsPlausibleName(std::string_view name) {
+    return !name.empty() && name.size() <= MAX_ASSET_NAME_LENGTH && name.find('\0') == std::string_view::npos;
+}
+
+// Writes text beside path, flushes it to the disk and renames it over path.
+bool WriteFileAtomically(const std::filesystem::path& path, const std::string& text) {
+    const auto temporary = path.string() + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const auto n = ::write(fd, text.data() + written, text.size() - written);
+        if (n <= 0) {
+            ::close(fd);
+            std::remove(temporary.c_str());
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!synced || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+PackageCache::PackageCache(std::filesystem::path folder, std::uint64_t maxBytes)
+    : m_folder(std::move(folder)), m_maxBytes(maxBytes) {
+    Tasks::Run([this] { LoadIndex(); });
+}
+
+PackageCache::~PackageCache() {
+    std::unique_lock lock(m_mutex);
+    WaitReady(lock);
+}
+
+std::filesystem::path PackageCache::DefaultFolder() {
+    return DevicePaths::PersistentDataPath() / "PackageCache";
+}
+
+PackageCache& PackageCache::Instance() {
+    {
+        std::lock_guard lock(g_instanceMutex);
+        if (g_testInstance) {
+            return *g_testInstance;
+        }
+    }
+    static PackageCache* instance = new PackageCache(
+        DefaultFolder(),
+        static_cast<std::uint64_t>(Settings::Instance().Get(AssetSettings::CACHE_MAX_BYTES)));
+    return *instance;
+}
+
+PackageCache* PackageCache::SetInstanceForTesting(PackageCache* cache) {
+    std::lock_guard lock(g_instanceMutex);
+    return std::exchange(g_testInstance, cache);
+}
+
+std::string PackageCache::NameFromUrl(std::string_view url) {
+    const auto end = url.find_first_of("?#");
+    if (end != std::string_view::npos) {
+        url = url.substr(0, end);
+    }
+    const auto slash = url.rfind('/');
+    return std::string(slash == std::string_view::npos ? url : url.substr(slash + 1));
+}
+
+bool PackageCache::IsReady() const {
+    std::lock_guard lock(m_mutex);
+    return m_ready;
+}
+
+void PackageCache::WaitReady(std::unique_lock<std::mutex>& lock) {
+    m_readyChanged.wait(lock, [this] { return m_ready; });
+}
+
+std::filesystem::path PackageCache::FileOf(const Hash128& hash) const {
+    return m_folder / (hash.ToString() + PACKAGE_EXTENSION);
+}
+
+void PackageCache::LoadIndex() {
+    std::map<Key, Entry> entries;
+    std::uint64_t clock = 0;
+    std::error_code error;
+    std::filesystem::create_directories(m_folder / STAGING_FOLDER, error);
+    try {
+        std::ifstream in(m_folder / INDEX_FILE, std::ios::binary);
+        if (in) {
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            Json::Reader reader;
+            auto root = reader.Parse(text).ReadObject();
+            std::string_view key;
+            Json::Value value;
+            while (root.Next(key, value)) {
+                if (key == "clock") {
+                    clock = static_cast<std::uint64_t>(value.ReadInt64());
+                } else if (key == "entries") {
+                    auto list = value.ReadArray();
+                    Json::Value element;
+                    while (list.Next(element)) {
+                        std::string name;
+                        std::optional<Hash128> hash;
+                        Entry entry;
+                        auto fields = element.ReadObject();
+                        std::string_view field;
+                        Json::Value fieldValue;
+                        while (fields.Next(field, fieldValue)) {
+                            if (field == "name") {
+                                name = std::string(fieldValue.ReadString());
+                            } else if (field == "hash") {
+                                hash = Hash128::Parse(fieldValue.ReadString());
+                            } else if (field == "size") {
+                                entry.size = static_cast<std::uint64_t>(fieldValue.ReadInt64());
+                            } else if (field == "used") {
+                                entry.lastUsed = static_cast<std::uint64_t>(fieldValue.ReadInt64());
+                            }
+                        }
+                        std::error_code sizeError;
+                        if (IsPlausibleName(name) && hash &&
+                            std::filesystem::file_size(FileOf(*hash), sizeError) == entry.size &&
+                            !sizeError) {
+                            entries[{name, *hash}] = entry;
+                        }
+                    }
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("package cache index unreadable, starting empty: ") + e.what());
+        entries.clear();
+    }
+    // Files no entry names (left by a crash between a rename and the index write) and unfinished
+    // downloads are removed.
+    std::set<std::string> referenced;
+    for (const auto& [key, entry] : entries) {
+        referenced.insert(key.second.ToString() + PACKAGE_EXTENSION);
+    }
+    for (const auto& item : std::filesystem::directory_iterator(m_folder, error)) {
+        const auto name = item.path().filename().string();
+        if (item.path().extension() == PACKAGE_EXTENSION && !referenced.contains(name)) {
+            std::filesystem::remove(item.path(), error);
+        }
+    }
+    for (const auto& item : std::filesystem::directory_iterator(m_folder / STAGING_FOLDER, error)) {
+        std::filesystem::remove(item.path(), error);
+    }
+    for (const auto& [key, entry] : entries) {
+        clock = std::max(clock, entry.lastUsed);
+    }
+    std::lock_guard lock(m_mutex);
+    m_entries = std::move(entries);
+    m_clock = clock;
+    m_ready = true;
+    m_readyChanged.notify_all();
+}
+
+void PackageCache::SaveIndexLocked() {
+    Json::Writer writer;
+    writer.WriteBeginObject();
+    writer.WritePropertyName("clock");
+    writer.WriteInt64(static_cast<std::int64_t>(m_clock));
+    writer.WriteValueSeparator();
+    writer.WritePropertyName("entries");
+    writer.WriteBeginArray();
+    bool first = true;
+    for (const auto& [key, entry] : m_entries) {
+        if (!first) {
+            writer.WriteValueSeparator();
+        }
+        first = false;
+        writer.WriteBeginObject();
+        writer.WritePropertyName("name");
+        writer.WriteString(key.first);
+        writer.WriteValueSeparator();
+        writer.WritePropertyName("hash");
+        writer.WriteString(key.second.ToString());
+        writer.WriteValueSeparator();
+        writer.WritePropertyName("size");
+        writer.WriteInt64(static_cast<std::int64_t>(entry.size));
+        writer.WriteValueSeparator();
+        writer.WritePropertyName("used");
+        writer.WriteInt64(static_cast<std::int64_t>(entry.lastUsed));
+        writer.WriteEndObject();
+    }
+    writer.WriteEndArray();
+    writer.WriteEndObject();
+    if (!WriteFileAtomically(m_folder / INDEX_FILE, writer.Text())) {
+        Log::Warning("package cache index could not be written");
+    }
+}
+
+bool PackageCache::IsVersionCached(std::string_view url, const Hash128& hash) {
+    return IsNameVersionCached(NameFromUrl(url), hash);
+}
+
+bool PackageCache::IsNameVersionCached(std::string_view name, const Hash128& hash) {
+    std::unique_lock lock(m_mutex);
+    WaitReady(lock);
+    return m_entries.contains(Key{std::string(name), hash});
+}
+
+std::filesystem::path PackageCache::StagingPath() {
+    std::unique_lock lock(m_mutex);
+    WaitReady(lock);
+    return m_folder / STAGING_FOLDER /
+           (std::to_string(::getpid()) + "-" + std::to_string(++m_stagingCount) + ".part");
+}
+
+bool PackageCache::HashStillUsedLocked(const Hash128& hash) const {
+    for (const auto& [key, entry] : m_entries) {
+        if (key.second == hash) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void PackageCache::RemoveEntryLocked(std::map<Key, Entry>::iterator it) {
+    const Hash128 hash = it->first.second;
+    m_entries.erase(it);
+    if (!HashStillUsedLocked(hash)) {
+        std::error_code error;
+        std::filesystem::remove(FileOf(hash), error);
+    }
+}
+
+bool PackageCache::Insert(std::string name, const Hash128& hash, const std::filesystem::path& checkedFile) {
+    std::unique_lock lock(m_mutex);
+    WaitReady(lock);
+    std::error_code error;
+    const auto target = FileOf(hash);
+    const auto size = std::filesystem::file_size(checkedFile, error);
+    if (error) {
+        return false;
+    }
+    if (std::filesystem::exists(target, error) && HashStillUsedLocked(hash)) {
+        std::filesystem::remove(checkedFile, error);
+    } else {
+        // The rename is the commit: a crash before it leaves only a staged file, removed at the next start.
+        std::filesystem::rename(checkedFile, target, error);
+        if (error) {
+            std::filesystem::remove(checkedFile, error);
+            return false;
+        }
+    }
+    m_entries[{std::move(name), hash}] = Entry{size, ++m_clock};
+    EvictLocked();
+    SaveIndexLocked();
+    return true;
+}
+
+void PackageCache::EvictLocked() {
+    auto total = [this] {
+        std::uint64_t bytes = 0;
+        std::set<Hash128> counted;
+        for (const auto& [key, entry] : m_entries) {
+            if (counted.insert(key.second).second) {
+                bytes += entry.size;
+            }
+        }
+        return bytes;
+    };
+    while (total() > m_maxBytes) {
+        auto oldest = m_entries.end();
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+            const bool open = m_open.contains(it->first.second) && m_open[it->first.second] > 0;
+            // The newest entry stays even alone past the bound: it was just asked for.
+            if (!open && it->second.lastUsed != m_clock &&
+                (oldest == m_entries.end() || it->second.lastUsed < oldest->second.lastUsed)) {
+                oldest = it;
+            }
+        }
+        if (oldest == m_entries.end()) {
+            return;
+        }
+        RemoveEntryLocked(oldest);
+    }
+}
+
+std::shared_ptr<LoadedPackage> PackageCache::Open(std::string_view name, const Hash128& hash) {
+    std::filesystem::path file;
+    {
+        std::unique_lock lock(m_mutex);
+        WaitReady(lock);
+        const auto found = m_entries.find(Key{std::string(name), hash});
+        if (found == m_entries.end()) {
+            return nullptr;
+        }
+        found->second.lastUsed = ++m_clock;
+        ++m_open[hash];
+        file = FileOf(hash);
+    }
+    std::weak_ptr<int> alive = m_alive;
+    std::shared_ptr<void> pin(nullptr, [this, alive, hash](void*) {
+        if (alive.lock()) {
+            std::lock_guard lock(m_mutex);
+            if (--m_open[hash] <= 0) {
+                m_open.erase(hash);
+            }
+        }
+    });
+    try {
+        return LoadedPackage::FromFile(std::string(name), file, std::move(pin));
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("cached package dropped: ") + e.what());
+        pin.reset();
+        std::lock_guard lock(m_mutex);
+        const auto found = m_entries.find(Key{std::string(name), hash});
+        if (found != m_entries.end()) {
+            RemoveEntryLocked(found);
+            SaveIndexLocked();
+        }
+        return nullptr;
+    }
+}
+
+bool PackageCache::ClearCache() {
+    std::unique_lock lock(m_mutex);
+    WaitReady(lock);
+    if (!m_open.empty()) {
+        return false;
+    }
+    std::error_code error;
+    for (const auto& [key, entry] : m_entries) {
+        std::filesystem::remove(FileOf(key.second), error);
+    }
+    m_entries.clear();
+    SaveIndexLocked();
+    return true;
+}
+
+std::uint64_t PackageCache::TotalBytes() {
+    std::unique_lock lock(m_mutex);
+    WaitReady(lock);
+    std::uint64_t bytes = 0;
+    std::set<Hash128> counted;
+    for (const auto& [key, entry] : m_entries) {
+        if (counted.insert(key.second).second) {
+            bytes += entry.size;
+        }
+    }
+    return bytes;
+}
+
+std::size_t PackageCache::OpenCount() {
+    std::lock_guard lock(m_mutex);
+    std::size_t count = 0;
+    for (const auto& [hash, n] : m_open) {
+        count += static_cast<std::size_t>(n);
+    }
+    return count;
+}
+
+}  // namespace Platform::Assets

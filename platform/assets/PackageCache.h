@@ -1,0 +1,89 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/assets/Hash128.h"
+#include "platform/assets/LoadedPackage.h"
+
+namespace Platform::Assets {
+
+// The packages downloaded to the device, one folder of files named by content hash and an index of
+// which package name and hash each holds. Versions are keyed by (package name, hash); a package is
+// named by the last segment of its URL. The index is read on a worker when the cache is made
+// (IsReady turns true then; other calls wait for it), written to a temporary file and renamed over
+// the old one on every change, so a crash never leaves it torn. Past the size bound the least
+// recently used packages that are not open are deleted. Safe to use from any thread.
+class PackageCache {
+public:
+    PackageCache(std::filesystem::path folder, std::uint64_t maxBytes);
+    ~PackageCache();
+    PackageCache(const PackageCache&) = delete;
+    PackageCache& operator=(const PackageCache&) = delete;
+
+    // The client's own cache folder, under the persistent data folder.
+    static std::filesystem::path DefaultFolder();
+    // The process-wide cache over DefaultFolder(), bounded by the cache-size setting.
+    static PackageCache& Instance();
+    static PackageCache* SetInstanceForTesting(PackageCache* cache);
+
+    // The package name of a URL: its last path segment, without query or fragment.
+    static std::string NameFromUrl(std::string_view url);
+
+    const std::filesystem::path& Folder() const noexcept { return m_folder; }
+    bool IsReady() const;
+
+    bool IsVersionCached(std::string_view url, const Hash128& hash);
+    bool IsNameVersionCached(std::string_view name, const Hash128& hash);
+
+    // A fresh file name for a download that is still to be checked (inside the cache's folder, so
+    // Insert only renames it).
+    std::filesystem::path StagingPath();
+    // Moves a checked file into the cache as (name, hash); a version already held keeps its file
+    // and the staged one is deleted. False when the file could not be moved.
+    bool Insert(std::string name, const Hash128& hash, const std::filesystem::path& checkedFile);
+    // Opens the cached version; null when it is not held or its file no longer reads as a package
+    // (that entry is then dropped).
+    std::shared_ptr<LoadedPackage> Open(std::string_view name, const Hash128& hash);
+
+    // Deletes every cached package; false, and nothing deleted, while any package is open.
+    bool ClearCache();
+    std::uint64_t TotalBytes();
+    std::size_t OpenCount();
+
+private:
+    struct Entry {
+        std::uint64_t size = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    using Key = std::pair<std::string, Hash128>;
+
+    void LoadIndex();
+    void WaitReady(std::unique_lock<std::mutex>& lock);
+    void SaveIndexLocked();
+    void EvictLocked();
+    std::filesystem::path FileOf(const Hash128& hash) const;
+    bool HashStillUsedLocked(const Hash128& hash) const;
+    void RemoveEntryLocked(std::map<Key, Entry>::iterator it);
+
+    std::filesystem::path m_folder;
+    std::uint64_t m_maxBytes;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_readyChanged;
+    bool m_ready = false;
+    std::map<Key, Entry> m_entries;
+    // Open packages per hash.
+    std::map<Hash128, int> m_open;
+    std::uint64_t m_clock = 0;
+    std::uint64_t m_stagingCount = 0;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+}  // namespace Platform::Assets

@@ -1,0 +1,139 @@
+#include "platform/assets/PackageRequest.h"
+
+#include <filesystem>
+
+#include "platform/core/Log.h"
+
+namespace Platform::Assets {
+
+std::shared_ptr<PackageRequest> PackageRequest::Send(Options options, PackageCache& cache,
+                                                     std::shared_ptr<Net::IWebClient> web) {
+    std::shared_ptr<PackageRequest> request(new PackageRequest);
+    request->m_name = PackageCache::NameFromUrl(options.url);
+    request->m_options = std::move(options);
+    request->m_cache = &cache;
+    if (!web) {
+        web = Net::WebClient::Instance();
+    }
+    Run(request, std::move(web));
+    return request;
+}
+
+void PackageRequest::Abort() {
+    std::lock_guard lock(m_publish);
+    if (m_done.load() || m_aborted.exchange(true)) {
+        return;
+    }
+    m_error = "aborted";
+    m_sendFinished.store(true, std::memory_order_release);
+    m_done.store(true, std::memory_order_release);
+}
+
+template <class F>
+void PackageRequest::Publish(F write, bool sendFinished, bool done) {
+    std::lock_guard lock(m_publish);
+    if (m_aborted.load()) {
+        return;
+    }
+    write();
+    if (sendFinished) {
+        m_sendFinished.store(true, std::memory_order_release);
+    }
+    if (done) {
+        m_done.store(true, std::memory_order_release);
+    }
+}
+
+std::shared_ptr<LoadedPackage> PackageRequest::CheckAndInsert(const std::filesystem::path& staged,
+                                                              std::string& error) {
+    std::shared_ptr<LoadedPackage> package;
+    try {
+        const Digest digest = DigestOfFile(staged.string());
+        if (digest.crc != m_options.crc) {
+            error = "CRC mismatch";
+        } else if (digest.hash != m_options.hash) {
+            error = "content hash mismatch";
+        } else if (m_options.expectedSize && digest.size != *m_options.expectedSize) {
+            error = "size mismatch";
+        } else {
+            // Read it once as a package before it may enter the cache.
+            LoadedPackage::FromFile(m_name, staged);
+            if (m_aborted.load()) {
+                error = "aborted";
+            } else if (!m_cache->Insert(m_name, m_options.hash, staged)) {
+                error = "the package could not be moved into the cache";
+            } else {
+                package = m_cache->Open(m_name, m_options.hash);
+                if (!package) {
+                    error = "the cached package could not be opened";
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    std::error_code ignored;
+    std::filesystem::remove(staged, ignored);
+    if (!package) {
+        Log::Warning("package " + m_name + " not cached: " + error);
+    }
+    return package;
+}
+
+Task<void> PackageRequest::Run(std::shared_ptr<PackageRequest> self, std::shared_ptr<Net::IWebClient> web) {
+    if (self->m_cache->IsVersionCached(self->m_options.url, self->m_options.hash)) {
+        Task<std::shared_ptr<LoadedPackage>> open =
+            Tasks::Run([self] { return self->m_cache->Open(self->m_name, self->m_options.hash); });
+        std::shared_ptr<LoadedPackage> package = co_await open;
+        if (package) {
+            self->Publish(
+                [&] {
+                    self->m_wasCached = true;
+                    self->m_status = 200;
+                    self->m_package = std::move(package);
+                },
+                true, true);
+            co_return;
+        }
+        // The cached file went bad and was dropped: fetch it again.
+    }
+    const std::filesystem::path staged = self->m_cache->StagingPath();
+    Net::WebResponse response;
+    try {
+        Task<Net::WebResponse> download = web->Download(self->m_options.url, staged, self->m_options.headers);
+        response = co_await download;
+    } catch (const std::exception& e) {
+        response.isNetworkError = true;
+        response.error = e.what();
+    }
+    std::error_code error;
+    const bool succeeded = !response.isNetworkError && response.statusCode >= 200 &&
+                           response.statusCode <= 299 && !self->m_aborted.load() &&
+                           std::filesystem::exists(staged, error);
+    self->Publish(
+        [&] {
+            self->m_status = response.statusCode;
+            self->m_headers = std::move(response.headers);
+            self->m_networkError = response.isNetworkError;
+            self->m_error = response.error;
+        },
+        true, !succeeded);
+    if (!succeeded) {
+        std::filesystem::remove(staged, error);
+        co_return;
+    }
+    Task<std::pair<std::shared_ptr<LoadedPackage>, std::string>> check = Tasks::Run([self, staged] {
+        std::string reason;
+        auto package = self->CheckAndInsert(staged, reason);
+        return std::make_pair(std::move(package), std::move(reason));
+    });
+    auto checked = co_await check;
+    self->Publish(
+        [&] {
+            self->m_package = std::move(checked.first);
+            self->m_error = std::move(checked.second);
+        },
+        false, true);
+}
+
+}  // namespace Platform::Assets

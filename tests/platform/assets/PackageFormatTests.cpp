@@ -1,0 +1,235 @@
+#include "platform/assets/PackageFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "platform/assets/Hash128.h"
+
+namespace Platform::Assets {
+namespace {
+
+std::vector<std::uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+// Puts a correct CRC back after a test changed the bytes, so the fault under test is the one
+// the parser meets.
+void Reseal(std::vector<std::uint8_t>& bytes) {
+    const std::uint32_t crc = Crc32(std::span(bytes).subspan(12));
+    std::memcpy(bytes.data() + 8, &crc, 4);
+}
+
+std::vector<std::uint8_t> OneTextPackage(bool compress, std::string_view body = "hello hello hello hello") {
+    PackageWriter writer;
+    writer.Add("greeting", AssetKind::Text, Bytes(body), {}, compress);
+    return writer.Build();
+}
+
+TEST(PackageFormat, EveryKindRoundTripsWithItsMetadata) {
+    AssetMetadata image{.width = 64,
+                        .height = 32,
+                        .pivotX = 0.25f,
+                        .pivotY = 1,
+                        .borderLeft = 1,
+                        .borderBottom = 2,
+                        .borderRight = 3,
+                        .borderTop = 4,
+                        .pixelsPerUnit = 50};
+    AssetMetadata sound;
+    sound.lengthSeconds = 1.5;
+    const std::string longText(5000, 'x');
+    struct Case {
+        std::string name;
+        AssetKind kind;
+        std::string body;
+        AssetMetadata metadata;
+        bool compress;
+    };
+    const std::vector<Case> cases = {
+        {"ui/frame", AssetKind::Image, "png bytes", image, false},
+        {"Sounds/SE/tap", AssetKind::Audio, "wav bytes", sound, false},
+        {"texts/long", AssetKind::Text, longText, {}, true},
+        {"movie", AssetKind::Video, "mp4 bytes", sound, false},
+        {"HomeTemplate", AssetKind::Template, "Home", {}, false},
+        {"title_scene", AssetKind::Scene, "Title", {}, false},
+        {"empty", AssetKind::Text, "", {}, true},
+    };
+    PackageWriter writer;
+    for (const auto& c : cases) {
+        writer.Add(c.name, c.kind, Bytes(c.body), c.metadata, c.compress);
+    }
+    const auto bytes = writer.Build();
+    const auto index = PackageIndex::Read(bytes);
+    ASSERT_EQ(index.Entries().size(), cases.size());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PackageEntry* entry = index.Find(c.name);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->kind, c.kind);
+        EXPECT_EQ(entry->metadata, c.metadata);
+        const auto body = index.ReadBody(bytes, *entry);
+        EXPECT_EQ(std::string(body.begin(), body.end()), c.body);
+    }
+    EXPECT_TRUE(index.Find("texts/long")->compressed);
+    EXPECT_LT(index.Find("texts/long")->storedSize, longText.size());
+    EXPECT_EQ(index.Find("missing"), nullptr);
+}
+
+TEST(PackageFormat, RefusesDamagedOrLyingBytes) {
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<std::uint8_t>&)> damage;
+        const char* reason;
+    };
+    // Offsets into a one-entry package: header 16, name length 2, the name "greeting" 8, kind,
+    // flags, then offset, stored size and size.
+    constexpr std::size_t entryAt = 16;
+    constexpr std::size_t flagsAt = entryAt + 2 + 8 + 1;
+    constexpr std::size_t storedSizeAt = flagsAt + 1 + 8;
+    constexpr std::size_t sizeAt = storedSizeAt + 8;
+    auto setU64 = [](std::vector<std::uint8_t>& b, std::size_t at, std::uint64_t v) {
+        std::memcpy(b.data() + at, &v, 8);
+    };
+    auto getU64 = [](const std::vector<std::uint8_t>& b, std::size_t at) {
+        std::uint64_t v;
+        std::memcpy(&v, b.data() + at, 8);
+        return v;
+    };
+    const std::vector<Case> cases = {
+        {"empty", [](auto& b) { b.clear(); }, "truncated header"},
+        {"truncated header", [](auto& b) { b.resize(10); }, "truncated header"},
+        {"bad magic", [](auto& b) { b[0] = 'X'; }, "wrong magic"},
+        {"unknown version",
+         [&](auto& b) {
+             b[4] = 9;
+             Reseal(b);
+         },
+         "format version"},
+        {"wrong CRC", [](auto& b) { b.back() ^= 0xFF; }, "CRC mismatch"},
+        {"truncated body",
+         [](auto& b) {
+             b.pop_back();
+             Reseal(b);
+         },
+         "past the end"},
+        {"count past the end",
+         [](auto& b) {
+             b[12] = 0xFF;
+             b[13] = 0xFF;
+             Reseal(b);
+         },
+         "past the end of the index"},
+        {"huge count",
+         [](auto& b) {
+             std::memset(b.data() + 12, 0xFF, 4);
+             Reseal(b);
+         },
+         "past the end of the index"},
+        {"long name",
+         [](auto& b) {
+             b[entryAt] = 0xFF;
+             b[entryAt + 1] = 0x7F;
+             Reseal(b);
+         },
+         "longer than"},
+        {"name past the end",
+         [](auto& b) {
+             b[entryAt] = 200;
+             Reseal(b);
+         },
+         "truncated"},
+        {"unknown kind",
+         [](auto& b) {
+             b[flagsAt - 1] = 42;
+             Reseal(b);
+         },
+         "unknown asset kind"},
+        {"unknown flag",
+         [](auto& b) {
+             b[flagsAt] = 6;
+             Reseal(b);
+         },
+         "unknown flags"},
+        {"stored size past the end",
+         [&](auto& b) {
+             setU64(b, storedSizeAt, getU64(b, storedSizeAt) + 1);
+             setU64(b, sizeAt, getU64(b, sizeAt) + 1);
+             Reseal(b);
+         },
+         "past the end of the file"},
+        {"size past the cap",
+         [&](auto& b) {
+             b[flagsAt] = 1;
+             setU64(b, sizeAt, MAX_ASSET_SIZE + 1);
+             Reseal(b);
+         },
+         "past the cap"},
+        {"plain body with another size",
+         [&](auto& b) {
+             setU64(b, sizeAt, 3);
+             Reseal(b);
+         },
+         "differs from its size"},
+        {"inflation bomb claim",
+         [&](auto& b) {
+             b[flagsAt] = 1;
+             setU64(b, sizeAt, 1u << 30);
+             Reseal(b);
+         },
+         "cannot come from"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto bytes = OneTextPackage(false);
+        c.damage(bytes);
+        try {
+            PackageIndex::Read(bytes);
+            ADD_FAILURE() << "read without complaint";
+        } catch (const PackageFormatException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(PackageFormat, CompressedBodyMustInflateToExactlyItsSize) {
+    for (const std::int64_t delta : {-1, +1}) {
+        SCOPED_TRACE(delta);
+        auto bytes = OneTextPackage(true);
+        constexpr std::size_t sizeAt = 16 + 2 + 8 + 1 + 1 + 8 + 8;
+        std::uint64_t size;
+        std::memcpy(&size, bytes.data() + sizeAt, 8);
+        size = static_cast<std::uint64_t>(static_cast<std::int64_t>(size) + delta);
+        std::memcpy(bytes.data() + sizeAt, &size, 8);
+        Reseal(bytes);
+        const auto index = PackageIndex::Read(bytes);
+        ASSERT_TRUE(index.Entries()[0].compressed);
+        EXPECT_THROW(index.ReadBody(bytes, index.Entries()[0]), PackageFormatException);
+    }
+}
+
+TEST(PackageFormat, WriterRefusesNamesThatCouldNotBeRead) {
+    PackageWriter writer;
+    writer.Add("a", AssetKind::Text, Bytes("1"));
+    EXPECT_THROW(writer.Add("a", AssetKind::Text, Bytes("2")), ArgumentException);
+    EXPECT_THROW(writer.Add("", AssetKind::Text, Bytes("2")), ArgumentException);
+    EXPECT_THROW(writer.Add(std::string(MAX_ASSET_NAME_LENGTH + 1, 'n'), AssetKind::Text, Bytes("2")),
+                 ArgumentException);
+}
+
+TEST(Hash128, ParsesExactlyThirtyTwoHexDigits) {
+    const auto hash = Hash128::Parse("00112233445566778899AABBCCDDEEFF");
+    ASSERT_TRUE(hash);
+    EXPECT_EQ(hash->ToString(), "00112233445566778899aabbccddeeff");
+    for (const char* bad :
+         {"", "0011", "00112233445566778899aabbccddeeff0", "g0112233445566778899aabbccddeeff"}) {
+        EXPECT_FALSE(Hash128::Parse(bad)) << bad;
+    }
+    // The first half of SHA-256("abc").
+    EXPECT_EQ(Hash128::Of(Bytes("abc")).ToString(), "ba7816bf8f01cfea414140de5dae2223");
+    EXPECT_EQ(DigestOf(Bytes("123456789")).crc, 0xCBF43926u);
+}
+
+}  // namespace
+}  // namespace Platform::Assets

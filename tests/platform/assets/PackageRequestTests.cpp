@@ -1,0 +1,129 @@
+#include "platform/assets/PackageRequest.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/assets/TextAsset.h"
+#include "tests/platform/assets/PackageTestFiles.h"
+#include "tests/support/db/TempDirectory.h"
+#include "tests/support/fakes/MainThread.h"
+#include "tests/support/net/FakeWebClient.h"
+
+namespace Platform::Assets {
+namespace {
+
+using namespace std::chrono_literals;
+using Testing::MakePackage;
+using VRDA::Tests::Support::FakeReply;
+using VRDA::Tests::Support::FakeWebClient;
+using VRDA::Tests::Support::MainThread;
+using VRDA::Tests::Support::TempDirectory;
+
+constexpr const char* URL = "https://cdn.test/main_assets/Android/1.0.0/ui_common";
+
+class PackageRequestTest : public ::testing::Test {
+protected:
+    std::shared_ptr<PackageRequest> Send(const Testing::TestPackage& package, Net::HttpHeaders headers = {}) {
+        return PackageRequest::Send(
+            {URL, package.digest.hash, package.digest.crc, std::move(headers), std::nullopt}, cache, web);
+    }
+    void Finish(const std::shared_ptr<PackageRequest>& request) {
+        ASSERT_TRUE(main.Context()->RunUntil([&] { return request->IsDone(); }, 10s));
+    }
+    bool Staged() const { return !std::filesystem::is_empty(folder / "staging"); }
+
+    MainThread main;
+    TempDirectory folder;
+    PackageCache cache{folder.Path(), 1 << 20};
+    std::shared_ptr<FakeWebClient> web = FakeWebClient::Create();
+    Testing::TestPackage package = MakePackage({{"greeting", "hello"}});
+};
+
+TEST_F(PackageRequestTest, DownloadsChecksCachesAndOpens) {
+    web->Script(URL, FakeReply::Ok(package.Text(), {{"resversion", "main_assets:1.0.1"}}));
+    auto request = Send(package, {{"X-Test", "1"}});
+    Finish(request);
+    EXPECT_TRUE(request->IsSendFinished());
+    EXPECT_FALSE(request->WasCached());
+    EXPECT_EQ(request->StatusCode(), 200);
+    ASSERT_TRUE(request->ResponseHeaders());
+    EXPECT_EQ(request->ResponseHeaders()->Get("resversion"), "main_assets:1.0.1");
+    ASSERT_NE(request->Package(), nullptr);
+    EXPECT_EQ(request->Package()->LoadAsset("greeting", typeid(TextAsset)).As<TextAsset>()->Text(), "hello");
+    EXPECT_TRUE(cache.IsVersionCached(URL, package.digest.hash));
+    EXPECT_EQ(web->LastRequest().headers.Get("X-Test"), "1");
+
+    // The next request for the version needs no network.
+    auto again = Send(package);
+    Finish(again);
+    EXPECT_TRUE(again->WasCached());
+    EXPECT_EQ(again->StatusCode(), 200);
+    EXPECT_NE(again->Package(), nullptr);
+    EXPECT_EQ(web->RequestCount(), 1u);
+}
+
+TEST_F(PackageRequestTest, WrongOrTornFilesNeverEnterTheCache) {
+    const auto other = MakePackage({{"greeting", "bye"}});
+    const std::string torn = package.Text().substr(0, package.bytes.size() / 2);
+    struct Case {
+        const char* what;
+        FakeReply reply;
+        std::uint32_t crc;
+        std::int64_t status;
+    };
+    const std::vector<Case> cases = {
+        {"another file", FakeReply::Ok(other.Text()), package.digest.crc, 200},
+        {"a torn file", FakeReply::Ok(torn), package.digest.crc, 200},
+        {"the right file under a wrong CRC", FakeReply::Ok(package.Text()), package.digest.crc ^ 1, 200},
+        {"a 404", FakeReply::Status(404, "missing"), package.digest.crc, 404},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        web->ScriptOnce(URL, c.reply);
+        auto request = PackageRequest::Send({URL, package.digest.hash, c.crc, {}, std::nullopt}, cache, web);
+        Finish(request);
+        EXPECT_EQ(request->StatusCode(), c.status);
+        EXPECT_EQ(request->Package(), nullptr);
+        EXPECT_FALSE(request->Error().empty() && c.status == 200);
+        EXPECT_FALSE(cache.IsVersionCached(URL, package.digest.hash));
+        EXPECT_FALSE(Staged());
+    }
+}
+
+TEST_F(PackageRequestTest, NetworkErrorIsReported) {
+    web->Script(URL, FakeReply::NetworkError());
+    auto request = Send(package);
+    Finish(request);
+    EXPECT_TRUE(request->IsNetworkError());
+    EXPECT_EQ(request->Package(), nullptr);
+    EXPECT_FALSE(request->ResponseHeaders());
+}
+
+TEST_F(PackageRequestTest, AbortEndsAtOnceAndDropsWhatArrivesLater) {
+    web->Script(URL, FakeReply::Ok(package.Text()).Held());
+    auto request = Send(package);
+    main.RunPending();
+    EXPECT_FALSE(request->IsSendFinished());
+    request->Abort();
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Package(), nullptr);
+    web->ReleaseAll();
+    main.Context()->RunUntil([] { return false; }, 200ms);
+    EXPECT_EQ(request->Package(), nullptr);
+    EXPECT_EQ(request->StatusCode(), 0);
+    EXPECT_FALSE(cache.IsVersionCached(URL, package.digest.hash));
+}
+
+TEST_F(PackageRequestTest, TwoRequestsForOneVersionShareOneCachedCopy) {
+    web->Script(URL, FakeReply::Ok(package.Text()));
+    auto first = Send(package);
+    auto second = Send(package);
+    Finish(first);
+    Finish(second);
+    ASSERT_NE(first->Package(), nullptr);
+    ASSERT_NE(second->Package(), nullptr);
+    EXPECT_EQ(cache.TotalBytes(), package.bytes.size());
+    EXPECT_FALSE(Staged());
+}
+
+}  // namespace
+}  // namespace Platform::Assets
