@@ -4,7 +4,9 @@
 #include <map>
 
 #include "platform/assets/AudioClip.h"
+#include "platform/assets/Sprite.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/assets/VideoClip.h"
 #include "platform/async/Task.h"
 
@@ -36,6 +38,21 @@ DecoderTable& Table() {
         auto* t = new DecoderTable;
         Add<TextAsset>(*t, AssetKind::Text, [](const PackageEntry& e, std::vector<std::uint8_t> body) {
             return std::make_shared<TextAsset>(e.name, AsText(body));
+        });
+        Add<Texture2D>(*t, AssetKind::Image, [](const PackageEntry& e, std::vector<std::uint8_t> body) {
+            return Texture2D::LoadImage(body, e.name);
+        });
+        Add<Sprite>(*t, AssetKind::Image, [](const PackageEntry& e, std::vector<std::uint8_t> body) {
+            auto texture = Texture2D::LoadImage(body, e.name);
+            const auto& m = e.metadata;
+            auto sprite =
+                Sprite::Create(texture,
+                               Engine::Rect(0, 0, static_cast<float>(texture->Width()),
+                                            static_cast<float>(texture->Height())),
+                               Engine::Vector2(m.pivotX, m.pivotY), m.pixelsPerUnit,
+                               SpriteBorder{m.borderLeft, m.borderBottom, m.borderRight, m.borderTop});
+            sprite->SetName(e.name);
+            return sprite;
         });
         Add<AudioClip>(*t, AssetKind::Audio, [](const PackageEntry& e, std::vector<std::uint8_t> body) {
             return std::make_shared<AudioClip>(e.name, std::move(body), e.metadata.lengthSeconds);

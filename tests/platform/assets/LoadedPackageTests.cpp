@@ -7,7 +7,9 @@
 
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
+#include "platform/assets/Sprite.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/assets/VideoClip.h"
 #include "tests/platform/assets/PackageTestFiles.h"
 #include "tests/support/db/TempDirectory.h"
@@ -75,6 +77,22 @@ TEST(LoadedPackage, UnloadWithObjectsDestroysEveryHandle) {
     EXPECT_TRUE(kept.IsDestroyed());
     EXPECT_EQ(kept.As<TextAsset>(), nullptr);
     EXPECT_TRUE(other->IsUnloaded());
+}
+
+TEST(LoadedPackage, SamplePicturesDecodeAsTexturesAndSpritesWithTheirSettings) {
+    const auto folder = std::filesystem::path(VRDA_SAMPLE_CONTENT_DIR) / "main_assets/Android/1.0.0";
+    auto package = LoadedPackage::FromFile("ui_common", folder / "ui_common");
+    auto texture = Wait(package->LoadAssetAsync<Texture2D>("frame")).As<Texture2D>();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 16);
+    auto sprite = Wait(package->LoadAssetAsync<Sprite>("frame")).As<Sprite>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->Name(), "frame");
+    EXPECT_EQ(sprite->Border(), (SpriteBorder{4, 4, 4, 4}));
+    EXPECT_EQ(sprite->GetRect().width, 16);
+    auto title = LoadedPackage::FromFile("title", folder / "title");
+    EXPECT_EQ(Wait(title->LoadAssetAsync<Sprite>("logo")).As<Sprite>()->Pivot().y, 0);
+    EXPECT_EQ(Wait(title->LoadAssetAsync<Sprite>("title_texts")).As<Sprite>(), nullptr);
 }
 
 TEST(Resources, LoadsByPathAndUnloadsOneAsset) {
