@@ -57,7 +57,7 @@ std::filesystem::path Resources::PackagePath() {
     if (std::filesystem::is_regular_file(shipped, error)) {
         return shipped;
     }
-    return std::filesystem::path(VRDA_BUILT_ASSETS_DIR) / PACKAGE_FILE_NAME;
+    return std::filesystem::path(VRDA_PACKED_DIR) / PACKAGE_FILE_NAME;
 }
 
 void Resources::SetPackagePathForTesting(std::optional<std::filesystem::path> path) {
