@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Setting.h"
 
@@ -20,5 +21,9 @@ inline constexpr Setting<std::string> WEB_BASIC_USER{"web.basic_user", "", true}
 inline constexpr Setting<std::string> WEB_BASIC_PASSWORD{"web.basic_password", "", true};
 // The 32-character constant mixed into every request signature; the server holds the same value.
 inline constexpr Setting<std::string> SIGNING_SALT{"security.signing_salt", "", true};
+
+// The secrets above: a user file that holds one must be readable by its owner alone.
+inline constexpr std::string_view SECRET_NAMES[] = {WEB_BASIC_USER.Name(), WEB_BASIC_PASSWORD.Name(),
+                                                    SIGNING_SALT.Name()};
 
 }  // namespace Platform::AppSettings

@@ -1,5 +1,6 @@
 #include "platform/core/Settings.h"
 
+#include <sys/stat.h>
 #include <toml++/toml.h>
 #include <atomic>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <set>
 #include <system_error>
 
+#include "platform/core/AppSettings.h"
 #include "platform/core/DevicePaths.h"
 #include "platform/core/Log.h"
 
@@ -50,6 +52,8 @@ struct Settings::Files {
     struct File {
         std::string label;
         toml::table table;
+        // Only for the user file: whoever else can read it must not find a secret there.
+        bool secretsRefused = false;
     };
     File user;
     File defaults;
@@ -57,7 +61,7 @@ struct Settings::Files {
     mutable std::set<std::string> warned;
 
     // Warns once per file and setting, naming the setting only.
-    void WarnWrongType(const File& file, std::string_view name, SettingType type) const {
+    void WarnOnce(const File& file, std::string_view name, const std::string& message) const {
         std::string key = file.label + "\n" + std::string(name);
         {
             std::lock_guard lock(warnedMutex);
@@ -65,7 +69,12 @@ struct Settings::Files {
                 return;
             }
         }
-        Log::Warning("setting '" + std::string(name) + "' in " + file.label + " is not " + TypeName(type) +
+        Log::Warning(message);
+    }
+
+    void WarnWrongType(const File& file, std::string_view name, SettingType type) const {
+        WarnOnce(file, name,
+                 "setting '" + std::string(name) + "' in " + file.label + " is not " + TypeName(type) +
                      "; passed over");
     }
 
@@ -73,6 +82,12 @@ struct Settings::Files {
     std::optional<T> Read(const File& file, const Setting<T>& setting) const {
         const auto node = file.table.at_path(setting.Name());
         if (!node) {
+            return std::nullopt;
+        }
+        if (setting.IsSecret() && file.secretsRefused) {
+            WarnOnce(file, setting.Name(),
+                     "setting '" + std::string(setting.Name()) + "' in " + file.label +
+                         " is a secret in a file other users can read; passed over");
             return std::nullopt;
         }
         std::optional<T> value;
@@ -101,12 +116,36 @@ struct Settings::Files {
 
 namespace {
 
-void Load(const std::filesystem::path& path, bool required, toml::table& table) {
+bool HoldsAppSecret(const toml::table& table) {
+    for (const std::string_view name : AppSettings::SECRET_NAMES) {
+        if (table.at_path(name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A file anyone may change could point the client anywhere: it is not read at all.
+bool WritableByOthers(const std::filesystem::path& path, mode_t& mode) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        mode = 0;
+        return false;
+    }
+    mode = info.st_mode;
+    return (mode & S_IWOTH) != 0;
+}
+
+void Load(const std::filesystem::path& path, bool required, toml::table& table, mode_t& mode) {
     std::error_code error;
     if (path.empty() || !std::filesystem::exists(path, error)) {
         if (required) {
             Log::Warning("settings file " + path.string() + " not found; using the built-in defaults");
         }
+        return;
+    }
+    if (WritableByOthers(path, mode)) {
+        Log::Warning("settings file " + path.string() + " can be written by other users; passed over");
         return;
     }
     try {
@@ -137,8 +176,19 @@ Settings::Sources Settings::DefaultSources() {
 Settings::Settings(const Sources& sources) : m_files(std::make_unique<Files>()) {
     m_files->defaults.label = sources.defaults.string();
     m_files->user.label = sources.user.string();
-    Load(sources.defaults, true, m_files->defaults.table);
-    Load(sources.user, false, m_files->user.table);
+    mode_t mode = 0;
+    Load(sources.defaults, true, m_files->defaults.table, mode);
+    Load(sources.user, false, m_files->user.table, mode);
+    // The shipped file is installed readable by all and carries the deployment's secrets; the user's
+    // own file must keep any secret it holds from other users.
+    if ((mode & (S_IRGRP | S_IROTH)) != 0) {
+        if (HoldsAppSecret(m_files->user.table)) {
+            Log::Warning("settings file " + sources.user.string() +
+                         " holds secrets and can be read by other users (make it mode 0600); passed over");
+            m_files->user.table = toml::table();
+        }
+        m_files->user.secretsRefused = true;
+    }
 }
 
 Settings::~Settings() = default;

@@ -98,6 +98,52 @@ TEST_F(SettingsTest, AnUnreadableUserFileIsPassedOverWhole) {
     EXPECT_FALSE(log.Contains("s3cret"));
 }
 
+TEST_F(SettingsTest, AFileOthersCanChangeOrASecretOthersCanReadIsRefused) {
+    const fs::path defaults = Write(
+        "defaults.toml", "net.retries = 5\nnet.token = \"shipped\"\nsecurity.signing_salt = \"shipped\"\n");
+    fs::permissions(defaults, fs::perms(0644));
+    struct Case {
+        const char* text;
+        fs::perms mode;
+        std::int64_t retries;
+        const char* salt;
+        const char* token;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"net.retries = 9\n", fs::perms(0602), 5, "shipped", "shipped", true},
+        {"net.retries = 9\n", fs::perms(0666), 5, "shipped", "shipped", true},
+        {"net.retries = 9\nsecurity.signing_salt = \"mine-s3cret\"\n", fs::perms(0644), 5, "shipped",
+         "shipped", true},
+        {"net.retries = 9\nsecurity.signing_salt = \"mine-s3cret\"\n", fs::perms(0640), 5, "shipped",
+         "shipped", true},
+        {"net.retries = 9\nnet.token = \"mine-s3cret\"\n", fs::perms(0644), 9, "shipped", "shipped", true},
+        {"net.retries = 9\n", fs::perms(0644), 9, "shipped", "shipped", false},
+        {"net.retries = 9\nsecurity.signing_salt = \"mine\"\nnet.token = \"mine\"\n", fs::perms(0600), 9,
+         "mine", "mine", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " mode " + std::to_string(static_cast<int>(c.mode)));
+        const fs::path user = Write("user.toml", c.text);
+        fs::permissions(user, c.mode);
+        Log::ScopedCapture log;
+        const Settings settings({defaults, user});
+        EXPECT_EQ(settings.Get(RETRIES), c.retries);
+        EXPECT_EQ(settings.Get(AppSettings::SIGNING_SALT), c.salt);
+        EXPECT_EQ(settings.Get(TOKEN), c.token);
+        EXPECT_EQ(log.Contains("user.toml"), c.warned) << "the warning names the file";
+        EXPECT_FALSE(log.Contains("s3cret"));
+        fs::remove(user);
+    }
+
+    fs::permissions(defaults, fs::perms(0646));
+    Log::ScopedCapture log;
+    const Settings settings({defaults, fs::path()});
+    EXPECT_EQ(settings.Get(RETRIES), 3)
+        << "a shipped file others can change gives way to the declared defaults";
+    EXPECT_TRUE(log.Contains("defaults.toml"));
+}
+
 TEST_F(SettingsTest, TheFilesAreFoundFromTheEnvironment) {
     {
         EnvironmentGuard file("VRDA_SETTINGS_FILE", "/tmp/chosen.toml");
