@@ -182,8 +182,8 @@ Training::FinishResult ToFinishResult(const Messages::TrainingFinishPostResponse
     }
     result.SetFighters(std::move(fighters));
 
-    result.SetIsItemSendToBox(reply.IsItemOverflow == TrainingRepository::OVERFLOW_VALUE);
-    result.SetIsCardSendToBox(reply.IsCardOverflow == TrainingRepository::OVERFLOW_VALUE);
+    result.SetIsItemSendToBox(reply.IsItemOverflow == TrainingRepository::OVERFLOW);
+    result.SetIsCardSendToBox(reply.IsCardOverflow == TrainingRepository::OVERFLOW);
     return result;
 }
 

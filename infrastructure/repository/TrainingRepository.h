@@ -18,9 +18,8 @@ class TrainingRepository {
 public:
     TrainingRepository() = delete;
 
-    // The finish reply's overflow flags mean "sent to the present box" only with this value. (The
-    // plain name OVERFLOW is a macro of the C maths header.)
-    static constexpr std::int32_t OVERFLOW_VALUE = 1;
+    // The finish reply's overflow flags mean "sent to the present box" only with this value.
+    static constexpr std::int32_t OVERFLOW = 1;
     static constexpr std::int32_t REWARD_ITEM = 1;
     static constexpr std::int32_t REWARD_CARD = 2;
 
