@@ -1,5 +1,7 @@
 #include "framework/Kestro.h"
 
+#include "framework/AppManifest/AppManifestStore.h"
+
 #include "framework/EditorUpdator.h"
 #include "framework/IShopService.h"
 #include "framework/KestroMainthreadDispatcher.h"

@@ -23,6 +23,12 @@ namespace Persistence::Files {
 class FilePersistence;
 }
 
+namespace AppManifest {
+class AppManifestStore;
+class RuntimeManifestObject;
+struct BuildManifestObject;
+}  // namespace AppManifest
+
 // The app framework: one object per process, made by the engine's start hook before the first
 // scene. Its static operations, named by area (Auth_, Persist_, Manifest_, AssetBundle_, Purchase_,
 // Http_, Debug_), act on the one instance; each area's operations live in a .cpp file of their own.
@@ -125,6 +131,21 @@ public:
     void InitializeAssetBundleFeature();  // KestroAssetBundles.cpp
     void Authenticate(bool isFirstBoot, std::function<void()> onAuthenticatedAction);  // KestroAuth.cpp
 
+    // ---- Runtime manifest (KestroManifest.cpp) ----
+    static AppManifest::BuildManifestObject& Manifest_GetBuildManifest();
+    static const Platform::OrderedMap<std::string, std::string>& Manifest_GetAppManifest();
+    static bool Manifest_UpdateRuntimeManifest(const AppManifest::RuntimeManifestObject& updated);
+    // The live object.
+    static AppManifest::RuntimeManifestObject& Manifest_LoadRuntimeManifest();
+    // "identity:version" of every list, joined with ",".
+    static std::string Manifest_ResourceVersionDescription();
+    static void Debug_Manifest_RenewRuntimeManifest();
+    bool OnOverwriteRuntimeManifest(const std::string& data);
+    std::string OnLoadRuntimeManifest();
+    void OnRestoreRuntimeManifest();
+    void OnUpdateToNewAssetBundleList(const std::string& updatedAssetBundleListIdentity,
+                                      const std::string& newVersion);
+
     // ---- Response handling and maintenance (KestroMaintenance.cpp) ----
     static Routine DefaultOnMaintenance();
     static void Maintenance_SetOnMaintenance(std::function<Routine()> action);
@@ -175,6 +196,7 @@ public:
     // ---- Fields ----
 
     std::unique_ptr<Persistence::Files::FilePersistence> _kestroFilePersistence;
+    std::unique_ptr<AppManifest::AppManifestStore> _appManifestStore;
 
     HttpRequestHeaderDelegate httpRequestHeaderDelegate;
     HttpResponseHandlingDelegate httpResponseHandlingDelegate;
