@@ -2,6 +2,8 @@
 
 #include "framework/AppManifest/AppManifestStore.h"
 
+#include "framework/AuthRouter.h"
+#include "framework/Connections/HTTP/HTTPConnection.h"
 #include "framework/EditorUpdator.h"
 #include "framework/IShopService.h"
 #include "framework/KestroMainthreadDispatcher.h"
@@ -38,7 +40,11 @@ Kestro::Kestro(std::string basePath) : m_basePath(std::move(basePath)) {
     onBootAuthFailed = [](int, const std::string&) {};
     onRefreshAuthFailed = [](int, const std::string&) {};
     onMaintenanceAction = [] { return DefaultOnMaintenance(); };
-    RequestHeader = HeaderDictionary();
+    RequestHeader = std::make_shared<HeaderDictionary>();
+    // The package feature's update decisions are its own; until it is in place nothing is fetched.
+    OnRequestNewAssetBundleList = [](const std::string&, const std::string&) {
+        return ShouldRequestOrNot::No();
+    };
     OnNewAppRequested = [](const std::string& version) {
         Platform::Log::Info("new app version:" + version + " is ready on store!");
     };
@@ -61,6 +67,7 @@ Kestro::Kestro(std::string basePath) : m_basePath(std::move(basePath)) {
     }
 
     _kestroFilePersistence = std::make_unique<Persistence::Files::FilePersistence>(m_basePath);
+    _kestroHttp = std::make_unique<Connections::HTTP::HTTPConnection>();
 
     std::vector<Routine> boot;
     boot.push_back(OnBootApplication());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,6 +22,9 @@ class KestroMainthreadDispatcher;
 
 namespace Persistence::Files {
 class FilePersistence;
+}
+namespace Connections::HTTP {
+class HTTPConnection;
 }
 
 namespace AppManifest {
@@ -42,24 +46,36 @@ public:
     // A request or reply body as the caller gave or received it: none, text or bytes.
     using HttpData = std::variant<std::monostate, std::string, Bytes>;
 
+    // A request's header dictionary is shared: whoever it is handed to may add to it in place.
+    using SharedHeaders = std::shared_ptr<HeaderDictionary>;
+    // Response headers (names compare without regard to letter case); absent when none came.
+    using ResponseHeaders = std::optional<Platform::Net::HttpHeaders>;
+
     using SucceededAction = std::function<void(const std::string& connectionId, const HttpData& data)>;
     using FailedAction = std::function<void(const std::string& connectionId, int code,
                                             const std::string& reason, KestroStatus status)>;
+    using TextSucceededAction = std::function<void(const std::string& connectionId, const std::string& data)>;
+    using BytesSucceededAction = std::function<void(const std::string& connectionId, const Bytes& data)>;
 
     // How the framework object lends its header hook and its response handling to its routers.
     using HttpRequestHeaderDelegate =
-        std::function<HeaderDictionary(const std::string& method, const std::string& url,
-                                       const HeaderDictionary& requestHeader, const HttpData& data)>;
+        std::function<SharedHeaders(const std::string& method, const std::string& url,
+                                    SharedHeaders requestHeader, const HttpData& data)>;
     using HttpResponseHandlingDelegate =
-        std::function<void(const std::string& connectionId, const Platform::Net::HttpHeaders& responseHeader,
+        std::function<void(const std::string& connectionId, const ResponseHeaders& responseHeader,
                            int httpCode, const HttpData& data, const std::string& errorReason,
                            SucceededAction succeeded, FailedAction failed)>;
     using AssetBundleListGetRequestHeaderDelegate =
-        std::function<HeaderDictionary(const std::string& url, const HeaderDictionary& requestHeader)>;
+        std::function<SharedHeaders(const std::string& url, SharedHeaders requestHeader)>;
     using AssetBundlePreloadListGetRequestHeaderDelegate =
-        std::function<HeaderDictionary(const std::string& url, const HeaderDictionary& requestHeader)>;
+        std::function<SharedHeaders(const std::string& url, SharedHeaders requestHeader)>;
     using AssetBundleGetRequestHeaderDelegate =
-        std::function<HeaderDictionary(const std::string& url, const HeaderDictionary& requestHeader)>;
+        std::function<SharedHeaders(const std::string& url, SharedHeaders requestHeader)>;
+
+    // Whether the package lists are present (the package feature's state).
+    enum class AssetBundlesFeatureState { None = 0, ListDownoading = 1, Ready = 2 };
+
+    class AuthRouter;
 
     // The codes a purchase failure carries.
     struct ErrorCodes {
@@ -146,9 +162,114 @@ public:
     void OnUpdateToNewAssetBundleList(const std::string& updatedAssetBundleListIdentity,
                                       const std::string& newVersion);
 
-    // ---- Response handling and maintenance (KestroMaintenance.cpp) ----
+    // ---- Response handling and maintenance (KestroResponseHandling.cpp, KestroMaintenance.cpp) ----
+
+    // Every answer to a framework request passes here: calls exactly one of succeeded and failed, at
+    // once. 599 is maintenance (the maintenance reaction is committed), 400 an authentication failure
+    // (a token refresh starts when logged on); after a success, "resversion" can start a list update and
+    // "appversion" announces a new app version.
+    void HttpResponseHandling(const std::string& connectionId, const ResponseHeaders& responseHeader,
+                              int httpCode, const HttpData& data, const std::string& errorReason,
+                              SucceededAction succeeded, FailedAction failed);
+    bool CheckMaintenance(int httpCode, const ResponseHeaders& responseHeader);
+    bool CheckAuthFailed(int httpCode, const ResponseHeaders& responseHeader);
+    bool IsMaintenance(int httpCode, const ResponseHeaders& responseHeader) const;
+    bool IsAuthFailed(int httpCode, const ResponseHeaders& responseHeader) const;
+    bool IsUnderMaintenance(int httpCode, const ResponseHeaders& responseHeader) const;
+    bool IsUnauthorized(int httpCode, const ResponseHeaders& responseHeader) const;
+    // A "resversion" value split into (identity, version) pairs, in order: items at ",", the identity
+    // before an item's first ":", the version up to its second. An item without ":" has no version.
+    static std::vector<std::pair<std::string, std::optional<std::string>>>
+    GetListIdentityAndNewVersionDescriptions(const std::string& source);
+
     static Routine DefaultOnMaintenance();
     static void Maintenance_SetOnMaintenance(std::function<Routine()> action);
+
+    // ---- Authentication (KestroAuth.cpp, AuthRouter.cpp) ----
+    static bool Auth_IsAuthenticated();
+    static void Auth_SetOnAuthenticated(std::function<void()> action);
+    static void Auth_SetOnBootAuthFailed(std::function<void(int, const std::string&)> action);
+    static void Auth_SetOnRefreshAuthFailed(std::function<void(int, const std::string&)> action);
+    static bool Auth_AttemptAuthenticationIfNeed();
+    static void Auth_Logout(std::function<void()> succeeded, std::function<void(const std::string&)> failed);
+
+    // The hooks of the boot, refresh and logout, as this client fills them; each routine ends in its
+    // first step.
+    Routine OnBootAuthRequest(
+        std::function<void(SharedHeaders header, std::string data)> setHeaderAndDataToRequest);
+    Routine OnBootAuthResponse(ResponseHeaders responseHeader, std::string data,
+                               std::function<void(int, const std::string&)> bootAuthFailed);
+    Routine OnTokenRefreshRequest(
+        std::function<void(SharedHeaders header, std::string data)> setHeaderToRequest);
+    Routine OnTokenRefreshResponse(ResponseHeaders responseHeader, std::string data,
+                                   std::function<void(int, const std::string&)> refreshFailed);
+    Routine OnLogout(std::function<void()> succeeded, std::function<void(const std::string&)> failed);
+
+    // ---- Package feature, as far as requests need it (KestroAssetBundles.cpp) ----
+    // The identities of the package lists the app uses, in runtime-manifest order.
+    std::vector<std::string> LoadAppUsingAssetBundleListIdentities();
+    // Starts the update of lists announced by a reply.
+    void DownloadNewAssetBundleList(std::vector<std::string> urls);
+    SharedHeaders OnAssetBundleListGetRequest(const std::string& url, SharedHeaders requestHeader);
+    SharedHeaders OnAssetBundlePreloadListGetRequest(const std::string& url, SharedHeaders requestHeader);
+    SharedHeaders OnAssetBundleGetRequest(const std::string& url, SharedHeaders requestHeader);
+
+    // ---- Request methods and headers (KestroHttp.cpp) ----
+    // Each answers the request's connection id at once; the outcome arrives through succeeded or
+    // failed on a later frame. Refused before sending: "Kestro is null." or "not authenticated." (10401).
+    static std::string Http_Get(const std::string& url, TextSucceededAction succeeded, FailedAction failed,
+                                SharedHeaders additionalHeader = nullptr, double timeoutSec = 5.0,
+                                std::optional<std::string> userConnectionId = std::nullopt);
+    static std::string Http_Post(const std::string& url, const std::string& data,
+                                 TextSucceededAction succeeded, FailedAction failed,
+                                 SharedHeaders additionalHeader = nullptr, double timeoutSec = 5.0,
+                                 std::optional<std::string> userConnectionId = std::nullopt);
+    static std::string Http_Put(const std::string& url, const std::string& data,
+                                TextSucceededAction succeeded, FailedAction failed,
+                                SharedHeaders additionalHeader = nullptr, double timeoutSec = 5.0,
+                                std::optional<std::string> userConnectionId = std::nullopt);
+    static std::string Http_Delete(const std::string& url, TextSucceededAction succeeded, FailedAction failed,
+                                   SharedHeaders additionalHeader = nullptr, double timeoutSec = 5.0,
+                                   std::optional<std::string> userConnectionId = std::nullopt);
+    static std::string Http_GetByBytes(const std::string& url, BytesSucceededAction succeeded,
+                                       FailedAction failed, SharedHeaders additionalHeader = nullptr,
+                                       double timeoutSec = 5.0,
+                                       std::optional<std::string> userConnectionId = std::nullopt);
+    static std::string Http_PostByBytes(const std::string& url, const std::string& data,
+                                        BytesSucceededAction succeeded, FailedAction failed,
+                                        SharedHeaders additionalHeader = nullptr, double timeoutSec = 5.0,
+                                        std::optional<std::string> userConnectionId = std::nullopt);
+    static std::string Http_PutByBytes(const std::string& url, const std::string& data,
+                                       BytesSucceededAction succeeded, FailedAction failed,
+                                       SharedHeaders additionalHeader = nullptr, double timeoutSec = 5.0,
+                                       std::optional<std::string> userConnectionId = std::nullopt);
+    // data reaches only the header hook: a DELETE carries no body.
+    static std::string Http_DeleteByBytes(const std::string& url, const std::string& data,
+                                          BytesSucceededAction succeeded, FailedAction failed,
+                                          SharedHeaders additionalHeader = nullptr, double timeoutSec = 5.0,
+                                          std::optional<std::string> userConnectionId = std::nullopt);
+    // Logs the first address of url's host first; throws when the URL does not parse or the host does
+    // not resolve (nothing is sent then).
+    static std::string Http_Post(const std::string& url, const Bytes& data, BytesSucceededAction succeeded,
+                                 FailedAction failed, SharedHeaders additionalHeader = nullptr,
+                                 double timeoutSec = 5.0,
+                                 std::optional<std::string> userConnectionId = std::nullopt);
+    static std::string Http_Put(const std::string& url, const Bytes& data, BytesSucceededAction succeeded,
+                                FailedAction failed, SharedHeaders additionalHeader = nullptr,
+                                double timeoutSec = 5.0,
+                                std::optional<std::string> userConnectionId = std::nullopt);
+
+    void AddFrameworkHeaderParam(HeaderDictionary& additionalRequestHeaders);
+    std::string OnAppVersionRequired();
+    std::string OnResourceVersionRequired();
+    SharedHeaders OnHttpRequest(const std::string& method, const std::string& url,
+                                SharedHeaders requestHeader, const HttpData& data);
+    bool OnValidateHttpResponse(const std::string& method, const std::string& url,
+                                const ResponseHeaders& responseHeader, const std::string& data,
+                                std::string& reason);
+    bool OnValidateHttpResponse(const std::string& method, const std::string& url,
+                                const ResponseHeaders& responseHeader, const Bytes& data,
+                                std::string& reason);
 
     // ---- File persistence (KestroPersist.cpp) ----
     static bool Persist_IsExist(const std::string& domain, const std::string& filePath);
@@ -197,6 +318,13 @@ public:
 
     std::unique_ptr<Persistence::Files::FilePersistence> _kestroFilePersistence;
     std::unique_ptr<AppManifest::AppManifestStore> _appManifestStore;
+    std::unique_ptr<Connections::HTTP::HTTPConnection> _kestroHttp;
+    // Absent until authentication starts.
+    std::unique_ptr<AuthRouter> _kestroAuthRouter;
+    AssetBundlesFeatureState assetBundleFeatState = AssetBundlesFeatureState::None;
+    // Asked for each announced list version the app uses: whether to fetch it, and from where.
+    std::function<ShouldRequestOrNot(const std::string& identity, const std::string& version)>
+        OnRequestNewAssetBundleList;
 
     HttpRequestHeaderDelegate httpRequestHeaderDelegate;
     HttpResponseHandlingDelegate httpResponseHandlingDelegate;
@@ -209,7 +337,7 @@ public:
     std::function<void(int code, const std::string& reason)> onRefreshAuthFailed;
     std::function<Routine()> onMaintenanceAction;
     // Replaced by the header dictionary of each boot or refresh request; nothing reads it.
-    HeaderDictionary RequestHeader;
+    SharedHeaders RequestHeader;
     std::function<void(const std::string& newAppVersion)> OnNewAppRequested;
 
     // The one instance (null before the start hook ran).

@@ -4,4 +4,8 @@ namespace KestroFramework {
 
 void Kestro::InitializeAssetBundleFeature() {}
 
+void Kestro::DownloadNewAssetBundleList(std::vector<std::string> urls) {
+    (void)urls;
+}
+
 }  // namespace KestroFramework

@@ -83,7 +83,7 @@ TEST(KestroTest, ConstructionReadsAndWritesNothingAndDefaultHooksAreInPlace) {
     KestroTestGuard guard(base.Path() / "data");
     Kestro& kestro = guard.Framework();
     EXPECT_FALSE(fs::exists(base.Path() / "data"));
-    EXPECT_TRUE(kestro.RequestHeader.Empty());
+    EXPECT_TRUE(kestro.RequestHeader && kestro.RequestHeader->Empty());
     Platform::Log::ScopedCapture log;
     kestro.OnNewAppRequested("2.0.0");
     EXPECT_TRUE(log.Contains("new app version:2.0.0 is ready on store!"));
