@@ -18,7 +18,8 @@ std::vector<std::string> Kestro::LoadAppUsingAssetBundleListIdentities() {
 }
 
 std::string Kestro::OnAppVersionRequired() {
-    return _appManifestStore ? _appManifestStore->GetRawBuildManifest().appVersion : AppManifest::BuildManifestObject().appVersion;
+    return _appManifestStore ? _appManifestStore->GetRawBuildManifest().appVersion
+                             : AppManifest::BuildManifestObject().appVersion;
 }
 
 std::string Kestro::OnResourceVersionRequired() {
