@@ -1,0 +1,128 @@
+#include "platform/ui/FontLibrary.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/Exceptions.h"
+
+namespace Platform::UI {
+
+namespace {
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+}  // namespace
+
+struct FontLibrary::SizeEntry {
+    TTF_Font* font = nullptr;
+    SizeMetrics metrics;
+    std::unordered_map<std::string, int, TextHash, std::equal_to<>> widths;
+    std::unordered_map<char32_t, int> advances;
+};
+
+namespace {
+void EnsureTtf() {
+    static const bool ready = [] {
+        if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+            throw InvalidOperationException(std::string("Cannot start the font renderer: ") + TTF_GetError());
+        }
+        return true;
+    }();
+    (void)ready;
+}
+}  // namespace
+
+FontLibrary& FontLibrary::Default() {
+    static FontLibrary library(VRDA_UI_DEFAULT_FONT, 0);
+    return library;
+}
+
+FontLibrary::FontLibrary(std::filesystem::path path, int faceIndex)
+    : m_path(std::move(path)), m_faceIndex(faceIndex) {
+    EnsureTtf();
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [size, entry] : m_sizes) {
+        TTF_CloseFont(entry->font);
+    }
+}
+
+FontLibrary::SizeEntry& FontLibrary::Entry(int size) {
+    size = std::max(size, 1);
+    auto found = m_sizes.find(size);
+    if (found != m_sizes.end()) {
+        return *found->second;
+    }
+    TTF_Font* font = TTF_OpenFontIndex(m_path.c_str(), size, m_faceIndex);
+    if (!font) {
+        throw IOException("Cannot open the font " + m_path.string() + ": " + TTF_GetError());
+    }
+    auto entry = std::make_unique<SizeEntry>();
+    entry->font = font;
+    entry->metrics = {TTF_FontHeight(font), TTF_FontAscent(font)};
+    return *m_sizes.emplace(size, std::move(entry)).first->second;
+}
+
+int FontLibrary::MeasureWidth(std::string_view utf8, int size) {
+    if (utf8.empty()) {
+        return 0;
+    }
+    std::lock_guard lock(m_mutex);
+    SizeEntry& entry = Entry(size);
+    if (auto found = entry.widths.find(utf8); found != entry.widths.end()) {
+        return found->second;
+    }
+    std::string key(utf8);
+    int width = 0;
+    int height = 0;
+    if (TTF_SizeUTF8(entry.font, key.c_str(), &width, &height) != 0) {
+        throw FormatException(std::string("Cannot measure the text: ") + TTF_GetError());
+    }
+    entry.widths.emplace(std::move(key), width);
+    return width;
+}
+
+int FontLibrary::Advance(char32_t codepoint, int size) {
+    std::lock_guard lock(m_mutex);
+    SizeEntry& entry = Entry(size);
+    if (auto found = entry.advances.find(codepoint); found != entry.advances.end()) {
+        return found->second;
+    }
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(entry.font, static_cast<Uint32>(codepoint), &minX, &maxX, &minY, &maxY,
+                           &advance) != 0) {
+        advance = 0;
+    }
+    entry.advances.emplace(codepoint, advance);
+    return advance;
+}
+
+FontLibrary::SizeMetrics FontLibrary::Metrics(int size) {
+    std::lock_guard lock(m_mutex);
+    return Entry(size).metrics;
+}
+
+void FontLibrary::ClearMeasureCache() {
+    std::lock_guard lock(m_mutex);
+    for (auto& [size, entry] : m_sizes) {
+        entry->widths.clear();
+        entry->advances.clear();
+    }
+}
+
+std::size_t FontLibrary::CachedWidthCount() const {
+    std::lock_guard lock(m_mutex);
+    std::size_t count = 0;
+    for (const auto& [size, entry] : m_sizes) {
+        count += entry->widths.size();
+    }
+    return count;
+}
+
+}  // namespace Platform::UI

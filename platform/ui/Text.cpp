@@ -1,0 +1,260 @@
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+
+#include "platform/ui/FontLibrary.h"
+
+namespace Platform::UI {
+
+namespace {
+
+// Decodes one UTF-8 sequence at index; malformed bytes read as U+FFFD one at a time.
+char32_t DecodeAt(const std::string& text, std::size_t& index) {
+    const auto lead = static_cast<unsigned char>(text[index]);
+    int extra = lead < 0x80           ? 0
+                : (lead >> 5) == 0x6  ? 1
+                : (lead >> 4) == 0xE  ? 2
+                : (lead >> 3) == 0x1E ? 3
+                                      : -1;
+    if (extra < 0 || index + static_cast<std::size_t>(extra) >= text.size() + (extra == 0 ? 1 : 0)) {
+        ++index;
+        return extra == 0 ? lead : 0xFFFD;
+    }
+    char32_t value = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        const auto next = static_cast<unsigned char>(text[index + static_cast<std::size_t>(k)]);
+        if ((next & 0xC0) != 0x80) {
+            ++index;
+            return 0xFFFD;
+        }
+        value = (value << 6) | (next & 0x3F);
+    }
+    index += static_cast<std::size_t>(extra) + 1;
+    return value;
+}
+
+struct Piece {
+    char32_t codepoint;
+    std::size_t run;
+    std::string bytes;
+};
+
+}  // namespace
+
+FontLibrary& Text::Font() const {
+    return m_font ? *m_font : FontLibrary::Default();
+}
+
+void Text::Changed() {
+    m_preferredWidthValid = false;
+    m_preferredHeightFor = -1;
+    SetVerticesDirty();
+}
+
+void Text::SetText(std::string text) {
+    if (text != m_text) {
+        m_text = std::move(text);
+        Changed();
+    }
+}
+void Text::SetFontSize(int size) {
+    if (size != m_fontSize) {
+        m_fontSize = size;
+        Changed();
+    }
+}
+void Text::SetAlignment(TextAnchor alignment) {
+    m_alignment = alignment;
+    SetVerticesDirty();
+}
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
+    m_horizontalOverflow = mode;
+    Changed();
+}
+void Text::SetVerticalOverflow(VerticalWrapMode mode) {
+    m_verticalOverflow = mode;
+    SetVerticesDirty();
+}
+void Text::SetLineSpacing(float spacing) {
+    m_lineSpacing = spacing;
+    Changed();
+}
+void Text::SetSupportRichText(bool value) {
+    m_richText = value;
+    Changed();
+}
+void Text::SetFont(FontLibrary* font) {
+    m_font = font;
+    Changed();
+}
+
+std::vector<Text::Line> Text::Layout(float wrapWidth) const {
+    FontLibrary& font = Font();
+    std::vector<TextRun> runs = m_richText ? ParseRichText(m_text) : std::vector<TextRun>{{m_text, {}, {}}};
+    auto sizeOf = [&](const TextRun& run) { return run.size.value_or(m_fontSize); };
+
+    auto finish = [&](Line& line) {
+        int height = line.runs.empty() ? font.Metrics(m_fontSize).height : 0;
+        for (const TextRun& run : line.runs) {
+            line.width += static_cast<float>(font.MeasureWidth(run.text, sizeOf(run)));
+            height = std::max(height, font.Metrics(sizeOf(run)).height);
+        }
+        line.height = static_cast<float>(height);
+    };
+    if (wrapWidth <= 0) {
+        // Without wrapping the runs only split at line breaks: no character needs decoding.
+        std::vector<Line> result(1);
+        for (TextRun& run : runs) {
+            std::string_view rest = run.text;
+            for (std::size_t cut = rest.find('\n');; cut = rest.find('\n')) {
+                const std::string_view piece = rest.substr(0, cut);
+                if (!piece.empty()) {
+                    result.back().runs.push_back({std::string(piece), run.color, run.size});
+                }
+                if (cut == std::string_view::npos)
+                    break;
+                result.emplace_back();
+                rest = rest.substr(cut + 1);
+            }
+        }
+        for (Line& line : result)
+            finish(line);
+        return result;
+    }
+
+    // Hard lines first; each piece remembers the run it came from.
+    std::vector<std::vector<Piece>> hardLines(1);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const std::string& text = runs[r].text;
+        for (std::size_t i = 0; i < text.size();) {
+            const std::size_t start = i;
+            const char32_t codepoint = DecodeAt(text, i);
+            if (codepoint == U'\n') {
+                hardLines.emplace_back();
+                continue;
+            }
+            hardLines.back().push_back({codepoint, r, text.substr(start, i - start)});
+        }
+    }
+
+    std::vector<std::vector<Piece>> lines;
+    for (auto& hard : hardLines) {
+        std::vector<Piece> current;
+        float width = 0;
+        std::ptrdiff_t lastSpace = -1;
+        for (Piece& piece : hard) {
+            const auto advance = static_cast<float>(font.Advance(piece.codepoint, sizeOf(runs[piece.run])));
+            if (!current.empty() && width + advance > wrapWidth && piece.codepoint != U' ') {
+                std::vector<Piece> rest;
+                if (lastSpace >= 0) {
+                    rest.assign(current.begin() + lastSpace + 1, current.end());
+                    current.resize(static_cast<std::size_t>(lastSpace));
+                }
+                lines.push_back(std::move(current));
+                current = std::move(rest);
+                width = 0;
+                for (const Piece& kept : current) {
+                    width += static_cast<float>(font.Advance(kept.codepoint, sizeOf(runs[kept.run])));
+                }
+                lastSpace = -1;
+            }
+            if (piece.codepoint == U' ') {
+                lastSpace = static_cast<std::ptrdiff_t>(current.size());
+            }
+            width += advance;
+            current.push_back(std::move(piece));
+        }
+        lines.push_back(std::move(current));
+    }
+
+    std::vector<Line> result;
+    result.reserve(lines.size());
+    for (const auto& pieces : lines) {
+        Line line;
+        for (const Piece& piece : pieces) {
+            const TextRun& run = runs[piece.run];
+            if (line.runs.empty() || line.runs.back().color != run.color ||
+                line.runs.back().size != run.size) {
+                line.runs.push_back({{}, run.color, run.size});
+            }
+            line.runs.back().text += piece.bytes;
+        }
+        finish(line);
+        result.push_back(std::move(line));
+    }
+    return result;
+}
+
+float Text::StackHeight(const std::vector<Line>& lines) const {
+    float height = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        height += i == 0 ? lines[i].height : lines[i].height * m_lineSpacing;
+    }
+    return height;
+}
+
+float Text::PreferredWidth() {
+    if (!m_preferredWidthValid) {
+        m_preferredWidth = 0;
+        if (!m_text.empty()) {
+            for (const Line& line : Layout(0)) {
+                m_preferredWidth = std::max(m_preferredWidth, line.width);
+            }
+        }
+        m_preferredWidthValid = true;
+    }
+    return m_preferredWidth;
+}
+
+float Text::PreferredHeight() {
+    const float wrap = m_horizontalOverflow == HorizontalWrapMode::Wrap ? CurrentRect().width : 0;
+    if (m_preferredHeightFor != wrap) {
+        m_preferredHeight = m_text.empty() ? 0 : StackHeight(Layout(wrap));
+        m_preferredHeightFor = wrap;
+    }
+    return m_preferredHeight;
+}
+
+void Text::OnPopulateMesh(VertexHelper& vh) {
+    m_glyphs.clear();
+    const Engine::Rect rect = LastRect();
+    const std::vector<Line> lines = Layout(m_horizontalOverflow == HorizontalWrapMode::Wrap ? rect.width : 0);
+    const int column = static_cast<int>(m_alignment) % 3;
+    const int row = static_cast<int>(m_alignment) / 3;
+    const float total = StackHeight(lines);
+    float top = row == 0   ? rect.y + rect.height
+                : row == 1 ? rect.y + (rect.height + total) / 2
+                           : rect.y + total;
+    FontLibrary& font = Font();
+    const Color base = GetColor();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        const float advance = i == 0 ? line.height : line.height * m_lineSpacing;
+        const float bottom = top - advance;
+        if (m_verticalOverflow == VerticalWrapMode::Truncate && bottom < rect.y - 0.5f) {
+            break;
+        }
+        float x = column == 0   ? rect.x
+                  : column == 1 ? rect.x + (rect.width - line.width) / 2
+                                : rect.x + rect.width - line.width;
+        for (const TextRun& run : line.runs) {
+            const int size = run.size.value_or(m_fontSize);
+            const Color color =
+                run.color ? Color(run.color->r, run.color->g, run.color->b, run.color->a * base.a) : base;
+            const Color32 color32 = color.ToColor32();
+            for (std::size_t k = 0; k < run.text.size();) {
+                const char32_t codepoint = DecodeAt(run.text, k);
+                const auto width = static_cast<float>(font.Advance(codepoint, size));
+                const Engine::Rect glyph(x, top - line.height, width, line.height);
+                if (codepoint != U' ') {
+                    vh.AddRect(glyph.Min(), glyph.Max(), {0, 0}, {0, 0}, color32);
+                    m_glyphs.push_back({codepoint, size, glyph, color32});
+                }
+                x += width;
+            }
+        }
+        top = bottom;
+    }
+}
+
+}  // namespace Platform::UI

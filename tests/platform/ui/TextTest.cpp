@@ -1,0 +1,183 @@
+#include <SDL_ttf.h>
+#include <gmock/gmock.h>
+
+#include "platform/ui/FontLibrary.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
+#include "tests/platform/ui/UiFixture.h"
+
+namespace Platform::UI::Testing {
+namespace {
+
+// Measures with SDL2_ttf directly, on the same face the widgets use.
+struct DirectMeasure {
+    explicit DirectMeasure(int size) : font(TTF_OpenFontIndex(VRDA_UI_DEFAULT_FONT, size, 0)) {}
+    ~DirectMeasure() { TTF_CloseFont(font); }
+    Engine::Vector2 Size(const std::string& text) const {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, text.c_str(), &w, &h);
+        return {static_cast<float>(w), static_cast<float>(h)};
+    }
+    TTF_Font* font;
+};
+
+class TextTest : public UiTest {
+protected:
+    Text& MakeText(const std::string& value, int size = 30, float width = 1000) {
+        auto& text = MakeRect("Label", canvasObject, {}, {width, 200})->AddComponent<Text>();
+        text.SetFontSize(size);
+        text.SetText(value);
+        return text;
+    }
+};
+
+TEST_F(TextTest, PlainTextMeasuresAsTheFaceDoesAndTagsCountForNothing) {
+    FontLibrary::Default();  // starts the font renderer for the direct measure
+    const DirectMeasure face(30);
+    for (const std::string plain : {"Hello, world", "所持数 1,234", "g"}) {
+        Text& text = MakeText(plain);
+        EXPECT_EQ(text.PreferredWidth(), face.Size(plain).x) << plain;
+        EXPECT_EQ(text.PreferredHeight(), face.Size(plain).y) << plain;
+    }
+    Text& tagged = MakeText("<color=#FF0000>Hello</color>, <color=red>world</color>");
+    EXPECT_EQ(tagged.GetText(), "<color=#FF0000>Hello</color>, <color=red>world</color>");
+    EXPECT_EQ(tagged.PreferredWidth(), face.Size("Hello").x + face.Size(", ").x + face.Size("world").x);
+    EXPECT_EQ(tagged.PreferredHeight(), face.Size("Hello").y);
+}
+
+TEST_F(TextTest, SizeTagRaisesItsLineOnly) {
+    const DirectMeasure small(20);
+    const DirectMeasure large(40);
+    Text& text = MakeText("ab<size=40>CD</size>\nef", 20);
+    const auto lines = text.Layout(0);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].height, large.Size("CD").y);
+    EXPECT_EQ(lines[0].width, small.Size("ab").x + large.Size("CD").x);
+    EXPECT_EQ(lines[1].height, small.Size("ef").y);
+    EXPECT_EQ(text.PreferredHeight(), large.Size("CD").y + small.Size("ef").y);
+}
+
+TEST_F(TextTest, WrapsAtSpacesWithinTheWidthAndBreaksUnspacedTextAnywhere) {
+    const DirectMeasure face(30);
+    const float width = face.Size("word word").x + 2;
+    Text& text = MakeText("word word word", 30, width);
+    auto lines = text.Layout(width);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].runs[0].text, "word word");
+    EXPECT_EQ(lines[1].runs[0].text, "word");
+    EXPECT_EQ(text.PreferredHeight(), face.Size("w").y * 2);
+    EXPECT_EQ(text.PreferredWidth(), face.Size("word word word").x);
+
+    Text& japanese = MakeText("あいうえおかきくけこ", 30, face.Size("あいう").x + 1);
+    lines = japanese.Layout(face.Size("あいう").x + 1);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].runs[0].text, "あいう");
+    EXPECT_EQ(lines[3].runs[0].text, "こ");
+
+    text.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    EXPECT_EQ(text.PreferredHeight(), face.Size("w").y);
+}
+
+TEST(RichTextTest, TagsBecomeStylesAndEverythingElseStaysText) {
+    using Runs = std::vector<TextRun>;
+    const Color red = Color::Red();
+    const Color halfGreen = Color32(0, 255, 0, 0x80).ToColor();
+    const struct {
+        const char* text;
+        Runs runs;
+    } cases[] = {
+        {"plain", {{"plain", {}, {}}}},
+        {"a<color=#FF0000>b</color>c", {{"a", {}, {}}, {"b", red, {}}, {"c", {}, {}}}},
+        {"<color=#00FF0080>x</color>", {{"x", halfGreen, {}}}},
+        {"<color=red><size=50>x</size>y</color>", {{"x", red, 50}, {"y", red, {}}}},
+        {"<b>bold</b>", {{"<b>bold</b>", {}, {}}}},                      // unknown tag
+        {"<color=red>open", {{"<color=red>open", {}, {}}}},              // never closed
+        {"close</color>", {{"close</color>", {}, {}}}},                  // closer alone
+        {"<size=big>x</size>", {{"<size=big>x</size>", {}, {}}}},        // malformed value
+        {"<color=#GGG>x</color>", {{"<color=#GGG>x</color>", {}, {}}}},  // not a colour
+        {"1 < 2 > 0", {{"1 < 2 > 0", {}, {}}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseRichText(c.text), c.runs) << c.text;
+    }
+}
+
+TEST(RichTextTest, HtmlColoursInEveryFormAndByName) {
+    const struct {
+        const char* text;
+        std::optional<Color32> color;
+    } cases[] = {
+        {"#F00", Color32(255, 0, 0, 255)},
+        {"#F008", Color32(255, 0, 0, 0x88)},
+        {"#12AB34", Color32(0x12, 0xAB, 0x34, 255)},
+        {"#12ab3480", Color32(0x12, 0xAB, 0x34, 0x80)},
+        {"white", Color32(255, 255, 255, 255)},
+        {"Clear", Color32(0, 0, 0, 0)},
+        {"#12345", std::nullopt},
+        {"#XYZ", std::nullopt},
+        {"12AB34", std::nullopt},
+        {"purple", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ParseHtmlColor(c.text);
+        ASSERT_EQ(parsed.has_value(), c.color.has_value()) << c.text;
+        if (parsed) {
+            EXPECT_EQ(parsed->ToColor32(), *c.color) << c.text;
+        }
+    }
+}
+
+TEST_F(TextTest, MeasuredWidthsAreCachedPerSize) {
+    FontLibrary& font = FontLibrary::Default();
+    font.ClearMeasureCache();
+    Text& text = MakeText("cached label");
+    const float first = text.PreferredWidth();
+    const std::size_t cached = font.CachedWidthCount();
+    EXPECT_GT(cached, 0u);
+    Text& again = MakeText("cached label");
+    EXPECT_EQ(again.PreferredWidth(), first);
+    EXPECT_EQ(font.CachedWidthCount(), cached);
+    again.SetFontSize(31);
+    again.PreferredWidth();
+    EXPECT_EQ(font.CachedWidthCount(), cached + 1);
+}
+
+TEST_F(TextTest, MeshHasAGlyphQuadPerVisibleCharacterInItsTagColour) {
+    Text& text = MakeText("a <color=#0000FF>b</color>");
+    text.SetColor(Color::White());
+    const auto& mesh = text.Mesh();
+    ASSERT_EQ(mesh.size(), 12u);
+    EXPECT_EQ(mesh[0].color, Color32(255, 255, 255, 255));
+    EXPECT_EQ(mesh[6].color, Color32(0, 0, 255, 255));
+    ASSERT_EQ(text.Glyphs().size(), 2u);
+    EXPECT_EQ(text.Glyphs()[1].codepoint, U'b');
+    EXPECT_GT(text.Glyphs()[1].rect.x, text.Glyphs()[0].rect.x);
+}
+
+TEST_F(TextTest, OutlineAddsFourShiftedCopiesBeneathTheGlyphs) {
+    Text& text = MakeText("x");
+    const std::vector<UIVertex> plain = text.Mesh();
+    auto& outline = text.GetGameObject().AddComponent<Outline>();
+    outline.SetEffectColor(Color::Black());
+    outline.SetEffectDistance({2, -3});
+    const auto& mesh = text.Mesh();
+    ASSERT_EQ(mesh.size(), plain.size() * 5);
+    const Engine::Vector3 shifts[] = {{2, -3, 0}, {2, 3, 0}, {-2, -3, 0}, {-2, 3, 0}};
+    for (std::size_t copy = 0; copy < 4; ++copy) {
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            const UIVertex& vertex = mesh[copy * plain.size() + i];
+            EXPECT_EQ(vertex.position, plain[i].position + shifts[copy]);
+            EXPECT_EQ(vertex.color, Color32(0, 0, 0, 255));
+        }
+    }
+    EXPECT_TRUE(
+        std::equal(plain.begin(), plain.end(), mesh.end() - static_cast<std::ptrdiff_t>(plain.size())));
+
+    outline.SetEnabled(false);
+    EXPECT_EQ(text.Mesh().size(), plain.size());
+}
+
+}  // namespace
+}  // namespace Platform::UI::Testing
