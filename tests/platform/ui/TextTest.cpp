@@ -12,7 +12,8 @@ namespace {
 
 // Measures with SDL2_ttf directly, on the same face the widgets use.
 struct DirectMeasure {
-    explicit DirectMeasure(int size) : font(TTF_OpenFontIndex(VRDA_UI_DEFAULT_FONT, size, 0)) {}
+    explicit DirectMeasure(int size)
+        : font((FontLibrary::Default(), TTF_OpenFontIndex(VRDA_UI_DEFAULT_FONT, size, 0))) {}
     ~DirectMeasure() { TTF_CloseFont(font); }
     Engine::Vector2 Size(const std::string& text) const {
         int w = 0, h = 0;
@@ -33,7 +34,6 @@ protected:
 };
 
 TEST_F(TextTest, PlainTextMeasuresAsTheFaceDoesAndTagsCountForNothing) {
-    FontLibrary::Default();  // starts the font renderer for the direct measure
     const DirectMeasure face(30);
     for (const std::string plain : {"Hello, world", "所持数 1,234", "g"}) {
         Text& text = MakeText(plain);
