@@ -44,6 +44,28 @@ FightSetUp::Buffs FightSetUp::CreateBuffs(std::int32_t supportSkillEffectValue) 
     return buffs;
 }
 
+FightSetUp::Buffs FightSetUp::DefaultBuffs() {
+    Buffs buffs;
+    for (Position p : AllyPositions()) {
+        buffs.Add(p, Buff::Default());
+    }
+    for (Position p : EnemyPositions()) {
+        buffs.Add(p, Buff::Default());
+    }
+    return buffs;
+}
+
+std::vector<SkillNumber::IType> FightSetUp::SkillMapOf(std::int32_t enemyCharactorType) {
+    switch (enemyCharactorType) {
+        case static_cast<std::int32_t>(Fight::EnemyCharacterType::Main):
+            return SkillNumber::MainCharacterSkillMap();
+        case static_cast<std::int32_t>(Fight::EnemyCharacterType::Sub):
+            return SkillNumber::SubCharacterSkillMap();
+        default:
+            return SkillNumber::MobCharacterSkillMap();
+    }
+}
+
 const std::vector<FightSetUp::Position>& FightSetUp::AllyPositions() {
     static const std::vector<Position> positions{Position::PlayerLeader, Position::PlayerSecond,
                                                  Position::PlayerThird};
@@ -234,19 +256,7 @@ std::shared_ptr<const Fight::IEnemyFighter> FightSetUp::CreateEnemyFighter(
     }
     const DB::Master::Enemy& enemy = *status.Enemy;
     const auto type = static_cast<Fight::EnemyCharacterType>(enemy.EnemyCharactorType);
-    std::vector<SkillNumber::IType> skillMap;
-    switch (enemy.EnemyCharactorType) {
-        case static_cast<std::int32_t>(Fight::EnemyCharacterType::Main):
-            skillMap = SkillNumber::MainCharacterSkillMap();
-            break;
-        case static_cast<std::int32_t>(Fight::EnemyCharacterType::Sub):
-            skillMap = SkillNumber::SubCharacterSkillMap();
-            break;
-        default:
-            skillMap = SkillNumber::MobCharacterSkillMap();
-            break;
-    }
-    AttackTable table = CreateAttackTable(e.attacks, skillMap, SkillTexts{});
+    AttackTable table = CreateAttackTable(e.attacks, SkillMapOf(enemy.EnemyCharactorType), SkillTexts{});
     const Fighter::HP hp = BuffedHP(buff, e.hp);
     const SpecialSkill special = e.specialSkill.value_or(SpecialSkill{1, 1, 0});
     return Fight::EnemyFighterFactory::Create({

@@ -127,6 +127,9 @@ public:
     // each enemy slot the empty buff; six entries, allies first.
     static Buffs CreateBuffs(std::int32_t supportSkillEffectValue);
 
+    // The six slots with the empty buff (the intruder fight's table, which ignores the support value).
+    static Buffs DefaultBuffs();
+
     // Step 2: the three slots of each side, leader first.
     static const std::vector<Position>& AllyPositions();
     static const std::vector<Position>& EnemyPositions();
@@ -170,6 +173,10 @@ public:
     static AttackTable CreateAttackTable(const std::vector<Attack>& attacks,
                                          const std::vector<Domain::Fight::SkillNumber::IType>& skillMap,
                                          const SkillTexts& texts);
+
+    // Step 9a: the attacks an enemy can have by its master character type: main (1) and sub (2) all
+    // four, any other (mob) normal attack 1 alone.
+    static std::vector<Domain::Fight::SkillNumber::IType> SkillMapOf(std::int32_t enemyCharactorType);
 
     // Step 7d: HP and agility with the slot's buff applied (ceil((rate + 1000) / 1000 * value)).
     static Domain::Fighter::HP BuffedHP(const Buff& buff, std::int32_t hp);
