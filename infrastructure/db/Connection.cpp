@@ -1,10 +1,14 @@
 #include "infrastructure/db/Connection.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <system_error>
 
 #include "infrastructure/db/CachedQueries.h"
 #include "infrastructure/db/DatabaseFile.h"
+#include "infrastructure/db/master/MasterRecords.h"
+#include "infrastructure/db/resource/ResourceRecords.h"
 #include "platform/core/Log.h"
 
 namespace VRDA::Infrastructure::DB {
@@ -22,6 +26,20 @@ std::string JoinPackagePath(const std::string& folder, const std::string& file) 
         return folder.empty() || folder.back() == '/' ? folder + file : folder + "/" + file;
     }
     return (fs::path(folder) / file).string();
+}
+
+std::vector<std::string> MasterTables() {
+    std::vector<std::string> tables;
+    Master::ForEachMasterRecord(
+        [&]<class Record>(std::type_identity<Record>) { tables.push_back(Record::Map().Table()); });
+    return tables;
+}
+
+std::vector<std::string> ResourceTables() {
+    std::vector<std::string> tables;
+    Resource::ForEachResourceRecord(
+        [&]<class Record>(std::type_identity<Record>) { tables.push_back(Record::Map().Table()); });
+    return tables;
 }
 
 struct Setup {
@@ -106,6 +124,13 @@ Platform::Task<void> Connection::DBConnection::RunInit(std::shared_ptr<DBConnect
     co_return;
 }
 
+const std::vector<std::string>& Connection::DBConnection::ExpectedTables() const {
+    static const std::vector<std::string> master = MasterTables();
+    static const std::vector<std::string> resource = ResourceTables();
+    static const std::vector<std::string> none;
+    return m_masterName == "master" ? master : m_masterName == "resource" ? resource : none;
+}
+
 void Connection::DBConnection::CopyFromPackage() {
     const fs::path& local = m_persistentDatabasePath;
     const std::string& packaged = m_streamingAssetsDatabasePath;
@@ -115,9 +140,23 @@ void Connection::DBConnection::CopyFromPackage() {
         auto packagedTime = IsArchivePath(packaged) ? fs::file_time_type::min()
                                                     : DatabaseFile::LastWriteTimeOrEarliest(packaged);
         if (packagedTime <= DatabaseFile::LastWriteTimeOrEarliest(local)) {
-            return;
+            // Kept only while it is whole and of the right kind; else the packaged copy takes over.
+            try {
+                DatabaseFile::Check(local, ExpectedTables());
+                return;
+            } catch (const Platform::IOException& e) {
+                Platform::Log::Warning("database " + m_masterName + ": the local file fails its check (" +
+                                       e.Message() + "); using the packaged copy");
+            }
         }
     }
+    CopyPackagedFile();
+}
+
+void Connection::DBConnection::CopyPackagedFile() {
+    const fs::path& local = m_persistentDatabasePath;
+    const std::string& packaged = m_streamingAssetsDatabasePath;
+    std::error_code ignored;
     if (IsArchivePath(packaged)) {
         Platform::Log::Error("database " + m_masterName + ": cannot read " + packaged +
                              ": the package's data folder is not a plain folder on this platform");
@@ -133,7 +172,7 @@ void Connection::DBConnection::CopyFromPackage() {
     fs::create_directories(local.parent_path());
     // The local copy keeps the packaged copy's time, so that a later package with newer data
     // still counts as newer.
-    DatabaseFile::Replace(local, bytes, DatabaseFile::LastWriteTimeOrEarliest(packaged));
+    DatabaseFile::Replace(local, bytes, DatabaseFile::LastWriteTimeOrEarliest(packaged), ExpectedTables());
 }
 
 void Connection::DBConnection::Open() {
@@ -149,6 +188,7 @@ Platform::Task<void> Connection::DBConnection::RunInitFromAssetBundle(std::share
     self->SetInstance(nullptr);
 
     std::optional<std::string> assetName;
+    std::string hash;
     if (self->m_assetBundles) {
         for (const auto& list : self->m_assetBundles->AssetBundleLists()) {
             if (list.identity != DBAssetsName) {
@@ -158,6 +198,7 @@ Platform::Task<void> Connection::DBConnection::RunInitFromAssetBundle(std::share
                 if (bundle.bundleName == self->m_masterName) {
                     if (!bundle.assetNames.empty()) {
                         assetName = bundle.assetNames.front();
+                        hash = bundle.hash;
                     }
                     break;
                 }
@@ -168,7 +209,7 @@ Platform::Task<void> Connection::DBConnection::RunInitFromAssetBundle(std::share
 
     bool loaded = false;
     if (assetName) {
-        Platform::Task<bool> load = LoadFromAssetBundle(self, *assetName);
+        Platform::Task<bool> load = LoadFromAssetBundle(self, *assetName, hash);
         loaded = co_await load;
     }
     if (loaded) {
@@ -181,15 +222,24 @@ Platform::Task<void> Connection::DBConnection::RunInitFromAssetBundle(std::share
 }
 
 Platform::Task<bool> Connection::DBConnection::LoadFromAssetBundle(std::shared_ptr<DBConnection> self,
-                                                                   std::string assetName) {
+                                                                   std::string assetName, std::string hash) {
     auto state = std::make_shared<LoadState>(self->m_masterName);
     Platform::Task<bool> answer = state->done.Task();
     self->m_assetBundles->LoadTextAsset(
         assetName,
-        [state, self](const std::string& name, std::string bytes) {
+        [state, self, hash](const std::string& name, std::string bytes) {
             try {
+                std::string expected = hash;
+                std::transform(expected.begin(), expected.end(), expected.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                if (expected.empty() || DatabaseFile::ContentHash(bytes) != expected) {
+                    throw Platform::IOException(hash.empty()
+                                                    ? "its package list gives no content hash"
+                                                    : "it does not match its package's content hash");
+                }
                 fs::create_directories(self->m_persistentDatabasePath.parent_path());
-                DatabaseFile::Replace(self->m_persistentDatabasePath, bytes);
+                DatabaseFile::Replace(self->m_persistentDatabasePath, bytes, std::nullopt,
+                                      self->ExpectedTables());
                 state->done.TrySetResult(true);
             } catch (const std::exception& e) {
                 Platform::Log::Error("database " + self->m_masterName + ": the downloaded " + name +

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "infrastructure/db/From.h"
 #include "infrastructure/db/IAssetBundleSource.h"
@@ -67,8 +68,11 @@ public:
         // Asks the framework for the downloaded copy and writes it over the local file;
         // answers whether the local file now holds it.
         static Platform::Task<bool> LoadFromAssetBundle(std::shared_ptr<DBConnection> self,
-                                                        std::string assetName);
+                                                        std::string assetName, std::string hash);
         void CopyFromPackage();
+        void CopyPackagedFile();
+        // The tables the row records of this database read.
+        const std::vector<std::string>& ExpectedTables() const;
         void Open();
         void SetInstance(DatabaseHandle instance);
         std::string MissingAssetMessage() const;

@@ -1,12 +1,14 @@
 #include "infrastructure/db/DatabaseFile.h"
 
 #include <fcntl.h>
+#include <openssl/sha.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -35,18 +37,10 @@ void WriteAll(int fd, std::string_view bytes, const std::string& path) {
     }
 }
 
-// A file that SQLite opens, finds structurally sound and that holds at least one table: an
-// empty or cut-off download must not pass for a database.
-bool IsSoundDatabase(const std::string& path) {
-    try {
-        auto db = Platform::Sqlite::Database::Open(path, Platform::Sqlite::OpenMode::ReadOnly);
-        if (!db->QuickCheck()) {
-            return false;
-        }
-        auto tables = db->Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table'");
-        return tables.Step() && tables.GetInt64(0) > 0;
-    } catch (const Platform::Sqlite::SqliteException&) {
-        return false;
+// The files SQLite keeps beside a database in WAL mode.
+void RemoveJournalFiles(const std::string& path) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        ::unlink((path + suffix).c_str());
     }
 }
 
@@ -94,6 +88,43 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+void Check(const std::filesystem::path& path, const std::vector<std::string>& expectedTables) {
+    std::set<std::string> tables;
+    try {
+        auto db = Platform::Sqlite::Database::Open(path.string(), Platform::Sqlite::OpenMode::ReadOnly);
+        if (!db->QuickCheck()) {
+            throw Platform::IOException(path.filename().string() + " is damaged");
+        }
+        auto names = db->Prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
+        while (names.Step()) {
+            tables.insert(names.GetText(0));
+        }
+    } catch (const Platform::Sqlite::SqliteException& e) {
+        throw Platform::IOException(path.filename().string() + " is not a database: " + e.Message());
+    }
+    // An empty or cut-off download must not pass for a database, nor another database for this one.
+    if (tables.empty()) {
+        throw Platform::IOException(path.filename().string() + " holds no table");
+    }
+    for (const std::string& table : expectedTables) {
+        if (tables.count(table) == 0) {
+            throw Platform::IOException(path.filename().string() + " has no table " + table);
+        }
+    }
+}
+
+std::string ContentHash(std::string_view bytes) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    ::SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < 16; ++i) {
+        text += Hex[digest[i] >> 4];
+        text += Hex[digest[i] & 0xF];
+    }
+    return text;
+}
+
 std::filesystem::file_time_type LastWriteTimeOrEarliest(const std::filesystem::path& path) {
     std::error_code error;
     auto time = std::filesystem::last_write_time(path, error);
@@ -101,17 +132,23 @@ std::filesystem::file_time_type LastWriteTimeOrEarliest(const std::filesystem::p
 }
 
 void Replace(const std::filesystem::path& target, std::string_view bytes,
-             std::optional<std::filesystem::file_time_type> lastWriteTime) {
+             std::optional<std::filesystem::file_time_type> lastWriteTime,
+             const std::vector<std::string>& expectedTables) {
     TemporaryFile temporary(target);
     WriteAll(temporary.Fd(), bytes, temporary.Path());
     if (::fsync(temporary.Fd()) != 0) {
         ThrowIo("cannot flush " + temporary.Path(), errno);
     }
     temporary.Close();
-    if (!IsSoundDatabase(temporary.Path())) {
-        throw Platform::IOException("not a sound database, " + target.filename().string() +
-                                    " left as it was");
+    try {
+        Check(temporary.Path(), expectedTables);
+    } catch (const Platform::IOException& e) {
+        RemoveJournalFiles(temporary.Path());
+        throw Platform::IOException("not a sound database (" + e.Message() + "), " +
+                                    target.filename().string() + " left as it was");
     }
+    // Opening a WAL-mode file to check it leaves its -shm (and -wal) beside it.
+    RemoveJournalFiles(temporary.Path());
     if (lastWriteTime) {
         std::error_code error;
         std::filesystem::last_write_time(temporary.Path(), *lastWriteTime, error);
@@ -123,6 +160,7 @@ void Replace(const std::filesystem::path& target, std::string_view bytes,
         ThrowIo("cannot rename " + temporary.Path() + " to " + target.string(), errno);
     }
     temporary.Keep();
+    RemoveJournalFiles(target.string());
     SyncFolder(target.parent_path());
 }
 

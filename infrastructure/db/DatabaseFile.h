@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace VRDA::Infrastructure::DB::DatabaseFile {
 
@@ -10,12 +12,22 @@ namespace VRDA::Infrastructure::DB::DatabaseFile {
 // inside an archive).
 std::filesystem::file_time_type LastWriteTimeOrEarliest(const std::filesystem::path& path);
 
-// Replaces target with bytes. The bytes go to a temporary file beside target, which must open as
-// a sound SQLite database before it is renamed over target; on any failure target is left as
-// it was and IOException is thrown. A connection still open on the old file keeps reading it.
+// Throws IOException, saying what is wrong, unless path opens as a structurally sound SQLite
+// database that holds at least one table and every one of expectedTables.
+void Check(const std::filesystem::path& path, const std::vector<std::string>& expectedTables);
+
+// Replaces target with bytes. The bytes go to a temporary file beside target, which must pass
+// Check before it is renamed over target; on any failure target is left as it was and IOException
+// is thrown. A connection still open on the old file keeps reading it. No -wal or -shm file of the
+// old file stays beside the new one, where SQLite would apply it to the wrong database.
 // lastWriteTime, when given, becomes the new file's last-write time.
 void Replace(const std::filesystem::path& target, std::string_view bytes,
-             std::optional<std::filesystem::file_time_type> lastWriteTime = std::nullopt);
+             std::optional<std::filesystem::file_time_type> lastWriteTime = std::nullopt,
+             const std::vector<std::string>& expectedTables = {});
+
+// The content hash of some bytes as package lists write it: the first half of their SHA-256, as
+// 32 lower-case hexadecimal digits.
+std::string ContentHash(std::string_view bytes);
 
 // Reads a whole file; throws IOException when it cannot.
 std::string ReadAll(const std::filesystem::path& path);

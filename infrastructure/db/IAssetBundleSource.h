@@ -11,6 +11,9 @@ namespace VRDA::Infrastructure::DB {
 struct AssetBundleEntry {
     std::string bundleName;
     std::vector<std::string> assetNames;
+    // For a database package, the content hash its list announces for the database it delivers
+    // (DatabaseFile::ContentHash); a database whose bytes do not match it replaces nothing.
+    std::string hash;
 };
 
 // A package list stored on the device, identified by its identity ("main_assets", ...).

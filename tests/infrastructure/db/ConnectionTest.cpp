@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 
 #include "infrastructure/db/CachedQueries.h"
 #include "infrastructure/db/DatabaseFile.h"
@@ -68,10 +69,12 @@ protected:
     fs::path Local(const std::string& name) const { return m_dir / "files" / (name + ".db"); }
     fs::path Packaged(const std::string& name) const { return m_dir / "package" / (name + ".db"); }
 
+    // A whole database of its kind ("master" or "resource", the marker's last word).
     static std::string DatabaseBytes(const fs::path& scratch, const std::string& marker) {
         FixtureDatabase(scratch)
             .Tables<Master::Config>()
             .Sql("INSERT INTO m_config VALUES ('WHO', '" + marker + "')")
+            .CompleteSchema(marker.substr(marker.rfind(' ') + 1))
             .Build();
         std::string bytes = DatabaseFile::ReadAll(scratch);
         fs::remove(scratch);
@@ -232,9 +235,9 @@ TEST_F(ConnectionTest, MasterBeforeInitializeIsACheckedError) {
 
 TEST_F(ConnectionTest, AssetBundleWithoutTheListFallsBackToTheLocalFiles) {
     MakeFiles(1'500'000'000, 1'600'000'000);
-    m_source->lists = {{"other_assets", {{"master", {"master_data"}}}},
+    m_source->lists = {{"other_assets", {{"master", {"master_data"}, {}}}},
                        FakeAssetBundleSource::MainAssets({{"resource_other", "x"}})};
-    m_source->lists[1].assetBundles.push_back({"master", {}});
+    m_source->lists[1].assetBundles.push_back({"master", {}, {}});
 
     Platform::Task<void> task = Run(From::AssetBundle);
 
@@ -249,8 +252,11 @@ TEST_F(ConnectionTest, DownloadedCopyReplacesTheLocalFileAndNoReaderSeesItMeanwh
     MakeFiles(1'500'000'000, 1'600'000'000);
     ASSERT_TRUE(Run(From::Local).IsCompletedSuccessfully());
     DatabaseHandle reader = Connection::Master();
-    m_source->lists = {
-        FakeAssetBundleSource::MainAssets({{"master", "master_data"}, {"resource", "resource_data"}})};
+    const std::string master = DatabaseBytes(m_dir / "scratch.db", "downloaded master");
+    const std::string resource = DatabaseBytes(m_dir / "scratch.db", "downloaded resource");
+    m_source->lists = {FakeAssetBundleSource::MainAssets(
+        {{"master", "master_data"}, {"resource", "resource_data"}},
+        {{"master", DatabaseFile::ContentHash(master)}, {"resource", DatabaseFile::ContentHash(resource)}})};
 
     Platform::Task<void> task = Connection::Initialize(From::AssetBundle);
     m_context->RunUntilIdle();
@@ -259,10 +265,8 @@ TEST_F(ConnectionTest, DownloadedCopyReplacesTheLocalFileAndNoReaderSeesItMeanwh
     EXPECT_EQ(m_source->Requests(), (std::vector<std::string>{"master_data", "resource_data"}));
     EXPECT_THROW(Connection::Master(), Platform::InvalidOperationException);
 
-    ASSERT_TRUE(
-        m_source->CompleteLoaded("master_data", DatabaseBytes(m_dir / "scratch.db", "downloaded master")));
-    ASSERT_TRUE(m_source->CompleteLoaded("resource_data",
-                                         DatabaseBytes(m_dir / "scratch.db", "downloaded resource")));
+    ASSERT_TRUE(m_source->CompleteLoaded("master_data", master));
+    ASSERT_TRUE(m_source->CompleteLoaded("resource_data", resource));
     m_context->RunUntil([&] { return task.IsCompleted(); }, 10'000);
 
     ASSERT_TRUE(task.IsCompletedSuccessfully()) << Platform::DescribeException(task.Exception());
@@ -273,11 +277,12 @@ TEST_F(ConnectionTest, DownloadedCopyReplacesTheLocalFileAndNoReaderSeesItMeanwh
 
 TEST_F(ConnectionTest, FailedOrUnusableDownloadFallsBackToTheLocalFile) {
     MakeFiles(1'500'000'000, 1'600'000'000);
-    m_source->lists = {
-        FakeAssetBundleSource::MainAssets({{"master", "master_data"}, {"resource", "resource_data"}})};
-    m_source->ScriptFailed("master_data", "DownloadFailed", "timeout");
     std::string torn = DatabaseBytes(m_dir / "scratch.db", "torn resource");
     torn.resize(torn.size() / 2);
+    m_source->lists = {
+        FakeAssetBundleSource::MainAssets({{"master", "master_data"}, {"resource", "resource_data"}},
+                                          {{"resource", DatabaseFile::ContentHash(torn)}})};
+    m_source->ScriptFailed("master_data", "DownloadFailed", "timeout");
     m_source->ScriptLoaded("resource_data", torn);
 
     Platform::Task<void> task = Run(From::AssetBundle);
@@ -292,12 +297,14 @@ TEST_F(ConnectionTest, FailedOrUnusableDownloadFallsBackToTheLocalFile) {
 
 TEST_F(ConnectionTest, WaitForTheFrameworkAlwaysEnds) {
     MakeFiles(1'500'000'000, 1'600'000'000);
+    const std::string resource = DatabaseBytes(m_dir / "scratch.db", "downloaded resource");
     m_source->lists = {
-        FakeAssetBundleSource::MainAssets({{"master", "master_data"}, {"resource", "resource_data"}})};
+        FakeAssetBundleSource::MainAssets({{"master", "master_data"}, {"resource", "resource_data"}},
+                                          {{"resource", DatabaseFile::ContentHash(resource)}})};
     // The resource file cannot be written: a folder stands where it goes.
     fs::remove(Local("resource"));
     fs::create_directory(Local("resource"));
-    m_source->ScriptLoaded("resource_data", DatabaseBytes(m_dir / "scratch.db", "downloaded resource"));
+    m_source->ScriptLoaded("resource_data", resource);
 
     Platform::Task<void> task = Connection::Initialize(From::AssetBundle);
     m_context->RunUntilIdle();
@@ -311,6 +318,86 @@ TEST_F(ConnectionTest, WaitForTheFrameworkAlwaysEnds) {
     EXPECT_TRUE(m_log.Contains("database resource: the downloaded resource_data was not written"));
     EXPECT_EQ(Marker(Connection::Master()), "local master");
     EXPECT_TRUE(task.IsFaulted()) << "the resource fallback cannot open a folder";
+}
+
+TEST_F(ConnectionTest, AWrongOrDamagedDatabaseNeverReplacesTheLocalFile) {
+    MakeFiles(1'500'000'000, 1'600'000'000);
+    const std::string resource = DatabaseBytes(m_dir / "scratch.db", "downloaded resource");
+    std::string flipped = DatabaseBytes(m_dir / "scratch.db", "downloaded master");
+    const std::string flippedHash = DatabaseFile::ContentHash(flipped);
+    flipped[flipped.size() / 2] ^= 0x55;
+    // master gets the resource database under its own true hash; resource a master with one byte
+    // changed after its hash was taken.
+    m_source->lists = {FakeAssetBundleSource::MainAssets(
+        {{"master", "master_data"}, {"resource", "resource_data"}},
+        {{"master", DatabaseFile::ContentHash(resource)}, {"resource", flippedHash}})};
+    m_source->ScriptLoaded("master_data", resource);
+    m_source->ScriptLoaded("resource_data", flipped);
+
+    Platform::Task<void> task = Run(From::AssetBundle);
+
+    ASSERT_TRUE(task.IsCompletedSuccessfully()) << Platform::DescribeException(task.Exception());
+    EXPECT_TRUE(m_log.Contains("has no table m_card")) << "the resource database is not a master";
+    EXPECT_TRUE(m_log.Contains("does not match its package's content hash"));
+    EXPECT_EQ(Marker(Connection::Master()), "local master");
+    EXPECT_EQ(Marker(Connection::Resource()), "local resource");
+
+    // A list that gives no hash replaces nothing either.
+    m_source->lists = {FakeAssetBundleSource::MainAssets({{"master", "master_data"}})};
+    m_source->ScriptLoaded("master_data", DatabaseBytes(m_dir / "scratch.db", "unchecked master"));
+    ASSERT_TRUE(Run(From::AssetBundle).IsCompletedSuccessfully());
+    EXPECT_TRUE(m_log.Contains("its package list gives no content hash"));
+    EXPECT_EQ(Marker(Connection::Master()), "local master");
+}
+
+TEST_F(ConnectionTest, ALocalFileThatFailsItsCheckGivesWayToThePackagedCopy) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> damage;
+    } cases[] = {
+        {"cut short", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+        {"not a database", [](const fs::path& file) { std::ofstream(file, std::ios::trunc) << "garbage"; }},
+        {"a table missing",
+         [](const fs::path& file) {
+             Platform::Sqlite::Database::Open(file.string(), Platform::Sqlite::OpenMode::ReadWrite)
+                 ->Execute("DROP TABLE m_card");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFiles(1'500'000'000, 1'600'000'000);
+        c.damage(Local("master"));
+        SetModified(Local("master"), 1'600'000'000);
+        Platform::Log::ScopedCapture log;
+
+        Platform::Task<void> task = Run(From::Local);
+
+        ASSERT_TRUE(task.IsCompletedSuccessfully()) << Platform::DescribeException(task.Exception());
+        EXPECT_EQ(Marker(Connection::Master()), "packaged master");
+        EXPECT_EQ(Marker(Connection::Resource()), "local resource");
+        EXPECT_TRUE(log.Contains("database master: the local file fails its check"));
+    }
+}
+
+TEST_F(ConnectionTest, ReplacingLeavesNoJournalFilesBehind) {
+    // A database in WAL mode, and the journal files of an older one still beside the target.
+    fs::create_directories(m_dir / "wal");
+    const fs::path wal = FixtureDatabase(m_dir / "wal" / "master.db").Sql("PRAGMA journal_mode=WAL").Build();
+    const std::string bytes = DatabaseFile::ReadAll(wal);
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::ofstream(Local("master").string() + suffix) << "stale";
+    }
+
+    DatabaseFile::Replace(Local("master"), bytes, std::nullopt, {"m_card"});
+
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_dir / "files")) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"master.db"});
+    EXPECT_THROW(DatabaseFile::Replace(Local("master"), bytes, std::nullopt, {"m_card", "m_nowhere"}),
+                 Platform::IOException);
+    EXPECT_EQ(fs::directory_iterator(m_dir / "files")->path().filename(), "master.db");
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 namespace VRDA::Tests::Support {
 
 Infrastructure::DB::StoredAssetBundleList FakeAssetBundleSource::MainAssets(
-    const std::vector<std::pair<std::string, std::string>>& packages) {
+    const std::vector<std::pair<std::string, std::string>>& packages,
+    const std::map<std::string, std::string>& hashes) {
     Infrastructure::DB::StoredAssetBundleList list{"main_assets", {}};
     for (const auto& [bundle, asset] : packages) {
-        list.assetBundles.push_back({bundle, {asset}});
+        const auto hash = hashes.find(bundle);
+        list.assetBundles.push_back({bundle, {asset}, hash == hashes.end() ? std::string() : hash->second});
     }
     return list;
 }

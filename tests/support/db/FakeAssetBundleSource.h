@@ -16,9 +16,11 @@ public:
     // The stored lists, as the framework would answer them.
     std::vector<Infrastructure::DB::StoredAssetBundleList> lists;
 
-    // A "main_assets" list with one package per (package name, asset name).
+    // A "main_assets" list with one package per (package name, asset name); hashes gives the content
+    // hash of a package by its name.
     static Infrastructure::DB::StoredAssetBundleList MainAssets(
-        const std::vector<std::pair<std::string, std::string>>& packages);
+        const std::vector<std::pair<std::string, std::string>>& packages,
+        const std::map<std::string, std::string>& hashes = {});
 
     void ScriptLoaded(const std::string& assetName, std::string bytes);
     void ScriptFailed(const std::string& assetName, std::string errorName, std::string reason);

@@ -1,8 +1,10 @@
 #include "tests/support/db/FixtureDatabase.h"
 
+#include <set>
 #include <string>
 
 #include "infrastructure/db/master/MasterRecords.h"
+#include "infrastructure/db/resource/ResourceRecords.h"
 #include "platform/core/Exceptions.h"
 
 namespace VRDA::Tests::Support {
@@ -24,7 +26,33 @@ FixtureDatabase& FixtureDatabase::Sql(std::string_view sql) {
     return *this;
 }
 
+FixtureDatabase& FixtureDatabase::CompleteSchema(std::string_view database) {
+    std::set<std::string> present;
+    auto names = m_db->Prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
+    while (names.Step()) {
+        present.insert(names.GetText(0));
+    }
+    std::string sql = "BEGIN;\n";
+    auto add = [&]<class Record>(std::type_identity<Record>) {
+        if (present.count(Record::Map().Table()) == 0) {
+            sql += Record::Map().CreateTableSql() + ";\n";
+        }
+    };
+    if (database == "master") {
+        Infrastructure::DB::Master::ForEachMasterRecord(add);
+    } else if (database == "resource") {
+        Infrastructure::DB::Resource::ForEachResourceRecord(add);
+    } else {
+        throw Platform::ArgumentException("no such database: " + std::string(database));
+    }
+    return Sql(sql + "COMMIT;");
+}
+
 std::filesystem::path FixtureDatabase::Build() {
+    const std::string name = m_path.filename().string();
+    if (m_db && (name == "master.db" || name == "resource.db")) {
+        CompleteSchema(m_path.stem().string());
+    }
     m_db.reset();
     return m_path;
 }
