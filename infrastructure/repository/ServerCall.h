@@ -20,11 +20,12 @@ namespace VRDA::Infrastructure::Repository {
 // failure without calling the mapper; any other reply is read as TResponse, handed to the mapper,
 // and its value answered as a success. A body that is not a TResponse, and any exception of the
 // mapper, fault the answered task. Each call sends exactly one request: no retry, no time-out and
-// no cancellation of its own. The request goes out inside the call.
+// no cancellation of its own. The request is on its way once the call answers (the signed client
+// first reads the save file), whether or not the task is awaited.
 //
-//   auto reply = co_await ServerCall::Post<BattleStartPostResponse>(m_httpClient,
-//   EndPoint::Battle::BattleStart,
-//                                                                  BattleStartPostRequest{...});
+//   // The awaited task in a named local (g++ 12 and temporaries across co_await).
+//   auto sent = ServerCall::Post<BattleStartPostResponse>(m_httpClient, EndPoint::Battle::BattleStart, request);
+//   const auto reply = co_await sent;
 //   if (const auto* failure = reply.AsFailure()) {
 //       co_return Result::Failure<StartResult>(*failure);
 //   }
