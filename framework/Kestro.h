@@ -14,7 +14,15 @@
 #include "platform/engine/Routine.h"
 #include "platform/net/HttpHeaders.h"
 
+namespace Platform::Assets {
+class AssetRequest;
+}
+
 namespace KestroFramework {
+
+namespace AssetBundles {
+enum class AssetBundleLoadError;
+}
 
 class ICoroutineUpdater;
 class EditorUpdator;
@@ -258,6 +266,15 @@ public:
                                 FailedAction failed, SharedHeaders additionalHeader = nullptr,
                                 double timeoutSec = 5.0,
                                 std::optional<std::string> userConnectionId = std::nullopt);
+
+    // Completes the load of a built-in resource of kind T (KestroRequestCoroutine.h).
+    template <class T>
+    static Routine RequestCoroutine(std::string assetName,
+                                    std::shared_ptr<Platform::Assets::AssetRequest> request,
+                                    std::function<void(const std::string&, std::shared_ptr<T>)> succeeded,
+                                    std::function<void(const std::string&, AssetBundles::AssetBundleLoadError,
+                                                       const std::string&, KestroStatus)>
+                                        loadFailed);
 
     void AddFrameworkHeaderParam(HeaderDictionary& additionalRequestHeaders);
     std::string OnAppVersionRequired();
