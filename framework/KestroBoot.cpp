@@ -23,11 +23,9 @@ Kestro::Routine Kestro::IsFirstBoot(std::function<void(bool)> result) {
 void Kestro::BootStep(bool isFirstBoot) {
     InitializeAppManifest();
     InitializeAssetBundleFeature();
-    const bool isPlaying = m_isPlaying;
-    Authenticate(isFirstBoot, [isPlaying] {
-        // The purchase feature is readied after every logon of a running game.
-        (void)isPlaying;
-    });
+    // Runs on every logon, before the onAuthenticated hook: in a running game the purchase feature is
+    // readied again here once it is in place.
+    Authenticate(isFirstBoot, [] {});
 }
 
 }  // namespace KestroFramework

@@ -9,6 +9,7 @@
 #include "framework/Kestro.h"
 #include "framework/KestroMainthreadDispatcher.h"
 #include "framework/Routines.h"
+#include "platform/core/DevicePaths.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -70,6 +71,15 @@ TEST(KestroTest, GuardPutsBackTheInstanceSwitchesAndObservers) {
     EXPECT_EQ(Kestro::kestro, before);
     EXPECT_FALSE(Kestro::forceMaintenance);
     EXPECT_EQ(KestroFramework::KestroMainthreadDispatcher::NativeObservers().size(), observers);
+}
+
+TEST(KestroTest, EntryPointBuildsOverThePersistentDataFolder) {
+    TempDirectory root;
+    Platform::ScopedDataRoot dataRoot(root.Path());
+    KestroTestGuard guard;
+    Kestro::EntryPoint();
+    ASSERT_NE(Kestro::kestro, nullptr);
+    EXPECT_EQ(Kestro::kestro->BasePath(), Platform::DevicePaths::PersistentDataPath().string());
 }
 
 TEST(KestroTest, StaticOperationsWithoutAFrameworkRaise) {
