@@ -149,6 +149,11 @@ public:
     bool TrySetResult(Stored<T> value) {
         return TryComplete(TaskStatus::RanToCompletion, [&] { m_value.emplace(std::move(value)); });
     }
+    // Builds the result in place from what a coroutine returns (no temporary to move from).
+    template <class U>
+    bool TrySetResultFrom(U&& value) {
+        return TryComplete(TaskStatus::RanToCompletion, [&] { m_value.emplace(std::forward<U>(value)); });
+    }
     // Valid once the task ran to completion.
     const Stored<T>& Value() const { return *m_value; }
 
@@ -233,7 +238,7 @@ class TaskPromise final : public TaskPromiseBase<T> {
 public:
     template <class U>
     void return_value(U&& value) {
-        this->m_state->TrySetResult(T(std::forward<U>(value)));
+        this->m_state->TrySetResultFrom(std::forward<U>(value));
     }
 };
 

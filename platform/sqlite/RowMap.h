@@ -164,15 +164,25 @@ public:
     }
 
 private:
+    // A member type larger than the whole record cannot be one of its columns. Its branches of
+    // the visits below are never taken, but the optimiser would otherwise see reads past the end
+    // of the record in them.
+    template <class T>
+    static constexpr bool CanBeMember = sizeof(T) <= sizeof(Row);
+
     static std::vector<ColumnInfo> Describe(std::initializer_list<ColumnDef<Row>> columns) {
-        const Row defaults{};
+        // Static: the optimiser cannot follow a member pointer into a local record and takes
+        // its members for uninitialised.
+        static const Row defaults{};
         std::vector<ColumnInfo> infos;
         for (const auto& column : columns) {
             ColumnInfo info{std::string(column.Name()), column.Type(), column.IsKey(), {}};
             std::visit(
                 [&](auto member) {
                     using T = std::remove_cvref_t<decltype(defaults.*member)>;
-                    if constexpr (std::is_same_v<T, std::string>) {
+                    if constexpr (!CanBeMember<T>) {
+                        return;
+                    } else if constexpr (std::is_same_v<T, std::string>) {
                         info.defaultSql = TextLiteral(defaults.*member);
                     } else if constexpr (std::is_same_v<T, Platform::DateTime>) {
                         info.defaultSql.clear();
@@ -201,7 +211,9 @@ private:
         std::visit(
             [&](auto member) {
                 using T = std::remove_cvref_t<decltype(row.*member)>;
-                if (statement.IsNull(index)) {
+                if constexpr (!CanBeMember<T>) {
+                    return;
+                } else if (statement.IsNull(index)) {
                     row.*member = T{};
                 } else if constexpr (std::is_same_v<T, std::int32_t>) {
                     row.*member = statement.GetInt32(index);
