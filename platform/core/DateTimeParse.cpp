@@ -265,19 +265,11 @@ Outcome ParseByFormat(std::string_view text, std::string_view format, std::optio
             }
             case '\'':
             case '"':
-            case '\\': {
-                const auto literal = PatternTokens::ReadLiteral(format, i);
-                if (!literal) {
-                    return Outcome::BadFormat;
+            case '\\':
+                if (const auto failed = PatternTokens::MatchLiteral<Outcome>(format, i, input, length)) {
+                    return *failed;
                 }
-                for (const char expected : literal->text) {
-                    if (!input.Literal(expected)) {
-                        return Outcome::BadText;
-                    }
-                }
-                length = static_cast<int>(literal->length);
                 break;
-            }
             case '%':
                 length = 1;
                 break;

@@ -49,6 +49,24 @@ inline std::optional<Literal> ReadLiteral(std::string_view format, std::size_t p
     return literal;
 }
 
+// Reads the literal at format[pos] off the input, for the parsers: none when it matched (length is
+// then the count of format characters taken), else Outcome::BadFormat for a broken literal or
+// Outcome::BadText for input that does not hold it.
+template <class Outcome, class Input>
+std::optional<Outcome> MatchLiteral(std::string_view format, std::size_t pos, Input& input, int& length) {
+    const auto literal = ReadLiteral(format, pos);
+    if (!literal) {
+        return Outcome::BadFormat;
+    }
+    for (const char expected : literal->text) {
+        if (!input.Literal(expected)) {
+            return Outcome::BadText;
+        }
+    }
+    length = static_cast<int>(literal->length);
+    return std::nullopt;
+}
+
 // The first `digits` (1 to 7) digits of a fraction of a second given in ticks; the "F" form drops
 // trailing zeros (and so may answer nothing).
 inline std::string FractionDigits(std::int64_t fractionTicks, int digits, bool dropTrailingZeros) {

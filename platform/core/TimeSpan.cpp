@@ -104,19 +104,11 @@ ParseOutcome ParseByFormat(std::string_view text, std::string_view format, TimeS
             }
             case '\'':
             case '"':
-            case '\\': {
-                const auto literal = PatternTokens::ReadLiteral(format, i);
-                if (!literal) {
-                    return ParseOutcome::BadFormat;
+            case '\\':
+                if (const auto failed = PatternTokens::MatchLiteral<ParseOutcome>(format, i, input, length)) {
+                    return *failed;
                 }
-                for (const char expected : literal->text) {
-                    if (!input.Literal(expected)) {
-                        return ParseOutcome::BadText;
-                    }
-                }
-                length = static_cast<int>(literal->length);
                 break;
-            }
             case '%':
                 // "%h" is the one-letter custom form of "h".
                 length = 1;
