@@ -9,7 +9,9 @@ using VRDA::Domain::System::IResult;
 using VRDA::Domain::System::Result;
 namespace ResultExt = VRDA::Domain::System::ResultExt;
 
-Platform::Task<IResult<int>> Step(int value) { co_return Result::Success(value + 1); }
+Platform::Task<IResult<int>> Step(int value) {
+    co_return Result::Success(value + 1);
+}
 
 // A chain of steps that each continue a task with a further asynchronous step, pumped
 // through the main thread's kind of context.

@@ -55,7 +55,8 @@ class IResult {
 public:
     using ValueType = ResultType;
 
-    explicit IResult(std::shared_ptr<const detail::ResultObject<ResultType>> object) : m_object(std::move(object)) {
+    explicit IResult(std::shared_ptr<const detail::ResultObject<ResultType>> object)
+        : m_object(std::move(object)) {
         if (!m_object) {
             throw ::Platform::NullReferenceException("a result must be a success or a failure");
         }
@@ -64,9 +65,10 @@ public:
     // Covariance: a result of an implementation pointer read as a result of its interface.
     // It answers a new result of the same kind and the same contents.
     template <class Derived>
-        requires(!std::is_same_v<std::shared_ptr<Derived>, ResultType> &&
-                 std::is_convertible_v<std::shared_ptr<Derived>, ResultType>)
-    explicit IResult(const IResult<std::shared_ptr<Derived>>& other);
+    requires(
+        !std::is_same_v<std::shared_ptr<Derived>, ResultType> &&
+        std::is_convertible_v<std::shared_ptr<Derived>,
+                              ResultType>) explicit IResult(const IResult<std::shared_ptr<Derived>>& other);
 
     bool IsSuccess() const noexcept { return m_object->IsSuccess(); }
     bool IsFailure() const noexcept { return !IsSuccess(); }

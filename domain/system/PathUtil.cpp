@@ -4,8 +4,12 @@
 
 namespace VRDA::Domain::System {
 
-std::string PathUtil::StreamingAssetPath() { return ::Platform::DevicePaths::StreamingAssetsPath().string(); }
+std::string PathUtil::StreamingAssetPath() {
+    return ::Platform::DevicePaths::StreamingAssetsPath().string();
+}
 
-std::string PathUtil::PersistantDataPath() { return ::Platform::DevicePaths::PersistentDataPath().string(); }
+std::string PathUtil::PersistantDataPath() {
+    return ::Platform::DevicePaths::PersistentDataPath().string();
+}
 
 }  // namespace VRDA::Domain::System

@@ -24,8 +24,8 @@ public:
     template <class ResultType>
     static IResult<ResultType> Failure(Handling::Code errorCode, std::exception_ptr exception = nullptr,
                                        Handling::Message message = {}) {
-        return IResult<ResultType>(
-            std::make_shared<const FailureImpl<ResultType>>(errorCode, std::move(exception), std::move(message)));
+        return IResult<ResultType>(std::make_shared<const FailureImpl<ResultType>>(
+            errorCode, std::move(exception), std::move(message)));
     }
 
     // Passes a failure on under another result type: same code, same exception object, same message.
@@ -74,9 +74,9 @@ private:
 
 template <class ResultType>
 template <class Derived>
-    requires(!std::is_same_v<std::shared_ptr<Derived>, ResultType> &&
-             std::is_convertible_v<std::shared_ptr<Derived>, ResultType>)
-IResult<ResultType>::IResult(const IResult<std::shared_ptr<Derived>>& other)
+requires(!std::is_same_v<std::shared_ptr<Derived>, ResultType> &&
+         std::is_convertible_v<std::shared_ptr<Derived>, ResultType>)
+    IResult<ResultType>::IResult(const IResult<std::shared_ptr<Derived>>& other)
     : IResult(other.IsSuccess() ? Result::Success(ResultType(other.AsSuccess()->Result()))
                                 : Result::Failure<ResultType>(*other.AsFailure())) {}
 

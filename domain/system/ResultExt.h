@@ -63,7 +63,8 @@ using MapValue = typename std::conditional_t<TaskValue<SelectorAnswer<F, Source>
 
 // The value of a success mapped by selector; a failure passed on.
 template <class Source, class Selector>
-auto Map(const IResult<Source>& source, Selector&& selector) -> IResult<detail::SelectorAnswer<Selector, Source>> {
+auto Map(const IResult<Source>& source, Selector&& selector)
+    -> IResult<detail::SelectorAnswer<Selector, Source>> {
     using R = detail::SelectorAnswer<Selector, Source>;
     if (const auto* success = source.AsSuccess()) {
         return Result::Success(std::invoke(selector, success->Result()));
@@ -104,20 +105,23 @@ namespace detail {
 
 // Forms 1 and 5: always one trip through the scheduler before the selector runs.
 template <class Source, class Selector>
-::Platform::Task<FlatMapResult<Selector, Source>> FlatMapAfterYield(IResult<Source> source, Selector selector) {
+::Platform::Task<FlatMapResult<Selector, Source>> FlatMapAfterYield(IResult<Source> source,
+                                                                    Selector selector) {
     co_await ::Platform::Tasks::Yield();
     co_return FlatMap(source, selector);
 }
 
 template <class Source, class Selector>
-::Platform::Task<IResult<SelectorAnswer<Selector, Source>>> MapAfterYield(IResult<Source> source, Selector selector) {
+::Platform::Task<IResult<SelectorAnswer<Selector, Source>>> MapAfterYield(IResult<Source> source,
+                                                                          Selector selector) {
     co_await ::Platform::Tasks::Yield();
     co_return Map(source, selector);
 }
 
 // Form 2: the selector runs inside the call; a finished answer finishes the returned task inline.
 template <class Source, class Selector>
-::Platform::Task<FlatMapResult<Selector, Source>> FlatMapAwaitingSelector(IResult<Source> source, Selector selector) {
+::Platform::Task<FlatMapResult<Selector, Source>> FlatMapAwaitingSelector(IResult<Source> source,
+                                                                          Selector selector) {
     using Target = FlatMapResult<Selector, Source>;
     if (const auto* success = source.AsSuccess()) {
         ::Platform::Task<Target> next = std::invoke(selector, success->Result());
@@ -133,8 +137,8 @@ enum class ContinuationKind { FlatMap, Map, FlatMapTask, MapTask };
 
 // The continuation of forms 3, 4, 6 and 7; it alone finishes the completion source.
 template <ContinuationKind Kind, class Source, class Target, class Selector>
-::Platform::Task<void> Continue(::Platform::Task<IResult<Source>> source, ::Platform::TaskCompletionSource<Target> completion,
-                              Selector selector) {
+::Platform::Task<void> Continue(::Platform::Task<IResult<Source>> source,
+                                ::Platform::TaskCompletionSource<Target> completion, Selector selector) {
     using R = typename ResultValue<Target>::Type;
     try {
         switch (source.Status()) {
@@ -176,9 +180,10 @@ template <ContinuationKind Kind, class Source, class Target, class Selector>
 
 template <ContinuationKind Kind, class Source, class Target, class Selector>
 ::Platform::Task<Target> ContinueTask(::Platform::Task<IResult<Source>> source, Selector selector,
-                                    bool useCurrentSynchronizationContext) {
-    auto scheduler = useCurrentSynchronizationContext ? ::Platform::TaskScheduler::FromCurrentSynchronizationContext()
-                                                      : ::Platform::TaskScheduler::Current();
+                                      bool useCurrentSynchronizationContext) {
+    auto scheduler = useCurrentSynchronizationContext
+                         ? ::Platform::TaskScheduler::FromCurrentSynchronizationContext()
+                         : ::Platform::TaskScheduler::Current();
     if (!source.IsValid()) {
         throw ::Platform::NullReferenceException("no source task");
     }
@@ -186,7 +191,8 @@ template <ContinuationKind Kind, class Source, class Target, class Selector>
     // The continuation's own task is not kept: it ends by finishing the completion source.
     (void)source.ContinueWith(
         [completion, selector = std::move(selector)](::Platform::Task<IResult<Source>> finished) mutable {
-            (void)Continue<Kind, Source, Target, Selector>(std::move(finished), completion, std::move(selector));
+            (void)Continue<Kind, Source, Target, Selector>(std::move(finished), completion,
+                                                           std::move(selector));
         },
         std::move(scheduler));
     ::Platform::Task<Target> completed = completion.Task();
@@ -227,7 +233,8 @@ auto MapAsync(const IResult<Source>& source, Selector selector) {
 
 // Forms 6 and 7, a task of a result: map the value, or await the selector's task and wrap its value.
 template <class Source, class Selector>
-auto MapAsync(::Platform::Task<IResult<Source>> source, Selector selector, bool useCurrentSynchronizationContext = true) {
+auto MapAsync(::Platform::Task<IResult<Source>> source, Selector selector,
+              bool useCurrentSynchronizationContext = true) {
     using Target = IResult<detail::MapValue<Selector, Source>>;
     constexpr auto kind = detail::TaskValue<detail::SelectorAnswer<Selector, Source>>::IsTask
                               ? detail::ContinuationKind::MapTask

@@ -48,7 +48,9 @@ struct Data {
 
     // "0000.00.00.00" while no version text is stored.
     std::string AssetBundleVersion() const;
-    void SetAssetBundleVersion(std::optional<std::string> version) { m_assetBundleVersion = std::move(version); }
+    void SetAssetBundleVersion(std::optional<std::string> version) {
+        m_assetBundleVersion = std::move(version);
+    }
 
     bool operator==(const Data&) const = default;
 

@@ -64,7 +64,8 @@ void PackTimestamp(Packer& packer, DateTime value) {
     if (nanoseconds == 0 && seconds >= 0 && seconds <= 0xFFFFFFFFLL) {
         PackBigEndian(body, static_cast<std::uint64_t>(seconds), 4);
     } else if (seconds >= 0 && seconds < (1LL << 34)) {
-        PackBigEndian(body, (static_cast<std::uint64_t>(nanoseconds) << 34) | static_cast<std::uint64_t>(seconds), 8);
+        PackBigEndian(
+            body, (static_cast<std::uint64_t>(nanoseconds) << 34) | static_cast<std::uint64_t>(seconds), 8);
     } else {
         PackBigEndian(body, nanoseconds, 4);
         PackBigEndian(body, static_cast<std::uint64_t>(seconds), 8);
@@ -115,8 +116,8 @@ std::int64_t ReadInteger(const msgpack::object& object, std::int64_t min, std::i
 }
 
 std::int32_t ReadInt32(const msgpack::object& object) {
-    return static_cast<std::int32_t>(
-        ReadInteger(object, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(ReadInteger(object, std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()));
 }
 
 bool ReadBool(const msgpack::object& object) {
@@ -249,8 +250,9 @@ Data ReadData(const msgpack::object& object) {
             data.IsTrainingFaster = ReadBool(value);
         } else if (key == "tutorial") {
             // Topic numbers are kept as they are, also numbers this build does not know.
-            data.Tutorial = ReadOptionalArray<Data::TutorialType>(
-                value, [](const msgpack::object& topic) { return static_cast<Data::TutorialType>(ReadInt32(topic)); });
+            data.Tutorial = ReadOptionalArray<Data::TutorialType>(value, [](const msgpack::object& topic) {
+                return static_cast<Data::TutorialType>(ReadInt32(topic));
+            });
         } else if (key == "mypage_news") {
             data.MypageNews = ReadMypageNews(value);
         } else if (key == "assetbundleversion") {

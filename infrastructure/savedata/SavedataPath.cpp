@@ -4,6 +4,8 @@
 
 namespace VRDA::Infrastructure::SaveData {
 
-std::string SavedataPath::GetSecureDataPath() { return Platform::DevicePaths::FilesPath().string(); }
+std::string SavedataPath::GetSecureDataPath() {
+    return Platform::DevicePaths::FilesPath().string();
+}
 
 }  // namespace VRDA::Infrastructure::SaveData

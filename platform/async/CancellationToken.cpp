@@ -20,7 +20,9 @@ struct CancellationState {
 
 }  // namespace detail
 
-bool CancellationToken::IsCancellationRequested() const { return m_state && m_state->canceled.load(); }
+bool CancellationToken::IsCancellationRequested() const {
+    return m_state && m_state->canceled.load();
+}
 
 void CancellationToken::ThrowIfCancellationRequested() const {
     if (IsCancellationRequested()) {
@@ -47,7 +49,8 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
 CancellationTokenRegistration::CancellationTokenRegistration(CancellationTokenRegistration&& other) noexcept
     : m_state(std::move(other.m_state)), m_id(std::exchange(other.m_id, 0)) {}
 
-CancellationTokenRegistration& CancellationTokenRegistration::operator=(CancellationTokenRegistration&& other) noexcept {
+CancellationTokenRegistration& CancellationTokenRegistration::operator=(
+    CancellationTokenRegistration&& other) noexcept {
     if (this != &other) {
         Dispose();
         m_state = std::move(other.m_state);
@@ -67,7 +70,9 @@ void CancellationTokenRegistration::Dispose() {
 
 CancellationTokenSource::CancellationTokenSource() : m_state(std::make_shared<detail::CancellationState>()) {}
 
-bool CancellationTokenSource::IsCancellationRequested() const { return m_state->canceled.load(); }
+bool CancellationTokenSource::IsCancellationRequested() const {
+    return m_state->canceled.load();
+}
 
 void CancellationTokenSource::Cancel() {
     std::vector<std::function<void()>> toRun;

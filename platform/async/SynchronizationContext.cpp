@@ -8,7 +8,9 @@ namespace {
 thread_local std::shared_ptr<SynchronizationContext> t_current;
 }
 
-std::shared_ptr<SynchronizationContext> SynchronizationContext::Current() { return t_current; }
+std::shared_ptr<SynchronizationContext> SynchronizationContext::Current() {
+    return t_current;
+}
 
 void SynchronizationContext::SetCurrent(std::shared_ptr<SynchronizationContext> context) {
     t_current = std::move(context);
@@ -17,7 +19,9 @@ void SynchronizationContext::SetCurrent(std::shared_ptr<SynchronizationContext> 
 ScopedSynchronizationContext::ScopedSynchronizationContext(std::shared_ptr<SynchronizationContext> context)
     : m_previous(std::exchange(t_current, std::move(context))) {}
 
-ScopedSynchronizationContext::~ScopedSynchronizationContext() { t_current = std::move(m_previous); }
+ScopedSynchronizationContext::~ScopedSynchronizationContext() {
+    t_current = std::move(m_previous);
+}
 
 std::shared_ptr<ManualSynchronizationContext> ManualSynchronizationContext::Create() {
     struct Constructible : ManualSynchronizationContext {};
@@ -48,7 +52,8 @@ void ManualSynchronizationContext::RunItem(UniqueFunction<void()>& item) {
         item();
     } catch (...) {
         // A posted callback has nobody to report to; the loop must go on.
-        Log::Error("unhandled exception in a posted callback: " + DescribeException(std::current_exception()));
+        Log::Error("unhandled exception in a posted callback: " +
+                   DescribeException(std::current_exception()));
     }
 }
 
@@ -81,7 +86,8 @@ bool ManualSynchronizationContext::RunUntil(const std::function<bool()>& pred, s
     return pred();
 }
 
-bool ManualSynchronizationContext::RunUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout) {
+bool ManualSynchronizationContext::RunUntil(const std::function<bool()>& pred,
+                                            std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!pred()) {
         UniqueFunction<void()> item;
@@ -122,10 +128,13 @@ std::size_t ManualSynchronizationContext::PendingCount() const {
 }
 
 const std::shared_ptr<ManualSynchronizationContext>& MainThreadSynchronizationContext::Instance() {
-    static auto* instance = new std::shared_ptr<ManualSynchronizationContext>(ManualSynchronizationContext::Create());
+    static auto* instance =
+        new std::shared_ptr<ManualSynchronizationContext>(ManualSynchronizationContext::Create());
     return *instance;
 }
 
-void MainThreadSynchronizationContext::InstallOnThisThread() { SynchronizationContext::SetCurrent(Instance()); }
+void MainThreadSynchronizationContext::InstallOnThisThread() {
+    SynchronizationContext::SetCurrent(Instance());
+}
 
 }  // namespace Platform

@@ -108,7 +108,8 @@ bool TaskStateBase::WaitFor(std::chrono::milliseconds timeout) const {
     return signal->done.wait_for(lock, timeout, [&] { return signal->set; });
 }
 
-std::shared_ptr<TaskState<void>> MakeDelayState(std::chrono::milliseconds delay, const CancellationToken& token) {
+std::shared_ptr<TaskState<void>> MakeDelayState(std::chrono::milliseconds delay,
+                                                const CancellationToken& token) {
     auto state = std::make_shared<TaskState<void>>();
     if (token.IsCancellationRequested()) {
         state->TrySetCanceled();

@@ -260,7 +260,8 @@ struct YieldAwaiter {
 template <class F, class Arg>
 using ContinuationResult = std::invoke_result_t<F&, Arg>;
 
-std::shared_ptr<TaskState<void>> MakeDelayState(std::chrono::milliseconds delay, const CancellationToken& token);
+std::shared_ptr<TaskState<void>> MakeDelayState(std::chrono::milliseconds delay,
+                                                const CancellationToken& token);
 
 }  // namespace detail
 
@@ -372,7 +373,8 @@ public:
 private:
     static void Check(bool done) {
         if (!done) {
-            throw InvalidOperationException("An attempt was made to transition a task to a final state when it had already completed.");
+            throw InvalidOperationException(
+                "An attempt was made to transition a task to a final state when it had already completed.");
         }
     }
 
@@ -407,7 +409,9 @@ Task<T> FromCanceled() {
 }
 
 // co_await Tasks::Yield(): the rest of the routine is posted to the current context (or scheduler).
-inline detail::YieldAwaiter Yield() { return {}; }
+inline detail::YieldAwaiter Yield() {
+    return {};
+}
 
 // Completes after delay, on the timer thread; cancelled (not faulted) when token is cancelled first.
 inline Task<void> Delay(std::chrono::milliseconds delay, const CancellationToken& token = {}) {
@@ -467,7 +471,8 @@ void CompleteWhenAll(std::vector<std::shared_ptr<Platform::detail::TaskStateBase
         return;
     }
     auto remaining = std::make_shared<std::atomic<std::size_t>>(states.size());
-    auto shared = std::make_shared<std::vector<std::shared_ptr<Platform::detail::TaskStateBase>>>(std::move(states));
+    auto shared =
+        std::make_shared<std::vector<std::shared_ptr<Platform::detail::TaskStateBase>>>(std::move(states));
     for (const auto& state : *shared) {
         state->OnCompleted([remaining, shared, target, finish]() mutable {
             if (remaining->fetch_sub(1) != 1) {

@@ -17,7 +17,8 @@ thread_local TaskScheduler* t_currentScheduler = nullptr;
 
 class SchedulerScope {
 public:
-    explicit SchedulerScope(TaskScheduler* scheduler) : m_previous(std::exchange(t_currentScheduler, scheduler)) {}
+    explicit SchedulerScope(TaskScheduler* scheduler)
+        : m_previous(std::exchange(t_currentScheduler, scheduler)) {}
     ~SchedulerScope() { t_currentScheduler = m_previous; }
 
 private:
@@ -28,7 +29,8 @@ void RunWork(UniqueFunction<void()>& work) {
     try {
         work();
     } catch (...) {
-        Log::Error("unhandled exception in a queued work item: " + DescribeException(std::current_exception()));
+        Log::Error("unhandled exception in a queued work item: " +
+                   DescribeException(std::current_exception()));
     }
 }
 
@@ -72,7 +74,8 @@ private:
 
 class ContextScheduler final : public TaskScheduler {
 public:
-    explicit ContextScheduler(std::shared_ptr<SynchronizationContext> context) : m_context(std::move(context)) {}
+    explicit ContextScheduler(std::shared_ptr<SynchronizationContext> context)
+        : m_context(std::move(context)) {}
 
 protected:
     void Enqueue(UniqueFunction<void()> work) override {
@@ -111,7 +114,8 @@ std::shared_ptr<TaskScheduler> TaskScheduler::Current() {
 std::shared_ptr<TaskScheduler> TaskScheduler::FromCurrentSynchronizationContext() {
     auto context = SynchronizationContext::Current();
     if (!context) {
-        throw InvalidOperationException("The current SynchronizationContext may not be used as a TaskScheduler.");
+        throw InvalidOperationException(
+            "The current SynchronizationContext may not be used as a TaskScheduler.");
     }
     return std::make_shared<ContextScheduler>(std::move(context));
 }

@@ -64,7 +64,8 @@ private:
             try {
                 callback();
             } catch (...) {
-                Log::Error("unhandled exception in a timer callback: " + DescribeException(std::current_exception()));
+                Log::Error("unhandled exception in a timer callback: " +
+                           DescribeException(std::current_exception()));
             }
             lock.lock();
         }
@@ -87,6 +88,8 @@ std::uint64_t Timer::Schedule(Clock::time_point due, UniqueFunction<void()> call
     return Instance().Schedule(due, std::move(callback));
 }
 
-bool Timer::Cancel(std::uint64_t id) { return Instance().Cancel(id); }
+bool Timer::Cancel(std::uint64_t id) {
+    return Instance().Cancel(id);
+}
 
 }  // namespace Platform

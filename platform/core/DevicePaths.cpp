@@ -58,7 +58,9 @@ std::filesystem::path DevicePaths::PersistentDataPath() {
     throw InvalidOperationException("no data folder: neither XDG_DATA_HOME nor HOME is set");
 }
 
-std::filesystem::path DevicePaths::FilesPath() { return Ensure(PersistentDataPath() / "files", true); }
+std::filesystem::path DevicePaths::FilesPath() {
+    return Ensure(PersistentDataPath() / "files", true);
+}
 
 std::filesystem::path DevicePaths::StreamingAssetsPath() {
     if (const auto assets = FromEnvironment("VRDA_ASSETS_DIR")) {

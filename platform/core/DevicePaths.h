@@ -25,7 +25,9 @@ public:
 // Points the writable folders at a test's own folder for a scope.
 class ScopedDataRoot {
 public:
-    explicit ScopedDataRoot(std::filesystem::path root) { DevicePaths::SetDataRootForTesting(std::move(root)); }
+    explicit ScopedDataRoot(std::filesystem::path root) {
+        DevicePaths::SetDataRootForTesting(std::move(root));
+    }
     ~ScopedDataRoot() { DevicePaths::SetDataRootForTesting(std::nullopt); }
     ScopedDataRoot(const ScopedDataRoot&) = delete;
     ScopedDataRoot& operator=(const ScopedDataRoot&) = delete;

@@ -24,11 +24,11 @@ private:
     bool m_hasMessage = false;
 };
 
-#define PLATFORM_DECLARE_EXCEPTION(Name, Base)                                 \
-    class Name : public Base {                                                 \
-    public:                                                                    \
-        using Base::Base;                                                      \
-        const char* KindName() const noexcept override { return #Name; }       \
+#define PLATFORM_DECLARE_EXCEPTION(Name, Base)                           \
+    class Name : public Base {                                           \
+    public:                                                              \
+        using Base::Base;                                                \
+        const char* KindName() const noexcept override { return #Name; } \
     };
 
 PLATFORM_DECLARE_EXCEPTION(SystemException, Exception)

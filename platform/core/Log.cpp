@@ -36,8 +36,12 @@ const char* LevelName(Level level) {
 
 }  // namespace
 
-void SetEnabled(bool enabled) { GetState().enabled.store(enabled); }
-bool IsEnabled() { return GetState().enabled.load(); }
+void SetEnabled(bool enabled) {
+    GetState().enabled.store(enabled);
+}
+bool IsEnabled() {
+    return GetState().enabled.load();
+}
 
 void Write(Level level, std::string_view message) {
     State& state = GetState();
@@ -47,7 +51,8 @@ void Write(Level level, std::string_view message) {
         return;
     }
     if (state.enabled.load()) {
-        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                     message.data());
     }
 }
 

@@ -15,10 +15,18 @@ void SetEnabled(bool enabled);
 bool IsEnabled();
 
 void Write(Level level, std::string_view message);
-inline void Debug(std::string_view message) { Write(Level::Debug, message); }
-inline void Info(std::string_view message) { Write(Level::Info, message); }
-inline void Warning(std::string_view message) { Write(Level::Warning, message); }
-inline void Error(std::string_view message) { Write(Level::Error, message); }
+inline void Debug(std::string_view message) {
+    Write(Level::Debug, message);
+}
+inline void Info(std::string_view message) {
+    Write(Level::Info, message);
+}
+inline void Warning(std::string_view message) {
+    Write(Level::Warning, message);
+}
+inline void Error(std::string_view message) {
+    Write(Level::Error, message);
+}
 
 struct Entry {
     Level level;

@@ -79,7 +79,8 @@ void RoundTrip(std::string_view text) {
     }
     std::string encoded = JsonSerializer::Serialize(*decoded);
     // Texts that are not UTF-8 were refused by the reader, so encoding changes nothing.
-    if (!(JsonSerializer::Deserialize<T>(encoded) == *decoded) || JsonSerializer::Serialize(*decoded) != encoded) {
+    if (!(JsonSerializer::Deserialize<T>(encoded) == *decoded) ||
+        JsonSerializer::Serialize(*decoded) != encoded) {
         std::abort();
     }
 }

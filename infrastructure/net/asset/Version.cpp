@@ -44,6 +44,8 @@ void Version::Init(std::string value) {
     m_number = parts[3];
 }
 
-bool Version::IsGreaterThan(std::string_view text) const { return *this > text; }
+bool Version::IsGreaterThan(std::string_view text) const {
+    return *this > text;
+}
 
 }  // namespace VRDA::Infrastructure::Asset

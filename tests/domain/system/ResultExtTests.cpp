@@ -16,7 +16,9 @@ using Platform::TaskCompletionSource;
 
 const std::exception_ptr kError = std::make_exception_ptr(Platform::FormatException("E"));
 
-IResult<int> Failed() { return Result::Failure<int>(Code(31001004), kError, Message("m")); }
+IResult<int> Failed() {
+    return Result::Failure<int>(Code(31001004), kError, Message("m"));
+}
 
 void ExpectSameFailure(const auto& result) {
     ASSERT_TRUE(result.IsFailure());
@@ -61,7 +63,8 @@ TEST(ResultExtTest, MapAndFlatMapPassFailuresOnWithoutCallingTheSelector) {
     EXPECT_EQ(calls, 1);
 
     ExpectSameFailure(ResultExt::Map(Failed(), addOne));
-    ExpectSameFailure(ResultExt::FlatMap(Failed(), [&](int) -> IResult<std::string> { throw Platform::Exception(); }));
+    ExpectSameFailure(
+        ResultExt::FlatMap(Failed(), [&](int) -> IResult<std::string> { throw Platform::Exception(); }));
     EXPECT_EQ(calls, 1);
 
     EXPECT_THROW(ResultExt::Map(Result::Success(1), [](int) -> int { throw Platform::FormatException(); }),
@@ -118,7 +121,8 @@ TEST(ResultExtTest, FlattenKeepsOrderAndStopsAtTheFirstFailure) {
 // A manual context current on the test thread, as on the main thread.
 class ResultExtAsyncTest : public ::testing::Test {
 protected:
-    std::shared_ptr<Platform::ManualSynchronizationContext> context = Platform::ManualSynchronizationContext::Create();
+    std::shared_ptr<Platform::ManualSynchronizationContext> context =
+        Platform::ManualSynchronizationContext::Create();
     Platform::ScopedSynchronizationContext scope{context};
 };
 
@@ -175,7 +179,8 @@ TEST_F(ResultExtAsyncTest, FormTwoCompletesInlineWhenItCan) {
     EXPECT_EQ(calls, 1);
 
     TaskCompletionSource<IResult<std::string>> pending;
-    Task<IResult<std::string>> later = ResultExt::FlatMapAsync(Result::Success(1), [&](int) { return pending.Task(); });
+    Task<IResult<std::string>> later =
+        ResultExt::FlatMapAsync(Result::Success(1), [&](int) { return pending.Task(); });
     EXPECT_FALSE(later.IsCompleted());
     pending.SetException(kError);
     context->RunUntilIdle();
@@ -259,7 +264,8 @@ std::vector<TaskForm> TaskForms() {
 
 TEST_F(ResultExtAsyncTest, TaskFormsAlwaysQueueTheirContinuationAndCarryEveryOutcome) {
     for (const auto& form : TaskForms()) {
-        for (SourceKind kind : {SourceKind::Success, SourceKind::Failure, SourceKind::Faulted, SourceKind::Canceled}) {
+        for (SourceKind kind :
+             {SourceKind::Success, SourceKind::Failure, SourceKind::Faulted, SourceKind::Canceled}) {
             SCOPED_TRACE(std::string(form.name) + " source " + std::to_string(static_cast<int>(kind)));
             int calls = 0;
             Task<IResult<std::string>> task = form.call(MakeSource(kind), &calls, true);
@@ -277,7 +283,8 @@ TEST_F(ResultExtAsyncTest, TaskFormsAlwaysQueueTheirContinuationAndCarryEveryOut
                     EXPECT_EQ(calls, 0);
                     break;
                 case SourceKind::Faulted:
-                    EXPECT_EQ(Unwrap(AwaitError(task)), (std::pair<std::string, int>{"FormatException: E", 1}))
+                    EXPECT_EQ(Unwrap(AwaitError(task)),
+                              (std::pair<std::string, int>{"FormatException: E", 1}))
                         << "a faulted source arrives wrapped one aggregate deeper";
                     EXPECT_EQ(calls, 0);
                     break;
@@ -298,14 +305,16 @@ TEST_F(ResultExtAsyncTest, TwoTaskFormsInARowNestTheAggregateTwice) {
 }
 
 TEST_F(ResultExtAsyncTest, ASelectorErrorOrItsTasksOutcomeEndsTheReturnedTask) {
-    auto throwing = ResultExt::FlatMapAsync(MakeSource(SourceKind::Success),
-                                            [](int) -> IResult<std::string> { std::rethrow_exception(kError); });
-    auto faultedInner = ResultExt::MapAsync(MakeSource(SourceKind::Success),
-                                            [](int) { return Platform::Tasks::FromException<std::string>(kError); });
+    auto throwing = ResultExt::FlatMapAsync(
+        MakeSource(SourceKind::Success), [](int) -> IResult<std::string> { std::rethrow_exception(kError); });
+    auto faultedInner = ResultExt::MapAsync(MakeSource(SourceKind::Success), [](int) {
+        return Platform::Tasks::FromException<std::string>(kError);
+    });
     auto canceledInner = ResultExt::FlatMapAsync(MakeSource(SourceKind::Success), [](int) {
         return Platform::Tasks::FromCanceled<IResult<std::string>>();
     });
-    auto noTask = ResultExt::FlatMapAsync(MakeSource(SourceKind::Success), [](int) { return Task<IResult<std::string>>(); });
+    auto noTask = ResultExt::FlatMapAsync(MakeSource(SourceKind::Success),
+                                          [](int) { return Task<IResult<std::string>>(); });
     context->RunUntilIdle();
     EXPECT_EQ(AwaitError(throwing), kError);
     EXPECT_EQ(AwaitError(faultedInner), kError);

@@ -83,8 +83,9 @@ Task<std::string> AwaitAndDescribe(Task<int> input) {
 TEST_F(TaskTest, ErrorsAndCancellationReachEveryAwaiter) {
     TaskCompletionSource<int> failing;
     TaskCompletionSource<int> canceled;
-    std::vector<Task<std::string>> awaiters = {AwaitAndDescribe(failing.Task()), AwaitAndDescribe(failing.Task()),
-                                               AwaitAndDescribe(canceled.Task()), AwaitAndDescribe(canceled.Task())};
+    std::vector<Task<std::string>> awaiters = {
+        AwaitAndDescribe(failing.Task()), AwaitAndDescribe(failing.Task()), AwaitAndDescribe(canceled.Task()),
+        AwaitAndDescribe(canceled.Task())};
     failing.SetException(std::make_exception_ptr(InvalidOperationException("boom")));
     canceled.SetCanceled();
     context->RunUntilIdle();
@@ -217,7 +218,8 @@ TEST_F(TaskTest, ContinueWithIsAlwaysQueuedToItsScheduler) {
     Task<int> next = done.ContinueWith(
         [&](Task<int> t) {
             ran = true;
-            EXPECT_EQ(TaskScheduler::Current(), scheduler) << "the continuation runs as a task of its scheduler";
+            EXPECT_EQ(TaskScheduler::Current(), scheduler)
+                << "the continuation runs as a task of its scheduler";
             return t.Result() * 2;
         },
         scheduler);
@@ -225,7 +227,8 @@ TEST_F(TaskTest, ContinueWithIsAlwaysQueuedToItsScheduler) {
     context->RunUntilIdle();
     EXPECT_EQ(next.Result(), 10);
 
-    Task<int> throwing = done.ContinueWith([](Task<int>) -> int { throw NotSupportedException(); }, scheduler);
+    Task<int> throwing =
+        done.ContinueWith([](Task<int>) -> int { throw NotSupportedException(); }, scheduler);
     context->RunUntilIdle();
     EXPECT_TRUE(throwing.IsFaulted());
 }
