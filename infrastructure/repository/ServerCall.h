@@ -24,9 +24,8 @@ namespace VRDA::Infrastructure::Repository {
 // first reads the save file), whether or not the task is awaited.
 //
 //   // The awaited task in a named local (g++ 12 and temporaries across co_await).
-//   auto sent = ServerCall::Post<BattleStartPostResponse>(m_httpClient, EndPoint::Battle::BattleStart, request);
-//   const auto reply = co_await sent;
-//   if (const auto* failure = reply.AsFailure()) {
+//   auto sent = ServerCall::Post<BattleStartPostResponse>(m_httpClient, EndPoint::Battle::BattleStart,
+//   request); const auto reply = co_await sent; if (const auto* failure = reply.AsFailure()) {
 //       co_return Result::Failure<StartResult>(*failure);
 //   }
 //
