@@ -254,14 +254,23 @@ std::shared_ptr<const Fight::IEnemyFighter> FightSetUp::CreateEnemyFighter(
     if (!status.Enemy) {
         throw Platform::NullReferenceException("an enemy status of the fight has no enemy");
     }
-    const DB::Master::Enemy& enemy = *status.Enemy;
+    return CreateEnemyFighter(e, p,
+                              EnemyLooks{*status.Enemy, status.Enemy->EnemyFirstName,
+                                         e.specialSkill.value_or(SpecialSkill{1, 1, 0}), e.attribute},
+                              buff);
+}
+
+std::shared_ptr<const Fight::IEnemyFighter> FightSetUp::CreateEnemyFighter(const Enemy& e, Position p,
+                                                                           const EnemyLooks& looks,
+                                                                           const Buff& buff) {
+    const DB::Master::Enemy& enemy = looks.enemy;
     const auto type = static_cast<Fight::EnemyCharacterType>(enemy.EnemyCharactorType);
     AttackTable table = CreateAttackTable(e.attacks, SkillMapOf(enemy.EnemyCharactorType), SkillTexts{});
     const Fighter::HP hp = BuffedHP(buff, e.hp);
-    const SpecialSkill special = e.specialSkill.value_or(SpecialSkill{1, 1, 0});
+    const SpecialSkill& special = looks.specialSkill;
     return Fight::EnemyFighterFactory::Create({
         .id = Fighter::FighterId(e.fighterId),
-        .name = Fighter::Name(enemy.EnemyFirstName),
+        .name = Fighter::Name(looks.name),
         .fullName = Fighter::Name(enemy.EnemyName),
         .rank = Fighter::Rank(e.rank),
         .hp = hp,
@@ -280,7 +289,7 @@ std::shared_ptr<const Fight::IEnemyFighter> FightSetUp::CreateEnemyFighter(
         .specialSkillScope = static_cast<Domain::Card::SpecialSkillScope>(special.effectArea),
         .specialSkillPower = Domain::Card::SpecialSkillPower(special.effectValue),
         .enemyCharacterType = type,
-        .attribute = Domain::Card::Attribute::CreateBy(e.attribute),
+        .attribute = Domain::Card::Attribute::CreateBy(looks.attribute),
         .buff = buff,
         .attackRandomMap = std::move(table.weights),
     });

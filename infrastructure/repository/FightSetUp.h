@@ -22,6 +22,7 @@
 #include "infrastructure/db/master/Battle.h"
 #include "infrastructure/db/master/BattleEnemyStatus.h"
 #include "infrastructure/db/master/Card.h"
+#include "infrastructure/db/master/Enemy.h"
 #include "infrastructure/db/master/Fighter.h"
 #include "infrastructure/db/master/StageRewardLot.h"
 #include "platform/core/OrderedMap.h"
@@ -199,6 +200,20 @@ public:
     // Step 9: one enemy fighter of enemy e at slot p with its master status.
     static std::shared_ptr<const Domain::Fight::IEnemyFighter> CreateEnemyFighter(
         const Enemy& e, Position p, const DB::Master::BattleEnemyStatus& status, const Buff& buff);
+
+    // What step 9 takes from the master data and the reply beside the reply's numbers; each kind of
+    // fight fills it from its own rows. The weekday fight: the enemy's first name, the reply's
+    // special skill (id 1, scope 1, power 0 when it has none) and attribute.
+    struct EnemyLooks {
+        const DB::Master::Enemy& enemy;
+        std::string name;
+        SpecialSkill specialSkill;
+        std::int32_t attribute = 0;
+    };
+    // Step 9 with the looks given: e's "hp" is the enemy's full hit points before the buff.
+    static std::shared_ptr<const Domain::Fight::IEnemyFighter> CreateEnemyFighter(const Enemy& e, Position p,
+                                                                                  const EnemyLooks& looks,
+                                                                                  const Buff& buff);
 
     // Step 8: the enemy fighters of the paired enemies, each with the first status of the fight
     // whose enemy is its id; an enemy without one is left out.
