@@ -27,6 +27,7 @@ void PackageRequest::Abort() {
     m_error = "aborted";
     m_sendFinished.store(true, std::memory_order_release);
     m_done.store(true, std::memory_order_release);
+    m_abort.Cancel();
 }
 
 template <class F>
@@ -100,7 +101,14 @@ Task<void> PackageRequest::Run(std::shared_ptr<PackageRequest> self, std::shared
     const std::filesystem::path staged = self->m_cache->StagingPath();
     Net::WebResponse response;
     try {
-        Task<Net::WebResponse> download = web->Download(self->m_options.url, staged, self->m_options.headers);
+        Net::WebRequest request;
+        request.url = self->m_options.url;
+        request.headers = self->m_options.headers;
+        request.downloadPath = staged;
+        request.timeout = Net::DefaultDownloadTimeout;
+        request.maxBodyBytes = self->m_options.expectedSize;
+        request.cancellation = self->m_abort.Token();
+        Task<Net::WebResponse> download = web->Send(std::move(request));
         response = co_await download;
     } catch (const std::exception& e) {
         response.isNetworkError = true;

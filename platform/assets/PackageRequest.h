@@ -10,6 +10,7 @@
 #include "platform/assets/Hash128.h"
 #include "platform/assets/LoadedPackage.h"
 #include "platform/assets/PackageCache.h"
+#include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/net/IWebClient.h"
 
@@ -48,8 +49,8 @@ public:
     // Null when the download failed or did not pass its check.
     const std::shared_ptr<LoadedPackage>& Package() const noexcept { return m_package; }
 
-    // Stops waiting: the request ends at once without a package, and whatever arrives later is
-    // thrown away.
+    // Stops the transfer: the request ends at once without a package, and whatever arrives later
+    // is thrown away.
     void Abort();
     bool IsAborted() const noexcept { return m_aborted.load(); }
 
@@ -63,6 +64,7 @@ private:
     void Publish(F write, bool sendFinished, bool done);
 
     std::mutex m_publish;
+    CancellationTokenSource m_abort;
 
     Options m_options;
     PackageCache* m_cache = nullptr;
