@@ -1,6 +1,8 @@
 #include "framework/Kestro.h"
 
 #include "framework/AppManifest/AppManifestStore.h"
+#include "framework/AssetBundles/AssetBundleListDownloader.h"
+#include "framework/AssetBundles/AssetBundleLoader.h"
 
 #include "framework/AuthRouter.h"
 #include "framework/Connections/HTTP/HTTPConnection.h"

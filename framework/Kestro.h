@@ -35,6 +35,12 @@ namespace Connections::HTTP {
 class HTTPConnection;
 }
 
+namespace AssetBundles {
+class AssetBundleList;
+class AssetBundleListDownloader;
+class AssetBundleLoader;
+}  // namespace AssetBundles
+
 namespace AppManifest {
 class AppManifestStore;
 class RuntimeManifestObject;
@@ -190,6 +196,51 @@ public:
     static std::vector<std::pair<std::string, std::optional<std::string>>>
     GetListIdentityAndNewVersionDescriptions(const std::string& source);
 
+    // ---- Asset-package lists (KestroAssetBundleLists.cpp) ----
+    enum class ListDownloadResult { AlreadyDownloaded = 0, ListDownloaded = 1 };
+    enum class ListDownloadError {
+        KestroNotReady = 0,
+        AlreadyDownloading = 1,
+        FailedToDownload = 2,
+        FailedToStoreDownloadedAssetBundleList = 3,
+        NotCointainedInRuntimeManifestOrOther = 4,
+    };
+    struct ListDownloadErrorAndCode {
+        ListDownloadError error = ListDownloadError::KestroNotReady;
+        int code = 0;
+    };
+    using ListDownloadSucceeded = std::function<void(ListDownloadResult result)>;
+    using ListDownloadFailed =
+        std::function<void(ListDownloadErrorAndCode error, const std::string& reason, KestroStatus status)>;
+    static constexpr double LIST_DOWNLOAD_TIMEOUT_SEC = 10.0;
+
+    // False, and nothing written, for an identity that is not one plain file name.
+    bool StoreAssetBundleListToStorage(const AssetBundles::AssetBundleList& list);
+    // Every stored copy in listing order; one that does not parse is skipped and logged.
+    std::vector<AssetBundles::AssetBundleList> LoadAssetBundleListsFromStorage();
+    bool DeleteAssetBundleListsFromStorage();
+    static std::vector<AssetBundles::AssetBundleList> AssetBundle_AssetBundleLists();
+    // listDownloadUrl/identity/Android/version/ of the first manifest entry of the identity; throws
+    // KeyNotFoundException for an identity the manifest lacks.
+    std::string OnAssetBundleListDownloadUrlRequired(const std::string& listIdentity);
+    std::string OnAssetBundleDownloadUrlRequired(const std::string& listIdentity);
+    std::vector<std::string> OnAssetBundleListUrlsRequired();
+    static void AssetBundle_DownloadAssetBundleListsIfNeed(ListDownloadSucceeded downloadSucceeded,
+                                                           ListDownloadFailed downloadFailed,
+                                                           double timeoutSec = LIST_DOWNLOAD_TIMEOUT_SEC);
+    static void AssetBundle_DownloadAssetBundleListFromUrlManually(
+        std::string listUrl, ListDownloadSucceeded downloadSucceeded, ListDownloadFailed downloadFailed,
+        double timeoutSec = LIST_DOWNLOAD_TIMEOUT_SEC);
+    void Internal_AssetBundle_DownloadAssetBundleListFromUrl(std::vector<std::string> listUrls,
+                                                             ListDownloadSucceeded downloadSucceeded,
+                                                             ListDownloadFailed downloadFailed,
+                                                             double timeoutSec = LIST_DOWNLOAD_TIMEOUT_SEC);
+    // Makes the loader when there is none (its hooks forward to this object's fields) and hands it the list.
+    void ReadyLoaderAndPreloader(const AssetBundles::AssetBundleList& list);
+    // The list downloader, made with forwarding hooks on first use.
+    AssetBundles::AssetBundleListDownloader& ListDownloader();
+    static std::string AssetBundlesFeatureStateName(AssetBundlesFeatureState state);
+
     static Routine DefaultOnMaintenance();
     static void Maintenance_SetOnMaintenance(std::function<Routine()> action);
 
@@ -342,6 +393,8 @@ public:
     // Asked for each announced list version the app uses: whether to fetch it, and from where.
     std::function<ShouldRequestOrNot(const std::string& identity, const std::string& version)>
         OnRequestNewAssetBundleList;
+    std::unique_ptr<AssetBundles::AssetBundleListDownloader> _assetBundleListDownloader;
+    std::unique_ptr<AssetBundles::AssetBundleLoader> _assetBundleLoader;
 
     HttpRequestHeaderDelegate httpRequestHeaderDelegate;
     HttpResponseHandlingDelegate httpResponseHandlingDelegate;

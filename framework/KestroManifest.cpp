@@ -1,7 +1,9 @@
 #include "framework/AppManifest/AppManifestStore.h"
+#include "framework/AssetBundles/AssetBundleList.h"
 #include "framework/Kestro.h"
 #include "framework/Persistence/Files/FilePersistence.h"
 #include "framework/Settings/App/AppSettings.h"
+#include "infrastructure/net/asset/Version.h"
 
 namespace KestroFramework {
 
@@ -13,6 +15,17 @@ void Kestro::InitializeAppManifest() {
     _appManifestStore = std::make_unique<AppManifestStore>(
         [this](const std::string& data) { return OnOverwriteRuntimeManifest(data); },
         [this] { return OnLoadRuntimeManifest(); });
+    // The game's asset version starts from the first stored list; the framework is where they are.
+    VRDA::Infrastructure::Asset::Version::SetStoredListVersionSource([]() -> std::optional<std::string> {
+        if (kestro == nullptr) {
+            return std::nullopt;
+        }
+        const auto lists = kestro->LoadAssetBundleListsFromStorage();
+        if (lists.empty() || lists.front().version.empty()) {
+            return std::nullopt;
+        }
+        return lists.front().version;
+    });
 }
 
 bool Kestro::OnOverwriteRuntimeManifest(const std::string& data) {

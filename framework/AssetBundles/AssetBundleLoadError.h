@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace KestroFramework::AssetBundles {
 
 // The kind of every package or asset failure the framework reports.
@@ -15,5 +17,8 @@ enum class AssetBundleLoadError {
     FailedToLoadDependentBundles = 8,
     NotContainedAssetBundle = 9,
 };
+
+// The kind's name, as logs show it.
+std::string_view ToString(AssetBundleLoadError error);
 
 }  // namespace KestroFramework::AssetBundles

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/AssetBundles/AssetBundleInfo.h"
+
+namespace KestroFramework::AssetBundles {
+
+// One package list: every package of one list identity at one version.
+class AssetBundleList {
+public:
+    std::string identity;
+    // Stored and written back, never read.
+    std::string target;
+    // Compared as text.
+    std::string version;
+    std::vector<AssetBundleInfo> assetBundles;
+
+    // The compact JSON of the stored copy and the server's reply, keys in field order.
+    std::string ToJson() const;
+    // Unknown members are skipped, missing ones stay empty, null texts and arrays read as empty.
+    // Throws Platform::Json::ParseException (or OverflowException for a number out of range) for text
+    // that is not such an object.
+    static AssetBundleList FromJson(std::string_view text);
+
+    bool operator==(const AssetBundleList&) const = default;
+};
+
+}  // namespace KestroFramework::AssetBundles

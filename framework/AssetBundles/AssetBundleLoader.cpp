@@ -1,0 +1,233 @@
+#include "framework/AssetBundles/AssetBundleLoader.h"
+
+#include "framework/AssetBundles/AssetBundleListStorage.h"
+#include "framework/Settings/AssetBundles/AssetBundlesSettings.h"
+#include "platform/assets/PackageCache.h"
+#include "platform/assets/PackageRequest.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Guid.h"
+
+namespace KestroFramework::AssetBundles {
+
+using Platform::Assets::Hash128;
+using Platform::Assets::PackageCache;
+using Platform::Assets::PackageRequest;
+using Platform::Engine::Wait::NextFrame;
+
+namespace {
+
+std::int64_t NowTicks() {
+    return Platform::Clock::Instance().UtcNow().Ticks();
+}
+
+// Releases the package request however the routine ends: one that is still running is aborted.
+class RequestRelease {
+public:
+    explicit RequestRelease(std::shared_ptr<PackageRequest> request) : m_request(std::move(request)) {}
+    ~RequestRelease() {
+        if (m_request && !m_request->IsDone()) {
+            m_request->Abort();
+        }
+    }
+    RequestRelease(const RequestRelease&) = delete;
+    RequestRelease& operator=(const RequestRelease&) = delete;
+
+private:
+    std::shared_ptr<PackageRequest> m_request;
+};
+
+}  // namespace
+
+AssetBundleLoader::AssetBundleLoader(
+    std::function<std::string(const std::string&)> onBundleDownloadUrlRequired,
+    AssetBundleGetRequestHeaderDelegate requestHeader, HttpResponseHandlingDelegate handling)
+    : httpResponseHandlingDelegate(handling ? std::move(handling)
+                                            : HttpResponseHandlingDelegate(&BasicResponseHandlingDelegate)),
+      assetBundleGetRequestHeaderDelegate(
+          requestHeader ? std::move(requestHeader)
+                        : AssetBundleGetRequestHeaderDelegate(&BasicRequestHeaderDelegate)),
+      bundleListStorage(std::make_unique<AssetBundleListStorage>(std::move(onBundleDownloadUrlRequired))) {}
+
+AssetBundleLoader::~AssetBundleLoader() = default;
+
+AssetBundleLoader::HeaderDictionary AssetBundleLoader::BasicRequestHeaderDelegate(
+    const std::string&, const HeaderDictionary& requestHeader) {
+    return requestHeader;
+}
+
+void AssetBundleLoader::BasicResponseHandlingDelegate(const std::string& connectionId, const ResponseHeaders&,
+                                                      int httpCode, const Package& data,
+                                                      const std::string& errorReason,
+                                                      SucceededAction succeeded, FailedAction failed) {
+    if (httpCode >= 200 && httpCode <= 298) {
+        succeeded(connectionId, data);
+    } else {
+        failed(connectionId, httpCode, errorReason, KestroStatus());
+    }
+}
+
+Hash128 AssetBundleLoader::HashOf(const std::string& text) {
+    return Hash128::Parse(text).value_or(Hash128());
+}
+
+void AssetBundleLoader::UpdateAssetBundleList(const AssetBundleList& newList) {
+    assetNamesAndAssetBundleNamesDict = bundleListStorage->Update(newList);
+}
+
+const AssetBundleList& AssetBundleLoader::GetAssetBundleListByIdentity(const std::string& identity) const {
+    return bundleListStorage->GetListByIdentity(identity);
+}
+
+std::int64_t AssetBundleLoader::GetAssetBundlesWeight(const std::vector<std::string>& bundleNames) const {
+    return bundleListStorage->AssetBundleWeightFromBundleNames(bundleNames);
+}
+
+AssetBundleInfo AssetBundleLoader::AssetBundleInfoFromBundleName(const std::string& bundleName) const {
+    return bundleListStorage->AssetBundleInfoFromBundleName(bundleName);
+}
+
+std::vector<std::string> AssetBundleLoader::GetWholeBundleNames() const {
+    return bundleListStorage->WholeBundleNames();
+}
+
+std::string AssetBundleLoader::GetAssetBundleDownloadUrl(const std::string& bundleName) const {
+    return bundleListStorage->GetAssetBundleUrl(bundleName);
+}
+
+bool AssetBundleLoader::IsAssetBundleCachedOnMemory(const std::string& bundleName) const {
+    const auto found = onMemoryCache.find(bundleName);
+    return found != onMemoryCache.end() && found->second && !found->second->IsUnloaded();
+}
+
+bool AssetBundleLoader::IsAssetBundleCachedOnStorage(const std::string& bundleName) const {
+    const AssetBundleInfo info = AssetBundleInfoFromBundleName(bundleName);
+    if (AssetBundleInfo::IsEmpty(info)) {
+        return false;
+    }
+    return PackageCache::Instance().IsVersionCached(GetAssetBundleDownloadUrl(bundleName), HashOf(info.hash));
+}
+
+bool AssetBundleLoader::UnloadOnMemoryAssetBundles() {
+    for (auto& [name, package] : onMemoryCache) {
+        if (package) {
+            package->Unload(true);
+        }
+    }
+    onMemoryCache.clear();
+    return true;
+}
+
+bool AssetBundleLoader::CleanCachedAssetBundles() {
+    UnloadOnMemoryAssetBundles();
+    return PackageCache::Instance().ClearCache();
+}
+
+AssetBundleLoader::Routine AssetBundleLoader::DownloadAssetBundle(
+    std::string bundleName, std::string connectionId, std::shared_ptr<HeaderDictionary> requestHeader,
+    std::string url, std::uint32_t crc, Hash128 hash, DownloadSucceeded succeeded, DownloadFailed failed,
+    std::int64_t limitTick) {
+    PackageCache& cache = PackageCache::Instance();
+    const bool alreadyCached = cache.IsVersionCached(url, hash);
+    PackageRequest::Options options;
+    options.url = url;
+    options.hash = hash;
+    options.crc = crc;
+    if (requestHeader) {
+        for (const auto& [name, value] : *requestHeader) {
+            options.headers.Set(name, value);
+        }
+    }
+    const std::shared_ptr<PackageRequest> request = PackageRequest::Send(std::move(options), cache);
+    RequestRelease release(request);
+
+    // The first step sends; every later one checks the limit before it looks at the send.
+    for (bool first = true;; first = false) {
+        if (!first && limitTick != 0 && NowTicks() > limitTick) {
+            request->Abort();
+            failed(connectionId, 408, "timeout to download bundle:" + bundleName, ResponseHeaders());
+            co_return;
+        }
+        if (request->IsSendFinished()) {
+            break;
+        }
+        co_yield NextFrame();
+    }
+    while (!request->IsDone()) {
+        co_yield NextFrame();
+    }
+
+    int code = static_cast<int>(request->StatusCode());
+    ResponseHeaders headers = request->ResponseHeaders().value_or(ResponseHeaders());
+    if (request->IsNetworkError()) {
+        failed(connectionId, code, request->Error(), headers);
+        co_return;
+    }
+    if (alreadyCached) {
+        code = 200;
+        headers = ResponseHeaders();
+    } else if (code < 200 || code > 299) {
+        failed(connectionId, code,
+               "failed to load assetBundle. downloaded bundle:" + bundleName + " was not downloaded.",
+               headers);
+        co_return;
+    }
+    const Package package = request->Package();
+    if (!package) {
+        failed(connectionId, CODE_CRC_MISMATCHED,
+               "failed to load assetBundle. downloaded bundle:" + bundleName +
+                   ", requested crc was not matched.",
+               headers);
+        co_return;
+    }
+    // A package the cache never shows would otherwise hold this routine for ever.
+    for (int frames = 0; !cache.IsVersionCached(url, hash); ++frames) {
+        if (frames >= CACHE_WAIT_FRAMES) {
+            failed(connectionId, 0, CACHING_FAILED_REASON, headers);
+            co_return;
+        }
+        co_yield NextFrame();
+    }
+    succeeded(connectionId, code, headers, package);
+}
+
+AssetBundleLoader::Routine AssetBundleLoader::DownloadAssetThenCacheAndLoadToMemory(
+    std::string bundleName, std::string assetName, std::string url, std::uint32_t crc, std::string hash,
+    LoadFailed failed, std::int64_t timeoutTick) {
+    const std::string connectionId =
+        std::string(Settings::AssetBundles::AssetBundlesSettings::ASSETBUNDLES_DOWNLOAD_PREFIX) +
+        Platform::Guid::NewGuid().ToString();
+    auto headers =
+        std::make_shared<HeaderDictionary>(assetBundleGetRequestHeaderDelegate(url, HeaderDictionary()));
+
+    auto onSucceeded = [this, bundleName, hash](const std::string&, const Package& data) {
+        if (!onMemoryCache.contains(bundleName)) {
+            onMemoryCache[bundleName] = data;
+            hashCache[bundleName] = HashOf(hash);
+        }
+    };
+    auto onFailed = [assetName, failed](const std::string&, int code, const std::string& reason,
+                                        KestroStatus status) {
+        if (code == CODE_CRC_MISMATCHED) {
+            failed(assetName, AssetBundleLoadError::CrcMismatched, reason, status);
+        } else {
+            failed(assetName, AssetBundleLoadError::DownloadFailed,
+                   "failed to download AssetBundle. code:" + std::to_string(code) + " reason:" + reason,
+                   status);
+        }
+    };
+    auto onDownloaded = [this, onSucceeded, onFailed](const std::string& id, int code,
+                                                      const ResponseHeaders& responseHeaders,
+                                                      const Package& package) {
+        httpResponseHandlingDelegate(id, responseHeaders, code, package, "", onSucceeded, onFailed);
+    };
+    auto onDownloadFailed = [this, onSucceeded, onFailed](const std::string& id, int code,
+                                                          const std::string& reason,
+                                                          const ResponseHeaders& responseHeaders) {
+        httpResponseHandlingDelegate(id, responseHeaders, code, nullptr, reason, onSucceeded, onFailed);
+    };
+    Routine download = DownloadAssetBundle(bundleName, connectionId, headers, url, crc, HashOf(hash),
+                                           onDownloaded, onDownloadFailed, timeoutTick);
+    co_yield std::move(download);
+}
+
+}  // namespace KestroFramework::AssetBundles

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/AssetBundles/AssetBundleInfo.h"
+#include "framework/AssetBundles/AssetBundleList.h"
+#include "framework/AssetBundles/AssetBundleLoadError.h"
+#include "framework/KestroStatus.h"
+#include "platform/assets/Hash128.h"
+#include "platform/assets/LoadedPackage.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/engine/Routine.h"
+#include "platform/net/HttpHeaders.h"
+
+namespace KestroFramework::AssetBundles {
+
+// Fetches packages from the content server into the package cache and keeps loaded packages in
+// memory. Main thread only.
+class AssetBundleLoader {
+public:
+    using Routine = Platform::Engine::Routine;
+    using HeaderDictionary = Platform::OrderedMap<std::string, std::string>;
+    using Package = std::shared_ptr<Platform::Assets::LoadedPackage>;
+    using ResponseHeaders = Platform::Net::HttpHeaders;
+
+    using SucceededAction = std::function<void(const std::string& connectionId, const Package& data)>;
+    using FailedAction = std::function<void(const std::string& connectionId, int code,
+                                            const std::string& reason, KestroStatus status)>;
+    // Decides whether a finished package request succeeded and calls exactly one of the two.
+    using HttpResponseHandlingDelegate = std::function<void(
+        const std::string& connectionId, const ResponseHeaders& responseHeader, int httpCode,
+        const Package& data, const std::string& errorReason, SucceededAction succeeded, FailedAction failed)>;
+    using AssetBundleGetRequestHeaderDelegate =
+        std::function<HeaderDictionary(const std::string& url, const HeaderDictionary& requestHeader)>;
+
+    using DownloadSucceeded =
+        std::function<void(const std::string& connectionId, int code, const ResponseHeaders& responseHeaders,
+                           const Package& package)>;
+    using DownloadFailed =
+        std::function<void(const std::string& connectionId, int code, const std::string& reason,
+                           const ResponseHeaders& responseHeaders)>;
+    using LoadFailed = std::function<void(const std::string& name, AssetBundleLoadError error,
+                                          const std::string& reason, KestroStatus status)>;
+
+    class AssetBundleListStorage;
+
+    struct DependentBundleError {
+        std::string bundleName;
+        AssetBundleLoadError err = AssetBundleLoadError::Undefined;
+        std::string reason;
+        KestroStatus status;
+
+        DependentBundleError(std::string bundleName, AssetBundleLoadError err, std::string reason,
+                             KestroStatus status)
+            : bundleName(std::move(bundleName)), err(err), reason(std::move(reason)), status(status) {}
+    };
+
+    static constexpr int CODE_CRC_MISMATCHED = 399;
+    // How many frames a downloaded package may take to show in the cache before the download
+    // counts as failed.
+    static constexpr int CACHE_WAIT_FRAMES = 300;
+    static constexpr const char* CACHING_FAILED_REASON = "caching failed.";
+
+    explicit AssetBundleLoader(
+        std::function<std::string(const std::string& listIdentity)> onBundleDownloadUrlRequired,
+        AssetBundleGetRequestHeaderDelegate requestHeader = nullptr,
+        HttpResponseHandlingDelegate httpResponseHandlingDelegate = nullptr);
+    ~AssetBundleLoader();
+    AssetBundleLoader(const AssetBundleLoader&) = delete;
+    AssetBundleLoader& operator=(const AssetBundleLoader&) = delete;
+
+    // ---- The lists ----
+    void UpdateAssetBundleList(const AssetBundleList& newList);
+    // Throws KeyNotFoundException for an unknown identity.
+    const AssetBundleList& GetAssetBundleListByIdentity(const std::string& identity) const;
+    std::int64_t GetAssetBundlesWeight(const std::vector<std::string>& bundleNames) const;
+    AssetBundleInfo AssetBundleInfoFromBundleName(const std::string& bundleName) const;
+    std::vector<std::string> GetWholeBundleNames() const;
+    // Throws KeyNotFoundException for a package no list holds.
+    std::string GetAssetBundleDownloadUrl(const std::string& bundleName) const;
+
+    // ---- The caches ----
+    bool IsAssetBundleCachedOnMemory(const std::string& bundleName) const;
+    bool IsAssetBundleCachedOnStorage(const std::string& bundleName) const;
+    // Unloads every package in memory, then clears the package cache; false when it would not clear.
+    bool CleanCachedAssetBundles();
+    // Unloads every package in memory with every object loaded from it.
+    bool UnloadOnMemoryAssetBundles();
+
+    // ---- Downloads ----
+    // One package into the package cache, then loaded. limitTick: UTC ticks past which a send that
+    // has not finished is aborted; 0 for none.
+    Routine DownloadAssetBundle(std::string bundleName, std::string connectionId,
+                                std::shared_ptr<HeaderDictionary> requestHeader, std::string url,
+                                std::uint32_t crc, Platform::Assets::Hash128 hash,
+                                DownloadSucceeded succeeded, DownloadFailed failed, std::int64_t limitTick);
+    // The same, through the response handling, keeping the package in memory. Failures are
+    // reported under assetName.
+    Routine DownloadAssetThenCacheAndLoadToMemory(std::string bundleName, std::string assetName,
+                                                  std::string url, std::uint32_t crc, std::string hash,
+                                                  LoadFailed failed, std::int64_t timeoutTick);
+
+    static HeaderDictionary BasicRequestHeaderDelegate(const std::string& url,
+                                                       const HeaderDictionary& requestHeader);
+    // 200 to 298 succeed; anything else fails with both status flags false.
+    static void BasicResponseHandlingDelegate(const std::string& connectionId,
+                                              const ResponseHeaders& responseHeader, int httpCode,
+                                              const Package& data, const std::string& errorReason,
+                                              SucceededAction succeeded, FailedAction failed);
+
+    // The version key of a list's hash text (all zero for text that is not a hash, which no
+    // package matches).
+    static Platform::Assets::Hash128 HashOf(const std::string& text);
+
+    HttpResponseHandlingDelegate httpResponseHandlingDelegate;
+    AssetBundleGetRequestHeaderDelegate assetBundleGetRequestHeaderDelegate;
+    std::unique_ptr<AssetBundleListStorage> bundleListStorage;
+    std::vector<std::string> loadingAssetBundleNames;
+    std::map<std::string, std::string> assetNamesAndAssetBundleNamesDict;
+    std::map<std::string, Package> onMemoryCache;
+    std::map<std::string, Platform::Assets::Hash128> hashCache;
+};
+
+}  // namespace KestroFramework::AssetBundles
