@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -57,7 +58,9 @@ bool Kestro::StoreAssetBundleListToStorage(const AssetBundleList& list) {
 std::vector<AssetBundleList> Kestro::LoadAssetBundleListsFromStorage() {
     std::vector<AssetBundleList> lists;
     const std::string domain = AssetBundlesSettings::ASSETBUNDLES_LIST_STORED_DOMAIN;
-    for (const auto& name : _kestroFilePersistence->FileNamesInDomain(domain)) {
+    for (const auto& path : _kestroFilePersistence->FileNamesInDomain(domain)) {
+        // The listing gives whole paths; the stored copy is named by its identity.
+        const std::string name = std::filesystem::path(path).filename().string();
         try {
             AssetBundleList list = AssetBundleList::FromJson(_kestroFilePersistence->Load(domain, name));
             const std::string problem = SafeNames::ProblemOf(list);
@@ -108,14 +111,14 @@ std::vector<std::string> Kestro::OnAssetBundleListUrlsRequired() {
 AssetBundleListDownloader& Kestro::ListDownloader() {
     if (!_assetBundleListDownloader) {
         _assetBundleListDownloader = std::make_unique<AssetBundleListDownloader>(
-            [this](const std::string& url, const HeaderDictionary& header) {
+            [this](const std::string& url, SharedHeaders header) {
                 return assetBundleListGetRequestHeaderDelegate
                            ? assetBundleListGetRequestHeaderDelegate(url, header)
                            : AssetBundleListDownloader::BasicRequestHeaderDelegate(url, header);
             },
-            [this](const std::string& connectionId, const Platform::Net::HttpHeaders& responseHeader,
-                   int httpCode, const HttpData& data, const std::string& errorReason,
-                   SucceededAction succeeded, FailedAction failed) {
+            [this](const std::string& connectionId, const ResponseHeaders& responseHeader, int httpCode,
+                   const HttpData& data, const std::string& errorReason, SucceededAction succeeded,
+                   FailedAction failed) {
                 auto handling = httpResponseHandlingDelegate
                                     ? httpResponseHandlingDelegate
                                     : HttpResponseHandlingDelegate(
@@ -133,7 +136,7 @@ void Kestro::ReadyLoaderAndPreloader(const AssetBundleList& list) {
             [this](const std::string& listIdentity) {
                 return OnAssetBundleDownloadUrlRequired(listIdentity);
             },
-            [this](const std::string& url, const HeaderDictionary& header) {
+            [this](const std::string& url, SharedHeaders header) {
                 return assetBundleGetRequestHeaderDelegate
                            ? assetBundleGetRequestHeaderDelegate(url, header)
                            : AssetBundleLoader::BasicRequestHeaderDelegate(url, header);

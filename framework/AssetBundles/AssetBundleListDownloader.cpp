@@ -31,13 +31,13 @@ AssetBundleListDownloader::AssetBundleListDownloader(AssetBundleListGetRequestHe
           requestHeader ? std::move(requestHeader)
                         : AssetBundleListGetRequestHeaderDelegate(&BasicRequestHeaderDelegate)) {}
 
-Kestro::HeaderDictionary AssetBundleListDownloader::BasicRequestHeaderDelegate(
-    const std::string&, const Kestro::HeaderDictionary& requestHeader) {
+Kestro::SharedHeaders AssetBundleListDownloader::BasicRequestHeaderDelegate(
+    const std::string&, Kestro::SharedHeaders requestHeader) {
     return requestHeader;
 }
 
 void AssetBundleListDownloader::BasicResponseHandlingDelegate(const std::string& connectionId,
-                                                              const Platform::Net::HttpHeaders&, int httpCode,
+                                                              const Kestro::ResponseHeaders&, int httpCode,
                                                               const Kestro::HttpData& data,
                                                               const std::string& errorReason,
                                                               Kestro::SucceededAction succeeded,
@@ -53,16 +53,18 @@ Kestro::Routine AssetBundleListDownloader::DownloadAssetBundleList(std::string u
                                                                    FailedAction failed, double timeoutSec) {
     const std::string connectionId = std::string(AssetBundlesSettings::ASSETBUNDLES_ASSETBUNDLELIST_PREFIX) +
                                      Platform::Guid::NewGuid().ToString();
-    const Kestro::HeaderDictionary header =
-        assetBundleListGetRequestHeaderDelegate(url, Kestro::HeaderDictionary());
+    const Kestro::SharedHeaders header =
+        assetBundleListGetRequestHeaderDelegate(url, std::make_shared<Kestro::HeaderDictionary>());
     const std::int64_t deadline =
         NowTicks() + static_cast<std::int64_t>(std::llround(timeoutSec * Platform::TimeSpan::TicksPerSecond));
 
     Platform::CancellationTokenSource abort;
     Platform::Net::WebRequest request;
     request.url = url;
-    for (const auto& [name, value] : header) {
-        request.headers.Set(name, value);
+    if (header) {
+        for (const auto& [name, value] : *header) {
+            request.headers.Set(name, value);
+        }
     }
     request.cancellation = abort.Token();
     Platform::Task<Platform::Net::WebResponse> task =
@@ -72,7 +74,7 @@ Kestro::Routine AssetBundleListDownloader::DownloadAssetBundleList(std::string u
     std::string body;
     std::string reason;
     bool succeeded = false;
-    Platform::Net::HttpHeaders headers;
+    Kestro::ResponseHeaders headers = Platform::Net::HttpHeaders();
     while (!task.IsCompleted()) {
         if (timeoutSec != 0 && NowTicks() > deadline) {
             break;
@@ -88,7 +90,7 @@ Kestro::Routine AssetBundleListDownloader::DownloadAssetBundleList(std::string u
     } else {
         const Platform::Net::WebResponse& response = task.Result();
         code = static_cast<int>(response.statusCode);
-        headers = response.headers.value_or(Platform::Net::HttpHeaders());
+        headers = response.headers;
         if (response.isNetworkError) {
             reason = response.error;
         } else if (code >= 200 && code <= 299) {

@@ -26,11 +26,11 @@ public:
     Kestro::Routine DownloadAssetBundleList(std::string url, DoneAction done, FailedAction failed,
                                             double timeoutSec = 0);
 
-    static Kestro::HeaderDictionary BasicRequestHeaderDelegate(const std::string& url,
-                                                               const Kestro::HeaderDictionary& requestHeader);
+    static Kestro::SharedHeaders BasicRequestHeaderDelegate(const std::string& url,
+                                                            Kestro::SharedHeaders requestHeader);
     // 200 to 298 succeed; anything else fails with both status flags false.
     static void BasicResponseHandlingDelegate(const std::string& connectionId,
-                                              const Platform::Net::HttpHeaders& responseHeader, int httpCode,
+                                              const Kestro::ResponseHeaders& responseHeader, int httpCode,
                                               const Kestro::HttpData& data, const std::string& errorReason,
                                               Kestro::SucceededAction succeeded, Kestro::FailedAction failed);
 

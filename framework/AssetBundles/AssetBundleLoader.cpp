@@ -50,8 +50,8 @@ AssetBundleLoader::AssetBundleLoader(
 
 AssetBundleLoader::~AssetBundleLoader() = default;
 
-AssetBundleLoader::HeaderDictionary AssetBundleLoader::BasicRequestHeaderDelegate(
-    const std::string&, const HeaderDictionary& requestHeader) {
+AssetBundleLoader::SharedHeaders AssetBundleLoader::BasicRequestHeaderDelegate(const std::string&,
+                                                                               SharedHeaders requestHeader) {
     return requestHeader;
 }
 
@@ -123,8 +123,8 @@ bool AssetBundleLoader::CleanCachedAssetBundles() {
 }
 
 AssetBundleLoader::Routine AssetBundleLoader::DownloadAssetBundle(
-    std::string bundleName, std::string connectionId, std::shared_ptr<HeaderDictionary> requestHeader,
-    std::string url, std::uint32_t crc, Hash128 hash, DownloadSucceeded succeeded, DownloadFailed failed,
+    std::string bundleName, std::string connectionId, SharedHeaders requestHeader, std::string url,
+    std::uint32_t crc, Hash128 hash, DownloadSucceeded succeeded, DownloadFailed failed,
     std::int64_t limitTick) {
     PackageCache& cache = PackageCache::Instance();
     const bool alreadyCached = cache.IsVersionCached(url, hash);
@@ -144,7 +144,8 @@ AssetBundleLoader::Routine AssetBundleLoader::DownloadAssetBundle(
     for (bool first = true;; first = false) {
         if (!first && limitTick != 0 && NowTicks() > limitTick) {
             request->Abort();
-            failed(connectionId, 408, "timeout to download bundle:" + bundleName, ResponseHeaders());
+            failed(connectionId, 408, "timeout to download bundle:" + bundleName,
+                   Platform::Net::HttpHeaders());
             co_return;
         }
         if (request->IsSendFinished()) {
@@ -157,14 +158,14 @@ AssetBundleLoader::Routine AssetBundleLoader::DownloadAssetBundle(
     }
 
     int code = static_cast<int>(request->StatusCode());
-    ResponseHeaders headers = request->ResponseHeaders().value_or(ResponseHeaders());
+    ResponseHeaders headers = request->ResponseHeaders();
     if (request->IsNetworkError()) {
         failed(connectionId, code, request->Error(), headers);
         co_return;
     }
     if (alreadyCached) {
         code = 200;
-        headers = ResponseHeaders();
+        headers = Platform::Net::HttpHeaders();
     } else if (code < 200 || code > 299) {
         failed(connectionId, code,
                "failed to load assetBundle. downloaded bundle:" + bundleName + " was not downloaded.",
@@ -196,8 +197,7 @@ AssetBundleLoader::Routine AssetBundleLoader::DownloadAssetThenCacheAndLoadToMem
     const std::string connectionId =
         std::string(Settings::AssetBundles::AssetBundlesSettings::ASSETBUNDLES_DOWNLOAD_PREFIX) +
         Platform::Guid::NewGuid().ToString();
-    auto headers =
-        std::make_shared<HeaderDictionary>(assetBundleGetRequestHeaderDelegate(url, HeaderDictionary()));
+    SharedHeaders headers = assetBundleGetRequestHeaderDelegate(url, std::make_shared<HeaderDictionary>());
 
     auto onSucceeded = [this, bundleName, hash](const std::string&, const Package& data) {
         if (!onMemoryCache.contains(bundleName)) {

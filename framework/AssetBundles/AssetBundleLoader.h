@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,10 @@ public:
     using Routine = Platform::Engine::Routine;
     using HeaderDictionary = Platform::OrderedMap<std::string, std::string>;
     using Package = std::shared_ptr<Platform::Assets::LoadedPackage>;
-    using ResponseHeaders = Platform::Net::HttpHeaders;
+    // Absent when no reply came.
+    using ResponseHeaders = std::optional<Platform::Net::HttpHeaders>;
+    // A request's header dictionary; whoever it is handed to may add to it in place.
+    using SharedHeaders = std::shared_ptr<HeaderDictionary>;
 
     using SucceededAction = std::function<void(const std::string& connectionId, const Package& data)>;
     using FailedAction = std::function<void(const std::string& connectionId, int code,
@@ -36,7 +40,7 @@ public:
         const std::string& connectionId, const ResponseHeaders& responseHeader, int httpCode,
         const Package& data, const std::string& errorReason, SucceededAction succeeded, FailedAction failed)>;
     using AssetBundleGetRequestHeaderDelegate =
-        std::function<HeaderDictionary(const std::string& url, const HeaderDictionary& requestHeader)>;
+        std::function<SharedHeaders(const std::string& url, SharedHeaders requestHeader)>;
 
     using DownloadSucceeded =
         std::function<void(const std::string& connectionId, int code, const ResponseHeaders& responseHeaders,
@@ -95,9 +99,8 @@ public:
     // ---- Downloads ----
     // One package into the package cache, then loaded. limitTick: UTC ticks past which a send that
     // has not finished is aborted; 0 for none.
-    Routine DownloadAssetBundle(std::string bundleName, std::string connectionId,
-                                std::shared_ptr<HeaderDictionary> requestHeader, std::string url,
-                                std::uint32_t crc, Platform::Assets::Hash128 hash,
+    Routine DownloadAssetBundle(std::string bundleName, std::string connectionId, SharedHeaders requestHeader,
+                                std::string url, std::uint32_t crc, Platform::Assets::Hash128 hash,
                                 DownloadSucceeded succeeded, DownloadFailed failed, std::int64_t limitTick);
     // The same, through the response handling, keeping the package in memory. Failures are
     // reported under assetName.
@@ -105,8 +108,7 @@ public:
                                                   std::string url, std::uint32_t crc, std::string hash,
                                                   LoadFailed failed, std::int64_t timeoutTick);
 
-    static HeaderDictionary BasicRequestHeaderDelegate(const std::string& url,
-                                                       const HeaderDictionary& requestHeader);
+    static SharedHeaders BasicRequestHeaderDelegate(const std::string& url, SharedHeaders requestHeader);
     // 200 to 298 succeed; anything else fails with both status flags false.
     static void BasicResponseHandlingDelegate(const std::string& connectionId,
                                               const ResponseHeaders& responseHeader, int httpCode,

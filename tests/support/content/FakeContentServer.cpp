@@ -83,6 +83,11 @@ const Platform::Assets::PackedPackage& FakeContentServer::Package(const std::str
     throw Platform::KeyNotFoundException("no package " + package + " in " + Key(identity, version));
 }
 
+void FakeContentServer::ServeText(const std::string& path, std::string body) {
+    std::lock_guard lock(m_mutex);
+    m_texts[path] = std::move(body);
+}
+
 void FakeContentServer::SetMode(const std::string& path, Mode mode) {
     std::lock_guard lock(m_mutex);
     m_modes[path] = mode;
@@ -126,6 +131,11 @@ void FakeContentServer::Handle(const httplib::Request& request, httplib::Respons
         if (mode == Mode::NeverAnswer) {
             m_released.wait(lock, [this] { return m_stopping; });
             response.status = 503;
+            return;
+        }
+        if (const auto text = m_texts.find(request.path); text != m_texts.end() && mode == Mode::Normal) {
+            response.status = 200;
+            response.set_content(text->second, "application/json");
             return;
         }
     }

@@ -59,6 +59,8 @@ public:
     const Platform::Assets::PackedPackage& Package(const std::string& identity, const std::string& package,
                                                    const std::string& version = "1.0.0") const;
 
+    // Answers path with body (status 200) in place of what was packed, as a server with other content would.
+    void ServeText(const std::string& path, std::string body);
     void SetMode(const std::string& path, Mode mode);
     void SetModeForAll(Mode mode);
     // Sent as "resversion" on every reply from now on; none stops it.
@@ -76,6 +78,7 @@ private:
     std::condition_variable m_released;
     bool m_stopping = false;
     std::map<std::string, Mode> m_modes;
+    std::map<std::string, std::string> m_texts;
     std::optional<Mode> m_modeForAll;
     std::optional<std::string> m_resVersion;
     std::map<std::string, int> m_counts;

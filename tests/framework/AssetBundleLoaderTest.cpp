@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "framework/AssetBundles/AssetBundleListStorage.h"
+#include "framework/AssetBundles/AssetBundleLoader.h"
+#include "platform/assets/PackageCache.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/net/IWebClient.h"
+#include "tests/support/content/FakeContentServer.h"
+#include "tests/support/db/TempDirectory.h"
+#include "tests/support/fakes/FakeClock.h"
+#include "tests/support/fakes/MainThread.h"
+#include "tests/support/net/FakeWebClient.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using KestroFramework::KestroStatus;
+using KestroFramework::AssetBundles::AssetBundleInfo;
+using KestroFramework::AssetBundles::AssetBundleList;
+using KestroFramework::AssetBundles::AssetBundleLoader;
+using KestroFramework::AssetBundles::AssetBundleLoadError;
+using Platform::Assets::PackageCache;
+using Platform::Engine::Routine;
+using VRDA::Tests::Support::FakeContentServer;
+using Mode = FakeContentServer::Mode;
+using VRDA::Tests::Support::MainThread;
+using VRDA::Tests::Support::TempDirectory;
+
+AssetBundleList ListOf(const FakeContentServer& server, const std::string& identity) {
+    AssetBundleList list;
+    list.identity = identity;
+    list.target = "Android";
+    list.version = "1.0.0";
+    for (const auto& packed : server.Packages(identity)) {
+        list.assetBundles.emplace_back(packed.name, packed.assetNames, packed.dependencies, packed.digest.crc,
+                                       packed.digest.hash.ToString(),
+                                       static_cast<std::int64_t>(packed.digest.size));
+    }
+    return list;
+}
+
+class AssetBundleLoaderTest : public ::testing::Test {
+protected:
+    AssetBundleLoaderTest() {
+        loader.UpdateAssetBundleList(ListOf(server, "main_assets"));
+        info = loader.AssetBundleInfoFromBundleName("common");
+        url = loader.GetAssetBundleDownloadUrl("common");
+    }
+
+    // Steps the routine once per "frame" until it ends, pumping the main thread in between.
+    void Run(Routine& routine, std::chrono::milliseconds limit = 10s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (routine.MoveNext()) {
+            main.RunPending();
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the routine never ended";
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    Routine Download(std::int64_t limitTick = 0) {
+        return loader.DownloadAssetBundle(
+            "common", "id", std::make_shared<AssetBundleLoader::HeaderDictionary>(), url, info.crc,
+            AssetBundleLoader::HashOf(info.hash),
+            [this](const std::string& id, int code, const AssetBundleLoader::ResponseHeaders& headers,
+                   const AssetBundleLoader::Package& package) {
+                outcome = id + "|ok|" + std::to_string(code);
+                replyHeaders = headers;
+                downloaded = package;
+            },
+            [this](const std::string& id, int code, const std::string& reason,
+                   const AssetBundleLoader::ResponseHeaders& headers) {
+                outcome = id + "|fail|" + std::to_string(code) + "|" + reason;
+                replyHeaders = headers;
+            },
+            limitTick);
+    }
+    Routine DownloadToMemory(std::int64_t timeoutTick = 0) {
+        return loader.DownloadAssetThenCacheAndLoadToMemory(
+            "common", "common_text", url, info.crc, info.hash,
+            [this](const std::string& name, AssetBundleLoadError error, const std::string& reason,
+                   KestroStatus) { outcome = name + "|" + std::string(ToString(error)) + "|" + reason; },
+            timeoutTick);
+    }
+
+    MainThread main;
+    Platform::FakeClock clock;
+    Platform::ScopedClockOverride clockScope{clock};
+    TempDirectory folder;
+    PackageCache cache{folder.Path(), 1 << 20};
+    Platform::ScopedInstanceOverride<PackageCache> cacheScope{cache};
+    FakeContentServer server;
+    AssetBundleLoader loader{
+        [this](const std::string& identity) { return server.Url(server.PackagePath(identity, "")); }};
+    AssetBundleInfo info;
+    std::string url;
+    std::string outcome;
+    AssetBundleLoader::ResponseHeaders replyHeaders;
+    AssetBundleLoader::Package downloaded;
+};
+
+TEST_F(AssetBundleLoaderTest, DownloadsIntoTheCacheAndACachedVersionNeedsNoNetwork) {
+    server.SetResVersion("main_assets:1.0.1");
+    EXPECT_FALSE(loader.IsAssetBundleCachedOnStorage("common"));
+    Routine first = Download();
+    Run(first);
+    EXPECT_EQ(outcome, "id|ok|200");
+    ASSERT_TRUE(replyHeaders);
+    EXPECT_EQ(replyHeaders->Get("resversion"), "main_assets:1.0.1");
+    ASSERT_NE(downloaded, nullptr);
+    EXPECT_EQ(downloaded->LoadAsset("common_text", typeid(Platform::Assets::TextAsset))
+                  .As<Platform::Assets::TextAsset>()
+                  ->Text(),
+              "common text\n");
+    EXPECT_TRUE(loader.IsAssetBundleCachedOnStorage("common"));
+
+    // Cached: 200 and no headers, whatever the server would say now.
+    server.SetModeForAll(Mode::NotFound);
+    Routine again = Download();
+    Run(again);
+    EXPECT_EQ(outcome, "id|ok|200");
+    ASSERT_TRUE(replyHeaders);
+    EXPECT_TRUE(replyHeaders->Empty());
+    EXPECT_EQ(server.RequestCount(server.PackagePath("main_assets", "common")), 1);
+}
+
+TEST_F(AssetBundleLoaderTest, FailuresReachTheCallerAsTheirKinds) {
+    struct Case {
+        Mode mode;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {Mode::WrongCrc,
+         "common_text|CrcMismatched|failed to load assetBundle. downloaded bundle:common, requested crc was "
+         "not "
+         "matched."},
+        {Mode::NotFound,
+         "common_text|DownloadFailed|failed to download AssetBundle. code:404 reason:failed to load "
+         "assetBundle. "
+         "downloaded bundle:common was not downloaded."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        server.SetModeForAll(c.mode);
+        Routine routine = DownloadToMemory();
+        Run(routine);
+        EXPECT_EQ(outcome, c.expected);
+        EXPECT_FALSE(loader.IsAssetBundleCachedOnMemory("common"));
+        EXPECT_FALSE(loader.IsAssetBundleCachedOnStorage("common"));
+    }
+}
+
+TEST_F(AssetBundleLoaderTest, TimeLimitIsCheckedFromTheSecondStepOnly) {
+    server.SetModeForAll(Mode::NeverAnswer);
+    const std::int64_t past = clock.UtcNow().Ticks() - 1;
+    Routine limited = DownloadToMemory(past);
+    EXPECT_TRUE(limited.MoveNext()) << "the first step only sends";
+    EXPECT_TRUE(outcome.empty());
+    EXPECT_FALSE(limited.MoveNext());
+    EXPECT_EQ(
+        outcome,
+        "common_text|DownloadFailed|failed to download AssetBundle. code:408 reason:timeout to download "
+        "bundle:common");
+
+    outcome.clear();
+    Routine unlimited = Download(0);
+    for (int i = 0; i < 20; ++i) {
+        clock.AdvanceWallClock(Platform::TimeSpan::FromHours(1));
+        ASSERT_TRUE(unlimited.MoveNext());
+        main.RunPending();
+    }
+    EXPECT_TRUE(outcome.empty()) << "no limit, no time-out";
+    unlimited.Dispose();
+    EXPECT_TRUE(outcome.empty()) << "disposal reports nothing";
+}
+
+TEST_F(AssetBundleLoaderTest, SecondDownloadOfAPackageInMemoryChangesNothing) {
+    Routine first = DownloadToMemory();
+    Run(first);
+    ASSERT_TRUE(loader.IsAssetBundleCachedOnMemory("common")) << outcome;
+    const auto held = loader.onMemoryCache.at("common");
+    const auto hash = loader.hashCache.at("common");
+    Routine second = DownloadToMemory();
+    Run(second);
+    EXPECT_EQ(loader.onMemoryCache.at("common"), held);
+    EXPECT_EQ(loader.hashCache.at("common"), hash);
+
+    EXPECT_TRUE(loader.CleanCachedAssetBundles());
+    EXPECT_FALSE(loader.IsAssetBundleCachedOnMemory("common"));
+    EXPECT_FALSE(loader.IsAssetBundleCachedOnStorage("common"));
+}
+
+TEST_F(AssetBundleLoaderTest, Status299PassesTheDownloadButNotTheDefaultHandling) {
+    auto web = VRDA::Tests::Support::FakeWebClient::Create();
+    Platform::Net::ScopedWebClientForTesting webScope{web};
+    // The same bytes the server would send, answered with 299.
+    httplib::Client client(server.BaseUrl());
+    const auto bytes = client.Get(server.PackagePath("main_assets", "common"));
+    ASSERT_TRUE(bytes);
+    web->Script(url, VRDA::Tests::Support::FakeReply::Status(299, bytes->body));
+    Routine raw = Download();
+    Run(raw);
+    EXPECT_EQ(outcome, "id|ok|299");
+    downloaded.reset();
+    ASSERT_TRUE(cache.ClearCache());
+    Routine handled = DownloadToMemory();
+    Run(handled);
+    EXPECT_EQ(outcome, "common_text|DownloadFailed|failed to download AssetBundle. code:299 reason:");
+    EXPECT_FALSE(loader.IsAssetBundleCachedOnMemory("common"));
+}
+
+TEST_F(AssetBundleLoaderTest, QueriesForPackagesNoListKnows) {
+    EXPECT_FALSE(loader.IsAssetBundleCachedOnStorage("nothing"));
+    EXPECT_THROW(loader.GetAssetBundleDownloadUrl("nothing"), Platform::KeyNotFoundException);
+    EXPECT_THROW(loader.GetAssetBundleListByIdentity("voice_assets"), Platform::KeyNotFoundException);
+    EXPECT_TRUE(AssetBundleInfo::IsEmpty(loader.AssetBundleInfoFromBundleName("nothing")));
+}
+
+}  // namespace
