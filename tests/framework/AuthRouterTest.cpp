@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -65,6 +66,7 @@ public:
 };
 
 TEST_F(AuthRouterTest, FirstStartSendsNothingToTheEmptyAddressAndLogsOnWithAnEmptyToken) {
+    Platform::Log::ScopedCapture log;
     Boot();
     const auto constructionHeaders = kestro->RequestHeader;
     EXPECT_FALSE(Kestro::Auth_IsAuthenticated());
@@ -77,6 +79,7 @@ TEST_F(AuthRouterTest, FirstStartSendsNothingToTheEmptyAddressAndLogsOnWithAnEmp
     EXPECT_NE(kestro->RequestHeader, constructionHeaders) << "the boot request made its own header set";
     EXPECT_TRUE(kestro->RequestHeader->Empty());
     EXPECT_EQ(kestro->_kestroAuthRouter->BootRetryCount(), 0);
+    EXPECT_TRUE(log.Contains("HTTP POST boot_")) << "the boot request is a POST of its own id";
 }
 
 TEST_F(AuthRouterTest, LaterStartLogsOnInsideTheConstructorWithoutARequest) {
@@ -94,6 +97,7 @@ TEST_F(AuthRouterTest, AnUnauthorizedReplyWhileLoggedOnRefreshesOnce) {
     WriteToken("kept");
     Boot();
     host.Step(1);
+    Platform::Log::ScopedCapture log;
     Unauthorized();
     EXPECT_EQ(State(), AuthState::Refreshing);
     Unauthorized();  // a second one while refreshing starts nothing more
@@ -102,6 +106,12 @@ TEST_F(AuthRouterTest, AnUnauthorizedReplyWhileLoggedOnRefreshesOnce) {
     EXPECT_EQ(State(), AuthState::Logon);
     EXPECT_EQ(logons, (std::vector<bool>{false, true}));
     EXPECT_EQ(Token(), "") << "the refresh answer (a failure here) is the new token";
+    const auto entries = log.Entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const auto& entry) {
+                                return entry.message.find("HTTP POST ref_token_") != std::string::npos;
+                            }),
+              1);
     EXPECT_EQ(web->RequestCount(), 0u);
 }
 

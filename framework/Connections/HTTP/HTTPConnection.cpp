@@ -12,6 +12,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/net/Gzip.h"
@@ -114,6 +115,8 @@ void Fail(const Spec& spec, int code, const std::string& reason,
 
 Routine Run(Spec spec) {
     if (spec.url.empty()) {
+        Platform::Log::Debug("HTTP " + std::string(Platform::Net::ToString(spec.method)) + " " +
+                             spec.connectionId + ": no URL, nothing sent");
         Fail(spec, 0, "no URL: the request was not sent.", std::nullopt);
         co_return;
     }
