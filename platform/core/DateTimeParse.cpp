@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <climits>
 
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -40,12 +41,14 @@ public:
         }
         return false;
     }
-    // Reads min..max decimal digits; the count read is answered through `read`.
+    // Reads min..max decimal digits; the count read is answered through `read`. A value too large
+    // for an int stays at INT_MAX, which no field accepts.
     bool Digits(int min, int max, int& value, int* read = nullptr) {
         value = 0;
         int count = 0;
         while (count < max && !AtEnd() && IsDigit(m_text[m_pos])) {
-            value = value * 10 + (m_text[m_pos] - '0');
+            const int digit = m_text[m_pos] - '0';
+            value = value > (INT_MAX - digit) / 10 ? INT_MAX : value * 10 + digit;
             ++m_pos;
             ++count;
         }

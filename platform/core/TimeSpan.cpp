@@ -127,8 +127,14 @@ ParseOutcome ParseByFormat(std::string_view text, std::string_view format, TimeS
     if (hours > 23 || minutes > 59 || seconds > 59) {
         return ParseOutcome::Overflow;
     }
-    const std::int64_t ticks = ((days * 24 + hours) * 60 + minutes) * 60 * TimeSpan::TicksPerSecond +
-                               seconds * TimeSpan::TicksPerSecond + fractionTicks;
+    // Enough days overflow the tick count: worked out wide, then checked against TimeSpan's range.
+    const __int128 wide = (((static_cast<__int128>(days) * 24 + hours) * 60 + minutes) * 60 + seconds) *
+                              TimeSpan::TicksPerSecond +
+                          fractionTicks;
+    if (wide > INT64_MAX) {
+        return ParseOutcome::Overflow;
+    }
+    const auto ticks = static_cast<std::int64_t>(wide);
     result = TimeSpan(ticks);
     return ParseOutcome::Ok;
 }

@@ -47,6 +47,11 @@ TEST(DateTimeParseTest, ExactServerFormatRefusesEverythingElse) {
     }
 }
 
+TEST(DateTimeParseTest, ExactRefusesAYearTooLongForANumber) {
+    EXPECT_THROW(DateTime::ParseExact("99999999999", "yyyyyyyyyyy"), FormatException);
+    EXPECT_EQ(DateTime::TryParseExact("99999999999", "yyyyyyyyyyy"), std::nullopt);
+}
+
 TEST(DateTimeParseTest, ExactReadsOtherCustomPatterns) {
     FakeClock clock(DateTime(2019, 10, 31, 6, 0, 0, DateTimeKind::Utc));
     ScopedClockOverride installed(clock);

@@ -84,6 +84,10 @@ TEST(TimeSpanTest, ParseExactRefusesOtherShapes) {
     }
     EXPECT_THROW(TimeSpan::ParseExact("1:02", "hh\\:mm"), FormatException);  // "hh" wants two digits
     EXPECT_THROW(TimeSpan::ParseExact("3:75", "m\\:s"), OverflowException);
+    // More days than a time span holds: refused, not wrapped around.
+    EXPECT_THROW(TimeSpan::ParseExact("10675200", "dddddddd"), OverflowException);
+    EXPECT_EQ(TimeSpan::TryParseExact("10675200", "dddddddd"), std::nullopt);
+    EXPECT_EQ(TimeSpan::ParseExact("10675199", "dddddddd").Days(), 10675199);
     EXPECT_THROW(TimeSpan::ParseExact("3:05", "m:s"), FormatException);  // an unescaped literal
 }
 
