@@ -29,6 +29,10 @@ if(VRDA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(VRDA_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
 
 # Declares the static library of the calling layer folder from every .cpp below it.
 #   vrda_layer_library(DEPS platform_core ... [PUBLIC_DEFINES ...])
