@@ -4,6 +4,8 @@
 #include <toml++/toml.h>
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -116,6 +118,56 @@ struct Settings::Files {
 
 namespace {
 
+// TOML allows characters beyond ASCII only inside strings and comments. The TOML library reaches
+// undefined behaviour when it tests some of them (U+0216, say) for white space, which it does
+// wherever white space may stand: between tokens, and after a line-ending backslash in a multi-line
+// basic string. Such a file is not TOML anyway, so it is refused before the parser sees it.
+bool NonAsciiOnlyInStringsAndComments(std::string_view t) {
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    auto beyondAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    while (i < n) {
+        const char c = t[i];
+        if (c == '#') {
+            while (i < n && t[i] != '\n') {
+                ++i;
+            }
+        } else if (t.compare(i, 3, "\"\"\"") == 0) {
+            i += 3;
+            while (i < n && t.compare(i, 3, "\"\"\"") != 0) {
+                if (t[i] == '\\' && i + 1 < n && isSpace(t[i + 1])) {
+                    // A line-ending backslash: the parser skips the white space after it.
+                    ++i;
+                    while (i < n && isSpace(t[i])) {
+                        ++i;
+                    }
+                    if (i < n && beyondAscii(t[i])) {
+                        return false;
+                    }
+                } else {
+                    i += t[i] == '\\' ? 2 : 1;
+                }
+            }
+            i += 3;
+        } else if (t.compare(i, 3, "'''") == 0) {
+            const std::size_t end = t.find("'''", i + 3);
+            i = end == std::string_view::npos ? n : end + 3;
+        } else if (c == '"' || c == '\'') {
+            ++i;
+            while (i < n && t[i] != c && t[i] != '\n') {
+                i += (c == '"' && t[i] == '\\') ? 2 : 1;
+            }
+            ++i;
+        } else if (beyondAscii(c)) {
+            return false;
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}
+
 bool HoldsAppSecret(const toml::table& table) {
     for (const std::string_view name : AppSettings::SECRET_NAMES) {
         if (table.at_path(name)) {
@@ -148,8 +200,20 @@ void Load(const std::filesystem::path& path, bool required, toml::table& table, 
         Log::Warning("settings file " + path.string() + " can be written by other users; passed over");
         return;
     }
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        Log::Warning("settings file " + path.string() + " cannot be read; passed over");
+        return;
+    }
+    if (!NonAsciiOnlyInStringsAndComments(text)) {
+        Log::Warning(
+            "settings file " + path.string() +
+            " is not valid TOML (characters beyond ASCII outside strings and comments); passed over");
+        return;
+    }
     try {
-        table = toml::parse_file(path.string());
+        table = toml::parse(text, path.string());
     } catch (const toml::parse_error& e) {
         // The parser's description may quote the text around the fault, which may be a secret.
         Log::Warning("settings file " + path.string() + " is not valid TOML (line " +

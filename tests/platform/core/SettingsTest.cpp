@@ -144,6 +144,27 @@ TEST_F(SettingsTest, AFileOthersCanChangeOrASecretOthersCanReadIsRefused) {
     EXPECT_TRUE(log.Contains("defaults.toml"));
 }
 
+TEST_F(SettingsTest, CharactersBeyondAsciiStandOnlyInStringsAndComments) {
+    const fs::path defaults = Write("defaults.toml", "[net]\nretries = 5\n");
+    // U+0216 outside a string is where the TOML library itself misbehaves.
+    for (const char* text :
+         {"net.retries = 9\n[game \xC8\x96]\n", "\xC8\x96 = 1\nnet.retries = 9\n",
+          "net.retries = 9 \xC8\x96\n", "s = \"\"\"a \\\n  \xC8\x96\"\"\"\nnet.retries = 9\n"}) {
+        SCOPED_TRACE(text);
+        const fs::path user = Write("user.toml", text);
+        Log::ScopedCapture log;
+        const Settings settings({defaults, user});
+        EXPECT_EQ(settings.Get(RETRIES), 5);
+        EXPECT_TRUE(log.Contains("user.toml"));
+    }
+    const fs::path user = Write("user.toml",
+                                "# r\xC3\xA9glages\nnet.retries = 9\ngame.name = \"\xC8\x96\"\n"
+                                "\"\xC3\xA9\" = 'lit\xC3\xA9ral'\nm = '''\n\xC3\xA9'''\n");
+    const Settings settings({defaults, user});
+    EXPECT_EQ(settings.Get(RETRIES), 9);
+    EXPECT_EQ(settings.Get(NAME), "\xC8\x96");
+}
+
 TEST_F(SettingsTest, TheFilesAreFoundFromTheEnvironment) {
     {
         EnvironmentGuard file("VRDA_SETTINGS_FILE", "/tmp/chosen.toml");
