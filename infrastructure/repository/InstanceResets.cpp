@@ -1,8 +1,12 @@
 #include "infrastructure/repository/InstanceResets.h"
 
 #include <algorithm>
+#include <atomic>
+#include <map>
 #include <mutex>
 #include <vector>
+
+#include "platform/core/Exceptions.h"
 
 namespace VRDA::Infrastructure::Repository {
 namespace {
@@ -16,6 +20,9 @@ struct Registry {
     std::mutex mutex;
     std::vector<std::shared_ptr<Entry>> entries;
     std::vector<std::shared_ptr<void>> retired;
+    std::map<std::string, std::pair<std::type_index, void*>, std::less<>> standIns;
+    // Lets Get skip the lock while no test has stood anything in.
+    std::atomic<bool> anyStandIn{false};
 };
 
 Registry& GetRegistry() {
@@ -76,6 +83,33 @@ void InstanceResets::Retire(std::shared_ptr<void> instance) {
     Registry& registry = GetRegistry();
     std::lock_guard lock(registry.mutex);
     registry.retired.push_back(std::move(instance));
+}
+
+void InstanceResets::SetStandIn(const std::string& name, std::type_index type, void* object) {
+    Registry& registry = GetRegistry();
+    std::lock_guard lock(registry.mutex);
+    if (object) {
+        registry.standIns.insert_or_assign(name, std::pair{type, object});
+    } else {
+        registry.standIns.erase(name);
+    }
+    registry.anyStandIn = !registry.standIns.empty();
+}
+
+void* InstanceResets::StandIn(const std::string& name, std::type_index type) {
+    Registry& registry = GetRegistry();
+    if (!registry.anyStandIn) {
+        return nullptr;
+    }
+    std::lock_guard lock(registry.mutex);
+    const auto found = registry.standIns.find(name);
+    if (found == registry.standIns.end()) {
+        return nullptr;
+    }
+    if (found->second.first != type) {
+        throw Platform::InvalidOperationException("the stand-in for " + name + " is of another type");
+    }
+    return found->second.second;
 }
 
 }  // namespace VRDA::Infrastructure::Repository

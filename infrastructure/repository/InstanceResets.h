@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 
 namespace VRDA::Infrastructure::Repository {
 
@@ -40,6 +41,13 @@ public:
     // Keeps a dropped instance alive until the process ends, so that a task an earlier test left
     // pending never resumes into freed memory.
     static void Retire(std::shared_ptr<void> instance);
+
+    // Makes the instance registered under name answer object (of type, the holder's interface)
+    // until it is set again; a null object puts the own instance back. For tests only: a test of
+    // an upper layer stands a fake in for a repository it reaches only through its holder.
+    static void SetStandIn(const std::string& name, std::type_index type, void* object);
+    // The stand-in for name, or null. A stand-in of another type throws InvalidOperationException.
+    static void* StandIn(const std::string& name, std::type_index type);
 };
 
 }  // namespace VRDA::Infrastructure::Repository

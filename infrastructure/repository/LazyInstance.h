@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "infrastructure/repository/InstanceResets.h"
@@ -25,19 +26,23 @@ namespace VRDA::Infrastructure::Repository {
 //   }
 //
 // Tests drop the instance between tests through InstanceResets, and may stand another object in
-// for it with SetForTesting.
+// for it with SetForTesting, or by name, before the instance exists, with InstanceResets::SetStandIn.
 template <class T>
 class LazyInstance {
 public:
     using Factory = std::function<std::shared_ptr<T>()>;
 
     LazyInstance(std::string name, Factory factory)
-        : m_factory(std::move(factory)),
+        : m_name(name),
+          m_factory(std::move(factory)),
           m_registration(InstanceResets::Register(std::move(name), [this] { ResetForTesting(); })) {}
     LazyInstance(const LazyInstance&) = delete;
     LazyInstance& operator=(const LazyInstance&) = delete;
 
     T& Get() {
+        if (void* standIn = InstanceResets::StandIn(m_name, typeid(T))) {
+            return *static_cast<T*>(standIn);
+        }
         std::lock_guard lock(m_mutex);
         if (m_replacement) {
             return *m_replacement;
@@ -70,6 +75,7 @@ public:
 private:
     // Held while the factory runs: a factory reads other instances, never its own.
     std::mutex m_mutex;
+    std::string m_name;
     Factory m_factory;
     std::shared_ptr<T> m_instance;
     T* m_replacement = nullptr;

@@ -75,11 +75,18 @@ protected:
 
     // Opens a master.db of fixture as the master connection (and an empty resource.db beside it).
     void OpenMaster(const MasterFixture& fixture) {
+        OpenMaster(fixture, [](const std::filesystem::path& path) {
+            FixtureDatabase(path).Sql("CREATE TABLE fixture (id INTEGER)").Build();
+        });
+    }
+    // The same with a resource.db that buildResource writes at the path it is given.
+    void OpenMaster(const MasterFixture& fixture,
+                    const std::function<void(const std::filesystem::path&)>& buildResource) {
         const auto folder = m_directory / ("master" + std::to_string(++m_opened));
         std::filesystem::create_directories(folder / "package");
         std::filesystem::create_directories(folder / "files");
         fixture.Build(folder / "package" / "master.db");
-        FixtureDatabase(folder / "package" / "resource.db").Sql("CREATE TABLE fixture (id INTEGER)").Build();
+        buildResource(folder / "package" / "resource.db");
         Open(folder);
     }
     void OpenMaster(std::initializer_list<MasterSet> sets) {
