@@ -1,0 +1,119 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "domain/card/ICard.h"
+#include "domain/item/IItem.h"
+#include "domain/story/IEpisode.h"
+#include "domain/story/PartType.h"
+#include "infrastructure/api/FacadeFrame.h"
+#include "infrastructure/api/FightApi.h"
+#include "infrastructure/api/FightResultData.h"
+#include "infrastructure/api/PendingRepositories.h"
+#include "infrastructure/api/ResourceRows.h"
+#include "infrastructure/db/resource/CardThumbnailImage.h"
+#include "infrastructure/db/resource/CharacterImage.h"
+#include "infrastructure/db/resource/FightVoice.h"
+#include "infrastructure/db/resource/ItemImage.h"
+#include "infrastructure/repository/FightRepository.h"
+#include "usecase/fight/FightFinishUseCase.h"
+
+namespace VRDA::Infrastructure::Api {
+namespace {
+
+namespace Resource = DB::Resource;
+using Data::Training::ResultRewardData;
+using UseCase::Fight::FightFinishUseCaseOutput;
+
+// The part type's name, an ideographic space, then the reward title and the episode name.
+std::string StoryText(const Domain::Story::IEpisode& episode) {
+    return Domain::Story::PartType::NameOf(episode.PartType()).Value() + "\u3000" +
+           episode.RewardTitle().Value() + episode.EpisodeName().Value();
+}
+
+Data::List<ResultRewardData> Rewards(const FightFinishUseCaseOutput& output,
+                                     Platform::Sqlite::Database& resource) {
+    const auto itemImages = ResourceRows::All<Resource::ItemImage>(resource);
+    const auto thumbnails = ResourceRows::All<Resource::CardThumbnailImage>(resource);
+    Data::List<ResultRewardData> rewards;
+    // A reward without a picture row is left out (inner joins); a card shows its unawakened icon.
+    for (const auto& item : output.Items()) {
+        for (const auto& row : itemImages) {
+            if (item.Item() && row.ResourceCode == item.Item()->ResourceCode().Value()) {
+                rewards.push_back(std::make_shared<const ResultRewardData>(
+                    ResultRewardData::Category::Item, item.RewardQuantity().Value(),
+                    item.BonusRewardQuantity().Value(), row.Image));
+            }
+        }
+    }
+    for (const auto& card : output.Cards()) {
+        for (const auto& row : thumbnails) {
+            if (card.Card() && row.Awakening == 0 &&
+                row.ResourceCode == card.Card()->ResourceCode().Value()) {
+                rewards.push_back(std::make_shared<const ResultRewardData>(
+                    ResultRewardData::Category::Card, card.RewardQuantity().Value(),
+                    card.BonusRewardQuantity().Value(), row.Icon));
+            }
+        }
+    }
+    return rewards;
+}
+
+std::optional<Data::Fight::FightReward> ConvertToFightReward(bool isClear,
+                                                             const FightFinishUseCaseOutput& output,
+                                                             Platform::Sqlite::Database& resource) {
+    const auto images = ResourceRows::All<Resource::CharacterImage>(resource);
+    const auto voices = ResourceRows::All<Resource::FightVoice>(resource);
+
+    Data::List<Data::Training::ResultFighterData> fighters;
+    for (const auto& fighter : output.ResultFighters()) {
+        if (fighter) {
+            fighters.push_back(
+                FightResultData::Fighter(*fighter, isClear, FightResultData::Form::Fight, images, voices));
+        }
+    }
+    std::vector<std::string> stories;
+    for (const auto& episode : output.Episodes()) {
+        if (episode) {
+            stories.push_back(StoryText(*episode));
+        }
+    }
+    // The finish is stored on the server by now: without the leader's voice row the line stays empty.
+    const auto* leader = FightResultData::LeaderVoice(output.ResultFighters(), voices);
+    std::string message;
+    std::string voice;
+    if (leader) {
+        message = isClear ? leader->DisplayFightResultWinMessage() : leader->DisplayFightResultLoseMessage();
+        voice = isClear ? leader->FightResultWin : leader->FightResultLose;
+    }
+    return Data::Fight::FightReward(
+        isClear, FightResultData::Player(output.ResultPlayer(), FightResultData::Form::Fight),
+        std::move(fighters), Rewards(output, resource), std::move(stories), output.Flag(), std::move(message),
+        std::move(voice));
+}
+
+std::optional<Data::Fight::FightReward> ConvertWon(const FightFinishUseCaseOutput& output,
+                                                   Platform::Sqlite::Database& resource) {
+    return ConvertToFightReward(true, output, resource);
+}
+
+std::optional<Data::Fight::FightReward> ConvertLost(const FightFinishUseCaseOutput& output,
+                                                    Platform::Sqlite::Database& resource) {
+    return ConvertToFightReward(false, output, resource);
+}
+
+}  // namespace
+
+Platform::Task<IFightApi::Response<std::optional<Data::Fight::FightReward>>> FightApi::Finish(
+    Data::Fight::FightResult result) {
+    return FacadeFrame::RunWithResources(
+        [] {
+            return std::make_unique<UseCase::Fight::FightFinishUseCase>(
+                Repository::FightRepository::Instance(), PendingRepositories::FighterRepository(),
+                PendingRepositories::PlayerRepository(), PendingRepositories::UserRepository());
+        },
+        UseCase::Fight::FightFinishProtocol::Create(result.IsClear(), result.YellMaxFighterPositions()),
+        result.IsClear() ? &ConvertWon : &ConvertLost);
+}
+
+}  // namespace VRDA::Infrastructure::Api

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "domain/training/IResultFighter.h"
+#include "domain/training/IResultPlayer.h"
+#include "infrastructure/data/training/ResultFighterData.h"
+#include "infrastructure/data/training/ResultPlayerData.h"
+#include "infrastructure/db/resource/CharacterImage.h"
+#include "infrastructure/db/resource/FightVoice.h"
+
+namespace VRDA::Infrastructure::Api {
+
+// The result screen's records of a finished fight, shared by the weekday fight and the trespassing
+// fight. The server has stored the result by the time these are made, so a missing picture or voice
+// row gives empty names rather than a failure.
+class FightResultData {
+public:
+    FightResultData() = delete;
+
+    // Fight: no bonus shown at the rank limit, the win picture as rank-up picture. Trespassing: the
+    // bonus as given, the win shadow as rank-up picture.
+    enum class Form { Fight, Trespassing };
+
+    // Null for no result player.
+    static std::shared_ptr<const Data::Training::ResultPlayerData> Player(
+        const std::shared_ptr<const Domain::Training::IResultPlayer>& player, Form form);
+
+    // The fighter's picture is the win picture after a won fight and the upper body otherwise.
+    static std::shared_ptr<const Data::Training::ResultFighterData> Fighter(
+        const Domain::Training::IResultFighter& fighter, bool isWin, Form form,
+        const std::vector<DB::Resource::CharacterImage>& images,
+        const std::vector<DB::Resource::FightVoice>& voices);
+
+    // The first voice row of the first result fighter, or null.
+    static const DB::Resource::FightVoice* LeaderVoice(
+        const std::vector<std::shared_ptr<const Domain::Training::IResultFighter>>& fighters,
+        const std::vector<DB::Resource::FightVoice>& voices);
+
+    // The fighter id of a result fighter, taken from its status before the fight.
+    static std::int32_t FighterId(const Domain::Training::IResultFighter& fighter);
+};
+
+}  // namespace VRDA::Infrastructure::Api
