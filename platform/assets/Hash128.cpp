@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <future>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -120,12 +121,24 @@ Digest DigestOfFile(const std::string& path) {
     if (!file) {
         throw IOException("cannot open " + path);
     }
-    DigestBuilder builder;
-    std::vector<std::uint8_t> buffer(1 << 20);
+    // The CRC of each piece runs on a second thread beside the hash: the check of a large download
+    // then costs about the hash alone.
+    EVP_MD_CTX* sha = EVP_MD_CTX_new();
+    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> owner(sha, &EVP_MD_CTX_free);
+    if (!sha || EVP_DigestInit_ex(sha, EVP_sha256(), nullptr) != 1) {
+        throw InvalidOperationException("SHA-256 is not available.");
+    }
+    std::uint32_t crc = static_cast<std::uint32_t>(crc32(0, nullptr, 0));
+    std::uint64_t size = 0;
+    std::vector<std::uint8_t> buffer(4 << 20);
     while (true) {
         const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), file.get());
         if (read > 0) {
-            builder.Add(std::span(buffer.data(), read));
+            const std::span<const std::uint8_t> piece(buffer.data(), read);
+            auto crcOfPiece = std::async(std::launch::async, [crc, piece] { return CrcUpdate(crc, piece); });
+            EVP_DigestUpdate(sha, piece.data(), piece.size());
+            crc = crcOfPiece.get();
+            size += read;
         }
         if (read < buffer.size()) {
             if (std::ferror(file.get())) {
@@ -134,7 +147,14 @@ Digest DigestOfFile(const std::string& path) {
             break;
         }
     }
-    return builder.Finish();
+    unsigned char full[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(sha, full, &length);
+    std::array<std::uint8_t, 16> half{};
+    for (std::size_t i = 0; i < half.size(); ++i) {
+        half[i] = full[i];
+    }
+    return Digest{crc, Hash128(half), size};
 }
 
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
