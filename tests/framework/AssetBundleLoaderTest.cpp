@@ -173,6 +173,8 @@ TEST_F(AssetBundleLoaderTest, TimeLimitIsCheckedFromTheSecondStepOnly) {
     EXPECT_TRUE(outcome.empty()) << "no limit, no time-out";
     unlimited.Dispose();
     EXPECT_TRUE(outcome.empty()) << "disposal reports nothing";
+    // The aborted transfers end cancelled through this thread's context: let them finish.
+    main.Context()->RunUntil([] { return false; }, 500ms);
 }
 
 TEST_F(AssetBundleLoaderTest, SecondDownloadOfAPackageInMemoryChangesNothing) {
