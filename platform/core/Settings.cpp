@@ -120,20 +120,34 @@ namespace {
 
 // TOML allows characters beyond ASCII only inside strings and comments. The TOML library reaches
 // undefined behaviour when it tests some of them (U+0216, say) for white space, which it does
-// wherever white space may stand: between tokens, and after a line-ending backslash in a multi-line
-// basic string. Such a file is not TOML anyway, so it is refused before the parser sees it.
+// wherever white space may stand: between and inside bare tokens, and after a line-ending backslash
+// in a multi-line basic string. Such a file is not TOML anyway, so it is refused before the parser
+// sees it. A quote opens a string only where a key or a value may start, as it does for the parser.
 bool NonAsciiOnlyInStringsAndComments(std::string_view t) {
     auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     auto beyondAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    auto opensString = [](char previous) {
+        return previous == '\n' || previous == '=' || previous == '[' || previous == ',' || previous == '{' ||
+               previous == '.';
+    };
+    // The last character that was neither a space nor a tab; a new line counts as one.
+    char previous = '\n';
     std::size_t i = 0;
     const std::size_t n = t.size();
     while (i < n) {
         const char c = t[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
         if (c == '#') {
             while (i < n && t[i] != '\n') {
                 ++i;
             }
-        } else if (t.compare(i, 3, "\"\"\"") == 0) {
+            continue;
+        }
+        const bool quote = c == '"' || c == '\'';
+        if (quote && opensString(previous) && t.compare(i, 3, "\"\"\"") == 0) {
             i += 3;
             while (i < n && t.compare(i, 3, "\"\"\"") != 0) {
                 if (t[i] == '\\' && i + 1 < n && isSpace(t[i + 1])) {
@@ -150,10 +164,10 @@ bool NonAsciiOnlyInStringsAndComments(std::string_view t) {
                 }
             }
             i += 3;
-        } else if (t.compare(i, 3, "'''") == 0) {
-            const std::size_t end = t.find("'''", i + 3);
+        } else if (quote && opensString(previous) && t.compare(i, 3, "\'\'\'") == 0) {
+            const std::size_t end = t.find("\'\'\'", i + 3);
             i = end == std::string_view::npos ? n : end + 3;
-        } else if (c == '"' || c == '\'') {
+        } else if (quote && opensString(previous)) {
             ++i;
             while (i < n && t[i] != c && t[i] != '\n') {
                 i += (c == '"' && t[i] == '\\') ? 2 : 1;
@@ -164,6 +178,7 @@ bool NonAsciiOnlyInStringsAndComments(std::string_view t) {
         } else {
             ++i;
         }
+        previous = quote ? '"' : c;
     }
     return true;
 }
