@@ -122,7 +122,8 @@ namespace {
 // undefined behaviour when it tests some of them (U+0216, say) for white space, which it does
 // wherever white space may stand: between and inside bare tokens, and after a line-ending backslash
 // in a multi-line basic string. Such a file is not TOML anyway, so it is refused before the parser
-// sees it. A quote opens a string only where a key or a value may start, as it does for the parser.
+// sees it. A quote opens a string only where a key or a value may start, as it does for the parser;
+// where the two might disagree, the file is refused rather than risked.
 bool NonAsciiOnlyInStringsAndComments(std::string_view t) {
     auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     auto beyondAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
@@ -147,7 +148,8 @@ bool NonAsciiOnlyInStringsAndComments(std::string_view t) {
             continue;
         }
         const bool quote = c == '"' || c == '\'';
-        if (quote && opensString(previous) && t.compare(i, 3, "\"\"\"") == 0) {
+        // Taken for a multi-line string only as a key's value; elsewhere the parser may read it otherwise.
+        if (quote && previous == '=' && t.compare(i, 3, "\"\"\"") == 0) {
             i += 3;
             while (i < n && t.compare(i, 3, "\"\"\"") != 0) {
                 if (t[i] == '\\' && i + 1 < n && isSpace(t[i + 1])) {
@@ -164,7 +166,7 @@ bool NonAsciiOnlyInStringsAndComments(std::string_view t) {
                 }
             }
             i += 3;
-        } else if (quote && opensString(previous) && t.compare(i, 3, "\'\'\'") == 0) {
+        } else if (quote && previous == '=' && t.compare(i, 3, "\'\'\'") == 0) {
             const std::size_t end = t.find("\'\'\'", i + 3);
             i = end == std::string_view::npos ? n : end + 3;
         } else if (quote && opensString(previous)) {
