@@ -127,12 +127,14 @@ namespace {
 bool NonAsciiOnlyInStringsAndComments(std::string_view t) {
     auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     auto beyondAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
-    auto opensString = [](char previous) {
-        return previous == '\n' || previous == '=' || previous == '[' || previous == ',' || previous == '{' ||
-               previous == '.';
-    };
-    // The last character that was neither a space nor a tab; a new line counts as one.
+    // The last character that was neither a space nor a tab (a new line counts as one), and whether
+    // it stands in a value (after "=" on its line), where a "." belongs to a number, not a dotted key.
     char previous = '\n';
+    bool inValue = false;
+    auto opensString = [&](char before) {
+        return before == '\n' || before == '=' || before == '[' || before == ',' || before == '{' ||
+               (before == '.' && !inValue);
+    };
     std::size_t i = 0;
     const std::size_t n = t.size();
     while (i < n) {
@@ -174,6 +176,12 @@ bool NonAsciiOnlyInStringsAndComments(std::string_view t) {
             while (i < n && t[i] != c && t[i] != '\n') {
                 i += (c == '"' && t[i] == '\\') ? 2 : 1;
             }
+            if (i < n && t[i] == '\n') {
+                // Not closed on its line: what follows starts afresh, as after any line.
+                previous = '\n';
+                inValue = false;
+                continue;
+            }
             ++i;
         } else if (beyondAscii(c)) {
             return false;
@@ -181,6 +189,11 @@ bool NonAsciiOnlyInStringsAndComments(std::string_view t) {
             ++i;
         }
         previous = quote ? '"' : c;
+        if (c == '=') {
+            inValue = true;
+        } else if (c == '\n') {
+            inValue = false;
+        }
     }
     return true;
 }

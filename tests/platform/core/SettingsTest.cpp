@@ -147,9 +147,10 @@ TEST_F(SettingsTest, AFileOthersCanChangeOrASecretOthersCanReadIsRefused) {
 TEST_F(SettingsTest, CharactersBeyondAsciiStandOnlyInStringsAndComments) {
     const fs::path defaults = Write("defaults.toml", "[net]\nretries = 5\n");
     // U+0216 outside a string is where the TOML library itself misbehaves.
-    for (const char* text : {"net.retries = 9\n[game \xC8\x96]\n", "\xC8\x96 = 1\nnet.retries = 9\n",
-                             "net.retries = 9 \xC8\x96\n", "net.retries = 9\nx = 1.xx'\xC8\x96'\n",
-                             "s = \"\"\"a \\\n  \xC8\x96\"\"\"\nnet.retries = 9\n"}) {
+    for (const char* text :
+         {"net.retries = 9\n[game \xC8\x96]\n", "\xC8\x96 = 1\nnet.retries = 9\n",
+          "net.retries = 9 \xC8\x96\n", "net.retries = 9\nx = 1.xx'\xC8\x96'\n",
+          "net.retries = 9\nx = 1.'\xC8\x96'\n", "s = \"\"\"a \\\n  \xC8\x96\"\"\"\nnet.retries = 9\n"}) {
         SCOPED_TRACE(text);
         const fs::path user = Write("user.toml", text);
         Log::ScopedCapture log;
