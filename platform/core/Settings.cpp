@@ -120,13 +120,42 @@ namespace {
 
 // TOML allows characters beyond ASCII only inside strings and comments. The TOML library reaches
 // undefined behaviour when it tests some of them (U+0216, say) for white space, which it does
-// wherever white space may stand: between and inside bare tokens, and after a line-ending backslash
-// in a multi-line basic string. Such a file is not TOML anyway, so it is refused before the parser
-// sees it. A quote opens a string only where a key or a value may start, as it does for the parser;
-// where the two might disagree, the file is refused rather than risked.
-bool NonAsciiOnlyInStringsAndComments(std::string_view t) {
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+// wherever white space may stand and while it reports a fault in the text around it. So a file is
+// first parsed as its ASCII shadow, the same text with every such character inside a string or a
+// comment replaced by "x": only a file whose shadow is sound TOML reaches the parser as it is. A
+// character beyond ASCII anywhere else means the file is not TOML; no shadow is made for it.
+// A quote opens a string only where a key or value may start, as it does for the parser; where the
+// two might disagree the shadow fails to parse, and the file is refused rather than risked.
+// After a backslash in a basic string the parser reads an escape, or for a line-ending backslash
+// skips the white space that follows, testing each character itself: none of those may lie beyond
+// ASCII.
+bool EscapesStayAscii(std::string_view body) {
+    for (std::size_t j = 0; j < body.size(); ++j) {
+        if (body[j] != '\\') {
+            continue;
+        }
+        std::size_t k = j + 1;
+        while (k < body.size() && (body[k] == ' ' || body[k] == '\t' || body[k] == '\r' || body[k] == '\n')) {
+            ++k;
+        }
+        if (k < body.size() && static_cast<unsigned char>(body[k]) >= 0x80) {
+            return false;
+        }
+        ++j;
+    }
+    return true;
+}
+
+std::optional<std::string> AsciiShadow(std::string_view t) {
     auto beyondAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    std::string shadow(t);
+    auto cover = [&](std::size_t from, std::size_t to) {
+        for (std::size_t j = from; j < to && j < shadow.size(); ++j) {
+            if (beyondAscii(shadow[j])) {
+                shadow[j] = 'x';
+            }
+        }
+    };
     // The last character that was neither a space nor a tab (a new line counts as one), and whether
     // it stands in a value (after "=" on its line), where a "." belongs to a number, not a dotted key.
     char previous = '\n';
@@ -139,6 +168,7 @@ bool NonAsciiOnlyInStringsAndComments(std::string_view t) {
     const std::size_t n = t.size();
     while (i < n) {
         const char c = t[i];
+        const std::size_t from = i;
         if (c == ' ' || c == '\t' || c == '\r') {
             ++i;
             continue;
@@ -147,35 +177,27 @@ bool NonAsciiOnlyInStringsAndComments(std::string_view t) {
             while (i < n && t[i] != '\n') {
                 ++i;
             }
+            cover(from, i);
             continue;
         }
         const bool quote = c == '"' || c == '\'';
         // Taken for a multi-line string only as a key's value; elsewhere the parser may read it otherwise.
-        if (quote && previous == '=' && t.compare(i, 3, "\"\"\"") == 0) {
-            i += 3;
-            while (i < n && t.compare(i, 3, "\"\"\"") != 0) {
-                if (t[i] == '\\' && i + 1 < n && isSpace(t[i + 1])) {
-                    // A line-ending backslash: the parser skips the white space after it.
-                    ++i;
-                    while (i < n && isSpace(t[i])) {
-                        ++i;
-                    }
-                    if (i < n && beyondAscii(t[i])) {
-                        return false;
-                    }
-                } else {
-                    i += t[i] == '\\' ? 2 : 1;
-                }
-            }
-            i += 3;
-        } else if (quote && previous == '=' && t.compare(i, 3, "\'\'\'") == 0) {
-            const std::size_t end = t.find("\'\'\'", i + 3);
+        if (quote && previous == '=' && (t.compare(i, 3, "\"\"\"") == 0 || t.compare(i, 3, "'''") == 0)) {
+            const std::size_t end = t.find(t.substr(i, 3), i + 3);
             i = end == std::string_view::npos ? n : end + 3;
+            if (c == '"' && !EscapesStayAscii(t.substr(from + 3, i - from - 3))) {
+                return std::nullopt;
+            }
+            cover(from, i);
         } else if (quote && opensString(previous)) {
             ++i;
             while (i < n && t[i] != c && t[i] != '\n') {
                 i += (c == '"' && t[i] == '\\') ? 2 : 1;
             }
+            if (c == '"' && !EscapesStayAscii(t.substr(from + 1, i - from - 1))) {
+                return std::nullopt;
+            }
+            cover(from, i);
             if (i < n && t[i] == '\n') {
                 // Not closed on its line: what follows starts afresh, as after any line.
                 previous = '\n';
@@ -184,7 +206,7 @@ bool NonAsciiOnlyInStringsAndComments(std::string_view t) {
             }
             ++i;
         } else if (beyondAscii(c)) {
-            return false;
+            return std::nullopt;
         } else {
             ++i;
         }
@@ -195,7 +217,7 @@ bool NonAsciiOnlyInStringsAndComments(std::string_view t) {
             inValue = false;
         }
     }
-    return true;
+    return shadow;
 }
 
 bool HoldsAppSecret(const toml::table& table) {
@@ -236,13 +258,15 @@ void Load(const std::filesystem::path& path, bool required, toml::table& table, 
         Log::Warning("settings file " + path.string() + " cannot be read; passed over");
         return;
     }
-    if (!NonAsciiOnlyInStringsAndComments(text)) {
+    const std::optional<std::string> shadow = AsciiShadow(text);
+    if (!shadow) {
         Log::Warning(
             "settings file " + path.string() +
             " is not valid TOML (characters beyond ASCII outside strings and comments); passed over");
         return;
     }
     try {
+        static_cast<void>(toml::parse(*shadow, path.string()));
         table = toml::parse(text, path.string());
     } catch (const toml::parse_error& e) {
         // The parser's description may quote the text around the fault, which may be a secret.

@@ -67,9 +67,10 @@ std::optional<UrlParts> ParseUrl(const std::string& url) {
     } catch (...) {
         return std::nullopt;
     }
-    parts.path = part(CURLUPART_PATH, 0).value_or("/");
+    parts.path = part(CURLUPART_PATH, 0).value_or(std::string());
     if (parts.path.empty()) {
-        parts.path = "/";
+        // push_back, not = "/": GCC 12 at -O2 sees a false overlap in the literal's copy (-Wrestrict).
+        parts.path.push_back('/');
     }
     parts.query = part(CURLUPART_QUERY, 0).value_or("");
     return parts;
