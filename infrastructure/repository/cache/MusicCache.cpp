@@ -1,0 +1,91 @@
+#include "infrastructure/repository/cache/MusicCache.h"
+
+#include <string>
+#include <utility>
+
+#include "domain/system/Result.h"
+#include "infrastructure/repository/LazyInstance.h"
+#include "platform/core/Exceptions.h"
+
+namespace VRDA::Infrastructure::Repository::Cache {
+
+namespace {
+
+using Domain::System::IResult;
+using Domain::System::Result;
+
+// The bodies run at once, so any exception they raise faults the answered task instead of leaving.
+template <class T, class Body>
+Platform::Task<IResult<T>> RunNow(Body body) {
+    try {
+        return Platform::Tasks::FromResult(body());
+    } catch (...) {
+        return Platform::Tasks::FromException<IResult<T>>(std::current_exception());
+    }
+}
+
+}  // namespace
+
+MusicCache::MusicCacheImpl& MusicCache::Instance() {
+    static LazyInstance<MusicCacheImpl> instance("MusicCache",
+                                                 [] { return std::make_shared<MusicCacheImpl>(); });
+    return instance.Get();
+}
+
+Platform::Task<IResult<Domain::Music::CStoreResult>> MusicCache::MusicCacheImpl::Store(
+    std::vector<Music> musics) {
+    return RunNow<Domain::Music::CStoreResult>([&] {
+        m_isStored = false;
+        m_cache.Clear();
+        for (auto& music : musics) {
+            if (!music) {
+                throw Platform::ArgumentNullException("the track list holds no track");
+            }
+            const Domain::Music::MusicId id = music->Id();
+            if (m_cache.Find(id) != nullptr) {
+                throw Platform::ArgumentException("track " + std::to_string(id.Value()) + " is listed twice");
+            }
+            m_cache.Add(id, std::move(music));
+        }
+        m_isStored = true;
+        Domain::Music::CStoreResult result;
+        result.SetMusics(m_cache.Values());
+        return Result::Success(std::move(result));
+    });
+}
+
+Platform::Task<IResult<MusicCache::MusicCacheImpl::Music>> MusicCache::MusicCacheImpl::FindById(
+    Domain::Music::MusicId musicId) {
+    if (m_isStored) {
+        if (const Music* found = m_cache.Find(musicId)) {
+            return Platform::Tasks::FromResult(Result::Success(*found));
+        }
+    }
+    return Platform::Tasks::FromResult(Result::Unexpected<Music>());
+}
+
+Platform::Task<IResult<Domain::Music::CFetchAllResult>> MusicCache::MusicCacheImpl::FetchAll() {
+    if (!m_isStored) {
+        return Platform::Tasks::FromResult(Result::Unexpected<Domain::Music::CFetchAllResult>());
+    }
+    Domain::Music::CFetchAllResult result;
+    result.SetMusics(m_cache.Values());
+    return Platform::Tasks::FromResult(Result::Success(std::move(result)));
+}
+
+Platform::Task<IResult<MusicCache::MusicCacheImpl::Music>> MusicCache::MusicCacheImpl::Save(Music music) {
+    return RunNow<Music>([&] {
+        if (!music) {
+            throw Platform::ArgumentNullException("music");
+        }
+        m_cache.Set(music->Id(), music);
+        return Result::Success(std::move(music));
+    });
+}
+
+void MusicCache::MusicCacheImpl::Dispose() {
+    m_isStored = false;
+    m_cache.Clear();
+}
+
+}  // namespace VRDA::Infrastructure::Repository::Cache
