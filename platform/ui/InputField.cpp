@@ -127,6 +127,20 @@ void InputField::Update() {
     for (char16_t unit : Platform::Text::ToUtf16(pending.text)) {
         Insert(unit, text);
     }
+    // Half of a pair that the validator or the limit split has no character to stand for.
+    std::u16string whole;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            whole.push_back(unit);
+            whole.push_back(text[++i]);
+        } else if (!high && !low) {
+            whole.push_back(unit);
+        }
+    }
+    text = std::move(whole);
     Set(Platform::Text::ToUtf8(text), true);
     if (pending.submit) {
         DeactivateInputField();

@@ -234,6 +234,31 @@ TEST_F(ControlTest, DropdownListOpensAboveTheCanvasAndAChoiceChangesTheValue) {
     EXPECT_THAT(values, ElementsAre(1));
 }
 
+// Counts the frames it spends pressed.
+class PressCounter : public Button {
+public:
+    int pressedFrames = 0;
+
+protected:
+    void Update() override { pressedFrames += IsPressed() ? 1 : 0; }
+};
+
+TEST_F(ControlTest, HoldKeepsThePressForItsTimeAndDragMovesOffTheButton) {
+    GameObject* object = MakeRect("Card", canvasObject, {}, {200, 200});
+    object->AddComponent<Image>();
+    auto& card = object->AddComponent<PressCounter>();
+    card.OnClick().AddListener([this] { journal.push_back("click"); });
+    host.Step();
+    ui.Hold("Canvas/Card", 1.0);
+    EXPECT_GE(card.pressedFrames, 30);
+    EXPECT_LE(card.pressedFrames, 32);
+    EXPECT_THAT(journal, ElementsAre("click"));
+
+    ui.Drag("Canvas/Card", {400, 0}, 4);  // released away from the button: no click
+    EXPECT_THAT(journal, ElementsAre("click"));
+    EXPECT_THROW(HeadlessUi::Find("Canvas/Missing"), KeyNotFoundException);
+}
+
 TEST_F(ControlTest, MaskRefusesHitsOnItsChildrenOutsideItsRectangle) {
     GameObject* window = MakeRect("Window", canvasObject, {}, {200, 200});
     auto& mask = window->AddComponent<Mask>();
