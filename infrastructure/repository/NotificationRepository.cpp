@@ -6,6 +6,7 @@
 #include "domain/system/Result.h"
 #include "infrastructure/repository/LazyInstance.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/TimeSpan.h"
 
 namespace VRDA::Infrastructure::Repository {
 
@@ -13,6 +14,18 @@ using Domain::System::IResult;
 using Domain::System::Result;
 using Local = Domain::Notification::Local;
 using Impl = NotificationRepository::NotificationRepositoryImpl;
+
+namespace {
+
+// Delivery times asked for the same full gauge differ by the timers' millisecond rounding from
+// frame to frame; a notification service delivers to the second, so within one it is the same time.
+// Both come from the game clock, so their kinds agree.
+bool SameSecond(Platform::DateTime left, Platform::DateTime right) {
+    const std::int64_t ticksPerSecond = Platform::TimeSpan::TicksPerSecond;
+    return left.Ticks() / ticksPerSecond == right.Ticks() / ticksPerSecond;
+}
+
+}  // namespace
 
 Impl::NotificationRepositoryImpl(std::shared_ptr<Device::ILocalNotificationsManager> notificationsManager,
                                  SaveData::ISaveDataConnection& savedataConnenction)
@@ -30,7 +43,7 @@ Platform::Task<IResult<bool>> Impl::SetLocalNotification(
     }
     const std::int32_t id = localNotification->Value();
     if (const auto pending = m_notificationsManager->FindPending(id);
-        pending && pending->Notification.DeliveryTime == deliveryTime &&
+        pending && SameSecond(pending->Notification.DeliveryTime, deliveryTime) &&
         pending->Notification.Title == localNotification->Title().Value() &&
         pending->Notification.Body == localNotification->Body().Value()) {
         co_return Result::Success(true);

@@ -20,8 +20,8 @@ public:
                                    SaveData::ISaveDataConnection& savedataConnenction);
 
         // One pending notification per kind: a new one replaces the kind's earlier one. The header
-        // asks for the same delivery time every frame; a kind already pending for that time is left
-        // as it is, without reading the save file (switching the flag off cancels all first).
+        // asks for the same delivery time every frame; a kind already pending for that time (to the second)
+        // is left as it is, without reading the save file (switching the flag off cancels all first).
         Platform::Task<Domain::System::IResult<bool>> SetLocalNotification(
             std::shared_ptr<const Domain::Notification::ILocalNotification> localNotification,
             Platform::DateTime deliveryTime) override;

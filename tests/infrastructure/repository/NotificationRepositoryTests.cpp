@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "domain/notification/LocalNotification.h"
+#include "platform/core/TimeSpan.h"
 #include "tests/support/repository/DeviceFakes.h"
 #include "tests/support/repository/RepositoryTest.h"
 
@@ -59,11 +60,14 @@ TEST_F(NotificationRepositoryTest, EachKindKeepsOnePendingNotificationWithTheLat
 TEST_F(NotificationRepositoryTest, TheSameTimeAskedEveryFrameIsLeftAsItIsWithoutReadingTheFile) {
     EXPECT_TRUE(Schedule(LocalNotification::TPRecovery(), noon));
     const int loads = save.LoadCount();
+    // The timers' millisecond rounding moves the asked time a little from frame to frame.
     for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_TRUE(Schedule(LocalNotification::TPRecovery(), noon));
+        EXPECT_TRUE(Schedule(LocalNotification::TPRecovery(), noon.AddTicks(frame * 10'000)));
     }
     EXPECT_EQ(save.LoadCount(), loads);
     EXPECT_EQ(manager->schedules, 1);
+    EXPECT_TRUE(Schedule(LocalNotification::TPRecovery(), noon.AddTicks(Platform::TimeSpan::TicksPerSecond)));
+    EXPECT_EQ(manager->schedules, 2);
 }
 
 TEST_F(NotificationRepositoryTest, WithThePushFlagOffNothingIsScheduledOrCancelled) {
