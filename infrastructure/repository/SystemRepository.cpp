@@ -24,11 +24,16 @@
 #include "infrastructure/db/component/StoryPartExt.h"
 #include "infrastructure/db/component/VoiceeEx.h"
 #include "infrastructure/repository/LazyInstance.h"
+#include "infrastructure/repository/cache/AlbumCache.h"
 #include "infrastructure/repository/cache/EventCache.h"
 #include "infrastructure/repository/cache/FightCache.h"
+#include "infrastructure/repository/cache/FighterCache.h"
 #include "infrastructure/repository/cache/IDisposable.h"
+#include "infrastructure/repository/cache/MusicCache.h"
 #include "infrastructure/repository/cache/PlayerCache.h"
 #include "infrastructure/repository/cache/PossessionItemCache.h"
+#include "infrastructure/repository/cache/StillCache.h"
+#include "infrastructure/repository/cache/StoryCache.h"
 #include "infrastructure/repository/cache/TrainingCache.h"
 #include "platform/assets/PackageCache.h"
 #include "platform/async/Task.h"
@@ -68,9 +73,11 @@ void ClearCachedQueries() {
 // The memory caches in the order of the re-initialisation; an instance not made yet is made now.
 void DisposeCaches() {
     Cache::IDisposable* const caches[] = {
-        &Cache::EventCache::Instance(),    &Cache::FightCache::Instance(),
-        &Cache::PlayerCache::Instance(),   &Cache::PossessionItemCache::Instance(),
-        &Cache::TrainingCache::Instance(),
+        &Cache::AlbumCache::Instance(),          &Cache::EventCache::Instance(),
+        &Cache::FightCache::Instance(),          &Cache::FighterCache::Instance(),
+        &Cache::MusicCache::Instance(),          &Cache::PlayerCache::Instance(),
+        &Cache::PossessionItemCache::Instance(), &Cache::StillCache::Instance(),
+        &Cache::StoryCache::Instance(),          &Cache::TrainingCache::Instance(),
     };
     for (Cache::IDisposable* cache : caches) {
         cache->Dispose();

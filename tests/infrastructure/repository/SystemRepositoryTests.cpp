@@ -11,7 +11,9 @@
 #include "domain/player/PlayerFactory.h"
 #include "domain/system/handling/ErrorCode.h"
 #include "infrastructure/db/component/ItemEx.h"
+#include "infrastructure/repository/cache/AlbumCache.h"
 #include "infrastructure/repository/cache/FightCache.h"
+#include "infrastructure/repository/cache/MusicCache.h"
 #include "infrastructure/repository/cache/PlayerCache.h"
 #include "infrastructure/repository/cache/PossessionItemCache.h"
 #include "tests/support/db/TempDirectory.h"
@@ -106,7 +108,11 @@ TEST_F(SystemRepositoryTest, InitEmptiesTheCachedQueriesAndTheMemoryCaches) {
         Domain::Player::Rank(1), Domain::Player::Exp(0), Domain::Player::Exp(39), Domain::Player::Exp(0))));
     auto& items = Cache::PossessionItemCache::Instance();
     Await(items.Store({}));
-    ASSERT_TRUE(player.IsStored() && items.IsStored());
+    auto& music = Cache::MusicCache::Instance();
+    Await(music.Store({}));
+    auto& album = Cache::AlbumCache::Instance();
+    Await(album.StoreAlbumCards({}));
+    ASSERT_TRUE(player.IsStored() && items.IsStored() && music.IsStored() && album.IsStoredAlbumCard());
 
     for (int run = 0; run < 2; ++run) {
         EXPECT_EQ(Await(repository.Init()).AsSuccess()->Result(), 0);
@@ -114,6 +120,8 @@ TEST_F(SystemRepositoryTest, InitEmptiesTheCachedQueriesAndTheMemoryCaches) {
     EXPECT_NE(DB::Component::ItemEx::FetchItems(connection), itemsBefore);
     EXPECT_FALSE(player.IsStored());
     EXPECT_FALSE(items.IsStored());
+    EXPECT_FALSE(music.IsStored());
+    EXPECT_FALSE(album.IsStoredAlbumCard());
     EXPECT_TRUE(Await(Cache::FightCache::Instance().Load()).IsFailure());
 }
 
