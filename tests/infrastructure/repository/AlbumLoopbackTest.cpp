@@ -9,15 +9,15 @@
 #include "infrastructure/repository/AlbumRepository.h"
 #include "platform/core/Settings.h"
 #include "platform/net/CurlWebClient.h"
+#include "tests/infrastructure/repository/PlayLogTest.h"
 #include "tests/support/net/LoopbackHttpServer.h"
-#include "tests/support/repository/RepositoryTest.h"
 
 // One voice play over the real transport: the signed client on curl against a server on 127.0.0.1
 // that refuses the play log.
 namespace VRDA::Infrastructure::Repository {
 namespace {
 
-class AlbumLoopbackTest : public Tests::Support::Repository::RepositoryTest {
+class AlbumLoopbackTest : public Testing::PlayLogTest {
 protected:
     void Answer(const std::string& path, int status, std::string reply) {
         const auto handler = [this, status, reply](const httplib::Request& request,
@@ -58,7 +58,9 @@ TEST_F(AlbumLoopbackTest, AVoicePlayWhoseLogTheServerRefusesStillSucceeds) {
     WriteSettingsFile(directory / "settings.toml", loopback.Url(""));
     Platform::Settings settings({directory / "settings.toml", directory / "no-user-settings.toml"});
     Platform::ScopedSettingsOverride settingsScope(settings);
-    Platform::Net::ScopedWebClientForTesting curl(std::make_shared<Platform::Net::CurlWebClient>());
+    const auto trackedCurl =
+        std::make_shared<Testing::TrackedWebClient>(std::make_shared<Platform::Net::CurlWebClient>());
+    Platform::Net::ScopedWebClientForTesting curl(trackedCurl);
     Domain::Album::IRepository& albums = AlbumRepository::Instance();
 
     ASSERT_TRUE(Await(albums.FetchAllAlbumVoices(true)).IsSuccess());
@@ -66,7 +68,7 @@ TEST_F(AlbumLoopbackTest, AVoicePlayWhoseLogTheServerRefusesStillSucceeds) {
 
     ASSERT_TRUE(heard.IsSuccess()) << heard.AsFailure()->ErrorCode().Value();
     EXPECT_FALSE(heard.AsSuccess()->Result()->IsNew());
-    ASSERT_TRUE(PumpUntil([&] { return Received().size() == 3; }));
+    Settle(*trackedCurl);
     const auto received = Received();
     EXPECT_NE(std::find(received.begin(), received.end(), R"(/album/voice/finish {"voice_id":1001})"),
               received.end());

@@ -10,7 +10,7 @@
 #include "domain/system/handling/ErrorCode.h"
 #include "infrastructure/repository/cache/AlbumCache.h"
 #include "platform/core/Log.h"
-#include "tests/support/repository/RepositoryTest.h"
+#include "tests/infrastructure/repository/PlayLogTest.h"
 #include "tests/support/repository/sets/AlbumSets.h"
 #include "tests/support/repository/sets/CardSets.h"
 #include "tests/support/repository/sets/FighterSets.h"
@@ -50,7 +50,7 @@ VoiceMarks Marks(const std::vector<std::shared_ptr<const Domain::Album::IAlbumVo
     return marks;
 }
 
-class AlbumRepositoryTest : public RepositoryTest {
+class AlbumRepositoryTest : public Testing::PlayLogTest {
 protected:
     AlbumRepositoryTest() {
         // Without fighter 2, card 201 has no place in the card album.
@@ -174,6 +174,7 @@ TEST_F(AlbumRepositoryTest, EveryPlayPostsTheLogAndOnlyANewVoiceIsFinished) {
     EXPECT_EQ(server.Last(VOICE_FINISH).body, R"({"voice_id":511})");
     const auto cached = Await(cache.FindAlbumVoiceById(VoiceId(511)));
     EXPECT_FALSE(cached.AsSuccess()->Result()->IsNew());
+    Settle();
 }
 
 TEST_F(AlbumRepositoryTest, ALogPostThatFaultsNeverReachesThePlayAndIsLoggedAsUnobserved) {

@@ -9,7 +9,7 @@
 #include "infrastructure/repository/AlbumRepository.h"
 #include "infrastructure/repository/FighterRepository.h"
 #include "infrastructure/repository/MusicRepository.h"
-#include "tests/support/repository/RepositoryTest.h"
+#include "tests/infrastructure/repository/PlayLogTest.h"
 #include "usecase/album/AlbumUseCases.h"
 #include "usecase/music/MusicUseCases.h"
 #include "usecase/playablefighter/TapFighterUseCase.h"
@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* LOG = "/log/output";
 
-class CollectionPlaysEndToEndTest : public Tests::Support::Repository::RepositoryTest {
+class CollectionPlaysEndToEndTest : public Testing::PlayLogTest {
 protected:
     CollectionPlaysEndToEndTest() {
         OpenSampleMaster();
@@ -62,6 +62,7 @@ TEST_F(CollectionPlaysEndToEndTest, AVoicePlayIsAnsweredWhileItsLogPostIsStillHe
     EXPECT_EQ(server.Count("/album/voice/finish"), 1u);
     EXPECT_EQ(server.HeldCount(), 1u) << "the log reply is still held back";
     EXPECT_EQ(server.Release(LOG), 1u);
+    Settle();
 }
 
 // Track 1 needs no activation: unlisted, it is unlocked and new.
@@ -78,7 +79,7 @@ TEST_F(CollectionPlaysEndToEndTest, AListenedTrackIsUnlockedWhileItsLogPostIsSti
     EXPECT_EQ(server.Last("/album/music/finish").body, R"({"music_id":1})");
     EXPECT_EQ(server.HeldCount(), 1u);
     server.ReleaseAll();
-    ASSERT_TRUE(PumpUntil([&] { return server.HeldCount() == 0; }));
+    Settle();
     EXPECT_EQ(server.Last(LOG).body, R"({"log_category":2,"id":"1","option":""})");
 }
 

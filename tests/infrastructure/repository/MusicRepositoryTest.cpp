@@ -11,7 +11,7 @@
 #include "domain/system/handling/ErrorCode.h"
 #include "infrastructure/db/CachedQueries.h"
 #include "infrastructure/repository/cache/MusicCache.h"
-#include "tests/support/repository/RepositoryTest.h"
+#include "tests/infrastructure/repository/PlayLogTest.h"
 #include "tests/support/repository/sets/MusicSets.h"
 #include "tests/support/repository/sets/StorySets.h"
 
@@ -42,7 +42,7 @@ States StatesOf(const std::vector<std::shared_ptr<const Domain::Music::IMusic>>&
     return states;
 }
 
-class MusicRepositoryTest : public RepositoryTest {
+class MusicRepositoryTest : public Testing::PlayLogTest {
 protected:
     void Open(std::string sql = {}) {
         OpenMaster(MasterFixture().With(Sets::Stories()).With(Sets::Musics()).Sql(std::move(sql)));
@@ -134,6 +134,7 @@ TEST_F(MusicRepositoryTest, ListeningPostsTheLogEveryTimeAndFinishesOnlyANewTrac
     EXPECT_EQ(Await(repository.ListenedNotification(MusicId(99))).AsFailure()->ErrorCode(),
               ErrorCode::E99999999);
     EXPECT_EQ(server.Count(LOG), logs);
+    Settle();
 }
 
 TEST_F(MusicRepositoryTest, AFailedFinishKeepsTheTrackNewAndAMissingListIsReadFirst) {
@@ -149,7 +150,8 @@ TEST_F(MusicRepositoryTest, AFailedFinishKeepsTheTrackNewAndAMissingListIsReadFi
     EXPECT_EQ(Await(repository.ListenedNotification(MusicId(2))).AsFailure()->ErrorCode().Value(), 21000001);
     EXPECT_EQ(server.Count(LIST), 2u);
     EXPECT_EQ(Await(cache.FindById(MusicId(2))).AsSuccess()->Result()->State(), LockState::NewUnlocked);
-    EXPECT_TRUE(PumpUntil([&] { return server.Count(LOG) == 1; }));
+    Settle();
+    EXPECT_EQ(server.Count(LOG), 1u);
 }
 
 TEST_F(MusicRepositoryTest, AnUnreadablePlayTimeOrARepeatedTrackLeavesTheListNotStored) {
