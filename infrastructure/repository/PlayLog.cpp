@@ -17,13 +17,13 @@ namespace Log = Networking::API::Protocol::Log;
 
 // Everything happens inside the routine, so that any exception faults its task instead of
 // reaching the play that started it.
-Platform::Task<void> PostPlay(Networking::IHttpClient& httpClient, Log::LogCategory category,
+Platform::Task<void> PostPlay(Networking::IHttpClient* httpClient, Log::LogCategory category,
                               std::int32_t id) {
     Log::OutputPostRequest request;
     request.LogCategory = static_cast<std::int32_t>(category);
     request.Id = std::to_string(id);
     request.Option = std::string();
-    Platform::Task<Platform::Net::WebResponse> sent = httpClient.Post(
+    Platform::Task<Platform::Net::WebResponse> sent = httpClient->Post(
         Networking::API::EndPoint::Log::Output, Networking::JsonSerializer::Serialize(request));
     // Awaited only so that a faulted send faults this task; a failed reply is no fault.
     const Platform::Net::WebResponse response = co_await sent;
@@ -34,7 +34,7 @@ Platform::Task<void> PostPlay(Networking::IHttpClient& httpClient, Log::LogCateg
 
 void PlayLog::Send(Networking::IHttpClient& httpClient, Log::LogCategory category, std::int32_t id) {
     // A hot task: it runs on without anyone holding it, and its frame frees itself at the end.
-    Platform::Task<void> posted = PostPlay(httpClient, category, id);
+    Platform::Task<void> posted = PostPlay(&httpClient, category, id);
     (void)posted;
 }
 
