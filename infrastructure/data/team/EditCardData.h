@@ -15,21 +15,22 @@ namespace VRDA::Infrastructure::Data::Team {
 // are false.
 class EditCardData final : public Card::CardData {
 public:
-    EditCardData(std::int32_t id, std::int64_t uid, std::int32_t fighterId, Category cardCategory,
-                 Rarity rarityType, std::int32_t level, std::int32_t limitBreakCount,
-                 std::int32_t awakeningCount, Attribute attributeType, std::int32_t effectValue,
-                 Shared<Card::SkillData> skillData1, Shared<Card::SkillData> skillData2,
-                 Platform::DateTime timeStamp, bool isSpecial, bool isLock,
-                 std::string awakeningBeforeIconResourceId, std::string awakeningAfterIconResourceId,
-                 std::string awakeningBeforeCardImageResourceId,
-                 std::string awakeningAfterCardImageResourceId)
-        : CardData(id, uid, fighterId, cardCategory, rarityType, level, limitBreakCount, awakeningCount,
-                   attributeType, effectValue, timeStamp, isSpecial, isLock, false, false,
-                   std::move(awakeningBeforeIconResourceId), std::move(awakeningAfterIconResourceId)),
-          m_skillData1(std::move(skillData1)),
-          m_skillData2(std::move(skillData2)),
-          m_awakeningBeforeCardImageResourceId(std::move(awakeningBeforeCardImageResourceId)),
-          m_awakeningAfterCardImageResourceId(std::move(awakeningAfterCardImageResourceId)) {}
+    // What the record shows, named at the call: EditCardData({.card = {.id = ...}, .skillData1 = ...}).
+    // The card's isEntry and isFavorite are not read.
+    struct Fields {
+        CardData::Fields card;
+        Shared<Card::SkillData> skillData1;
+        Shared<Card::SkillData> skillData2;
+        std::string awakeningBeforeCardImageResourceId;
+        std::string awakeningAfterCardImageResourceId;
+    };
+
+    explicit EditCardData(Fields fields)
+        : CardData(Placed(std::move(fields.card))),
+          m_skillData1(std::move(fields.skillData1)),
+          m_skillData2(std::move(fields.skillData2)),
+          m_awakeningBeforeCardImageResourceId(std::move(fields.awakeningBeforeCardImageResourceId)),
+          m_awakeningAfterCardImageResourceId(std::move(fields.awakeningAfterCardImageResourceId)) {}
 
     // The card's first and second passive skill.
     const Shared<Card::SkillData>& SkillData1() const noexcept { return m_skillData1; }
@@ -43,6 +44,12 @@ public:
     }
 
 private:
+    static CardData::Fields Placed(CardData::Fields card) {
+        card.isEntry = false;
+        card.isFavorite = false;
+        return card;
+    }
+
     Shared<Card::SkillData> m_skillData1;
     Shared<Card::SkillData> m_skillData2;
     std::string m_awakeningBeforeCardImageResourceId;

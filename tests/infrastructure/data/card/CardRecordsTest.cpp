@@ -19,10 +19,25 @@ using namespace VRDA::Infrastructure::Data;
 using namespace VRDA::Infrastructure::Data::Card;
 
 Shared<CardData> MakeCard(std::int32_t awakeningCount) {
-    return std::make_shared<const CardData>(101, 5001, 1, CardData::Category::Normal, CardData::Rarity::SSR,
-                                            40, 1, awakeningCount, CardData::Attribute::Strike, 155,
-                                            Platform::DateTime(), false, false, false, false,
-                                            "card_0101_icon_0", "card_0101_icon_1");
+    return std::make_shared<const CardData>(CardData::Fields{
+        .id = 101,
+        .uid = 5001,
+        .fighterId = 1,
+        .cardCategory = CardData::Category::Normal,
+        .rarityType = CardData::Rarity::SSR,
+        .level = 40,
+        .limitBreakCount = 1,
+        .awakeningCount = awakeningCount,
+        .attributeType = CardData::Attribute::Strike,
+        .effectValue = 155,
+        .timeStamp = Platform::DateTime(),
+        .isSpecial = false,
+        .isLock = false,
+        .isEntry = false,
+        .isFavorite = false,
+        .awakeningBeforeIconResourceId = "card_0101_icon_0",
+        .awakeningAfterIconResourceId = "card_0101_icon_1",
+    });
 }
 
 TEST(CardDataTest, IsAwakenFromTheAwakeningCount) {

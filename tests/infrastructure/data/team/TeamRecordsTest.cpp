@@ -68,9 +68,29 @@ TEST(EditCardDataTest, FillsTheCardAndLeavesPlacementFlagsFalse) {
     const Platform::DateTime acquired(2020, 4, 1, 12, 0, 0);
     auto skill1 =
         std::make_shared<const Card::SkillData>(2, "攻撃力アップ", Card::SkillData::Type::AtkUp, true, "s1");
-    const EditCardData card(101, 5001, 3, Card::CardData::Category::Memorial, Card::CardData::Rarity::SR, 40,
-                            2, 1, Card::CardData::Attribute::Vital, 15, skill1, nullptr, acquired, true, true,
-                            "icon_0", "icon_1", "thumb_0", "thumb_1");
+    const EditCardData card({
+        .card = {.id = 101,
+                 .uid = 5001,
+                 .fighterId = 3,
+                 .cardCategory = Card::CardData::Category::Memorial,
+                 .rarityType = Card::CardData::Rarity::SR,
+                 .level = 40,
+                 .limitBreakCount = 2,
+                 .awakeningCount = 1,
+                 .attributeType = Card::CardData::Attribute::Vital,
+                 .effectValue = 15,
+                 .timeStamp = acquired,
+                 .isSpecial = true,
+                 .isLock = true,
+                 .isEntry = true,  // team editing places cards itself
+                 .isFavorite = true,
+                 .awakeningBeforeIconResourceId = "icon_0",
+                 .awakeningAfterIconResourceId = "icon_1"},
+        .skillData1 = skill1,
+        .skillData2 = nullptr,
+        .awakeningBeforeCardImageResourceId = "thumb_0",
+        .awakeningAfterCardImageResourceId = "thumb_1",
+    });
     EXPECT_FALSE(card.IsEntry());
     EXPECT_FALSE(card.IsFavorite());
     EXPECT_TRUE(card.IsLock());
