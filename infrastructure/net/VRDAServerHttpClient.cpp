@@ -39,6 +39,10 @@ Platform::Task<WebResponse> VRDAServerHttpClient::Post(std::string url, std::str
 }
 
 Platform::Task<HttpHeaders> VRDAServerHttpClient::GetHttpHeaders(std::string body) {
+    return MergedHeaders(std::move(body));
+}
+
+Platform::Task<HttpHeaders> VRDAServerHttpClient::MergedHeaders(std::string body) {
     HttpHeaders headers;
     const HttpHeaders defaults = DefaultHeaders();
     Platform::Task<HttpHeaders> customTask = CreateCustomHeaders(std::move(body));
@@ -57,15 +61,8 @@ Platform::Task<WebResponse> VRDAServerHttpClient::Send(HttpMethod method, std::s
     WebRequest request;
     request.method = method;
     request.url = BuildUrl(path);
-    const HttpHeaders defaults = DefaultHeaders();
-    Platform::Task<HttpHeaders> customTask = CreateCustomHeaders(body);
-    const HttpHeaders custom = co_await customTask;
-    for (const auto& [name, value] : defaults) {
-        request.headers.Set(name, value);
-    }
-    for (const auto& [name, value] : custom) {
-        request.headers.Set(name, value);
-    }
+    Platform::Task<HttpHeaders> headers = MergedHeaders(body);
+    request.headers = co_await headers;
     if (method == HttpMethod::Post) {
         request.body = std::move(body);
     }

@@ -39,6 +39,8 @@ protected:
 private:
     Platform::Task<Platform::Net::WebResponse> Send(Platform::Net::HttpMethod method, std::string path,
                                                     std::string body);
+    // The default headers, then the custom ones for body over them.
+    Platform::Task<Platform::Net::HttpHeaders> MergedHeaders(std::string body);
     static void RebaseClock(const Platform::Net::WebResponse& response);
 };
 
