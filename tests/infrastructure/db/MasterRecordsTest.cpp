@@ -6,6 +6,7 @@
 
 #include "domain/system/Datetime.h"
 #include "domain/system/handling/ErrorCode.h"
+#include "tests/infrastructure/db/RecordTableChecks.h"
 #include "tests/support/db/FixtureDatabase.h"
 #include "tests/support/db/TempDirectory.h"
 
@@ -28,24 +29,7 @@ TEST_F(SampleMasterTest, EveryTableReadsWithTheColumnsItsRecordMaps) {
     ForEachMasterRecord([&]<class Record>(std::type_identity<Record>) {
         const auto& map = Record::Map();
         SCOPED_TRACE(map.Table());
-
-        std::set<std::string> fileColumns;
-        auto info = m_db->Prepare("SELECT name FROM pragma_table_info(?1)");
-        info.Bind(1, map.Table());
-        while (info.Step()) {
-            fileColumns.insert(info.GetText(0));
-        }
-        std::set<std::string> mapped;
-        for (const auto& column : map.ColumnInfos()) {
-            mapped.insert(column.name);
-        }
-        EXPECT_EQ(fileColumns, mapped);
-
-        auto count = m_db->Prepare("SELECT count(*) FROM \"" + map.Table() + "\"");
-        ASSERT_TRUE(count.Step());
-        std::vector<Record> rows = map.ReadAll(*m_db);
-        EXPECT_FALSE(rows.empty());
-        EXPECT_EQ(static_cast<std::int64_t>(rows.size()), count.GetInt64(0));
+        VRDA::Tests::DB::ExpectTableReadsWithItsColumns<Record>(*m_db);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "tests/infrastructure/db/RecordTableChecks.h"
 #include "tests/support/db/FixtureDatabase.h"
 #include "tests/support/db/TempDirectory.h"
 
@@ -36,24 +37,7 @@ TEST_F(SampleResourceTest, HoldsExactlyTheTablesOfTheRecordsAndEachReadsWithItsC
         const auto& map = Record::Map();
         SCOPED_TRACE(map.Table());
         mappedTables.insert(map.Table());
-
-        std::set<std::string> fileColumns;
-        auto info = m_db->Prepare("SELECT name FROM pragma_table_info(?1)");
-        info.Bind(1, map.Table());
-        while (info.Step()) {
-            fileColumns.insert(info.GetText(0));
-        }
-        std::set<std::string> mapped;
-        for (const auto& column : map.ColumnInfos()) {
-            mapped.insert(column.name);
-        }
-        EXPECT_EQ(fileColumns, mapped);
-
-        auto count = m_db->Prepare("SELECT count(*) FROM \"" + map.Table() + "\"");
-        ASSERT_TRUE(count.Step());
-        std::vector<Record> rows = map.ReadAll(*m_db);
-        EXPECT_FALSE(rows.empty());
-        EXPECT_EQ(static_cast<std::int64_t>(rows.size()), count.GetInt64(0));
+        VRDA::Tests::DB::ExpectTableReadsWithItsColumns<Record>(*m_db);
     });
     EXPECT_EQ(mappedTables.size(), 38u);
     EXPECT_EQ(TableNames(*m_db), mappedTables);
