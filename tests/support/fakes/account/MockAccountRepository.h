@@ -9,6 +9,10 @@ namespace VRDA::Tests::Support {
 // The external login of one service.
 class MockAccountRepository : public Domain::Account::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockAccountRepository();
+    ~MockAccountRepository() override;
+
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Transfer::LinkToken>>), Open, (), (override));
 };
 

@@ -10,6 +10,10 @@ namespace VRDA::Tests::Support {
 
 class MockAlbumRepository : public Domain::Album::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockAlbumRepository();
+    ~MockAlbumRepository() override;
+
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Album::FetchAllAlbumCardsResult>>),
                 FetchAllAlbumCards, (bool isClearCache), (override));
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Album::FetchAllAlbumVoicesResult>>),

@@ -11,6 +11,10 @@ namespace VRDA::Tests::Support {
 
 class MockAssetBundleRepository : public Domain::AssetBundle::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockAssetBundleRepository();
+    ~MockAssetBundleRepository() override;
+
     using Kind = Domain::AssetBundle::Type::IType;
     using Names = std::vector<Domain::AssetBundle::Name>;
     using DownloadInfo = std::shared_ptr<const Domain::AssetBundle::IDownloadInfo>;

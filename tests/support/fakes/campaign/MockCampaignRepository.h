@@ -8,6 +8,10 @@ namespace VRDA::Tests::Support {
 
 class MockCampaignRepository : public Domain::Campaign::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockCampaignRepository();
+    ~MockCampaignRepository() override;
+
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Campaign::FetchAllResult>>), FetchAll, (),
                 (override));
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Campaign::FetchOpenCampaignsResult>>),

@@ -12,6 +12,10 @@ namespace VRDA::Tests::Support {
 // A master card whose answers a test scripts.
 class MockCard : public Domain::Card::ICard {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockCard();
+    ~MockCard() override;
+
     MOCK_METHOD(Domain::Card::CardId, Id, (), (const, override));
     MOCK_METHOD(Domain::Fighter::FighterId, FighterId, (), (const, override));
     MOCK_METHOD(Domain::Card::Attribute::IType, Attribute, (), (const, override));

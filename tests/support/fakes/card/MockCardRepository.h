@@ -12,6 +12,10 @@ namespace VRDA::Tests::Support {
 // The master-card repository.
 class MockCardRepository : public Domain::Card::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockCardRepository();
+    ~MockCardRepository() override;
+
     using Card = std::shared_ptr<const Domain::Card::ICard>;
     using CardIds = std::vector<Domain::Card::CardId>;
 

@@ -11,6 +11,10 @@ namespace VRDA::Tests::Support {
 
 class MockEventRepository : public Domain::Event::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockEventRepository();
+    ~MockEventRepository() override;
+
     using ActiveEvent = std::shared_ptr<const Domain::Event::IActiveEvent>;
     using OutbreakFight = std::shared_ptr<const Domain::Event::IOutbreakFight>;
     using EnemyStatuses = std::vector<EnemyStatus>;

@@ -11,6 +11,10 @@ namespace VRDA::Tests::Support {
 
 class MockFightRepository : public Domain::Fight::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockFightRepository();
+    ~MockFightRepository() override;
+
     using FighterIds = std::vector<Domain::Fighter::FighterId>;
     using Positions = std::vector<Domain::Fight::Position::IType>;
     using MyCards = std::vector<std::shared_ptr<const Domain::MyCard::ICard>>;

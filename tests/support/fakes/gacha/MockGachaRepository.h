@@ -12,6 +12,10 @@ namespace VRDA::Tests::Support {
 // The gacha repository.
 class MockGachaRepository : public Domain::Gacha::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockGachaRepository();
+    ~MockGachaRepository() override;
+
     using Items = std::vector<std::shared_ptr<const Domain::PossessionItem::IItem>>;
 
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Gacha::FetchEnablesResult>>), FetchEnables,

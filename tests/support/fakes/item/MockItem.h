@@ -11,6 +11,10 @@ namespace VRDA::Tests::Support {
 // A master item whose answers a test scripts.
 class MockItem : public Domain::Item::IItem {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockItem();
+    ~MockItem() override;
+
     MOCK_METHOD(Domain::Item::ItemId, Id, (), (const, override));
     MOCK_METHOD(const GroupMap&, Types, (), (const, override));
     MOCK_METHOD(const Domain::Item::Name&, Name, (), (const, override));

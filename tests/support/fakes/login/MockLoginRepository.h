@@ -10,6 +10,10 @@ namespace VRDA::Tests::Support {
 
 class MockLoginRepository : public Domain::Login::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockLoginRepository();
+    ~MockLoginRepository() override;
+
     using LoginInfo = std::shared_ptr<const Domain::Login::ILoginInfo>;
 
     MOCK_METHOD((Platform::Task<Domain::System::IResult<bool>>), Exists, (), (override));

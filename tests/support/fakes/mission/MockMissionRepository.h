@@ -9,6 +9,10 @@ namespace VRDA::Tests::Support {
 // The mission repository.
 class MockMissionRepository : public Domain::Mission::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockMissionRepository();
+    ~MockMissionRepository() override;
+
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Mission::FetchMissionDataResult>>),
                 FetchMissionData, (), (override));
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Mission::ReceiveMissionRewardResult>>),

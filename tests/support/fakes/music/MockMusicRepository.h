@@ -11,6 +11,10 @@ namespace VRDA::Tests::Support {
 // The music-room repository.
 class MockMusicRepository : public Domain::Music::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockMusicRepository();
+    ~MockMusicRepository() override;
+
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Music::FetchMusicDataResult>>),
                 FetchMusicData, (bool isClearCache), (override));
     MOCK_METHOD((Platform::Task<Domain::System::IResult<std::shared_ptr<const Domain::Music::IMusic>>>),

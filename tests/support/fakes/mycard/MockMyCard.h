@@ -13,6 +13,10 @@ namespace VRDA::Tests::Support {
 // An owned card whose answers a test scripts.
 class MockMyCard : public Domain::MyCard::ICard {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockMyCard();
+    ~MockMyCard() override;
+
     using Card = std::shared_ptr<const Domain::MyCard::ICard>;
 
     MOCK_METHOD(Domain::MyCard::CardId, Id, (), (const, override));

@@ -12,6 +12,10 @@ namespace VRDA::Tests::Support {
 // The owned-card repository.
 class MockMyCardRepository : public Domain::MyCard::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockMyCardRepository();
+    ~MockMyCardRepository() override;
+
     using Card = std::shared_ptr<const Domain::MyCard::ICard>;
     using CardIds = std::vector<Domain::MyCard::CardId>;
     using MasterCardIds = std::vector<Domain::Card::CardId>;

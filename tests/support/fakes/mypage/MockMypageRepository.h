@@ -11,6 +11,10 @@ namespace VRDA::Tests::Support {
 // The home screen repository.
 class MockMypageRepository : public Domain::Mypage::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockMypageRepository();
+    ~MockMypageRepository() override;
+
     using Mypage = std::shared_ptr<const Domain::Mypage::IMypage>;
 
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Mypage>>), GetMypage, (), (override));

@@ -10,6 +10,10 @@ namespace VRDA::Tests::Support {
 
 class MockNotificationRepository : public Domain::Notification::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockNotificationRepository();
+    ~MockNotificationRepository() override;
+
     using Notification = std::shared_ptr<const Domain::Notification::ILocalNotification>;
 
     MOCK_METHOD((Platform::Task<Domain::System::IResult<bool>>), SetLocalNotification,

@@ -12,6 +12,10 @@ namespace VRDA::Tests::Support {
 // A player's fighter whose answers a test scripts.
 class MockPlayableFighter : public Domain::PlayableFighter::IFighter {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockPlayableFighter();
+    ~MockPlayableFighter() override;
+
     using Fighter = std::shared_ptr<const Domain::PlayableFighter::IFighter>;
 
     MOCK_METHOD(Domain::Fighter::FighterId, Id, (), (const, override));

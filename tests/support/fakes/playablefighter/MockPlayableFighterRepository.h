@@ -11,6 +11,10 @@ namespace VRDA::Tests::Support {
 
 class MockPlayableFighterRepository : public Domain::PlayableFighter::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockPlayableFighterRepository();
+    ~MockPlayableFighterRepository() override;
+
     using Fighter = std::shared_ptr<const Domain::PlayableFighter::IFighter>;
     using FighterIds = std::vector<Domain::Fighter::FighterId>;
 

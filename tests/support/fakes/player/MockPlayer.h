@@ -12,6 +12,10 @@ namespace VRDA::Tests::Support {
 // A player header whose answers a test scripts.
 class MockPlayer : public Domain::Player::IPlayer {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockPlayer();
+    ~MockPlayer() override;
+
     MOCK_METHOD(Domain::Player::Rank, Rank, (), (const, override));
     MOCK_METHOD(Domain::Player::Exp, Exp, (), (const, override));
     MOCK_METHOD(Domain::Player::Exp, MinExp, (), (const, override));

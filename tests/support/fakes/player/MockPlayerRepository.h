@@ -10,6 +10,10 @@ namespace VRDA::Tests::Support {
 
 class MockPlayerRepository : public Domain::Player::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockPlayerRepository();
+    ~MockPlayerRepository() override;
+
     using UserInfo = std::shared_ptr<const Domain::Player::IUserInfo>;
     using Player = std::shared_ptr<const Domain::Player::IPlayer>;
 

@@ -11,6 +11,10 @@ namespace VRDA::Tests::Support {
 // A profile whose answers a test scripts.
 class MockUserInfo : public Domain::Player::IUserInfo {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockUserInfo();
+    ~MockUserInfo() override;
+
     MOCK_METHOD(const Domain::Login::UserIdHash&, UserHash, (), (const, override));
     MOCK_METHOD(const Domain::Player::Name&, Name, (), (const, override));
     MOCK_METHOD(const Domain::Player::Birthday&, Birthday, (), (const, override));

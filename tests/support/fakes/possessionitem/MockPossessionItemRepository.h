@@ -10,6 +10,10 @@ namespace VRDA::Tests::Support {
 
 class MockPossessionItemRepository : public Domain::PossessionItem::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockPossessionItemRepository();
+    ~MockPossessionItemRepository() override;
+
     using Item = std::shared_ptr<const Domain::PossessionItem::IItem>;
 
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::PossessionItem::FetchAllResult>>), FetchAll,

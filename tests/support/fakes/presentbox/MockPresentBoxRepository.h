@@ -11,6 +11,10 @@ namespace VRDA::Tests::Support {
 // The present-box repository.
 class MockPresentBoxRepository : public Domain::PresentBox::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockPresentBoxRepository();
+    ~MockPresentBoxRepository() override;
+
     using Ids = std::vector<Domain::PresentBox::PresentBoxId>;
 
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::PresentBox::FetchAllPresentBoxesResult>>),

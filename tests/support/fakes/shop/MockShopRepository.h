@@ -13,6 +13,10 @@ namespace VRDA::Tests::Support {
 // The shop repository.
 class MockShopRepository : public Domain::Shop::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockShopRepository();
+    ~MockShopRepository() override;
+
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Shop::BirthInfo>>), RegestAge,
                 (Domain::Shop::BirthInfo birthInfo), (override));
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Shop::FetchAllProductsResult>>),

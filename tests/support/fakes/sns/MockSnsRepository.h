@@ -9,6 +9,10 @@ namespace VRDA::Tests::Support {
 // The messenger repository, online or offline.
 class MockSnsRepository : public Domain::Sns::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockSnsRepository();
+    ~MockSnsRepository() override;
+
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Sns::FetchSnsCharacterDataResult>>),
                 FetchSnsCharacterData, (), (override));
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Sns::FetchSnsStampDataResult>>),

@@ -11,6 +11,10 @@ namespace VRDA::Tests::Support {
 // The still-album repository.
 class MockStillRepository : public Domain::Still::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockStillRepository();
+    ~MockStillRepository() override;
+
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Still::FetchAllResult>>), FetchAll,
                 (bool isClearCache), (override));
     MOCK_METHOD((Platform::Task<Domain::System::IResult<std::shared_ptr<const Domain::Still::IStill>>>),

@@ -12,6 +12,10 @@ namespace VRDA::Tests::Support {
 // A story episode whose answers a test scripts.
 class MockEpisode : public Domain::Story::IEpisode {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockEpisode();
+    ~MockEpisode() override;
+
     using Episode = std::shared_ptr<const Domain::Story::IEpisode>;
 
     MOCK_METHOD(Domain::Story::EpisodeId, Id, (), (const, override));

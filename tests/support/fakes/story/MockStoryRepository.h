@@ -11,6 +11,10 @@ namespace VRDA::Tests::Support {
 
 class MockStoryRepository : public Domain::Story::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockStoryRepository();
+    ~MockStoryRepository() override;
+
     using FighterIds = std::vector<Domain::Fighter::FighterId>;
     using EventIds = std::vector<Domain::Event::EventId>;
     using ChapterIds = std::vector<Domain::Story::ChapterId>;

@@ -11,6 +11,10 @@ namespace VRDA::Tests::Support {
 
 class MockGameSystemRepository : public Domain::System::GameSystem::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockGameSystemRepository();
+    ~MockGameSystemRepository() override;
+
     using Version = const Domain::System::ExecuteVersion*;
     using Battery = std::optional<Domain::System::BatteryLevel>;
 

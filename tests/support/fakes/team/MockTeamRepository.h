@@ -11,6 +11,10 @@ namespace VRDA::Tests::Support {
 
 class MockTeamRepository : public Domain::Team::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockTeamRepository();
+    ~MockTeamRepository() override;
+
     using Fighters = std::vector<std::shared_ptr<const Domain::PlayableFighter::IFighter>>;
     using Cards = std::vector<std::shared_ptr<const Domain::Card::ICard>>;
     using MyCards = std::vector<std::shared_ptr<const Domain::MyCard::ICard>>;

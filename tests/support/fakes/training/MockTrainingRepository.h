@@ -11,6 +11,10 @@ namespace VRDA::Tests::Support {
 
 class MockTrainingRepository : public Domain::Training::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockTrainingRepository();
+    ~MockTrainingRepository() override;
+
     using Training = std::shared_ptr<Domain::Training::ITraining>;
     using FighterIds = std::vector<Domain::Fighter::FighterId>;
 

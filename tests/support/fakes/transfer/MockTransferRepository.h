@@ -11,6 +11,10 @@ namespace VRDA::Tests::Support {
 
 class MockTransferRepository : public Domain::Transfer::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockTransferRepository();
+    ~MockTransferRepository() override;
+
     using HeaderInfo = std::shared_ptr<const Domain::Transfer::IUserHeaderInfo>;
     using OtherAccount = std::optional<Domain::Transfer::FindTransferUserDataTransferTypeResult>;
 

@@ -12,6 +12,10 @@ namespace VRDA::Tests::Support {
 // The user repository: menu counts, card capacity and rank experience bands.
 class MockUserRepository : public Domain::User::IRepository {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockUserRepository();
+    ~MockUserRepository() override;
+
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::User::NotificationCountTable>>),
                 FetchNotificationInfo, (), (override));
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::User::CardCapacity>>), GetCardCapacity, (),

@@ -9,6 +9,10 @@ namespace VRDA::Tests::Support {
 // The save file as the contact page reads it.
 class MockSaveDataConnection : public UseCase::Web::ISaveDataConnection {
 public:
+    // Out of line: the mock methods are compiled once, with these, instead of in every test.
+    MockSaveDataConnection();
+    ~MockSaveDataConnection() override;
+
     MOCK_METHOD(bool, Exists, (), (override));
     MOCK_METHOD((Platform::Task<Data>), Load, (), (override));
 };

@@ -1,0 +1,8 @@
+#include "tests/support/fakes/event/MockEventRepository.h"
+
+namespace VRDA::Tests::Support {
+
+MockEventRepository::MockEventRepository() = default;
+MockEventRepository::~MockEventRepository() = default;
+
+}  // namespace VRDA::Tests::Support

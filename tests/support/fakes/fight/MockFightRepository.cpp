@@ -1,0 +1,8 @@
+#include "tests/support/fakes/fight/MockFightRepository.h"
+
+namespace VRDA::Tests::Support {
+
+MockFightRepository::MockFightRepository() = default;
+MockFightRepository::~MockFightRepository() = default;
+
+}  // namespace VRDA::Tests::Support

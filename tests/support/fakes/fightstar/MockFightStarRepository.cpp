@@ -1,0 +1,8 @@
+#include "tests/support/fakes/fightstar/MockFightStarRepository.h"
+
+namespace VRDA::Tests::Support {
+
+MockFightStarRepository::MockFightStarRepository() = default;
+MockFightStarRepository::~MockFightStarRepository() = default;
+
+}  // namespace VRDA::Tests::Support

@@ -1,0 +1,8 @@
+#include "tests/support/fakes/login/MockLoginRepository.h"
+
+namespace VRDA::Tests::Support {
+
+MockLoginRepository::MockLoginRepository() = default;
+MockLoginRepository::~MockLoginRepository() = default;
+
+}  // namespace VRDA::Tests::Support

@@ -1,0 +1,8 @@
+#include "tests/support/fakes/mission/MockMissionRepository.h"
+
+namespace VRDA::Tests::Support {
+
+MockMissionRepository::MockMissionRepository() = default;
+MockMissionRepository::~MockMissionRepository() = default;
+
+}  // namespace VRDA::Tests::Support

@@ -1,0 +1,8 @@
+#include "tests/support/fakes/music/MockMusicRepository.h"
+
+namespace VRDA::Tests::Support {
+
+MockMusicRepository::MockMusicRepository() = default;
+MockMusicRepository::~MockMusicRepository() = default;
+
+}  // namespace VRDA::Tests::Support

@@ -1,0 +1,8 @@
+#include "tests/support/fakes/player/MockPlayerRepository.h"
+
+namespace VRDA::Tests::Support {
+
+MockPlayerRepository::MockPlayerRepository() = default;
+MockPlayerRepository::~MockPlayerRepository() = default;
+
+}  // namespace VRDA::Tests::Support

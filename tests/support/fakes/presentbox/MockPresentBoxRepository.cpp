@@ -1,0 +1,8 @@
+#include "tests/support/fakes/presentbox/MockPresentBoxRepository.h"
+
+namespace VRDA::Tests::Support {
+
+MockPresentBoxRepository::MockPresentBoxRepository() = default;
+MockPresentBoxRepository::~MockPresentBoxRepository() = default;
+
+}  // namespace VRDA::Tests::Support

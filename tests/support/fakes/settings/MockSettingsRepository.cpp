@@ -1,0 +1,8 @@
+#include "tests/support/fakes/settings/MockSettingsRepository.h"
+
+namespace VRDA::Tests::Support {
+
+MockSettingsRepository::MockSettingsRepository() = default;
+MockSettingsRepository::~MockSettingsRepository() = default;
+
+}  // namespace VRDA::Tests::Support

@@ -1,0 +1,8 @@
+#include "tests/support/fakes/shop/MockShopRepository.h"
+
+namespace VRDA::Tests::Support {
+
+MockShopRepository::MockShopRepository() = default;
+MockShopRepository::~MockShopRepository() = default;
+
+}  // namespace VRDA::Tests::Support

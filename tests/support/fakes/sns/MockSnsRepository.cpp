@@ -1,0 +1,8 @@
+#include "tests/support/fakes/sns/MockSnsRepository.h"
+
+namespace VRDA::Tests::Support {
+
+MockSnsRepository::MockSnsRepository() = default;
+MockSnsRepository::~MockSnsRepository() = default;
+
+}  // namespace VRDA::Tests::Support

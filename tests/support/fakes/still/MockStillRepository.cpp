@@ -1,0 +1,8 @@
+#include "tests/support/fakes/still/MockStillRepository.h"
+
+namespace VRDA::Tests::Support {
+
+MockStillRepository::MockStillRepository() = default;
+MockStillRepository::~MockStillRepository() = default;
+
+}  // namespace VRDA::Tests::Support

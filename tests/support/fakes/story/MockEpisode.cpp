@@ -1,0 +1,8 @@
+#include "tests/support/fakes/story/MockEpisode.h"
+
+namespace VRDA::Tests::Support {
+
+MockEpisode::MockEpisode() = default;
+MockEpisode::~MockEpisode() = default;
+
+}  // namespace VRDA::Tests::Support

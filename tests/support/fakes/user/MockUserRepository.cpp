@@ -1,0 +1,8 @@
+#include "tests/support/fakes/user/MockUserRepository.h"
+
+namespace VRDA::Tests::Support {
+
+MockUserRepository::MockUserRepository() = default;
+MockUserRepository::~MockUserRepository() = default;
+
+}  // namespace VRDA::Tests::Support
