@@ -26,3 +26,18 @@ using EventRankingRewardBorderGetResponse_RankingRewardGetResponseFormatter =
 
 }  // namespace
    // VRDA::Infrastructure::Networking::API::Formatters::VRDA::Infrastructure::Networking::API::Protocol::Event
+
+// Compiled once, in EventFormatters.cpp, instead of in every file that reads or writes these messages.
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Event::EventIndexGetResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Event::EventIndexGetResponse::CurrentBattleGetRequest>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Event::EventRankingGetResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Event::EventRankingGetResponse::RankingGetResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Event::EventRankingRewardBorderGetResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Event::EventRankingRewardBorderGetResponse::
+        RankingRewardGetResponse>;

@@ -40,3 +40,33 @@ using FighterVoiceGetResponse_ActivateGetResponseFormatter =
 
 }  // namespace
    // VRDA::Infrastructure::Networking::API::Formatters::VRDA::Infrastructure::Networking::API::Protocol::Fighter
+
+// Compiled once, in FighterFormatters.cpp, instead of in every file that reads or writes these messages.
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Fighter::FighterListGetResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Fighter::FighterListGetResponse::FighterGetResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Fighter::FighterFavoriteGetResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Fighter::FighterFavoritePostRequest>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Fighter::FighterFavoritePostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Fighter::FighterFavoriteRemovePostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Fighter::FighterGrowthGetResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Fighter::FighterInteractionTapPostRequest>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Fighter::FighterInteractionTapPostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Fighter::FighterInteractionTapPostResponse::
+        InteractionTapTimePostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Fighter::FighterInteractionTapPostResponse::
+        FighterPostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Fighter::FighterVoiceGetResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Fighter::FighterVoiceGetResponse::ActivateGetResponse>;

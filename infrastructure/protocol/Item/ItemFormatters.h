@@ -32,3 +32,26 @@ using UseRecoveryItemPostResponse_ItemResponseFormatter =
 
 }  // namespace
    // VRDA::Infrastructure::Networking::API::Formatters::VRDA::Infrastructure::Networking::API::Protocol::Item
+
+// Compiled once, in ItemFormatters.cpp, instead of in every file that reads or writes these messages.
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Item::ItemListGetResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Item::ItemListGetResponse::ItemGetResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Item::CardAbilityImproverListGetResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Item::CardAbilityImproverListGetResponse::
+        TrophyGetResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Item::CardAbilityImproverListGetResponse::
+        DumbbellGetResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Item::CardAbilityImproverListGetResponse::
+        ItemGetResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Item::UseRecoveryItemPostRequest>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Item::UseRecoveryItemPostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Item::UseRecoveryItemPostResponse::ItemResponse>;

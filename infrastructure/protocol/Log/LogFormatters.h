@@ -13,3 +13,7 @@ using OutputPostRequestFormatter = ::VRDA::Infrastructure::Networking::API::Reso
 
 }  // namespace
    // VRDA::Infrastructure::Networking::API::Formatters::VRDA::Infrastructure::Networking::API::Protocol::Log
+
+// Compiled once, in LogFormatters.cpp, instead of in every file that reads or writes these messages.
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Log::OutputPostRequest>;

@@ -17,3 +17,10 @@ using GrantPostResponse_SpecialBonusListPostResponseFormatter =
 
 }  // namespace
    // VRDA::Infrastructure::Networking::API::Formatters::VRDA::Infrastructure::Networking::API::Protocol::LoginBonus
+
+// Compiled once, in LoginBonusFormatters.cpp, instead of in every file that reads or writes these messages.
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::LoginBonus::GrantPostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::LoginBonus::GrantPostResponse::
+        SpecialBonusListPostResponse>;

@@ -22,3 +22,14 @@ using MissionReceivePostResponse_BadgePostResponseFormatter =
 
 }  // namespace
    // VRDA::Infrastructure::Networking::API::Formatters::VRDA::Infrastructure::Networking::API::Protocol::Mission
+
+// Compiled once, in MissionFormatters.cpp, instead of in every file that reads or writes these messages.
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Mission::MissionListGetResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Mission::MissionReceivePostRequest>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Mission::MissionReceivePostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Mission::MissionReceivePostResponse::
+        BadgePostResponse>;

@@ -60,3 +60,66 @@ using OutbreakBattleCancelPostResponseFormatter = Formatter<Messages::OutbreakBa
 
 }  // namespace
    // VRDA::Infrastructure::Networking::API::Formatters::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle
+
+// Compiled once, in OutbreakBattleFormatters.cpp, instead of in every file that reads or writes these
+// messages.
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleStartPostRequest>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleStartPostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleStartPostResponse::
+        AttackPostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleStartPostResponse::
+        PassiveSkillPostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleStartPostResponse::
+        SpecialSkillResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleStartPostResponse::
+        AllyPostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleStartPostResponse::
+        EnemyPostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleCurrentGetResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleCurrentGetResponse::
+        FighterGetRequest>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleCurrentGetResponse::
+        EnemieGetRequest>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleFinishPostRequest>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleFinishPostRequest::
+        EnemyStatusGetRequest>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleFinishPostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleFinishPostResponse::
+        ActionPointPostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleFinishPostResponse::
+        UserPostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleFinishPostResponse::
+        FighterPostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleFinishPostResponse::
+        StoryPostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleFinishPostResponse::
+        RewardPostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleFinishPostResponse::
+        EventPointPostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleRetirePostRequest>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleRetirePostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleCancelPostRequest>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleCancelPostResponse>;

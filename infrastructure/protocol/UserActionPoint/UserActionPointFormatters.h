@@ -16,3 +16,10 @@ using RecoveryBPPostResponseFormatter = ::VRDA::Infrastructure::Networking::API:
 
 }  // namespace
    // VRDA::Infrastructure::Networking::API::Formatters::VRDA::Infrastructure::Networking::API::Protocol::UserActionPoint
+
+// Compiled once, in UserActionPointFormatters.cpp, instead of in every file that reads or writes these
+// messages.
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::UserActionPoint::RecoveryAPPostResponse>;
+extern template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::UserActionPoint::RecoveryBPPostResponse>;

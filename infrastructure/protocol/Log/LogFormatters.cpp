@@ -1,0 +1,4 @@
+#include "infrastructure/protocol/Log/LogFormatters.h"
+
+template class ::VRDA::Infrastructure::Networking::API::Resolvers::MessageFormatter<
+    ::VRDA::Infrastructure::Networking::API::Protocol::Log::OutputPostRequest>;
