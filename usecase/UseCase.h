@@ -28,6 +28,9 @@ template <class ResultType, class ProtocolDomainType>
 class UseCase {
 public:
     using Answer = Domain::System::IResult<ResultType>;
+    // The arguments, for the explicit instantiation beside each use case.
+    using InstanceResult = ResultType;
+    using InstanceProtocol = ProtocolDomainType;
 
     UseCase() = default;
     virtual ~UseCase() = default;

@@ -71,3 +71,12 @@ Platform::Task<GetAlbumInfoUseCase::Answer> GetAlbumInfoUseCase::ExecuteImpl(Voi
 }
 
 }  // namespace VRDA::UseCase::Album
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Album::FetchAlbumCardUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Album::FetchAlbumCardUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Album::FetchAlbumVoiceUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Album::FetchAlbumVoiceUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Album::FetchStillUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Album::FetchStillUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Album::GetAlbumInfoUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Album::GetAlbumInfoUseCase::InstanceProtocol>;

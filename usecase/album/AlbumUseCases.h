@@ -200,3 +200,15 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Album
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Album::FetchAlbumCardUseCase::InstanceResult,
+    ::VRDA::UseCase::Album::FetchAlbumCardUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Album::FetchAlbumVoiceUseCase::InstanceResult,
+    ::VRDA::UseCase::Album::FetchAlbumVoiceUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Album::FetchStillUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Album::FetchStillUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Album::GetAlbumInfoUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Album::GetAlbumInfoUseCase::InstanceProtocol>;

@@ -114,3 +114,15 @@ NamesTask MusicNames(IRepository& bundles, Domain::Music::IRepository& musics, s
 }
 
 }  // namespace VRDA::UseCase::AssetBundle
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::AssetBundle::CheckMusicDownloadUseCase::InstanceResult,
+    ::VRDA::UseCase::AssetBundle::CheckMusicDownloadUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::AssetBundle::CheckStoryVoiceDownloadUseCase::InstanceResult,
+    ::VRDA::UseCase::AssetBundle::CheckStoryVoiceDownloadUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::AssetBundle::DownloadMusicUseCase::InstanceResult,
+                                        ::VRDA::UseCase::AssetBundle::DownloadMusicUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::AssetBundle::DownloadStoryVoiceUseCase::InstanceResult,
+    ::VRDA::UseCase::AssetBundle::DownloadStoryVoiceUseCase::InstanceProtocol>;

@@ -124,3 +124,17 @@ private:
 };
 
 }  // namespace VRDA::UseCase::AssetBundle
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::AssetBundle::CheckMusicDownloadUseCase::InstanceResult,
+    ::VRDA::UseCase::AssetBundle::CheckMusicDownloadUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::AssetBundle::CheckStoryVoiceDownloadUseCase::InstanceResult,
+    ::VRDA::UseCase::AssetBundle::CheckStoryVoiceDownloadUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::AssetBundle::DownloadMusicUseCase::InstanceResult,
+    ::VRDA::UseCase::AssetBundle::DownloadMusicUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::AssetBundle::DownloadStoryVoiceUseCase::InstanceResult,
+    ::VRDA::UseCase::AssetBundle::DownloadStoryVoiceUseCase::InstanceProtocol>;

@@ -27,3 +27,6 @@ Platform::Task<GetDefaultDetailUseCase::Answer> GetDefaultDetailUseCase::Execute
 }
 
 }  // namespace VRDA::UseCase::Card
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Card::GetDefaultDetailUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Card::GetDefaultDetailUseCase::InstanceProtocol>;

@@ -57,3 +57,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Card
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Card::GetDefaultDetailUseCase::InstanceResult,
+    ::VRDA::UseCase::Card::GetDefaultDetailUseCase::InstanceProtocol>;

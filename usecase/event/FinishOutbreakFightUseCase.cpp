@@ -44,3 +44,6 @@ Platform::Task<FinishOutbreakFightUseCase::Answer> FinishOutbreakFightUseCase::E
 }
 
 }  // namespace VRDA::UseCase::Event
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Event::FinishOutbreakFightUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Event::FinishOutbreakFightUseCase::InstanceProtocol>;

@@ -95,3 +95,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Event
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Event::FinishOutbreakFightUseCase::InstanceResult,
+    ::VRDA::UseCase::Event::FinishOutbreakFightUseCase::InstanceProtocol>;

@@ -28,3 +28,6 @@ Platform::Task<GetActiveEventUseCase::Answer> GetActiveEventUseCase::ExecuteImpl
 }
 
 }  // namespace VRDA::UseCase::Event
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Event::GetActiveEventUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Event::GetActiveEventUseCase::InstanceProtocol>;

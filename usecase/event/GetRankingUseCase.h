@@ -42,3 +42,7 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Event
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Event::GetRankingUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Event::GetRankingUseCase::InstanceProtocol>;

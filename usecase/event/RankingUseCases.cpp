@@ -28,3 +28,8 @@ Platform::Task<GetRankingRewardUseCase::Answer> GetRankingRewardUseCase::Execute
 }
 
 }  // namespace VRDA::UseCase::Event
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Event::GetRankingRewardUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Event::GetRankingRewardUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Event::GetRankingUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Event::GetRankingUseCase::InstanceProtocol>;

@@ -18,3 +18,6 @@ Platform::Task<RetireOutbreakFightUseCase::Answer> RetireOutbreakFightUseCase::E
 }
 
 }  // namespace VRDA::UseCase::Event
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Event::RetireOutbreakFightUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Event::RetireOutbreakFightUseCase::InstanceProtocol>;

@@ -24,3 +24,6 @@ Platform::Task<StartOutbreakFightUseCase::Answer> StartOutbreakFightUseCase::Exe
 }
 
 }  // namespace VRDA::UseCase::Event
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Event::StartOutbreakFightUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Event::StartOutbreakFightUseCase::InstanceProtocol>;

@@ -85,3 +85,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Event
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Event::StartOutbreakFightUseCase::InstanceResult,
+    ::VRDA::UseCase::Event::StartOutbreakFightUseCase::InstanceProtocol>;

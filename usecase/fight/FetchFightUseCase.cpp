@@ -20,3 +20,6 @@ Platform::Task<FetchFightUseCase::Answer> FetchFightUseCase::ExecuteImpl(
 }
 
 }  // namespace VRDA::UseCase::Fight
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Fight::FetchFightUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Fight::FetchFightUseCase::InstanceProtocol>;

@@ -65,3 +65,7 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Fight
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Fight::FetchFightUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Fight::FetchFightUseCase::InstanceProtocol>;

@@ -15,3 +15,6 @@ Platform::Task<FightAttackResultUseCase::Answer> FightAttackResultUseCase::Execu
 }
 
 }  // namespace VRDA::UseCase::Fight
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Fight::FightAttackResultUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Fight::FightAttackResultUseCase::InstanceProtocol>;

@@ -38,3 +38,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Fight
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Fight::FightAttackResultUseCase::InstanceResult,
+    ::VRDA::UseCase::Fight::FightAttackResultUseCase::InstanceProtocol>;

@@ -74,3 +74,6 @@ Platform::Task<FightFinishUseCase::Answer> FightFinishUseCase::ExecuteImpl(Fight
 }
 
 }  // namespace VRDA::UseCase::Fight
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Fight::FightFinishUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Fight::FightFinishUseCase::InstanceProtocol>;

@@ -161,3 +161,7 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Fight
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Fight::FightFinishUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Fight::FightFinishUseCase::InstanceProtocol>;

@@ -25,3 +25,6 @@ Platform::Task<FightStartUseCase::Answer> FightStartUseCase::ExecuteImpl(FightSt
 }
 
 }  // namespace VRDA::UseCase::Fight
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Fight::FightStartUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Fight::FightStartUseCase::InstanceProtocol>;

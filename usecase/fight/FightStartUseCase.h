@@ -80,3 +80,7 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Fight
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Fight::FightStartUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Fight::FightStartUseCase::InstanceProtocol>;

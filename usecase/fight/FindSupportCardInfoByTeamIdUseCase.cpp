@@ -54,3 +54,7 @@ Platform::Task<FindSupportCardInfoByTeamIdUseCase::Answer> FindSupportCardInfoBy
 }
 
 }  // namespace VRDA::UseCase::Fight
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Fight::FindSupportCardInfoByTeamIdUseCase::InstanceResult,
+    ::VRDA::UseCase::Fight::FindSupportCardInfoByTeamIdUseCase::InstanceProtocol>;

@@ -72,3 +72,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Fight
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Fight::FindSupportCardInfoByTeamIdUseCase::InstanceResult,
+    ::VRDA::UseCase::Fight::FindSupportCardInfoByTeamIdUseCase::InstanceProtocol>;

@@ -17,3 +17,6 @@ Platform::Task<GetTeamNumUseCase::Answer> GetTeamNumUseCase::ExecuteImpl(
 }
 
 }  // namespace VRDA::UseCase::Fight
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Fight::GetTeamNumUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Fight::GetTeamNumUseCase::InstanceProtocol>;

@@ -136,3 +136,10 @@ Platform::Task<PlaySelectTicketUseCase::Answer> PlaySelectTicketUseCase::Execute
 }
 
 }  // namespace VRDA::UseCase::Gacha
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Gacha::FetchGachaInfosUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Gacha::FetchGachaInfosUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Gacha::DrawUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Gacha::DrawUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Gacha::PlaySelectTicketUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Gacha::PlaySelectTicketUseCase::InstanceProtocol>;

@@ -194,3 +194,13 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Gacha
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Gacha::FetchGachaInfosUseCase::InstanceResult,
+    ::VRDA::UseCase::Gacha::FetchGachaInfosUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Gacha::DrawUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Gacha::DrawUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Gacha::PlaySelectTicketUseCase::InstanceResult,
+    ::VRDA::UseCase::Gacha::PlaySelectTicketUseCase::InstanceProtocol>;

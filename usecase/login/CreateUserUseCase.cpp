@@ -36,3 +36,6 @@ Domain::System::IResult<CreateUserUseCaseInput> CreateUserProtocol::Impl::ToUseC
 }
 
 }  // namespace VRDA::UseCase::Login
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Login::CreateUserUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Login::CreateUserUseCase::InstanceProtocol>;

@@ -71,3 +71,7 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Login
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Login::CreateUserUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Login::CreateUserUseCase::InstanceProtocol>;

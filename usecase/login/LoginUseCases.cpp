@@ -15,3 +15,6 @@ namespace VRDA::UseCase::Login {
 }
 
 }  // namespace VRDA::UseCase::Login
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Login::GetLoginBonusUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Login::GetLoginBonusUseCase::InstanceProtocol>;

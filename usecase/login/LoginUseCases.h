@@ -88,3 +88,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Login
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Login::GetLoginBonusUseCase::InstanceResult,
+    ::VRDA::UseCase::Login::GetLoginBonusUseCase::InstanceProtocol>;

@@ -38,3 +38,12 @@ Platform::Task<ReceiveMissionRewardsAllUseCase::Answer> ReceiveMissionRewardsAll
 }
 
 }  // namespace VRDA::UseCase::Mission
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Mission::FetchMissionUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Mission::FetchMissionUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Mission::ReceiveMissionRewardsUseCase::InstanceResult,
+    ::VRDA::UseCase::Mission::ReceiveMissionRewardsUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Mission::ReceiveMissionRewardsAllUseCase::InstanceResult,
+    ::VRDA::UseCase::Mission::ReceiveMissionRewardsAllUseCase::InstanceProtocol>;

@@ -117,3 +117,14 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Mission
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Mission::FetchMissionUseCase::InstanceResult,
+    ::VRDA::UseCase::Mission::FetchMissionUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Mission::ReceiveMissionRewardsUseCase::InstanceResult,
+    ::VRDA::UseCase::Mission::ReceiveMissionRewardsUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Mission::ReceiveMissionRewardsAllUseCase::InstanceResult,
+    ::VRDA::UseCase::Mission::ReceiveMissionRewardsAllUseCase::InstanceProtocol>;

@@ -13,3 +13,6 @@ Platform::Task<GetMusicListUseCase::Answer> GetMusicListUseCase::ExecuteImpl(
 }
 
 }  // namespace VRDA::UseCase::Music
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Music::GetMusicListUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Music::GetMusicListUseCase::InstanceProtocol>;

@@ -68,3 +68,7 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Music
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Music::GetMusicListUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Music::GetMusicListUseCase::InstanceProtocol>;

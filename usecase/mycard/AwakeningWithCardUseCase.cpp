@@ -32,3 +32,6 @@ Platform::Task<AwakeningWithCardUseCase::Answer> AwakeningWithCardUseCase::Execu
 }
 
 }  // namespace VRDA::UseCase::MyCard
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::MyCard::AwakeningWithCardUseCase::InstanceResult,
+                                        ::VRDA::UseCase::MyCard::AwakeningWithCardUseCase::InstanceProtocol>;

@@ -33,3 +33,6 @@ Platform::Task<AwakeningWithItemUseCase::Answer> AwakeningWithItemUseCase::Execu
 }
 
 }  // namespace VRDA::UseCase::MyCard
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::MyCard::AwakeningWithItemUseCase::InstanceResult,
+                                        ::VRDA::UseCase::MyCard::AwakeningWithItemUseCase::InstanceProtocol>;

@@ -96,3 +96,6 @@ CalculateAwakeningUseCase::FindMaterialCards(std::shared_ptr<const Domain::MyCar
 }
 
 }  // namespace VRDA::UseCase::MyCard
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::MyCard::CalculateAwakeningUseCase::InstanceResult,
+                                        ::VRDA::UseCase::MyCard::CalculateAwakeningUseCase::InstanceProtocol>;

@@ -50,3 +50,7 @@ Platform::Task<CalculateLimitbreakUseCase::Answer> CalculateLimitbreakUseCase::E
 }
 
 }  // namespace VRDA::UseCase::MyCard
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::MyCard::CalculateLimitbreakUseCase::InstanceResult,
+    ::VRDA::UseCase::MyCard::CalculateLimitbreakUseCase::InstanceProtocol>;

@@ -55,3 +55,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::MyCard
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::MyCard::CalculateLimitbreakUseCase::InstanceResult,
+    ::VRDA::UseCase::MyCard::CalculateLimitbreakUseCase::InstanceProtocol>;

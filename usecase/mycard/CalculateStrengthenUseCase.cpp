@@ -51,3 +51,7 @@ Platform::Task<CalculateStrengthenUseCase::Answer> CalculateStrengthenUseCase::E
 }
 
 }  // namespace VRDA::UseCase::MyCard
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::MyCard::CalculateStrengthenUseCase::InstanceResult,
+    ::VRDA::UseCase::MyCard::CalculateStrengthenUseCase::InstanceProtocol>;

@@ -50,3 +50,6 @@ Platform::Task<FetchCardsUseCase::Answer> FetchCardsUseCase::ExecuteImpl(
 }
 
 }  // namespace VRDA::UseCase::MyCard
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::MyCard::FetchCardsUseCase::InstanceResult,
+                                        ::VRDA::UseCase::MyCard::FetchCardsUseCase::InstanceProtocol>;

@@ -30,3 +30,6 @@ Platform::Task<GetDetailUseCase::Answer> GetDetailUseCase::ExecuteImpl(Domain::M
 }
 
 }  // namespace VRDA::UseCase::MyCard
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::MyCard::GetDetailUseCase::InstanceResult,
+                                        ::VRDA::UseCase::MyCard::GetDetailUseCase::InstanceProtocol>;

@@ -31,3 +31,6 @@ Platform::Task<LimitbreakUseCase::Answer> LimitbreakUseCase::ExecuteImpl(Domain:
 }
 
 }  // namespace VRDA::UseCase::MyCard
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::MyCard::LimitbreakUseCase::InstanceResult,
+                                        ::VRDA::UseCase::MyCard::LimitbreakUseCase::InstanceProtocol>;

@@ -60,3 +60,7 @@ private:
 };
 
 }  // namespace VRDA::UseCase::MyCard
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::MyCard::LimitbreakUseCase::InstanceResult,
+                                               ::VRDA::UseCase::MyCard::LimitbreakUseCase::InstanceProtocol>;

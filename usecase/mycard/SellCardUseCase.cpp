@@ -72,3 +72,8 @@ Platform::Task<GetSellPriceUseCase::Answer> GetSellPriceUseCase::ExecuteImpl(
 }
 
 }  // namespace VRDA::UseCase::MyCard
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::MyCard::SellCardUseCase::InstanceResult,
+                                        ::VRDA::UseCase::MyCard::SellCardUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::MyCard::GetSellPriceUseCase::InstanceResult,
+                                        ::VRDA::UseCase::MyCard::GetSellPriceUseCase::InstanceProtocol>;

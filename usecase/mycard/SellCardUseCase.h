@@ -127,3 +127,10 @@ private:
 };
 
 }  // namespace VRDA::UseCase::MyCard
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::MyCard::SellCardUseCase::InstanceResult,
+                                               ::VRDA::UseCase::MyCard::SellCardUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::MyCard::GetSellPriceUseCase::InstanceResult,
+    ::VRDA::UseCase::MyCard::GetSellPriceUseCase::InstanceProtocol>;

@@ -39,3 +39,6 @@ Platform::Task<StrengthenUseCase::Answer> StrengthenUseCase::ExecuteImpl(Strengt
 }
 
 }  // namespace VRDA::UseCase::MyCard
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::MyCard::StrengthenUseCase::InstanceResult,
+                                        ::VRDA::UseCase::MyCard::StrengthenUseCase::InstanceProtocol>;

@@ -80,3 +80,7 @@ private:
 };
 
 }  // namespace VRDA::UseCase::MyCard
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::MyCard::StrengthenUseCase::InstanceResult,
+                                               ::VRDA::UseCase::MyCard::StrengthenUseCase::InstanceProtocol>;

@@ -10,3 +10,7 @@ Platform::Task<GetFighterListUseCase::Answer> GetFighterListUseCase::ExecuteImpl
 }
 
 }  // namespace VRDA::UseCase::PlayableFighter
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::PlayableFighter::GetFighterListUseCase::InstanceResult,
+    ::VRDA::UseCase::PlayableFighter::GetFighterListUseCase::InstanceProtocol>;

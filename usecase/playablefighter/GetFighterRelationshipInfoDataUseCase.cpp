@@ -35,3 +35,7 @@ GetFighterRelationshipInfoDataUseCase::ExecuteImpl(Domain::Fighter::FighterId id
 }
 
 }  // namespace VRDA::UseCase::PlayableFighter
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::PlayableFighter::GetFighterRelationshipInfoDataUseCase::InstanceResult,
+    ::VRDA::UseCase::PlayableFighter::GetFighterRelationshipInfoDataUseCase::InstanceProtocol>;

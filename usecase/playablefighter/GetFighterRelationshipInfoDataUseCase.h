@@ -78,3 +78,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::PlayableFighter
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::PlayableFighter::GetFighterRelationshipInfoDataUseCase::InstanceResult,
+    ::VRDA::UseCase::PlayableFighter::GetFighterRelationshipInfoDataUseCase::InstanceProtocol>;

@@ -25,3 +25,7 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Player
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Player::GetProfileUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Player::GetProfileUseCase::InstanceProtocol>;

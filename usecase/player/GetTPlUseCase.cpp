@@ -20,3 +20,6 @@ namespace VRDA::UseCase::Player {
 }
 
 }  // namespace VRDA::UseCase::Player
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Player::GetTPlUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Player::GetTPlUseCase::InstanceProtocol>;

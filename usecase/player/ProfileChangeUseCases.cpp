@@ -26,3 +26,14 @@ namespace VRDA::UseCase::Player {
 }
 
 }  // namespace VRDA::UseCase::Player
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Player::RenamePlayerUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Player::RenamePlayerUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Player::RenameAvatarFirstNameUseCase::InstanceResult,
+    ::VRDA::UseCase::Player::RenameAvatarFirstNameUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Player::RenameAvatarLastNameUseCase::InstanceResult,
+    ::VRDA::UseCase::Player::RenameAvatarLastNameUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Player::RegisterBirthdayUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Player::RegisterBirthdayUseCase::InstanceProtocol>;

@@ -111,3 +111,17 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Player
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Player::RenamePlayerUseCase::InstanceResult,
+    ::VRDA::UseCase::Player::RenamePlayerUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Player::RenameAvatarFirstNameUseCase::InstanceResult,
+    ::VRDA::UseCase::Player::RenameAvatarFirstNameUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Player::RenameAvatarLastNameUseCase::InstanceResult,
+    ::VRDA::UseCase::Player::RenameAvatarLastNameUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Player::RegisterBirthdayUseCase::InstanceResult,
+    ::VRDA::UseCase::Player::RegisterBirthdayUseCase::InstanceProtocol>;

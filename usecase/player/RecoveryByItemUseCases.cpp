@@ -56,3 +56,8 @@ ItemPtr UsedItem(const ItemPtr& before, std::int32_t restored, Domain::Possessio
 }
 
 }  // namespace VRDA::UseCase::Player
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Player::RecoveryFPByItemUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Player::RecoveryFPByItemUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Player::RecoveryTPByItemUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Player::RecoveryTPByItemUseCase::InstanceProtocol>;

@@ -61,3 +61,11 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Player
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Player::RecoveryFPByItemUseCase::InstanceResult,
+    ::VRDA::UseCase::Player::RecoveryFPByItemUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Player::RecoveryTPByItemUseCase::InstanceResult,
+    ::VRDA::UseCase::Player::RecoveryTPByItemUseCase::InstanceProtocol>;

@@ -38,3 +38,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::PossessionItem
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::PossessionItem::FetchPossessionItemsUseCase::InstanceResult,
+    ::VRDA::UseCase::PossessionItem::FetchPossessionItemsUseCase::InstanceProtocol>;

@@ -47,3 +47,10 @@ Platform::Task<FindPossessionItemsUseCase::Answer> FindPossessionItemsUseCase::E
 }
 
 }  // namespace VRDA::UseCase::PossessionItem
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::PossessionItem::FetchPossessionItemsUseCase::InstanceResult,
+    ::VRDA::UseCase::PossessionItem::FetchPossessionItemsUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::PossessionItem::FindPossessionItemsUseCase::InstanceResult,
+    ::VRDA::UseCase::PossessionItem::FindPossessionItemsUseCase::InstanceProtocol>;

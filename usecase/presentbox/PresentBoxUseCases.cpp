@@ -85,3 +85,10 @@ Platform::Task<ReceivePresentBoxUseCase::Answer> ReceivePresentBoxUseCase::Execu
 }
 
 }  // namespace VRDA::UseCase::PresentBox
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::PresentBox::FetchPresentBoxesUseCase::InstanceResult,
+    ::VRDA::UseCase::PresentBox::FetchPresentBoxesUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::PresentBox::ReceivePresentBoxUseCase::InstanceResult,
+    ::VRDA::UseCase::PresentBox::ReceivePresentBoxUseCase::InstanceProtocol>;

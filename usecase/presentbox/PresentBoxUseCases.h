@@ -149,3 +149,11 @@ private:
 };
 
 }  // namespace VRDA::UseCase::PresentBox
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::PresentBox::FetchPresentBoxesUseCase::InstanceResult,
+    ::VRDA::UseCase::PresentBox::FetchPresentBoxesUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::PresentBox::ReceivePresentBoxUseCase::InstanceResult,
+    ::VRDA::UseCase::PresentBox::ReceivePresentBoxUseCase::InstanceProtocol>;

@@ -25,3 +25,6 @@ SaveSettingProtocol::Impl::ToUseCaseProtocol() const {
 }
 
 }  // namespace VRDA::UseCase::Settings
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Settings::SaveSettingUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Settings::SaveSettingUseCase::InstanceProtocol>;

@@ -75,3 +75,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Settings
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Settings::SaveSettingUseCase::InstanceResult,
+    ::VRDA::UseCase::Settings::SaveSettingUseCase::InstanceProtocol>;

@@ -58,3 +58,11 @@ Platform::Task<PurchaseCardCapacityUseCase::Answer> PurchaseCardCapacityUseCase:
 }
 
 }  // namespace VRDA::UseCase::Shop
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Shop::FetchProductUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Shop::FetchProductUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Shop::GetCardCapacityProductUseCase::InstanceResult,
+    ::VRDA::UseCase::Shop::GetCardCapacityProductUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Shop::PurchaseCardCapacityUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Shop::PurchaseCardCapacityUseCase::InstanceProtocol>;

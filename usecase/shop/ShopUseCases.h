@@ -206,3 +206,13 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Shop
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Shop::FetchProductUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Shop::FetchProductUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Shop::GetCardCapacityProductUseCase::InstanceResult,
+    ::VRDA::UseCase::Shop::GetCardCapacityProductUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Shop::PurchaseCardCapacityUseCase::InstanceResult,
+    ::VRDA::UseCase::Shop::PurchaseCardCapacityUseCase::InstanceProtocol>;

@@ -30,3 +30,6 @@ Platform::Task<FetchEventListUseCase::Answer> FetchEventListUseCase::ExecuteImpl
 }
 
 }  // namespace VRDA::UseCase::Story
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Story::FetchEventListUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Story::FetchEventListUseCase::InstanceProtocol>;

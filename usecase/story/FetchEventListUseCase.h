@@ -52,3 +52,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Story
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Story::FetchEventListUseCase::InstanceResult,
+    ::VRDA::UseCase::Story::FetchEventListUseCase::InstanceProtocol>;

@@ -16,3 +16,7 @@ Platform::Task<FetchMainStoryChapterUseCase::Answer> FetchMainStoryChapterUseCas
 }
 
 }  // namespace VRDA::UseCase::Story
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Story::FetchMainStoryChapterUseCase::InstanceResult,
+    ::VRDA::UseCase::Story::FetchMainStoryChapterUseCase::InstanceProtocol>;

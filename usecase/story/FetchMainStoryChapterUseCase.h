@@ -41,3 +41,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Story
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Story::FetchMainStoryChapterUseCase::InstanceResult,
+    ::VRDA::UseCase::Story::FetchMainStoryChapterUseCase::InstanceProtocol>;

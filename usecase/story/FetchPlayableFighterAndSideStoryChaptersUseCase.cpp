@@ -18,3 +18,7 @@ FetchPlayableFighterAndSideStoryChaptersUseCase::ExecuteImpl(
 }
 
 }  // namespace VRDA::UseCase::Story
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Story::FetchPlayableFighterAndSideStoryChaptersUseCase::InstanceResult,
+    ::VRDA::UseCase::Story::FetchPlayableFighterAndSideStoryChaptersUseCase::InstanceProtocol>;

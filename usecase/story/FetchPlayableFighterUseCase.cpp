@@ -17,3 +17,7 @@ Platform::Task<FetchPlayableFighterUseCase::Answer> FetchPlayableFighterUseCase:
 }
 
 }  // namespace VRDA::UseCase::Story
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Story::FetchPlayableFighterUseCase::InstanceResult,
+    ::VRDA::UseCase::Story::FetchPlayableFighterUseCase::InstanceProtocol>;

@@ -44,3 +44,7 @@ Platform::Task<FindCardStoryInfoByFighterIdUseCase::Answer> FindCardStoryInfoByF
 }
 
 }  // namespace VRDA::UseCase::Story
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Story::FindCardStoryInfoByFighterIdUseCase::InstanceResult,
+    ::VRDA::UseCase::Story::FindCardStoryInfoByFighterIdUseCase::InstanceProtocol>;

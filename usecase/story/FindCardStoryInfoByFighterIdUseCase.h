@@ -71,3 +71,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Story
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Story::FindCardStoryInfoByFighterIdUseCase::InstanceResult,
+    ::VRDA::UseCase::Story::FindCardStoryInfoByFighterIdUseCase::InstanceProtocol>;

@@ -22,3 +22,7 @@ Platform::Task<FindEpisodesByCardIdUseCase::Answer> FindEpisodesByCardIdUseCase:
 }
 
 }  // namespace VRDA::UseCase::Story
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Story::FindEpisodesByCardIdUseCase::InstanceResult,
+    ::VRDA::UseCase::Story::FindEpisodesByCardIdUseCase::InstanceProtocol>;

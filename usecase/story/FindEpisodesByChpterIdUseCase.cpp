@@ -13,3 +13,7 @@ Platform::Task<FindEpisodesByChpterIdUseCase::Answer> FindEpisodesByChpterIdUseC
 }
 
 }  // namespace VRDA::UseCase::Story
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Story::FindEpisodesByChpterIdUseCase::InstanceResult,
+    ::VRDA::UseCase::Story::FindEpisodesByChpterIdUseCase::InstanceProtocol>;

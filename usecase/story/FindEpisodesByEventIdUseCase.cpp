@@ -12,3 +12,7 @@ Platform::Task<FindEpisodesByEventIdUseCase::Answer> FindEpisodesByEventIdUseCas
 }
 
 }  // namespace VRDA::UseCase::Story
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Story::FindEpisodesByEventIdUseCase::InstanceResult,
+    ::VRDA::UseCase::Story::FindEpisodesByEventIdUseCase::InstanceProtocol>;

@@ -33,3 +33,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Story
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Story::FindEpisodesByEventIdUseCase::InstanceResult,
+    ::VRDA::UseCase::Story::FindEpisodesByEventIdUseCase::InstanceProtocol>;

@@ -22,3 +22,7 @@ Platform::Task<FindEpisodesByFighterIdUseCase::Answer> FindEpisodesByFighterIdUs
 }
 
 }  // namespace VRDA::UseCase::Story
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Story::FindEpisodesByFighterIdUseCase::InstanceResult,
+    ::VRDA::UseCase::Story::FindEpisodesByFighterIdUseCase::InstanceProtocol>;

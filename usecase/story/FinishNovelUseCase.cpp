@@ -52,3 +52,6 @@ Platform::Task<FinishNovelUseCase::Answer> FinishNovelUseCase::ExecuteImpl(Finis
 }
 
 }  // namespace VRDA::UseCase::Story
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Story::FinishNovelUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Story::FinishNovelUseCase::InstanceProtocol>;

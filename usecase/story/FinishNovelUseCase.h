@@ -114,3 +114,7 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Story
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Story::FinishNovelUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Story::FinishNovelUseCase::InstanceProtocol>;

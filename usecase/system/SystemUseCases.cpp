@@ -17,3 +17,6 @@ namespace VRDA::UseCase::System {
 }
 
 }  // namespace VRDA::UseCase::System
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::System::ClearCacheUseCase::InstanceResult,
+                                        ::VRDA::UseCase::System::ClearCacheUseCase::InstanceProtocol>;

@@ -95,3 +95,7 @@ private:
 };
 
 }  // namespace VRDA::UseCase::System
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::System::ClearCacheUseCase::InstanceResult,
+                                               ::VRDA::UseCase::System::ClearCacheUseCase::InstanceProtocol>;

@@ -51,3 +51,6 @@ Platform::Task<AutoManageFightTeamUseCase::Answer> AutoManageFightTeamUseCase::E
 }
 
 }  // namespace VRDA::UseCase::Team
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Team::AutoManageFightTeamUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Team::AutoManageFightTeamUseCase::InstanceProtocol>;

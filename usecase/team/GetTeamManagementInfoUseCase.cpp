@@ -76,3 +76,7 @@ Platform::Task<GetTeamManagementInfoUseCase::Answer> GetTeamManagementInfoUseCas
 }
 
 }  // namespace VRDA::UseCase::Team
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Team::GetTeamManagementInfoUseCase::InstanceResult,
+    ::VRDA::UseCase::Team::GetTeamManagementInfoUseCase::InstanceProtocol>;

@@ -125,3 +125,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Team
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Team::GetTeamManagementInfoUseCase::InstanceResult,
+    ::VRDA::UseCase::Team::GetTeamManagementInfoUseCase::InstanceProtocol>;

@@ -35,3 +35,6 @@ Platform::Task<ManageFavoriteCardUseCase::Answer> ManageFavoriteCardUseCase::Exe
 }
 
 }  // namespace VRDA::UseCase::Team
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Team::ManageFavoriteCardUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Team::ManageFavoriteCardUseCase::InstanceProtocol>;

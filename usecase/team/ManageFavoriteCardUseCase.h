@@ -49,3 +49,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Team
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Team::ManageFavoriteCardUseCase::InstanceResult,
+    ::VRDA::UseCase::Team::ManageFavoriteCardUseCase::InstanceProtocol>;

@@ -49,3 +49,6 @@ Platform::Task<ManageFightTeamUseCase::Answer> ManageFightTeamUseCase::ExecuteIm
 }
 
 }  // namespace VRDA::UseCase::Team
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Team::ManageFightTeamUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Team::ManageFightTeamUseCase::InstanceProtocol>;

@@ -38,3 +38,6 @@ Platform::Task<ManageTrainingTeamUseCase::Answer> ManageTrainingTeamUseCase::Exe
 }
 
 }  // namespace VRDA::UseCase::Team
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Team::ManageTrainingTeamUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Team::ManageTrainingTeamUseCase::InstanceProtocol>;

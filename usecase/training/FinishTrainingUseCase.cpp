@@ -52,3 +52,6 @@ Platform::Task<FinishTrainingUseCase::Answer> FinishTrainingUseCase::ExecuteImpl
 }
 
 }  // namespace VRDA::UseCase::Training
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Training::FinishTrainingUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Training::FinishTrainingUseCase::InstanceProtocol>;

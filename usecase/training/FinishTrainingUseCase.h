@@ -39,3 +39,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Training
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Training::FinishTrainingUseCase::InstanceResult,
+    ::VRDA::UseCase::Training::FinishTrainingUseCase::InstanceProtocol>;

@@ -42,3 +42,7 @@ Platform::Task<GetTrainingListInfoDataUseCase::Answer> GetTrainingListInfoDataUs
 }
 
 }  // namespace VRDA::UseCase::Training
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Training::GetTrainingListInfoDataUseCase::InstanceResult,
+    ::VRDA::UseCase::Training::GetTrainingListInfoDataUseCase::InstanceProtocol>;

@@ -75,3 +75,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Training
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Training::GetTrainingListInfoDataUseCase::InstanceResult,
+    ::VRDA::UseCase::Training::GetTrainingListInfoDataUseCase::InstanceProtocol>;

@@ -39,3 +39,6 @@ Platform::Task<StartTrainingUseCase::Answer> StartTrainingUseCase::ExecuteImpl(
 }
 
 }  // namespace VRDA::UseCase::Training
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Training::StartTrainingUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Training::StartTrainingUseCase::InstanceProtocol>;

@@ -31,3 +31,6 @@ Platform::Task<TrainingUseCase::Answer> TrainingUseCase::ExecuteImpl(
 }
 
 }  // namespace VRDA::UseCase::Training
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Training::TrainingUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Training::TrainingUseCase::InstanceProtocol>;

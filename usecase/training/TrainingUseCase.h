@@ -53,3 +53,7 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Training
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Training::TrainingUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Training::TrainingUseCase::InstanceProtocol>;

@@ -107,3 +107,18 @@ ConfirmTransferUserDataByTransferTypeUseCase::ExecuteImpl(Domain::Transfer::Tran
 }
 
 }  // namespace VRDA::UseCase::Transfer
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Transfer::FetchTransferDataUseCase::InstanceResult,
+    ::VRDA::UseCase::Transfer::FetchTransferDataUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Transfer::RegisterTransferPasswordUseCase::InstanceResult,
+    ::VRDA::UseCase::Transfer::RegisterTransferPasswordUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Transfer::ConfirmTransferUserDataByTransferTypeUseCase::InstanceResult,
+    ::VRDA::UseCase::Transfer::ConfirmTransferUserDataByTransferTypeUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Transfer::RegisterUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Transfer::RegisterUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Transfer::UnRegisterTransferUseCase::InstanceResult,
+    ::VRDA::UseCase::Transfer::UnRegisterTransferUseCase::InstanceProtocol>;

@@ -113,3 +113,19 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Transfer
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Transfer::FetchTransferDataUseCase::InstanceResult,
+    ::VRDA::UseCase::Transfer::FetchTransferDataUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Transfer::RegisterTransferPasswordUseCase::InstanceResult,
+    ::VRDA::UseCase::Transfer::RegisterTransferPasswordUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Transfer::ConfirmTransferUserDataByTransferTypeUseCase::InstanceResult,
+    ::VRDA::UseCase::Transfer::ConfirmTransferUserDataByTransferTypeUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Transfer::RegisterUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Transfer::RegisterUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Transfer::UnRegisterTransferUseCase::InstanceResult,
+    ::VRDA::UseCase::Transfer::UnRegisterTransferUseCase::InstanceProtocol>;

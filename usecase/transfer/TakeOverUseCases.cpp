@@ -23,3 +23,10 @@ ConfirmTransferUserDataExternalServiceUseCase::ExecuteImpl(Domain::Transfer::Tra
 }
 
 }  // namespace VRDA::UseCase::Transfer
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Transfer::ConfirmTransferUserDataExternalServiceUseCase::InstanceResult,
+    ::VRDA::UseCase::Transfer::ConfirmTransferUserDataExternalServiceUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Transfer::TransferByExternalAccountUseCase::InstanceResult,
+    ::VRDA::UseCase::Transfer::TransferByExternalAccountUseCase::InstanceProtocol>;

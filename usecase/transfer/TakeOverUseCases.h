@@ -89,3 +89,11 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Transfer
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Transfer::ConfirmTransferUserDataExternalServiceUseCase::InstanceResult,
+    ::VRDA::UseCase::Transfer::ConfirmTransferUserDataExternalServiceUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Transfer::TransferByExternalAccountUseCase::InstanceResult,
+    ::VRDA::UseCase::Transfer::TransferByExternalAccountUseCase::InstanceProtocol>;

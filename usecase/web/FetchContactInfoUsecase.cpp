@@ -59,3 +59,6 @@ Output DeviceOnly(Domain::System::ModelName model, Domain::System::OSVersion os)
 }
 
 }  // namespace VRDA::UseCase::Web
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Web::FetchContactInfoUsecase::InstanceResult,
+                                        ::VRDA::UseCase::Web::FetchContactInfoUsecase::InstanceProtocol>;

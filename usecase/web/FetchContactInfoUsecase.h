@@ -57,3 +57,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Web
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Web::FetchContactInfoUsecase::InstanceResult,
+    ::VRDA::UseCase::Web::FetchContactInfoUsecase::InstanceProtocol>;
