@@ -124,15 +124,25 @@ std::shared_ptr<const Data::Fight::SupportInfoData> ConvertToSupportInfo(
                 thumbnails, "CardThumbnailImage", "resource_code " + code + " awakened",
                 [&](const auto& row) { return row.ResourceCode == code && row.Awakening != 0; });
             const auto& special = card->SpecialSkill();
-            cards.push_back(std::make_shared<const Data::Card::CardData>(
-                card->Id().Value(), myCard->Id().Value(), card->FighterId().Value(),
-                Data::Card::CardExt::Convert(card->Category()), Data::Card::CardExt::Convert(card->Rarity()),
-                myCard->Level().Value(), Data::Card::CardExt::Convert(myCard->LimitBreakStatus()),
-                Data::Card::CardExt::Convert(myCard->AwakeningStatus()),
-                Data::Card::CardExt::Convert(card->Attribute()),
-                special ? static_cast<std::int32_t>(special->Power().Value()) : 0,
-                myCard->AcquisitionAt().Value(), myCard->HasSpecialEffect(), myCard->IsLocked(),
-                myCard->IsEntry(), myCard->IsFavorite(), before.Icon, after.Icon));
+            cards.push_back(std::make_shared<const Data::Card::CardData>(Data::Card::CardData::Fields{
+                .id = card->Id().Value(),
+                .uid = myCard->Id().Value(),
+                .fighterId = card->FighterId().Value(),
+                .cardCategory = Data::Card::CardExt::Convert(card->Category()),
+                .rarityType = Data::Card::CardExt::Convert(card->Rarity()),
+                .level = myCard->Level().Value(),
+                .limitBreakCount = Data::Card::CardExt::Convert(myCard->LimitBreakStatus()),
+                .awakeningCount = Data::Card::CardExt::Convert(myCard->AwakeningStatus()),
+                .attributeType = Data::Card::CardExt::Convert(card->Attribute()),
+                .effectValue = special ? static_cast<std::int32_t>(special->Power().Value()) : 0,
+                .timeStamp = myCard->AcquisitionAt().Value(),
+                .isSpecial = myCard->HasSpecialEffect(),
+                .isLock = myCard->IsLocked(),
+                .isEntry = myCard->IsEntry(),
+                .isFavorite = myCard->IsFavorite(),
+                .awakeningBeforeIconResourceId = before.Icon,
+                .awakeningAfterIconResourceId = after.Icon,
+            }));
         }
     }
     return std::make_shared<const Data::Fight::SupportInfoData>(std::move(cards), ratio, ratio, ratio);

@@ -123,15 +123,29 @@ Data::Shared<Data::Team::EditCardData> EditCard(const Domain::Card::ICard& card,
     const auto& before = thumbnail(0);
     const auto& after = thumbnail(1);
     const auto& special = myCard.SpecialSkill();
-    return std::make_shared<const Data::Team::EditCardData>(
-        card.Id().Value(), myCard.Id().Value(), card.FighterId().Value(),
-        Data::Card::CardExt::Convert(card.Category()), Data::Card::CardExt::Convert(card.Rarity()),
-        myCard.Level().Value(), Data::Card::CardExt::Convert(myCard.LimitBreakStatus()),
-        Data::Card::CardExt::Convert(myCard.AwakeningStatus()),
-        Data::Card::CardExt::Convert(card.Attribute()),
-        special ? static_cast<std::int32_t>(special->Power().Value()) : 0, skill(myCard.FirstPassiveSkill()),
-        skill(myCard.SecondPassiveSkill()), myCard.AcquisitionAt().Value(), myCard.HasSpecialEffect(),
-        myCard.IsLocked(), before.Icon, after.Icon, before.Thumbnail, after.Thumbnail);
+    return std::make_shared<const Data::Team::EditCardData>(Data::Team::EditCardData::Fields{
+        .card = {.id = card.Id().Value(),
+                 .uid = myCard.Id().Value(),
+                 .fighterId = card.FighterId().Value(),
+                 .cardCategory = Data::Card::CardExt::Convert(card.Category()),
+                 .rarityType = Data::Card::CardExt::Convert(card.Rarity()),
+                 .level = myCard.Level().Value(),
+                 .limitBreakCount = Data::Card::CardExt::Convert(myCard.LimitBreakStatus()),
+                 .awakeningCount = Data::Card::CardExt::Convert(myCard.AwakeningStatus()),
+                 .attributeType = Data::Card::CardExt::Convert(card.Attribute()),
+                 .effectValue = special ? static_cast<std::int32_t>(special->Power().Value()) : 0,
+                 .timeStamp = myCard.AcquisitionAt().Value(),
+                 .isSpecial = myCard.HasSpecialEffect(),
+                 .isLock = myCard.IsLocked(),
+                 .isEntry = false,
+                 .isFavorite = false,
+                 .awakeningBeforeIconResourceId = before.Icon,
+                 .awakeningAfterIconResourceId = after.Icon},
+        .skillData1 = skill(myCard.FirstPassiveSkill()),
+        .skillData2 = skill(myCard.SecondPassiveSkill()),
+        .awakeningBeforeCardImageResourceId = before.Thumbnail,
+        .awakeningAfterCardImageResourceId = after.Thumbnail,
+    });
 }
 
 std::shared_ptr<const Data::Team::TeamEditInfoData> ConvertToTeamEditInfo(
