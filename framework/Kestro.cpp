@@ -144,6 +144,7 @@ struct Kestro::StaticsForTesting {
     bool forceAppUpdated = false;
     std::unordered_map<std::string, KestroMainthreadDispatcher::NativeHandler> nativeObserver;
     std::shared_ptr<IShopService> shopService;
+    KestroStatus purchaseErrorStatus;
 };
 
 std::shared_ptr<Kestro::StaticsForTesting> Kestro::SaveStaticsForTesting() {
@@ -159,6 +160,7 @@ std::shared_ptr<Kestro::StaticsForTesting> Kestro::SaveStaticsForTesting() {
     saved->forceAppUpdated = forceAppUpdated;
     saved->nativeObserver = KestroMainthreadDispatcher::NativeObservers();
     saved->shopService = IShopService::Registered();
+    saved->purchaseErrorStatus = purchaseErrorStatus;
     return saved;
 }
 
@@ -188,6 +190,7 @@ void Kestro::RestoreStaticsForTesting(std::shared_ptr<StaticsForTesting> saved) 
     forceAppUpdated = saved->forceAppUpdated;
     KestroMainthreadDispatcher::NativeObservers() = std::move(saved->nativeObserver);
     IShopService::Register(std::move(saved->shopService));
+    purchaseErrorStatus = saved->purchaseErrorStatus;
 }
 
 Kestro::ConnectionErrorInstance::ConnectionErrorInstance(std::string connectionId, std::string reason,

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "framework/KestroStatus.h"
+#include "framework/Purchase/ProductInfo.h"
+#include "framework/Purchase/PurchaseRouterTypes.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
@@ -31,6 +33,19 @@ class KestroMainthreadDispatcher;
 namespace Persistence::Files {
 class FilePersistence;
 }
+namespace Purchase {
+class PurchaseRouter;
+}
+
+// State of the purchase feature; only Loading, Ready and ReadyFailed are ever set.
+enum class PurchaseFeatureState {
+    Loading = 0,
+    Ready = 1,
+    ReadyRetry = 2,
+    ReadyFailed = 3,
+    Closing = 4,
+    Closed = 5
+};
 namespace Connections::HTTP {
 class HTTPConnection;
 }
@@ -374,6 +389,35 @@ public:
     static void Persist_DeleteByDomain(const std::string& domain, std::function<void()> onSucceeded,
                                        std::function<void(const std::string&)> onFailed);
 
+    // ---- Purchase (KestroPurchase.cpp) ----
+    using PurchaseFailedAction = std::function<void(const std::string& purchaseId, ErrorCodes codes,
+                                                    const std::string& reason, KestroStatus status)>;
+    // Logged on, the feature ready and its router ready for a purchase.
+    static bool Purchase_IsReady();
+    // The products on sale while Purchase_IsReady holds; empty otherwise.
+    static std::vector<::KestroFramework::Purchase::ProductInfo> Purchase_ProductInfos();
+    static bool Purchase_NeedAttemptReadyPurchase();
+    // Sets the feature up again after it failed to get ready.
+    static void Purchase_AttemptReadyPurcase();
+    // Starts a purchase. done receives the shop's grant reply unchanged; failed the router's error, the
+    // HTTP code or -1, the reason and whether a shop request met maintenance or an auth failure. When
+    // Purchase_IsReady does not hold, only a warning is logged and neither is ever called.
+    static void Purchase(const std::string& purchaseId, const std::string& productId,
+                         std::function<void(const std::string&)> done, PurchaseFailedAction failed);
+    static void Purchase_DEBUG_Shutdown();
+    static void Purchase_DEBUG_Reload();
+    // A new router, unless the current one is in the middle of a purchase (then it is kept).
+    void ReloadPurchasability();
+    std::vector<::KestroFramework::Purchase::ProductInfo> OnLoadProductsResponse(
+        const std::string& responseData);
+    void OnPurchaseReady();
+    Routine OnPurchaseReadyFailed(::KestroFramework::Purchase::PurchaseReadyError err, int code,
+                                  std::string reason, KestroStatus status);
+    std::string OnTicketRequest(const std::string& choosedProductId);
+    // Throws ParseException for a reply that is not a JSON object.
+    std::string OnTicketResponse(const std::string& ticketData);
+    void onPaidPurchaseDoneInBackground(const std::string& backgroundPurchasedProductId);
+
     // ---- Tests ----
 
     // Every static of the framework, so a test can put back what it found.
@@ -421,6 +465,11 @@ public:
     static inline bool forceSetHttpCodeAsUnauthorized = false;
     static inline bool forceMaintenance = false;
     static inline bool forceAppUpdated = false;
+
+    std::shared_ptr<::KestroFramework::Purchase::PurchaseRouter> _purchaseRouter;
+    PurchaseFeatureState purchaseState = PurchaseFeatureState::Loading;
+    // The maintenance and auth-failed flags of the last failing shop request since the last reset.
+    static inline KestroStatus purchaseErrorStatus{};
 
 private:
     // The boot step: manifest, package feature, authentication, in this order.

@@ -24,8 +24,12 @@ void Kestro::BootStep(bool isFirstBoot) {
     InitializeAppManifest();
     InitializeAssetBundleFeature();
     // Runs on every logon, before the onAuthenticated hook: in a running game the purchase feature is
-    // readied again here once it is in place.
-    Authenticate(isFirstBoot, [] {});
+    // set up anew.
+    Authenticate(isFirstBoot, [this] {
+        if (m_isPlaying) {
+            ReloadPurchasability();
+        }
+    });
 }
 
 }  // namespace KestroFramework

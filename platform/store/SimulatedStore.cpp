@@ -14,7 +14,7 @@ struct SimulatedStore::State : std::enable_shared_from_this<State> {
     bool defaultAvailable = true;
     enum class InitOutcome { Succeed, Fail, Offline } initOutcome = InitOutcome::Succeed;
     InitializationFailureReason initFailure = InitializationFailureReason::PurchasingUnavailable;
-    std::deque<PurchaseFailureReason> purchaseFailures;
+    std::deque<std::pair<PurchaseFailureReason, bool>> purchaseFailures;
     std::vector<Transaction> pending;
     std::vector<std::string> payloads;
     std::vector<std::string> confirmed;
@@ -70,11 +70,23 @@ void SimulatedController::InitiatePurchase(std::shared_ptr<Product> product, std
     }
     state->payloads.push_back(payload);
     std::optional<PurchaseFailureReason> failure;
+    bool completesLater = false;
     if (!state->IsAvailable(product->definition.StoreSpecificId(state->storeName))) {
         failure = PurchaseFailureReason::ProductUnavailable;
     } else if (!state->purchaseFailures.empty()) {
-        failure = state->purchaseFailures.front();
+        failure = state->purchaseFailures.front().first;
+        completesLater = state->purchaseFailures.front().second;
         state->purchaseFailures.pop_front();
+    }
+    if (failure && completesLater) {
+        SimulatedStore::Transaction transaction;
+        transaction.transactionId = state->NewTransactionId();
+        transaction.productId = product->definition.id;
+        transaction.payload = payload;
+        transaction.receipt =
+            SimulatedStore::ReceiptOf(state->storeName, transaction.transactionId, transaction.payload);
+        product->transactionID = transaction.transactionId;
+        state->pending.push_back(std::move(transaction));
     }
     if (failure) {
         DeliverLater([weak = std::weak_ptr(state), product, reason = *failure] {
@@ -238,8 +250,23 @@ void SimulatedStore::GoOnline() {
     });
 }
 
-void SimulatedStore::NextPurchaseFails(PurchaseFailureReason reason) {
-    m_state->purchaseFailures.push_back(reason);
+void SimulatedStore::NextPurchaseFails(PurchaseFailureReason reason, bool completesLater) {
+    m_state->purchaseFailures.emplace_back(reason, completesLater);
+}
+
+void SimulatedStore::DeliverPendingNow() {
+    DeliverLater([weak = std::weak_ptr(m_state)] {
+        auto held = weak.lock();
+        if (!held || !held->controller) {
+            return;
+        }
+        const std::vector<Transaction> delivered = held->pending;
+        for (const Transaction& transaction : delivered) {
+            if (auto product = held->controller->WithID(transaction.productId)) {
+                held->Deliver(product, transaction);
+            }
+        }
+    });
 }
 
 void SimulatedStore::AddPendingTransaction(const std::string& productId, const std::string& payload) {

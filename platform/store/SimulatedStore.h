@@ -46,8 +46,12 @@ public:
     void InitializeOffline();
     // Ends an initialisation held by InitializeOffline as a success.
     void GoOnline();
-    // The next purchase fails with reason (queued, one each); purchases otherwise complete.
-    void NextPurchaseFails(PurchaseFailureReason reason);
+    // The next purchase fails with reason (queued, one each); purchases otherwise complete. With
+    // completesLater the failed purchase still gets its transaction (as a payment settled later does):
+    // it is pending, delivered by DeliverPendingNow or at the next initialisation.
+    void NextPurchaseFails(PurchaseFailureReason reason, bool completesLater = false);
+    // Hands every pending transaction to the current listener now (on a later turn).
+    void DeliverPendingNow();
     // A completed transaction the client has not confirmed, as if left by an earlier run.
     void AddPendingTransaction(const std::string& productId, const std::string& payload = {});
 
