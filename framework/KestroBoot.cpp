@@ -24,12 +24,8 @@ void Kestro::BootStep(bool isFirstBoot) {
     InitializeAppManifest();
     InitializeAssetBundleFeature();
     // Runs on every logon, before the onAuthenticated hook: in a running game the purchase feature is
-    // set up anew.
-    Authenticate(isFirstBoot, [this] {
-        if (m_isPlaying) {
-            ReloadPurchasability();
-        }
-    });
+    // readied again here once it is in place.
+    Authenticate(isFirstBoot, [] {});
 }
 
 }  // namespace KestroFramework
