@@ -6,10 +6,10 @@
 
 namespace VRDA::Infrastructure::Api {
 
-// The repositories the facades reach whose holders are not yet part of the build. Each answers the
-// stand-in registered under the holder's name (InstanceResets::SetStandIn, as a test does) and
-// otherwise throws InvalidOperationException naming the holder, which faults the operation's task.
-// When a holder lands, its facades call its own Instance() and its function here goes.
+// The player, user and fighter repositories as the facades first reached them, before their holders
+// were part of the build. Each now answers its holder's own Instance() (a test's stand-in registered
+// under the holder's name included); facades call the holders directly, and this indirection goes
+// once the last of them does.
 class PendingRepositories {
 public:
     PendingRepositories() = delete;

@@ -29,12 +29,14 @@
 #include "infrastructure/repository/cache/FightCache.h"
 #include "infrastructure/repository/cache/FighterCache.h"
 #include "infrastructure/repository/cache/IDisposable.h"
+#include "infrastructure/repository/cache/MissionCache.h"
 #include "infrastructure/repository/cache/MusicCache.h"
 #include "infrastructure/repository/cache/PlayerCache.h"
 #include "infrastructure/repository/cache/PossessionItemCache.h"
 #include "infrastructure/repository/cache/StillCache.h"
 #include "infrastructure/repository/cache/StoryCache.h"
 #include "infrastructure/repository/cache/TrainingCache.h"
+#include "infrastructure/repository/cache/TransferCache.h"
 #include "platform/assets/PackageCache.h"
 #include "platform/async/Task.h"
 #include "platform/core/Exceptions.h"
@@ -73,11 +75,12 @@ void ClearCachedQueries() {
 // The memory caches in the order of the re-initialisation; an instance not made yet is made now.
 void DisposeCaches() {
     Cache::IDisposable* const caches[] = {
-        &Cache::AlbumCache::Instance(),          &Cache::EventCache::Instance(),
-        &Cache::FightCache::Instance(),          &Cache::FighterCache::Instance(),
-        &Cache::MusicCache::Instance(),          &Cache::PlayerCache::Instance(),
-        &Cache::PossessionItemCache::Instance(), &Cache::StillCache::Instance(),
-        &Cache::StoryCache::Instance(),          &Cache::TrainingCache::Instance(),
+        &Cache::AlbumCache::Instance(),    &Cache::EventCache::Instance(),
+        &Cache::FightCache::Instance(),    &Cache::FighterCache::Instance(),
+        &Cache::MissionCache::Instance(),  &Cache::MusicCache::Instance(),
+        &Cache::PlayerCache::Instance(),   &Cache::PossessionItemCache::Instance(),
+        &Cache::StillCache::Instance(),    &Cache::StoryCache::Instance(),
+        &Cache::TrainingCache::Instance(), &Cache::TransferCache::Instance(),
     };
     for (Cache::IDisposable* cache : caches) {
         cache->Dispose();
