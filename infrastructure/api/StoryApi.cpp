@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <typeinfo>
 #include <utility>
 
 #include "domain/album/IAlbumCard.h"
@@ -26,9 +25,9 @@
 #include "infrastructure/db/resource/EventImage.h"
 #include "infrastructure/db/resource/StoryChapterImage.h"
 #include "infrastructure/db/resource/StoryScript.h"
+#include "infrastructure/repository/AlbumRepository.h"
 #include "infrastructure/repository/CardRepository.h"
 #include "infrastructure/repository/EventRepository.h"
-#include "infrastructure/repository/InstanceResets.h"
 #include "infrastructure/repository/StoryRepository.h"
 #include "usecase/story/FetchEventListUseCase.h"
 #include "usecase/story/FetchMainStoryChapterUseCase.h"
@@ -49,15 +48,6 @@ namespace Story = Data::Story;
 using Domain::Story::IEpisode;
 using Repository::StoryRepository;
 using Episodes = std::vector<std::shared_ptr<const IEpisode>>;
-
-// The album's holder is not part of the build yet: its stand-in answers, as a test registers one.
-Domain::Album::IRepository& AlbumRepository() {
-    if (void* standIn =
-            Repository::InstanceResets::StandIn("AlbumRepository", typeid(Domain::Album::IRepository))) {
-        return *static_cast<Domain::Album::IRepository*>(standIn);
-    }
-    throw Platform::InvalidOperationException("AlbumRepository is not available in this build");
-}
 
 template <class T>
 const T& Require(const std::shared_ptr<const T>& value, const char* what) {
@@ -354,7 +344,8 @@ Platform::Task<IStoryApi::Response<Data::List<Story::StoryCardData>>> StoryApi::
     return FacadeFrame::RunWithResources(
         [] {
             return std::make_unique<UseCase::Story::FindCardStoryInfoByFighterIdUseCase>(
-                Repository::CardRepository::Instance(), AlbumRepository(), StoryRepository::Instance());
+                Repository::CardRepository::Instance(), Repository::AlbumRepository::Instance(),
+                StoryRepository::Instance());
         },
         UseCase::Story::FindCardStoryInfoByFighterIdUseCase::FindCardStoryInfoByFighterIdProtocol::Create(
             fighterId),
