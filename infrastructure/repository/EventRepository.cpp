@@ -595,7 +595,10 @@ private:
     Platform::Task<IResult<Domain::Player::FP>> RetireOutbreakFightImpl(Event::EventId id) {
         auto sending = SendAndForget(EndPoint::OutbreakBattle::Retire,
                                      Messages::OutbreakBattleRetirePostRequest{id.Value()});
-        const auto [response, master] = co_await sending;
+        // Named members, not a structured binding: the lambda below captures the master handle.
+        const auto answered = co_await sending;
+        const auto& response = answered.first;
+        const auto& master = answered.second;
         co_return Networking::WebRequestExt::DeserializeBody<Messages::OutbreakBattleRetirePostResponse>(
             response, [&master](const Messages::OutbreakBattleRetirePostResponse& reply) {
                 // The maximum with the overflow is the timer's own top, held at the gauge's range.
@@ -609,7 +612,10 @@ private:
     Platform::Task<IResult<OutbreakFightPtr>> CancelOutbreakFightImpl(Event::EventId id) {
         auto sending = SendAndForget(EndPoint::OutbreakBattle::Cancel,
                                      Messages::OutbreakBattleCancelPostRequest{id.Value()});
-        const auto [response, master] = co_await sending;
+        // Named members, not a structured binding: the lambda below captures the master handle.
+        const auto answered = co_await sending;
+        const auto& response = answered.first;
+        const auto& master = answered.second;
         co_return Networking::WebRequestExt::DeserializeBody<Messages::OutbreakBattleCancelPostResponse>(
             response, [&master](const Messages::OutbreakBattleCancelPostResponse& reply) {
                 return CreateOutbreakFight(reply.OutbreakBattle,

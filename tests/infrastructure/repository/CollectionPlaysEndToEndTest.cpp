@@ -60,7 +60,8 @@ TEST_F(CollectionPlaysEndToEndTest, AVoicePlayIsAnsweredWhileItsLogPostIsStillHe
     ASSERT_TRUE(heard.IsSuccess());
     EXPECT_FALSE(heard.AsSuccess()->Result()->IsNew());
     EXPECT_EQ(server.Count("/album/voice/finish"), 1u);
-    EXPECT_EQ(server.HeldCount(), 1u) << "the log reply is still held back";
+    // The play answers without waiting for its log post, which may reach the server only after it.
+    EXPECT_TRUE(PumpUntil([&] { return server.HeldCount() == 1u; })) << "the log reply is still held back";
     EXPECT_EQ(server.Release(LOG), 1u);
     Settle();
 }
@@ -77,7 +78,7 @@ TEST_F(CollectionPlaysEndToEndTest, AListenedTrackIsUnlockedWhileItsLogPostIsSti
     ASSERT_TRUE(heard.IsSuccess());
     EXPECT_EQ(heard.AsSuccess()->Result()->State(), Domain::Music::LockState::Unlocked);
     EXPECT_EQ(server.Last("/album/music/finish").body, R"({"music_id":1})");
-    EXPECT_EQ(server.HeldCount(), 1u);
+    EXPECT_TRUE(PumpUntil([&] { return server.HeldCount() == 1u; }));
     server.ReleaseAll();
     Settle();
     EXPECT_EQ(server.Last(LOG).body, R"({"log_category":2,"id":"1","option":""})");
