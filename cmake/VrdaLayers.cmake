@@ -30,7 +30,9 @@ if(VRDA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(VRDA_TSAN)
-  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  # The game clock orders its two slots with fences, which the thread sanitizer does not model; g++ warns
+  # about every fence under it, and warnings are errors.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
   add_link_options(-fsanitize=thread)
 endif()
 
