@@ -37,7 +37,7 @@ constexpr std::chrono::milliseconds NO_DEADLINE_TOTAL{24LL * 60 * 60 * 1000};
 // With one, the frame check ends the request; the web layer's own bound lies a little beyond it.
 constexpr std::chrono::milliseconds BACKSTOP_MARGIN{5000};
 
-struct Spec {
+struct RequestForm {
     std::string connectionId;
     std::shared_ptr<HTTPConnection::HeaderDictionary> requestHeader;
     std::string url;
@@ -106,74 +106,74 @@ bool PathIsBelow(const std::string& path, const std::string& base) {
     return path == base || path.starts_with(base + "/");
 }
 
-void Fail(const Spec& spec, int code, const std::string& reason,
+void Fail(const RequestForm& form, int code, const std::string& reason,
           const HTTPConnection::ResponseHeaders& headers) {
-    if (spec.failed) {
-        spec.failed(spec.connectionId, code, reason, headers);
+    if (form.failed) {
+        form.failed(form.connectionId, code, reason, headers);
     }
 }
 
-Routine Run(Spec spec) {
-    if (spec.url.empty()) {
-        Platform::Log::Debug("HTTP " + std::string(Platform::Net::ToString(spec.method)) + " " +
-                             spec.connectionId + ": no URL, nothing sent");
-        Fail(spec, 0, "no URL: the request was not sent.", std::nullopt);
+Routine Run(RequestForm form) {
+    if (form.url.empty()) {
+        Platform::Log::Debug("HTTP " + std::string(Platform::Net::ToString(form.method)) + " " +
+                             form.connectionId + ": no URL, nothing sent");
+        Fail(form, 0, "no URL: the request was not sent.", std::nullopt);
         co_return;
     }
-    if (spec.additions) {
+    if (form.additions) {
         while (!IShopService::IsAgeRegistered()) {
             co_yield Wait::NextFrame();
         }
-        if (HTTPConnection::IsUnderApiBase(spec.url)) {
+        if (HTTPConnection::IsUnderApiBase(form.url)) {
             auto load = VRDA::Infrastructure::SaveData::SaveDataConnection::Instance().Load();
             while (!load.IsCompleted()) {
                 co_yield Wait::NextFrame();
             }
             if (!load.IsCompletedSuccessfully()) {
                 const std::string reason = load.IsFaulted() ? ErrorText(load.Exception()) : "cancelled";
-                Fail(spec, 0, "the save data cannot be loaded: " + reason, std::nullopt);
+                Fail(form, 0, "the save data cannot be loaded: " + reason, std::nullopt);
                 co_return;
             }
             auto signedHeaders =
                 VRDA::Infrastructure::Networking::VRDAServerHttpClientWithAuth::Instance().GetHttpHeaders(
-                    spec.method == HttpMethod::Get ? std::string() : spec.body);
+                    form.method == HttpMethod::Get ? std::string() : form.body);
             while (!signedHeaders.IsCompleted()) {
                 co_yield Wait::NextFrame();
             }
             if (!signedHeaders.IsCompletedSuccessfully()) {
                 const std::string reason =
                     signedHeaders.IsFaulted() ? ErrorText(signedHeaders.Exception()) : "cancelled";
-                Fail(spec, 0, "the request headers cannot be made: " + reason, std::nullopt);
+                Fail(form, 0, "the request headers cannot be made: " + reason, std::nullopt);
                 co_return;
             }
-            if (!spec.requestHeader) {
-                spec.requestHeader = std::make_shared<HTTPConnection::HeaderDictionary>();
+            if (!form.requestHeader) {
+                form.requestHeader = std::make_shared<HTTPConnection::HeaderDictionary>();
             }
             for (const auto& [name, value] : signedHeaders.Result()) {
-                spec.requestHeader->Set(name, value);
+                form.requestHeader->Set(name, value);
             }
         }
     }
 
     const std::int64_t limitTick =
         NowTicks() +
-        static_cast<std::int64_t>(std::llround(spec.timeoutSec * Platform::TimeSpan::TicksPerSecond));
+        static_cast<std::int64_t>(std::llround(form.timeoutSec * Platform::TimeSpan::TicksPerSecond));
 
     AbortOnExit abort;
     WebRequest request;
-    request.method = spec.method;
-    request.url = spec.url;
-    if (spec.method == HttpMethod::Post || spec.method == HttpMethod::Put) {
-        request.body = spec.body;
+    request.method = form.method;
+    request.url = form.url;
+    if (form.method == HttpMethod::Post || form.method == HttpMethod::Put) {
+        request.body = form.body;
     }
-    if (spec.requestHeader) {
-        for (const auto& [name, value] : *spec.requestHeader) {
+    if (form.requestHeader) {
+        for (const auto& [name, value] : *form.requestHeader) {
             request.headers.Set(name, value);
         }
     }
     request.timeout =
-        spec.timeoutSec > 0
-            ? std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(spec.timeoutSec * 1000))) +
+        form.timeoutSec > 0
+            ? std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(form.timeoutSec * 1000))) +
                   BACKSTOP_MARGIN
             : NO_DEADLINE_TOTAL;
     request.cancellation = abort.Token();
@@ -181,10 +181,10 @@ Routine Run(Spec spec) {
 
     bool first = true;
     while (true) {
-        if (!first && spec.timeoutSec > 0 && NowTicks() > limitTick) {
+        if (!first && form.timeoutSec > 0 && NowTicks() > limitTick) {
             abort.Abort();
-            Fail(spec, BackyardSettings::HTTP_TIMEOUT_CODE,
-                 BackyardSettings::HTTP_TIMEOUT_MESSAGE + Platform::Text::Format::ToString(spec.timeoutSec),
+            Fail(form, BackyardSettings::HTTP_TIMEOUT_CODE,
+                 BackyardSettings::HTTP_TIMEOUT_MESSAGE + Platform::Text::Format::ToString(form.timeoutSec),
                  std::nullopt);
             co_return;
         }
@@ -199,72 +199,72 @@ Routine Run(Spec spec) {
     if (!task.IsCompletedSuccessfully()) {
         const std::string reason =
             task.IsFaulted() ? ErrorText(task.Exception()) : "the request was cancelled";
-        Fail(spec, 0, "the request could not be sent: " + reason, std::nullopt);
+        Fail(form, 0, "the request could not be sent: " + reason, std::nullopt);
         co_return;
     }
     const WebResponse& response = task.Result();
     const int code = static_cast<int>(response.statusCode);
     const HTTPConnection::ResponseHeaders& headers = response.headers;
     if (response.isNetworkError) {
-        Fail(spec, code, response.error, headers);
+        Fail(form, code, response.error, headers);
         co_return;
     }
     const bool success = code >= 200 && code <= 299;
-    if (spec.bytesReply) {
+    if (form.bytesReply) {
         if (success) {
-            if (spec.bytesSucceeded) {
-                spec.bytesSucceeded(spec.connectionId, code, headers,
+            if (form.bytesSucceeded) {
+                form.bytesSucceeded(form.connectionId, code, headers,
                                     HTTPConnection::Bytes(response.body.begin(), response.body.end()));
             }
         } else {
-            Fail(spec, code, BackyardSettings::HTTP_CODE_ERROR_SUFFIX + response.body, headers);
+            Fail(form, code, BackyardSettings::HTTP_CODE_ERROR_SUFFIX + response.body, headers);
         }
         co_return;
     }
     std::string text;
-    if (spec.additions && Platform::Net::Gzip::HasMagic(response.body)) {
+    if (form.additions && Platform::Net::Gzip::HasMagic(response.body)) {
         try {
             text = Platform::Net::Gzip::Inflate(response.body);
         } catch (...) {
-            Fail(spec, 0, "the reply body does not inflate: " + ErrorText(std::current_exception()), headers);
+            Fail(form, 0, "the reply body does not inflate: " + ErrorText(std::current_exception()), headers);
             co_return;
         }
     } else {
         text = response.body;
     }
     if (success) {
-        if (spec.textSucceeded) {
-            spec.textSucceeded(spec.connectionId, code, headers, text);
+        if (form.textSucceeded) {
+            form.textSucceeded(form.connectionId, code, headers, text);
         }
     } else {
-        Fail(spec, code, BackyardSettings::HTTP_CODE_ERROR_SUFFIX + text, headers);
+        Fail(form, code, BackyardSettings::HTTP_CODE_ERROR_SUFFIX + text, headers);
     }
 }
 
-Spec Make(std::string connectionId, std::shared_ptr<HTTPConnection::HeaderDictionary> requestHeader,
-          std::string url, HttpMethod method, std::string body, HTTPConnection::Failed failed,
-          double timeoutSec) {
-    Spec spec;
-    spec.connectionId = std::move(connectionId);
-    spec.requestHeader = std::move(requestHeader);
-    spec.url = std::move(url);
-    spec.method = method;
-    spec.body = std::move(body);
-    spec.failed = std::move(failed);
-    spec.timeoutSec = timeoutSec;
-    return spec;
+RequestForm Make(std::string connectionId, std::shared_ptr<HTTPConnection::HeaderDictionary> requestHeader,
+                 std::string url, HttpMethod method, std::string body, HTTPConnection::Failed failed,
+                 double timeoutSec) {
+    RequestForm form;
+    form.connectionId = std::move(connectionId);
+    form.requestHeader = std::move(requestHeader);
+    form.url = std::move(url);
+    form.method = method;
+    form.body = std::move(body);
+    form.failed = std::move(failed);
+    form.timeoutSec = timeoutSec;
+    return form;
 }
 
-Routine Text(Spec spec, HTTPConnection::TextSucceeded succeeded, bool additions) {
-    spec.textSucceeded = std::move(succeeded);
-    spec.additions = additions;
-    return Run(std::move(spec));
+Routine Text(RequestForm form, HTTPConnection::TextSucceeded succeeded, bool additions) {
+    form.textSucceeded = std::move(succeeded);
+    form.additions = additions;
+    return Run(std::move(form));
 }
 
-Routine Binary(Spec spec, HTTPConnection::BytesSucceeded succeeded) {
-    spec.bytesSucceeded = std::move(succeeded);
-    spec.bytesReply = true;
-    return Run(std::move(spec));
+Routine Binary(RequestForm form, HTTPConnection::BytesSucceeded succeeded) {
+    form.bytesSucceeded = std::move(succeeded);
+    form.bytesReply = true;
+    return Run(std::move(form));
 }
 
 }  // namespace
