@@ -15,16 +15,16 @@ int BytesPerSample(Uint16 format) {
 
 // The length of WAV data without a device: SDL decodes it to its own format.
 double WavLength(const std::vector<std::uint8_t>& bytes) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(stream, 1, &wav, &buffer, &length)) {
         return 0;
     }
     SDL_FreeWAV(buffer);
-    const double frameBytes = static_cast<double>(spec.channels) * BytesPerSample(spec.format);
-    return spec.freq > 0 && frameBytes > 0 ? static_cast<double>(length) / frameBytes / spec.freq : 0;
+    const double frameBytes = static_cast<double>(wav.channels) * BytesPerSample(wav.format);
+    return wav.freq > 0 && frameBytes > 0 ? static_cast<double>(length) / frameBytes / wav.freq : 0;
 }
 
 }  // namespace

@@ -40,12 +40,12 @@ private:
                 Log::Warning("No notification service; notifications stay in the app.");
                 return;
             }
-            char *name = nullptr, *vendor = nullptr, *version = nullptr, *spec = nullptr;
-            m_ready = notify_get_server_info(&name, &vendor, &version, &spec);
+            char *name = nullptr, *vendor = nullptr, *version = nullptr, *specVersion = nullptr;
+            m_ready = notify_get_server_info(&name, &vendor, &version, &specVersion);
             g_free(name);
             g_free(vendor);
             g_free(version);
-            g_free(spec);
+            g_free(specVersion);
             if (!m_ready)
                 Log::Warning("No notification service answers; notifications stay in the app.");
         });

@@ -251,7 +251,7 @@ TEST_F(TeamRepositoryTest, AFavouriteUpdateWhoseListHasNoFavouriteTeamFaults) {
 
 // The automatic fight team.
 
-struct FighterSpec {
+struct FighterRow {
     int id;
     int rank;
     bool partner = false;
@@ -270,45 +270,45 @@ struct MyCardSpec {
 
 class AutoFightTeamTest : public ::testing::Test {
 protected:
-    std::shared_ptr<const Domain::PlayableFighter::IFighter> Fighter(const FighterSpec& spec) {
+    std::shared_ptr<const Domain::PlayableFighter::IFighter> Fighter(const FighterRow& row) {
         auto fighter = std::make_shared<NiceMock<Tests::Support::MockPlayableFighter>>();
-        ON_CALL(*fighter, Id()).WillByDefault(Return(Domain::Fighter::FighterId(spec.id)));
-        ON_CALL(*fighter, Rank()).WillByDefault(Return(Domain::Fighter::Rank(spec.rank)));
-        ON_CALL(*fighter, IsPartner()).WillByDefault(Return(spec.partner));
+        ON_CALL(*fighter, Id()).WillByDefault(Return(Domain::Fighter::FighterId(row.id)));
+        ON_CALL(*fighter, Rank()).WillByDefault(Return(Domain::Fighter::Rank(row.rank)));
+        ON_CALL(*fighter, IsPartner()).WillByDefault(Return(row.partner));
         return fighter;
     }
-    std::shared_ptr<const Domain::Card::ICard> Card(const CardSpec& spec) {
+    std::shared_ptr<const Domain::Card::ICard> Card(const CardSpec& row) {
         auto card = std::make_shared<NiceMock<Tests::Support::MockCard>>();
-        ON_CALL(*card, Id()).WillByDefault(Return(Domain::Card::CardId(spec.id)));
-        ON_CALL(*card, FighterId()).WillByDefault(Return(Domain::Fighter::FighterId(spec.fighter)));
-        ON_CALL(*card, Rarity()).WillByDefault(Return(Domain::Card::Rarity::CreateBy(spec.rarity)));
+        ON_CALL(*card, Id()).WillByDefault(Return(Domain::Card::CardId(row.id)));
+        ON_CALL(*card, FighterId()).WillByDefault(Return(Domain::Fighter::FighterId(row.fighter)));
+        ON_CALL(*card, Rarity()).WillByDefault(Return(Domain::Card::Rarity::CreateBy(row.rarity)));
         return card;
     }
-    std::shared_ptr<const Domain::MyCard::ICard> MyCard(const MyCardSpec& spec) {
+    std::shared_ptr<const Domain::MyCard::ICard> MyCard(const MyCardSpec& row) {
         auto card = std::make_shared<NiceMock<Tests::Support::MockMyCard>>();
         skills.push_back(std::make_shared<const Domain::Card::SpecialSkill>(
             Domain::Card::SpecialSkillId(1), Domain::Card::SpecialSkillName("skill"),
             Domain::Card::SpecialSkillBody("body"), Domain::Card::SpecialSkillScope::Single,
-            Domain::Card::SpecialSkillPower(spec.power * 10)));
-        ON_CALL(*card, Id()).WillByDefault(Return(Domain::MyCard::CardId(spec.uid)));
-        ON_CALL(*card, CardId()).WillByDefault(Return(Domain::Card::CardId(spec.card)));
-        ON_CALL(*card, Level()).WillByDefault(Return(Domain::MyCard::Level(spec.level)));
+            Domain::Card::SpecialSkillPower(row.power * 10)));
+        ON_CALL(*card, Id()).WillByDefault(Return(Domain::MyCard::CardId(row.uid)));
+        ON_CALL(*card, CardId()).WillByDefault(Return(Domain::Card::CardId(row.card)));
+        ON_CALL(*card, Level()).WillByDefault(Return(Domain::MyCard::Level(row.level)));
         ON_CALL(*card, SpecialSkill()).WillByDefault(ReturnRef(skills.back()));
         return card;
     }
 
     Platform::Task<Domain::System::IResult<Team::AutoCreateFightTeamTeams>> Create(
-        const std::vector<FighterSpec>& fighters, const std::vector<CardSpec>& cards,
+        const std::vector<FighterRow>& fighters, const std::vector<CardSpec>& cards,
         const std::vector<MyCardSpec>& myCards) {
         std::vector<std::shared_ptr<const Domain::PlayableFighter::IFighter>> f;
-        for (const auto& spec : fighters)
-            f.push_back(Fighter(spec));
+        for (const auto& row : fighters)
+            f.push_back(Fighter(row));
         std::vector<std::shared_ptr<const Domain::Card::ICard>> c;
-        for (const auto& spec : cards)
-            c.push_back(Card(spec));
+        for (const auto& row : cards)
+            c.push_back(Card(row));
         std::vector<std::shared_ptr<const Domain::MyCard::ICard>> m;
-        for (const auto& spec : myCards)
-            m.push_back(MyCard(spec));
+        for (const auto& row : myCards)
+            m.push_back(MyCard(row));
         return repository().AutoCreateFightTeam(f, c, m, Team::TeamNumber(3));
     }
 
@@ -332,7 +332,7 @@ protected:
 TEST_F(AutoFightTeamTest, ChoosesThreeFightersAndEachOnesBestCopyAtOnce) {
     const struct {
         const char* what;
-        std::vector<FighterSpec> fighters;
+        std::vector<FighterRow> fighters;
         std::vector<CardSpec> cards;
         std::vector<MyCardSpec> myCards;
         const char* team;
@@ -370,7 +370,7 @@ TEST_F(AutoFightTeamTest, ChoosesThreeFightersAndEachOnesBestCopyAtOnce) {
 TEST_F(AutoFightTeamTest, FewerThanThreeFightersOrAFighterWithoutACardFaults) {
     const struct {
         const char* what;
-        std::vector<FighterSpec> fighters;
+        std::vector<FighterRow> fighters;
         std::vector<CardSpec> cards;
         std::vector<MyCardSpec> myCards;
     } cases[] = {
