@@ -5,6 +5,7 @@
 
 #include "domain/system/Result.h"
 #include "infrastructure/repository/LazyInstance.h"
+#include "infrastructure/repository/cache/RunNow.h"
 #include "platform/core/Exceptions.h"
 
 namespace VRDA::Infrastructure::Repository::Cache {
@@ -14,16 +15,6 @@ namespace {
 namespace Album = Domain::Album;
 using Domain::System::IResult;
 using Domain::System::Result;
-
-// The bodies run at once, so any exception they raise faults the answered task instead of leaving.
-template <class T, class Body>
-Platform::Task<IResult<T>> RunNow(Body body) {
-    try {
-        return Platform::Tasks::FromResult(body());
-    } catch (...) {
-        return Platform::Tasks::FromException<IResult<T>>(std::current_exception());
-    }
-}
 
 // The store shared by both albums: the flag is down while the map is rewritten and goes up only
 // once every entry is in.
