@@ -23,9 +23,13 @@ Kestro::Routine Kestro::IsFirstBoot(std::function<void(bool)> result) {
 void Kestro::BootStep(bool isFirstBoot) {
     InitializeAppManifest();
     InitializeAssetBundleFeature();
-    // Runs on every logon, before the onAuthenticated hook: in a running game the purchase feature is
-    // readied again here once it is in place.
-    Authenticate(isFirstBoot, [] {});
+    // Runs on every logon, before the onAuthenticated hook: a new token means a new purchase router
+    // (one mid-purchase is kept, see ReloadPurchasability). Outside a running game nothing buys.
+    Authenticate(isFirstBoot, [this] {
+        if (m_isPlaying) {
+            ReloadPurchasability();
+        }
+    });
 }
 
 }  // namespace KestroFramework

@@ -52,8 +52,16 @@ class HTTPConnectionTest : public ::testing::Test {
 public:
     HTTPConnectionTest() {
         host.BootEmptyScene();
-        host.Step(1);
+        // The logon readies the purchase feature, whose product list is the first request under the API
+        // base; the desktop store then fails it. The tests count what they send after that.
+        web->Script(API, FakeReply::Ok("{}"));
+        EXPECT_TRUE(StepUntil([] { return Kestro::Purchase_NeedAttemptReadyPurchase(); }));
+        sentAtSetUp = web->RequestCount();
+        loadsAtSetUp = save.LoadCount();
     }
+
+    std::size_t Sent() const { return web->RequestCount() - sentAtSetUp; }
+    int Loads() const { return save.LoadCount() - loadsAtSetUp; }
 
     // What one request reported: "ok|code|body|headers?" or "fail|code|reason|headers?".
     std::vector<std::string> outcomes;
@@ -121,7 +129,7 @@ public:
     }
     // Steps until the web layer saw count requests in all.
     bool StepUntilSent(std::size_t count) {
-        return StepUntil([&] { return web->RequestCount() >= count; });
+        return StepUntil([&] { return Sent() >= count; });
     }
 
     HeadlessHost host;
@@ -134,6 +142,8 @@ public:
     ScopedSaveDataConnection saveScope{save};
     std::shared_ptr<FakeShopService> shop = FakeShopService::Install(true);
     HTTPConnection connection;
+    std::size_t sentAtSetUp = 0;
+    int loadsAtSetUp = 0;
 };
 
 TEST_F(HTTPConnectionTest, EmptyUrlFailsInTheFirstStepOfEveryFormWithoutWaitingOrSending) {
@@ -145,8 +155,8 @@ TEST_F(HTTPConnectionTest, EmptyUrlFailsInTheFirstStepOfEveryFormWithoutWaitingO
         ASSERT_EQ(outcomes.size(), 1u) << name;
         EXPECT_TRUE(outcomes[0].starts_with("id|fail|0|")) << name << ": " << outcomes[0];
     }
-    EXPECT_EQ(web->RequestCount(), 0u);
-    EXPECT_EQ(save.LoadCount(), 0);
+    EXPECT_EQ(Sent(), 0u);
+    EXPECT_EQ(Loads(), 0);
 }
 
 TEST_F(HTTPConnectionTest, TextGetAndPostWaitForTheAgeOthersSendAtOnce) {
@@ -155,18 +165,18 @@ TEST_F(HTTPConnectionTest, TextGetAndPostWaitForTheAgeOthersSendAtOnce) {
     std::vector<std::string> waiting;
     for (auto& [name, make] : AllForms(API)) {
         web->Script(API, FakeReply::Ok("{}"));
-        const auto before = web->RequestCount();
+        const auto before = Sent();
         Kestro::Mainthread_Commit(make());
         host.Step(5);
-        if (web->RequestCount() == before) {
+        if (Sent() == before) {
             waiting.push_back(name);
         }
     }
     EXPECT_EQ(waiting, (std::vector<std::string>{"Get", "Post"}));
-    EXPECT_EQ(save.LoadCount(), 0) << "nothing is loaded before the age is known";
+    EXPECT_EQ(Loads(), 0) << "nothing is loaded before the age is known";
     shop->registeredAge = true;
     EXPECT_TRUE(StepUntil([&] { return outcomes.size() == 10u; }));
-    EXPECT_EQ(web->RequestCount(), 10u);
+    EXPECT_EQ(Sent(), 10u);
 }
 
 TEST_F(HTTPConnectionTest, DeadlineCountsFromTheSendAndIsStrictlyLater) {
@@ -281,7 +291,7 @@ TEST_F(HTTPConnectionTest, SignedHeadersReplaceTheCallersInPlaceOnlyUnderTheApiB
     web->Script(API, FakeReply::Ok("{}"));
     auto header = std::make_shared<Dictionary>(Dictionary{{"X-User-Id", "mine"}, {"appversion", "9"}});
     RunToOutcome(connection.Post("id", header, API, "{\"a\":1}", TextOk(), Fail()));
-    ASSERT_EQ(web->RequestCount(), 1u);
+    ASSERT_EQ(Sent(), 1u);
     const auto sent = web->LastRequest();
     EXPECT_EQ(sent.method, HttpMethod::Post);
     EXPECT_EQ(sent.body, "{\"a\":1}");
@@ -318,14 +328,14 @@ TEST_F(HTTPConnectionTest, AFailedSaveDataLoadFailsTheRequestBeforeSending) {
     RunToOutcome(connection.Get("id", std::make_shared<Dictionary>(), API, TextOk(), Fail()));
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_TRUE(outcomes[0].starts_with("id|fail|0|the save data cannot be loaded")) << outcomes[0];
-    EXPECT_EQ(web->RequestCount(), 0u);
+    EXPECT_EQ(Sent(), 0u);
 }
 
 TEST_F(HTTPConnectionTest, DisposingTheRoutineAbortsTheTransferWithoutACallback) {
     web->Script(API, FakeReply::NeverCompletes());
     Routine routine = connection.Put("id", nullptr, API, "{}", TextOk(), Fail(), 5.0);
     EXPECT_TRUE(routine.MoveNext());
-    EXPECT_EQ(web->RequestCount(), 1u);
+    EXPECT_EQ(Sent(), 1u);
     routine.Dispose();
     host.Step(2);
     EXPECT_EQ(web->Aborted(), (std::vector<std::string>{API}));

@@ -54,7 +54,12 @@ class KestroRequestsTest : public ::testing::Test {
 public:
     KestroRequestsTest() {
         host.BootEmptyScene();
+        // The logon readies the purchase feature, whose product list goes out first; the desktop store
+        // then fails it. The tests look at what they send after that.
+        web->Script(API, FakeReply::Ok("{}"));
         host.RunUntil([] { return Kestro::Auth_IsAuthenticated(); }, 20);
+        EXPECT_TRUE(StepUntil([] { return Kestro::Purchase_NeedAttemptReadyPurchase(); }));
+        sentAtSetUp = web->RequestCount();
     }
 
     Kestro::TextSucceededAction TextOk() {
@@ -72,9 +77,9 @@ public:
             outcomes.push_back(id + "|fail|" + std::to_string(code) + "|" + reason + "|" + status.ToString());
         };
     }
-    bool StepUntilOutcome(std::size_t count = 1) {
+    bool StepUntil(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (outcomes.size() < count) {
+        while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;
             }
@@ -82,6 +87,9 @@ public:
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return true;
+    }
+    bool StepUntilOutcome(std::size_t count = 1) {
+        return StepUntil([&] { return outcomes.size() >= count; });
     }
 
     HeadlessHost host;
@@ -92,6 +100,7 @@ public:
     KestroTestGuard guard;
     std::shared_ptr<FakeShopService> shop = FakeShopService::Install(true);
     std::vector<std::string> outcomes;
+    std::size_t sentAtSetUp = 0;
 };
 
 TEST_F(KestroRequestsTest, ConnectionIdIsTheCallersOrAFreshGuid) {
@@ -185,7 +194,7 @@ TEST_F(KestroRequestsTest, BytePostResolvesItsHostFirst) {
     EXPECT_THROW(Kestro::Http_Post("not a url", Kestro::Bytes{'1'}, BytesOk(), Fail()),
                  Platform::ArgumentException);
     host.Step(3);
-    EXPECT_EQ(web->RequestCount(), 1u);
+    EXPECT_EQ(web->RequestCount() - sentAtSetUp, 1u);
 }
 
 TEST(KestroRefusalTest, BeforeLogonTheRefusalArrivesOnALaterFrame) {

@@ -67,7 +67,6 @@ public:
         guard.emplace();
         shopService = FakeShopService::Install(ageRegistered);
         Until([] { return Kestro::Auth_IsAuthenticated(); });
-        Framework().ReloadPurchasability();
     }
     void BootReady() {
         Boot();
@@ -349,7 +348,7 @@ TEST_F(PurchaseTest, NothingIsSentUntilTheAgeIsRegistered) {
     EXPECT_EQ(shop.RequestsTo("items").size(), 1u);
 }
 
-TEST_F(PurchaseTest, DISABLED_ALogonMakesANewRouterButKeepsOneInTheMiddleOfAPurchase) {
+TEST_F(PurchaseTest, ALogonMakesANewRouterButKeepsOneInTheMiddleOfAPurchase) {
     BootReady();
     const std::string first = Router().StoreId();
     // A 400 starts a token refresh, whose logon sets the feature up anew.
