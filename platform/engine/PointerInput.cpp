@@ -179,6 +179,8 @@ void HandleMove(detail::PointerState& state, detail::PointerRecord& record, Vect
         ExecuteOn<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         current = Find(state.pointers, pointerId);
         current->dragging = true;
+        // The pressed object is told the press ended in a drag, so it takes it for no tap.
+        data.dragging = true;
         GameObject* press = current->press.Get();
         if (press != drag) {
             // The press becomes a drag of another object: the pressed one is released, without a click.

@@ -23,7 +23,9 @@ public:
     }
 
     void OnPointerDown(PointerEventData&) override { m_journal.Add(m_tag + ".down"); }
-    void OnPointerUp(PointerEventData&) override { m_journal.Add(m_tag + ".up"); }
+    void OnPointerUp(PointerEventData& data) override {
+        m_journal.Add(m_tag + ".up" + (data.dragging ? " dragging" : ""));
+    }
     void OnPointerClick(PointerEventData&) override { m_journal.Add(m_tag + ".click"); }
     void OnPointerEnter(PointerEventData&) override { m_journal.Add(m_tag + ".enter"); }
     void OnPointerExit(PointerEventData&) override { m_journal.Add(m_tag + ".exit"); }
@@ -134,7 +136,7 @@ TEST_F(PointerInputTest, ADragPastTheThresholdGoesToTheDragHandlerAndCancelsTheC
     item->AddComponent<Target>(journal, "item");
 
     host.Drag({960, 540}, {1020, 540}, 3);
-    EXPECT_THAT(journal.lines, ElementsAre("item.enter", "item.down", "scroll.begin 980", "item.up",
+    EXPECT_THAT(journal.lines, ElementsAre("item.enter", "item.down", "scroll.begin 980", "item.up dragging",
                                            "scroll.drag 20 dragging", "scroll.drag 20 dragging",
                                            "scroll.drag 20 dragging", "scroll.end", "item.exit"));
     journal.Clear();
