@@ -30,6 +30,7 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     const std::filesystem::path& Path() const noexcept { return m_path; }
+    int FaceIndex() const noexcept { return m_faceIndex; }
 
     // The width SDL2_ttf measures for a run of UTF-8 text at a size (sizes below 1 count as 1).
     int MeasureWidth(std::string_view utf8, int size);

@@ -1,0 +1,323 @@
+#include "platform/render_sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/animation/ParticleSystem.h"
+#include "platform/animation/SkeletonGraphic.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
+
+namespace Platform::RenderSdl {
+
+using Engine::Vector2;
+using Engine::Vector3;
+
+namespace {
+
+constexpr int DOT_SIZE = 32;
+
+// A white disc with a soft rim, the picture every particle is drawn with.
+std::shared_ptr<Assets::Texture2D> MakeDot() {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(DOT_SIZE) * DOT_SIZE * 4);
+    const float radius = DOT_SIZE / 2.0f;
+    for (int y = 0; y < DOT_SIZE; ++y) {
+        for (int x = 0; x < DOT_SIZE; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - radius;
+            const float dy = static_cast<float>(y) + 0.5f - radius;
+            const float d = std::sqrt(dx * dx + dy * dy) / radius;
+            const float a = std::clamp((1.0f - d) * 3.0f, 0.0f, 1.0f);
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * DOT_SIZE + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(std::lround(a * 255));
+        }
+    }
+    return std::make_shared<Assets::Texture2D>(DOT_SIZE, DOT_SIZE, std::move(rgba), "particle");
+}
+
+SDL_Color Shade(UI::Color32 c, UI::Color tint, float alpha, bool premultiplied) {
+    float r = c.r, g = c.g, b = c.b;
+    if (premultiplied && c.a > 0) {
+        // The skeleton's vertices carry premultiplied colour; undone here, ordinary blending of a
+        // straight-alpha picture gives the premultiplied result on every backend.
+        const float undo = 255.0f / static_cast<float>(c.a);
+        r = std::min(255.0f, r * undo);
+        g = std::min(255.0f, g * undo);
+        b = std::min(255.0f, b * undo);
+    }
+    const auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 255.0f))); };
+    return {byte(r * tint.r), byte(g * tint.g), byte(b * tint.b),
+            byte(static_cast<float>(c.a) * tint.a * alpha)};
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (SDL_IntersectRect(&a, &b, &out) == SDL_FALSE) {
+        return {a.x, a.y, 0, 0};
+    }
+    return out;
+}
+
+}  // namespace
+
+SDL_FPoint SceneRenderer::Projection::operator()(Vector3 world) const {
+    Vector2 pixels;
+    if (camera) {
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        pixels = {screen.x, screen.y};
+    } else {
+        pixels = Vector2(world.x, world.y) * scale + offset;
+    }
+    return {pixels.x, outputHeight - pixels.y};
+}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_textures(renderer), m_glyphs(renderer), m_dot(MakeDot()) {
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::SetSpriteResolver(SpriteResolver resolver) {
+    m_resolver = std::move(resolver);
+    m_partSprites.clear();
+}
+
+std::shared_ptr<Assets::Sprite> SceneRenderer::ResolvePart(const std::string& image) {
+    auto it = m_partSprites.find(image);
+    if (it == m_partSprites.end()) {
+        it = m_partSprites.emplace(image, m_resolver ? m_resolver(image) : nullptr).first;
+    }
+    return it->second;
+}
+
+void SceneRenderer::Draw() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    UI::Screen::SetSize(width, height);
+    const float scale = UI::Screen::ReferenceScale();
+    const Vector2 offset = UI::Screen::ReferenceOffset();
+    m_viewport = {static_cast<int>(std::lround(offset.x)),
+                  static_cast<int>(std::lround(static_cast<float>(height) - offset.y -
+                                               UI::Canvas::REFERENCE_HEIGHT * scale)),
+                  static_cast<int>(std::lround(UI::Canvas::REFERENCE_WIDTH * scale)),
+                  static_cast<int>(std::lround(UI::Canvas::REFERENCE_HEIGHT * scale))};
+
+    m_stats = {};
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+
+    m_textures.Sweep();
+    for (Engine::GameObject* object : Engine::FrameLoop::Require().DrawOrder()) {
+        DrawObject(*object);
+    }
+    Flush();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void SceneRenderer::DrawObject(Engine::GameObject& object) {
+    const auto graphics = object.GetComponents<UI::Graphic>();
+    const auto particles = object.GetComponents<Animation::ParticleSystem>();
+    if (graphics.empty() && particles.empty()) {
+        return;
+    }
+    Projection projection;
+    projection.scale = UI::Screen::ReferenceScale();
+    projection.offset = UI::Screen::ReferenceOffset();
+    projection.outputHeight = static_cast<float>(UI::Screen::Height());
+    if (!UI::Canvas::RootOf(object)) {
+        projection.camera = UI::Camera::Main();
+    }
+    const auto* mask = object.GetComponent<UI::Mask>();
+    const bool hideOwnGraphic = mask && mask->Enabled() && !mask->ShowMaskGraphic();
+    for (UI::Graphic* graphic : graphics) {
+        if (graphic->Enabled() && !hideOwnGraphic) {
+            DrawGraphic(*graphic, projection);
+        }
+    }
+    for (Animation::ParticleSystem* system : particles) {
+        if (system->Enabled()) {
+            DrawParticles(*system, projection);
+        }
+    }
+}
+
+std::optional<SDL_Rect> SceneRenderer::ClipOf(const Engine::GameObject& object,
+                                              const Projection& projection) const {
+    const std::optional<Engine::Rect> world = UI::Mask::ClipRectOf(object);
+    if (!world) {
+        return m_viewport;
+    }
+    const SDL_FPoint corners[] = {projection({world->x, world->y, 0}),
+                                  projection({world->x + world->width, world->y, 0}),
+                                  projection({world->x, world->y + world->height, 0}),
+                                  projection({world->x + world->width, world->y + world->height, 0})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const SDL_FPoint& p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const SDL_Rect rect{static_cast<int>(std::lround(minX)), static_cast<int>(std::lround(minY)),
+                        static_cast<int>(std::lround(maxX) - std::lround(minX)),
+                        static_cast<int>(std::lround(maxY) - std::lround(minY))};
+    const SDL_Rect clip = Intersect(rect, m_viewport);
+    if (clip.w <= 0 || clip.h <= 0) {
+        return std::nullopt;
+    }
+    return clip;
+}
+
+void SceneRenderer::DrawGraphic(UI::Graphic& graphic, const Projection& projection) {
+    const Engine::GameObject& object = graphic.GetGameObject();
+    const std::optional<SDL_Rect> clip = ClipOf(object, projection);
+    if (!clip) {
+        return;
+    }
+    const float alpha = graphic.EffectiveAlpha();
+    if (alpha <= 0) {
+        return;
+    }
+    const std::vector<UI::UIVertex>& mesh = graphic.Mesh();
+    if (mesh.empty()) {
+        return;
+    }
+    const Engine::Matrix4x4 world = object.GetTransform().LocalToWorldMatrix();
+    const UI::Color tint = graphic.Tint();
+
+    if (dynamic_cast<UI::Text*>(&graphic)) {
+        DrawText(graphic, world, projection, alpha, *clip);
+        return;
+    }
+    if (auto* skeleton = dynamic_cast<Animation::SkeletonGraphic*>(&graphic)) {
+        if (!skeleton->IsValid()) {
+            return;
+        }
+        const bool premultiplied = graphic.MaterialName() == Animation::SkeletonGraphic::SHADER;
+        const auto& parts = skeleton->DrawnParts();
+        const auto& data = skeleton->Data().Parts();
+        for (std::size_t q = 0; q * 6 + 5 < mesh.size() && q < parts.size(); ++q) {
+            const auto& part = data[static_cast<std::size_t>(parts[q])];
+            const std::shared_ptr<Assets::Sprite> sprite = ResolvePart(part.image);
+            SDL_Texture* texture = sprite ? m_textures.Get(sprite->Texture()) : nullptr;
+            const Engine::Rect uv = sprite ? sprite->UvRect() : Engine::Rect(0, 0, 1, 1);
+            Use(texture, *clip);
+            for (std::size_t k = q * 6; k < q * 6 + 6; ++k) {
+                const UI::UIVertex& v = mesh[k];
+                m_batch.push_back({projection(world.MultiplyPoint(v.position)),
+                                   Shade(v.color, tint, alpha, premultiplied),
+                                   {uv.x + v.uv0.x * uv.width, 1 - (uv.y + v.uv0.y * uv.height)}});
+            }
+        }
+        return;
+    }
+    SDL_Texture* texture = nullptr;
+    if (auto* image = dynamic_cast<UI::Image*>(&graphic); image && image->GetSprite()) {
+        texture = m_textures.Get(image->GetSprite()->Texture());
+    }
+    const bool premultiplied = graphic.MaterialName() == Animation::SkeletonGraphic::SHADER;
+    Use(texture, *clip);
+    for (const UI::UIVertex& v : mesh) {
+        m_batch.push_back({projection(world.MultiplyPoint(v.position)),
+                           Shade(v.color, tint, alpha, premultiplied),
+                           {v.uv0.x, 1 - v.uv0.y}});
+    }
+}
+
+void SceneRenderer::DrawText(UI::Graphic& graphic, const Engine::Matrix4x4& world,
+                             const Projection& projection, float alpha, const SDL_Rect& clip) {
+    auto& text = static_cast<UI::Text&>(graphic);
+    const std::vector<UI::GlyphPlacement>& glyphs = text.Glyphs();
+    const std::vector<UI::UIVertex>& mesh = graphic.Mesh();
+    if (glyphs.empty()) {
+        return;
+    }
+    const UI::Color tint = graphic.Tint();
+    UI::FontLibrary& font = text.Font();
+    for (std::size_t q = 0; q * 6 + 5 < mesh.size(); ++q) {
+        const UI::GlyphPlacement& placement = glyphs[q % glyphs.size()];
+        const GlyphAtlas::Glyph& glyph = m_glyphs.Get(font, placement.size, placement.codepoint);
+        if (!glyph.page) {
+            continue;
+        }
+        Use(glyph.page, clip);
+        // The quad's left-top corner places the picture; mesh effects may have moved it.
+        const Vector3 leftTop = mesh[q * 6].position;
+        const auto w = static_cast<float>(glyph.width);
+        const auto h = static_cast<float>(glyph.height);
+        const float u0 = static_cast<float>(glyph.x) / GlyphAtlas::PAGE_SIZE;
+        const float v0 = static_cast<float>(glyph.y) / GlyphAtlas::PAGE_SIZE;
+        const float u1 = static_cast<float>(glyph.x + glyph.width) / GlyphAtlas::PAGE_SIZE;
+        const float v1 = static_cast<float>(glyph.y + glyph.height) / GlyphAtlas::PAGE_SIZE;
+        const SDL_Color color = Shade(mesh[q * 6].color, tint, alpha, false);
+        const SDL_Vertex lt{projection(world.MultiplyPoint(leftTop)), color, {u0, v0}};
+        const SDL_Vertex rt{
+            projection(world.MultiplyPoint({leftTop.x + w, leftTop.y, leftTop.z})), color, {u1, v0}};
+        const SDL_Vertex rb{
+            projection(world.MultiplyPoint({leftTop.x + w, leftTop.y - h, leftTop.z})), color, {u1, v1}};
+        const SDL_Vertex lb{
+            projection(world.MultiplyPoint({leftTop.x, leftTop.y - h, leftTop.z})), color, {u0, v1}};
+        m_batch.insert(m_batch.end(), {lt, rt, rb, rb, lb, lt});
+    }
+}
+
+void SceneRenderer::DrawParticles(Animation::ParticleSystem& system, const Projection& projection) {
+    const Engine::GameObject& object = system.GetGameObject();
+    const std::optional<SDL_Rect> clip = ClipOf(object, projection);
+    if (!clip || system.Particles().empty()) {
+        return;
+    }
+    const float alpha = UI::CanvasGroup::AlphaOf(object);
+    const Engine::Transform& transform = object.GetTransform();
+    Use(m_textures.Get(m_dot), *clip);
+    for (const Animation::Particle& particle : system.Particles()) {
+        const Vector3 centre = transform.TransformPoint(particle.position);
+        const float half = particle.size / 2;
+        const SDL_Color color = Shade(particle.color.ToColor32(), UI::Color::White(), alpha, false);
+        const SDL_Vertex lt{projection({centre.x - half, centre.y + half, centre.z}), color, {0, 0}};
+        const SDL_Vertex rt{projection({centre.x + half, centre.y + half, centre.z}), color, {1, 0}};
+        const SDL_Vertex rb{projection({centre.x + half, centre.y - half, centre.z}), color, {1, 1}};
+        const SDL_Vertex lb{projection({centre.x - half, centre.y - half, centre.z}), color, {0, 1}};
+        m_batch.insert(m_batch.end(), {lt, rt, rb, rb, lb, lt});
+    }
+}
+
+void SceneRenderer::Use(SDL_Texture* texture, const SDL_Rect& clip) {
+    const bool sameClip = clip.x == m_batchClip.x && clip.y == m_batchClip.y && clip.w == m_batchClip.w &&
+                          clip.h == m_batchClip.h;
+    if (!m_batch.empty() && (texture != m_batchTexture || !sameClip)) {
+        Flush();
+    }
+    m_batchTexture = texture;
+    m_batchClip = clip;
+}
+
+void SceneRenderer::Flush() {
+    if (m_batch.empty()) {
+        return;
+    }
+    SDL_RenderSetClipRect(m_renderer, &m_batchClip);
+    SDL_RenderGeometry(m_renderer, m_batchTexture, m_batch.data(), static_cast<int>(m_batch.size()), nullptr,
+                       0);
+    ++m_stats.drawCalls;
+    m_stats.triangles += static_cast<int>(m_batch.size() / 3);
+    m_batch.clear();
+}
+
+}  // namespace Platform::RenderSdl

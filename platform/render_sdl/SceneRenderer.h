@@ -1,0 +1,103 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/render_sdl/GlyphAtlas.h"
+#include "platform/render_sdl/TextureCache.h"
+
+namespace Platform::Assets {
+class Sprite;
+class Texture2D;
+}  // namespace Platform::Assets
+namespace Platform::Engine {
+class GameObject;
+}
+namespace Platform::UI {
+class Camera;
+class Graphic;
+}  // namespace Platform::UI
+namespace Platform::Animation {
+class ParticleSystem;
+}
+
+namespace Platform::RenderSdl {
+
+// Draws the current frame loop's objects, in their drawing order, into an SDL renderer's whole
+// output: the 1920x1080 reference screen scaled to fit and centred, the bars beside it black.
+// Canvas trees are drawn in reference units; other objects through the main camera. Every graphic
+// is drawn from its mesh (so mesh effects show), tinted, faded by its canvas groups and clipped to
+// the bounds of the masks above it (a rotated mask clips to its bounding rectangle). Text is drawn
+// glyph by glyph from a glyph atlas onto the quads its layout measured; skeleton parts take the
+// sprites their image names resolve to; particles are soft dots of their size and colour.
+class SceneRenderer {
+public:
+    // Skeleton parts name their images; the resolver turns a name into a sprite (null: the part
+    // is drawn as a plain quad of its colour). Each name is resolved once.
+    using SpriteResolver = std::function<std::shared_ptr<Assets::Sprite>(const std::string& name)>;
+
+    struct FrameStats {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    explicit SceneRenderer(SDL_Renderer* renderer);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    void SetSpriteResolver(SpriteResolver resolver);
+
+    // Draws the current loop's tree; the screen's size becomes the renderer's output size first.
+    void Draw();
+    // The letterboxed reference screen in output pixels (origin top-left).
+    SDL_Rect Viewport() const noexcept { return m_viewport; }
+    const FrameStats& LastFrame() const noexcept { return m_stats; }
+
+    SDL_Renderer* Native() const noexcept { return m_renderer; }
+    TextureCache& Textures() noexcept { return m_textures; }
+    GlyphAtlas& Glyphs() noexcept { return m_glyphs; }
+
+private:
+    struct Projection {
+        UI::Camera* camera = nullptr;  // null: reference units
+        SDL_FPoint operator()(Engine::Vector3 world) const;
+        float scale = 1;
+        Engine::Vector2 offset;
+        float outputHeight = 0;
+    };
+
+    void DrawObject(Engine::GameObject& object);
+    void DrawGraphic(UI::Graphic& graphic, const Projection& projection);
+    void DrawText(UI::Graphic& graphic, const Engine::Matrix4x4& world, const Projection& projection,
+                  float alpha, const SDL_Rect& clip);
+    void DrawParticles(Animation::ParticleSystem& system, const Projection& projection);
+    std::optional<SDL_Rect> ClipOf(const Engine::GameObject& object, const Projection& projection) const;
+    std::shared_ptr<Assets::Sprite> ResolvePart(const std::string& image);
+
+    // Adds a triangle to the batch, flushing first when its texture or clip differs.
+    void Use(SDL_Texture* texture, const SDL_Rect& clip);
+    void Flush();
+
+    SDL_Renderer* m_renderer;
+    TextureCache m_textures;
+    GlyphAtlas m_glyphs;
+    SpriteResolver m_resolver;
+    std::unordered_map<std::string, std::shared_ptr<Assets::Sprite>> m_partSprites;
+    std::shared_ptr<Assets::Texture2D> m_dot;
+
+    SDL_Rect m_viewport{};
+    FrameStats m_stats;
+    std::vector<SDL_Vertex> m_batch;
+    SDL_Texture* m_batchTexture = nullptr;
+    SDL_Rect m_batchClip{};
+};
+
+}  // namespace Platform::RenderSdl

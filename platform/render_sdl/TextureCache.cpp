@@ -1,0 +1,87 @@
+#include "platform/render_sdl/TextureCache.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/assets/Texture2D.h"
+#include "platform/core/Log.h"
+
+namespace Platform::RenderSdl {
+
+TextureCache::~TextureCache() {
+    for (auto& [key, entry] : m_entries) {
+        if (entry.texture) {
+            SDL_DestroyTexture(entry.texture);
+        }
+    }
+}
+
+bool TextureCache::Upload(Entry& entry, const Assets::Texture2D& texture) {
+    const bool recreate = !entry.texture || (entry.revision != texture.Revision() && !entry.streaming);
+    if (recreate) {
+        if (entry.texture) {
+            SDL_DestroyTexture(entry.texture);
+            entry.streaming = true;
+        }
+        entry.texture =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32,
+                              entry.streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                              texture.Width(), texture.Height());
+        if (!entry.texture) {
+            Log::Warning("Cannot make a texture for " + texture.Name() + ": " + SDL_GetError());
+            entry.failed = true;
+            return false;
+        }
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    }
+    if (SDL_UpdateTexture(entry.texture, nullptr, texture.Pixels().data(), texture.Width() * 4) != 0) {
+        Log::Warning("Cannot upload the texture " + texture.Name() + ": " + SDL_GetError());
+    }
+    entry.revision = texture.Revision();
+    ++m_uploads;
+    return true;
+}
+
+SDL_Texture* TextureCache::Get(const std::shared_ptr<Assets::Texture2D>& texture) {
+    if (!texture || texture->Width() <= 0 || texture->Height() <= 0) {
+        return nullptr;
+    }
+    auto [it, added] = m_entries.try_emplace(texture.get());
+    Entry& entry = it->second;
+    if (!added && entry.owner.expired()) {
+        // A new texture at the address of a released one: start afresh.
+        if (entry.texture) {
+            SDL_DestroyTexture(entry.texture);
+        }
+        entry = Entry{};
+        added = true;
+    }
+    if (added) {
+        entry.owner = texture;
+    }
+    if (entry.failed) {
+        return nullptr;
+    }
+    if (added || entry.revision != texture->Revision()) {
+        if (!Upload(entry, *texture)) {
+            return nullptr;
+        }
+    }
+    return entry.texture;
+}
+
+void TextureCache::Sweep() {
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (it->second.owner.expired()) {
+            if (it->second.texture) {
+                SDL_DestroyTexture(it->second.texture);
+            }
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace Platform::RenderSdl

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Platform::Assets {
+class Texture2D;
+}
+
+namespace Platform::RenderSdl {
+
+// The renderer's copies of engine textures: each is uploaded on first use and again only when its
+// pixels change (from then on as a streaming texture, since a texture that changed once, a video
+// frame, keeps changing); a copy goes when its texture has been released.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The copy of texture, up to date; null when it cannot be made (logged once per texture).
+    SDL_Texture* Get(const std::shared_ptr<Assets::Texture2D>& texture);
+    // Drops the copies whose texture has gone.
+    void Sweep();
+    std::size_t Count() const noexcept { return m_entries.size(); }
+    // How many uploads were made (first ones and updates), for tests.
+    std::uint64_t UploadCount() const noexcept { return m_uploads; }
+
+private:
+    struct Entry {
+        std::weak_ptr<Assets::Texture2D> owner;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t revision = 0;
+        bool streaming = false;
+        bool failed = false;
+    };
+    bool Upload(Entry& entry, const Assets::Texture2D& texture);
+
+    SDL_Renderer* m_renderer;
+    std::unordered_map<const Assets::Texture2D*, Entry> m_entries;
+    std::uint64_t m_uploads = 0;
+};
+
+}  // namespace Platform::RenderSdl
