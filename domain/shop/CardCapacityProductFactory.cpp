@@ -1,5 +1,7 @@
 #include "domain/shop/CardCapacityProductFactory.h"
 
+#include <algorithm>
+
 #include "domain/valueobject/CheckedArithmetic.h"
 
 namespace VRDA::Domain::Shop {
@@ -36,8 +38,10 @@ std::shared_ptr<const ICardCapacityProduct> CardCapacityProductFactory::CreateFr
     std::int32_t capacity) {
     const std::int64_t extended = std::int64_t{capacity} - initCapacity;
     const std::int64_t bought = extendUnit == 0 ? 0 : extended / extendUnit;
-    const auto stock =
-        ValueObject::CheckedArithmetic::From64<Shop::Stock>(std::int64_t{extendLimit} - bought);
+    // A card box grown past the limit (granted slots, a lowered limit) leaves nothing for sale, not
+    // a negative stock.
+    const auto stock = ValueObject::CheckedArithmetic::From64<Shop::Stock>(
+        std::max<std::int64_t>(0, std::int64_t{extendLimit} - bought));
     return Create(Shop::Price(extendPrice), Quantity(extendUnit), stock, Quantity(capacity));
 }
 

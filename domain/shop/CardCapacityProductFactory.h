@@ -19,8 +19,8 @@ public:
     // The extension as the master configuration and the player's card-box size give it: the price
     // and the unit as configured, and as stock the configured limit minus the extensions already
     // bought, (capacity - initial capacity) / unit truncated toward zero, counted as 0 when the unit
-    // is 0. The arithmetic is done in 64 bits; a stock beyond the 32-bit range raises the plain
-    // value error rather than wrapping.
+    // is 0, and never below 0. The arithmetic is done in 64 bits; a stock beyond the 32-bit range
+    // raises the plain value error rather than wrapping.
     static std::shared_ptr<const ICardCapacityProduct> CreateFromConfiguration(std::int32_t extendPrice,
                                                                                std::int32_t extendUnit,
                                                                                std::int32_t extendLimit,

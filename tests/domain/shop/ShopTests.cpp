@@ -38,7 +38,7 @@ TEST(CardCapacityProductTest, StockIsTheLimitLessTheExtensionsBought) {
     };
     // Limit 10 and initial capacity 100 throughout.
     for (const Case& c : {Case{5, 120, 6}, Case{5, 100, 10}, Case{5, 124, 6}, Case{5, 150, 0},
-                          Case{0, 120, 10}, Case{5, 95, 11}}) {
+                          Case{5, 160, 0}, Case{5, 154, 0}, Case{0, 120, 10}, Case{5, 95, 11}}) {
         const auto product =
             CardCapacityProductFactory::CreateFromConfiguration(50, c.unit, 10, 100, c.capacity);
         EXPECT_EQ(product->Stock(), Stock(c.stock)) << c.unit << " " << c.capacity;
@@ -51,8 +51,8 @@ TEST(CardCapacityProductTest, StockIsTheLimitLessTheExtensionsBought) {
 TEST(CardCapacityProductTest, ExtremeSettingsDoNotWrapOrTrap) {
     constexpr auto MIN = std::numeric_limits<std::int32_t>::min();
     constexpr auto MAX = std::numeric_limits<std::int32_t>::max();
-    // MIN / -1 does not fit 32 bits (and traps there); computed wide, 0 - 2^31 is MIN again.
-    EXPECT_EQ(CardCapacityProductFactory::CreateFromConfiguration(1, -1, 0, 0, MIN)->Stock(), Stock(MIN));
+    // MIN / -1 does not fit 32 bits (and traps there); computed wide, 0 - 2^31 is below 0 and so 0.
+    EXPECT_EQ(CardCapacityProductFactory::CreateFromConfiguration(1, -1, 0, 0, MIN)->Stock(), Stock(0));
     EXPECT_THROW(CardCapacityProductFactory::CreateFromConfiguration(1, 1, MAX, 0, -1), Platform::Exception);
 }
 
