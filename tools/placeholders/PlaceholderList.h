@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tools::Placeholders {
+
+enum class PlaceholderKind { Image, Tone, Video };
+
+// One asset of the names list: where it goes (relative to the output folder) and what it is.
+struct PlaceholderEntry {
+    std::filesystem::path path;
+    PlaceholderKind kind = PlaceholderKind::Image;
+    int width = 256;
+    int height = 256;
+    double seconds = 0.5;
+    int line = 0;
+
+    // The asset's name as a package knows it: the file name without its extension.
+    std::string Name() const { return path.stem().string(); }
+};
+
+// Reads a names list: one path a line, then for a picture an optional WIDTHxHEIGHT, for a tone or
+// a clip an optional length in seconds; blank lines and lines starting with '#' say nothing. The
+// extension (.png, .wav, .mp4) gives the kind. Paths stay below the output folder: an absolute
+// path, a ".." part or a character outside letters, digits, '_', '-', '.' and '/' is refused, as
+// is a path named twice. Throws FormatException naming the line.
+std::vector<PlaceholderEntry> ParseNamesList(std::string_view text);
+
+}  // namespace Tools::Placeholders
