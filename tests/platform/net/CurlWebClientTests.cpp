@@ -12,14 +12,14 @@
 #include "platform/net/Gzip.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/net/LoopbackHttpServer.h"
-#include "tests/support/net/SelfSignedCertificate.h"
+#include "devtools/sampleserver/SelfSignedCertificate.h"
 
 namespace Platform::Net {
 namespace {
 
 using namespace std::chrono_literals;
 using VRDA::Tests::Support::LoopbackHttpServer;
-using VRDA::Tests::Support::SelfSignedCertificate;
+using VRDA::DevTools::SampleServer::SelfSignedCertificate;
 using VRDA::Tests::Support::TempDirectory;
 
 // The real curl layer against loopback servers. The test thread plays the main thread: it has a

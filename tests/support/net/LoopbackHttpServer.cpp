@@ -8,7 +8,7 @@ namespace VRDA::Tests::Support {
 
 LoopbackHttpServer::LoopbackHttpServer() : m_server(std::make_unique<httplib::Server>()), m_scheme("http") {}
 
-LoopbackHttpServer::LoopbackHttpServer(const SelfSignedCertificate& certificate)
+LoopbackHttpServer::LoopbackHttpServer(const DevTools::SampleServer::SelfSignedCertificate& certificate)
     : m_server(std::make_unique<httplib::SSLServer>(certificate.certificateFile.c_str(),
                                                     certificate.keyFile.c_str())),
       m_scheme("https") {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <thread>
 
-#include "tests/support/net/SelfSignedCertificate.h"
+#include "devtools/sampleserver/SelfSignedCertificate.h"
 
 namespace VRDA::Tests::Support {
 
@@ -16,7 +16,7 @@ namespace VRDA::Tests::Support {
 class LoopbackHttpServer {
 public:
     LoopbackHttpServer();
-    explicit LoopbackHttpServer(const SelfSignedCertificate& certificate);
+    explicit LoopbackHttpServer(const DevTools::SampleServer::SelfSignedCertificate& certificate);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;

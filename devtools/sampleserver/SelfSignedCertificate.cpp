@@ -1,16 +1,19 @@
-#include "tests/support/net/SelfSignedCertificate.h"
+#include "devtools/sampleserver/SelfSignedCertificate.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 
 #include "platform/core/Exceptions.h"
 
-namespace VRDA::Tests::Support {
+namespace VRDA::DevTools::SampleServer {
 namespace {
 
 template <class T, void (*Free)(T*)>
@@ -23,7 +26,7 @@ using ExtPtr = std::unique_ptr<X509_EXTENSION, Deleter<X509_EXTENSION, X509_EXTE
 
 void Check(bool ok, const char* what) {
     if (!ok) {
-        throw Platform::InvalidOperationException(std::string("cannot make the test certificate: ") + what);
+        throw Platform::InvalidOperationException(std::string("cannot make the loopback certificate: ") + what);
     }
 }
 
@@ -36,7 +39,13 @@ void AddExtension(X509* cert, int nid, const char* value) {
 }
 
 void WritePem(const std::filesystem::path& path, auto write) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    // Created owner-only, so the private key is never readable by others, not even for a moment.
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    Check(descriptor >= 0, "open file");
+    std::FILE* file = ::fdopen(descriptor, "wb");
+    if (file == nullptr) {
+        ::close(descriptor);
+    }
     Check(file != nullptr, "open file");
     const bool ok = write(file) == 1;
     std::fclose(file);
@@ -71,4 +80,4 @@ SelfSignedCertificate SelfSignedCertificate::Create(const std::filesystem::path&
     return files;
 }
 
-}  // namespace VRDA::Tests::Support
+}  // namespace VRDA::DevTools::SampleServer

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-namespace VRDA::Tests::Support {
+namespace VRDA::DevTools::SampleServer {
 
 // A fresh key and a self-signed certificate for 127.0.0.1 (and "localhost"), written as PEM files into
-// directory, for TLS loopback servers.
+// directory, for TLS loopback servers. The key file is readable by its owner alone.
 struct SelfSignedCertificate {
     std::filesystem::path certificateFile;
     std::filesystem::path keyFile;
@@ -13,4 +13,4 @@ struct SelfSignedCertificate {
     static SelfSignedCertificate Create(const std::filesystem::path& directory);
 };
 
-}  // namespace VRDA::Tests::Support
+}  // namespace VRDA::DevTools::SampleServer

@@ -1,0 +1,70 @@
+// User creation and login.
+#include <array>
+#include <cstdint>
+
+#include "devtools/sampleserver/GameApi.h"
+#include "devtools/sampleserver/SampleServer.h"
+#include "domain/player/GaugeExt.h"
+#include "infrastructure/db/master/ConfigKeys.h"
+#include "infrastructure/net/endpoint/Account.h"
+#include "infrastructure/protocol/Account/AccountFormatters.h"
+#include "platform/core/CryptoRandom.h"
+
+namespace VRDA::DevTools::SampleServer {
+namespace {
+
+namespace Protocol = Infrastructure::Networking::API::Protocol::Account;
+namespace EndPoint = Infrastructure::Networking::API::EndPoint;
+
+// What a new player starts with besides the full gauges.
+constexpr std::int32_t STARTING_FREE_CRYSTAL = 3000;
+
+std::string RandomHex(std::size_t bytes) {
+    std::array<std::uint8_t, 32> buffer{};
+    Platform::CryptoRandom::GetBytes(std::span(buffer.data(), bytes));
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < bytes; ++i) {
+        text += DIGITS[buffer[i] >> 4];
+        text += DIGITS[buffer[i] & 15];
+    }
+    return text;
+}
+
+Reply CreateUser(Call& call) {
+    call.Read<Protocol::UserCreatePostRequest>();
+    Player player;
+    player.userId = RandomHex(16);
+    player.authKey = RandomHex(32);
+    player.tpFullAt = call.now;
+    player.fpFullAt = call.now;
+    player.freeCrystal = STARTING_FREE_CRYSTAL;
+    player.tutorialRead = call.options.tutorialRead;
+    player.cardCapacity =
+        static_cast<std::int32_t>(call.world.ConfigNumber(Infrastructure::DB::Master::ConfigKeys::INIT_CARD_CAPACITY));
+    call.store.Insert(player);
+    Protocol::UserCreatePostResponse reply;
+    reply.UserId = player.userId;
+    reply.AuthKey = player.authKey;
+    return Reply::Json(reply);
+}
+
+Reply Login(Call& call) {
+    const auto request = call.Read<Protocol::LoginPostRequest>();
+    const auto player = call.store.Find(request.UserId.value_or(""));
+    if (!player || player->authKey != request.AuthKey.value_or("")) {
+        throw Refusal(401, 0, "unknown user or wrong auth key");
+    }
+    Protocol::LoginPostResponse reply;
+    reply.Authorized = "1";
+    return Reply::Json(reply);
+}
+
+}  // namespace
+
+void AddAccountReplies(GameApi& api) {
+    api.Add("POST", EndPoint::Account::CreateUser, GameApi::Access::Anyone, CreateUser);
+    api.Add("POST", EndPoint::Account::Login, GameApi::Access::Anyone, Login);
+}
+
+}  // namespace VRDA::DevTools::SampleServer

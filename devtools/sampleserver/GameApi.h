@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "devtools/sampleserver/PlayerStore.h"
+#include "infrastructure/protocol/JsonSerializer.h"
+
+namespace VRDA::DevTools::SampleServer {
+
+class SampleWorld;
+struct SampleServerOptions;
+
+// What one game-API handler answers: a status and a JSON body.
+struct Reply {
+    int status = 200;
+    std::string body;
+
+    template <class Message>
+    static Reply Json(const Message& message) {
+        return {200, Infrastructure::Networking::JsonSerializer::Serialize(message)};
+    }
+};
+
+// A request the game rules refuse: a 4xx with the error code the client shows.
+class Refusal : public std::exception {
+public:
+    Refusal(int status, std::int32_t errorCode, std::string why)
+        : m_status(status), m_errorCode(errorCode), m_why(std::move(why)) {}
+    int Status() const noexcept { return m_status; }
+    std::int32_t ErrorCode() const noexcept { return m_errorCode; }
+    const char* what() const noexcept override { return m_why.c_str(); }
+
+private:
+    int m_status;
+    std::int32_t m_errorCode;
+    std::string m_why;
+};
+
+// The codes the server refuses with; the client's master data has a text for each.
+struct RefusalCodes {
+    static constexpr std::int32_t BAD_REQUEST = 30000000;
+    static constexpr std::int32_t NOT_ENOUGH_ITEMS = 31000002;
+    static constexpr std::int32_t NOT_ENOUGH_FP = 31003000;
+    static constexpr std::int32_t NOT_ENOUGH_TP = 31010000;
+};
+
+// One request as a handler sees it, inside the request's transaction.
+struct Call {
+    std::string_view body;
+    // The player who signed the request; null on the paths open to anyone.
+    Player* player = nullptr;
+    PlayerStore& store;
+    const SampleWorld& world;
+    const SampleServerOptions& options;
+    std::int64_t now = 0;
+
+    // The body as one message; bad JSON or a value that does not fit is a bad request.
+    template <class Message>
+    Message Read() const {
+        try {
+            return Infrastructure::Networking::JsonSerializer::Deserialize<Message>(body.empty() ? "{}" : body);
+        } catch (const std::exception& error) {
+            throw Refusal(400, RefusalCodes::BAD_REQUEST, std::string("unreadable body: ") + error.what());
+        }
+    }
+
+    // The signed player; throws when the path was reached without one.
+    Player& Signed() const;
+};
+
+// The game API by method and path.
+class GameApi {
+public:
+    enum class Access {
+        Anyone,  // user creation and login: sent before there are credentials
+        Player,  // signed with a stored player's credentials
+    };
+    using Handler = std::function<Reply(Call&)>;
+
+    struct Route {
+        Access access = Access::Player;
+        Handler handler;
+    };
+
+    void Add(std::string method, std::string path, Access access, Handler handler);
+    void Get(std::string path, Handler handler) { Add("GET", std::move(path), Access::Player, std::move(handler)); }
+    void Post(std::string path, Handler handler) { Add("POST", std::move(path), Access::Player, std::move(handler)); }
+
+    const Route* Find(const std::string& method, const std::string& path) const;
+
+private:
+    std::map<std::pair<std::string, std::string>, Route> m_routes;
+};
+
+// The replies by feature, each adding its paths.
+void AddAccountReplies(GameApi& api);
+void AddHeaderReplies(GameApi& api);
+
+}  // namespace VRDA::DevTools::SampleServer

@@ -1,0 +1,243 @@
+#include "devtools/sampleserver/PlayerStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <system_error>
+
+#include "platform/core/Exceptions.h"
+
+namespace VRDA::DevTools::SampleServer {
+namespace {
+
+constexpr const char* SCHEMA = R"(
+CREATE TABLE IF NOT EXISTS players (
+  user_id TEXT PRIMARY KEY, auth_key TEXT NOT NULL, name TEXT NOT NULL, exp INTEGER NOT NULL,
+  tp_full_at INTEGER NOT NULL, tp_overflow INTEGER NOT NULL, fp_full_at INTEGER NOT NULL,
+  fp_overflow INTEGER NOT NULL, free_crystal INTEGER NOT NULL, paid_crystal INTEGER NOT NULL,
+  fight_star INTEGER NOT NULL, tutorial_read INTEGER NOT NULL, bonus_day INTEGER NOT NULL,
+  login_days INTEGER NOT NULL, card_capacity INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS cards (
+  serial INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, card_id INTEGER NOT NULL,
+  level INTEGER NOT NULL, exp INTEGER NOT NULL, obtained_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS items (
+  user_id TEXT NOT NULL, item_id INTEGER NOT NULL, quantity INTEGER NOT NULL, PRIMARY KEY (user_id, item_id));
+CREATE TABLE IF NOT EXISTS presents (
+  present_id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, reward_type INTEGER NOT NULL,
+  reward_id INTEGER NOT NULL, quantity INTEGER NOT NULL, message TEXT NOT NULL, created_at INTEGER NOT NULL,
+  received_at INTEGER);
+CREATE TABLE IF NOT EXISTS grants (
+  ticket TEXT PRIMARY KEY, user_id TEXT NOT NULL, product_id INTEGER NOT NULL, granted_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS fights (
+  user_id TEXT PRIMARY KEY, battle_id INTEGER NOT NULL, hash_key TEXT NOT NULL);
+)";
+
+constexpr const char* PLAYER_COLUMNS =
+    "user_id, auth_key, name, exp, tp_full_at, tp_overflow, fp_full_at, fp_overflow, free_crystal, "
+    "paid_crystal, fight_star, tutorial_read, bonus_day, login_days, card_capacity";
+
+// The file exists owner-only before SQLite opens it; its journal takes the same mode.
+void CreateOwnerOnly(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        throw Platform::IOException("the sample server cannot make its state file " + file.string());
+    }
+    ::fchmod(descriptor, 0600);
+    ::close(descriptor);
+}
+
+void BindPlayer(Platform::Sqlite::Statement& statement, const Player& player) {
+    statement.Bind(1, player.userId)
+        .Bind(2, player.authKey)
+        .Bind(3, player.name)
+        .Bind(4, player.exp)
+        .Bind(5, player.tpFullAt)
+        .Bind(6, player.tpOverflow)
+        .Bind(7, player.fpFullAt)
+        .Bind(8, player.fpOverflow)
+        .Bind(9, player.freeCrystal)
+        .Bind(10, player.paidCrystal)
+        .Bind(11, player.fightStar)
+        .Bind(12, static_cast<std::int32_t>(player.tutorialRead ? 1 : 0))
+        .Bind(13, player.bonusDay)
+        .Bind(14, player.loginDays)
+        .Bind(15, player.cardCapacity);
+}
+
+}  // namespace
+
+PlayerStore::PlayerStore(const std::filesystem::path& folder) : m_file(folder / "players.db") {
+    std::error_code error;
+    if (std::filesystem::create_directories(folder, error)) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    }
+    CreateOwnerOnly(m_file);
+    m_db = Platform::Sqlite::Database::Open(m_file.string(), Platform::Sqlite::OpenMode::ReadWrite);
+    m_db->Execute(SCHEMA);
+}
+
+std::optional<Player> PlayerStore::Find(const std::string& userId) {
+    auto statement = m_db->Prepare(std::string("SELECT ") + PLAYER_COLUMNS + " FROM players WHERE user_id = ?1");
+    statement.Bind(1, userId);
+    if (!statement.Step()) {
+        return std::nullopt;
+    }
+    Player player;
+    player.userId = statement.GetText(0);
+    player.authKey = statement.GetText(1);
+    player.name = statement.GetText(2);
+    player.exp = statement.GetInt64(3);
+    player.tpFullAt = statement.GetInt64(4);
+    player.tpOverflow = statement.GetInt32(5);
+    player.fpFullAt = statement.GetInt64(6);
+    player.fpOverflow = statement.GetInt32(7);
+    player.freeCrystal = statement.GetInt32(8);
+    player.paidCrystal = statement.GetInt32(9);
+    player.fightStar = statement.GetInt32(10);
+    player.tutorialRead = statement.GetInt32(11) != 0;
+    player.bonusDay = statement.GetInt64(12);
+    player.loginDays = statement.GetInt32(13);
+    player.cardCapacity = statement.GetInt32(14);
+    return player;
+}
+
+void PlayerStore::Insert(const Player& player) {
+    auto statement = m_db->Prepare(std::string("INSERT INTO players (") + PLAYER_COLUMNS +
+                                   ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)");
+    BindPlayer(statement, player);
+    statement.Run();
+}
+
+void PlayerStore::Update(const Player& player) {
+    auto statement = m_db->Prepare(
+        "UPDATE players SET auth_key = ?2, name = ?3, exp = ?4, tp_full_at = ?5, tp_overflow = ?6, "
+        "fp_full_at = ?7, fp_overflow = ?8, free_crystal = ?9, paid_crystal = ?10, fight_star = ?11, "
+        "tutorial_read = ?12, bonus_day = ?13, login_days = ?14, card_capacity = ?15 WHERE user_id = ?1");
+    BindPlayer(statement, player);
+    statement.Run();
+}
+
+std::vector<OwnedCard> PlayerStore::Cards(const std::string& userId) {
+    auto statement = m_db->Prepare(
+        "SELECT serial, card_id, level, exp, obtained_at FROM cards WHERE user_id = ?1 ORDER BY serial");
+    statement.Bind(1, userId);
+    std::vector<OwnedCard> cards;
+    while (statement.Step()) {
+        cards.push_back({statement.GetInt64(0), statement.GetInt32(1), statement.GetInt32(2), statement.GetInt64(3),
+                         statement.GetInt64(4)});
+    }
+    return cards;
+}
+
+OwnedCard PlayerStore::AddCard(const std::string& userId, std::int32_t cardId, std::int64_t now) {
+    auto statement = m_db->Prepare(
+        "INSERT INTO cards (user_id, card_id, level, exp, obtained_at) VALUES (?1, ?2, 1, 0, ?3) RETURNING serial");
+    statement.Bind(1, userId).Bind(2, cardId).Bind(3, now);
+    if (!statement.Step()) {
+        throw Platform::InvalidOperationException("the new card has no serial");
+    }
+    return {statement.GetInt64(0), cardId, 1, 0, now};
+}
+
+std::int32_t PlayerStore::ItemQuantity(const std::string& userId, std::int32_t itemId) {
+    auto statement = m_db->Prepare("SELECT quantity FROM items WHERE user_id = ?1 AND item_id = ?2");
+    statement.Bind(1, userId).Bind(2, itemId);
+    return statement.Step() ? statement.GetInt32(0) : 0;
+}
+
+void PlayerStore::AddItem(const std::string& userId, std::int32_t itemId, std::int32_t delta) {
+    auto statement = m_db->Prepare(
+        "INSERT INTO items (user_id, item_id, quantity) VALUES (?1, ?2, max(?3, 0)) "
+        "ON CONFLICT (user_id, item_id) DO UPDATE SET quantity = max(quantity + ?3, 0)");
+    statement.Bind(1, userId).Bind(2, itemId).Bind(3, delta);
+    statement.Run();
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> PlayerStore::Items(const std::string& userId) {
+    auto statement =
+        m_db->Prepare("SELECT item_id, quantity FROM items WHERE user_id = ?1 AND quantity > 0 ORDER BY item_id");
+    statement.Bind(1, userId);
+    std::vector<std::pair<std::int32_t, std::int32_t>> items;
+    while (statement.Step()) {
+        items.emplace_back(statement.GetInt32(0), statement.GetInt32(1));
+    }
+    return items;
+}
+
+std::vector<Present> PlayerStore::Presents(const std::string& userId, bool received) {
+    auto statement = m_db->Prepare(
+        received ? "SELECT present_id, reward_type, reward_id, quantity, message, created_at, received_at FROM presents "
+                   "WHERE user_id = ?1 AND received_at IS NOT NULL ORDER BY received_at DESC, present_id DESC"
+                 : "SELECT present_id, reward_type, reward_id, quantity, message, created_at, received_at FROM presents "
+                   "WHERE user_id = ?1 AND received_at IS NULL ORDER BY present_id");
+    statement.Bind(1, userId);
+    std::vector<Present> presents;
+    while (statement.Step()) {
+        Present present{statement.GetInt64(0), statement.GetInt32(1), statement.GetInt32(2), statement.GetInt32(3),
+                        statement.GetText(4),  statement.GetInt64(5), std::nullopt};
+        if (!statement.IsNull(6)) {
+            present.receivedAt = statement.GetInt64(6);
+        }
+        presents.push_back(std::move(present));
+    }
+    return presents;
+}
+
+Present PlayerStore::AddPresent(const std::string& userId, Present present) {
+    auto statement = m_db->Prepare(
+        "INSERT INTO presents (user_id, reward_type, reward_id, quantity, message, created_at) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6) RETURNING present_id");
+    statement.Bind(1, userId)
+        .Bind(2, present.rewardType)
+        .Bind(3, present.rewardId)
+        .Bind(4, present.quantity)
+        .Bind(5, present.message)
+        .Bind(6, present.createdAt);
+    if (!statement.Step()) {
+        throw Platform::InvalidOperationException("the new present has no id");
+    }
+    present.presentId = statement.GetInt64(0);
+    return present;
+}
+
+void PlayerStore::MarkReceived(const std::string& userId, std::int64_t presentId, std::int64_t now) {
+    auto statement = m_db->Prepare(
+        "UPDATE presents SET received_at = ?3 WHERE user_id = ?1 AND present_id = ?2 AND received_at IS NULL");
+    statement.Bind(1, userId).Bind(2, presentId).Bind(3, now);
+    statement.Run();
+}
+
+bool PlayerStore::RecordGrant(const std::string& ticket, const std::string& userId, std::int32_t productId,
+                              std::int64_t now) {
+    auto statement = m_db->Prepare(
+        "INSERT INTO grants (ticket, user_id, product_id, granted_at) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT (ticket) DO NOTHING RETURNING ticket");
+    statement.Bind(1, ticket).Bind(2, userId).Bind(3, productId).Bind(4, now);
+    return statement.Step();
+}
+
+void PlayerStore::StartFight(const std::string& userId, std::int32_t battleId, const std::string& hashKey) {
+    auto statement = m_db->Prepare(
+        "INSERT INTO fights (user_id, battle_id, hash_key) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT (user_id) DO UPDATE SET battle_id = ?2, hash_key = ?3");
+    statement.Bind(1, userId).Bind(2, battleId).Bind(3, hashKey);
+    statement.Run();
+}
+
+std::optional<std::pair<std::int32_t, std::string>> PlayerStore::OpenFight(const std::string& userId) {
+    auto statement = m_db->Prepare("SELECT battle_id, hash_key FROM fights WHERE user_id = ?1");
+    statement.Bind(1, userId);
+    if (!statement.Step()) {
+        return std::nullopt;
+    }
+    return std::pair{statement.GetInt32(0), statement.GetText(1)};
+}
+
+void PlayerStore::EndFight(const std::string& userId) {
+    auto statement = m_db->Prepare("DELETE FROM fights WHERE user_id = ?1");
+    statement.Bind(1, userId);
+    statement.Run();
+}
+
+}  // namespace VRDA::DevTools::SampleServer

@@ -1,0 +1,214 @@
+#include "devtools/sampleserver/SampleServer.h"
+
+#include <httplib.h>
+#include <openssl/crypto.h>
+
+#include <chrono>
+#include <utility>
+
+#include "infrastructure/net/cryptography/SHA256.h"
+#include "infrastructure/protocol/Error/ErrorFormatters.h"
+#include "infrastructure/protocol/ResolverRegister.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Log.h"
+
+namespace VRDA::DevTools::SampleServer {
+namespace {
+
+namespace Error = Infrastructure::Networking::API::Protocol::Error;
+using Infrastructure::Networking::JsonSerializer;
+
+constexpr const char* JSON = "application/json";
+
+std::string ErrorBody(std::int32_t code) {
+    Error::ErrorResponse body;
+    body.Code = code;
+    return JsonSerializer::Serialize(body);
+}
+
+bool SameText(const std::string& left, const std::string& right) {
+    return left.size() == right.size() && CRYPTO_memcmp(left.data(), right.data(), left.size()) == 0;
+}
+
+}  // namespace
+
+SampleServer::SampleServer(SampleServerOptions options)
+    : m_options(std::move(options)),
+      m_certificate(SelfSignedCertificate::Create((std::filesystem::create_directories(m_options.stateFolder),
+                                                   m_options.stateFolder))),
+      m_world(m_options.worldFolder),
+      m_store(m_options.stateFolder) {
+    Infrastructure::Networking::ResolverRegister::Register();
+    AddAccountReplies(m_api);
+    AddHeaderReplies(m_api);
+
+    m_server = std::make_unique<httplib::SSLServer>(m_certificate.certificateFile.c_str(),
+                                                    m_certificate.keyFile.c_str());
+    if (!m_server->is_valid()) {
+        throw Platform::IOException("the sample server cannot load its certificate");
+    }
+    m_server->set_payload_max_length(m_options.maxBodyBytes);
+    // One request per connection: an idle kept-alive connection would hold up the stop.
+    m_server->set_keep_alive_max_count(1);
+    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+        Handle(request, response);
+    };
+    m_server->Get(".*", handle);
+    m_server->Post(".*", handle);
+    m_server->Put(".*", handle);
+    m_server->Delete(".*", handle);
+    // What httplib refuses itself (an oversized body, a malformed request) still gets a body the
+    // client can read and a "Date".
+    m_server->set_error_handler([this](const httplib::Request&, httplib::Response& response) {
+        if (response.body.empty()) {
+            response.set_content(ErrorBody(RefusalCodes::BAD_REQUEST), JSON);
+        }
+        response.set_header("Date", ServerClock::HttpDate(m_clock.NowMilliseconds()));
+    });
+}
+
+SampleServer::~SampleServer() {
+    Stop();
+}
+
+void SampleServer::Start() {
+    m_port = m_options.port == 0 ? m_server->bind_to_any_port("127.0.0.1")
+                                 : (m_server->bind_to_port("127.0.0.1", m_options.port) ? m_options.port : -1);
+    if (m_port <= 0) {
+        throw Platform::IOException("the sample server cannot bind a port on 127.0.0.1");
+    }
+    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!m_server->is_running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void SampleServer::Stop() {
+    {
+        std::lock_guard lock(m_stopMutex);
+        m_stopping = true;
+    }
+    m_stopped.notify_all();
+    if (m_thread.joinable()) {
+        m_server->stop();
+        m_thread.join();
+    }
+}
+
+std::string SampleServer::BaseUrl() const {
+    return "https://127.0.0.1:" + std::to_string(m_port) + "/";
+}
+
+void SampleServer::Handle(const httplib::Request& request, httplib::Response& response) {
+    const std::string& method = request.method;
+    const std::string& path = request.path;
+    m_log.Add({method, path, request.body});
+    if (const auto fault = m_faults.Take(method, path)) {
+        if (ApplyFault(*fault, response)) {
+            response.set_header("Date", ServerClock::HttpDate(m_clock.NowMilliseconds()));
+            return;
+        }
+    }
+    // Whole seconds, as "Date" carries them: the client then reads the gauges at the very instant the
+    // server computed them.
+    const std::int64_t now = m_clock.NowMilliseconds() / 1000 * 1000;
+    if (const GameApi::Route* route = m_api.Find(method, path)) {
+        AnswerGameApi(*route, request, response, now);
+    } else {
+        response.status = 404;
+        response.set_content(ErrorBody(RefusalCodes::BAD_REQUEST), JSON);
+    }
+    response.set_header("Date", ServerClock::HttpDate(now));
+}
+
+bool SampleServer::ApplyFault(const Fault& fault, httplib::Response& response) {
+    switch (fault.kind) {
+        case Fault::Kind::Status:
+            response.status = fault.status;
+            return true;
+        case Fault::Kind::ErrorCode:
+            response.status = fault.status;
+            response.set_content(ErrorBody(fault.errorCode), JSON);
+            return true;
+        case Fault::Kind::Delay: {
+            std::unique_lock lock(m_stopMutex);
+            m_stopped.wait_for(lock, fault.delay, [this] { return m_stopping; });
+            return false;
+        }
+        case Fault::Kind::AssetUpdate:
+        case Fault::Kind::AppUpdate: {
+            Error::VersionFilterResponse body;
+            body.Target = fault.kind == Fault::Kind::AssetUpdate ? "asset" : "app";
+            if (fault.kind == Fault::Kind::AssetUpdate) {
+                body.Require = fault.text;
+            }
+            response.status = 426;
+            response.set_content(JsonSerializer::Serialize(body), JSON);
+            return true;
+        }
+        case Fault::Kind::Maintenance: {
+            Error::MaintenanceResponse body;
+            body.Message = fault.text;
+            response.status = 503;
+            response.set_content(JsonSerializer::Serialize(body), JSON);
+            return true;
+        }
+        case Fault::Kind::Drop:
+            // A length is promised and nothing is sent: the connection closes mid-reply.
+            response.set_content_provider(
+                64, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return true;
+        default:
+            throw Platform::InvalidOperationException("unknown fault kind");
+    }
+}
+
+std::optional<Player> SampleServer::SignedPlayer(const httplib::Request& request) {
+    const std::string userId = request.get_header_value("X-User-Id");
+    const std::string authKey = request.get_header_value("X-Auth-Key");
+    const std::string signature = request.get_header_value("X-Request-Signature");
+    if (userId.empty() && authKey.empty() && signature.empty()) {
+        return std::nullopt;
+    }
+    std::optional<Player> player = m_store.Find(userId);
+    const std::string expected =
+        Infrastructure::Cryptography::SHA256::Encrypto(request.body + authKey + m_options.signingSalt);
+    if (!player || !SameText(player->authKey, authKey) || !SameText(expected, signature)) {
+        throw Refusal(401, 0, "credentials or signature do not match");
+    }
+    return player;
+}
+
+void SampleServer::AnswerGameApi(const GameApi::Route& route, const httplib::Request& request,
+                                 httplib::Response& response, std::int64_t now) {
+    Reply reply;
+    try {
+        std::lock_guard lock(m_stateMutex);
+        Platform::Sqlite::Transaction transaction(m_store.Database());
+        std::optional<Player> player = SignedPlayer(request);
+        if (!player && route.access == GameApi::Access::Player) {
+            throw Refusal(401, 0, "the path needs a signed player");
+        }
+        Call call{request.body, player ? &*player : nullptr, m_store, m_world, m_options, now};
+        reply = route.handler(call);
+        if (player) {
+            m_store.Update(*player);
+        }
+        transaction.Commit();
+    } catch (const Refusal& refusal) {
+        reply.status = refusal.Status();
+        reply.body = refusal.Status() == 401 ? std::string() : ErrorBody(refusal.ErrorCode());
+        Platform::Log::Debug(std::string("sample server refused ") + request.path + ": " + refusal.what());
+    } catch (const std::exception& error) {
+        reply.status = 500;
+        reply.body.clear();
+        Platform::Log::Warning(std::string("sample server failed on ") + request.path + ": " + error.what());
+    }
+    response.status = reply.status;
+    if (!reply.body.empty()) {
+        response.set_content(reply.body, JSON);
+    }
+}
+
+}  // namespace VRDA::DevTools::SampleServer

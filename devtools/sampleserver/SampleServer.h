@@ -1,0 +1,118 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <optional>
+#include <thread>
+#include <type_traits>
+
+#include "devtools/sampleserver/FaultInjector.h"
+#include "devtools/sampleserver/GameApi.h"
+#include "devtools/sampleserver/PlayerStore.h"
+#include "devtools/sampleserver/RequestLog.h"
+#include "devtools/sampleserver/SampleWorld.h"
+#include "devtools/sampleserver/SelfSignedCertificate.h"
+#include "devtools/sampleserver/ServerClock.h"
+
+namespace httplib {
+class Request;
+class Response;
+class SSLServer;
+}  // namespace httplib
+
+namespace VRDA::DevTools::SampleServer {
+
+struct SampleServerOptions {
+    // The players' state and the server's certificate go here.
+    std::filesystem::path stateFolder;
+    // The sample world: master.db and resource.db as the build makes them.
+    std::filesystem::path worldFolder;
+    // The same constant and credentials as the client's settings file.
+    std::string signingSalt;
+    std::string webUser;
+    std::string webPassword;
+    // New players start with the tutorial episode read.
+    bool tutorialRead = false;
+    // 0 takes any free port.
+    int port = 0;
+    // Larger request bodies are refused.
+    std::size_t maxBodyBytes = 1u << 20;
+};
+
+// The sample game server on 127.0.0.1 over HTTPS with a certificate of its own: the game API, with
+// replies that agree with the state it keeps per player. Every reply carries "Date" from its own
+// clock; faults can be set per method and path; every request is logged without its credentials.
+class SampleServer {
+public:
+    explicit SampleServer(SampleServerOptions options);
+    ~SampleServer();
+    SampleServer(const SampleServer&) = delete;
+    SampleServer& operator=(const SampleServer&) = delete;
+
+    // Binds and starts answering; throws when the port cannot be had.
+    void Start();
+    // Stops answering (cutting injected delays short); the destructor does it too.
+    void Stop();
+
+    int Port() const noexcept { return m_port; }
+    // "https://127.0.0.1:<port>/", the client's API base.
+    std::string BaseUrl() const;
+    // The certificate the client must trust.
+    const std::filesystem::path& CertificateFile() const noexcept { return m_certificate.certificateFile; }
+    const SampleServerOptions& Options() const noexcept { return m_options; }
+
+    FaultInjector& Faults() noexcept { return m_faults; }
+    RequestLog& Log() noexcept { return m_log; }
+    ServerClock& Clock() noexcept { return m_clock; }
+
+    // Runs fn(store) under the state lock and in one transaction, as a request would: for tests that
+    // look at or seed what the server keeps.
+    template <class Fn>
+    auto WithState(Fn&& fn) {
+        std::lock_guard lock(m_stateMutex);
+        Platform::Sqlite::Transaction transaction(m_store.Database());
+        if constexpr (std::is_void_v<decltype(fn(m_store))>) {
+            fn(m_store);
+            transaction.Commit();
+        } else {
+            auto result = fn(m_store);
+            transaction.Commit();
+            return result;
+        }
+    }
+
+private:
+    void Handle(const httplib::Request& request, httplib::Response& response);
+    // Answers true when the fault took the place of the reply.
+    bool ApplyFault(const Fault& fault, httplib::Response& response);
+    void AnswerGameApi(const GameApi::Route& route, const httplib::Request& request, httplib::Response& response,
+                       std::int64_t now);
+    // The stored player who signed request; null when it carries no credentials. Throws Refusal
+    // (401) for credentials or a signature that do not match.
+    std::optional<Player> SignedPlayer(const httplib::Request& request);
+
+    SampleServerOptions m_options;
+    SelfSignedCertificate m_certificate;
+    SampleWorld m_world;
+    PlayerStore m_store;
+    GameApi m_api;
+    FaultInjector m_faults;
+    RequestLog m_log;
+    ServerClock m_clock;
+    std::mutex m_stateMutex;
+
+    std::mutex m_stopMutex;
+    std::condition_variable m_stopped;
+    bool m_stopping = false;
+
+    std::unique_ptr<httplib::SSLServer> m_server;
+    std::thread m_thread;
+    int m_port = -1;
+};
+
+}  // namespace VRDA::DevTools::SampleServer

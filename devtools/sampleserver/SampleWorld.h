@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "infrastructure/db/Connection.h"
+
+namespace VRDA::DevTools::SampleServer {
+
+// The sample world the replies come from: the built master.db and resource.db, opened read-only and
+// read through the client's own row records (never its caches, which belong to the client).
+class SampleWorld {
+public:
+    // folder holds master.db and resource.db.
+    explicit SampleWorld(const std::filesystem::path& folder);
+
+    const Infrastructure::DB::DatabaseHandle& Master() const noexcept { return m_master; }
+    const Infrastructure::DB::DatabaseHandle& Resource() const noexcept { return m_resource; }
+    const std::filesystem::path& Folder() const noexcept { return m_folder; }
+
+    // A number of m_config; throws when the key is missing or not a number.
+    std::int64_t ConfigNumber(std::string_view key) const;
+
+private:
+    std::filesystem::path m_folder;
+    Infrastructure::DB::DatabaseHandle m_master;
+    Infrastructure::DB::DatabaseHandle m_resource;
+};
+
+}  // namespace VRDA::DevTools::SampleServer

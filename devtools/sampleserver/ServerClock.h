@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace VRDA::DevTools::SampleServer {
+
+// The sample server's own clock: the wall clock, shifted by an offset, or stopped at a fixed instant,
+// so that day rules and recovery timers can be tested without waiting. It never reads the client's
+// clock override: the server is another machine.
+class ServerClock {
+public:
+    // Unix time in milliseconds.
+    std::int64_t NowMilliseconds() const;
+
+    // Stops the clock at unixMilliseconds until Release.
+    void Fix(std::int64_t unixMilliseconds);
+    // The wall clock moved by offset (replaces a fixed instant).
+    void Offset(std::chrono::milliseconds offset);
+    // Moves a fixed clock on, or adds to the offset of a running one.
+    void Advance(std::chrono::milliseconds by);
+    // Back to the plain wall clock.
+    void Release();
+
+    // The "Date" header value of an instant: IMF-fixdate, "Sun, 06 Nov 1994 08:49:37 GMT".
+    static std::string HttpDate(std::int64_t unixMilliseconds);
+
+    // The number of the server day holding an instant. Days change at midnight in Tokyo, the
+    // players' zone.
+    static std::int64_t DayNumber(std::int64_t unixMilliseconds);
+
+private:
+    mutable std::mutex m_mutex;
+    std::optional<std::int64_t> m_fixed;
+    std::chrono::milliseconds m_offset{0};
+};
+
+}  // namespace VRDA::DevTools::SampleServer

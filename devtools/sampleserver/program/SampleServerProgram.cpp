@@ -1,0 +1,98 @@
+// The sample server as a program, for the demo: serves until it is interrupted.
+//
+//   vrda_sampleserver --state DIR --settings FILE [--world DIR] [--port N] [--tutorial-read]
+//                     [--fault "POST /battle/start status=500 x2"]... [--address-file FILE]
+//
+// The signing constant and the web credentials are read from the client's settings file, so the two
+// agree. The address file receives the API base and the certificate's path, one per line.
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "devtools/sampleserver/SampleServer.h"
+#include "platform/core/AppSettings.h"
+#include "platform/core/Settings.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void OnSignal(int) {
+    g_stop = 1;
+}
+
+int Usage() {
+    std::cerr << "usage: vrda_sampleserver --state DIR --settings FILE [--world DIR] [--port N] [--tutorial-read]\n"
+                 "                         [--fault \"METHOD PATH KIND[=VALUE] [xN]\"]... [--address-file FILE]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace VRDA::DevTools::SampleServer;
+    SampleServerOptions options;
+    options.worldFolder = VRDA_SAMPLE_DATA_DIR;
+    std::filesystem::path settingsFile;
+    std::filesystem::path addressFile;
+    std::vector<std::string> faults;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (argument == "--tutorial-read") {
+            options.tutorialRead = true;
+        } else if (!hasValue) {
+            return Usage();
+        } else if (argument == "--state") {
+            options.stateFolder = argv[++i];
+        } else if (argument == "--settings") {
+            settingsFile = argv[++i];
+        } else if (argument == "--world") {
+            options.worldFolder = argv[++i];
+        } else if (argument == "--port") {
+            options.port = std::atoi(argv[++i]);
+        } else if (argument == "--fault") {
+            faults.emplace_back(argv[++i]);
+        } else if (argument == "--address-file") {
+            addressFile = argv[++i];
+        } else {
+            return Usage();
+        }
+    }
+    if (options.stateFolder.empty() || settingsFile.empty()) {
+        return Usage();
+    }
+    try {
+        Platform::Settings settings({settingsFile, options.stateFolder / "no-user-settings.toml"});
+        options.signingSalt = settings.Get(Platform::AppSettings::SIGNING_SALT);
+        options.webUser = settings.Get(Platform::AppSettings::WEB_BASIC_USER);
+        options.webPassword = settings.Get(Platform::AppSettings::WEB_BASIC_PASSWORD);
+
+        SampleServer server(options);
+        for (const std::string& fault : faults) {
+            server.Faults().InjectOption(fault);
+        }
+        server.Start();
+        if (!addressFile.empty()) {
+            std::ofstream(addressFile) << server.BaseUrl() << "\n" << server.CertificateFile().string() << "\n";
+        }
+        std::cout << "sample server at " << server.BaseUrl() << std::endl;
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+        while (!g_stop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        server.Stop();
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "vrda_sampleserver: " << error.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// The sample server in-process with the client's real repositories pointed at it over curl: a save
+// file of its own, the sample master data on the client's side, the server's world on the other.
+
+#include <memory>
+
+#include "infrastructure/repository/LoginRepository.h"
+#include "tests/infrastructure/repository/SaveFileRepositoryTest.h"
+#include "tests/support/sampleserver/SampleServerFixture.h"
+
+namespace VRDA::DevTools::SampleServer::Testing {
+
+class SampleServerTest : public Infrastructure::Repository::SaveFileRepositoryTest {
+protected:
+    void SetUp() override { OpenSampleMaster(); }
+
+    // A new player created and logged in through the client; its saved credentials sign from now on.
+    void CreateAndLogIn() {
+        auto& login = Infrastructure::Repository::LoginRepository::Instance();
+        const auto created = Await(login.Create());
+        ASSERT_TRUE(created.IsSuccess()) << created.AsFailure()->ErrorCode().Value();
+        const auto logged = Await(login.Login());
+        ASSERT_TRUE(logged.IsSuccess()) << logged.AsFailure()->ErrorCode().Value();
+    }
+
+    // After the base, so that its settings and web client win.
+    Tests::Support::SampleServerFixture sample;
+    DevTools::SampleServer::SampleServer& server = sample.Server();
+};
+
+}  // namespace VRDA::DevTools::SampleServer::Testing

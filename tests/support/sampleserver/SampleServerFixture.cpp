@@ -1,0 +1,70 @@
+#include "tests/support/sampleserver/SampleServerFixture.h"
+
+#include <fstream>
+#include <utility>
+
+#include "platform/net/CurlWebClient.h"
+#include "tests/support/db/FixtureDatabase.h"
+
+namespace VRDA::Tests::Support {
+namespace {
+
+// The real client with every request's time-out shortened.
+class ShortTimeoutWebClient final : public Platform::Net::IWebClient {
+public:
+    ShortTimeoutWebClient(std::shared_ptr<Platform::Net::IWebClient> inner, std::chrono::milliseconds timeout)
+        : m_inner(std::move(inner)), m_timeout(timeout) {}
+
+    Platform::Task<Platform::Net::WebResponse> Send(Platform::Net::WebRequest request) override {
+        request.timeout = m_timeout;
+        return m_inner->Send(std::move(request));
+    }
+
+private:
+    std::shared_ptr<Platform::Net::IWebClient> m_inner;
+    std::chrono::milliseconds m_timeout;
+};
+
+}  // namespace
+
+SampleServerFixture::SampleServerFixture(Setup setup) {
+    DevTools::SampleServer::SampleServerOptions options;
+    options.stateFolder = m_directory / "server";
+    options.worldFolder = SampleDatabasePath("master").parent_path();
+    options.signingSalt = SigningSalt;
+    options.webUser = WebUser;
+    options.webPassword = WebPassword;
+    options.tutorialRead = setup.tutorialRead;
+    m_server = std::make_unique<DevTools::SampleServer::SampleServer>(std::move(options));
+    m_server->Start();
+
+    const std::string host = "127.0.0.1:" + std::to_string(m_server->Port());
+    m_settingsFile = m_directory / "settings.toml";
+    std::ofstream(m_settingsFile) << "[server]\napi_base_url = \"" << m_server->BaseUrl() << "\"\n"
+                                  << "asset_host = \"" << host << "\"\n"
+                                  << "[web]\nbase_url = \"https://" << host << "\"\n"
+                                  << "basic_user = \"" << WebUser << "\"\nbasic_password = \"" << WebPassword
+                                  << "\"\n"
+                                  << "[security]\nsigning_salt = \""
+                                  << setup.clientSigningSalt.value_or(SigningSalt) << "\"\n";
+    m_settings = std::make_unique<Platform::Settings>(
+        Platform::Settings::Sources{m_settingsFile, m_directory / "no-user-settings.toml"});
+    m_settingsScope = std::make_unique<Platform::ScopedSettingsOverride>(*m_settings);
+
+    Platform::Net::CurlWebClient::Options curl;
+    curl.caFile = m_server->CertificateFile().string();
+    std::shared_ptr<Platform::Net::IWebClient> web = std::make_shared<Platform::Net::CurlWebClient>(curl);
+    if (setup.requestTimeout) {
+        web = std::make_shared<ShortTimeoutWebClient>(std::move(web), *setup.requestTimeout);
+    }
+    m_webScope = std::make_unique<Platform::Net::ScopedWebClientForTesting>(std::move(web));
+}
+
+SampleServerFixture::~SampleServerFixture() {
+    // The client goes first, so no request of it is in flight when the server stops.
+    m_webScope.reset();
+    m_settingsScope.reset();
+    m_server->Stop();
+}
+
+}  // namespace VRDA::Tests::Support

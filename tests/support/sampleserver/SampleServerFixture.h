@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "devtools/sampleserver/SampleServer.h"
+#include "platform/core/Settings.h"
+#include "platform/net/IWebClient.h"
+#include "tests/support/db/TempDirectory.h"
+
+namespace VRDA::Tests::Support {
+
+// The sample server in this process, on 127.0.0.1 at a free port, with its state in a folder of its
+// own and the sample world the build makes; and the client pointed at it for the fixture's life:
+// a settings override with the server's address, signing constant and web credentials, and the
+// real curl web client trusting the server's certificate. Put it after whatever else installs
+// settings or a web client, so that it wins.
+class SampleServerFixture {
+public:
+    static constexpr const char* SigningSalt = "SampleServerSigningSalt012345678";
+    static constexpr const char* WebUser = "sample-news";
+    static constexpr const char* WebPassword = "sample-pa:ss";
+
+    struct Setup {
+        bool tutorialRead = false;
+        // When set, every request of the client gives up after this long (in place of the client's
+        // own minute), so a test of the time-out does not wait for it.
+        std::optional<std::chrono::milliseconds> requestTimeout;
+        // When set, the client signs with this constant while the server keeps its own.
+        std::optional<std::string> clientSigningSalt;
+    };
+
+    SampleServerFixture() : SampleServerFixture(Setup{}) {}
+    explicit SampleServerFixture(Setup setup);
+    ~SampleServerFixture();
+    SampleServerFixture(const SampleServerFixture&) = delete;
+    SampleServerFixture& operator=(const SampleServerFixture&) = delete;
+
+    DevTools::SampleServer::SampleServer& Server() { return *m_server; }
+    const std::filesystem::path& SettingsFile() const noexcept { return m_settingsFile; }
+
+private:
+    TempDirectory m_directory;
+    std::unique_ptr<DevTools::SampleServer::SampleServer> m_server;
+    std::filesystem::path m_settingsFile;
+    std::unique_ptr<Platform::Settings> m_settings;
+    std::unique_ptr<Platform::ScopedSettingsOverride> m_settingsScope;
+    std::unique_ptr<Platform::Net::ScopedWebClientForTesting> m_webScope;
+};
+
+}  // namespace VRDA::Tests::Support
