@@ -3,6 +3,7 @@
 #include "framework/AppManifest/AppManifestStore.h"
 #include "framework/AssetBundles/AssetBundleListDownloader.h"
 #include "framework/AssetBundles/AssetBundleLoader.h"
+#include "framework/AssetBundles/AssetBundlePreloader.h"
 
 #include "framework/AuthRouter.h"
 #include "framework/Connections/HTTP/HTTPConnection.h"
@@ -43,10 +44,13 @@ Kestro::Kestro(std::string basePath) : m_basePath(std::move(basePath)) {
     onRefreshAuthFailed = [](int, const std::string&) {};
     onMaintenanceAction = [] { return DefaultOnMaintenance(); };
     RequestHeader = std::make_shared<HeaderDictionary>();
-    // The package feature's update decisions are its own; until it is in place nothing is fetched.
-    OnRequestNewAssetBundleList = [](const std::string&, const std::string&) {
-        return ShouldRequestOrNot::No();
+    // Every announcement of a used list is fetched, proceeded with and applied.
+    OnRequestNewAssetBundleList = [this](const std::string& identity, const std::string& version) {
+        return DefaultOnRequestNewAssetBundleList(identity, version);
     };
+    ShouldUpdateToNewAssetBundleList = [](CurrentUsingBundleCondition, std::function<void()> proceed,
+                                          std::function<void()>) { proceed(); };
+    OnAssetBundleListUpdated = [](CurrentUsingBundleCondition, std::function<void()> ready) { ready(); };
     OnNewAppRequested = [](const std::string& version) {
         Platform::Log::Info("new app version:" + version + " is ready on store!");
     };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <variant>
 #include <vector>
 
@@ -18,6 +19,10 @@
 
 namespace Platform::Assets {
 class AssetRequest;
+class AssetHandle;
+}  // namespace Platform::Assets
+namespace Platform::Engine {
+enum class LoadSceneMode;
 }
 
 namespace KestroFramework {
@@ -54,6 +59,8 @@ namespace AssetBundles {
 class AssetBundleList;
 class AssetBundleListDownloader;
 class AssetBundleLoader;
+class AssetBundlePreloader;
+class PreloadList;
 }  // namespace AssetBundles
 
 namespace AppManifest {
@@ -288,6 +295,110 @@ public:
     SharedHeaders OnAssetBundlePreloadListGetRequest(const std::string& url, SharedHeaders requestHeader);
     SharedHeaders OnAssetBundleGetRequest(const std::string& url, SharedHeaders requestHeader);
 
+    // ---- Package feature state and list updates (KestroAssetBundles.cpp) ----
+    enum class NewListDownloaderState { Ready = 0, Downloading = 1 };
+    enum class CurrentUsingBundleCondition {
+        UsingAssetsAreChanged = 0,
+        NoUsingAssetsChanged = 1,
+        AlreadyUpdated = 2
+    };
+    enum class AssetBundlesError {
+        KestroNotReady = 0,
+        NeedToDownloadAssetBundleList = 1,
+        ListLoading = 2,
+        FailedToDiscardList = 3
+    };
+    enum class FactoryResetError {
+        UnloadAssetBundles_Failed = 0,
+        DeleteAllStorageCache_Failed = 1,
+        DiscardAssetBundleList_Failed = 2
+    };
+    using AssetBundlesFailed = std::function<void(AssetBundlesError error, const std::string& reason)>;
+    using ShouldUpdateToNewAssetBundleListAction = std::function<void(
+        CurrentUsingBundleCondition condition, std::function<void()> proceed, std::function<void()> cancel)>;
+    using OnAssetBundleListUpdatedAction =
+        std::function<void(CurrentUsingBundleCondition condition, std::function<void()> ready)>;
+    using OnRequestNewAssetBundleListAction =
+        std::function<ShouldRequestOrNot(const std::string& identity, const std::string& version)>;
+    // The error kind's name, as the refusal texts carry it.
+    static std::string AssetBundlesErrorName(AssetBundlesError error);
+
+    static bool AssetBundle_IsAssetBundleFeatureReady();
+    // The gate of every package query: true in Ready. Otherwise failed is called, at once when there
+    // is no framework object, else one frame later through the dispatcher.
+    static bool CheckAssetBundlesFeatureCondition(AssetBundlesFailed failed);
+    static Routine FailEnumerationEmitter(std::function<void()> failAct);
+    CurrentUsingBundleCondition GetCurrentAssetBundleUsingCondition(
+        const AssetBundles::AssetBundleList& newList);
+    ShouldRequestOrNot DefaultOnRequestNewAssetBundleList(const std::string& identity,
+                                                          const std::string& version);
+    Routine RunAllUpdateCoroutine(std::vector<std::string> urls);
+    Routine CustomEndCor(std::string url);
+    Routine OnUpdatingListReceived(AssetBundles::AssetBundleList newList);
+    Routine OnNewAssetBundleListStoreFailed(std::string reason);
+    static void AssetBundle_DiscardAssetBundleList(std::function<void()> onDiscarded,
+                                                   AssetBundlesFailed onDiscardFailed);
+    static bool AssetBundle_DeleteAllStorageCache();
+    static void AssetBundle_FactoryReset(std::function<void()> succeeded,
+                                         std::function<void(FactoryResetError, const std::string&)> failed);
+    static AssetBundlesFeatureState Debug_AssetBundle_FeatureState();
+    static void Debug_SetOverridePoint_ShouldRequestNewAssetBundleList(
+        OnRequestNewAssetBundleListAction debugAct);
+    static void Debug_SetOverridePoint_ShouldUpdateToNewAssetBundleList(
+        ShouldUpdateToNewAssetBundleListAction debugAct);
+    static void Debug_SetOnOverridePoint_OnAssetBundleListUpdated(OnAssetBundleListUpdatedAction debugAct);
+
+    // ---- Package operations (KestroAssetBundleOperations.cpp) ----
+    using AssetLoadFailed =
+        std::function<void(const std::string& name, AssetBundles::AssetBundleLoadError error,
+                           const std::string& reason, KestroStatus status)>;
+    using AssetHandleLoaded =
+        std::function<void(const std::string& assetName, const Platform::Assets::AssetHandle& asset)>;
+    using BundleNamesReady = std::function<void(const std::vector<std::string>& bundleNames)>;
+
+    static bool AssetBundle_IsAssetExist(const std::string& assetName);
+    static bool AssetBundle_IsAssetBundleExist(const std::string& bundleName);
+    static std::int64_t AssetBundle_GetAssetBundlesWeight(const std::vector<std::string>& bundleNames);
+    static std::vector<std::string> AssetBundle_GetOnMemoryAssetBundleNames();
+    static void AssetBundle_CachedBundleNames(BundleNamesReady onBundleNamesReady,
+                                              AssetBundlesFailed onError);
+    static void AssetBundle_NotCachedBundleNames(BundleNamesReady onBundleNamesReady,
+                                                 AssetBundlesFailed onError);
+    // Loads assetName as an object of type (KestroAssetBundleLoad.h has the typed form); exactly
+    // one of the callbacks is called, never in this call unless there is no framework object.
+    static void AssetBundle_LoadAsset(const std::string& assetName, std::type_index type,
+                                      AssetHandleLoaded loadSucceeded, AssetLoadFailed loadFailed);
+    static void AssetBundle_LoadScene(const std::string& assetName, Platform::Engine::LoadSceneMode mode,
+                                      std::function<void(const std::string&)> loadSucceeded,
+                                      AssetLoadFailed loadFailed, bool async = true);
+    static bool AssetBundle_UnloadOnMemoryAssetBundles();
+    static void AssetBundle_UnloadOnMemoryAssetBundle(const std::string& bundleName);
+    static void AssetBundle_UnloadOnMemoryAsset(const std::string& assetName);
+    Routine GetCachedAssetBundleNames(BundleNamesReady onBundleNamesReady);
+    Routine GetNotCachedAssetBundleNames(BundleNamesReady onBundleNamesReady);
+
+    // ---- Preloads (KestroAssetBundlePreload.cpp) ----
+    using PreloadProgress = std::function<void(double progress)>;
+    using PreloadDone = std::function<void()>;
+    using PreloadFailed = std::function<void(int code, const std::string& reason, KestroStatus status)>;
+    using BundlePreloadFailed = AssetLoadFailed;
+    using BeforePreloading = std::function<void(const std::vector<std::string>& willLoadBundleNames,
+                                                std::function<void()> proceed, std::function<void()> cancel)>;
+    using DownloadSizeDone = std::function<void(int fileCount, std::int64_t totalBytes)>;
+
+    static void AssetBundle_Preload(const std::string& preloadListUrl, BeforePreloading onBeforePreloading,
+                                    PreloadProgress progress, PreloadDone done,
+                                    PreloadFailed preloadListDownloadFailed,
+                                    BundlePreloadFailed bundleDownloadFailed, int maxParallelCount,
+                                    double timeoutSec = 10.0);
+    static void AssetBundle_PreloadByList(const AssetBundles::PreloadList& preloadList,
+                                          BeforePreloading onBeforePreloading, PreloadProgress progress,
+                                          PreloadDone done, PreloadFailed preloadListDownloadFailed,
+                                          BundlePreloadFailed bundleDownloadFailed, int maxParallelCount,
+                                          double timeoutSec = 0.0);
+    static void AssetBundle_CheckDownloadSize(const AssetBundles::PreloadList& preloadList,
+                                              DownloadSizeDone done, PreloadFailed preloadListDownloadFailed);
+
     // ---- Request methods and headers (KestroHttp.cpp) ----
     // Each answers the request's connection id at once; the outcome arrives through succeeded or
     // failed on a later frame. Refused before sending: "Kestro is null." or "not authenticated." (10401).
@@ -439,6 +550,10 @@ public:
         OnRequestNewAssetBundleList;
     std::unique_ptr<AssetBundles::AssetBundleListDownloader> _assetBundleListDownloader;
     std::unique_ptr<AssetBundles::AssetBundleLoader> _assetBundleLoader;
+    std::unique_ptr<AssetBundles::AssetBundlePreloader> _assetBundlePreloader;
+    NewListDownloaderState newListDownloaderState = NewListDownloaderState::Ready;
+    ShouldUpdateToNewAssetBundleListAction ShouldUpdateToNewAssetBundleList;
+    OnAssetBundleListUpdatedAction OnAssetBundleListUpdated;
 
     HttpRequestHeaderDelegate httpRequestHeaderDelegate;
     HttpResponseHandlingDelegate httpResponseHandlingDelegate;

@@ -7,6 +7,7 @@
 #include "framework/AssetBundles/AssetBundleListDownloader.h"
 #include "framework/AssetBundles/AssetBundleListStorage.h"
 #include "framework/AssetBundles/AssetBundleLoader.h"
+#include "framework/AssetBundles/AssetBundlePreloader.h"
 #include "framework/AssetBundles/SafeNames.h"
 #include "framework/ICoroutineUpdater.h"
 #include "framework/Kestro.h"
@@ -159,6 +160,24 @@ void Kestro::ReadyLoaderAndPreloader(const AssetBundleList& list) {
             });
     }
     _assetBundleLoader->UpdateAssetBundleList(list);
+    if (!_assetBundlePreloader) {
+        _assetBundlePreloader = std::make_unique<AssetBundles::AssetBundlePreloader>(
+            [this](const std::string& url, SharedHeaders header) {
+                return assetBundlePreloadListGetRequestHeaderDelegate
+                           ? assetBundlePreloadListGetRequestHeaderDelegate(url, header)
+                           : AssetBundles::AssetBundlePreloader::BasicRequestHeaderDelegate(url, header);
+            },
+            [this](const std::string& connectionId, const ResponseHeaders& responseHeader, int httpCode,
+                   const HttpData& data, const std::string& errorReason, SucceededAction succeeded,
+                   FailedAction failed) {
+                auto handling = httpResponseHandlingDelegate
+                                    ? httpResponseHandlingDelegate
+                                    : HttpResponseHandlingDelegate(
+                                          &AssetBundles::AssetBundlePreloader::BasicResponseHandlingDelegate);
+                handling(connectionId, responseHeader, httpCode, data, errorReason, std::move(succeeded),
+                         std::move(failed));
+            });
+    }
 }
 
 void Kestro::Internal_AssetBundle_DownloadAssetBundleListFromUrl(std::vector<std::string> listUrls,

@@ -6,16 +6,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "framework/AssetBundles/AssetBundleInfo.h"
 #include "framework/AssetBundles/AssetBundleList.h"
 #include "framework/AssetBundles/AssetBundleLoadError.h"
 #include "framework/KestroStatus.h"
+#include "platform/assets/AssetHandle.h"
 #include "platform/assets/Hash128.h"
 #include "platform/assets/LoadedPackage.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/net/HttpHeaders.h"
 
 namespace KestroFramework::AssetBundles {
@@ -51,7 +54,31 @@ public:
     using LoadFailed = std::function<void(const std::string& name, AssetBundleLoadError error,
                                           const std::string& reason, KestroStatus status)>;
 
+    using AssetLoaded =
+        std::function<void(const std::string& assetName, const Platform::Assets::AssetHandle& asset)>;
+    using BundleLoaded = std::function<void(const std::string& name)>;
+    // The names of the dependencies one request tree has started; shared by its routines.
+    using DependentNames = std::shared_ptr<std::vector<std::string>>;
+
     class AssetBundleListStorage;
+
+    // The download token of one package: its name stays in the loader's list of running downloads
+    // from construction until the token is released, however the holder ends.
+    class AssetBundleLoadingConstraint {
+    public:
+        AssetBundleLoadingConstraint(std::string target, std::vector<std::string>& list);
+        virtual ~AssetBundleLoadingConstraint();
+        AssetBundleLoadingConstraint(const AssetBundleLoadingConstraint&) = delete;
+        AssetBundleLoadingConstraint& operator=(const AssetBundleLoadingConstraint&) = delete;
+        void Dispose();
+
+        std::string target;
+        std::vector<std::string>& list;
+        bool disposedValue = false;
+
+    protected:
+        virtual void Dispose(bool disposing);
+    };
 
     struct DependentBundleError {
         std::string bundleName;
@@ -108,6 +135,49 @@ public:
                                                   std::string url, std::uint32_t crc, std::string hash,
                                                   LoadFailed failed, std::int64_t timeoutTick);
 
+    // ---- Packages in memory, assets and scenes (AssetBundleLoaderLoads.cpp) ----
+    // Loads assetName as an object of type, its package (and the packages it depends on) first.
+    Routine LoadAsset(std::string assetName, std::type_index type, AssetLoaded loadSucceeded,
+                      LoadFailed loadFailed, double timeoutSec = 0);
+    Routine LoadScene(std::string assetName, Platform::Engine::LoadSceneMode mode, BundleLoaded loadSucceeded,
+                      LoadFailed loadFailed, bool async = true, double timeoutSec = 0);
+    Routine LoadAssetBundleOnMemory(std::string bundleName, std::string assetName, std::uint32_t crc,
+                                    Platform::Assets::Hash128 hash, std::type_index type,
+                                    AssetLoaded loadSucceeded, LoadFailed loadFailed,
+                                    std::int64_t timeoutTick, bool isDependency = false,
+                                    DependentNames loadingDependentBundleNames = nullptr);
+    Routine LoadSceneAssetBundleOnMemory(std::string bundleName, std::string sceneAssetName,
+                                         Platform::Engine::LoadSceneMode mode, std::uint32_t crc,
+                                         Platform::Assets::Hash128 hash, BundleLoaded loadSucceeded,
+                                         LoadFailed loadFailed, bool async = true,
+                                         std::int64_t timeoutTick = 0, bool isDependency = false,
+                                         DependentNames loadingDependentBundleNames = nullptr);
+    // Fetches the package into the package cache only.
+    Routine LoadAssetBundleThenNotUse(std::string bundleName, std::uint32_t crc,
+                                      Platform::Assets::Hash128 hash, bool considerDependencies,
+                                      BundleLoaded loadSucceeded, LoadFailed loadFailed,
+                                      std::int64_t timeoutTick, bool isDependency = false,
+                                      DependentNames loadingDependentBundleNames = nullptr);
+    // Loads assetName of a package held in memory. Exactly one callback is called; an error the
+    // success callback raises is logged.
+    Routine LoadOnMemoryAssetAsync(std::string bundleName, std::string assetName, std::type_index type,
+                                   AssetLoaded loadSucceeded, LoadFailed loadFailed);
+
+    bool IsAssetExists(const std::string& assetName) const;
+    // False for a package whose record lists no asset.
+    bool IsBundleExists(const std::string& bundleName) const;
+    std::string GetContainedAssetBundleName(const std::string& assetName) const;
+    AssetBundleInfo AssetBundleInfoOfAsset(const std::string& assetName) const;
+    std::vector<std::string> OnMemoryBundleNames() const;
+    std::vector<std::string> OnMemoryAssetNames() const;
+    void UnloadOnMemoryAssetBundle(const std::string& bundleName);
+    void UnloadOnMemoryAsset(const std::string& assetNameName);
+
+    // "failed to load/download dependent bundle:" and one entry per error.
+    static std::string DependentBundleErrorsText(const std::vector<DependentBundleError>& errors);
+    // The full name of an asset type, as a failure names it.
+    static std::string TypeName(std::type_index type);
+
     static SharedHeaders BasicRequestHeaderDelegate(const std::string& url, SharedHeaders requestHeader);
     // 200 to 298 succeed; anything else fails with both status flags false.
     static void BasicResponseHandlingDelegate(const std::string& connectionId,
@@ -126,6 +196,35 @@ public:
     std::map<std::string, std::string> assetNamesAndAssetBundleNamesDict;
     std::map<std::string, Package> onMemoryCache;
     std::map<std::string, Platform::Assets::Hash128> hashCache;
+
+private:
+    enum class CourseKind { OnMemory, Scene, ThenNotUse };
+    struct Course {
+        CourseKind kind = CourseKind::OnMemory;
+        std::string bundleName;
+        // The asset or scene loaded at the end; for ThenNotUse, unused.
+        std::string assetName;
+        Platform::Engine::LoadSceneMode mode{};
+        bool async = true;
+        std::uint32_t crc = 0;
+        Platform::Assets::Hash128 hash;
+        std::type_index type = typeid(void);
+        AssetLoaded assetLoaded;
+        BundleLoaded bundleLoaded;
+        LoadFailed loadFailed;
+        std::int64_t timeoutTick = 0;
+        bool isDependency = false;
+        bool considerDependencies = true;
+        DependentNames loadingDependentBundleNames;
+    };
+    // The course the three package routines share.
+    Routine PackageCourse(Course course);
+    Routine FetchThenNotUse(std::string bundleName, std::string url, std::uint32_t crc,
+                            Platform::Assets::Hash128 hash, BundleLoaded loadSucceeded, LoadFailed loadFailed,
+                            std::int64_t timeoutTick);
+    Routine LoadSceneOnMemory(std::string bundleName, std::string sceneAssetName,
+                              Platform::Engine::LoadSceneMode mode, bool async, BundleLoaded loadSucceeded,
+                              LoadFailed loadFailed);
 };
 
 }  // namespace KestroFramework::AssetBundles

@@ -182,9 +182,15 @@ void FrameLoop::ApplyPendingSceneLoad() {
     }
     auto load = std::move(m_scenes.pendingLoad);
     const std::string name = std::move(m_scenes.pendingName);
+    const LoadSceneMode mode = std::exchange(m_scenes.pendingMode, LoadSceneMode::Single);
     m_scenes.pendingLoad.reset();
     try {
         const SceneBuilder builder = m_scenes.builders.at(name);
+        if (mode == LoadSceneMode::Additive) {
+            BuildScene(builder);
+            load->TrySetResult(std::monostate{});
+            return;
+        }
         m_life.DestroyLoadedScenes();
         m_clock.timeScale = 1;
         m_scenes.activeName = name;

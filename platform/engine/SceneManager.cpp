@@ -40,6 +40,17 @@ Scene SceneManager::GetActiveScene() {
 }
 
 Task<void> SceneManager::LoadSceneAsync(std::string name) {
+    return LoadSceneAsync(std::move(name), LoadSceneMode::Single);
+}
+
+void SceneManager::LoadScene(std::string name, LoadSceneMode mode) {
+    const Task<void> load = LoadSceneAsync(std::move(name), mode);
+    if (load.IsFaulted()) {
+        load.StatePtr()->RethrowForAwait();
+    }
+}
+
+Task<void> SceneManager::LoadSceneAsync(std::string name, LoadSceneMode mode) {
     auto& scenes = FrameLoop::Require().Scenes();
     if (scenes.pendingLoad) {
         return Tasks::FromException(std::make_exception_ptr(InvalidOperationException(
@@ -51,6 +62,7 @@ Task<void> SceneManager::LoadSceneAsync(std::string name) {
     }
     scenes.pendingLoad = std::make_shared<Platform::detail::TaskState<void>>();
     scenes.pendingName = std::move(name);
+    scenes.pendingMode = mode;
     return Task<void>(scenes.pendingLoad);
 }
 

@@ -39,6 +39,10 @@ private:
 // makes awaken together once it returns, as a loaded scene's objects do.
 using SceneBuilder = std::function<void()>;
 
+// Single replaces the loaded scenes; Additive builds the scene beside them (its objects join the
+// active scene and go with it).
+enum class LoadSceneMode { Single = 0, Additive = 1 };
+
 // Scenes by name; one is loaded at a time and loading another replaces every object that was not
 // kept with DontDestroyOnLoad.
 class SceneManager {
@@ -55,6 +59,10 @@ public:
     // One load at a time: while one is pending the answer is a task faulted with
     // InvalidOperationException; an unknown name faults it with ArgumentException.
     static Task<void> LoadSceneAsync(std::string name);
+    static Task<void> LoadSceneAsync(std::string name, LoadSceneMode mode);
+    // The same load without a task: throws at once what the task would fault with. The scene is
+    // built at the start of the next frame.
+    static void LoadScene(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
     static bool IsLoading();
 };
 
@@ -65,6 +73,7 @@ struct SceneRegistry {
     int activeHandle = 0;
     int nextHandle = Scene::KEPT_HANDLE + 1;
     std::string pendingName;
+    LoadSceneMode pendingMode = LoadSceneMode::Single;
     std::shared_ptr<Platform::detail::TaskState<void>> pendingLoad;
     bool building = false;
     std::vector<GameObject*> builtRoots;

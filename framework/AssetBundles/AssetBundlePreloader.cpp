@@ -1,0 +1,328 @@
+#include "framework/AssetBundles/AssetBundlePreloader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "framework/AssetBundles/AssetBundleLoader.h"
+#include "framework/Settings/AssetBundles/AssetBundlesSettings.h"
+#include "platform/assets/PackageCache.h"
+#include "platform/async/CancellationToken.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Guid.h"
+#include "platform/core/Log.h"
+#include "platform/net/IWebClient.h"
+
+namespace KestroFramework::AssetBundles {
+
+using Platform::Engine::Wait::NextFrame;
+using Settings::AssetBundles::AssetBundlesSettings;
+
+namespace {
+
+constexpr const char* NO_LOADER = "attached AssetBundleLoader is null. unable to start preload.";
+constexpr const char* NO_LIST = "preloadList is null. unable to start preload.";
+constexpr const char* NO_SLOT = "maxParallelCount is negative or 0. unable to start preload.";
+
+std::int64_t NowTicks() {
+    return Platform::Clock::Instance().UtcNow().Ticks();
+}
+
+// Aborts the list request however the routine ends before its answer.
+class AbortUnlessDone {
+public:
+    AbortUnlessDone(Platform::CancellationTokenSource& abort,
+                    const Platform::Task<Platform::Net::WebResponse>& task)
+        : m_abort(abort), m_task(task) {}
+    ~AbortUnlessDone() {
+        if (!m_task.IsCompleted()) {
+            m_abort.Cancel();
+        }
+    }
+    AbortUnlessDone(const AbortUnlessDone&) = delete;
+    AbortUnlessDone& operator=(const AbortUnlessDone&) = delete;
+
+private:
+    Platform::CancellationTokenSource& m_abort;
+    const Platform::Task<Platform::Net::WebResponse>& m_task;
+};
+
+}  // namespace
+
+AssetBundlePreloader::AssetBundlePreloader(PreloadListGetRequestHeaderDelegate requestHeader,
+                                           HttpResponseHandlingDelegate handling)
+    : preloadListGetRequestHeaderDelegate(
+          requestHeader ? std::move(requestHeader)
+                        : PreloadListGetRequestHeaderDelegate(&BasicRequestHeaderDelegate)),
+      httpResponseHandlingDelegate(handling ? std::move(handling)
+                                            : HttpResponseHandlingDelegate(&BasicResponseHandlingDelegate)) {}
+
+Kestro::SharedHeaders AssetBundlePreloader::BasicRequestHeaderDelegate(const std::string&,
+                                                                       Kestro::SharedHeaders header) {
+    return header;
+}
+
+void AssetBundlePreloader::BasicResponseHandlingDelegate(const std::string& connectionId,
+                                                         const Kestro::ResponseHeaders&, int httpCode,
+                                                         const Kestro::HttpData& data,
+                                                         const std::string& errorReason,
+                                                         Kestro::SucceededAction succeeded,
+                                                         Kestro::FailedAction failed) {
+    if (httpCode >= 200 && httpCode <= 298) {
+        succeeded(connectionId, data);
+    } else {
+        failed(connectionId, httpCode, errorReason, KestroStatus());
+    }
+}
+
+AssetBundlePreloader::Routine AssetBundlePreloader::FailOneStepLate(Kestro::PreloadFailed preloadFailed,
+                                                                    std::string reason) {
+    co_yield NextFrame();
+    if (preloadFailed) {
+        preloadFailed(-1, reason, KestroStatus());
+    }
+}
+
+void AssetBundlePreloader::FillPending(AssetBundleLoader& loader, const PreloadList& preloadList,
+                                       Kestro::DownloadSizeDone done) {
+    Platform::Assets::PackageCache& cache = Platform::Assets::PackageCache::Instance();
+    m_downloadAssetBundleNames.clear();
+    std::int64_t total = 0;
+    for (const auto& name : preloadList.bundleNames) {
+        const AssetBundleInfo info = loader.AssetBundleInfoFromBundleName(name);
+        // A name no list knows stays pending; its fetch then fails as not found in any list.
+        const bool inCache =
+            !AssetBundleInfo::IsEmpty(info) && cache.IsVersionCached(loader.GetAssetBundleDownloadUrl(name),
+                                                                     AssetBundleLoader::HashOf(info.hash));
+        if (inCache || loader.IsAssetBundleCachedOnMemory(name)) {
+            continue;
+        }
+        m_downloadAssetBundleNames.push_back(name);
+        total += info.size;
+    }
+    if (done) {
+        done(static_cast<int>(m_downloadAssetBundleNames.size()), total);
+    }
+}
+
+AssetBundlePreloader::Routine AssetBundlePreloader::CheckDownloadSize(
+    AssetBundleLoader* loader, std::shared_ptr<const PreloadList> preloadList, Kestro::DownloadSizeDone done,
+    Kestro::PreloadFailed preloadFailed) {
+    if (loader == nullptr || !preloadList) {
+        Routine fail = FailOneStepLate(std::move(preloadFailed), loader == nullptr ? NO_LOADER : NO_LIST);
+        co_yield std::move(fail);
+        co_return;
+    }
+    FillPending(*loader, *preloadList, std::move(done));
+}
+
+AssetBundlePreloader::Routine AssetBundlePreloader::shouldContinuePreloading(
+    std::vector<std::string> willLoadBundleNames, Kestro::BeforePreloading onBeforePreloading,
+    std::shared_ptr<std::optional<bool>> answer) {
+    auto decision = std::make_shared<std::optional<bool>>();
+    if (onBeforePreloading) {
+        onBeforePreloading(
+            willLoadBundleNames, [decision] { *decision = true; }, [decision] { *decision = false; });
+    } else {
+        *decision = true;
+    }
+    while (!decision->has_value()) {
+        co_yield NextFrame();
+    }
+    *answer = **decision;
+}
+
+AssetBundlePreloader::Routine AssetBundlePreloader::Preload(
+    AssetBundleLoader* loader, std::shared_ptr<const PreloadList> preloadList,
+    Kestro::BeforePreloading onBeforePreloading, Kestro::PreloadProgress progress, Kestro::PreloadDone done,
+    Kestro::PreloadFailed preloadFailed, Kestro::BundlePreloadFailed bundlePreloadFailed,
+    int maxParallelCount) {
+    const char* refusal = maxParallelCount < 1 ? NO_SLOT
+                          : loader == nullptr  ? NO_LOADER
+                          : !preloadList       ? NO_LIST
+                                               : nullptr;
+    if (refusal != nullptr) {
+        Routine fail = FailOneStepLate(std::move(preloadFailed), refusal);
+        co_yield std::move(fail);
+        co_return;
+    }
+
+    // The caller may look at what would be fetched and stop here; a stop fetches nothing.
+    auto answer = std::make_shared<std::optional<bool>>();
+    Routine ask = shouldContinuePreloading(m_downloadAssetBundleNames, std::move(onBeforePreloading), answer);
+    co_yield std::move(ask);
+    if (!answer->value_or(false)) {
+        if (done) {
+            done();
+        }
+        co_return;
+    }
+
+    auto fetched = std::make_shared<int>(0);
+    auto total = std::make_shared<int>(0);
+    std::deque<Routine> queue;
+    const std::vector<std::string> pending = m_downloadAssetBundleNames;
+    for (const auto& name : pending) {
+        const AssetBundleInfo info = loader->AssetBundleInfoFromBundleName(name);
+        if (loader->IsAssetBundleCachedOnMemory(name)) {
+            loader->UnloadOnMemoryAssetBundle(name);
+        }
+        auto succeeded = [this, fetched, total, progress](const std::string& bundleName) {
+            ++*fetched;
+            if (progress) {
+                progress(static_cast<double>(*fetched) * 100.0 / static_cast<double>(*total) * 0.01);
+            }
+            const auto found =
+                std::find(m_downloadAssetBundleNames.begin(), m_downloadAssetBundleNames.end(), bundleName);
+            if (found != m_downloadAssetBundleNames.end()) {
+                m_downloadAssetBundleNames.erase(found);
+            }
+        };
+        auto failed = [bundlePreloadFailed](const std::string& bundleName, AssetBundleLoadError error,
+                                            const std::string& reason, KestroStatus status) {
+            if (bundlePreloadFailed) {
+                bundlePreloadFailed(bundleName, error, reason, status);
+            }
+        };
+        queue.push_back(loader->LoadAssetBundleThenNotUse(
+            name, info.crc, AssetBundleLoader::HashOf(info.hash), false, succeeded, failed, 0));
+    }
+    *total = static_cast<int>(queue.size());
+
+    std::vector<Routine> slots(static_cast<std::size_t>(maxParallelCount));
+    while (true) {
+        for (auto& slot : slots) {
+            if (!slot.IsValid() && !queue.empty()) {
+                slot = std::move(queue.front());
+                queue.pop_front();
+            }
+        }
+        bool running = false;
+        for (auto& slot : slots) {
+            if (!slot.IsValid()) {
+                continue;
+            }
+            if (slot.MoveNext()) {
+                running = true;
+            } else {
+                slot = Routine();
+            }
+        }
+        if (queue.empty() && !running) {
+            break;
+        }
+        co_yield NextFrame();
+    }
+    if (done) {
+        done();
+    }
+}
+
+AssetBundlePreloader::Routine AssetBundlePreloader::DownloadPreloadList(
+    std::string connectionId, Kestro::SharedHeaders requestHeader, std::string url, ListSucceeded succeeded,
+    ListFailed failed, double timeoutSec) {
+    const std::int64_t deadline =
+        NowTicks() + static_cast<std::int64_t>(std::llround(timeoutSec * Platform::TimeSpan::TicksPerSecond));
+    Platform::CancellationTokenSource abort;
+    Platform::Net::WebRequest request;
+    request.url = url;
+    if (requestHeader) {
+        for (const auto& [name, value] : *requestHeader) {
+            request.headers.Set(name, value);
+        }
+    }
+    request.cancellation = abort.Token();
+    const Platform::Task<Platform::Net::WebResponse> task =
+        Platform::Net::WebClient::Instance()->Send(std::move(request));
+    AbortUnlessDone release(abort, task);
+    while (!task.IsCompleted()) {
+        co_yield NextFrame();
+        if (timeoutSec != 0 && NowTicks() > deadline && !task.IsCompleted()) {
+            abort.Cancel();
+            failed(connectionId, 408, "timeout to download preload list:" + url,
+                   Platform::Net::HttpHeaders());
+            co_return;
+        }
+    }
+    if (!task.IsCompletedSuccessfully()) {
+        failed(connectionId, 0,
+               "the request could not be sent: " + Platform::DescribeException(task.Exception()),
+               Platform::Net::HttpHeaders());
+        co_return;
+    }
+    const Platform::Net::WebResponse& response = task.Result();
+    const int status = static_cast<int>(response.statusCode);
+    if (response.isNetworkError) {
+        failed(connectionId, status, response.error, response.headers);
+    } else if (status >= 200 && status <= 299) {
+        succeeded(connectionId, status, response.headers, response.body);
+    } else {
+        failed(connectionId, status, "failed to download preload list:" + url + " was not downloaded.",
+               response.headers);
+    }
+}
+
+AssetBundlePreloader::Routine AssetBundlePreloader::Preload(
+    AssetBundleLoader* loader, std::string listUrl, Kestro::BeforePreloading onBeforePreloading,
+    Kestro::PreloadProgress progress, Kestro::PreloadDone done, Kestro::PreloadFailed preloadFailed,
+    Kestro::BundlePreloadFailed bundlePreloadFailed, int maxParallelCount, double timeoutSec) {
+    const char* refusal = maxParallelCount < 1 ? NO_SLOT : loader == nullptr ? NO_LOADER : nullptr;
+    if (refusal != nullptr) {
+        Routine fail = FailOneStepLate(std::move(preloadFailed), refusal);
+        co_yield std::move(fail);
+        co_return;
+    }
+    const std::string connectionId = std::string(AssetBundlesSettings::ASSETBUNDLES_PRELOADLIST_PREFIX) +
+                                     Platform::Guid::NewGuid().ToString();
+    const Kestro::SharedHeaders headers =
+        preloadListGetRequestHeaderDelegate(listUrl, std::make_shared<Kestro::HeaderDictionary>());
+
+    auto read = std::make_shared<std::shared_ptr<const PreloadList>>();
+    auto replyStatus = std::make_shared<int>(0);
+    Kestro::SucceededAction onSucceeded = [read, replyStatus, listUrl, preloadFailed](
+                                              const std::string&, const Kestro::HttpData& data) {
+        const std::string* text = std::get_if<std::string>(&data);
+        try {
+            *read = std::make_shared<PreloadList>(PreloadList::FromJson(text ? *text : std::string()));
+        } catch (const Platform::Exception& e) {
+            const std::string why = "preload list:" + listUrl + " is not usable: " + e.Message();
+            Platform::Log::Warning(why);
+            if (preloadFailed) {
+                preloadFailed(*replyStatus, why, KestroStatus());
+            }
+        }
+    };
+    Kestro::FailedAction onFailed = [preloadFailed](const std::string&, int code, const std::string& reason,
+                                                    KestroStatus status) {
+        if (preloadFailed) {
+            preloadFailed(code, reason, status);
+        }
+    };
+    ListSucceeded listSucceeded = [this, replyStatus, onSucceeded, onFailed](
+                                      const std::string& id, int status,
+                                      const Kestro::ResponseHeaders& replyHeaders, const std::string& body) {
+        *replyStatus = status;
+        httpResponseHandlingDelegate(id, replyHeaders, status, Kestro::HttpData(body), "", onSucceeded,
+                                     onFailed);
+    };
+    ListFailed listFailed = [this, onSucceeded, onFailed](const std::string& id, int status,
+                                                          const std::string& reason,
+                                                          const Kestro::ResponseHeaders& replyHeaders) {
+        httpResponseHandlingDelegate(id, replyHeaders, status, Kestro::HttpData(std::string()), reason,
+                                     onSucceeded, onFailed);
+    };
+    Routine download =
+        DownloadPreloadList(connectionId, headers, listUrl, listSucceeded, listFailed, timeoutSec);
+    co_yield std::move(download);
+    if (!*read) {
+        co_return;
+    }
+    // The downloaded list decides what is fetched: it is size-checked first.
+    FillPending(*loader, **read, nullptr);
+    Routine run = Preload(loader, *read, std::move(onBeforePreloading), std::move(progress), std::move(done),
+                          std::move(preloadFailed), std::move(bundlePreloadFailed), maxParallelCount);
+    co_yield std::move(run);
+}
+
+}  // namespace KestroFramework::AssetBundles
