@@ -17,14 +17,15 @@ using KestroFramework::AssetBundles::AssetBundleList;
 
 BootedFramework::BootedFramework() : BootedFramework(Options{}) {}
 
-BootedFramework::BootedFramework(Options options) {
+BootedFramework::BootedFramework(Options options)
+    : m_server(std::make_unique<FakeContentServer>(options.fixture)) {
     m_host.BootEmptyScene();
     const fs::path settingsFile = m_folder / "settings.toml";
     {
         std::ofstream out(settingsFile);
         out << "[framework]\n"
-            << "content_base_url = \"" << m_server.BaseUrl() << "\"\n"
-            << "preload_list_base_url = \"" << m_server.BaseUrl() << "/preload/\"\n";
+            << "content_base_url = \"" << m_server->BaseUrl() << "\"\n"
+            << "preload_list_base_url = \"" << m_server->BaseUrl() << "/preload/\"\n";
     }
     ::chmod(settingsFile.c_str(), 0600);
     m_settings = std::make_unique<Platform::Settings>(
@@ -41,7 +42,7 @@ BootedFramework::BootedFramework(Options options) {
     for (const char* identity : {"main_assets", "music_assets", "voice_assets"}) {
         if (std::find(options.notStored.begin(), options.notStored.end(), identity) ==
             options.notStored.end()) {
-            std::ofstream(stored / identity) << ListOf(m_server, identity).ToJson();
+            std::ofstream(stored / identity) << ListOf(*m_server, identity).ToJson();
         }
     }
     m_guard = std::make_unique<KestroTestGuard>(base);

@@ -27,6 +27,8 @@ public:
     struct Options {
         // Identities whose stored list is left out.
         std::vector<std::string> notStored;
+        // The content server's fixture folder of list folders.
+        std::filesystem::path fixture = FakeContentServer::DefaultFixture();
     };
 
     BootedFramework();
@@ -42,7 +44,7 @@ public:
 
     KestroFramework::Kestro& Framework() const { return m_guard->Framework(); }
     Platform::Engine::HeadlessHost& Host() noexcept { return m_host; }
-    FakeContentServer& Server() noexcept { return m_server; }
+    FakeContentServer& Server() noexcept { return *m_server; }
     Platform::Assets::PackageCache& Cache() noexcept { return *m_cache; }
     const std::filesystem::path& BasePath() const noexcept { return m_guard->BasePath(); }
 
@@ -56,7 +58,7 @@ public:
 private:
     Platform::Engine::HeadlessHost m_host;
     TempDirectory m_folder;
-    FakeContentServer m_server;
+    std::unique_ptr<FakeContentServer> m_server;
     std::unique_ptr<Platform::Settings> m_settings;
     std::unique_ptr<Platform::ScopedSettingsOverride> m_settingsScope;
     std::unique_ptr<Platform::Assets::PackageCache> m_cache;
