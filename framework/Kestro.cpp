@@ -4,6 +4,7 @@
 #include "framework/AssetBundles/AssetBundleListDownloader.h"
 #include "framework/AssetBundles/AssetBundleLoader.h"
 #include "framework/AssetBundles/AssetBundlePreloader.h"
+#include "framework/AssetBundles/KestroAssetBundleSource.h"
 
 #include "framework/AuthRouter.h"
 #include "framework/Connections/HTTP/HTTPConnection.h"
@@ -102,6 +103,8 @@ Kestro& Kestro::Require() {
 
 void Kestro::EntryPoint() {
     Install(Platform::DevicePaths::PersistentDataPath().string());
+    // The database connections read their downloaded databases through the framework's packages.
+    AssetBundles::KestroAssetBundleSource::Register();
 }
 
 void Kestro::TestEntryPoint(std::string basePath) {
