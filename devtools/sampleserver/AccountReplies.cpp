@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "devtools/sampleserver/GameApi.h"
+#include "devtools/sampleserver/Rewards.h"
 #include "devtools/sampleserver/SampleServer.h"
 #include "domain/player/GaugeExt.h"
 #include "infrastructure/db/master/ConfigKeys.h"
@@ -43,6 +44,7 @@ Reply CreateUser(Call& call) {
     player.cardCapacity =
         static_cast<std::int32_t>(call.world.ConfigNumber(Infrastructure::DB::Master::ConfigKeys::INIT_CARD_CAPACITY));
     call.store.Insert(player);
+    Rewards::WelcomePresents(call, player.userId);
     Protocol::UserCreatePostResponse reply;
     reply.UserId = player.userId;
     reply.AuthKey = player.authKey;

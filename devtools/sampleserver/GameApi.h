@@ -101,5 +101,6 @@ private:
 // The replies by feature, each adding its paths.
 void AddAccountReplies(GameApi& api);
 void AddHeaderReplies(GameApi& api);
+void AddPresentReplies(GameApi& api);
 
 }  // namespace VRDA::DevTools::SampleServer

@@ -66,6 +66,10 @@ std::string ServerClock::HttpDate(std::int64_t unixMilliseconds) {
     return text;
 }
 
+Platform::DateTime ServerClock::WallTime(std::int64_t unixMilliseconds) {
+    return Platform::DateTime(Platform::DateTime::UnixEpochTicks + (unixMilliseconds + TOKYO_OFFSET) * 10'000);
+}
+
 std::int64_t ServerClock::DayNumber(std::int64_t unixMilliseconds) {
     return FloorDiv(unixMilliseconds + TOKYO_OFFSET, MILLISECONDS_PER_DAY);
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/DateTime.h"
+
 namespace VRDA::DevTools::SampleServer {
 
 // The sample server's own clock: the wall clock, shifted by an offset, or stopped at a fixed instant,
@@ -27,6 +29,9 @@ public:
 
     // The "Date" header value of an instant: IMF-fixdate, "Sun, 06 Nov 1994 08:49:37 GMT".
     static std::string HttpDate(std::int64_t unixMilliseconds);
+
+    // An instant as the wall time in Tokyo, the players' zone, in which the messages carry date-times.
+    static Platform::DateTime WallTime(std::int64_t unixMilliseconds);
 
     // The number of the server day holding an instant. Days change at midnight in Tokyo, the
     // players' zone.

@@ -1,0 +1,88 @@
+// The present box: what waits, what was received, and receiving.
+#include <algorithm>
+#include <vector>
+
+#include "devtools/sampleserver/GameApi.h"
+#include "devtools/sampleserver/Rewards.h"
+#include "devtools/sampleserver/ServerClock.h"
+#include "infrastructure/net/endpoint/PresentBox.h"
+#include "infrastructure/protocol/PresentBox/PresentBoxFormatters.h"
+
+namespace VRDA::DevTools::SampleServer {
+namespace {
+
+namespace Protocol = Infrastructure::Networking::API::Protocol::PresentBox;
+namespace EndPoint = Infrastructure::Networking::API::EndPoint;
+
+Protocol::PresentListRow RowOf(const Present& present) {
+    Protocol::PresentListRow row;
+    row.PresentBoxId = present.presentId;
+    row.Reason = present.message;
+    row.CreateAt = ServerClock::WallTime(present.createdAt);
+    if (present.receivedAt) {
+        row.ReceiveAt = ServerClock::WallTime(*present.receivedAt);
+    }
+    row.Reward.RewardType = present.rewardType;
+    row.Reward.RewardId = present.rewardId;
+    row.Reward.RewardQuantity = present.quantity;
+    return row;
+}
+
+std::vector<Protocol::PresentListRow> Waiting(Call& call) {
+    std::vector<Protocol::PresentListRow> rows;
+    for (const Present& present : call.store.Presents(call.Signed().userId, false)) {
+        rows.push_back(RowOf(present));
+    }
+    return rows;
+}
+
+Reply List(Call& call) {
+    Protocol::PresentBoxListGetResponse reply;
+    reply.PresentList = Waiting(call);
+    reply.TotalCount = static_cast<std::int32_t>(reply.PresentList->size());
+    return Reply::Json(reply);
+}
+
+Reply History(Call& call) {
+    Protocol::PresentBoxHistoryGetResponse reply;
+    reply.PresentList.emplace();
+    for (const Present& present : call.store.Presents(call.Signed().userId, true)) {
+        reply.PresentList->push_back(RowOf(present));
+    }
+    return Reply::Json(reply);
+}
+
+Reply Receive(Call& call) {
+    const auto request = call.Read<Protocol::PresentBoxReceivePostRequest>();
+    Player& player = call.Signed();
+    const std::vector<Present> waiting = call.store.Presents(player.userId, false);
+    Protocol::PresentBoxReceivePostResponse reply;
+    reply.ResultRewards.emplace();
+    for (const std::int64_t id : request.PresentBoxIds.value_or(std::vector<std::int64_t>{})) {
+        const auto found = std::find_if(waiting.begin(), waiting.end(),
+                                        [&](const Present& present) { return present.presentId == id; });
+        if (found == waiting.end()) {
+            throw Refusal(400, RefusalCodes::BAD_REQUEST, "no such present waits: " + std::to_string(id));
+        }
+        Rewards::Grant(call, found->rewardType, found->rewardId, found->quantity);
+        call.store.MarkReceived(player.userId, id, call.now);
+        Infrastructure::Networking::API::Protocol::Row::RewardRow reward;
+        reward.RewardType = found->rewardType;
+        reward.RewardId = found->rewardId;
+        reward.RewardQuantity = found->quantity;
+        reply.ResultRewards->push_back(reward);
+    }
+    reply.PresentList = Waiting(call);
+    reply.TotalCount = static_cast<std::int32_t>(reply.PresentList->size());
+    return Reply::Json(reply);
+}
+
+}  // namespace
+
+void AddPresentReplies(GameApi& api) {
+    api.Get(EndPoint::PresentBox::List, List);
+    api.Get(EndPoint::PresentBox::History, History);
+    api.Post(EndPoint::PresentBox::Receive, Receive);
+}
+
+}  // namespace VRDA::DevTools::SampleServer

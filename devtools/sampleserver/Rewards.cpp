@@ -1,0 +1,36 @@
+#include "devtools/sampleserver/Rewards.h"
+
+#include "devtools/sampleserver/GameApi.h"
+#include "devtools/sampleserver/SampleWorld.h"
+#include "infrastructure/db/component/RewardType.h"
+#include "infrastructure/db/master/Card.h"
+#include "infrastructure/db/master/Item.h"
+
+namespace VRDA::DevTools::SampleServer {
+
+namespace Component = Infrastructure::DB::Component;
+namespace Master = Infrastructure::DB::Master;
+
+void Rewards::Grant(Call& call, std::int32_t rewardType, std::int32_t rewardId, std::int32_t quantity) {
+    const std::string& userId = call.Signed().userId;
+    if (rewardType == Component::REWARD_ITEM) {
+        call.store.AddItem(userId, rewardId, quantity);
+    } else if (rewardType == Component::REWARD_CARD) {
+        for (std::int32_t i = 0; i < quantity; ++i) {
+            call.store.AddCard(userId, rewardId, call.now);
+        }
+    }
+}
+
+void Rewards::WelcomePresents(Call& call, const std::string& userId) {
+    const auto items = Master::Item::Map().ReadAll(*call.world.Master());
+    const auto cards = Master::Card::Map().ReadAll(*call.world.Master());
+    if (!items.empty()) {
+        call.store.AddPresent(userId, {0, Component::REWARD_ITEM, items.front().ItemId, 3, "Welcome!", call.now, {}});
+    }
+    if (!cards.empty()) {
+        call.store.AddPresent(userId, {0, Component::REWARD_CARD, cards.front().CardId, 1, "Welcome!", call.now, {}});
+    }
+}
+
+}  // namespace VRDA::DevTools::SampleServer

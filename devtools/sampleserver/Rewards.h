@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace VRDA::DevTools::SampleServer {
+
+struct Call;
+
+// Rewards handed to the signed player of a call.
+class Rewards {
+public:
+    // Items add to the stock, cards become owned cards (one per unit); the other kinds open
+    // things the sample server does not keep, and change nothing.
+    static void Grant(Call& call, std::int32_t rewardType, std::int32_t rewardId, std::int32_t quantity);
+    // What a new player finds in the present box: the first item and the first card of the world.
+    static void WelcomePresents(Call& call, const std::string& userId);
+};
+
+}  // namespace VRDA::DevTools::SampleServer

@@ -1,0 +1,55 @@
+// The present box through the client's repository: what waits, receiving, the history.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "devtools/sampleserver/PlayerStore.h"
+#include "infrastructure/db/component/RewardType.h"
+#include "infrastructure/repository/PresentBoxRepository.h"
+#include "tests/devtools/SampleServerTest.h"
+
+namespace VRDA::DevTools::SampleServer::Testing {
+namespace {
+
+using Domain::PresentBox::PresentBoxId;
+using Infrastructure::Repository::PresentBoxRepository;
+
+class SampleServerPresentTest : public SampleServerTest {};
+
+TEST_F(SampleServerPresentTest, ReceivedPresentsLeaveTheBoxReachThePlayerAndShowInTheHistory) {
+    CreateAndLogIn();
+    auto& box = PresentBoxRepository::Instance();
+    const auto listed = Await(box.FetchAllPresentBoxes());
+    ASSERT_TRUE(listed.IsSuccess()) << listed.AsFailure()->ErrorCode().Value();
+    const auto& waiting = listed.AsSuccess()->Result().PresentBoxes();
+    ASSERT_EQ(waiting.size(), 2u);
+
+    const std::vector<PresentBoxId> both{waiting[0]->Id(), waiting[1]->Id()};
+    const auto received = Await(box.RecievePresent(both));
+    ASSERT_TRUE(received.IsSuccess()) << received.AsFailure()->ErrorCode().Value();
+    EXPECT_TRUE(received.AsSuccess()->Result().PresentBoxes().empty());
+    EXPECT_EQ(received.AsSuccess()->Result().PresentInfo().size(), 2u);
+
+    // The server now holds the item and the card, once.
+    const auto saved = Stored();
+    const auto [items, cards] = server.WithState([&](PlayerStore& store) {
+        return std::pair{store.Items(*saved.UserHash), store.Cards(*saved.UserHash)};
+    });
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].second, waiting[0]->Quantity().Value());
+    EXPECT_EQ(cards.size(), 1u);
+
+    const auto history = Await(box.GetHistoryList());
+    ASSERT_TRUE(history.IsSuccess());
+    EXPECT_EQ(history.AsSuccess()->Result().PresentBoxes().size(), 2u);
+    EXPECT_TRUE(Await(box.FetchAllPresentBoxes()).AsSuccess()->Result().PresentBoxes().empty());
+
+    // A present taken already cannot be taken again.
+    const auto again = Await(box.RecievePresent({both[0]}));
+    ASSERT_TRUE(again.IsFailure());
+    EXPECT_EQ(again.AsFailure()->ErrorCode().Value(), 30000000);
+    EXPECT_EQ(server.WithState([&](PlayerStore& store) { return store.Items(*saved.UserHash); }), items);
+}
+
+}  // namespace
+}  // namespace VRDA::DevTools::SampleServer::Testing
