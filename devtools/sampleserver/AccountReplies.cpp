@@ -44,6 +44,7 @@ Reply CreateUser(Call& call) {
     player.cardCapacity =
         static_cast<std::int32_t>(call.world.ConfigNumber(Infrastructure::DB::Master::ConfigKeys::INIT_CARD_CAPACITY));
     call.store.Insert(player);
+    Rewards::StartingCards(call, player.userId);
     Rewards::WelcomePresents(call, player.userId);
     Protocol::UserCreatePostResponse reply;
     reply.UserId = player.userId;

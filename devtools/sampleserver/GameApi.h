@@ -102,5 +102,6 @@ private:
 void AddAccountReplies(GameApi& api);
 void AddHeaderReplies(GameApi& api);
 void AddPresentReplies(GameApi& api);
+void AddFightReplies(GameApi& api);
 
 }  // namespace VRDA::DevTools::SampleServer

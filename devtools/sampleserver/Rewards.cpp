@@ -1,5 +1,8 @@
 #include "devtools/sampleserver/Rewards.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/SampleWorld.h"
 #include "infrastructure/db/component/RewardType.h"
@@ -30,6 +33,16 @@ void Rewards::WelcomePresents(Call& call, const std::string& userId) {
     }
     if (!cards.empty()) {
         call.store.AddPresent(userId, {0, Component::REWARD_CARD, cards.front().CardId, 1, "Welcome!", call.now, {}});
+    }
+}
+
+void Rewards::StartingCards(Call& call, const std::string& userId) {
+    std::vector<std::int32_t> fighters;
+    for (const auto& card : Master::Card::Map().ReadAll(*call.world.Master())) {
+        if (fighters.size() < 3 && std::find(fighters.begin(), fighters.end(), card.FighterId) == fighters.end()) {
+            fighters.push_back(card.FighterId);
+            call.store.AddCard(userId, card.CardId, call.now);
+        }
     }
 }
 

@@ -15,6 +15,8 @@ public:
     static void Grant(Call& call, std::int32_t rewardType, std::int32_t rewardId, std::int32_t quantity);
     // What a new player finds in the present box: the first item and the first card of the world.
     static void WelcomePresents(Call& call, const std::string& userId);
+    // What a new player starts with: one card of each of the world's first three fighters, a team.
+    static void StartingCards(Call& call, const std::string& userId);
 };
 
 }  // namespace VRDA::DevTools::SampleServer

@@ -42,6 +42,7 @@ SampleServer::SampleServer(SampleServerOptions options)
     AddAccountReplies(m_api);
     AddHeaderReplies(m_api);
     AddPresentReplies(m_api);
+    AddFightReplies(m_api);
 
     m_server = std::make_unique<httplib::SSLServer>(m_certificate.certificateFile.c_str(),
                                                     m_certificate.keyFile.c_str());

@@ -18,6 +18,8 @@ class SampleServerPresentTest : public SampleServerTest {};
 
 TEST_F(SampleServerPresentTest, ReceivedPresentsLeaveTheBoxReachThePlayerAndShowInTheHistory) {
     CreateAndLogIn();
+    const auto saved = Stored();
+    const auto startingCards = server.WithState([&](PlayerStore& store) { return store.Cards(*saved.UserHash); });
     auto& box = PresentBoxRepository::Instance();
     const auto listed = Await(box.FetchAllPresentBoxes());
     ASSERT_TRUE(listed.IsSuccess()) << listed.AsFailure()->ErrorCode().Value();
@@ -31,13 +33,12 @@ TEST_F(SampleServerPresentTest, ReceivedPresentsLeaveTheBoxReachThePlayerAndShow
     EXPECT_EQ(received.AsSuccess()->Result().PresentInfo().size(), 2u);
 
     // The server now holds the item and the card, once.
-    const auto saved = Stored();
     const auto [items, cards] = server.WithState([&](PlayerStore& store) {
         return std::pair{store.Items(*saved.UserHash), store.Cards(*saved.UserHash)};
     });
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].second, waiting[0]->Quantity().Value());
-    EXPECT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards.size(), startingCards.size() + 1);
 
     const auto history = Await(box.GetHistoryList());
     ASSERT_TRUE(history.IsSuccess());

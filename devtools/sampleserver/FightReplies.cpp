@@ -1,0 +1,265 @@
+// The fights of the week: start (one FP, the team of the player's first three cards against the
+// master fight's enemies) and finish (experience and drops for a win).
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "devtools/sampleserver/GameApi.h"
+#include "devtools/sampleserver/Gauges.h"
+#include "devtools/sampleserver/Lottery.h"
+#include "devtools/sampleserver/Rewards.h"
+#include "devtools/sampleserver/SampleWorld.h"
+#include "devtools/sampleserver/ServerClock.h"
+#include "domain/player/GaugeExt.h"
+#include "infrastructure/db/master/Battle.h"
+#include "infrastructure/db/master/BattleEnemyStatus.h"
+#include "infrastructure/db/master/Card.h"
+#include "infrastructure/db/master/CardSpecialSkill.h"
+#include "infrastructure/db/master/DropBoxLot.h"
+#include "infrastructure/db/master/EnemyAttack.h"
+#include "infrastructure/db/master/FighterAttack.h"
+#include "infrastructure/db/master/FighterStatus.h"
+#include "infrastructure/db/master/StageRewardLot.h"
+#include "infrastructure/net/endpoint/Battle.h"
+#include "infrastructure/protocol/Battle/BattleFormatters.h"
+#include "platform/core/CryptoRandom.h"
+
+namespace VRDA::DevTools::SampleServer {
+namespace {
+
+namespace Protocol = Infrastructure::Networking::API::Protocol::Battle;
+namespace EndPoint = Infrastructure::Networking::API::EndPoint;
+namespace Master = Infrastructure::DB::Master;
+using Start = Protocol::BattleStartPostResponse;
+using Finish = Protocol::BattleFinishPostResponse;
+
+constexpr std::int32_t REFUSED_TODAY = 21003001;
+constexpr std::int32_t STAGE_TYPE_FIGHT = 1;
+// The special skill's power, in tenths, of an ally whose card has no rank data of its own.
+constexpr std::int32_t SPECIAL_SKILL_POWER = 15;
+constexpr std::size_t TEAM_SIZE = 3;
+
+Master::Battle FindBattle(const SampleWorld& world, std::int32_t battleId) {
+    for (auto& battle : Master::Battle::Map().ReadAll(*world.Master())) {
+        if (battle.BattleId == battleId) {
+            return battle;
+        }
+    }
+    throw Refusal(400, RefusalCodes::BAD_REQUEST, "no fight " + std::to_string(battleId));
+}
+
+// 1 Monday ... 7 Sunday, as the master fights name their day, by the server day in Tokyo.
+std::int32_t Weekday(std::int64_t now) {
+    // Day 0 (1970-01-01) was a Thursday.
+    const std::int64_t day = ServerClock::DayNumber(now);
+    return static_cast<std::int32_t>(((day + 3) % 7 + 7) % 7) + 1;
+}
+
+std::string HashKey() {
+    std::array<std::uint8_t, 16> bytes{};
+    Platform::CryptoRandom::GetBytes(bytes);
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    std::string text;
+    for (const std::uint8_t byte : bytes) {
+        text += DIGITS[byte >> 4];
+        text += DIGITS[byte & 15];
+    }
+    return text;
+}
+
+Start::AttackPostResponse AttackOf(std::int32_t id, std::int32_t area, std::int32_t value, std::int32_t ratio) {
+    Start::AttackPostResponse attack;
+    attack.AttackId = id;
+    attack.EffectArea = area;
+    attack.EffectValue = value;
+    attack.Ratio = ratio;
+    return attack;
+}
+
+Start::SpecialSkillResponse SpecialOf(std::int32_t id, std::int32_t area, std::int32_t value) {
+    Start::SpecialSkillResponse special;
+    special.SpecialSkillId = id;
+    special.EffectArea = area;
+    special.EffectValue = value;
+    return special;
+}
+
+std::vector<Start::AllyPostResponse> Allies(Call& call) {
+    auto& db = *call.world.Master();
+    const auto cards = Master::Card::Map().ReadAll(db);
+    const auto statuses = Master::FighterStatus::Map().ReadAll(db);
+    const auto attacks = Master::FighterAttack::Map().ReadAll(db);
+    const auto specials = Master::CardSpecialSkill::Map().ReadAll(db);
+    std::vector<Start::AllyPostResponse> allies;
+    for (const OwnedCard& owned : call.store.Cards(call.Signed().userId)) {
+        const auto card = std::find_if(cards.begin(), cards.end(),
+                                       [&](const Master::Card& row) { return row.CardId == owned.cardId; });
+        if (card == cards.end() || std::any_of(allies.begin(), allies.end(), [&](const auto& ally) {
+                return ally.FighterId == card->FighterId;
+            })) {
+            continue;
+        }
+        Start::AllyPostResponse ally;
+        ally.FighterId = card->FighterId;
+        ally.Rank = 1;
+        ally.Attribute = card->Attribute;
+        ally.CardId = card->CardId;
+        for (const auto& status : statuses) {
+            if (status.FighterId == card->FighterId && status.Rank == ally.Rank) {
+                ally.Hp = status.Hp;
+                ally.Atk = status.Atk;
+                ally.Agi = status.Agi;
+            }
+        }
+        ally.Attack.emplace();
+        for (const auto& attack : attacks) {
+            if (attack.FighterId == card->FighterId) {
+                ally.Attack->push_back(AttackOf(attack.AttackId, attack.EffectArea, attack.EffectValue, attack.Ratio));
+            }
+        }
+        ally.PassiveSkills.emplace();
+        ally.SpecialSkill = SpecialOf(1, 1, SPECIAL_SKILL_POWER);
+        for (const auto& special : specials) {
+            if (special.CardId == card->CardId) {
+                ally.SpecialSkill = SpecialOf(special.SpecialSkillId, special.EffectArea, SPECIAL_SKILL_POWER);
+            }
+        }
+        allies.push_back(std::move(ally));
+        if (allies.size() == TEAM_SIZE) {
+            break;
+        }
+    }
+    if (allies.size() < TEAM_SIZE) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST, "the team needs three fighters");
+    }
+    return allies;
+}
+
+std::vector<Start::EnemyPostResponse> Enemies(const SampleWorld& world, std::int32_t battleId) {
+    auto& db = *world.Master();
+    auto statuses = Master::BattleEnemyStatus::Map().ReadAll(db);
+    const auto attacks = Master::EnemyAttack::Map().ReadAll(db);
+    std::stable_sort(statuses.begin(), statuses.end(),
+                     [](const auto& left, const auto& right) { return left.Num < right.Num; });
+    std::vector<Start::EnemyPostResponse> enemies;
+    for (const auto& status : statuses) {
+        if (status.BattleId != battleId) {
+            continue;
+        }
+        Start::EnemyPostResponse enemy;
+        enemy.FighterId = status.EnemyId;
+        enemy.Rank = status.Rank;
+        enemy.Attribute = status.Attribute;
+        enemy.Hp = status.Hp;
+        enemy.Atk = status.Atk;
+        enemy.Agi = status.Agi;
+        enemy.Attack.emplace();
+        for (const auto& attack : attacks) {
+            if (attack.EnemyId == status.EnemyId) {
+                enemy.Attack->push_back(
+                    AttackOf(attack.AttackId, attack.SpecialSkillEffectArea, attack.EffectValue, attack.Ratio));
+            }
+        }
+        enemy.SpecialSkill =
+            SpecialOf(status.SpecialSkillId, status.SpecialSkillEffectArea, status.SpecialSkillEffectValue);
+        enemies.push_back(std::move(enemy));
+    }
+    return enemies;
+}
+
+Reply StartFight(Call& call) {
+    const auto request = call.Read<Protocol::BattleStartPostRequest>();
+    const Master::Battle battle = FindBattle(call.world, request.BattleId);
+    if (battle.Weekday != Weekday(call.now)) {
+        throw Refusal(400, REFUSED_TODAY, "the fight is not open today");
+    }
+    Player& player = call.Signed();
+    Start reply;
+    reply.Allies = Allies(call);
+    Gauges::Spend(player.fpFullAt, player.fpOverflow, Gauges::FPMaximum(), Gauges::FPMillisecondsPerPoint(call.world),
+                  call.now, Domain::Player::FPConsume().Value(), RefusalCodes::NOT_ENOUGH_FP);
+    reply.BattleHashKey = HashKey();
+    reply.BattleId = battle.BattleId;
+    reply.Enemies = Enemies(call.world, battle.BattleId);
+    call.store.StartFight(player.userId, battle.BattleId, *reply.BattleHashKey);
+    return Reply::Json(reply);
+}
+
+// The drops of a won fight: how many from the fight's drop box, each one of its reward entries.
+std::vector<Finish::RewardPostResponse> Drops(Call& call, const Master::Battle& battle) {
+    auto& db = *call.world.Master();
+    std::vector<std::int32_t> countWeights;
+    std::vector<std::int32_t> counts;
+    for (const auto& lot : Master::DropBoxLot::Map().ReadAll(db)) {
+        if (lot.DropBoxLotId == battle.DropBoxLotId) {
+            counts.push_back(lot.Quantity);
+            countWeights.push_back(lot.Ratio);
+        }
+    }
+    std::vector<Master::StageRewardLot> lots;
+    std::vector<std::int32_t> lotWeights;
+    for (auto& lot : Master::StageRewardLot::Map().ReadAll(db)) {
+        if (lot.StageType == STAGE_TYPE_FIGHT && lot.StageId == battle.BattleId) {
+            lotWeights.push_back(lot.Ratio);
+            lots.push_back(std::move(lot));
+        }
+    }
+    std::vector<Finish::RewardPostResponse> drops;
+    const int countIndex = Lottery::Pick(countWeights);
+    const std::int32_t count = countIndex < 0 ? 0 : counts[static_cast<std::size_t>(countIndex)];
+    for (std::int32_t i = 0; i < count; ++i) {
+        const int picked = Lottery::Pick(lotWeights);
+        if (picked < 0) {
+            break;
+        }
+        const auto& lot = lots[static_cast<std::size_t>(picked)];
+        Rewards::Grant(call, lot.RewardType, lot.RewardId, lot.RewardQuantity);
+        drops.push_back({lot.RewardType, lot.RewardId, lot.RewardQuantity, 0});
+    }
+    return drops;
+}
+
+Reply FinishFight(Call& call) {
+    const auto request = call.Read<Protocol::BattleFinishPostRequest>();
+    Player& player = call.Signed();
+    const auto open = call.store.OpenFight(player.userId);
+    if (!open || open->second != request.HashKey.value_or("")) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST, "no such fight was started");
+    }
+    call.store.EndFight(player.userId);
+    const Master::Battle battle = FindBattle(call.world, open->first);
+    Finish reply;
+    reply.User.ExpBefore = static_cast<std::int32_t>(player.exp);
+    reply.Fighters.emplace();
+    reply.Stories.emplace();
+    reply.Rewards.emplace();
+    if (request.IsClear == 1) {
+        player.exp += battle.AddPlayerExp;
+        reply.User.ExpChange = battle.AddPlayerExp;
+        for (const auto& ally : Allies(call)) {
+            Finish::FighterPostResponse fighter;
+            fighter.FighterId = ally.FighterId;
+            fighter.ExpChange = battle.AddFighterExp;
+            fighter.ExpTotal = battle.AddFighterExp;
+            fighter.FavoriteChange = battle.AddFighterFavorite;
+            fighter.FavoriteTotal = battle.AddFighterFavorite;
+            reply.Fighters->push_back(fighter);
+        }
+        reply.Rewards = Drops(call, battle);
+    }
+    reply.User.ExpTotal = static_cast<std::int32_t>(player.exp);
+    reply.ActionPoint.AP = {player.tpFullAt, player.tpOverflow, Gauges::TPMaximum()};
+    reply.ActionPoint.BP = {player.fpFullAt, player.fpOverflow, Gauges::FPMaximum()};
+    return Reply::Json(reply);
+}
+
+}  // namespace
+
+void AddFightReplies(GameApi& api) {
+    api.Post(EndPoint::Battle::BattleStart, StartFight);
+    api.Post(EndPoint::Battle::BattleFinish, FinishFight);
+}
+
+}  // namespace VRDA::DevTools::SampleServer

@@ -1,0 +1,73 @@
+// A fight of the week through the client's fight repository, and what it changes in the header.
+#include <gtest/gtest.h>
+
+#include "domain/fight/IRepository.h"
+#include "infrastructure/repository/FightRepository.h"
+#include "infrastructure/repository/PlayerRepository.h"
+#include "tests/devtools/SampleServerTest.h"
+
+namespace VRDA::DevTools::SampleServer::Testing {
+namespace {
+
+using Infrastructure::Repository::FightRepository;
+using Infrastructure::Repository::PlayerRepository;
+
+// Monday 2020-01-06, noon in Tokyo: the day of the sample world's fight 1001.
+constexpr std::int64_t MONDAY_NOON = 1578279600000;
+
+class SampleServerFightTest : public SampleServerTest {
+protected:
+    std::shared_ptr<const Domain::Player::IPlayer> Header() {
+        const auto header = Await(PlayerRepository::Instance().GetHeaderInfoRefresh());
+        if (!header.IsSuccess()) {
+            ADD_FAILURE() << "the header failed: " << header.AsFailure()->ErrorCode().Value();
+            throw std::runtime_error("no header");
+        }
+        return header.AsSuccess()->Result();
+    }
+};
+
+TEST_F(SampleServerFightTest, AWonFightSpendsAnFPAndItsExperienceShowsInTheNextHeader) {
+    server.Clock().Fix(MONDAY_NOON);
+    CreateAndLogIn();
+    const auto before = Header();
+    auto& fights = FightRepository::Instance();
+    const auto started = Await(fights.GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(1)));
+    ASSERT_TRUE(started.IsSuccess()) << started.AsFailure()->ErrorCode().Value();
+    const auto finished = Await(fights.Finish(true, {}));
+    ASSERT_TRUE(finished.IsSuccess()) << finished.AsFailure()->ErrorCode().Value();
+
+    const auto after = Header();
+    EXPECT_EQ(after->FP().Value(), before->FP().Value() - 1);
+    EXPECT_EQ(after->Exp().Value(), before->Exp().Value() + 20);
+    // The win dropped at least one of the fight's items, which the server now holds.
+    const auto userId = *Stored().UserHash;
+    EXPECT_FALSE(server.WithState([&](PlayerStore& store) { return store.Items(userId); }).empty());
+    // Half an hour later the point is back.
+    server.Clock().Advance(std::chrono::minutes(30));
+    EXPECT_EQ(Header()->FP().Value(), before->FP().Value());
+
+    // The same fight cannot be finished twice.
+    const auto again = Await(fights.Finish(true, {}));
+    ASSERT_TRUE(again.IsFailure());
+    EXPECT_EQ(again.AsFailure()->ErrorCode().Value(), 30000000);
+}
+
+TEST_F(SampleServerFightTest, WithoutFPTheStartIsRefusedAndNothingIsSpent) {
+    server.Clock().Fix(MONDAY_NOON);
+    CreateAndLogIn();
+    const auto userId = *Stored().UserHash;
+    server.WithState([&](PlayerStore& store) {
+        auto player = *store.Find(userId);
+        player.fpFullAt = MONDAY_NOON + 10LL * 1800 * 1000;  // every point missing
+        store.Update(player);
+    });
+    const auto refused =
+        Await(FightRepository::Instance().GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(1)));
+    ASSERT_TRUE(refused.IsFailure());
+    EXPECT_EQ(refused.AsFailure()->ErrorCode().Value(), 31003000);
+    EXPECT_EQ(Header()->FP().Value(), 0);
+}
+
+}  // namespace
+}  // namespace VRDA::DevTools::SampleServer::Testing
