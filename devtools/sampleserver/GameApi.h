@@ -103,5 +103,7 @@ void AddAccountReplies(GameApi& api);
 void AddHeaderReplies(GameApi& api);
 void AddPresentReplies(GameApi& api);
 void AddFightReplies(GameApi& api);
+void AddGachaReplies(GameApi& api);
+void AddCardReplies(GameApi& api);
 
 }  // namespace VRDA::DevTools::SampleServer

@@ -43,6 +43,8 @@ SampleServer::SampleServer(SampleServerOptions options)
     AddHeaderReplies(m_api);
     AddPresentReplies(m_api);
     AddFightReplies(m_api);
+    AddGachaReplies(m_api);
+    AddCardReplies(m_api);
 
     m_server = std::make_unique<httplib::SSLServer>(m_certificate.certificateFile.c_str(),
                                                     m_certificate.keyFile.c_str());

@@ -1,0 +1,68 @@
+// A gacha draw through the client's repositories: what it costs and where its card goes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "infrastructure/repository/GachaRepository.h"
+#include "infrastructure/repository/MyCardRepository.h"
+#include "infrastructure/repository/PlayerRepository.h"
+#include "tests/devtools/SampleServerTest.h"
+
+namespace VRDA::DevTools::SampleServer::Testing {
+namespace {
+
+using Infrastructure::Repository::GachaRepository;
+using Infrastructure::Repository::MyCardRepository;
+using Infrastructure::Repository::PlayerRepository;
+
+// The sample world's one-card draw for 30 crystals.
+constexpr std::int32_t SINGLE_DRAW = 111;
+
+class SampleServerGachaTest : public SampleServerTest {
+protected:
+    void SetCrystals(std::int32_t free, std::int32_t paid) {
+        const auto userId = *Stored().UserHash;
+        server.WithState([&](PlayerStore& store) {
+            auto player = *store.Find(userId);
+            player.freeCrystal = free;
+            player.paidCrystal = paid;
+            store.Update(player);
+        });
+    }
+    std::pair<std::int32_t, std::int32_t> Crystals() {
+        const auto header = Await(PlayerRepository::Instance().GetHeaderInfoRefresh());
+        const auto& crystal = header.AsSuccess()->Result()->Crystal();
+        return {crystal->FreeQuantity().Value(), crystal->PaidQuantity().Value()};
+    }
+};
+
+TEST_F(SampleServerGachaTest, ADrawSpendsFreeCrystalsBeforePaidOnesAndItsCardIsInTheCardList) {
+    CreateAndLogIn();
+    auto& gacha = GachaRepository::Instance();
+    struct Case {
+        std::int32_t free, paid, freeAfter, paidAfter;
+    };
+    for (const Case c : {Case{100, 50, 70, 50}, Case{10, 50, 0, 30}}) {
+        SetCrystals(c.free, c.paid);
+        const auto drawn = Await(gacha.Draw(Domain::Gacha::GachaId(SINGLE_DRAW)));
+        ASSERT_TRUE(drawn.IsSuccess()) << drawn.AsFailure()->ErrorCode().Value();
+        ASSERT_EQ(drawn.AsSuccess()->Result().Cards().size(), 1u);
+        EXPECT_EQ(Crystals(), std::pair(c.freeAfter, c.paidAfter));
+
+        const auto cardId = drawn.AsSuccess()->Result().Cards()[0].Card()->Id();
+        const auto all = Await(MyCardRepository::Instance().FetchAll());
+        ASSERT_TRUE(all.IsSuccess()) << all.AsFailure()->ErrorCode().Value();
+        const auto& cards = all.AsSuccess()->Result().Cards();
+        EXPECT_TRUE(std::any_of(cards.begin(), cards.end(), [&](const auto& card) { return card->CardId() == cardId; }));
+    }
+
+    // Too few crystals: refused, and nothing is spent.
+    SetCrystals(10, 10);
+    const auto refused = Await(gacha.Draw(Domain::Gacha::GachaId(SINGLE_DRAW)));
+    ASSERT_TRUE(refused.IsFailure());
+    EXPECT_EQ(refused.AsFailure()->ErrorCode().Value(), 31000002);
+    EXPECT_EQ(Crystals(), std::pair(10, 10));
+}
+
+}  // namespace
+}  // namespace VRDA::DevTools::SampleServer::Testing
