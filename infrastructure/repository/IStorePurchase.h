@@ -15,7 +15,8 @@ public:
     using Done = std::function<void(const std::string& response)>;
     // purchaseErrorCode: the framework's purchase error (9: the player cancelled in the store);
     // httpErrorCode: the HTTP status of a failed shop request, else 0 or -1.
-    using Failed = std::function<void(const std::string& purchaseId, int purchaseErrorCode, int httpErrorCode)>;
+    using Failed =
+        std::function<void(const std::string& purchaseId, int purchaseErrorCode, int httpErrorCode)>;
 
     virtual ~IStorePurchase() = default;
 

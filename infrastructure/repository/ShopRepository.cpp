@@ -75,7 +75,8 @@ std::int32_t ConfigNumber(const DB::DatabaseHandle& connection, const char* key)
 // The listed products the master data knows, in the list's order, then ordered by sequence (stably).
 Products JoinProducts(const ShopMessages::ShopProductItemsGetResponse& reply,
                       const DB::DatabaseHandle& connection) {
-    const auto platform = static_cast<Master::ShopProductItem::PlatformType>(Domain::System::Platform::Number);
+    const auto platform =
+        static_cast<Master::ShopProductItem::PlatformType>(Domain::System::Platform::Number);
     const auto masters = DB::Component::ShopProductEx::FetchShopProducts(connection, platform);
     Products products;
     for (const auto& info : reply.ProductInfos.value_or(
@@ -90,10 +91,10 @@ Products JoinProducts(const ShopMessages::ShopProductItemsGetResponse& reply,
             }
             products.push_back(Shop::ProductFactory::Create(
                 Shop::ProductId(master->ShopProductId),
-                Master::ShopProductExt::CreatePlatformProductId(*master, platform), Shop::Price(master->Price),
-                Shop::Quantity(master->PaidQuantity), Shop::Quantity(master->FreeQuantity),
-                Shop::SpecialMention(master->DisplaySpecialMention()), Shop::StartAt(master->StartAt),
-                Shop::EndAt(master->EndAt), Shop::Seq(master->SortNum),
+                Master::ShopProductExt::CreatePlatformProductId(*master, platform),
+                Shop::Price(master->Price), Shop::Quantity(master->PaidQuantity),
+                Shop::Quantity(master->FreeQuantity), Shop::SpecialMention(master->DisplaySpecialMention()),
+                Shop::StartAt(master->StartAt), Shop::EndAt(master->EndAt), Shop::Seq(master->SortNum),
                 Shop::Stock(info.IsAvailableToThisPlayer ? 1 : 0), master->SpecialType != 1,
                 Domain::ResourceCode(master->ResourceCode)));
         }
@@ -130,7 +131,8 @@ Platform::Task<IResult<Shop::GrantPurchase>> Grant(std::string response) {
     if (response.empty()) {
         co_return Result::Success(Shop::GrantPurchase(0, 0, 0, 0, {}));
     }
-    const auto reply = Networking::JsonSerializer::Deserialize<ShopMessages::ShopProductGrantPostResponse>(response);
+    const auto reply =
+        Networking::JsonSerializer::Deserialize<ShopMessages::ShopProductGrantPostResponse>(response);
     std::vector<Domain::Reward::Reward> rewards;
     for (const auto& row : reply.Rewards.value_or(std::vector<Networking::API::Protocol::Row::RewardRow>{})) {
         rewards.push_back(Networking::API::Protocol::Row::RewardRowExt::Convert(row));
@@ -161,7 +163,8 @@ Platform::Task<IResult<Shop::BirthInfo>> Impl::RegestAge(Shop::BirthInfo birthIn
 }
 
 Platform::Task<IResult<Shop::FetchAllProductsResult>> Impl::FetchAllProducts() {
-    auto asking = ServerCall::Get<UserMessages::RegistAgeGetResponse>(m_httpClient, EndPoint::User::AgeConfirm);
+    auto asking =
+        ServerCall::Get<UserMessages::RegistAgeGetResponse>(m_httpClient, EndPoint::User::AgeConfirm);
     const auto age = co_await asking;
     if (const auto* failure = age.AsFailure()) {
         co_return Result::Failure<Shop::FetchAllProductsResult>(*failure);
@@ -191,15 +194,17 @@ Platform::Task<IResult<std::shared_ptr<const Shop::ICardCapacityProduct>>> Impl:
     co_return co_await reading;
 }
 
-Platform::Task<IResult<Shop::PurchaseCardCapacityResult>> Impl::PurchaseCardCapacity(std::int32_t unitQuantity) {
+Platform::Task<IResult<Shop::PurchaseCardCapacityResult>> Impl::PurchaseCardCapacity(
+    std::int32_t unitQuantity) {
     ExtendRequest request;
     request.UnitQuantity = unitQuantity;
     auto extending = ServerCall::PostWithMaster<ExtendResponse>(
         m_httpClient, EndPoint::Shop::CardCapacityExtend, request,
         [](const ExtendResponse& reply, const DB::DatabaseHandle& connection) {
             Shop::PurchaseCardCapacityResult result;
-            result.SetCrystal(Domain::Crystal::CrystalFactory::Create(
-                Domain::Crystal::Quantity(reply.Crystal.Paid), Domain::Crystal::Quantity(reply.Crystal.Free)));
+            result.SetCrystal(
+                Domain::Crystal::CrystalFactory::Create(Domain::Crystal::Quantity(reply.Crystal.Paid),
+                                                        Domain::Crystal::Quantity(reply.Crystal.Free)));
             result.SetCardCapacityProduct(CreateCardCapacityProduct(reply.CardCapacity, connection));
             return result;
         });
@@ -235,8 +240,8 @@ Platform::Task<IResult<std::string>> Impl::Purchase(std::int32_t productId) {
             }
         },
         [completion, purchaseId](const std::string&, int purchaseErrorCode, int httpErrorCode) {
-            const auto code = purchaseErrorCode == PURCHASE_ERROR_CANCELLED ? ErrorCode::E11000004
-                                                                            : ErrorCode::E11000003;
+            const auto code =
+                purchaseErrorCode == PURCHASE_ERROR_CANCELLED ? ErrorCode::E11000004 : ErrorCode::E11000003;
             if (!completion->TrySet(Result::Failure<std::string>(code))) {
                 Platform::Log::Info("purchase " + purchaseId + ": a later failure is ignored");
                 return;

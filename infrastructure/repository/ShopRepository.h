@@ -44,8 +44,8 @@ public:
             override;
         Platform::Task<Domain::System::IResult<std::shared_ptr<const Domain::Shop::ICardCapacityProduct>>>
         GetCardCapacityProduct() override;
-        Platform::Task<Domain::System::IResult<Domain::Shop::PurchaseCardCapacityResult>> PurchaseCardCapacity(
-            std::int32_t unitQuantity) override;
+        Platform::Task<Domain::System::IResult<Domain::Shop::PurchaseCardCapacityResult>>
+        PurchaseCardCapacity(std::int32_t unitQuantity) override;
         // The empty text grants nothing; a grant without rewards still counts its crystals.
         Platform::Task<Domain::System::IResult<Domain::Shop::GrantPurchase>> PurchaseGrant(
             std::string response) override;

@@ -139,8 +139,9 @@ TEST_F(ShopRepositoryTest, AnExtensionAnswersTheBalanceAndTheExtensionAfterIt) {
 
 TEST_F(ShopRepositoryTest, AMissingOrNonNumericSettingFaultsTheExtension) {
     server.Reply(CAPACITY, R"({"card_capacity":100})");
-    for (const char* change : {"DELETE FROM m_config WHERE \"key\" = 'CARD_CAPACITY_EXTEND_UNIT'",
-                               "UPDATE m_config SET value = '5x' WHERE \"key\" = 'CARD_CAPACITY_EXTEND_LIMIT'"}) {
+    for (const char* change :
+         {"DELETE FROM m_config WHERE \"key\" = 'CARD_CAPACITY_EXTEND_UNIT'",
+          "UPDATE m_config SET value = '5x' WHERE \"key\" = 'CARD_CAPACITY_EXTEND_LIMIT'"}) {
         RepositoryResetGuard::Reset();
         OpenMaster(MasterFixture().With(Sets::CardCapacityExtension()).Sql(change));
         EXPECT_NE(AwaitFault(ShopRepository::Instance().GetCardCapacityProduct()), nullptr) << change;
@@ -157,7 +158,8 @@ TEST_F(ShopRepositoryTest, AgeRegistrationSendsTheBirthMonthAndAnswersTheServers
 }
 
 TEST_F(ShopRepositoryTest, TheGrantTextGivesTheCrystalsAndTheRewards) {
-    const std::string crystal = R"("crystal":{"free_total":10,"free_change":2,"paid_total":300,"paid_change":120})";
+    const std::string crystal =
+        R"("crystal":{"free_total":10,"free_change":2,"paid_total":300,"paid_change":120})";
     const struct {
         const char* name;
         std::string text;
@@ -212,8 +214,9 @@ TEST_F(ShopPurchaseTest, APurchaseWaitsForTheStoreThenAnswersTheGrantOfItsFirstC
     EXPECT_TRUE(store.started.empty()) << "not before the store is ready";
     host.RunUntil([&] { return !store.started.empty(); }, 10);
     EXPECT_EQ(store.started[0].productId, "3");
-    EXPECT_TRUE(std::regex_match(store.started[0].purchaseId,
-                                 std::regex("myPurchaseId_[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+    EXPECT_TRUE(std::regex_match(
+        store.started[0].purchaseId,
+        std::regex("myPurchaseId_[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
         << store.started[0].purchaseId;
     host.Step(2);
     EXPECT_FALSE(bought.IsCompleted());
@@ -240,7 +243,12 @@ TEST_F(ShopPurchaseTest, AFailedPurchaseIsACancelOrAStoreFailureWhicheverCallbac
         {"cancelled", [&] { store.Fail(9); }, ErrorCode::E11000004},
         {"offline", [&] { store.Fail(0); }, ErrorCode::E11000003},
         {"reporting failed", [&] { store.Fail(6, 0, 500); }, ErrorCode::E11000003},
-        {"failure, then a grant", [&] { store.Fail(9); store.Succeed("late"); }, ErrorCode::E11000004},
+        {"failure, then a grant",
+         [&] {
+             store.Fail(9);
+             store.Succeed("late");
+         },
+         ErrorCode::E11000004},
     };
     for (const auto& c : cases) {
         store.started.clear();
