@@ -132,5 +132,15 @@ TEST_F(SnsApiTest, AStampWithoutItsPictureFaultsTheConversation) {
     EXPECT_NE(AwaitFault(LoadingSnsApi().GetSnsCharacterDataList()), nullptr) << "no icon rows";
 }
 
+// The sample world's stamps on offer in summer 2024 (its fighters are no messenger correspondents).
+TEST_F(SnsApiTest, TheSampleWorldsStampsAreOfferedInTheirWindows) {
+    OpenSampleMaster();
+    SetGameTime(Platform::DateTime(2024, 7, 15, 12, 0, 0));
+    const auto stamps = Await(SnsApi().GetSnsStampDataList());
+    ASSERT_TRUE(stamps.IsSuccess()) << stamps.ErrorCode();
+    EXPECT_EQ(stamps.Data().size(), 4u);
+    EXPECT_EQ(stamps.Data()[0]->StampResourceID(), "sns_stamp_image_0001");
+}
+
 }  // namespace
 }  // namespace VRDA::Infrastructure::Api
