@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "infrastructure/net/cryptography/SHA256.h"
+#include "infrastructure/net/endpoint/MyPage.h"
+#include "infrastructure/protocol/MyPage/MyPageFormatters.h"
+#include "platform/net/Url.h"
 #include "infrastructure/protocol/Error/ErrorFormatters.h"
 #include "infrastructure/protocol/ResolverRegister.h"
 #include "platform/core/Exceptions.h"
@@ -26,6 +29,12 @@ std::string ErrorBody(std::int32_t code) {
     return JsonSerializer::Serialize(body);
 }
 
+// The news list sits below the web-content server's own prefix, which the client keeps.
+bool IsNewsPath(const std::string& path) {
+    const std::string& news = Infrastructure::Networking::API::EndPoint::MyPage::News;
+    return path.size() >= news.size() && path.compare(path.size() - news.size(), news.size(), news) == 0;
+}
+
 bool SameText(const std::string& left, const std::string& right) {
     return left.size() == right.size() && CRYPTO_memcmp(left.data(), right.data(), left.size()) == 0;
 }
@@ -39,6 +48,9 @@ SampleServer::SampleServer(SampleServerOptions options)
       m_world(m_options.worldFolder),
       m_store(m_options.stateFolder) {
     Infrastructure::Networking::ResolverRegister::Register();
+    if (!m_options.contentFolder.empty()) {
+        m_content = std::make_unique<ContentCatalog>(m_options.contentFolder, m_world, m_options.stateFolder / "content");
+    }
     AddAccountReplies(m_api);
     AddHeaderReplies(m_api);
     AddPresentReplies(m_api);
@@ -100,6 +112,31 @@ void SampleServer::Stop() {
     }
 }
 
+ContentCatalog& SampleServer::Content() {
+    if (!m_content) {
+        throw Platform::InvalidOperationException("the sample server was started without content");
+    }
+    return *m_content;
+}
+
+void SampleServer::AnswerNews(const httplib::Request& request, httplib::Response& response) {
+    const std::string expected =
+        "Basic " + Platform::Net::Base64Encode(m_options.webUser + ":" + m_options.webPassword);
+    if (!SameText(request.get_header_value("Authorization"), expected)) {
+        response.status = 401;
+        response.set_header("WWW-Authenticate", "Basic realm=\"news\"");
+        return;
+    }
+    Infrastructure::Networking::API::Protocol::MyPage::MyPageNewsGetResponse news;
+    news.NewsList.emplace();
+    Infrastructure::Networking::API::Protocol::MyPage::MyPageNewsGetResponse::NewsGetResponse welcome;
+    welcome.Id = 1;
+    welcome.SortNum = 1;
+    welcome.Url = BaseUrl() + "news/1";
+    news.NewsList->push_back(welcome);
+    response.set_content(JsonSerializer::Serialize(news), JSON);
+}
+
 std::string SampleServer::BaseUrl() const {
     return "https://127.0.0.1:" + std::to_string(m_port) + "/";
 }
@@ -117,8 +154,14 @@ void SampleServer::Handle(const httplib::Request& request, httplib::Response& re
     // Whole seconds, as "Date" carries them: the client then reads the gauges at the very instant the
     // server computed them.
     const std::int64_t now = m_clock.NowMilliseconds() / 1000 * 1000;
+    std::optional<std::string> content;
     if (const GameApi::Route* route = m_api.Find(method, path)) {
         AnswerGameApi(*route, request, response, now);
+    } else if (method == "GET" && IsNewsPath(path)) {
+        AnswerNews(request, response);
+    } else if (method == "GET" && m_content && (content = m_content->Serve(path))) {
+        const bool list = path.size() > 5 && path.compare(path.size() - 5, 5, ".json") == 0;
+        response.set_content(std::move(*content), list ? JSON : "application/octet-stream");
     } else {
         response.status = 404;
         response.set_content(ErrorBody(RefusalCodes::BAD_REQUEST), JSON);

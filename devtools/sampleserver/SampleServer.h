@@ -11,6 +11,7 @@
 #include <thread>
 #include <type_traits>
 
+#include "devtools/sampleserver/ContentCatalog.h"
 #include "devtools/sampleserver/FaultInjector.h"
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/PlayerStore.h"
@@ -32,6 +33,8 @@ struct SampleServerOptions {
     std::filesystem::path stateFolder;
     // The sample world: master.db and resource.db as the build makes them.
     std::filesystem::path worldFolder;
+    // The package lists the build packs (<identity>/Android/<version>/); empty serves no content.
+    std::filesystem::path contentFolder;
     // The same constant and credentials as the client's settings file.
     std::string signingSalt;
     std::string webUser;
@@ -69,6 +72,8 @@ public:
     FaultInjector& Faults() noexcept { return m_faults; }
     RequestLog& Log() noexcept { return m_log; }
     ServerClock& Clock() noexcept { return m_clock; }
+    // The package lists and packages; throws when the server was started without content.
+    ContentCatalog& Content();
 
     // Runs fn(store) under the state lock and in one transaction, as a request would: for tests that
     // look at or seed what the server keeps.
@@ -90,6 +95,8 @@ private:
     void Handle(const httplib::Request& request, httplib::Response& response);
     // Answers true when the fault took the place of the reply.
     bool ApplyFault(const Fault& fault, httplib::Response& response);
+    // The news list of the web-content server, behind its Basic credentials.
+    void AnswerNews(const httplib::Request& request, httplib::Response& response);
     void AnswerGameApi(const GameApi::Route& route, const httplib::Request& request, httplib::Response& response,
                        std::int64_t now);
     // The stored player who signed request; null when it carries no credentials. Throws Refusal
@@ -105,6 +112,7 @@ private:
     RequestLog m_log;
     ServerClock m_clock;
     std::mutex m_stateMutex;
+    std::unique_ptr<ContentCatalog> m_content;
 
     std::mutex m_stopMutex;
     std::condition_variable m_stopped;

@@ -1,6 +1,6 @@
 // The sample server as a program, for the demo: serves until it is interrupted.
 //
-//   vrda_sampleserver --state DIR --settings FILE [--world DIR] [--port N] [--tutorial-read]
+//   vrda_sampleserver --state DIR --settings FILE [--world DIR] [--content DIR] [--port N] [--tutorial-read]
 //                     [--fault "POST /battle/start status=500 x2"]... [--address-file FILE]
 //
 // The signing constant and the web credentials are read from the client's settings file, so the two
@@ -29,7 +29,7 @@ void OnSignal(int) {
 }
 
 int Usage() {
-    std::cerr << "usage: vrda_sampleserver --state DIR --settings FILE [--world DIR] [--port N] [--tutorial-read]\n"
+    std::cerr << "usage: vrda_sampleserver --state DIR --settings FILE [--world DIR] [--content DIR] [--port N] [--tutorial-read]\n"
                  "                         [--fault \"METHOD PATH KIND[=VALUE] [xN]\"]... [--address-file FILE]\n";
     return 2;
 }
@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     using namespace VRDA::DevTools::SampleServer;
     SampleServerOptions options;
     options.worldFolder = VRDA_SAMPLE_DATA_DIR;
+    options.contentFolder = VRDA_SAMPLE_CONTENT_DIR;
     std::filesystem::path settingsFile;
     std::filesystem::path addressFile;
     std::vector<std::string> faults;
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
             settingsFile = argv[++i];
         } else if (argument == "--world") {
             options.worldFolder = argv[++i];
+        } else if (argument == "--content") {
+            options.contentFolder = argv[++i];
         } else if (argument == "--port") {
             options.port = std::atoi(argv[++i]);
         } else if (argument == "--fault") {

@@ -31,6 +31,7 @@ SampleServerFixture::SampleServerFixture(Setup setup) {
     DevTools::SampleServer::SampleServerOptions options;
     options.stateFolder = m_directory / "server";
     options.worldFolder = SampleDatabasePath("master").parent_path();
+    options.contentFolder = VRDA_SAMPLE_CONTENT_DIR;
     options.signingSalt = SigningSalt;
     options.webUser = WebUser;
     options.webPassword = WebPassword;

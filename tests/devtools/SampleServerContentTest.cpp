@@ -1,0 +1,105 @@
+// The content the server hands out, read by the client's own list reader and package checks, and the
+// news list behind the web-content credentials.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "framework/AssetBundles/AssetBundleList.h"
+#include "infrastructure/net/MypageNewsHttpClient.h"
+#include "infrastructure/net/endpoint/MyPage.h"
+#include "infrastructure/protocol/MyPage/MyPageFormatters.h"
+#include "platform/assets/PackageCache.h"
+#include "platform/assets/PackageRequest.h"
+#include "platform/net/IWebClient.h"
+#include "tests/devtools/SampleServerTest.h"
+
+namespace VRDA::DevTools::SampleServer::Testing {
+namespace {
+
+using KestroFramework::AssetBundles::AssetBundleInfo;
+using KestroFramework::AssetBundles::AssetBundleList;
+
+class SampleServerContentTest : public SampleServerTest {
+protected:
+    Platform::Net::WebResponse Fetch(const std::string& path, Platform::Net::HttpHeaders headers = {}) {
+        Platform::Net::WebRequest request;
+        request.url = server.BaseUrl() + path.substr(1);
+        request.headers = std::move(headers);
+        return Await(Platform::Net::WebClient::Instance()->Send(std::move(request)));
+    }
+    AssetBundleList List(const std::string& identity) {
+        const auto response = Fetch(server.Content().ListPath(identity));
+        EXPECT_EQ(response.statusCode, 200);
+        return AssetBundleList::FromJson(response.body);
+    }
+    // The package through the client's download check, into a cache of the test's own.
+    std::shared_ptr<Platform::Assets::PackageRequest> Download(const std::string& identity,
+                                                               const AssetBundleInfo& bundle) {
+        Platform::Assets::PackageRequest::Options options;
+        options.url = server.BaseUrl() + server.Content().PackagePath(identity, bundle.bundleName).substr(1);
+        options.crc = bundle.crc;
+        options.hash = *Platform::Assets::Hash128::Parse(bundle.hash);
+        options.expectedSize = static_cast<std::uint64_t>(bundle.size);
+        auto request = Platform::Assets::PackageRequest::Send(options, cache);
+        EXPECT_TRUE(context->RunUntil([&] { return request->IsDone(); }, std::chrono::milliseconds(10000)));
+        return request;
+    }
+
+    Tests::Support::TempDirectory cacheFolder;
+    Platform::Assets::PackageCache cache{cacheFolder.Path(), 64u << 20};
+};
+
+const AssetBundleInfo& Named(const AssetBundleList& list, const std::string& name) {
+    const auto found = std::find_if(list.assetBundles.begin(), list.assetBundles.end(),
+                                    [&](const AssetBundleInfo& bundle) { return bundle.bundleName == name; });
+    if (found == list.assetBundles.end()) {
+        throw std::runtime_error("the list has no package " + name);
+    }
+    return *found;
+}
+
+TEST_F(SampleServerContentTest, EveryListsPackagesPassTheClientsChecksAndTheDatabasesAreAmongThem) {
+    for (const std::string& identity : ContentCatalog::IDENTITIES) {
+        SCOPED_TRACE(identity);
+        const AssetBundleList list = List(identity);
+        EXPECT_EQ(list.identity, identity);
+        ASSERT_FALSE(list.assetBundles.empty());
+        const auto request = Download(identity, list.assetBundles.front());
+        EXPECT_TRUE(request->Package()) << request->Error();
+    }
+    const AssetBundleList main = List("main_assets");
+    for (const char* database : {"master", "resource"}) {
+        const auto request = Download("main_assets", Named(main, database));
+        ASSERT_TRUE(request->Package()) << request->Error();
+    }
+}
+
+TEST_F(SampleServerContentTest, APackageWithAWrongCrcIsRefusedAndANewerListIsServed) {
+    const AssetBundleList main = List("main_assets");
+    server.Content().CorruptPackage("main_assets", "master");
+    const auto refused = Download("main_assets", Named(main, "master"));
+    EXPECT_FALSE(refused->Package());
+    EXPECT_NE(refused->Error().find("CRC"), std::string::npos) << refused->Error();
+
+    server.Content().PublishVersion("music_assets", "1.0.1");
+    EXPECT_EQ(server.Content().ListPath("music_assets"), "/music_assets/Android/1.0.1/music_assets.json");
+    const AssetBundleList newer = List("music_assets");
+    EXPECT_EQ(newer.version, "1.0.1");
+    EXPECT_TRUE(Download("music_assets", newer.assetBundles.front())->Package());
+    // Names outside the catalog are not served.
+    EXPECT_EQ(Fetch("/music_assets/Android/1.0.1/../../../players.db").statusCode, 404);
+}
+
+TEST_F(SampleServerContentTest, TheNewsListNeedsTheWebCredentials) {
+    const auto news = Await(Infrastructure::Networking::MypageNewsHttpClient::Instance().Get(
+        Infrastructure::Networking::API::EndPoint::MyPage::News));
+    ASSERT_EQ(news.statusCode, 200);
+    const auto list = Infrastructure::Networking::JsonSerializer::Deserialize<
+        Infrastructure::Networking::API::Protocol::MyPage::MyPageNewsGetResponse>(news.body);
+    EXPECT_EQ(list.NewsList->size(), 1u);
+    EXPECT_EQ(Fetch(Infrastructure::Networking::API::EndPoint::MyPage::News).statusCode, 401);
+}
+
+}  // namespace
+}  // namespace VRDA::DevTools::SampleServer::Testing
