@@ -108,6 +108,40 @@ TEST(AssetBundleFeatureBootTest, StartsReadyOnlyWhenEveryUsedListIsStored) {
     EXPECT_EQ(reset, "0|failed to unload AssetBundles on memory.");
 }
 
+TEST(AssetBundleFeatureBootTest, MissingListIsFetchedWithOneFailureReportAndTheFeatureNeverStaysLoading) {
+    BootedFramework booted(BootedFramework::Options{{"music_assets", "voice_assets"}});
+    const std::string music = booted.Server().ListPath("music_assets");
+    booted.Server().SetMode(music, Mode::NotFound);
+    booted.Server().SetMode(booted.Server().ListPath("voice_assets"), Mode::NotFound);
+    std::vector<std::string> outcomes;
+    auto succeeded = [&](Kestro::ListDownloadResult result) {
+        outcomes.push_back("ok|" + std::to_string(static_cast<int>(result)));
+    };
+    auto failed = [&](Kestro::ListDownloadErrorAndCode error, const std::string&, KestroStatus) {
+        outcomes.push_back("fail|" + std::to_string(static_cast<int>(error.error)) + "|" +
+                           std::to_string(error.code));
+    };
+    Kestro::AssetBundle_DownloadAssetBundleListsIfNeed(succeeded, failed);
+    ASSERT_TRUE(booted.StepUntil([&] { return booted.Server().TotalRequests() == 3 && !outcomes.empty(); }));
+    booted.StepFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"fail|2|404"}));
+    EXPECT_EQ(Kestro::Debug_AssetBundle_FeatureState(), State::None);
+
+    booted.Server().SetModeForAll(Mode::Normal);
+    booted.Server().SetMode(music, Mode::Normal);
+    booted.Server().SetMode(booted.Server().ListPath("voice_assets"), Mode::Normal);
+    outcomes.clear();
+    Kestro::AssetBundle_DownloadAssetBundleListsIfNeed(succeeded, failed);
+    ASSERT_TRUE(booted.StepUntil([&] { return !outcomes.empty(); }));
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"ok|1"}));
+    EXPECT_EQ(Kestro::Debug_AssetBundle_FeatureState(), State::Ready);
+    Outcomes load;
+    KestroFramework::AssetBundle_LoadAsset<Platform::Assets::TextAsset>("voice_001", load.Loaded(),
+                                                                        load.Failed());
+    ASSERT_TRUE(booted.StepUntil([&] { return !load.seen.empty(); }));
+    EXPECT_EQ(load.seen[0].rfind("ok|voice_001|", 0), 0u) << load.seen[0];
+}
+
 TEST(AssetBundleFeatureWithoutFrameworkTest, RefusalsComeAtOnce) {
     ASSERT_EQ(Kestro::kestro, nullptr);
     Outcomes load;
