@@ -8,6 +8,7 @@
 #include "framework/AssetBundles/PreloadList.h"
 #include "framework/Kestro.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/fakes/FakeClock.h"
 #include "tests/support/framework/BootedFramework.h"
 
 namespace {
@@ -201,6 +202,19 @@ TEST_F(AssetBundlePreloadTest, UrlFormSizeChecksTheListItDownloaded) {
     EXPECT_EQ(failures[1],
               "404|failed to download preload list:" + base + "missing.json was not downloaded.");
     EXPECT_EQ(done, 1);
+
+    // A list that never comes ends at its deadline.
+    failures.clear();
+    Platform::FakeClock clock;
+    Platform::ScopedClockOverride clockScope{clock};
+    server.SetMode("/preload/slow.json", Mode::NeverAnswer);
+    Kestro::AssetBundle_Preload("slow.json", Proceed(), Progress(), Done(), ListFailed(), BundleFailed(), 2,
+                                10);
+    booted.StepFor(std::chrono::milliseconds(100));
+    EXPECT_TRUE(failures.empty());
+    clock.Advance(Platform::TimeSpan::FromSeconds(11));
+    ASSERT_TRUE(booted.StepUntil([&] { return !failures.empty(); }));
+    EXPECT_EQ(failures[0], "408|timeout to download preload list:" + base + "slow.json");
 }
 
 }  // namespace
