@@ -1,16 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "framework/AssetBundles/KestroAssetBundleSource.h"
+#include "framework/AssetBundles/PreloadList.h"
+#include "framework/Kestro.h"
+#include "infrastructure/db/Connection.h"
 #include "infrastructure/db/DatabaseFile.h"
+#include "infrastructure/db/From.h"
+#include "tests/support/db/FixtureDatabase.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/framework/BootedFramework.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using KestroFramework::Kestro;
+using KestroFramework::KestroStatus;
+using KestroFramework::AssetBundles::AssetBundleLoadError;
 using KestroFramework::AssetBundles::KestroAssetBundleSource;
+using KestroFramework::AssetBundles::PreloadList;
 using VRDA::Infrastructure::DB::AssetBundleEntry;
 using VRDA::Tests::Support::BootedFramework;
 using VRDA::Tests::Support::FakeContentServer;
@@ -86,6 +96,61 @@ TEST_F(KestroAssetBundleSourceTest, DatabaseHashIsKnownOnceItsPackageIsCached) {
                 EXPECT_EQ(entry.hash, "") << entry.bundleName;
             }
         }
+    }
+}
+
+// The database connections over the framework's packages: a database package fetched into the
+// package cache replaces the local file, checked against its content hash.
+class KestroAssetBundleSourceConnectionTest : public ::testing::Test {
+protected:
+    static fs::path FixtureWithDatabases(const TempDirectory& folder) {
+        const fs::path root = folder.Path() / "fixture";
+        fs::copy(FakeContentServer::DefaultFixture(), root, fs::copy_options::recursive);
+        for (const char* name : {"master", "resource"}) {
+            fs::create_directories(root / "main_assets" / name);
+            fs::copy_file(VRDA::Tests::Support::SampleDatabasePath(name),
+                          root / "main_assets" / name / (std::string(name) + ".bytes"));
+        }
+        return root;
+    }
+    KestroAssetBundleSourceConnectionTest()
+        : booted(BootedFramework::Options{{}, FixtureWithDatabases(folder)}) {}
+
+    TempDirectory folder;
+    BootedFramework booted;
+};
+
+TEST_F(KestroAssetBundleSourceConnectionTest, FetchedDatabasePackagesReplaceTheLocalFiles) {
+    bool fetched = false;
+    Kestro::AssetBundle_CheckDownloadSize(
+        PreloadList("main_assets", std::vector<std::string>{"master", "resource"}), [](int, std::int64_t) {},
+        nullptr);
+    Kestro::AssetBundle_PreloadByList(
+        PreloadList(), nullptr, nullptr, [&] { fetched = true; }, nullptr,
+        [](const std::string& name, AssetBundleLoadError, const std::string& reason, KestroStatus) {
+            ADD_FAILURE() << name << ": " << reason;
+        },
+        2);
+    ASSERT_TRUE(booted.StepUntil([&] { return fetched; }));
+
+    const fs::path files = folder.Path() / "files";
+    VRDA::Infrastructure::DB::Connection::TestScope scope(
+        // No shipped copies: only the packages can deliver the databases.
+        VRDA::Infrastructure::DB::DatabaseFolders{files, (folder.Path() / "shipped").string()},
+        std::make_shared<KestroAssetBundleSource>());
+    Platform::Task<void> init =
+        VRDA::Infrastructure::DB::Connection::Initialize(VRDA::Infrastructure::DB::From::AssetBundle);
+    ASSERT_TRUE(booted.StepUntil([&] { return init.IsCompleted(); }));
+    ASSERT_TRUE(init.IsCompletedSuccessfully()) << Platform::DescribeException(init.Exception());
+    for (const char* name : {"master", "resource"}) {
+        std::ifstream in(files / (std::string(name) + ".db"), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ifstream sample(VRDA::Tests::Support::SampleDatabasePath(name), std::ios::binary);
+        const std::string expected((std::istreambuf_iterator<char>(sample)),
+                                   std::istreambuf_iterator<char>());
+        EXPECT_EQ(VRDA::Infrastructure::DB::DatabaseFile::ContentHash(bytes),
+                  VRDA::Infrastructure::DB::DatabaseFile::ContentHash(expected))
+            << name;
     }
 }
 
