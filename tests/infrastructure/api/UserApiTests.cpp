@@ -134,8 +134,7 @@ TEST_F(UserApiTest, EachBonusKindGetsItsPanelPicturesAndAnEmptyIconWithoutARow) 
     const Platform::DateTime start(2019, 10, 1, 0, 0, 0);
     const Platform::DateTime end(2019, 11, 1, 0, 0, 0);
     Bonuses({
-        L::LoginBonus::DailyLoginBonus(Bonus(100), ResourceCode("reward_d"),
-                                       Domain::Fighter::FighterId(1),
+        L::LoginBonus::DailyLoginBonus(Bonus(100), ResourceCode("reward_d"), Domain::Fighter::FighterId(1),
                                        Domain::PlayableFighter::Serif("おはよう"), ResourceCode("voice_1")),
         L::LoginBonus::TotalLoginBonus(Bonus(5), ResourceCode("no_icon"), L::TotalLoginDays(30),
                                        Domain::Item::Name("ドリンク")),
