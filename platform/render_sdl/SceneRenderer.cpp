@@ -13,6 +13,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/FontLibrary.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
@@ -250,6 +251,8 @@ void SceneRenderer::DrawText(UI::Graphic& graphic, const Engine::Matrix4x4& worl
     }
     const UI::Color tint = graphic.Tint();
     UI::FontLibrary& font = text.Font();
+    int metricsSize = -1;
+    UI::FontLibrary::SizeMetrics metrics;
     for (std::size_t q = 0; q * 6 + 5 < mesh.size(); ++q) {
         const UI::GlyphPlacement& placement = glyphs[q % glyphs.size()];
         const GlyphAtlas::Glyph& glyph = m_glyphs.Get(font, placement.size, placement.codepoint);
@@ -257,8 +260,18 @@ void SceneRenderer::DrawText(UI::Graphic& graphic, const Engine::Matrix4x4& worl
             continue;
         }
         Use(glyph.page, clip);
-        // The quad's left-top corner places the picture; mesh effects may have moved it.
-        const Vector3 leftTop = mesh[q * 6].position;
+        // The quad's left-top corner places the picture; mesh effects may have moved it. A run
+        // smaller than its line sits on the line's baseline, not at its top.
+        Vector3 leftTop = mesh[q * 6].position;
+        if (placement.size != metricsSize) {
+            metricsSize = placement.size;
+            metrics = font.Metrics(placement.size);
+        }
+        const float lineHeight = leftTop.y - mesh[q * 6 + 2].position.y;
+        if (metrics.height > 0 && lineHeight > static_cast<float>(metrics.height) + 0.5f) {
+            const auto ascent = static_cast<float>(metrics.ascent);
+            leftTop.y -= std::round(lineHeight * ascent / static_cast<float>(metrics.height) - ascent);
+        }
         const auto w = static_cast<float>(glyph.width);
         const auto h = static_cast<float>(glyph.height);
         const float u0 = static_cast<float>(glyph.x) / GlyphAtlas::PAGE_SIZE;

@@ -12,7 +12,15 @@ bool WindowHost::VideoAvailable(std::string* error) {
         }
         return false;
     }
+    // Without a display SDL falls back to drivers that show nothing; those are no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        if (error) {
+            *error = "no display, only SDL's \"" + driver + "\" video driver";
+        }
+        return false;
+    }
     return true;
 }
 
@@ -22,6 +30,9 @@ WindowHost::WindowHost(Engine::RealTimeHost& host, Options options) : m_host(hos
     // Touches arrive as touches; the mouse stays the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (std::string problem; !VideoAvailable(&problem)) {
+        throw InvalidOperationException("Cannot open the display: " + problem);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw InvalidOperationException(std::string("Cannot open the display: ") + SDL_GetError());
     }

@@ -31,7 +31,8 @@ public:
         bool software = false;
     };
 
-    // Whether SDL can open its video subsystem here (a display is reachable).
+    // Whether SDL can open its video subsystem on a display here (its off-screen and dummy drivers,
+    // which it falls back to without one, do not count).
     static bool VideoAvailable(std::string* error = nullptr);
 
     // Opens the window and installs the render callback on the host's loop. Throws
