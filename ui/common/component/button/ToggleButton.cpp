@@ -2,6 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -46,7 +47,14 @@ void ToggleButton::UpdateUI() {
 void ToggleButton::SetToggleGroup(ToggleButtonGroup* group, std::int32_t idx) {
     m_index = idx;
     m_toggleGroup = group;
-    m_looks.button->OnClick().AddListener([group, this] { group->OnClickToggleButton(this); });
+    // Weak handles: the button's click event may outlive the group or this component.
+    const Platform::Engine::WeakRef<ToggleButtonGroup> weakGroup(group);
+    const Platform::Engine::WeakRef<ToggleButton> self(this);
+    m_looks.button->OnClick().AddListener([weakGroup, self] {
+        if (weakGroup && self) {
+            weakGroup->OnClickToggleButton(self.Get());
+        }
+    });
 }
 
 void ToggleButton::SetText(std::string text) {
