@@ -78,12 +78,12 @@ struct LongList {
         scroll.SetContent(content);
         GameObject* prototype = GameObject::CreateUI("Prototype", view);
         prototype->GetRectTransform()->SetSizeDelta({300, 100});
-        auto& list = view->AddComponent<ItemRecyclingScroll>(ItemRecyclingScroll::Settings{
-            .scrollRect = &scroll,
-            .spacing = {10, 10},
-            .itemPrototype = prototype->GetRectTransform(),
-            .itemTemplate = "Entry",
-            .lineCount = 2});
+        auto& list = view->AddComponent<ItemRecyclingScroll>(
+            ItemRecyclingScroll::Settings{.scrollRect = &scroll,
+                                          .spacing = {10, 10},
+                                          .itemPrototype = prototype->GetRectTransform(),
+                                          .itemTemplate = "Entry",
+                                          .lineCount = 2});
         list.Initialize(MakeRecyclableDataList(std::vector<int>(10'000)));
         host.Step(3);
     }
@@ -109,8 +109,8 @@ void BM_RecyclingListFrameAtRest(benchmark::State& state) {
     for (auto _ : state) {
         list.host.Step();
     }
-    state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
+                                                        static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_RecyclingListFrameAtRest)->Unit(benchmark::kMicrosecond);
 
@@ -121,8 +121,8 @@ void BM_RecyclingListFrameShiftingALine(benchmark::State& state) {
         list.MoveOneLine(state);
         list.host.Step();
     }
-    state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
+                                                        static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_RecyclingListFrameShiftingALine)->Unit(benchmark::kMicrosecond);
 

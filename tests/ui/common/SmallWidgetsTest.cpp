@@ -80,14 +80,19 @@ TEST_F(SmallWidgetsTest, APageIndicatorRebuiltAfterClearStartsAfresh) {
     });
     GameObject* dotBase = MakeRect("DotBase", canvasObject, {}, {5, 5});
     GameObject* dots = MakeRect("Dots", canvasObject, {}, {300, 20});
-    auto& indicator = canvasObject->AddComponent<Scene::Common::PageIndicator>(Scene::Common::PageIndicator::Parts{
-        .pageBaseObj = dotBase, .pageBaseTemplate = "Dot", .parentTransForm = dots, .onSprite = on, .offSprite = off});
+    auto& indicator = canvasObject->AddComponent<Scene::Common::PageIndicator>(
+        Scene::Common::PageIndicator::Parts{.pageBaseObj = dotBase,
+                                            .pageBaseTemplate = "Dot",
+                                            .parentTransForm = dots,
+                                            .onSprite = on,
+                                            .offSprite = off});
 
     indicator.Initialize(3);
     EXPECT_FALSE(dotBase->ActiveSelf());
     ASSERT_EQ(indicator.PageImages().size(), 3u);
     EXPECT_EQ(indicator.PageImages()[1]->GetSprite(), off);
-    EXPECT_EQ(indicator.PageImages()[1]->GetRectTransform()->SizeDelta(), (Platform::Engine::Vector2{10, 10}));
+    EXPECT_EQ(indicator.PageImages()[1]->GetRectTransform()->SizeDelta(),
+              (Platform::Engine::Vector2{10, 10}));
     indicator.SetPage(2);
     indicator.SetPage(1);
     EXPECT_EQ(indicator.PageImages()[2]->GetSprite(), off);

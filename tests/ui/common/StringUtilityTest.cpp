@@ -25,7 +25,8 @@ TEST(StringUtilityTest, NumbersAreGroupedByThreeWithZeroWrittenOut) {
     for (const auto& c : cases) {
         EXPECT_EQ(StringUtility::ConvertNumToCommaSeparatedNum(c.value), c.text) << c.value;
         if (c.value >= INT32_MIN && c.value <= INT32_MAX) {
-            EXPECT_EQ(StringUtility::ConvertNumToCommaSeparatedNum(static_cast<std::int32_t>(c.value)), c.text);
+            EXPECT_EQ(StringUtility::ConvertNumToCommaSeparatedNum(static_cast<std::int32_t>(c.value)),
+                      c.text);
         }
     }
 }
@@ -37,8 +38,8 @@ TEST(StringUtilityTest, NarrowCharactersOfTheClassTurnFullWidth) {
     } cases[] = {
         {"2019", "２０１９"},
         {"Lv.10 HP!", "Ｌｖ．１０ ＨＰ！"},  // the blank stays
-        {"[\\]^_`", "［＼］＾＿｀"},          // the six between the capitals and the small letters
-        {"\"'{|}~", "\"'{|}~"},               // outside the class
+        {"[\\]^_`", "［＼］＾＿｀"},         // the six between the capitals and the small letters
+        {"\"'{|}~", "\"'{|}~"},              // outside the class
         {"あA", "あＡ"},
         {"", ""},
     };
@@ -75,9 +76,11 @@ TEST(StringUtilityTest, RemainingTimeLabelsCountDownToNone) {
 
 TEST(StringUtilityTest, DatesAndCampaignPeriods) {
     EXPECT_EQ(StringUtility::ConvertDateTimeToTimeFormat(DateTime(2019, 3, 4, 5, 6, 7)), "2019/03/04 05:06");
-    EXPECT_EQ(StringUtility::ConvertDateTimeToTimeFormat(DateTime(2020, 12, 31, 23, 59, 59)), "2020/12/31 23:59");
-    EXPECT_EQ(StringUtility::ConvertCampaignLoginBonusLimitFormat(DateTime(2019, 10, 31), DateTime(2019, 11, 7)),
-              "期間：10/31(木)～11/7(木)まで");
+    EXPECT_EQ(StringUtility::ConvertDateTimeToTimeFormat(DateTime(2020, 12, 31, 23, 59, 59)),
+              "2020/12/31 23:59");
+    EXPECT_EQ(
+        StringUtility::ConvertCampaignLoginBonusLimitFormat(DateTime(2019, 10, 31), DateTime(2019, 11, 7)),
+        "期間：10/31(木)～11/7(木)まで");
     // Every weekday letter, Sunday 2024-09-01 to Saturday 2024-09-07.
     const char* letters[] = {"日", "月", "火", "水", "木", "金", "土"};
     for (int day = 1; day <= 7; ++day) {
@@ -101,18 +104,11 @@ TEST(StringUtilityTest, FileSizesPickTheUnitAndRoundHalvesToEven) {
         std::int64_t bytes;
         const char* text;
     } cases[] = {
-        {0, "0KB"},
-        {512, "0.5KB"},
-        {1024, "1KB"},
-        {1536, "1.5KB"},
+        {0, "0KB"},          {512, "0.5KB"},     {1024, "1KB"},      {1536, "1.5KB"},
         {1152, "1.12KB"},  // 1.125 goes to the even digit
         {1408, "1.38KB"},  // 1.375 likewise
-        {1048575, "1024KB"},
-        {1048576, "1MB"},
-        {1572864, "1.5MB"},
-        {1073741823, "1024MB"},
-        {1073741824, "1GB"},
-        {5LL << 30, "5GB"},
+        {1048575, "1024KB"}, {1048576, "1MB"},   {1572864, "1.5MB"}, {1073741823, "1024MB"},
+        {1073741824, "1GB"}, {5LL << 30, "5GB"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StringUtility::GetFileSize(c.bytes), c.text) << c.bytes;

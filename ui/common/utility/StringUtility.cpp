@@ -23,7 +23,7 @@ bool HasWideForm(unsigned char c) {
 
 std::string MonthDayWithWeekday(Platform::DateTime date) {
     static constexpr std::array<std::string_view, 7> WEEKDAY_LETTERS = {"日", "月", "火", "水",
-                                                                          "木", "金", "土"};
+                                                                        "木", "金", "土"};
     const auto weekday = WEEKDAY_LETTERS.at(static_cast<std::size_t>(date.DayOfWeek()));
     return Format::Composite("{0}/{1}({2})", date.Month(), date.Day(), weekday);
 }

@@ -25,8 +25,9 @@ constexpr Vector2 TOP_LEFT{0, 1};
 void DestroyChildren(const GameObject& parent, const std::vector<RectTransform*>& keep = {}) {
     for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
         GameObject* child = parent.GetChild(i);
-        const bool kept = std::any_of(keep.begin(), keep.end(),
-                                      [&](const RectTransform* rect) { return &rect->GetGameObject() == child; });
+        const bool kept = std::any_of(keep.begin(), keep.end(), [&](const RectTransform* rect) {
+            return &rect->GetGameObject() == child;
+        });
         if (!kept) {
             Platform::Engine::Destroy(child);
         }
@@ -157,14 +158,15 @@ void ItemRecyclingScroll::Initialize(const DataListPtr& dataList) {
         copy->SetName(std::to_string(k));
         AddToPool(rect, k, dataList);
     }
-    m_rectTransform->SetSizeDelta(
-        {m_itemScale.x * static_cast<float>(m_horizontalMax) - m_settings.spacing.x + m_settings.padding.left +
-             m_settings.padding.right,
-         m_itemScale.y * static_cast<float>(m_verticalMax) - m_settings.spacing.y + m_settings.padding.top +
-             m_settings.padding.bottom});
+    m_rectTransform->SetSizeDelta({m_itemScale.x * static_cast<float>(m_horizontalMax) -
+                                       m_settings.spacing.x + m_settings.padding.left +
+                                       m_settings.padding.right,
+                                   m_itemScale.y * static_cast<float>(m_verticalMax) - m_settings.spacing.y +
+                                       m_settings.padding.top + m_settings.padding.bottom});
 }
 
-void ItemRecyclingScroll::Initialize(const DataListPtr& dataList, const std::vector<RectTransform*>& objList) {
+void ItemRecyclingScroll::Initialize(const DataListPtr& dataList,
+                                     const std::vector<RectTransform*>& objList) {
     if (objList.empty()) {
         return;
     }
@@ -195,11 +197,11 @@ void ItemRecyclingScroll::Initialize(const DataListPtr& dataList, const std::vec
         }
         AddToPool(rect, k, dataList);
     }
-    m_rectTransform->SetSizeDelta(
-        {m_itemScale.x * static_cast<float>(m_horizontalMax) - m_settings.spacing.x + m_settings.padding.left +
-             m_settings.padding.right,
-         m_itemScale.y * static_cast<float>(m_verticalMax) - m_settings.spacing.y + m_settings.padding.top +
-             m_settings.padding.bottom});
+    m_rectTransform->SetSizeDelta({m_itemScale.x * static_cast<float>(m_horizontalMax) -
+                                       m_settings.spacing.x + m_settings.padding.left +
+                                       m_settings.padding.right,
+                                   m_itemScale.y * static_cast<float>(m_verticalMax) - m_settings.spacing.y +
+                                       m_settings.padding.top + m_settings.padding.bottom});
 }
 
 void ItemRecyclingScroll::SetDataList(const DataListPtr& dataList) {
@@ -208,11 +210,11 @@ void ItemRecyclingScroll::SetDataList(const DataListPtr& dataList) {
     }
     ResetToStart(dataList);
     LayOutPool(dataList);
-    m_rectTransform->SetSizeDelta(
-        {m_itemScale.x * static_cast<float>(m_horizontalMax) - m_settings.spacing.x + m_settings.padding.left +
-             m_settings.padding.right,
-         m_itemScale.y * static_cast<float>(m_verticalMax) - m_settings.spacing.y + m_settings.padding.top +
-             m_settings.padding.bottom});
+    m_rectTransform->SetSizeDelta({m_itemScale.x * static_cast<float>(m_horizontalMax) -
+                                       m_settings.spacing.x + m_settings.padding.left +
+                                       m_settings.padding.right,
+                                   m_itemScale.y * static_cast<float>(m_verticalMax) - m_settings.spacing.y +
+                                       m_settings.padding.top + m_settings.padding.bottom});
 }
 
 void ItemRecyclingScroll::SetFocus(std::int32_t index) {
@@ -224,10 +226,12 @@ void ItemRecyclingScroll::SetFocus(std::int32_t index) {
     const Vector2 viewSize = m_settings.scrollRect->Viewport()->Size();
     const Vector2 position = m_rectTransform->AnchoredPosition();
     if (IsVertical()) {
-        const float target = std::min(m_itemScale.y * line + m_settings.padding.top, contentSize.y - viewSize.y);
+        const float target =
+            std::min(m_itemScale.y * line + m_settings.padding.top, contentSize.y - viewSize.y);
         m_rectTransform->SetAnchoredPosition({position.x, target});
     } else {
-        const float target = std::min(m_itemScale.x * line - m_settings.padding.left, contentSize.x - viewSize.x);
+        const float target =
+            std::min(m_itemScale.x * line - m_settings.padding.left, contentSize.x - viewSize.x);
         m_rectTransform->SetAnchoredPosition({-target, position.y});
     }
 }
@@ -313,9 +317,11 @@ void ItemRecyclingScroll::ShiftBackward() {
         const float along = static_cast<float>(line) * (IsVertical() ? m_itemScale.y : m_itemScale.x);
         const float across = static_cast<float>(slot) * (IsVertical() ? m_itemScale.x : m_itemScale.y);
         if (IsVertical()) {
-            pooled.rect->SetAnchoredPosition({across + m_settings.padding.left, -(along + m_settings.padding.top)});
+            pooled.rect->SetAnchoredPosition(
+                {across + m_settings.padding.left, -(along + m_settings.padding.top)});
         } else {
-            pooled.rect->SetAnchoredPosition({along + m_settings.padding.left, -(across + m_settings.padding.top)});
+            pooled.rect->SetAnchoredPosition(
+                {along + m_settings.padding.left, -(across + m_settings.padding.top)});
         }
         Bind(pooled, n);
     }

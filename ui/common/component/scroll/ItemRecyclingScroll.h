@@ -54,7 +54,8 @@ public:
     // line count below 1 or a step of 0 or less along the scroll direction.
     void Initialize(const DataListPtr& dataList);
     // The same with item objects the caller made; nothing happens when objList is empty.
-    void Initialize(const DataListPtr& dataList, const std::vector<Platform::Engine::RectTransform*>& objList);
+    void Initialize(const DataListPtr& dataList,
+                    const std::vector<Platform::Engine::RectTransform*>& objList);
     // Binds the pool to a new list and returns to the start. Throws InvalidOperationException
     // before Initialize.
     void SetDataList(const DataListPtr& dataList);

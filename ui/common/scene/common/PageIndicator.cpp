@@ -13,8 +13,8 @@ void PageIndicator::Initialize(std::int32_t pageNum) {
         m_parts.pageBaseObj->SetActive(true);
     }
     for (std::int32_t i = 0; i < pageNum; ++i) {
-        Platform::Engine::GameObject* dot =
-            Platform::Engine::Templates::Instantiate(m_parts.pageBaseTemplate, m_parts.parentTransForm, false);
+        Platform::Engine::GameObject* dot = Platform::Engine::Templates::Instantiate(
+            m_parts.pageBaseTemplate, m_parts.parentTransForm, false);
         dot->GetTransform().SetLocalScale(Platform::Engine::Vector3::One());
         auto* image = dot->GetComponent<Platform::UI::Image>();
         if (!image) {
@@ -44,8 +44,8 @@ void PageIndicator::Clear() {
 void PageIndicator::SetPage(std::int32_t pageIdx) {
     const auto count = static_cast<std::int32_t>(m_pageImageList.size());
     if (pageIdx < 0 || pageIdx >= count || m_pageIdx < 0 || m_pageIdx >= count) {
-        throw Platform::ArgumentOutOfRangeException("page " + std::to_string(pageIdx) + " of an indicator of " +
-                                                    std::to_string(count) + " dots");
+        throw Platform::ArgumentOutOfRangeException("page " + std::to_string(pageIdx) +
+                                                    " of an indicator of " + std::to_string(count) + " dots");
     }
     m_pageImageList[static_cast<std::size_t>(m_pageIdx)]->SetSprite(m_parts.offSprite);
     m_pageImageList[static_cast<std::size_t>(pageIdx)]->SetSprite(m_parts.onSprite);

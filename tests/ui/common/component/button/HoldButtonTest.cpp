@@ -104,9 +104,9 @@ TEST_F(HoldButtonTest, AButtonMovedPastTheThresholdDuringThePressFiresNeither) {
         int clicks;
         int holds;
     } cases[] = {
-        {3, 0, 0},     // a list scrolled under the finger
+        {3, 0, 0},  // a list scrolled under the finger
         {-3, 0, 0},
-        {2, 0, 1},     // at the threshold the hold still comes
+        {2, 0, 1},  // at the threshold the hold still comes
     };
     for (const auto& c : cases) {
         clicks = holds = 0;

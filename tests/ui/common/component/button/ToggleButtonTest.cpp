@@ -178,9 +178,12 @@ TEST_F(ToggleButtonTest, TheChangerSwapsToTheDisabledLookAndBackToTheOneItCaptur
     tab.label->SetColor(normalText);
     auto& outline = tab.label->GetGameObject().AddComponent<Platform::UI::Outline>();
     outline.SetEffectColor(normalOutline);
-    tab.object->AddComponent<IntaractableButtonChanger>(IntaractableButtonChanger::Parts{
-        .image = tab.image, .button = tab.toggle->Button(), .text = tab.label, .outline = &outline,
-        .disableSprite = disabled});
+    tab.object->AddComponent<IntaractableButtonChanger>(
+        IntaractableButtonChanger::Parts{.image = tab.image,
+                                         .button = tab.toggle->Button(),
+                                         .text = tab.label,
+                                         .outline = &outline,
+                                         .disableSprite = disabled});
     tab.image->SetSprite(off);  // changed after creation: not the captured look
     host.Step();
     EXPECT_EQ(tab.image->GetSprite(), off);  // nothing applied while the state stays

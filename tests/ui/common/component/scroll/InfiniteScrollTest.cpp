@@ -28,7 +28,8 @@ protected:
         pager.SetVertical(false);
         pager.SetInertia(false);
         for (int k = 0; k < items; ++k) {
-            GameObject* item = MakeRect("Item" + std::to_string(k), canvasObject, {500, 500}, {itemWidth, 100});
+            GameObject* item =
+                MakeRect("Item" + std::to_string(k), canvasObject, {500, 500}, {itemWidth, 100});
             itemObjects.push_back(item);
             pager.AddItem(item);
         }
@@ -38,7 +39,9 @@ protected:
     }
 
     float X() const { return scroll->Content()->AnchoredPosition().x; }
-    float ItemX(int k) const { return itemObjects[static_cast<std::size_t>(k)]->GetTransform().LocalPosition().x; }
+    float ItemX(int k) const {
+        return itemObjects[static_cast<std::size_t>(k)]->GetTransform().LocalPosition().x;
+    }
     void SettleMove() { host.Step(20); }  // 0.5 s and a little
 
     Vector2 Centre() const { return Platform::Engine::HeadlessHost::CenterOf(*view); }
@@ -68,9 +71,8 @@ TEST_F(InfiniteScrollTest, CycleAndItemOfAPositionOnBothSidesOfZero) {
         int cycle;
         int item;
     } cases[] = {
-        {0, 0, 0},      {-50, 0, 0},    {-250, 0, 2}, {-299, 0, 2}, {-300, 1, 0},
-        {-750, 2, 1},   {50, -1, 2},    {250, -1, 0}, {299, -1, 0}, {301, -2, 2},
-        {350, -2, 2},   {650, -3, 2},
+        {0, 0, 0},   {-50, 0, 0},  {-250, 0, 2}, {-299, 0, 2}, {-300, 1, 0}, {-750, 2, 1},
+        {50, -1, 2}, {250, -1, 0}, {299, -1, 0}, {301, -2, 2}, {350, -2, 2}, {650, -3, 2},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(scroll->CycleOf(c.p), c.cycle) << c.p;

@@ -72,14 +72,14 @@ protected:
     }
 
     ItemRecyclingScroll& MakeList(Direction direction, std::int32_t lineCount = 2, Vector2 spacing = {4, 6}) {
-        list = &view->AddComponent<ItemRecyclingScroll>(ItemRecyclingScroll::Settings{
-            .scrollRect = scrollRect,
-            .padding = {.left = 10, .right = 5, .top = 20, .bottom = 7},
-            .spacing = spacing,
-            .itemPrototype = prototype,
-            .itemTemplate = "Item",
-            .lineCount = lineCount,
-            .direction = direction});
+        list = &view->AddComponent<ItemRecyclingScroll>(
+            ItemRecyclingScroll::Settings{.scrollRect = scrollRect,
+                                          .padding = {.left = 10, .right = 5, .top = 20, .bottom = 7},
+                                          .spacing = spacing,
+                                          .itemPrototype = prototype,
+                                          .itemTemplate = "Item",
+                                          .lineCount = lineCount,
+                                          .direction = direction});
         return *list;
     }
 
@@ -107,7 +107,8 @@ protected:
             shownEntries.insert(n);
             ASSERT_EQ(rect->AnchoredPosition(), Expected(n)) << text;
         }
-        const float offset = list->IsVertical() ? content->AnchoredPosition().y : -content->AnchoredPosition().x;
+        const float offset =
+            list->IsVertical() ? content->AnchoredPosition().y : -content->AnchoredPosition().x;
         const float step = list->IsVertical() ? STEP.y : STEP.x;
         const float viewLength = 400;
         const int firstLine = std::max(0, static_cast<int>((offset - 20) / step));
@@ -247,8 +248,7 @@ TEST_F(ItemRecyclingScrollTest, LayoutsThatCannotRecycleAreRefused) {
         Vector2 spacing;
         const char* named;
     } cases[] = {
-        {Direction::Vertical, 0, {4, 6}, "0"},
-        {Direction::Vertical, -2, {4, 6}, "-2"},
+        {Direction::Vertical, 0, {4, 6}, "0"},      {Direction::Vertical, -2, {4, 6}, "-2"},
         {Direction::Vertical, 2, {4, -100}, "0"},    // a step of 0 along the scroll
         {Direction::Vertical, 2, {4, -150}, "-50"},  // a negative step
         {Direction::Horizontal, 2, {-200, 6}, "0"},
@@ -273,13 +273,15 @@ TEST_F(ItemRecyclingScrollTest, TheOwnerFillsCallerMadeItemsThroughTheCallbackAn
     std::vector<RectTransform*> objects;
     std::vector<std::pair<std::int32_t, GameObject*>> filled;
     for (int k = 0; k < 4; ++k) {
-        GameObject* object = MakeRect("Own" + std::to_string(k), content->GetGameObject().Parent(), {}, {400, 100});
+        GameObject* object =
+            MakeRect("Own" + std::to_string(k), content->GetGameObject().Parent(), {}, {400, 100});
         object->AddComponent<ItemRecyclingUpDataOutsideComponent>();
         objects.push_back(object->GetRectTransform());
     }
     auto& recycling = MakeList(Direction::Vertical, 1, {0, 0});
     using Entry = std::pair<std::shared_ptr<std::string>, std::int32_t>;
-    const DataListPtr entries = MakeRecyclableDataList(std::vector<Entry>(30, {std::make_shared<std::string>("x"), 1}));
+    const DataListPtr entries =
+        MakeRecyclableDataList(std::vector<Entry>(30, {std::make_shared<std::string>("x"), 1}));
     recycling.Initialize(entries, objects);
     for (RectTransform* rect : objects) {
         rect->GetGameObject().GetComponent<ItemRecyclingUpDataOutsideComponent>()->RegisterUpDataCallBack(
