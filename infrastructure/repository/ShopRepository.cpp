@@ -54,14 +54,21 @@ using ExtendRequest = ShopMessages::ShopProductPerchasePostResponse::ShopCardCap
 using ExtendResponse = ShopMessages::ShopProductPerchasePostResponse::ShopCardCapacityExtendPostResponse;
 using Products = std::vector<std::shared_ptr<const Shop::IProduct>>;
 
-// A whole decimal number, as the master data and the product list write them; anything else throws.
+// A whole decimal number as the master data and the product list write it: an optional sign, digits,
+// white space around them allowed; anything else throws.
 std::int32_t ParseDecimal(std::string_view text, const std::string& what) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    text = first == std::string_view::npos ? std::string_view() : text.substr(first);
+    text = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
+    if (text.starts_with('+') && text.size() > 1 && text[1] != '-') {
+        text.remove_prefix(1);
+    }
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
         throw Platform::OverflowException(what + " is past the 32-bit range");
     }
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
         throw Platform::FormatException(what + " is not a whole number");
     }
     return value;

@@ -67,7 +67,7 @@ TEST_F(ShopRepositoryTest, AnAgeNotConfirmedListsNothingAndAsksForNoProducts) {
 
 TEST_F(ShopRepositoryTest, ListedProductsJoinTheMasterRowsOrderedBySequenceKeepingTheListOrder) {
     server.Reply(AGE, R"({"is_age_confirmed":1})");
-    server.Reply(ITEMS, ProductList({Listed("3"), Listed("1", false), Listed("99"), Listed("2")}));
+    server.Reply(ITEMS, ProductList({Listed(" 3 "), Listed("1", false), Listed("99"), Listed("+2")}));
     const auto fetched = Await(repository.FetchAllProducts());
     ASSERT_TRUE(fetched.IsSuccess());
     const auto& result = fetched.AsSuccess()->Result();
@@ -98,7 +98,8 @@ TEST_F(ShopRepositoryTest, ListedProductsJoinTheMasterRowsOrderedBySequenceKeepi
 
 TEST_F(ShopRepositoryTest, AListedIdThatIsNoNumberFaultsTheList) {
     server.Reply(AGE, R"({"is_age_confirmed":1})");
-    for (const std::string& id : {std::string("x1"), std::string(""), std::string("1 ")}) {
+    for (const std::string& id :
+         {std::string("x1"), std::string(""), std::string("1.5"), std::string("99999999999")}) {
         server.ReplyOnce(ITEMS, ProductList({Listed("1"), Listed(id)}));
         EXPECT_NE(AwaitFault(repository.FetchAllProducts()), nullptr) << "\"" << id << "\"";
     }
