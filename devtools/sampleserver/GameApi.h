@@ -105,5 +105,6 @@ void AddPresentReplies(GameApi& api);
 void AddFightReplies(GameApi& api);
 void AddGachaReplies(GameApi& api);
 void AddCardReplies(GameApi& api);
+void AddShopReplies(GameApi& api);
 
 }  // namespace VRDA::DevTools::SampleServer

@@ -29,6 +29,8 @@ CREATE TABLE IF NOT EXISTS presents (
   received_at INTEGER);
 CREATE TABLE IF NOT EXISTS grants (
   ticket TEXT PRIMARY KEY, user_id TEXT NOT NULL, product_id INTEGER NOT NULL, granted_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS tickets (
+  ticket TEXT PRIMARY KEY, user_id TEXT NOT NULL, product_id INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS fights (
   user_id TEXT PRIMARY KEY, battle_id INTEGER NOT NULL, hash_key TEXT NOT NULL);
 )";
@@ -205,6 +207,29 @@ void PlayerStore::MarkReceived(const std::string& userId, std::int64_t presentId
     auto statement = m_db->Prepare(
         "UPDATE presents SET received_at = ?3 WHERE user_id = ?1 AND present_id = ?2 AND received_at IS NULL");
     statement.Bind(1, userId).Bind(2, presentId).Bind(3, now);
+    statement.Run();
+}
+
+void PlayerStore::ReserveTicket(const std::string& ticket, const std::string& userId, std::int32_t productId) {
+    auto statement = m_db->Prepare("INSERT INTO tickets (ticket, user_id, product_id) VALUES (?1, ?2, ?3)");
+    statement.Bind(1, ticket).Bind(2, userId).Bind(3, productId);
+    statement.Run();
+}
+
+std::optional<std::int32_t> PlayerStore::TicketProduct(const std::string& ticket, const std::string& userId) {
+    auto statement = m_db->Prepare("SELECT product_id FROM tickets WHERE ticket = ?1 AND user_id = ?2");
+    statement.Bind(1, ticket).Bind(2, userId);
+    if (!statement.Step()) {
+        return std::nullopt;
+    }
+    return statement.GetInt32(0);
+}
+
+void PlayerStore::CancelTicket(const std::string& ticket, const std::string& userId) {
+    // A granted ticket stays: the grant has happened.
+    auto statement = m_db->Prepare(
+        "DELETE FROM tickets WHERE ticket = ?1 AND user_id = ?2 AND ticket NOT IN (SELECT ticket FROM grants)");
+    statement.Bind(1, ticket).Bind(2, userId);
     statement.Run();
 }
 

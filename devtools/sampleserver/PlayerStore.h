@@ -79,6 +79,11 @@ public:
     Present AddPresent(const std::string& userId, Present present);
     void MarkReceived(const std::string& userId, std::int64_t presentId, std::int64_t now);
 
+    // A store purchase's ticket, reserved for one product; a cancelled one is gone.
+    void ReserveTicket(const std::string& ticket, const std::string& userId, std::int32_t productId);
+    std::optional<std::int32_t> TicketProduct(const std::string& ticket, const std::string& userId);
+    void CancelTicket(const std::string& ticket, const std::string& userId);
+
     // Records that ticket has been granted; false when it already was (nothing changes then).
     bool RecordGrant(const std::string& ticket, const std::string& userId, std::int32_t productId,
                      std::int64_t now);

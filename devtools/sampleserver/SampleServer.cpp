@@ -57,6 +57,7 @@ SampleServer::SampleServer(SampleServerOptions options)
     AddFightReplies(m_api);
     AddGachaReplies(m_api);
     AddCardReplies(m_api);
+    AddShopReplies(m_api);
 
     m_server = std::make_unique<httplib::SSLServer>(m_certificate.certificateFile.c_str(),
                                                     m_certificate.keyFile.c_str());

@@ -1,0 +1,134 @@
+// The shop paths the framework's store purchase talks to: the products, a ticket per purchase, the
+// report of a bought or paid purchase (granted once per ticket, however often it is reported) and
+// the cancellation. The framework's bodies have keys of their own, read here as it writes them.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "devtools/sampleserver/GameApi.h"
+#include "devtools/sampleserver/SampleWorld.h"
+#include "infrastructure/db/master/ShopProduct.h"
+#include "infrastructure/protocol/Shop/ShopFormatters.h"
+#include "platform/core/CryptoRandom.h"
+#include "platform/json/Reader.h"
+#include "platform/json/Writer.h"
+
+namespace VRDA::DevTools::SampleServer {
+namespace {
+
+namespace Protocol = Infrastructure::Networking::API::Protocol::Shop;
+namespace Master = Infrastructure::DB::Master;
+
+// One text member of a JSON object body; a body that is not an object is a bad request.
+std::string Member(const Call& call, std::string_view key) {
+    try {
+        Platform::Json::Reader reader;
+        Platform::Json::Value root = reader.Parse(call.body);
+        Platform::Json::ObjectReader members = root.ReadObject();
+        std::string_view name;
+        Platform::Json::Value value;
+        std::string found;
+        while (members.Next(name, value)) {
+            if (name == key) {
+                found = std::string(value.ReadString());
+            }
+        }
+        return found;
+    } catch (const std::exception& error) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST, std::string("unreadable shop body: ") + error.what());
+    }
+}
+
+Master::ShopProduct FindProduct(const SampleWorld& world, const std::string& productId) {
+    for (auto& product : Master::ShopProduct::Map().ReadAll(*world.Master())) {
+        if (std::to_string(product.ShopProductId) == productId) {
+            return product;
+        }
+    }
+    throw Refusal(400, RefusalCodes::BAD_REQUEST, "no product " + productId);
+}
+
+std::string NewTicket() {
+    std::array<std::uint8_t, 16> bytes{};
+    Platform::CryptoRandom::GetBytes(bytes);
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) {
+            text += '-';
+        }
+        text += DIGITS[bytes[i] >> 4];
+        text += DIGITS[bytes[i] & 15];
+    }
+    return text;
+}
+
+Reply Products(Call& call) {
+    Protocol::ShopProductItemsGetResponse reply;
+    reply.ProductInfos.emplace();
+    for (const auto& product : Master::ShopProduct::Map().ReadAll(*call.world.Master())) {
+        Protocol::ShopProductItemsGetResponse::ProductInfosGetRequest info;
+        info.ProductId = std::to_string(product.ShopProductId);
+        info.PlatformProductId = product.GoogleProductId;
+        info.IsAvailableToThisPlayer = true;
+        info.Info = product.SpecialMention;
+        reply.ProductInfos->push_back(std::move(info));
+    }
+    return Reply::Json(reply);
+}
+
+Reply Reserve(Call& call) {
+    const Master::ShopProduct product = FindProduct(call.world, Member(call, "productId"));
+    const std::string ticket = NewTicket();
+    call.store.ReserveTicket(ticket, call.Signed().userId, product.ShopProductId);
+    // Read by the framework as its ticket: {"Guid": ...}.
+    Platform::Json::Writer writer;
+    writer.WriteBeginObject();
+    writer.WritePropertyName("Guid");
+    writer.WriteString(ticket);
+    writer.WriteEndObject();
+    return {200, writer.TakeText()};
+}
+
+// The grant of a reported purchase: its crystals the first time, nothing more after that.
+Reply Granted(Call& call) {
+    const std::string ticket = Member(call, "ticketId");
+    if (Member(call, "data").empty()) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST, "a purchase report without its receipt");
+    }
+    Player& player = call.Signed();
+    const auto productId = call.store.TicketProduct(ticket, player.userId);
+    if (!productId) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST, "no such ticket");
+    }
+    const Master::ShopProduct product = FindProduct(call.world, std::to_string(*productId));
+    Protocol::ShopProductPerchasePostResponse reply;
+    reply.Guid = ticket;
+    if (call.store.RecordGrant(ticket, player.userId, product.ShopProductId, call.now)) {
+        player.paidCrystal += product.PaidQuantity;
+        player.freeCrystal += product.FreeQuantity;
+        reply.Crystal.PaidChange = product.PaidQuantity;
+        reply.Crystal.FreeChange = product.FreeQuantity;
+    }
+    reply.Crystal.PaidTotal = player.paidCrystal;
+    reply.Crystal.FreeTotal = player.freeCrystal;
+    return Reply::Json(reply);
+}
+
+Reply Cancel(Call& call) {
+    call.store.CancelTicket(Member(call, "ticketId"), call.Signed().userId);
+    return {200, "{}"};
+}
+
+}  // namespace
+
+void AddShopReplies(GameApi& api) {
+    api.Get("/shop/product/items", Products);
+    api.Post("/shop/product/reserve", Reserve);
+    api.Post("/shop/product/buy", Granted);
+    api.Post("/shop/product/paid", Granted);
+    api.Post("/shop/product/cancel", Cancel);
+}
+
+}  // namespace VRDA::DevTools::SampleServer

@@ -1,0 +1,80 @@
+// The framework's shop paths over the signed client, in the bodies the framework writes and reads.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/Purchase/Item.h"
+#include "framework/Purchase/PurchaseRouter.h"
+#include "framework/Purchase/Ticket.h"
+#include "infrastructure/net/VRDAServerHttpClientWithAuth.h"
+#include "infrastructure/net/WebRequestExt.h"
+#include "infrastructure/protocol/Shop/ShopFormatters.h"
+#include "infrastructure/repository/PlayerRepository.h"
+#include "platform/store/SimulatedStore.h"
+#include "tests/devtools/SampleServerTest.h"
+
+namespace VRDA::DevTools::SampleServer::Testing {
+namespace {
+
+using Infrastructure::Networking::JsonSerializer;
+using Infrastructure::Networking::VRDAServerHttpClientWithAuth;
+using Infrastructure::Networking::WebRequestExt;
+using Grant = Infrastructure::Networking::API::Protocol::Shop::ShopProductPerchasePostResponse;
+
+class SampleServerShopTest : public SampleServerTest {
+protected:
+    Platform::Net::WebResponse Post(const std::string& path, const std::string& body) {
+        return Await(VRDAServerHttpClientWithAuth::Instance().Post(path, body));
+    }
+    std::string Reserve(const std::string& productId) {
+        const auto reserved = Post("/shop/product/reserve", KestroFramework::Item(productId).ToJson());
+        EXPECT_EQ(reserved.statusCode, 200);
+        return KestroFramework::Ticket::FromJson(WebRequestExt::GetBody(reserved)).Guid;
+    }
+    std::string Report(const std::string& ticket) {
+        return KestroFramework::Purchase::PurchaseRouter::Ticket{
+            ticket, Platform::Store::SimulatedStore::ReceiptOf("GooglePlay", "transaction-1", ticket)}
+            .ToJson();
+    }
+};
+
+TEST_F(SampleServerShopTest, ABoughtTicketGrantsItsCrystalsOnceHoweverOftenItIsReported) {
+    CreateAndLogIn();
+    const auto products = Await(VRDAServerHttpClientWithAuth::Instance().Get("/shop/product/items"));
+    ASSERT_EQ(products.statusCode, 200);
+
+    const std::string ticket = Reserve("2");  // 250 paid and 50 free crystals
+    ASSERT_FALSE(ticket.empty());
+    const auto first = Post("/shop/product/buy", Report(ticket));
+    ASSERT_EQ(first.statusCode, 200);
+    const Grant granted = JsonSerializer::Deserialize<Grant>(WebRequestExt::GetBody(first));
+    EXPECT_EQ(granted.Guid, ticket);
+    EXPECT_EQ(granted.Crystal.PaidChange, 250);
+    EXPECT_EQ(granted.Crystal.FreeChange, 50);
+
+    // "buy" again, then "paid": the same totals, nothing more granted.
+    for (const char* path : {"/shop/product/buy", "/shop/product/paid"}) {
+        const Grant again = JsonSerializer::Deserialize<Grant>(WebRequestExt::GetBody(Post(path, Report(ticket))));
+        EXPECT_EQ(again.Crystal.PaidChange, 0) << path;
+        EXPECT_EQ(again.Crystal.PaidTotal, granted.Crystal.PaidTotal) << path;
+        EXPECT_EQ(again.Crystal.FreeTotal, granted.Crystal.FreeTotal) << path;
+    }
+    const auto header = Await(Infrastructure::Repository::PlayerRepository::Instance().GetHeaderInfoRefresh());
+    EXPECT_EQ(header.AsSuccess()->Result()->Crystal()->PaidQuantity().Value(), 250);
+}
+
+TEST_F(SampleServerShopTest, ATicketThatWasCancelledOrNeverReservedGrantsNothing) {
+    CreateAndLogIn();
+    const std::string ticket = Reserve("1");
+    const std::string cancel =
+        KestroFramework::Purchase::PurchaseRouter::PurchaseFailed{ticket, "cancelled by the player"}.ToJson();
+    EXPECT_EQ(Post("/shop/product/cancel", cancel).statusCode, 200);
+    for (const std::string& unknown : {ticket, std::string("no-such-ticket")}) {
+        const auto refused = Post("/shop/product/buy", Report(unknown));
+        EXPECT_EQ(refused.statusCode, 400) << unknown;
+    }
+    EXPECT_EQ(Post("/shop/product/reserve", KestroFramework::Item("999").ToJson()).statusCode, 400);
+}
+
+}  // namespace
+}  // namespace VRDA::DevTools::SampleServer::Testing
