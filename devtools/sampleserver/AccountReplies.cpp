@@ -4,6 +4,7 @@
 
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/Rewards.h"
+#include "devtools/sampleserver/Stories.h"
 #include "devtools/sampleserver/SampleServer.h"
 #include "domain/player/GaugeExt.h"
 #include "infrastructure/db/master/ConfigKeys.h"
@@ -46,6 +47,7 @@ Reply CreateUser(Call& call) {
     call.store.Insert(player);
     Rewards::StartingCards(call, player.userId);
     Rewards::WelcomePresents(call, player.userId);
+    Stories::Start(call, player.userId, player.tutorialRead);
     Protocol::UserCreatePostResponse reply;
     reply.UserId = player.userId;
     reply.AuthKey = player.authKey;

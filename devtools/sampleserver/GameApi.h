@@ -53,6 +53,8 @@ struct RefusalCodes {
 // One request as a handler sees it, inside the request's transaction.
 struct Call {
     std::string_view body;
+    // What follows the route's prefix, for a path with an argument ("/story/list/<part>").
+    std::string_view pathTail;
     // The player who signed the request; null on the paths open to anyone.
     Player* player = nullptr;
     PlayerStore& store;
@@ -89,13 +91,17 @@ public:
     };
 
     void Add(std::string method, std::string path, Access access, Handler handler);
+    // Every path that starts with prefix (ending in "/") and has one segment more, for signed players.
+    void AddPrefix(std::string method, std::string prefix, Handler handler);
     void Get(std::string path, Handler handler) { Add("GET", std::move(path), Access::Player, std::move(handler)); }
     void Post(std::string path, Handler handler) { Add("POST", std::move(path), Access::Player, std::move(handler)); }
 
-    const Route* Find(const std::string& method, const std::string& path) const;
+    // The route of an exact path, else of a prefix; tail receives what follows the prefix.
+    const Route* Find(const std::string& method, const std::string& path, std::string_view* tail = nullptr) const;
 
 private:
     std::map<std::pair<std::string, std::string>, Route> m_routes;
+    std::map<std::pair<std::string, std::string>, Route> m_prefixes;
 };
 
 // The replies by feature, each adding its paths.
@@ -106,5 +112,7 @@ void AddFightReplies(GameApi& api);
 void AddGachaReplies(GameApi& api);
 void AddCardReplies(GameApi& api);
 void AddShopReplies(GameApi& api);
+void AddLoginBonusReplies(GameApi& api);
+void AddStoryReplies(GameApi& api);
 
 }  // namespace VRDA::DevTools::SampleServer

@@ -29,6 +29,9 @@ CREATE TABLE IF NOT EXISTS presents (
   received_at INTEGER);
 CREATE TABLE IF NOT EXISTS grants (
   ticket TEXT PRIMARY KEY, user_id TEXT NOT NULL, product_id INTEGER NOT NULL, granted_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS stories (
+  user_id TEXT NOT NULL, story_id INTEGER NOT NULL, opened_at INTEGER NOT NULL, finished_at INTEGER,
+  PRIMARY KEY (user_id, story_id));
 CREATE TABLE IF NOT EXISTS tickets (
   ticket TEXT PRIMARY KEY, user_id TEXT NOT NULL, product_id INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS fights (
@@ -207,6 +210,36 @@ void PlayerStore::MarkReceived(const std::string& userId, std::int64_t presentId
     auto statement = m_db->Prepare(
         "UPDATE presents SET received_at = ?3 WHERE user_id = ?1 AND present_id = ?2 AND received_at IS NULL");
     statement.Bind(1, userId).Bind(2, presentId).Bind(3, now);
+    statement.Run();
+}
+
+std::vector<StoryState> PlayerStore::Stories(const std::string& userId) {
+    auto statement = m_db->Prepare(
+        "SELECT story_id, opened_at, finished_at FROM stories WHERE user_id = ?1 ORDER BY story_id");
+    statement.Bind(1, userId);
+    std::vector<StoryState> stories;
+    while (statement.Step()) {
+        StoryState story{statement.GetInt32(0), statement.GetInt64(1), std::nullopt};
+        if (!statement.IsNull(2)) {
+            story.finishedAt = statement.GetInt64(2);
+        }
+        stories.push_back(story);
+    }
+    return stories;
+}
+
+bool PlayerStore::OpenStory(const std::string& userId, std::int32_t storyId, std::int64_t now) {
+    auto statement = m_db->Prepare(
+        "INSERT INTO stories (user_id, story_id, opened_at) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT (user_id, story_id) DO NOTHING RETURNING story_id");
+    statement.Bind(1, userId).Bind(2, storyId).Bind(3, now);
+    return statement.Step();
+}
+
+void PlayerStore::FinishStory(const std::string& userId, std::int32_t storyId, std::int64_t now) {
+    auto statement = m_db->Prepare(
+        "UPDATE stories SET finished_at = ?3 WHERE user_id = ?1 AND story_id = ?2 AND finished_at IS NULL");
+    statement.Bind(1, userId).Bind(2, storyId).Bind(3, now);
     statement.Run();
 }
 

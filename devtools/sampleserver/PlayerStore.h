@@ -41,6 +41,13 @@ struct OwnedCard {
     std::int64_t obtainedAt = 0;
 };
 
+// An episode the player has opened, and when it was read to its end.
+struct StoryState {
+    std::int32_t storyId = 0;
+    std::int64_t openedAt = 0;
+    std::optional<std::int64_t> finishedAt;
+};
+
 // A present waiting in (or taken from) the box.
 struct Present {
     std::int64_t presentId = 0;
@@ -78,6 +85,11 @@ public:
     std::vector<Present> Presents(const std::string& userId, bool received);
     Present AddPresent(const std::string& userId, Present present);
     void MarkReceived(const std::string& userId, std::int64_t presentId, std::int64_t now);
+
+    std::vector<StoryState> Stories(const std::string& userId);
+    // False when the episode was open already.
+    bool OpenStory(const std::string& userId, std::int32_t storyId, std::int64_t now);
+    void FinishStory(const std::string& userId, std::int32_t storyId, std::int64_t now);
 
     // A store purchase's ticket, reserved for one product; a cancelled one is gone.
     void ReserveTicket(const std::string& ticket, const std::string& userId, std::int32_t productId);

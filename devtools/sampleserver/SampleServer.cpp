@@ -58,6 +58,8 @@ SampleServer::SampleServer(SampleServerOptions options)
     AddGachaReplies(m_api);
     AddCardReplies(m_api);
     AddShopReplies(m_api);
+    AddLoginBonusReplies(m_api);
+    AddStoryReplies(m_api);
 
     m_server = std::make_unique<httplib::SSLServer>(m_certificate.certificateFile.c_str(),
                                                     m_certificate.keyFile.c_str());
@@ -156,8 +158,9 @@ void SampleServer::Handle(const httplib::Request& request, httplib::Response& re
     // server computed them.
     const std::int64_t now = m_clock.NowMilliseconds() / 1000 * 1000;
     std::optional<std::string> content;
-    if (const GameApi::Route* route = m_api.Find(method, path)) {
-        AnswerGameApi(*route, request, response, now);
+    std::string_view tail;
+    if (const GameApi::Route* route = m_api.Find(method, path, &tail)) {
+        AnswerGameApi(*route, request, response, now, tail);
     } else if (method == "GET" && IsNewsPath(path)) {
         AnswerNews(request, response);
     } else if (method == "GET" && m_content && (content = m_content->Serve(path))) {
@@ -229,7 +232,7 @@ std::optional<Player> SampleServer::SignedPlayer(const httplib::Request& request
 }
 
 void SampleServer::AnswerGameApi(const GameApi::Route& route, const httplib::Request& request,
-                                 httplib::Response& response, std::int64_t now) {
+                                 httplib::Response& response, std::int64_t now, std::string_view tail) {
     Reply reply;
     try {
         std::lock_guard lock(m_stateMutex);
@@ -238,7 +241,7 @@ void SampleServer::AnswerGameApi(const GameApi::Route& route, const httplib::Req
         if (!player && route.access == GameApi::Access::Player) {
             throw Refusal(401, 0, "the path needs a signed player");
         }
-        Call call{request.body, player ? &*player : nullptr, m_store, m_world, m_options, now};
+        Call call{request.body, tail, player ? &*player : nullptr, m_store, m_world, m_options, now};
         reply = route.handler(call);
         if (player) {
             m_store.Update(*player);

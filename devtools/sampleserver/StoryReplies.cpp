@@ -1,0 +1,149 @@
+// Story reading: the opened episodes of a part, and finishing one, which opens the episodes that
+// need it. A new player has the episodes that need nothing opened (and, with the start option, the
+// first main episode read).
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "devtools/sampleserver/GameApi.h"
+#include "devtools/sampleserver/SampleWorld.h"
+#include "devtools/sampleserver/ServerClock.h"
+#include "devtools/sampleserver/Stories.h"
+#include "infrastructure/db/master/Story.h"
+#include "infrastructure/db/master/StoryChapter.h"
+#include "infrastructure/db/master/StoryDependency.h"
+#include "infrastructure/db/master/StoryPart.h"
+#include "infrastructure/net/endpoint/Story.h"
+#include "infrastructure/protocol/Story/StoryFormatters.h"
+
+namespace VRDA::DevTools::SampleServer {
+namespace {
+
+namespace Protocol = Infrastructure::Networking::API::Protocol::Story;
+namespace EndPoint = Infrastructure::Networking::API::EndPoint;
+namespace Master = Infrastructure::DB::Master;
+
+// The main story's type in m_story_part.
+constexpr std::int32_t MAIN_STORY = 1;
+
+std::int32_t PartOf(Platform::Sqlite::Database& db, std::int32_t storyId) {
+    std::int32_t chapterId = -1;
+    for (const auto& story : Master::Story::Map().ReadAll(db)) {
+        if (story.StoryId == storyId) {
+            chapterId = story.StoryChapterId;
+        }
+    }
+    for (const auto& chapter : Master::StoryChapter::Map().ReadAll(db)) {
+        if (chapter.StoryChapterId == chapterId) {
+            return chapter.StoryPartId;
+        }
+    }
+    return -1;
+}
+
+// The episodes that need exactly story (0: nothing) and no level, card or fighter of the player.
+std::vector<std::int32_t> Following(Platform::Sqlite::Database& db, std::int32_t story) {
+    std::vector<std::int32_t> ids;
+    for (const auto& dependency : Master::StoryDependency::Map().ReadAll(db)) {
+        if (dependency.RequireStoryId == story && dependency.RequireCardId == 0 && dependency.RequireFighterId == 0 &&
+            dependency.RequireFighterRank == 0) {
+            ids.push_back(dependency.StoryId);
+        }
+    }
+    return ids;
+}
+
+Reply List(Call& call) {
+    std::int32_t partId = 0;
+    const auto tail = call.pathTail;
+    const auto [end, error] = std::from_chars(tail.data(), tail.data() + tail.size(), partId);
+    if (error != std::errc() || end != tail.data() + tail.size()) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST, "the story part is not a number");
+    }
+    auto& db = *call.world.Master();
+    Protocol::StroyListGetResponse reply;
+    reply.Activates.emplace();
+    for (const auto& story : call.store.Stories(call.Signed().userId)) {
+        if (PartOf(db, story.storyId) != partId) {
+            continue;
+        }
+        Protocol::StroyListGetResponse::ActivateGetResponse activate;
+        activate.StoryId = story.storyId;
+        activate.CreateAt = ServerClock::WallTime(story.openedAt);
+        if (story.finishedAt) {
+            activate.FinishAt = ServerClock::WallTime(*story.finishedAt);
+        }
+        reply.Activates->push_back(activate);
+    }
+    return Reply::Json(reply);
+}
+
+Reply Finish(Call& call) {
+    const auto request = call.Read<Protocol::StoryFinishPostRequest>();
+    const std::string& userId = call.Signed().userId;
+    const auto stories = call.store.Stories(userId);
+    const auto opened = std::find_if(stories.begin(), stories.end(),
+                                     [&](const StoryState& story) { return story.storyId == request.StoryId; });
+    if (opened == stories.end()) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST, "the episode is not open: " + std::to_string(request.StoryId));
+    }
+    Protocol::StroyFinishPostResponse reply;
+    reply.Stories.emplace();
+    reply.Activates.Musics.emplace();
+    reply.Activates.Stills.emplace();
+    if (!opened->finishedAt) {
+        reply.IsFirstTime = 1;
+        for (const std::int32_t next : Stories::Finish(call, userId, request.StoryId)) {
+            Protocol::StroyFinishPostResponse::StoryPostResponse story;
+            story.StoryId = next;
+            reply.Stories->push_back(story);
+        }
+    }
+    return Reply::Json(reply);
+}
+
+}  // namespace
+
+std::vector<std::int32_t> Stories::Finish(Call& call, const std::string& userId, std::int32_t storyId) {
+    call.store.FinishStory(userId, storyId, call.now);
+    std::vector<std::int32_t> opened;
+    for (const std::int32_t next : Following(*call.world.Master(), storyId)) {
+        if (call.store.OpenStory(userId, next, call.now)) {
+            opened.push_back(next);
+        }
+    }
+    return opened;
+}
+
+void Stories::Start(Call& call, const std::string& userId, bool tutorialRead) {
+    auto& db = *call.world.Master();
+    std::vector<std::int32_t> first = Following(db, 0);
+    std::sort(first.begin(), first.end());
+    for (const std::int32_t story : first) {
+        call.store.OpenStory(userId, story, call.now);
+    }
+    if (!tutorialRead) {
+        return;
+    }
+    std::vector<std::int32_t> mainParts;
+    for (const auto& part : Master::StoryPart::Map().ReadAll(db)) {
+        if (part.StoryType == MAIN_STORY) {
+            mainParts.push_back(part.StoryPartId);
+        }
+    }
+    for (const std::int32_t story : first) {
+        if (std::find(mainParts.begin(), mainParts.end(), PartOf(db, story)) != mainParts.end()) {
+            Finish(call, userId, story);
+            return;
+        }
+    }
+}
+
+void AddStoryReplies(GameApi& api) {
+    api.AddPrefix("GET", EndPoint::Story::List(""), List);
+    api.Post(EndPoint::Story::Finish, Finish);
+}
+
+}  // namespace VRDA::DevTools::SampleServer
