@@ -39,6 +39,9 @@ using Caution = CautionData::Caution;
 // Gifts answer their name and code by reference: each lives with its mock.
 template <class Mock, class Name>
 struct Gift {
+    Gift(Name giftName, Domain::ResourceCode giftCode)
+        : name(std::move(giftName)), code(std::move(giftCode)) {}
+
     Name name;
     Domain::ResourceCode code;
     NiceMock<Mock> mock;
