@@ -219,12 +219,14 @@ void SceneRenderer::DrawGraphic(UI::Graphic& graphic, const Projection& projecti
             SDL_Texture* texture = sprite ? m_textures.Get(sprite->Texture()) : nullptr;
             const Engine::Rect uv = sprite ? sprite->UvRect() : Engine::Rect(0, 0, 1, 1);
             Use(texture, *clip);
-            for (std::size_t k = q * 6; k < q * 6 + 6; ++k) {
-                const UI::UIVertex& v = mesh[k];
-                m_batch.push_back({projection(world.MultiplyPoint(v.position)),
-                                   Shade(v.color, tint, alpha, premultiplied),
-                                   {uv.x + v.uv0.x * uv.width, 1 - (uv.y + v.uv0.y * uv.height)}});
+            SDL_Vertex quad[6];
+            for (std::size_t k = 0; k < 6; ++k) {
+                const UI::UIVertex& v = mesh[q * 6 + k];
+                quad[k] = {projection(world.MultiplyPoint(v.position)),
+                           Shade(v.color, tint, alpha, premultiplied),
+                           {uv.x + v.uv0.x * uv.width, 1 - (uv.y + v.uv0.y * uv.height)}};
             }
+            PushQuad(quad);
         }
         return;
     }
@@ -234,10 +236,15 @@ void SceneRenderer::DrawGraphic(UI::Graphic& graphic, const Projection& projecti
     }
     const bool premultiplied = graphic.MaterialName() == Animation::SkeletonGraphic::SHADER;
     Use(texture, *clip);
-    for (const UI::UIVertex& v : mesh) {
-        m_batch.push_back({projection(world.MultiplyPoint(v.position)),
-                           Shade(v.color, tint, alpha, premultiplied),
-                           {v.uv0.x, 1 - v.uv0.y}});
+    for (std::size_t q = 0; q * 6 + 5 < mesh.size(); ++q) {
+        SDL_Vertex quad[6];
+        for (std::size_t k = 0; k < 6; ++k) {
+            const UI::UIVertex& v = mesh[q * 6 + k];
+            quad[k] = {projection(world.MultiplyPoint(v.position)),
+                       Shade(v.color, tint, alpha, premultiplied),
+                       {v.uv0.x, 1 - v.uv0.y}};
+        }
+        PushQuad(quad);
     }
 }
 
@@ -286,7 +293,8 @@ void SceneRenderer::DrawText(UI::Graphic& graphic, const Engine::Matrix4x4& worl
             projection(world.MultiplyPoint({leftTop.x + w, leftTop.y - h, leftTop.z})), color, {u1, v1}};
         const SDL_Vertex lb{
             projection(world.MultiplyPoint({leftTop.x, leftTop.y - h, leftTop.z})), color, {u0, v1}};
-        m_batch.insert(m_batch.end(), {lt, rt, rb, rb, lb, lt});
+        const SDL_Vertex quad[6] = {lt, rt, rb, rb, lb, lt};
+        PushQuad(quad);
     }
 }
 
@@ -307,7 +315,8 @@ void SceneRenderer::DrawParticles(Animation::ParticleSystem& system, const Proje
         const SDL_Vertex rt{projection({centre.x + half, centre.y + half, centre.z}), color, {1, 0}};
         const SDL_Vertex rb{projection({centre.x + half, centre.y - half, centre.z}), color, {1, 1}};
         const SDL_Vertex lb{projection({centre.x - half, centre.y - half, centre.z}), color, {0, 1}};
-        m_batch.insert(m_batch.end(), {lt, rt, rb, rb, lb, lt});
+        const SDL_Vertex quad[6] = {lt, rt, rb, rb, lb, lt};
+        PushQuad(quad);
     }
 }
 
@@ -321,13 +330,96 @@ void SceneRenderer::Use(SDL_Texture* texture, const SDL_Rect& clip) {
     m_batchClip = clip;
 }
 
+bool SceneRenderer::DrawAsRect(const SDL_Vertex (&q)[6]) {
+    // A quad in the order left-top, right-top, right-bottom, right-bottom, left-bottom, left-top.
+    const SDL_Vertex& lt = q[0];
+    const SDL_Vertex& rt = q[1];
+    const SDL_Vertex& rb = q[2];
+    const SDL_Vertex& lb = q[4];
+    const auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    const auto sameColour = [](SDL_Color a, SDL_Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    const float width = rt.position.x - lt.position.x;
+    const float height = lb.position.y - lt.position.y;
+    if (width * height < RECT_AREA || !same(lt.position.x, lb.position.x) ||
+        !same(rt.position.x, rb.position.x) || !same(lt.position.y, rt.position.y) ||
+        !same(lb.position.y, rb.position.y) || !sameColour(lt.color, rt.color) ||
+        !sameColour(lt.color, rb.color) || !sameColour(lt.color, lb.color)) {
+        return false;
+    }
+    const SDL_FRect target{lt.position.x, lt.position.y, width, height};
+    const SDL_Color c = lt.color;
+    if (!m_batchTexture) {
+        Flush();
+        SDL_RenderSetClipRect(m_renderer, &m_batchClip);
+        // An opaque fill needs no blending, which the software renderer does much faster.
+        SDL_SetRenderDrawBlendMode(m_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(m_renderer, &target);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        ++m_stats.drawCalls;
+        m_stats.triangles += 2;
+        return true;
+    }
+    // A picture drawn upright and unmirrored from whole texels blits.
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(m_batchTexture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const float u0 = lt.tex_coord.x * static_cast<float>(textureWidth);
+    const float u1 = rt.tex_coord.x * static_cast<float>(textureWidth);
+    const float v0 = lt.tex_coord.y * static_cast<float>(textureHeight);
+    const float v1 = lb.tex_coord.y * static_cast<float>(textureHeight);
+    const auto whole = [](float v) { return std::fabs(v - std::round(v)) < 0.01f; };
+    if (!same(lt.tex_coord.x, lb.tex_coord.x) || !same(rt.tex_coord.x, rb.tex_coord.x) ||
+        !same(lt.tex_coord.y, rt.tex_coord.y) || !same(lb.tex_coord.y, rb.tex_coord.y) || !(u1 > u0) ||
+        !(v1 > v0) || !whole(u0) || !whole(u1) || !whole(v0) || !whole(v1)) {
+        return false;
+    }
+    Flush();
+    const SDL_Rect source{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
+                          static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
+    SDL_RenderSetClipRect(m_renderer, &m_batchClip);
+    SDL_SetTextureColorMod(m_batchTexture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(m_batchTexture, c.a);
+    const bool opaque = c.a == 255 && m_textures.IsOpaque(m_batchTexture);
+    if (opaque) {
+        SDL_SetTextureBlendMode(m_batchTexture, SDL_BLENDMODE_NONE);
+    }
+    SDL_RenderCopyF(m_renderer, m_batchTexture, &source, &target);
+    if (opaque) {
+        SDL_SetTextureBlendMode(m_batchTexture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureColorMod(m_batchTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(m_batchTexture, 255);
+    ++m_stats.drawCalls;
+    m_stats.triangles += 2;
+    return true;
+}
+
+void SceneRenderer::PushQuad(const SDL_Vertex (&quad)[6]) {
+    if (!DrawAsRect(quad)) {
+        m_batch.insert(m_batch.end(), quad, quad + 6);
+    }
+}
+
 void SceneRenderer::Flush() {
     if (m_batch.empty()) {
         return;
     }
     SDL_RenderSetClipRect(m_renderer, &m_batchClip);
+    // Opaque pictures in opaque colours need no blending, which the software renderer skips gladly.
+    const bool opaque =
+        m_batchTexture && m_textures.IsOpaque(m_batchTexture) &&
+        std::all_of(m_batch.begin(), m_batch.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+    if (opaque) {
+        SDL_SetTextureBlendMode(m_batchTexture, SDL_BLENDMODE_NONE);
+    }
     SDL_RenderGeometry(m_renderer, m_batchTexture, m_batch.data(), static_cast<int>(m_batch.size()), nullptr,
                        0);
+    if (opaque) {
+        SDL_SetTextureBlendMode(m_batchTexture, SDL_BLENDMODE_BLEND);
+    }
     ++m_stats.drawCalls;
     m_stats.triangles += static_cast<int>(m_batch.size() / 3);
     m_batch.clear();

@@ -82,8 +82,15 @@ private:
     std::optional<SDL_Rect> ClipOf(const Engine::GameObject& object, const Projection& projection) const;
     std::shared_ptr<Assets::Sprite> ResolvePart(const std::string& image);
 
-    // Adds a triangle to the batch, flushing first when its texture or clip differs.
+    // Quads at least this large (in pixels) that stand upright with whole texels are filled or
+    // blitted instead of rasterised as triangles: far cheaper on the software renderer.
+    static constexpr float RECT_AREA = 1024;
+
+    // Sets the texture and clip of what follows, flushing first when either differs.
     void Use(SDL_Texture* texture, const SDL_Rect& clip);
+    // Adds a quad (six vertices) to the batch, or draws it as a rectangle at once.
+    void PushQuad(const SDL_Vertex (&quad)[6]);
+    bool DrawAsRect(const SDL_Vertex (&quad)[6]);
     void Flush();
 
     SDL_Renderer* m_renderer;

@@ -21,6 +21,7 @@ bool TextureCache::Upload(Entry& entry, const Assets::Texture2D& texture) {
     const bool recreate = !entry.texture || (entry.revision != texture.Revision() && !entry.streaming);
     if (recreate) {
         if (entry.texture) {
+            m_opaque.erase(entry.texture);
             SDL_DestroyTexture(entry.texture);
             entry.streaming = true;
         }
@@ -38,6 +39,16 @@ bool TextureCache::Upload(Entry& entry, const Assets::Texture2D& texture) {
     if (SDL_UpdateTexture(entry.texture, nullptr, texture.Pixels().data(), texture.Width() * 4) != 0) {
         Log::Warning("Cannot upload the texture " + texture.Name() + ": " + SDL_GetError());
     }
+    bool opaque = true;
+    const auto& pixels = texture.Pixels();
+    for (std::size_t i = 3; i < pixels.size() && opaque; i += 4) {
+        opaque = pixels[i] == 255;
+    }
+    if (opaque) {
+        m_opaque.insert(entry.texture);
+    } else {
+        m_opaque.erase(entry.texture);
+    }
     entry.revision = texture.Revision();
     ++m_uploads;
     return true;
@@ -52,6 +63,7 @@ SDL_Texture* TextureCache::Get(const std::shared_ptr<Assets::Texture2D>& texture
     if (!added && entry.owner.expired()) {
         // A new texture at the address of a released one: start afresh.
         if (entry.texture) {
+            m_opaque.erase(entry.texture);
             SDL_DestroyTexture(entry.texture);
         }
         entry = Entry{};
@@ -75,6 +87,7 @@ void TextureCache::Sweep() {
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (it->second.owner.expired()) {
             if (it->second.texture) {
+                m_opaque.erase(it->second.texture);
                 SDL_DestroyTexture(it->second.texture);
             }
             it = m_entries.erase(it);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -25,6 +26,8 @@ public:
 
     // The copy of texture, up to date; null when it cannot be made (logged once per texture).
     SDL_Texture* Get(const std::shared_ptr<Assets::Texture2D>& texture);
+    // Whether every pixel of the copy is opaque (it can be drawn without blending).
+    bool IsOpaque(SDL_Texture* texture) const noexcept { return m_opaque.contains(texture); }
     // Drops the copies whose texture has gone.
     void Sweep();
     std::size_t Count() const noexcept { return m_entries.size(); }
@@ -43,6 +46,7 @@ private:
 
     SDL_Renderer* m_renderer;
     std::unordered_map<const Assets::Texture2D*, Entry> m_entries;
+    std::unordered_set<SDL_Texture*> m_opaque;
     std::uint64_t m_uploads = 0;
 };
 
