@@ -8,6 +8,7 @@
 
 #include "infrastructure/db/Connection.h"
 #include "platform/sqlite/Database.h"
+#include "tests/infrastructure/repository/PlayLogTest.h"
 #include "tests/support/api/FacadeTest.h"
 
 // The album facade over the real album and still repositories, the fake game server and the sample
@@ -42,6 +43,15 @@ protected:
             ->Execute(sql);
     }
 
+    // The play log is posted without waiting: the test waits for it before its context goes.
+    void Settle() {
+        EXPECT_TRUE(PumpUntil([&] { return tracked->AllEnded(); })) << "a request never ended";
+        PumpUntil([&] { return context->PendingCount() == 0; });
+    }
+
+    std::shared_ptr<Repository::Testing::TrackedWebClient> tracked =
+        std::make_shared<Repository::Testing::TrackedWebClient>(web);
+    Platform::Net::ScopedWebClientForTesting trackedScope{tracked};
     AlbumApi api;
 };
 
@@ -146,6 +156,7 @@ TEST_F(AlbumApiTest, TheVoiceAlbumTellsTheFriendshipToUnlockAndAConfirmationLogs
     EXPECT_EQ(server.Last(LOG).body,
               R"({"log_category":1,"id":")" + std::to_string(first.ID()) + R"(","option":""})");
     EXPECT_EQ(Await(api.SetVoiceAlbumConfirmation(1)).ErrorCode(), 99999999);
+    Settle();
 }
 
 }  // namespace

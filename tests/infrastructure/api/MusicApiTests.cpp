@@ -8,6 +8,7 @@
 
 #include "infrastructure/db/Connection.h"
 #include "platform/sqlite/Database.h"
+#include "tests/infrastructure/repository/PlayLogTest.h"
 #include "tests/support/api/FacadeTest.h"
 
 // The music facade over the real music repository, the fake game server and the sample world:
@@ -33,6 +34,15 @@ protected:
         server.Reply(LOG, "{}");
     }
 
+    // The play log is posted without waiting: the test waits for it before its context goes.
+    void Settle() {
+        EXPECT_TRUE(PumpUntil([&] { return tracked->AllEnded(); })) << "a request never ended";
+        PumpUntil([&] { return context->PendingCount() == 0; });
+    }
+
+    std::shared_ptr<Repository::Testing::TrackedWebClient> tracked =
+        std::make_shared<Repository::Testing::TrackedWebClient>(web);
+    Platform::Net::ScopedWebClientForTesting trackedScope{tracked};
     MusicApi api;
 };
 
@@ -78,6 +88,7 @@ TEST_F(MusicApiTest, ListeningUnlocksANewTrackOnceAndOnlyLogsTheOthers) {
     }
     EXPECT_EQ(server.Last(FINISH).body, R"({"music_id":2})");
     EXPECT_EQ(Await(api.ListenedMusic(99)).ErrorCode(), 99999999);
+    Settle();
 }
 
 TEST_F(MusicApiTest, ATrackWithoutItsSoundFaultsTheList) {
