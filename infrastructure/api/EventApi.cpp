@@ -19,7 +19,6 @@
 #include "infrastructure/api/FightApi.h"
 #include "infrastructure/api/FightPlayerData.h"
 #include "infrastructure/api/FightResultData.h"
-#include "infrastructure/api/PendingRepositories.h"
 #include "infrastructure/api/ResourceRows.h"
 #include "infrastructure/data/card/CardExt.h"
 #include "infrastructure/data/event/GradeExt.h"
@@ -28,6 +27,7 @@
 #include "infrastructure/db/resource/FightVoice.h"
 #include "infrastructure/db/resource/TutorialImage.h"
 #include "infrastructure/repository/EventRepository.h"
+#include "infrastructure/repository/PlayerRepository.h"
 #include "infrastructure/repository/StoryRepository.h"
 #include "infrastructure/repository/cache/EventCache.h"
 #include "usecase/event/CancelOutbreakFightUseCase.h"
@@ -359,7 +359,7 @@ Platform::Task<IEventApi::ResponseSimple> EventApi::HoldTrespassingFight(std::in
     return FacadeFrame::RunSimple(
         [] {
             return std::make_unique<UseCase::Event::RetireOutbreakFightUseCase>(
-                Repository::EventRepository::Instance(), PendingRepositories::PlayerRepository());
+                Repository::EventRepository::Instance(), Repository::PlayerRepository::Instance());
         },
         UseCase::Event::RetireOutbreakFightProtocol::Create(eventId));
 }
@@ -406,7 +406,7 @@ Platform::Task<IEventApi::Response<std::optional<Data::Event::TrespassingFightRe
         FacadeFrame::RunWithResources(
             [] {
                 return std::make_unique<UseCase::Event::FinishOutbreakFightUseCase>(
-                    Repository::EventRepository::Instance(), PendingRepositories::PlayerRepository());
+                    Repository::EventRepository::Instance(), Repository::PlayerRepository::Instance());
             },
             UseCase::Event::FinishOutbreakFightProtocol::Create(result.IsClear(), std::move(statuses),
                                                                 std::move(yells)),

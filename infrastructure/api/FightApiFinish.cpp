@@ -9,13 +9,15 @@
 #include "infrastructure/api/FacadeFrame.h"
 #include "infrastructure/api/FightApi.h"
 #include "infrastructure/api/FightResultData.h"
-#include "infrastructure/api/PendingRepositories.h"
 #include "infrastructure/api/ResourceRows.h"
 #include "infrastructure/db/resource/CardThumbnailImage.h"
 #include "infrastructure/db/resource/CharacterImage.h"
 #include "infrastructure/db/resource/FightVoice.h"
 #include "infrastructure/db/resource/ItemImage.h"
 #include "infrastructure/repository/FightRepository.h"
+#include "infrastructure/repository/FighterRepository.h"
+#include "infrastructure/repository/PlayerRepository.h"
+#include "infrastructure/repository/UserRepository.h"
 #include "usecase/fight/FightFinishUseCase.h"
 
 namespace VRDA::Infrastructure::Api {
@@ -109,8 +111,8 @@ Platform::Task<IFightApi::Response<std::optional<Data::Fight::FightReward>>> Fig
     return FacadeFrame::RunWithResources(
         [] {
             return std::make_unique<UseCase::Fight::FightFinishUseCase>(
-                Repository::FightRepository::Instance(), PendingRepositories::FighterRepository(),
-                PendingRepositories::PlayerRepository(), PendingRepositories::UserRepository());
+                Repository::FightRepository::Instance(), Repository::FighterRepository::Instance(),
+                Repository::PlayerRepository::Instance(), Repository::UserRepository::Instance());
         },
         UseCase::Fight::FightFinishProtocol::Create(result.IsClear(), result.YellMaxFighterPositions()),
         result.IsClear() ? &ConvertWon : &ConvertLost);

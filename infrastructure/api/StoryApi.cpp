@@ -15,7 +15,6 @@
 #include "domain/system/Protocol.h"
 #include "infrastructure/api/EpisodeText.h"
 #include "infrastructure/api/FacadeFrame.h"
-#include "infrastructure/api/PendingRepositories.h"
 #include "infrastructure/api/ResourceRows.h"
 #include "infrastructure/data/card/CardExt.h"
 #include "infrastructure/data/story/PartTypeExt.h"
@@ -28,6 +27,7 @@
 #include "infrastructure/repository/AlbumRepository.h"
 #include "infrastructure/repository/CardRepository.h"
 #include "infrastructure/repository/EventRepository.h"
+#include "infrastructure/repository/FighterRepository.h"
 #include "infrastructure/repository/StoryRepository.h"
 #include "usecase/story/FetchEventListUseCase.h"
 #include "usecase/story/FetchMainStoryChapterUseCase.h"
@@ -314,7 +314,7 @@ Platform::Task<IStoryApi::Response<Data::List<Story::StoryFighterData>>> StoryAp
     return FacadeFrame::RunWithResources(
         [] {
             return std::make_unique<UseCase::Story::FetchPlayableFighterAndSideStoryChaptersUseCase>(
-                PendingRepositories::FighterRepository(), StoryRepository::Instance());
+                Repository::FighterRepository::Instance(), StoryRepository::Instance());
         },
         Domain::System::Protocol::Void(), &ConvertSideFighters);
 }
@@ -334,7 +334,7 @@ Platform::Task<IStoryApi::Response<Data::List<Story::StoryFighterData>>> StoryAp
     return FacadeFrame::RunWithResources(
         [] {
             return std::make_unique<UseCase::Story::FetchPlayableFighterUseCase>(
-                PendingRepositories::FighterRepository(), StoryRepository::Instance());
+                Repository::FighterRepository::Instance(), StoryRepository::Instance());
         },
         Domain::System::Protocol::Void(), &ConvertCardFighters);
 }

@@ -12,7 +12,6 @@
 #include "domain/system/Protocol.h"
 #include "domain/team/ITeam.h"
 #include "infrastructure/api/FacadeFrame.h"
-#include "infrastructure/api/PendingRepositories.h"
 #include "infrastructure/api/ResourceRows.h"
 #include "infrastructure/api/SlotExt.h"
 #include "infrastructure/data/card/CardExt.h"
@@ -22,8 +21,10 @@
 #include "infrastructure/db/resource/CardThumbnailImage.h"
 #include "infrastructure/db/resource/CharacterImage.h"
 #include "infrastructure/repository/CardRepository.h"
+#include "infrastructure/repository/FighterRepository.h"
 #include "infrastructure/repository/MyCardRepository.h"
 #include "infrastructure/repository/TeamRepository.h"
+#include "infrastructure/repository/UserRepository.h"
 #include "usecase/team/AutoManageFightTeamUseCase.h"
 #include "usecase/team/GetTeamManagementInfoUseCase.h"
 #include "usecase/team/ManageFavoriteCardUseCase.h"
@@ -207,8 +208,8 @@ TeamApi::GetTeamEditInfo() {
         [] {
             return std::make_unique<UseCase::Team::GetTeamManagementInfoUseCase>(
                 Repository::MyCardRepository::Instance(), Repository::CardRepository::Instance(),
-                Repository::TeamRepository::Instance(), PendingRepositories::FighterRepository(),
-                PendingRepositories::UserRepository());
+                Repository::TeamRepository::Instance(), Repository::FighterRepository::Instance(),
+                Repository::UserRepository::Instance());
         },
         Domain::System::Protocol::Void(), &ConvertToTeamEditInfo);
 }
@@ -231,7 +232,7 @@ Platform::Task<ITeamApi::Response<std::shared_ptr<const Data::Team::FightEditDat
     return FacadeFrame::Run(
         [] {
             return std::make_unique<UseCase::Team::ManageFightTeamUseCase>(
-                Repository::TeamRepository::Instance(), PendingRepositories::FighterRepository());
+                Repository::TeamRepository::Instance(), Repository::FighterRepository::Instance());
         },
         UseCase::Team::ManageFightTeamProtocol(teamNumber, {fighterId1, cardUid1}, {fighterId2, cardUid2},
                                                {fighterId3, cardUid3}),
@@ -267,7 +268,7 @@ TeamApi::UpdateAutoFightTeam(std::int32_t teamNumber) {
     return FacadeFrame::Run(
         [] {
             return std::make_unique<UseCase::Team::AutoManageFightTeamUseCase>(
-                PendingRepositories::FighterRepository(), Repository::CardRepository::Instance(),
+                Repository::FighterRepository::Instance(), Repository::CardRepository::Instance(),
                 Repository::MyCardRepository::Instance(), Repository::TeamRepository::Instance());
         },
         UseCase::Team::AutoManageFightTeamProtocol(teamNumber), &ConvertToFightEdit);

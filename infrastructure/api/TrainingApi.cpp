@@ -13,7 +13,6 @@
 #include "infrastructure/api/EpisodeText.h"
 #include "infrastructure/api/FacadeFrame.h"
 #include "infrastructure/api/FightResultData.h"
-#include "infrastructure/api/PendingRepositories.h"
 #include "infrastructure/api/ResourceRows.h"
 #include "infrastructure/data/training/EventTypeEx.h"
 #include "infrastructure/data/training/TrainingExt.h"
@@ -28,6 +27,7 @@
 #include "infrastructure/db/resource/TrainingVoice.h"
 #include "infrastructure/repository/CampaignRepository.h"
 #include "infrastructure/repository/EventRepository.h"
+#include "infrastructure/repository/FighterRepository.h"
 #include "infrastructure/repository/PlayerRepository.h"
 #include "infrastructure/repository/TrainingRepository.h"
 #include "infrastructure/repository/UserRepository.h"
@@ -343,7 +343,7 @@ TrainingApi::StartTraining(std::int32_t trainingId, std::int32_t teamNumber) {
     return FacadeFrame::RunWithResources(
         [] {
             return std::make_unique<UseCase::Training::StartTrainingUseCase>(
-                TrainingRepository::Instance(), PendingRepositories::FighterRepository(),
+                TrainingRepository::Instance(), Repository::FighterRepository::Instance(),
                 Repository::PlayerRepository::Instance());
         },
         UseCase::Training::StartTrainingUseCase::TrainingStartProtocol::Create(trainingId, teamNumber),
@@ -371,7 +371,7 @@ TrainingApi::FinishTraining(std::int32_t trainingId) {
     return FacadeFrame::RunWithResources(
         [] {
             return std::make_unique<UseCase::Training::FinishTrainingUseCase>(
-                TrainingRepository::Instance(), PendingRepositories::FighterRepository(),
+                TrainingRepository::Instance(), Repository::FighterRepository::Instance(),
                 Repository::PlayerRepository::Instance(), Repository::UserRepository::Instance());
         },
         UseCase::Training::FinishTrainingUseCase::FinishTrainingProtocol::Create(trainingId), &ConvertResult);
