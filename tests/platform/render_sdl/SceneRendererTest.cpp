@@ -1,11 +1,14 @@
 #include <SDL_ttf.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/render_sdl/InputRouter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/FontLibrary.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/render_sdl/RenderFixture.h"
@@ -262,6 +265,39 @@ TEST_F(RenderTest, AMousePressAtAWindowPixelReachesTheObjectUnderItAndNeverThrou
     click(200, 100);
     EXPECT_EQ(backdropClicks, 1);
     EXPECT_EQ(buttonClicks, 1);
+}
+
+TEST_F(RenderTest, TypedTextAndTheEditingKeysReachTheFocusedInputField) {
+    GameObject* object = Rect("Name", canvasObject, 100, 100, 400, 80);
+    object->AddComponent<UI::Image>();
+    auto& field = object->AddComponent<UI::InputField>();
+    field.SetTextComponent(&Rect("Text", object, 0, 0, 400, 80)->AddComponent<UI::Text>());
+    std::vector<std::string> ended;
+    field.OnEndEdit().AddListener([&](const std::string& text) { ended.push_back(text); });
+    Draw();
+    field.ActivateInputField();
+    host.Step();
+
+    InputRouter input;
+    const auto send = [&](SDL_Event event) {
+        EXPECT_TRUE(input.Handle(event));
+        host.Step();
+    };
+    SDL_Event typed{};
+    typed.text.type = SDL_TEXTINPUT;
+    std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "日本語");
+    send(typed);
+    SDL_Event key{};
+    key.key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_BACKSPACE;
+    send(key);
+    EXPECT_EQ(field.GetText(), "日本");
+    key.key.keysym.sym = SDLK_RETURN;
+    send(key);
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_EQ(ended, std::vector<std::string>{"日本"});
+    key.key.keysym.sym = SDLK_a;  // other keys come as text, not as keys
+    EXPECT_FALSE(input.Handle(key));
 }
 
 }  // namespace
