@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <system_error>
 
 #include "platform/core/Exceptions.h"
 
@@ -73,10 +72,7 @@ void BindPlayer(Platform::Sqlite::Statement& statement, const Player& player) {
 }  // namespace
 
 PlayerStore::PlayerStore(const std::filesystem::path& folder) : m_file(folder / "players.db") {
-    std::error_code error;
-    if (std::filesystem::create_directories(folder, error)) {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-    }
+    std::filesystem::create_directories(folder);
     CreateOwnerOnly(m_file);
     m_db = Platform::Sqlite::Database::Open(m_file.string(), Platform::Sqlite::OpenMode::ReadWrite);
     m_db->Execute(SCHEMA);

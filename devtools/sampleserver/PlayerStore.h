@@ -63,7 +63,7 @@ struct Present {
 // bound values only. The caller holds the lock and the transaction of a request around every call.
 class PlayerStore {
 public:
-    // Opens (or makes) folder/players.db; the folder is made owner-only when it is new.
+    // Opens (or makes) folder/players.db, a file its owner alone can read.
     explicit PlayerStore(const std::filesystem::path& folder);
 
     Platform::Sqlite::Database& Database() { return *m_db; }

@@ -35,6 +35,13 @@ bool IsNewsPath(const std::string& path) {
     return path.size() >= news.size() && path.compare(path.size() - news.size(), news.size(), news) == 0;
 }
 
+// The state folder holds the players' credentials and the server's key: its owner's alone.
+const std::filesystem::path& OwnerOnlyFolder(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    return folder;
+}
+
 bool SameText(const std::string& left, const std::string& right) {
     return left.size() == right.size() && CRYPTO_memcmp(left.data(), right.data(), left.size()) == 0;
 }
@@ -43,8 +50,7 @@ bool SameText(const std::string& left, const std::string& right) {
 
 SampleServer::SampleServer(SampleServerOptions options)
     : m_options(std::move(options)),
-      m_certificate(SelfSignedCertificate::Create((std::filesystem::create_directories(m_options.stateFolder),
-                                                   m_options.stateFolder))),
+      m_certificate(SelfSignedCertificate::Create(OwnerOnlyFolder(m_options.stateFolder))),
       m_world(m_options.worldFolder),
       m_store(m_options.stateFolder) {
     Infrastructure::Networking::ResolverRegister::Register();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "domain/system/Datetime.h"
 #include "domain/system/handling/ErrorCode.h"
@@ -31,6 +32,14 @@ TEST_F(SampleServerAccountTest, ACreatedPlayerLogsInAndReadsItsHeaderWithTheSave
     EXPECT_EQ(player->Crystal()->PaidQuantity().Value(), 0);
     EXPECT_EQ(player->FP().Value(), player->MaxFP().Value());
     EXPECT_EQ(player->TP().Value(), player->MaxTP().Value());
+
+    // The state is its owner's alone.
+    namespace fs = std::filesystem;
+    const auto foreign = fs::perms::group_all | fs::perms::others_all;
+    for (const fs::path& path : {server.Options().stateFolder, server.Options().stateFolder / "players.db",
+                                 server.Options().stateFolder / "server.key"}) {
+        EXPECT_EQ(fs::status(path).permissions() & foreign, fs::perms::none) << path;
+    }
 
     // What went out: creation and login unsigned, the header signed; the log keeps no credentials.
     const auto log = server.Log().Entries();
