@@ -8,6 +8,7 @@
 
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/Lottery.h"
+#include "devtools/sampleserver/Rewards.h"
 #include "devtools/sampleserver/SampleWorld.h"
 #include "infrastructure/db/master/Card.h"
 #include "infrastructure/db/master/Gacha.h"
@@ -28,7 +29,6 @@ namespace Master = Infrastructure::DB::Master;
 constexpr std::int32_t CURRENCY_CRYSTAL = 1;
 constexpr std::int32_t CURRENCY_PAID_CRYSTAL = 2;
 constexpr std::int32_t CURRENCY_TICKET = 3;
-constexpr std::int32_t NOT_ENOUGH_CRYSTAL = RefusalCodes::NOT_ENOUGH_ITEMS;
 
 template <class Row, class Predicate>
 std::vector<Row> Where(Platform::Sqlite::Database& db, Predicate predicate) {
@@ -44,18 +44,12 @@ std::vector<Row> Where(Platform::Sqlite::Database& db, Predicate predicate) {
 void Pay(Call& call, const Master::Gacha& gacha) {
     Player& player = call.Signed();
     switch (gacha.CurrencyType) {
-        case CURRENCY_CRYSTAL: {
-            if (player.freeCrystal + player.paidCrystal < gacha.Price) {
-                throw Refusal(400, NOT_ENOUGH_CRYSTAL, "not enough crystals");
-            }
-            const std::int32_t fromFree = std::min(player.freeCrystal, gacha.Price);
-            player.freeCrystal -= fromFree;
-            player.paidCrystal -= gacha.Price - fromFree;
+        case CURRENCY_CRYSTAL:
+            Rewards::PayCrystals(player, gacha.Price);
             return;
-        }
         case CURRENCY_PAID_CRYSTAL:
             if (player.paidCrystal < gacha.Price) {
-                throw Refusal(400, NOT_ENOUGH_CRYSTAL, "not enough paid crystals");
+                throw Refusal(400, RefusalCodes::NOT_ENOUGH_ITEMS, "not enough paid crystals");
             }
             player.paidCrystal -= gacha.Price;
             return;

@@ -114,5 +114,6 @@ void AddCardReplies(GameApi& api);
 void AddShopReplies(GameApi& api);
 void AddLoginBonusReplies(GameApi& api);
 void AddStoryReplies(GameApi& api);
+void AddRecoveryReplies(GameApi& api);
 
 }  // namespace VRDA::DevTools::SampleServer

@@ -25,6 +25,15 @@ void Rewards::Grant(Call& call, std::int32_t rewardType, std::int32_t rewardId, 
     }
 }
 
+void Rewards::PayCrystals(Player& player, std::int32_t price) {
+    if (player.freeCrystal + player.paidCrystal < price) {
+        throw Refusal(400, RefusalCodes::NOT_ENOUGH_ITEMS, "not enough crystals");
+    }
+    const std::int32_t fromFree = std::min(player.freeCrystal, price);
+    player.freeCrystal -= fromFree;
+    player.paidCrystal -= price - fromFree;
+}
+
 void Rewards::WelcomePresents(Call& call, const std::string& userId) {
     const auto items = Master::Item::Map().ReadAll(*call.world.Master());
     const auto cards = Master::Card::Map().ReadAll(*call.world.Master());

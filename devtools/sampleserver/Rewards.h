@@ -6,6 +6,7 @@
 namespace VRDA::DevTools::SampleServer {
 
 struct Call;
+struct Player;
 
 // Rewards handed to the signed player of a call.
 class Rewards {
@@ -13,6 +14,8 @@ public:
     // Items add to the stock, cards become owned cards (one per unit); the other kinds open
     // things the sample server does not keep, and change nothing.
     static void Grant(Call& call, std::int32_t rewardType, std::int32_t rewardId, std::int32_t quantity);
+    // Takes price crystals, free ones before paid ones; throws Refusal when there are too few.
+    static void PayCrystals(Player& player, std::int32_t price);
     // What a new player finds in the present box: the first item and the first card of the world.
     static void WelcomePresents(Call& call, const std::string& userId);
     // What a new player starts with: one card of each of the world's first three fighters, a team.

@@ -66,6 +66,7 @@ SampleServer::SampleServer(SampleServerOptions options)
     AddShopReplies(m_api);
     AddLoginBonusReplies(m_api);
     AddStoryReplies(m_api);
+    AddRecoveryReplies(m_api);
 
     m_server = std::make_unique<httplib::SSLServer>(m_certificate.certificateFile.c_str(),
                                                     m_certificate.keyFile.c_str());

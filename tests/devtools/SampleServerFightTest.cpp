@@ -53,6 +53,29 @@ TEST_F(SampleServerFightTest, AWonFightSpendsAnFPAndItsExperienceShowsInTheNextH
     EXPECT_EQ(again.AsFailure()->ErrorCode().Value(), 30000000);
 }
 
+TEST_F(SampleServerFightTest, CrystalsFillAnEmptyGaugeAndTheNextFightStarts) {
+    server.Clock().Fix(MONDAY_NOON);
+    CreateAndLogIn();
+    const auto userId = *Stored().UserHash;
+    server.WithState([&](PlayerStore& store) {
+        auto player = *store.Find(userId);
+        player.fpFullAt = MONDAY_NOON + 10LL * 1800 * 1000;
+        player.freeCrystal = 30;
+        player.paidCrystal = 100;
+        store.Update(player);
+    });
+    const auto recovered = Await(PlayerRepository::Instance().RecoveryFpByCrystal());
+    ASSERT_TRUE(recovered.IsSuccess()) << recovered.AsFailure()->ErrorCode().Value();
+    const auto header = Header();
+    EXPECT_EQ(header->FP().Value(), header->MaxFP().Value());
+    // The price of 50: the 30 free crystals first, then 20 paid ones.
+    EXPECT_EQ(header->Crystal()->FreeQuantity().Value(), 0);
+    EXPECT_EQ(header->Crystal()->PaidQuantity().Value(), 80);
+    EXPECT_TRUE(
+        Await(FightRepository::Instance().GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(1)))
+            .IsSuccess());
+}
+
 TEST_F(SampleServerFightTest, WithoutFPTheStartIsRefusedAndNothingIsSpent) {
     server.Clock().Fix(MONDAY_NOON);
     CreateAndLogIn();
