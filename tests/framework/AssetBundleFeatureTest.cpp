@@ -269,21 +269,25 @@ TEST_F(AssetBundleUpdateTest, AnnouncementDuringAnUpdateIsDroppedAndTheNextOneFo
 }
 
 TEST_F(AssetBundleUpdateTest, EveryAnnouncedListIsAppliedWhicheverEndsFirst) {
-    // The first list's decision comes last.
+    // The decision asked first is answered last, whichever of the two lists arrives first.
     answerAtOnce = [this](std::size_t i) {
         if (i == 1) {
             pending[1].first();
         }
     };
     Announce("main_assets:1.0.1,music_assets:1.0.1");
-    ASSERT_TRUE(booted.StepUntil([&] { return Versions()["music_assets"] == "1.0.1"; }));
+    const auto applied = [&] {
+        return (Versions()["main_assets"] == "1.0.1") + (Versions()["music_assets"] == "1.0.1");
+    };
+    ASSERT_TRUE(booted.StepUntil([&] { return applied() == 1; }));
     booted.Host().Step(3);
     EXPECT_FALSE(UpdateOver()) << "the first list's update still runs";
     ASSERT_EQ(pending.size(), 2u);
     pending[0].first();
     ASSERT_TRUE(booted.StepUntil([&] { return UpdateOver(); }));
-    EXPECT_EQ(Versions()["main_assets"], "1.0.1");
+    EXPECT_EQ(applied(), 2);
     EXPECT_EQ(StoredVersion("main_assets"), "1.0.1");
+    EXPECT_EQ(StoredVersion("music_assets"), "1.0.1");
 }
 
 TEST_F(AssetBundleUpdateTest, AnUpdateThatRaisesIsLoggedAndFreesTheGuard) {

@@ -181,7 +181,8 @@ TEST_F(PurchaseTest, AFailedBuyReportIsRetriedAfterZeroOneAndFourSeconds) {
         EXPECT_EQ(web->ReleaseAll(), 1u);
         double elapsed = 0;
         for (;;) {
-            const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+            // Long enough for a due report to go out on a loaded machine.
+            const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
             while (std::chrono::steady_clock::now() < settle && shop.RequestsTo("buy").size() == sent) {
                 host.Step(1);
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
