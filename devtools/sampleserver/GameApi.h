@@ -115,5 +115,6 @@ void AddShopReplies(GameApi& api);
 void AddLoginBonusReplies(GameApi& api);
 void AddStoryReplies(GameApi& api);
 void AddRecoveryReplies(GameApi& api);
+void AddItemReplies(GameApi& api);
 
 }  // namespace VRDA::DevTools::SampleServer

@@ -67,6 +67,7 @@ SampleServer::SampleServer(SampleServerOptions options)
     AddLoginBonusReplies(m_api);
     AddStoryReplies(m_api);
     AddRecoveryReplies(m_api);
+    AddItemReplies(m_api);
 
     m_server = std::make_unique<httplib::SSLServer>(m_certificate.certificateFile.c_str(),
                                                     m_certificate.keyFile.c_str());

@@ -1,10 +1,12 @@
 // The present box through the client's repository: what waits, receiving, the history.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "devtools/sampleserver/PlayerStore.h"
 #include "infrastructure/db/component/RewardType.h"
+#include "infrastructure/repository/PossessionItemRepository.h"
 #include "infrastructure/repository/PresentBoxRepository.h"
 #include "tests/devtools/SampleServerTest.h"
 
@@ -39,6 +41,15 @@ TEST_F(SampleServerPresentTest, ReceivedPresentsLeaveTheBoxReachThePlayerAndShow
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].second, waiting[0]->Quantity().Value());
     EXPECT_EQ(cards.size(), startingCards.size() + 1);
+
+    // The client's own item list shows the received item.
+    const auto held = Await(Infrastructure::Repository::PossessionItemRepository::Instance().FetchAll());
+    ASSERT_TRUE(held.IsSuccess()) << held.AsFailure()->ErrorCode().Value();
+    const auto& owned = held.AsSuccess()->Result().Items();
+    const auto item = std::find_if(owned.begin(), owned.end(),
+                                   [&](const auto& each) { return each->Id().Value() == items[0].first; });
+    ASSERT_NE(item, owned.end());
+    EXPECT_EQ((*item)->Quantity().Value(), items[0].second);
 
     const auto history = Await(box.GetHistoryList());
     ASSERT_TRUE(history.IsSuccess());
