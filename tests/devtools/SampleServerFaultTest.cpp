@@ -78,16 +78,18 @@ TEST_F(SampleServerFaultTest, AStartOptionSetsTheSameFaults) {
     }
 }
 
+// The client's time-out is short here, yet long enough that a loaded machine still creates the user in
+// time; the delay is far past it (the fixture cuts it short when the server stops).
 class SampleServerTimeOutTest : public Infrastructure::Repository::SaveFileRepositoryTest {
 protected:
     void SetUp() override { OpenSampleMaster(); }
-    Tests::Support::SampleServerFixture sample{{.tutorialRead = false, .requestTimeout = 300ms, .clientSigningSalt = {}}};
+    Tests::Support::SampleServerFixture sample{{.tutorialRead = false, .requestTimeout = 1500ms, .clientSigningSalt = {}}};
 };
 
 TEST_F(SampleServerTimeOutTest, ADelayPastTheClientsTimeOutIsANetworkFailure) {
     auto& login = Infrastructure::Repository::LoginRepository::Instance();
     ASSERT_TRUE(Await(login.Create()).IsSuccess());
-    sample.Server().Faults().Inject("GET", "/info/header", Fault::Delay(3s), 1);
+    sample.Server().Faults().Inject("GET", "/info/header", Fault::Delay(10s), 1);
     const auto failed = Await(PlayerRepository::Instance().GetHeaderInfoRefresh());
     ASSERT_TRUE(failed.IsFailure());
     EXPECT_EQ(failed.AsFailure()->ErrorCode(), ErrorCode::E11000000);
