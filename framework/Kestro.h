@@ -24,6 +24,9 @@ class AssetHandle;
 namespace Platform::Engine {
 enum class LoadSceneMode;
 }
+namespace Platform::Engine {
+class GameObject;
+}
 
 namespace KestroFramework {
 
@@ -40,6 +43,15 @@ class FilePersistence;
 }
 namespace Purchase {
 class PurchaseRouter;
+}
+namespace Persistence::URLCaching {
+class URLCache;
+}
+namespace Persistence::HashHit {
+class HashHit;
+}
+namespace Notification {
+class Notifications;
 }
 
 // State of the purchase feature; only Loading, Ready and ReadyFailed are ever set.
@@ -529,6 +541,59 @@ public:
     std::string OnTicketResponse(const std::string& ticketData);
     void onPaidPurchaseDoneInBackground(const std::string& backgroundPurchasedProductId);
 
+    // ---- Toolbox: URL cache, hash-hit store, URL scheme, information view, built-in resources ----
+    // (KestroURLCaching.cpp and .h, KestroHashHit.cpp, KestroNotification.cpp, KestroInfo.cpp,
+    // KestroResources.cpp and .h.) Nothing in the client calls them at present.
+    using URLCacheLoadFailed = std::function<void(int code, const std::string& reason)>;
+    // Hands domain/url's body to onLoaded as the object bytesToTConverter makes of it, fetching it
+    // only when neither memory nor storage holds that version (the query) of the URL.
+    template <class T>
+    static void Persist_URLCaching_Load(std::string domain, std::string url,
+                                        std::function<std::shared_ptr<T>(const Bytes&)> bytesToTConverter,
+                                        std::function<void(std::shared_ptr<T>)> onLoaded,
+                                        URLCacheLoadFailed onLoadFailed, SharedHeaders requestHeader = nullptr);
+    // The same with the entry named after key ("https://" put in front when missing) instead of url.
+    template <class T>
+    static void Persist_URLCaching_Load(std::string domain, std::string key, std::string url,
+                                        std::function<std::shared_ptr<T>(const Bytes&)> bytesToTConverter,
+                                        std::function<void(std::shared_ptr<T>)> onLoaded,
+                                        URLCacheLoadFailed onLoadFailed, SharedHeaders requestHeader = nullptr);
+    // Forgets every stored version of url; a URL that does not parse is logged and changes nothing.
+    static void Persist_URLCaching_Purge(const std::string& domain, const std::string& url);
+    static void Persist_URLCaching_PurgeByDomain(const std::string& domain);
+    Persistence::URLCaching::URLCache& URLCaching();
+
+    static void Persist_CacheHashes(const std::string& domain, std::vector<std::string> items,
+                                    std::function<void()> onSucceeded,
+                                    std::function<void(const std::string&)> onFailed);
+    static bool Persist_HitHash(const std::string& domain, const std::string& item);
+    static void Persist_ClearOnMemoryHashCache();
+    static int Debug_Persist_HashCountByDomain(const std::string& domain, char32_t index);
+    Persistence::HashHit::HashHit& HashHitStore();
+
+    using URLSchemeParameters = Platform::OrderedMap<std::string, std::string>;
+    static void Notification_SetURLSchemeReceiver(std::function<void(const URLSchemeParameters&)> onReceive);
+    Notification::Notifications& Notifications();
+
+    // Loads url into a rich-text view under scrollView's "Content" object; the view reports to the
+    // component of scrollView that handles its events. Throws InvalidOperationException when
+    // scrollView has no such component or no "Content" object. viewName: the view's standard name
+    // when absent.
+    static void Info_Show(Platform::Engine::GameObject& scrollView, const std::string& url,
+                          std::optional<std::string> viewName = std::nullopt);
+
+    template <class T>
+    static void Resources_LoadAsset(
+        std::string assetPath, std::function<void(const std::string&, std::shared_ptr<T>)> succeeded,
+        std::function<void(const std::string&, AssetBundles::AssetBundleLoadError, const std::string&,
+                           KestroStatus)>
+            failed);
+    // Unloads one asset that Resources_LoadAsset handed out; anything else is left alone.
+    static void Resources_Unload(const std::shared_ptr<void>& obj);
+    // Remembers how to unload a built-in resource handed out.
+    static void RememberBuiltInResource(const std::shared_ptr<void>& object,
+                                        std::shared_ptr<Platform::Assets::AssetRequest> request);
+
     // ---- Tests ----
 
     // Every static of the framework, so a test can put back what it found.
@@ -585,6 +650,11 @@ public:
     PurchaseFeatureState purchaseState = PurchaseFeatureState::Loading;
     // The maintenance and auth-failed flags of the last failing shop request since the last reset.
     static inline KestroStatus purchaseErrorStatus{};
+
+    // Made on first use of their operations.
+    std::shared_ptr<Persistence::URLCaching::URLCache> _urlCache;
+    std::shared_ptr<Persistence::HashHit::HashHit> _hashHit;
+    std::shared_ptr<Notification::Notifications> _notifications;
 
 private:
     // The boot step: manifest, package feature, authentication, in this order.

@@ -10,7 +10,10 @@
 #include "framework/Persistence/Files/FilePersistence.h"
 #include "framework/Persistence/HashHit/HashHit.h"
 #include "framework/Persistence/NamingHash.h"
+#include "framework/Kestro.h"
+#include "platform/engine/HeadlessHost.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/framework/KestroTestGuard.h"
 
 namespace {
 
@@ -143,6 +146,25 @@ TEST_F(HashHitTest, ADomainOutsideTheBaseFolderIsRefused) {
     EXPECT_EQ(Cache(hashHit, {"a1"}, "../outside"), -1);
     EXPECT_FALSE(fs::exists(folder.Path().parent_path() / "outside"));
     EXPECT_FALSE(hashHit.HitHash("../outside", "a1"));
+}
+
+TEST(KestroHashHitTest, TheFrameworksStoreWritesOnItsDispatcherAndAnswersAtOnce) {
+    using KestroFramework::Kestro;
+    Platform::Engine::HeadlessHost host;
+    host.BootEmptyScene();
+    VRDA::Tests::Support::KestroTestGuard guard;
+    bool succeeded = false;
+
+    Kestro::Persist_CacheHashes("names", {"apple", "avocado", "banana"}, [&] { succeeded = true; }, nullptr);
+    EXPECT_FALSE(succeeded);
+    host.RunUntil([&] { return succeeded; }, 10);
+
+    ASSERT_TRUE(succeeded);
+    EXPECT_TRUE(Kestro::Persist_HitHash("names", "banana"));
+    EXPECT_EQ(Kestro::Debug_Persist_HashCountByDomain("names", U'a'), 2);
+    Kestro::Persist_ClearOnMemoryHashCache();
+    EXPECT_EQ(Kestro::Debug_Persist_HashCountByDomain("names", U'a'), 0);
+    EXPECT_TRUE(Kestro::Persist_HitHash("names", "apple"));
 }
 
 }  // namespace
