@@ -551,13 +551,15 @@ public:
     static void Persist_URLCaching_Load(std::string domain, std::string url,
                                         std::function<std::shared_ptr<T>(const Bytes&)> bytesToTConverter,
                                         std::function<void(std::shared_ptr<T>)> onLoaded,
-                                        URLCacheLoadFailed onLoadFailed, SharedHeaders requestHeader = nullptr);
+                                        URLCacheLoadFailed onLoadFailed,
+                                        SharedHeaders requestHeader = nullptr);
     // The same with the entry named after key ("https://" put in front when missing) instead of url.
     template <class T>
     static void Persist_URLCaching_Load(std::string domain, std::string key, std::string url,
                                         std::function<std::shared_ptr<T>(const Bytes&)> bytesToTConverter,
                                         std::function<void(std::shared_ptr<T>)> onLoaded,
-                                        URLCacheLoadFailed onLoadFailed, SharedHeaders requestHeader = nullptr);
+                                        URLCacheLoadFailed onLoadFailed,
+                                        SharedHeaders requestHeader = nullptr);
     // Forgets every stored version of url; a URL that does not parse is logged and changes nothing.
     static void Persist_URLCaching_Purge(const std::string& domain, const std::string& url);
     static void Persist_URLCaching_PurgeByDomain(const std::string& domain);
@@ -583,11 +585,11 @@ public:
                           std::optional<std::string> viewName = std::nullopt);
 
     template <class T>
-    static void Resources_LoadAsset(
-        std::string assetPath, std::function<void(const std::string&, std::shared_ptr<T>)> succeeded,
-        std::function<void(const std::string&, AssetBundles::AssetBundleLoadError, const std::string&,
-                           KestroStatus)>
-            failed);
+    static void Resources_LoadAsset(std::string assetPath,
+                                    std::function<void(const std::string&, std::shared_ptr<T>)> succeeded,
+                                    std::function<void(const std::string&, AssetBundles::AssetBundleLoadError,
+                                                       const std::string&, KestroStatus)>
+                                        failed);
     // Unloads one asset that Resources_LoadAsset handed out; anything else is left alone.
     static void Resources_Unload(const std::shared_ptr<void>& obj);
     // Remembers how to unload a built-in resource handed out.

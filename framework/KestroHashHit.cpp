@@ -15,7 +15,8 @@ void Kestro::Persist_CacheHashes(const std::string& domain, std::vector<std::str
                                  std::function<void()> onSucceeded,
                                  std::function<void(const std::string&)> onFailed) {
     Persistence::HashHit::HashHit& store = Require().HashHitStore();
-    Mainthread_Commit(store.CacheHashes(domain, std::move(items), std::move(onSucceeded), std::move(onFailed)));
+    Mainthread_Commit(
+        store.CacheHashes(domain, std::move(items), std::move(onSucceeded), std::move(onFailed)));
 }
 
 bool Kestro::Persist_HitHash(const std::string& domain, const std::string& item) {

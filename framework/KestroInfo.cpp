@@ -54,7 +54,8 @@ void Kestro::Info_Show(Platform::Engine::GameObject& scrollView, const std::stri
     };
     auto response = [](const std::string& connectionId, const Info::RichTextView::ResponseHeaders& headers,
                        int code, const Info::RichTextView::Data& data, const std::string& errorReason,
-                       Info::RichTextView::SucceededAction succeeded, Info::RichTextView::FailedAction failed) {
+                       Info::RichTextView::SucceededAction succeeded,
+                       Info::RichTextView::FailedAction failed) {
         Kestro* self = Kestro::kestro;
         if (self == nullptr) {
             failed(connectionId, code, "Kestro is null.");
@@ -65,9 +66,9 @@ void Kestro::Info_Show(Platform::Engine::GameObject& scrollView, const std::stri
             [failed = std::move(failed)](const std::string& id, int failedCode, const std::string& reason,
                                          KestroStatus) { failed(id, failedCode, reason); });
     };
-    Platform::Engine::GameObject* view =
-        Info::RichTextView::Build(url, *handler, size, viewName.value_or(Info::RichTextView::DEFAULT_ROOT_NAME),
-                                  requestHeader, response);
+    Platform::Engine::GameObject* view = Info::RichTextView::Build(
+        url, *handler, size, viewName.value_or(Info::RichTextView::DEFAULT_ROOT_NAME), requestHeader,
+        response);
     view->SetParent(content, false);
 }
 

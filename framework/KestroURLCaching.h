@@ -46,10 +46,9 @@ void Kestro::Persist_URLCaching_Load(std::string domain, std::string url,
                                      std::function<void(std::shared_ptr<T>)> onLoaded,
                                      URLCacheLoadFailed onLoadFailed, SharedHeaders requestHeader) {
     Persistence::URLCaching::URLCache& cache = Require().URLCaching();
-    Mainthread_Commit(cache.LoadFromURLAs(std::move(domain), std::move(url),
-                                          detail::EraseConverter<T>(std::move(bytesToTConverter)),
-                                          detail::EraseLoaded<T>(std::move(onLoaded), onLoadFailed), onLoadFailed,
-                                          std::move(requestHeader)));
+    Mainthread_Commit(cache.LoadFromURLAs(
+        std::move(domain), std::move(url), detail::EraseConverter<T>(std::move(bytesToTConverter)),
+        detail::EraseLoaded<T>(std::move(onLoaded), onLoadFailed), onLoadFailed, std::move(requestHeader)));
 }
 
 template <class T>
@@ -60,8 +59,8 @@ void Kestro::Persist_URLCaching_Load(std::string domain, std::string key, std::s
     Persistence::URLCaching::URLCache& cache = Require().URLCaching();
     Mainthread_Commit(cache.LoadFromURLAs(std::move(domain), std::move(key), std::move(url),
                                           detail::EraseConverter<T>(std::move(bytesToTConverter)),
-                                          detail::EraseLoaded<T>(std::move(onLoaded), onLoadFailed), onLoadFailed,
-                                          std::move(requestHeader)));
+                                          detail::EraseLoaded<T>(std::move(onLoaded), onLoadFailed),
+                                          onLoadFailed, std::move(requestHeader)));
 }
 
 }  // namespace KestroFramework

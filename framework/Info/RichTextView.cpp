@@ -14,7 +14,8 @@ namespace KestroFramework::Info {
 
 Platform::Engine::GameObject* RichTextView::Build(const std::string& url, IRichTextViewHandler& handler,
                                                   Platform::Engine::Vector2 size, const std::string& viewName,
-                                                  RequestHeaderDelegate requestHeader, ResponseDelegate response) {
+                                                  RequestHeaderDelegate requestHeader,
+                                                  ResponseDelegate response) {
     Platform::Engine::GameObject* view = Platform::Engine::GameObject::CreateUI(viewName);
     auto& rect = *view->GetRectTransform();
     rect.SetSizeDelta({size.x, 0});
@@ -39,7 +40,8 @@ Platform::UI::Text& RichTextView::Body() const {
     return *m_body;
 }
 
-Platform::Engine::Routine RichTextView::LoadRoutine(std::string url, Headers headers, ResponseDelegate response) {
+Platform::Engine::Routine RichTextView::LoadRoutine(std::string url, Headers headers,
+                                                    ResponseDelegate response) {
     Platform::Net::WebRequest request;
     request.method = Platform::Net::HttpMethod::Get;
     request.url = url;
@@ -68,8 +70,8 @@ Platform::Engine::Routine RichTextView::LoadRoutine(std::string url, Headers hea
             code = static_cast<int>(reply.statusCode);
             responseHeaders = reply.headers;
             body = reply.body;
-            errorReason = reply.error.empty() && reply.IsHttpError() ? "HTTP/1.1 " + std::to_string(code)
-                                                                       : reply.error;
+            errorReason =
+                reply.error.empty() && reply.IsHttpError() ? "HTTP/1.1 " + std::to_string(code) : reply.error;
         } catch (...) {
             errorReason = Platform::DescribeException(std::current_exception());
         }

@@ -35,17 +35,18 @@ public:
     using RequestHeaderDelegate = std::function<Headers(const std::string& method, const std::string& url,
                                                         Headers headers, const Data& data)>;
     using SucceededAction = std::function<void(const std::string& connectionId, const Data& data)>;
-    using FailedAction = std::function<void(const std::string& connectionId, int code, const std::string& reason)>;
-    using ResponseDelegate =
-        std::function<void(const std::string& connectionId, const ResponseHeaders& headers, int code,
-                           const Data& data, const std::string& errorReason, SucceededAction succeeded,
-                           FailedAction failed)>;
+    using FailedAction =
+        std::function<void(const std::string& connectionId, int code, const std::string& reason)>;
+    using ResponseDelegate = std::function<void(
+        const std::string& connectionId, const ResponseHeaders& headers, int code, const Data& data,
+        const std::string& errorReason, SucceededAction succeeded, FailedAction failed)>;
 
     // Makes the view object (without a parent) and starts loading url into it. handler must stay
     // while the view lives; a view destroyed before the reply reports nothing.
     static Platform::Engine::GameObject* Build(const std::string& url, IRichTextViewHandler& handler,
                                                Platform::Engine::Vector2 size, const std::string& viewName,
-                                               RequestHeaderDelegate requestHeader, ResponseDelegate response);
+                                               RequestHeaderDelegate requestHeader,
+                                               ResponseDelegate response);
 
     Platform::UI::Text& Body() const;
     const std::string& ConnectionId() const noexcept { return m_connectionId; }

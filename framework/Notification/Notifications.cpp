@@ -73,7 +73,8 @@ Notifications::Parameters Notifications::ReadURLScheme(const std::string& url) {
     return parameters;
 }
 
-void Notifications::WriteHandOverFile(const std::filesystem::path& persistentDataPath, const std::string& link) {
+void Notifications::WriteHandOverFile(const std::filesystem::path& persistentDataPath,
+                                      const std::string& link) {
     std::string escaped = Platform::Text::Replace(link, "?", "%3F");
     escaped = Platform::Text::Replace(escaped, "=", "%3D");
     escaped = Platform::Text::Replace(escaped, "&", "%26");

@@ -21,9 +21,10 @@ std::string NamingHash(std::string_view key, std::string_view input) {
              &length) == nullptr) {
         throw Platform::InvalidOperationException("HMAC-SHA256 failed");
     }
-    std::string name = Platform::Net::Base64Encode(
-        std::string_view(reinterpret_cast<const char*>(mac.data()), length));
-    std::replace_if(name.begin(), name.end(), [](char c) { return c == '/' || c == '+' || c == '='; }, '_');
+    std::string name =
+        Platform::Net::Base64Encode(std::string_view(reinterpret_cast<const char*>(mac.data()), length));
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == '/' || c == '+' || c == '='; }, '_');
     return name;
 }
 

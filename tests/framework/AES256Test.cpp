@@ -26,14 +26,16 @@ constexpr KnownAnswer KNOWN_ANSWERS[] = {
      "24N1d9de7++LiFhejBFhEMecRtuyo9YiV5GQXE5Zhqo="},
     {"k3y-of-thirty-two-bytes-for-test", "iv-of-exactly-thirty-two-bytes!!", "hello",
      "WFVTudKRVNp3LANfjj4iN6zA+Sj2XKFLWgF0Zuu1OsE="},
-    {"k3y-of-thirty-two-bytes-for-test", "iv-of-exactly-thirty-two-bytes!!", "0123456789abcdef0123456789abcdef",
+    {"k3y-of-thirty-two-bytes-for-test", "iv-of-exactly-thirty-two-bytes!!",
+     "0123456789abcdef0123456789abcdef",
      "ooYRwtkddet42wqXAuvEwxB9aStzxRGTJCMomyawz6Y6hp1WQOigpfqGtu48orWuqOMIq0wQUgRbBktaS2NGGg=="},
     {"twenty-four-byte-key-abc", "iv-of-exactly-thirty-two-bytes!!",
      "The quick brown fox jumps over the lazy dog, twice over.",
      "HUkm76AH9ICZHPaguPTfGGIj2gQ/2IJoUHnmLZTFD98corqZgsTOznMCJ2nrzWrjl6yR1RY2TLxKLtgzFyJe/g=="},
     {"sixteen-byte-key", "iv-of-exactly-thirty-two-bytes!!", "日本語のテキスト",
      "LG6kzZjvxhFEhNRrqXOdF5B+MxTAgisdL52GUQmKiaE="},
-    {"sixteen-byte-key", "iv-of-exactly-thirty-two-bytes!!", "a", "puuIW2uFzF46XC0FSho0k5oLwkwWXGX6u93rk04uosI="},
+    {"sixteen-byte-key", "iv-of-exactly-thirty-two-bytes!!", "a",
+     "puuIW2uFzF46XC0FSho0k5oLwkwWXGX6u93rk04uosI="},
 };
 
 TEST(AES256Test, MatchesKnownAnswersBothWays) {
@@ -59,7 +61,8 @@ TEST(AES256Test, RefusesKeysAndVectorsOfTheWrongLength) {
     EXPECT_THROW(AES256("twenty-byte-key-abcde", "iv-of-exactly-thirty-two-bytes!!"),
                  Platform::ArgumentException);
     // Lengths count UTF-8 bytes: eleven three-byte characters are 33 bytes.
-    EXPECT_THROW(AES256("k3y-of-thirty-two-bytes-for-test", "ああああああああああア"), Platform::ArgumentException);
+    EXPECT_THROW(AES256("k3y-of-thirty-two-bytes-for-test", "ああああああああああア"),
+                 Platform::ArgumentException);
 }
 
 TEST(AES256Test, RefusesCiphertextsItCannotHaveMade) {

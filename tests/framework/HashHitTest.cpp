@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/Kestro.h"
 #include "framework/Persistence/Files/FilePersistence.h"
 #include "framework/Persistence/HashHit/HashHit.h"
 #include "framework/Persistence/NamingHash.h"
-#include "framework/Kestro.h"
 #include "platform/engine/HeadlessHost.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/framework/KestroTestGuard.h"
@@ -28,7 +28,8 @@ public:
     // Runs one CacheHashes to its end; answers the frames it yielded, or -1 when it never succeeded.
     int Cache(HashHit& hashHit, const Items& items, const std::string& domain = "names") {
         bool succeeded = false;
-        auto routine = hashHit.CacheHashes(domain, items, [&] { succeeded = true; }, nullptr);
+        auto routine = hashHit.CacheHashes(
+            domain, items, [&] { succeeded = true; }, nullptr);
         int frames = 0;
         while (routine.MoveNext()) {
             EXPECT_FALSE(succeeded) << "succeeded before the last step";
@@ -155,7 +156,8 @@ TEST(KestroHashHitTest, TheFrameworksStoreWritesOnItsDispatcherAndAnswersAtOnce)
     VRDA::Tests::Support::KestroTestGuard guard;
     bool succeeded = false;
 
-    Kestro::Persist_CacheHashes("names", {"apple", "avocado", "banana"}, [&] { succeeded = true; }, nullptr);
+    Kestro::Persist_CacheHashes(
+        "names", {"apple", "avocado", "banana"}, [&] { succeeded = true; }, nullptr);
     EXPECT_FALSE(succeeded);
     host.RunUntil([&] { return succeeded; }, 10);
 

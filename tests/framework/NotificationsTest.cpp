@@ -46,8 +46,8 @@ TEST(NotificationsTest, ReadsTheQueryOfALinkToItsName) {
 TEST(NotificationsTest, ALinkLeftInTheHandOverFileIsDeliveredOnceAtRegistration) {
     VRDA::Tests::Support::TempDirectory folder;
     std::vector<std::string> registered;
-    Notifications notifications([&](const std::string& kind, Notifications::Handler) { registered.push_back(kind); },
-                                folder.Path());
+    Notifications notifications(
+        [&](const std::string& kind, Notifications::Handler) { registered.push_back(kind); }, folder.Path());
     notifications.Debug_WriteURLScheme("app://open?id=7&from=mail");
     std::ifstream in(folder / "URLSchemeFile");
     std::stringstream written;
@@ -55,11 +55,13 @@ TEST(NotificationsTest, ALinkLeftInTheHandOverFileIsDeliveredOnceAtRegistration)
     EXPECT_EQ(written.str(), "app://open%3Fid%3D7%26from%3Dmail\n");
 
     std::vector<Pairs> received;
-    notifications.SetURLSchemeReceiver([&](const Notifications::Parameters& p) { received.push_back(PairsOf(p)); });
+    notifications.SetURLSchemeReceiver(
+        [&](const Notifications::Parameters& p) { received.push_back(PairsOf(p)); });
     EXPECT_EQ(received, (std::vector<Pairs>{{{"id", "7"}, {"from", "mail\n"}}}));
     EXPECT_FALSE(fs::exists(folder / "URLSchemeFile"));
 
-    notifications.SetURLSchemeReceiver([&](const Notifications::Parameters& p) { received.push_back(PairsOf(p)); });
+    notifications.SetURLSchemeReceiver(
+        [&](const Notifications::Parameters& p) { received.push_back(PairsOf(p)); });
     EXPECT_EQ(received.size(), 1u);
     EXPECT_EQ(registered, (std::vector<std::string>{"URLScheme", "URLScheme"}));
 }

@@ -48,6 +48,8 @@ UdpReceiver::~UdpReceiver() {
 }
 
 void UdpReceiver::ContinueReceive(Receiver receiver, IPEndPoint endPoint) {
+    // Held while the thread handle is stored: a receiver that closes from its first datagram reads it.
+    std::lock_guard lock(lockObj);
     m_thread = std::thread([this, receiver = std::move(receiver), endPoint = std::move(endPoint)]() mutable {
         for (;;) {
             std::array<pollfd, 2> waits{{{udp.Descriptor(), POLLIN, 0}, {m_wake, POLLIN, 0}}};

@@ -71,8 +71,9 @@ std::string AES256::Decrypt(const std::string& encStr) const {
     }
     const auto padding = static_cast<std::uint8_t>(plain.back());
     const bool wellPadded = padding >= 1 && padding <= Rijndael::BLOCK_BYTES &&
-                            std::all_of(plain.end() - padding, plain.end(),
-                                        [padding](char c) { return static_cast<std::uint8_t>(c) == padding; });
+                            std::all_of(plain.end() - padding, plain.end(), [padding](char c) {
+                                return static_cast<std::uint8_t>(c) == padding;
+                            });
     if (!wellPadded) {
         throw CryptographicException("Padding is invalid and cannot be removed.");
     }

@@ -92,8 +92,8 @@ void ShiftRows(Rijndael::Block& state, bool inverse) {
 }
 
 void MixColumns(Rijndael::Block& state, bool inverse) {
-    const std::array<Byte, 4> coefficients = inverse ? std::array<Byte, 4>{0x0e, 0x0b, 0x0d, 0x09}
-                                                     : std::array<Byte, 4>{0x02, 0x03, 0x01, 0x01};
+    const std::array<Byte, 4> coefficients =
+        inverse ? std::array<Byte, 4>{0x0e, 0x0b, 0x0d, 0x09} : std::array<Byte, 4>{0x02, 0x03, 0x01, 0x01};
     for (int column = 0; column < static_cast<int>(Rijndael::BLOCK_BYTES / 4); ++column) {
         std::array<Byte, 4> in{};
         for (int row = 0; row < 4; ++row) {
@@ -134,7 +134,8 @@ Rijndael::Rijndael(std::span<const std::uint8_t> key) {
     for (std::size_t i = keyWords; i < totalWords; ++i) {
         std::array<Byte, 4> word = words[i - 1];
         if (i % keyWords == 0) {
-            word = {static_cast<Byte>(box[word[1]] ^ roundConstant), box[word[2]], box[word[3]], box[word[0]]};
+            word = {static_cast<Byte>(box[word[1]] ^ roundConstant), box[word[2]], box[word[3]],
+                    box[word[0]]};
             roundConstant = XTime(roundConstant);
         } else if (keyWords > 6 && i % keyWords == 4) {
             word = {box[word[0]], box[word[1]], box[word[2]], box[word[3]]};

@@ -67,7 +67,8 @@ std::vector<Group> GroupByFirstCharacter(const std::vector<std::string>& items) 
             continue;
         }
         const char32_t first = HashHit::FirstCharacter(item);
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.character == first; });
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.character == first; });
         if (group == groups.end()) {
             groups.push_back({first, {}});
             group = groups.end() - 1;
@@ -83,7 +84,8 @@ bool IsSafeDomain(const std::string& domain) {
     if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) {
         return false;
     }
-    return std::none_of(path.begin(), path.end(), [](const std::filesystem::path& part) { return part == ".."; });
+    return std::none_of(path.begin(), path.end(),
+                        [](const std::filesystem::path& part) { return part == ".."; });
 }
 
 std::string FileName(const std::string& fullPath) {

@@ -20,8 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 int DefaultPort(const std::string& scheme) {
-    static const std::map<std::string, int> PORTS = {{"http", 80}, {"https", 443}, {"ws", 80}, {"wss", 443},
-                                                     {"ftp", 21}};
+    static const std::map<std::string, int> PORTS = {
+        {"http", 80}, {"https", 443}, {"ws", 80}, {"wss", 443}, {"ftp", 21}};
     const auto found = PORTS.find(scheme);
     return found == PORTS.end() ? -1 : found->second;
 }
@@ -166,9 +166,9 @@ Platform::Engine::Routine URLCache::LoadFromURLAs(std::string storePath, std::st
         }
         co_return;
     }
-    Platform::Engine::Routine loading = Load(url, names->urlWithoutHash, names->hashSource, storePath,
-                                             std::move(bytesToTConverter), std::move(onLoaded),
-                                             std::move(onLoadFailed), std::move(requestHeader));
+    Platform::Engine::Routine loading =
+        Load(url, names->urlWithoutHash, names->hashSource, storePath, std::move(bytesToTConverter),
+             std::move(onLoaded), std::move(onLoadFailed), std::move(requestHeader));
     co_yield std::move(loading);
 }
 
@@ -183,9 +183,9 @@ Platform::Engine::Routine URLCache::LoadFromURLAs(std::string storePath, std::st
         }
         co_return;
     }
-    Platform::Engine::Routine loading = Load(url, names->urlWithoutHash, names->hashSource, storePath,
-                                             std::move(bytesToTConverter), std::move(onLoaded),
-                                             std::move(onLoadFailed), std::move(requestHeader));
+    Platform::Engine::Routine loading =
+        Load(url, names->urlWithoutHash, names->hashSource, storePath, std::move(bytesToTConverter),
+             std::move(onLoaded), std::move(onLoadFailed), std::move(requestHeader));
     co_yield std::move(loading);
 }
 
@@ -238,7 +238,8 @@ Platform::Engine::Routine URLCache::Load(std::string url, std::string pathWithou
         }
         const fs::path folder = fs::path(filePersist.BasePath()) / folderPath;
         filePersist.CreateDirectory(folder.string());
-        Platform::Engine::Routine downloading = Download(url, (folder / fileName).string(), requestHeader, download);
+        Platform::Engine::Routine downloading =
+            Download(url, (folder / fileName).string(), requestHeader, download);
         co_yield std::move(downloading);
     }
     if (download->failed) {
@@ -263,7 +264,8 @@ Platform::Engine::Routine URLCache::Load(std::string url, std::string pathWithou
             outcome->reason = reason;
             outcome->done = true;
         });
-    Platform::Engine::YieldInstruction reading = Platform::Engine::Wait::Until([outcome] { return outcome->Done(); });
+    Platform::Engine::YieldInstruction reading =
+        Platform::Engine::Wait::Until([outcome] { return outcome->Done(); });
     co_yield std::move(reading);
 
     std::any object;
@@ -318,8 +320,8 @@ Platform::Engine::Routine URLCache::Download(std::string url, std::string file, 
         outcome->status = static_cast<int>(response.statusCode);
         outcome->failed = response.isNetworkError || response.IsHttpError();
         outcome->error = !response.error.empty() ? response.error
-                         : outcome->failed         ? "HTTP/1.1 " + std::to_string(outcome->status)
-                                                   : std::string();
+                         : outcome->failed       ? "HTTP/1.1 " + std::to_string(outcome->status)
+                                                 : std::string();
     } catch (...) {
         outcome->failed = true;
         outcome->error = Platform::DescribeException(std::current_exception());

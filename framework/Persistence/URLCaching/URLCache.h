@@ -47,9 +47,9 @@ public:
     explicit URLCache(Files::FilePersistence& fp);
 
     // A url that is not an absolute URL with a host fails with code 0.
-    Platform::Engine::Routine LoadFromURLAs(std::string storePath, std::string url, Converter bytesToTConverter,
-                                            LoadedAction onLoaded, FailedAction onLoadFailed,
-                                            Headers requestHeader = nullptr);
+    Platform::Engine::Routine LoadFromURLAs(std::string storePath, std::string url,
+                                            Converter bytesToTConverter, LoadedAction onLoaded,
+                                            FailedAction onLoadFailed, Headers requestHeader = nullptr);
     // Named after key (with "https://" put in front when it lacks it); the download goes to url.
     Platform::Engine::Routine LoadFromURLAs(std::string storePath, std::string key, std::string url,
                                             Converter bytesToTConverter, LoadedAction onLoaded,
