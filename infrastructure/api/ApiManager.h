@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstddef>
+
+#include "infrastructure/api/LazyFacade.h"
+
+namespace VRDA::Infrastructure::Api {
+
+class IAlbumApi;
+class IAssetApi;
+class ICardApi;
+class IDownloadApi;
+class IEventApi;
+class IExchangeApi;
+class IFightApi;
+class IFighterApi;
+class IGachaApi;
+class IItemApi;
+class IMissionApi;
+class IMusicApi;
+class IMypageApi;
+class IPresentBoxApi;
+class ISettingApi;
+class IShopApi;
+class ISnsApi;
+class IStoryApi;
+class ISystemApi;
+class ITeamApi;
+class ITitleApi;
+class ITrainingApi;
+class ITransferApi;
+class ITutorialApi;
+class IUserApi;
+class IWebApi;
+
+// The one place the facades are obtained: a property per feature, each made on its first read and
+// the same object for the life of the registry. The scene-facing API manager owns the one registry
+// of the process. Which class serves an interface is fixed here: the framework-based asset and
+// download facades, the built-in exchange, and the messenger twice (online and offline).
+class ApiManager {
+public:
+    ApiManager();
+    ~ApiManager();
+    ApiManager(const ApiManager&) = delete;
+    ApiManager& operator=(const ApiManager&) = delete;
+
+    ISystemApi& SystemApi() { return m_systemApi.Get(); }
+    IUserApi& UserApi() { return m_userApi.Get(); }
+    IAssetApi& AssetApi() { return m_assetApi.Get(); }
+    ICardApi& CardApi() { return m_cardApi.Get(); }
+    IFightApi& FightApi() { return m_fightApi.Get(); }
+    IFighterApi& FighterApi() { return m_fighterApi.Get(); }
+    IGachaApi& GachaApi() { return m_gachaApi.Get(); }
+    IItemApi& ItemApi() { return m_itemApi.Get(); }
+    IMusicApi& MusicApi() { return m_musicApi.Get(); }
+    ISettingApi& SettingApi() { return m_settingApi.Get(); }
+    IShopApi& ShopApi() { return m_shopApi.Get(); }
+    IStoryApi& StoryApi() { return m_storyApi.Get(); }
+    ITeamApi& TeamApi() { return m_teamApi.Get(); }
+    ITrainingApi& TrainingApi() { return m_trainingApi.Get(); }
+    IAlbumApi& AlbumApi() { return m_albumApi.Get(); }
+    IExchangeApi& ExchangeApi() { return m_exchangeApi.Get(); }
+    IMypageApi& MypageApi() { return m_mypageApi.Get(); }
+    IMissionApi& MissionApi() { return m_missionApi.Get(); }
+    IPresentBoxApi& PresentBoxApi() { return m_presentBoxApi.Get(); }
+    IEventApi& EventApi() { return m_eventApi.Get(); }
+    ISnsApi& SnsApi() { return m_snsApi.Get(); }
+    ISnsApi& LoadingSnsApi() { return m_loadingSnsApi.Get(); }
+    ITutorialApi& TutorialApi() { return m_tutorialApi.Get(); }
+    IWebApi& WebApi() { return m_webApi.Get(); }
+    ITransferApi& TransferApi() { return m_transferApi.Get(); }
+    IDownloadApi& DownloadApi() { return m_downloadApi.Get(); }
+    ITitleApi& TitleApi() { return m_titleApi.Get(); }
+
+    // How many facades exist so far (none before the first read of a property).
+    std::size_t CreatedCount() const noexcept;
+
+private:
+    LazyFacade<ISystemApi> m_systemApi;
+    LazyFacade<IUserApi> m_userApi;
+    LazyFacade<IAssetApi> m_assetApi;
+    LazyFacade<ICardApi> m_cardApi;
+    LazyFacade<IFightApi> m_fightApi;
+    LazyFacade<IFighterApi> m_fighterApi;
+    LazyFacade<IGachaApi> m_gachaApi;
+    LazyFacade<IItemApi> m_itemApi;
+    LazyFacade<IMusicApi> m_musicApi;
+    LazyFacade<ISettingApi> m_settingApi;
+    LazyFacade<IShopApi> m_shopApi;
+    LazyFacade<IStoryApi> m_storyApi;
+    LazyFacade<ITeamApi> m_teamApi;
+    LazyFacade<ITrainingApi> m_trainingApi;
+    LazyFacade<IAlbumApi> m_albumApi;
+    LazyFacade<IExchangeApi> m_exchangeApi;
+    LazyFacade<IMypageApi> m_mypageApi;
+    LazyFacade<IMissionApi> m_missionApi;
+    LazyFacade<IPresentBoxApi> m_presentBoxApi;
+    LazyFacade<IEventApi> m_eventApi;
+    LazyFacade<ISnsApi> m_snsApi;
+    LazyFacade<ISnsApi> m_loadingSnsApi;
+    LazyFacade<ITutorialApi> m_tutorialApi;
+    LazyFacade<IWebApi> m_webApi;
+    LazyFacade<ITransferApi> m_transferApi;
+    LazyFacade<IDownloadApi> m_downloadApi;
+    LazyFacade<ITitleApi> m_titleApi;
+};
+
+}  // namespace VRDA::Infrastructure::Api
