@@ -1174,7 +1174,7 @@ INSERT INTO m_mypage_banner (mypage_banner_id, mypage_banner_type, transition_id
   (1, 1, 2, '', 1, '2024-01-01 00:00:00', '2034-12-31 23:59:59', 'banner_gacha_0002'),
   (2, 3, 1, '', 2, '2024-01-01 00:00:00', '2034-12-31 23:59:59', 'banner_event_0001'),
   (3, 4, 1, '', 3, '2024-01-01 00:00:00', '2034-12-31 23:59:59', 'banner_campaign_0001'),
-  (4, 0, 0, '/content/news/welcome', 4, '2019-01-01 00:00:00', '9999-12-31 23:59:59', 'banner_news');
+  (4, 4, 0, '/content/news/welcome', 4, '2019-01-01 00:00:00', '9999-12-31 23:59:59', 'banner_news');
 
 -- Ranks 1 to 100: rank r covers 20*(r-1)*r to 20*r*(r+1)-1 experience; both ends belong to the rank.
 INSERT INTO m_user_rank (rank, min_exp, max_exp)

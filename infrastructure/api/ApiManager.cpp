@@ -72,6 +72,114 @@ ApiManager::ApiManager()
 
 ApiManager::~ApiManager() = default;
 
+ISystemApi& ApiManager::SystemApi() {
+    return m_systemApi.Get();
+}
+
+IUserApi& ApiManager::UserApi() {
+    return m_userApi.Get();
+}
+
+IAssetApi& ApiManager::AssetApi() {
+    return m_assetApi.Get();
+}
+
+ICardApi& ApiManager::CardApi() {
+    return m_cardApi.Get();
+}
+
+IFightApi& ApiManager::FightApi() {
+    return m_fightApi.Get();
+}
+
+IFighterApi& ApiManager::FighterApi() {
+    return m_fighterApi.Get();
+}
+
+IGachaApi& ApiManager::GachaApi() {
+    return m_gachaApi.Get();
+}
+
+IItemApi& ApiManager::ItemApi() {
+    return m_itemApi.Get();
+}
+
+IMusicApi& ApiManager::MusicApi() {
+    return m_musicApi.Get();
+}
+
+ISettingApi& ApiManager::SettingApi() {
+    return m_settingApi.Get();
+}
+
+IShopApi& ApiManager::ShopApi() {
+    return m_shopApi.Get();
+}
+
+IStoryApi& ApiManager::StoryApi() {
+    return m_storyApi.Get();
+}
+
+ITeamApi& ApiManager::TeamApi() {
+    return m_teamApi.Get();
+}
+
+ITrainingApi& ApiManager::TrainingApi() {
+    return m_trainingApi.Get();
+}
+
+IAlbumApi& ApiManager::AlbumApi() {
+    return m_albumApi.Get();
+}
+
+IExchangeApi& ApiManager::ExchangeApi() {
+    return m_exchangeApi.Get();
+}
+
+IMypageApi& ApiManager::MypageApi() {
+    return m_mypageApi.Get();
+}
+
+IMissionApi& ApiManager::MissionApi() {
+    return m_missionApi.Get();
+}
+
+IPresentBoxApi& ApiManager::PresentBoxApi() {
+    return m_presentBoxApi.Get();
+}
+
+IEventApi& ApiManager::EventApi() {
+    return m_eventApi.Get();
+}
+
+ISnsApi& ApiManager::SnsApi() {
+    return m_snsApi.Get();
+}
+
+ISnsApi& ApiManager::LoadingSnsApi() {
+    return m_loadingSnsApi.Get();
+}
+
+ITutorialApi& ApiManager::TutorialApi() {
+    return m_tutorialApi.Get();
+}
+
+IWebApi& ApiManager::WebApi() {
+    return m_webApi.Get();
+}
+
+ITransferApi& ApiManager::TransferApi() {
+    return m_transferApi.Get();
+}
+
+IDownloadApi& ApiManager::DownloadApi() {
+    return m_downloadApi.Get();
+}
+
+ITitleApi& ApiManager::TitleApi() {
+    return m_titleApi.Get();
+}
+
 std::size_t ApiManager::CreatedCount() const noexcept {
     std::size_t count = 0;
     count += m_systemApi.IsCreated() ? 1 : 0;

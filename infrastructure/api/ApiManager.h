@@ -44,33 +44,33 @@ public:
     ApiManager(const ApiManager&) = delete;
     ApiManager& operator=(const ApiManager&) = delete;
 
-    ISystemApi& SystemApi() { return m_systemApi.Get(); }
-    IUserApi& UserApi() { return m_userApi.Get(); }
-    IAssetApi& AssetApi() { return m_assetApi.Get(); }
-    ICardApi& CardApi() { return m_cardApi.Get(); }
-    IFightApi& FightApi() { return m_fightApi.Get(); }
-    IFighterApi& FighterApi() { return m_fighterApi.Get(); }
-    IGachaApi& GachaApi() { return m_gachaApi.Get(); }
-    IItemApi& ItemApi() { return m_itemApi.Get(); }
-    IMusicApi& MusicApi() { return m_musicApi.Get(); }
-    ISettingApi& SettingApi() { return m_settingApi.Get(); }
-    IShopApi& ShopApi() { return m_shopApi.Get(); }
-    IStoryApi& StoryApi() { return m_storyApi.Get(); }
-    ITeamApi& TeamApi() { return m_teamApi.Get(); }
-    ITrainingApi& TrainingApi() { return m_trainingApi.Get(); }
-    IAlbumApi& AlbumApi() { return m_albumApi.Get(); }
-    IExchangeApi& ExchangeApi() { return m_exchangeApi.Get(); }
-    IMypageApi& MypageApi() { return m_mypageApi.Get(); }
-    IMissionApi& MissionApi() { return m_missionApi.Get(); }
-    IPresentBoxApi& PresentBoxApi() { return m_presentBoxApi.Get(); }
-    IEventApi& EventApi() { return m_eventApi.Get(); }
-    ISnsApi& SnsApi() { return m_snsApi.Get(); }
-    ISnsApi& LoadingSnsApi() { return m_loadingSnsApi.Get(); }
-    ITutorialApi& TutorialApi() { return m_tutorialApi.Get(); }
-    IWebApi& WebApi() { return m_webApi.Get(); }
-    ITransferApi& TransferApi() { return m_transferApi.Get(); }
-    IDownloadApi& DownloadApi() { return m_downloadApi.Get(); }
-    ITitleApi& TitleApi() { return m_titleApi.Get(); }
+    ISystemApi& SystemApi();
+    IUserApi& UserApi();
+    IAssetApi& AssetApi();
+    ICardApi& CardApi();
+    IFightApi& FightApi();
+    IFighterApi& FighterApi();
+    IGachaApi& GachaApi();
+    IItemApi& ItemApi();
+    IMusicApi& MusicApi();
+    ISettingApi& SettingApi();
+    IShopApi& ShopApi();
+    IStoryApi& StoryApi();
+    ITeamApi& TeamApi();
+    ITrainingApi& TrainingApi();
+    IAlbumApi& AlbumApi();
+    IExchangeApi& ExchangeApi();
+    IMypageApi& MypageApi();
+    IMissionApi& MissionApi();
+    IPresentBoxApi& PresentBoxApi();
+    IEventApi& EventApi();
+    ISnsApi& SnsApi();
+    ISnsApi& LoadingSnsApi();
+    ITutorialApi& TutorialApi();
+    IWebApi& WebApi();
+    ITransferApi& TransferApi();
+    IDownloadApi& DownloadApi();
+    ITitleApi& TitleApi();
 
     // How many facades exist so far (none before the first read of a property).
     std::size_t CreatedCount() const noexcept;
