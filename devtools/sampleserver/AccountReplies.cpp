@@ -38,6 +38,7 @@ Reply CreateUser(Call& call) {
     Player player;
     player.userId = RandomHex(16);
     player.authKey = RandomHex(32);
+    player.createdAt = call.now;
     player.tpFullAt = call.now;
     player.fpFullAt = call.now;
     player.freeCrystal = STARTING_FREE_CRYSTAL;

@@ -1,6 +1,7 @@
-// The header: experience, gauges, crystals and fight stars.
+// The header (experience, gauges, crystals and fight stars), the profile and the player's name.
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/Gauges.h"
+#include "devtools/sampleserver/ServerClock.h"
 #include "infrastructure/net/endpoint/User.h"
 #include "infrastructure/protocol/User/UserFormatters.h"
 
@@ -9,6 +10,9 @@ namespace {
 
 namespace Protocol = Infrastructure::Networking::API::Protocol::User;
 namespace EndPoint = Infrastructure::Networking::API::EndPoint;
+
+// The client limits names by characters; the server only keeps them bounded.
+constexpr std::size_t MAX_NAME_BYTES = 64;
 
 Reply Header(Call& call) {
     const Player& player = call.Signed();
@@ -26,10 +30,39 @@ Reply Header(Call& call) {
     return Reply::Json(reply);
 }
 
+Reply Profile(Call& call) {
+    const Player& player = call.Signed();
+    Protocol::UserProfileGetResponse reply;
+    reply.User.UserHash = player.userId;
+    reply.User.PlayerName = player.name;
+    reply.User.CreateAt = ServerClock::WallTime(player.createdAt);
+    reply.TotalLoginDays = player.loginDays;
+    reply.TotalExp = static_cast<std::int32_t>(player.exp);
+    const auto cards = call.store.Cards(player.userId);
+    if (!cards.empty()) {
+        reply.LeaderCard.CardId = cards.front().cardId;
+    }
+    return Reply::Json(reply);
+}
+
+Reply Rename(Call& call) {
+    const auto request = call.Read<Protocol::UserPlayerNamePostRequest>();
+    const std::string name = request.PlayerName.value_or("");
+    if (name.empty() || name.size() > MAX_NAME_BYTES) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST, "a player name must be 1 to 64 bytes");
+    }
+    call.Signed().name = name;
+    Protocol::UserPlayerNamePostResponse reply;
+    reply.PlayerName = name;
+    return Reply::Json(reply);
+}
+
 }  // namespace
 
 void AddHeaderReplies(GameApi& api) {
     api.Get(EndPoint::User::Header, Header);
+    api.Get(EndPoint::User::Profile, Profile);
+    api.Post(EndPoint::User::PlayerName, Rename);
 }
 
 }  // namespace VRDA::DevTools::SampleServer

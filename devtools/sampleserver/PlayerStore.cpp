@@ -16,7 +16,7 @@ CREATE TABLE IF NOT EXISTS players (
   tp_full_at INTEGER NOT NULL, tp_overflow INTEGER NOT NULL, fp_full_at INTEGER NOT NULL,
   fp_overflow INTEGER NOT NULL, free_crystal INTEGER NOT NULL, paid_crystal INTEGER NOT NULL,
   fight_star INTEGER NOT NULL, tutorial_read INTEGER NOT NULL, bonus_day INTEGER NOT NULL,
-  login_days INTEGER NOT NULL, card_capacity INTEGER NOT NULL);
+  login_days INTEGER NOT NULL, card_capacity INTEGER NOT NULL, created_at INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS cards (
   serial INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, card_id INTEGER NOT NULL,
   level INTEGER NOT NULL, exp INTEGER NOT NULL, obtained_at INTEGER NOT NULL);
@@ -39,7 +39,7 @@ CREATE TABLE IF NOT EXISTS fights (
 
 constexpr const char* PLAYER_COLUMNS =
     "user_id, auth_key, name, exp, tp_full_at, tp_overflow, fp_full_at, fp_overflow, free_crystal, "
-    "paid_crystal, fight_star, tutorial_read, bonus_day, login_days, card_capacity";
+    "paid_crystal, fight_star, tutorial_read, bonus_day, login_days, card_capacity, created_at";
 
 // The file exists owner-only before SQLite opens it; its journal takes the same mode.
 void CreateOwnerOnly(const std::filesystem::path& file) {
@@ -66,7 +66,8 @@ void BindPlayer(Platform::Sqlite::Statement& statement, const Player& player) {
         .Bind(12, static_cast<std::int32_t>(player.tutorialRead ? 1 : 0))
         .Bind(13, player.bonusDay)
         .Bind(14, player.loginDays)
-        .Bind(15, player.cardCapacity);
+        .Bind(15, player.cardCapacity)
+        .Bind(16, player.createdAt);
 }
 
 }  // namespace
@@ -100,12 +101,13 @@ std::optional<Player> PlayerStore::Find(const std::string& userId) {
     player.bonusDay = statement.GetInt64(12);
     player.loginDays = statement.GetInt32(13);
     player.cardCapacity = statement.GetInt32(14);
+    player.createdAt = statement.GetInt64(15);
     return player;
 }
 
 void PlayerStore::Insert(const Player& player) {
     auto statement = m_db->Prepare(std::string("INSERT INTO players (") + PLAYER_COLUMNS +
-                                   ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)");
+                                   ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)");
     BindPlayer(statement, player);
     statement.Run();
 }
@@ -114,7 +116,8 @@ void PlayerStore::Update(const Player& player) {
     auto statement = m_db->Prepare(
         "UPDATE players SET auth_key = ?2, name = ?3, exp = ?4, tp_full_at = ?5, tp_overflow = ?6, "
         "fp_full_at = ?7, fp_overflow = ?8, free_crystal = ?9, paid_crystal = ?10, fight_star = ?11, "
-        "tutorial_read = ?12, bonus_day = ?13, login_days = ?14, card_capacity = ?15 WHERE user_id = ?1");
+        "tutorial_read = ?12, bonus_day = ?13, login_days = ?14, card_capacity = ?15, created_at = ?16 "
+        "WHERE user_id = ?1");
     BindPlayer(statement, player);
     statement.Run();
 }

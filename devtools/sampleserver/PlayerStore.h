@@ -30,6 +30,7 @@ struct Player {
     std::int64_t bonusDay = 0;
     std::int32_t loginDays = 0;
     std::int32_t cardCapacity = 0;
+    std::int64_t createdAt = 0;
 };
 
 // An owned card.

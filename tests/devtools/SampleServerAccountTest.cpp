@@ -51,6 +51,20 @@ TEST_F(SampleServerAccountTest, ACreatedPlayerLogsInAndReadsItsHeaderWithTheSave
     EXPECT_EQ(log[2].path, "/info/header");
 }
 
+TEST_F(SampleServerAccountTest, ARenameShowsInTheNextProfile) {
+    CreateAndLogIn();
+    auto& players = PlayerRepository::Instance();
+    const auto renamed = Await(players.RenamePlayer(Domain::Player::Name("Ayumi")));
+    ASSERT_TRUE(renamed.IsSuccess()) << renamed.AsFailure()->ErrorCode().Value();
+    const auto profile = Await(players.GetUserInfo());
+    ASSERT_TRUE(profile.IsSuccess()) << profile.AsFailure()->ErrorCode().Value();
+    EXPECT_EQ(profile.AsSuccess()->Result()->Name().Value(), "Ayumi");
+    EXPECT_EQ(profile.AsSuccess()->Result()->UserHash().Value(), *Stored().UserHash);
+    // A name of nothing is refused and the stored one stays.
+    EXPECT_TRUE(Await(players.RenamePlayer(Domain::Player::Name(""))).IsFailure());
+    EXPECT_EQ(server.WithState([&](PlayerStore& store) { return store.Find(*Stored().UserHash)->name; }), "Ayumi");
+}
+
 TEST_F(SampleServerAccountTest, TheClientsGameClockFollowsTheServersDate) {
     // 2020-01-02 03:04:05 UTC, noon past four in Tokyo.
     server.Clock().Fix(1577934245000);
