@@ -97,7 +97,8 @@ TEST_F(InfoViewTest, ShowsThePageAsRichTextUnderContentAsTallAsItsText) {
     EXPECT_GT(view.GetRectTransform()->SizeDelta().y, 0);
     EXPECT_EQ(view.GetRectTransform()->SizeDelta().y, text->PreferredHeight());
     // The request went out through the framework's header hook.
-    const auto* hooked = web->LastRequest().headers.Find("X-Hooked");
+    const auto request = web->LastRequest();
+    const auto* hooked = request.headers.Find("X-Hooked");
     ASSERT_NE(hooked, nullptr);
     EXPECT_EQ(*hooked, "GET");
 }

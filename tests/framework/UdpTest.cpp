@@ -15,6 +15,7 @@
 #include "framework/Connections/Udp/DatagramSocket.h"
 #include "framework/Connections/Udp/UdpReceiver.h"
 #include "framework/Connections/Udp/UdpSender.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "tests/support/db/TempDirectory.h"
