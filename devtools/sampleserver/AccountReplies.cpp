@@ -4,8 +4,8 @@
 
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/Rewards.h"
-#include "devtools/sampleserver/Stories.h"
 #include "devtools/sampleserver/SampleServer.h"
+#include "devtools/sampleserver/Stories.h"
 #include "domain/player/GaugeExt.h"
 #include "infrastructure/db/master/ConfigKeys.h"
 #include "infrastructure/net/endpoint/Account.h"
@@ -43,8 +43,8 @@ Reply CreateUser(Call& call) {
     player.fpFullAt = call.now;
     player.freeCrystal = STARTING_FREE_CRYSTAL;
     player.tutorialRead = call.options.tutorialRead;
-    player.cardCapacity =
-        static_cast<std::int32_t>(call.world.ConfigNumber(Infrastructure::DB::Master::ConfigKeys::INIT_CARD_CAPACITY));
+    player.cardCapacity = static_cast<std::int32_t>(
+        call.world.ConfigNumber(Infrastructure::DB::Master::ConfigKeys::INIT_CARD_CAPACITY));
     call.store.Insert(player);
     Rewards::StartingCards(call, player.userId);
     Rewards::WelcomePresents(call, player.userId);

@@ -40,7 +40,8 @@ AssetBundleInfo PackDatabase(const fs::path& database, const std::string& name, 
     const fs::path folder = stage / name;
     fs::create_directories(folder);
     fs::copy_file(database, folder / (name + ".db"), fs::copy_options::overwrite_existing);
-    const Platform::Assets::PackedPackage packed = Platform::Assets::PackFolder(folder, name, outFolder / name);
+    const Platform::Assets::PackedPackage packed =
+        Platform::Assets::PackFolder(folder, name, outFolder / name);
     return AssetBundleInfo(packed.name, packed.assetNames, packed.dependencies, packed.digest.crc,
                            packed.digest.hash.ToString(), static_cast<std::int64_t>(packed.digest.size));
 }
@@ -55,7 +56,8 @@ ContentCatalog::ContentCatalog(const fs::path& builtFolder, const SampleWorld& w
         fs::create_directories(out);
         AssetBundleList list = AssetBundleList::FromJson(ReadFile(built / (identity + ".json")));
         for (const AssetBundleInfo& bundle : list.assetBundles) {
-            fs::copy_file(built / bundle.bundleName, out / bundle.bundleName, fs::copy_options::overwrite_existing);
+            fs::copy_file(built / bundle.bundleName, out / bundle.bundleName,
+                          fs::copy_options::overwrite_existing);
         }
         if (identity == "main_assets") {
             const fs::path stage = m_folder / "stage";

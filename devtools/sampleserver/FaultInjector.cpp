@@ -26,7 +26,8 @@ std::vector<std::string_view> Words(std::string_view text) {
             break;
         }
         const std::size_t end = text.find(' ', start);
-        words.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        words.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         at = end == std::string_view::npos ? text.size() : end;
     }
     return words;
@@ -65,18 +66,21 @@ std::optional<Fault> FaultInjector::Take(const std::string& method, const std::s
 void FaultInjector::InjectOption(std::string_view option) {
     std::vector<std::string_view> words = Words(option);
     if (words.size() < 3) {
-        throw Platform::ArgumentException("a fault option is METHOD PATH KIND[=VALUE] [xN]: " + std::string(option));
+        throw Platform::ArgumentException("a fault option is METHOD PATH KIND[=VALUE] [xN]: " +
+                                          std::string(option));
     }
     std::optional<int> times;
     const std::string_view last = words.back();
-    if (words.size() > 3 && last.size() > 1 && last[0] == 'x' && last.find_first_not_of("0123456789", 1) == std::string_view::npos) {
+    if (words.size() > 3 && last.size() > 1 && last[0] == 'x' &&
+        last.find_first_not_of("0123456789", 1) == std::string_view::npos) {
         times = static_cast<int>(Number(last.substr(1), option));
         words.pop_back();
     }
     const std::string_view kindWord = words[2];
     const std::size_t equals = kindWord.find('=');
     const std::string_view kind = kindWord.substr(0, equals);
-    std::string value = equals == std::string_view::npos ? std::string() : std::string(kindWord.substr(equals + 1));
+    std::string value =
+        equals == std::string_view::npos ? std::string() : std::string(kindWord.substr(equals + 1));
     for (std::size_t i = 3; i < words.size(); ++i) {
         value += ' ';
         value += words[i];
@@ -89,8 +93,9 @@ void FaultInjector::InjectOption(std::string_view option) {
         if (colon == std::string::npos) {
             throw Platform::ArgumentException("an error fault is error=STATUS:CODE: " + std::string(option));
         }
-        fault = Fault::Error(static_cast<int>(Number(std::string_view(value).substr(0, colon), option)),
-                             static_cast<std::int32_t>(Number(std::string_view(value).substr(colon + 1), option)));
+        fault = Fault::Error(
+            static_cast<int>(Number(std::string_view(value).substr(0, colon), option)),
+            static_cast<std::int32_t>(Number(std::string_view(value).substr(colon + 1), option)));
     } else if (kind == "delay") {
         fault = Fault::Delay(std::chrono::milliseconds(Number(value, option)));
     } else if (kind == "asset") {

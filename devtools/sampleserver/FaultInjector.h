@@ -32,9 +32,13 @@ struct Fault {
     static Fault Status(int status) { return {Kind::Status, status, 0, {}, {}}; }
     static Fault Error(int status, std::int32_t code) { return {Kind::ErrorCode, status, code, {}, {}}; }
     static Fault Delay(std::chrono::milliseconds delay) { return {Kind::Delay, 0, 0, delay, {}}; }
-    static Fault AssetUpdate(std::string require) { return {Kind::AssetUpdate, 426, 0, {}, std::move(require)}; }
+    static Fault AssetUpdate(std::string require) {
+        return {Kind::AssetUpdate, 426, 0, {}, std::move(require)};
+    }
     static Fault AppUpdate() { return {Kind::AppUpdate, 426, 0, {}, {}}; }
-    static Fault Maintenance(std::string message) { return {Kind::Maintenance, 503, 0, {}, std::move(message)}; }
+    static Fault Maintenance(std::string message) {
+        return {Kind::Maintenance, 503, 0, {}, std::move(message)};
+    }
     static Fault Drop() { return {Kind::Drop, 0, 0, {}, {}}; }
 };
 

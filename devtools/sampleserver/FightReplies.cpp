@@ -69,7 +69,8 @@ std::string HashKey() {
     return text;
 }
 
-Start::AttackPostResponse AttackOf(std::int32_t id, std::int32_t area, std::int32_t value, std::int32_t ratio) {
+Start::AttackPostResponse AttackOf(std::int32_t id, std::int32_t area, std::int32_t value,
+                                   std::int32_t ratio) {
     Start::AttackPostResponse attack;
     attack.AttackId = id;
     attack.EffectArea = area;
@@ -116,14 +117,16 @@ std::vector<Start::AllyPostResponse> Allies(Call& call) {
         ally.Attack.emplace();
         for (const auto& attack : attacks) {
             if (attack.FighterId == card->FighterId) {
-                ally.Attack->push_back(AttackOf(attack.AttackId, attack.EffectArea, attack.EffectValue, attack.Ratio));
+                ally.Attack->push_back(
+                    AttackOf(attack.AttackId, attack.EffectArea, attack.EffectValue, attack.Ratio));
             }
         }
         ally.PassiveSkills.emplace();
         ally.SpecialSkill = SpecialOf(1, 1, SPECIAL_SKILL_POWER);
         for (const auto& special : specials) {
             if (special.CardId == card->CardId) {
-                ally.SpecialSkill = SpecialOf(special.SpecialSkillId, special.EffectArea, SPECIAL_SKILL_POWER);
+                ally.SpecialSkill =
+                    SpecialOf(special.SpecialSkillId, special.EffectArea, SPECIAL_SKILL_POWER);
             }
         }
         allies.push_back(std::move(ally));
@@ -158,8 +161,8 @@ std::vector<Start::EnemyPostResponse> Enemies(const SampleWorld& world, std::int
         enemy.Attack.emplace();
         for (const auto& attack : attacks) {
             if (attack.EnemyId == status.EnemyId) {
-                enemy.Attack->push_back(
-                    AttackOf(attack.AttackId, attack.SpecialSkillEffectArea, attack.EffectValue, attack.Ratio));
+                enemy.Attack->push_back(AttackOf(attack.AttackId, attack.SpecialSkillEffectArea,
+                                                 attack.EffectValue, attack.Ratio));
             }
         }
         enemy.SpecialSkill =
@@ -178,8 +181,9 @@ Reply StartFight(Call& call) {
     Player& player = call.Signed();
     Start reply;
     reply.Allies = Allies(call);
-    Gauges::Spend(player.fpFullAt, player.fpOverflow, Gauges::FPMaximum(), Gauges::FPMillisecondsPerPoint(call.world),
-                  call.now, Domain::Player::FPConsume().Value(), RefusalCodes::NOT_ENOUGH_FP);
+    Gauges::Spend(player.fpFullAt, player.fpOverflow, Gauges::FPMaximum(),
+                  Gauges::FPMillisecondsPerPoint(call.world), call.now, Domain::Player::FPConsume().Value(),
+                  RefusalCodes::NOT_ENOUGH_FP);
     reply.BattleHashKey = HashKey();
     reply.BattleId = battle.BattleId;
     reply.Enemies = Enemies(call.world, battle.BattleId);

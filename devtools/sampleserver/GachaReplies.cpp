@@ -74,7 +74,8 @@ std::int32_t DrawCard(Platform::Sqlite::Database& db, std::int32_t rarityLotId, 
     }
     const int rarityIndex = Lottery::Pick(rarityWeights);
     if (rarityIndex < 0) {
-        throw Platform::InvalidOperationException("the rarity lot " + std::to_string(rarityLotId) + " is empty");
+        throw Platform::InvalidOperationException("the rarity lot " + std::to_string(rarityLotId) +
+                                                  " is empty");
     }
     const std::int32_t rarity = rarities[static_cast<std::size_t>(rarityIndex)].Rarity;
     const auto cards = Master::Card::Map().ReadAll(db);
@@ -93,8 +94,8 @@ std::int32_t DrawCard(Platform::Sqlite::Database& db, std::int32_t rarityLotId, 
     }
     const int picked = Lottery::Pick(weights);
     if (picked < 0) {
-        throw Platform::InvalidOperationException("the card lot " + std::to_string(cardLotId) + " has no card of rarity " +
-                                                  std::to_string(rarity));
+        throw Platform::InvalidOperationException("the card lot " + std::to_string(cardLotId) +
+                                                  " has no card of rarity " + std::to_string(rarity));
     }
     return ids[static_cast<std::size_t>(picked)];
 }
@@ -102,7 +103,8 @@ std::int32_t DrawCard(Platform::Sqlite::Database& db, std::int32_t rarityLotId, 
 Reply Draw(Call& call) {
     const auto request = call.Read<Protocol::GachaDrawPostRequest>();
     auto& db = *call.world.Master();
-    const auto gachas = Where<Master::Gacha>(db, [&](const Master::Gacha& row) { return row.GachaId == request.GachaId; });
+    const auto gachas =
+        Where<Master::Gacha>(db, [&](const Master::Gacha& row) { return row.GachaId == request.GachaId; });
     if (gachas.empty()) {
         throw Refusal(400, RefusalCodes::BAD_REQUEST, "no gacha " + std::to_string(request.GachaId));
     }

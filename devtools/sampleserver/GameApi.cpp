@@ -26,7 +26,8 @@ const GameApi::Route* GameApi::Find(const std::string& method, const std::string
     }
     for (const auto& [key, route] : m_prefixes) {
         const std::string& prefix = key.second;
-        if (key.first == method && path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
+        if (key.first == method && path.size() > prefix.size() &&
+            path.compare(0, prefix.size(), prefix) == 0 &&
             path.find('/', prefix.size()) == std::string::npos) {
             if (tail != nullptr) {
                 *tail = std::string_view(path).substr(prefix.size());

@@ -66,7 +66,8 @@ struct Call {
     template <class Message>
     Message Read() const {
         try {
-            return Infrastructure::Networking::JsonSerializer::Deserialize<Message>(body.empty() ? "{}" : body);
+            return Infrastructure::Networking::JsonSerializer::Deserialize<Message>(body.empty() ? "{}"
+                                                                                                 : body);
         } catch (const std::exception& error) {
             throw Refusal(400, RefusalCodes::BAD_REQUEST, std::string("unreadable body: ") + error.what());
         }
@@ -93,11 +94,16 @@ public:
     void Add(std::string method, std::string path, Access access, Handler handler);
     // Every path that starts with prefix (ending in "/") and has one segment more, for signed players.
     void AddPrefix(std::string method, std::string prefix, Handler handler);
-    void Get(std::string path, Handler handler) { Add("GET", std::move(path), Access::Player, std::move(handler)); }
-    void Post(std::string path, Handler handler) { Add("POST", std::move(path), Access::Player, std::move(handler)); }
+    void Get(std::string path, Handler handler) {
+        Add("GET", std::move(path), Access::Player, std::move(handler));
+    }
+    void Post(std::string path, Handler handler) {
+        Add("POST", std::move(path), Access::Player, std::move(handler));
+    }
 
     // The route of an exact path, else of a prefix; tail receives what follows the prefix.
-    const Route* Find(const std::string& method, const std::string& path, std::string_view* tail = nullptr) const;
+    const Route* Find(const std::string& method, const std::string& path,
+                      std::string_view* tail = nullptr) const;
 
 private:
     std::map<std::pair<std::string, std::string>, Route> m_routes;

@@ -30,8 +30,9 @@ std::int64_t Gauges::FPMillisecondsPerPoint(const SampleWorld& world) {
 std::int32_t Gauges::Now(std::int64_t fullAt, std::int32_t overflow, std::int32_t maximum,
                          std::int64_t millisecondsPerPoint, std::int64_t now) {
     const std::int64_t untilFull = std::max<std::int64_t>(fullAt - now, 0);
-    const std::int64_t missing =
-        millisecondsPerPoint > 0 ? (untilFull + millisecondsPerPoint - 1) / millisecondsPerPoint : (untilFull > 0);
+    const std::int64_t missing = millisecondsPerPoint > 0
+                                     ? (untilFull + millisecondsPerPoint - 1) / millisecondsPerPoint
+                                     : (untilFull > 0);
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(maximum - missing, 0, maximum)) + overflow;
 }
 

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-
 #include "platform/core/Exceptions.h"
 
 namespace VRDA::DevTools::SampleServer {
@@ -80,7 +79,8 @@ PlayerStore::PlayerStore(const std::filesystem::path& folder) : m_file(folder / 
 }
 
 std::optional<Player> PlayerStore::Find(const std::string& userId) {
-    auto statement = m_db->Prepare(std::string("SELECT ") + PLAYER_COLUMNS + " FROM players WHERE user_id = ?1");
+    auto statement =
+        m_db->Prepare(std::string("SELECT ") + PLAYER_COLUMNS + " FROM players WHERE user_id = ?1");
     statement.Bind(1, userId);
     if (!statement.Step()) {
         return std::nullopt;
@@ -106,8 +106,9 @@ std::optional<Player> PlayerStore::Find(const std::string& userId) {
 }
 
 void PlayerStore::Insert(const Player& player) {
-    auto statement = m_db->Prepare(std::string("INSERT INTO players (") + PLAYER_COLUMNS +
-                                   ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)");
+    auto statement =
+        m_db->Prepare(std::string("INSERT INTO players (") + PLAYER_COLUMNS +
+                      ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)");
     BindPlayer(statement, player);
     statement.Run();
 }
@@ -128,15 +129,16 @@ std::vector<OwnedCard> PlayerStore::Cards(const std::string& userId) {
     statement.Bind(1, userId);
     std::vector<OwnedCard> cards;
     while (statement.Step()) {
-        cards.push_back({statement.GetInt64(0), statement.GetInt32(1), statement.GetInt32(2), statement.GetInt64(3),
-                         statement.GetInt64(4)});
+        cards.push_back({statement.GetInt64(0), statement.GetInt32(1), statement.GetInt32(2),
+                         statement.GetInt64(3), statement.GetInt64(4)});
     }
     return cards;
 }
 
 OwnedCard PlayerStore::AddCard(const std::string& userId, std::int32_t cardId, std::int64_t now) {
     auto statement = m_db->Prepare(
-        "INSERT INTO cards (user_id, card_id, level, exp, obtained_at) VALUES (?1, ?2, 1, 0, ?3) RETURNING serial");
+        "INSERT INTO cards (user_id, card_id, level, exp, obtained_at) VALUES (?1, ?2, 1, 0, ?3) RETURNING "
+        "serial");
     statement.Bind(1, userId).Bind(2, cardId).Bind(3, now);
     if (!statement.Step()) {
         throw Platform::InvalidOperationException("the new card has no serial");
@@ -159,8 +161,8 @@ void PlayerStore::AddItem(const std::string& userId, std::int32_t itemId, std::i
 }
 
 std::vector<std::pair<std::int32_t, std::int32_t>> PlayerStore::Items(const std::string& userId) {
-    auto statement =
-        m_db->Prepare("SELECT item_id, quantity FROM items WHERE user_id = ?1 AND quantity > 0 ORDER BY item_id");
+    auto statement = m_db->Prepare(
+        "SELECT item_id, quantity FROM items WHERE user_id = ?1 AND quantity > 0 ORDER BY item_id");
     statement.Bind(1, userId);
     std::vector<std::pair<std::int32_t, std::int32_t>> items;
     while (statement.Step()) {
@@ -171,15 +173,18 @@ std::vector<std::pair<std::int32_t, std::int32_t>> PlayerStore::Items(const std:
 
 std::vector<Present> PlayerStore::Presents(const std::string& userId, bool received) {
     auto statement = m_db->Prepare(
-        received ? "SELECT present_id, reward_type, reward_id, quantity, message, created_at, received_at FROM presents "
+        received ? "SELECT present_id, reward_type, reward_id, quantity, message, created_at, received_at "
+                   "FROM presents "
                    "WHERE user_id = ?1 AND received_at IS NOT NULL ORDER BY received_at DESC, present_id DESC"
-                 : "SELECT present_id, reward_type, reward_id, quantity, message, created_at, received_at FROM presents "
+                 : "SELECT present_id, reward_type, reward_id, quantity, message, created_at, received_at "
+                   "FROM presents "
                    "WHERE user_id = ?1 AND received_at IS NULL ORDER BY present_id");
     statement.Bind(1, userId);
     std::vector<Present> presents;
     while (statement.Step()) {
-        Present present{statement.GetInt64(0), statement.GetInt32(1), statement.GetInt32(2), statement.GetInt32(3),
-                        statement.GetText(4),  statement.GetInt64(5), std::nullopt};
+        Present present{statement.GetInt64(0), statement.GetInt32(1), statement.GetInt32(2),
+                        statement.GetInt32(3), statement.GetText(4),  statement.GetInt64(5),
+                        std::nullopt};
         if (!statement.IsNull(6)) {
             present.receivedAt = statement.GetInt64(6);
         }
@@ -207,7 +212,8 @@ Present PlayerStore::AddPresent(const std::string& userId, Present present) {
 
 void PlayerStore::MarkReceived(const std::string& userId, std::int64_t presentId, std::int64_t now) {
     auto statement = m_db->Prepare(
-        "UPDATE presents SET received_at = ?3 WHERE user_id = ?1 AND present_id = ?2 AND received_at IS NULL");
+        "UPDATE presents SET received_at = ?3 WHERE user_id = ?1 AND present_id = ?2 AND received_at IS "
+        "NULL");
     statement.Bind(1, userId).Bind(2, presentId).Bind(3, now);
     statement.Run();
 }
@@ -242,7 +248,8 @@ void PlayerStore::FinishStory(const std::string& userId, std::int32_t storyId, s
     statement.Run();
 }
 
-void PlayerStore::ReserveTicket(const std::string& ticket, const std::string& userId, std::int32_t productId) {
+void PlayerStore::ReserveTicket(const std::string& ticket, const std::string& userId,
+                                std::int32_t productId) {
     auto statement = m_db->Prepare("INSERT INTO tickets (ticket, user_id, product_id) VALUES (?1, ?2, ?3)");
     statement.Bind(1, ticket).Bind(2, userId).Bind(3, productId);
     statement.Run();
@@ -260,7 +267,8 @@ std::optional<std::int32_t> PlayerStore::TicketProduct(const std::string& ticket
 void PlayerStore::CancelTicket(const std::string& ticket, const std::string& userId) {
     // A granted ticket stays: the grant has happened.
     auto statement = m_db->Prepare(
-        "DELETE FROM tickets WHERE ticket = ?1 AND user_id = ?2 AND ticket NOT IN (SELECT ticket FROM grants)");
+        "DELETE FROM tickets WHERE ticket = ?1 AND user_id = ?2 AND ticket NOT IN (SELECT ticket FROM "
+        "grants)");
     statement.Bind(1, ticket).Bind(2, userId);
     statement.Run();
 }

@@ -19,8 +19,8 @@ namespace EndPoint = Infrastructure::Networking::API::EndPoint;
 using Infrastructure::DB::Master::ConfigKeys;
 
 template <class Message>
-Reply Recover(Call& call, const char* target, const char* priceKey, std::int64_t& fullAt, std::int32_t& overflow,
-              std::int32_t maximum, std::int64_t millisecondsPerPoint) {
+Reply Recover(Call& call, const char* target, const char* priceKey, std::int64_t& fullAt,
+              std::int32_t& overflow, std::int32_t maximum, std::int64_t millisecondsPerPoint) {
     Player& player = call.Signed();
     Rewards::PayCrystals(player, static_cast<std::int32_t>(call.world.ConfigNumber(priceKey)));
     Gauges::Fill(fullAt, overflow, maximum, millisecondsPerPoint, call.now, maximum);
@@ -33,15 +33,15 @@ Reply Recover(Call& call, const char* target, const char* priceKey, std::int64_t
 
 Reply RecoverTP(Call& call) {
     Player& player = call.Signed();
-    return Recover<Protocol::RecoveryAPPostResponse>(call, "AP", ConfigKeys::AP_RECOVERY_PRICE, player.tpFullAt,
-                                                     player.tpOverflow, Gauges::TPMaximum(),
+    return Recover<Protocol::RecoveryAPPostResponse>(call, "AP", ConfigKeys::AP_RECOVERY_PRICE,
+                                                     player.tpFullAt, player.tpOverflow, Gauges::TPMaximum(),
                                                      Gauges::TPMillisecondsPerPoint(call.world));
 }
 
 Reply RecoverFP(Call& call) {
     Player& player = call.Signed();
-    return Recover<Protocol::RecoveryBPPostResponse>(call, "BP", ConfigKeys::BP_RECOVERY_PRICE, player.fpFullAt,
-                                                     player.fpOverflow, Gauges::FPMaximum(),
+    return Recover<Protocol::RecoveryBPPostResponse>(call, "BP", ConfigKeys::BP_RECOVERY_PRICE,
+                                                     player.fpFullAt, player.fpOverflow, Gauges::FPMaximum(),
                                                      Gauges::FPMillisecondsPerPoint(call.world));
 }
 

@@ -38,17 +38,20 @@ void Rewards::WelcomePresents(Call& call, const std::string& userId) {
     const auto items = Master::Item::Map().ReadAll(*call.world.Master());
     const auto cards = Master::Card::Map().ReadAll(*call.world.Master());
     if (!items.empty()) {
-        call.store.AddPresent(userId, {0, Component::REWARD_ITEM, items.front().ItemId, 3, "Welcome!", call.now, {}});
+        call.store.AddPresent(userId,
+                              {0, Component::REWARD_ITEM, items.front().ItemId, 3, "Welcome!", call.now, {}});
     }
     if (!cards.empty()) {
-        call.store.AddPresent(userId, {0, Component::REWARD_CARD, cards.front().CardId, 1, "Welcome!", call.now, {}});
+        call.store.AddPresent(userId,
+                              {0, Component::REWARD_CARD, cards.front().CardId, 1, "Welcome!", call.now, {}});
     }
 }
 
 void Rewards::StartingCards(Call& call, const std::string& userId) {
     std::vector<std::int32_t> fighters;
     for (const auto& card : Master::Card::Map().ReadAll(*call.world.Master())) {
-        if (fighters.size() < 3 && std::find(fighters.begin(), fighters.end(), card.FighterId) == fighters.end()) {
+        if (fighters.size() < 3 &&
+            std::find(fighters.begin(), fighters.end(), card.FighterId) == fighters.end()) {
             fighters.push_back(card.FighterId);
             call.store.AddCard(userId, card.CardId, call.now);
         }

@@ -8,12 +8,12 @@
 
 #include "infrastructure/net/cryptography/SHA256.h"
 #include "infrastructure/net/endpoint/MyPage.h"
-#include "infrastructure/protocol/MyPage/MyPageFormatters.h"
-#include "platform/net/Url.h"
 #include "infrastructure/protocol/Error/ErrorFormatters.h"
+#include "infrastructure/protocol/MyPage/MyPageFormatters.h"
 #include "infrastructure/protocol/ResolverRegister.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
+#include "platform/net/Url.h"
 
 namespace VRDA::DevTools::SampleServer {
 namespace {
@@ -38,7 +38,8 @@ bool IsNewsPath(const std::string& path) {
 // The state folder holds the players' credentials and the server's key: its owner's alone.
 const std::filesystem::path& OwnerOnlyFolder(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
     return folder;
 }
 
@@ -55,7 +56,8 @@ SampleServer::SampleServer(SampleServerOptions options)
       m_store(m_options.stateFolder) {
     Infrastructure::Networking::ResolverRegister::Register();
     if (!m_options.contentFolder.empty()) {
-        m_content = std::make_unique<ContentCatalog>(m_options.contentFolder, m_world, m_options.stateFolder / "content");
+        m_content = std::make_unique<ContentCatalog>(m_options.contentFolder, m_world,
+                                                     m_options.stateFolder / "content");
     }
     AddAccountReplies(m_api);
     AddHeaderReplies(m_api);
@@ -99,8 +101,9 @@ SampleServer::~SampleServer() {
 }
 
 void SampleServer::Start() {
-    m_port = m_options.port == 0 ? m_server->bind_to_any_port("127.0.0.1")
-                                 : (m_server->bind_to_port("127.0.0.1", m_options.port) ? m_options.port : -1);
+    m_port = m_options.port == 0
+                 ? m_server->bind_to_any_port("127.0.0.1")
+                 : (m_server->bind_to_port("127.0.0.1", m_options.port) ? m_options.port : -1);
     if (m_port <= 0) {
         throw Platform::IOException("the sample server cannot bind a port on 127.0.0.1");
     }
@@ -215,8 +218,8 @@ bool SampleServer::ApplyFault(const Fault& fault, httplib::Response& response) {
         }
         case Fault::Kind::Drop:
             // A length is promised and nothing is sent: the connection closes mid-reply.
-            response.set_content_provider(
-                64, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            response.set_content_provider(64, "application/json",
+                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
             return true;
         default:
             throw Platform::InvalidOperationException("unknown fault kind");

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <optional>
 #include <thread>
 #include <type_traits>
 
@@ -97,8 +97,8 @@ private:
     bool ApplyFault(const Fault& fault, httplib::Response& response);
     // The news list of the web-content server, behind its Basic credentials.
     void AnswerNews(const httplib::Request& request, httplib::Response& response);
-    void AnswerGameApi(const GameApi::Route& route, const httplib::Request& request, httplib::Response& response,
-                       std::int64_t now, std::string_view tail);
+    void AnswerGameApi(const GameApi::Route& route, const httplib::Request& request,
+                       httplib::Response& response, std::int64_t now, std::string_view tail);
     // The stored player who signed request; null when it carries no credentials. Throws Refusal
     // (401) for credentials or a signature that do not match.
     std::optional<Player> SignedPlayer(const httplib::Request& request);

@@ -9,9 +9,10 @@ namespace VRDA::DevTools::SampleServer {
 
 SampleWorld::SampleWorld(const std::filesystem::path& folder)
     : m_folder(folder),
-      m_master(Platform::Sqlite::Database::Open((folder / "master.db").string(), Platform::Sqlite::OpenMode::ReadOnly)),
-      m_resource(
-          Platform::Sqlite::Database::Open((folder / "resource.db").string(), Platform::Sqlite::OpenMode::ReadOnly)) {}
+      m_master(Platform::Sqlite::Database::Open((folder / "master.db").string(),
+                                                Platform::Sqlite::OpenMode::ReadOnly)),
+      m_resource(Platform::Sqlite::Database::Open((folder / "resource.db").string(),
+                                                  Platform::Sqlite::OpenMode::ReadOnly)) {}
 
 std::int64_t SampleWorld::ConfigNumber(std::string_view key) const {
     for (const auto& row : Infrastructure::DB::Master::Config::Map().ReadAll(*m_master)) {

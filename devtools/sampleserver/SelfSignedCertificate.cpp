@@ -26,7 +26,8 @@ using ExtPtr = std::unique_ptr<X509_EXTENSION, Deleter<X509_EXTENSION, X509_EXTE
 
 void Check(bool ok, const char* what) {
     if (!ok) {
-        throw Platform::InvalidOperationException(std::string("cannot make the loopback certificate: ") + what);
+        throw Platform::InvalidOperationException(std::string("cannot make the loopback certificate: ") +
+                                                  what);
     }
 }
 

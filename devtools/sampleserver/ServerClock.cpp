@@ -67,7 +67,8 @@ std::string ServerClock::HttpDate(std::int64_t unixMilliseconds) {
 }
 
 Platform::DateTime ServerClock::WallTime(std::int64_t unixMilliseconds) {
-    return Platform::DateTime(Platform::DateTime::UnixEpochTicks + (unixMilliseconds + TOKYO_OFFSET) * 10'000);
+    return Platform::DateTime(Platform::DateTime::UnixEpochTicks +
+                              (unixMilliseconds + TOKYO_OFFSET) * 10'000);
 }
 
 std::int64_t ServerClock::DayNumber(std::int64_t unixMilliseconds) {

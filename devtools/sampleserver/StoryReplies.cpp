@@ -47,8 +47,8 @@ std::int32_t PartOf(Platform::Sqlite::Database& db, std::int32_t storyId) {
 std::vector<std::int32_t> Following(Platform::Sqlite::Database& db, std::int32_t story) {
     std::vector<std::int32_t> ids;
     for (const auto& dependency : Master::StoryDependency::Map().ReadAll(db)) {
-        if (dependency.RequireStoryId == story && dependency.RequireCardId == 0 && dependency.RequireFighterId == 0 &&
-            dependency.RequireFighterRank == 0) {
+        if (dependency.RequireStoryId == story && dependency.RequireCardId == 0 &&
+            dependency.RequireFighterId == 0 && dependency.RequireFighterRank == 0) {
             ids.push_back(dependency.StoryId);
         }
     }
@@ -84,10 +84,12 @@ Reply Finish(Call& call) {
     const auto request = call.Read<Protocol::StoryFinishPostRequest>();
     const std::string& userId = call.Signed().userId;
     const auto stories = call.store.Stories(userId);
-    const auto opened = std::find_if(stories.begin(), stories.end(),
-                                     [&](const StoryState& story) { return story.storyId == request.StoryId; });
+    const auto opened = std::find_if(stories.begin(), stories.end(), [&](const StoryState& story) {
+        return story.storyId == request.StoryId;
+    });
     if (opened == stories.end()) {
-        throw Refusal(400, RefusalCodes::BAD_REQUEST, "the episode is not open: " + std::to_string(request.StoryId));
+        throw Refusal(400, RefusalCodes::BAD_REQUEST,
+                      "the episode is not open: " + std::to_string(request.StoryId));
     }
     Protocol::StroyFinishPostResponse reply;
     reply.Stories.emplace();

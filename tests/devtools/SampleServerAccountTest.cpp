@@ -62,7 +62,8 @@ TEST_F(SampleServerAccountTest, ARenameShowsInTheNextProfile) {
     EXPECT_EQ(profile.AsSuccess()->Result()->UserHash().Value(), *Stored().UserHash);
     // A name of nothing is refused and the stored one stays.
     EXPECT_TRUE(Await(players.RenamePlayer(Domain::Player::Name(""))).IsFailure());
-    EXPECT_EQ(server.WithState([&](PlayerStore& store) { return store.Find(*Stored().UserHash)->name; }), "Ayumi");
+    EXPECT_EQ(server.WithState([&](PlayerStore& store) { return store.Find(*Stored().UserHash)->name; }),
+              "Ayumi");
 }
 
 TEST_F(SampleServerAccountTest, TheClientsGameClockFollowsTheServersDate) {

@@ -14,8 +14,8 @@
 namespace VRDA::DevTools::SampleServer::Testing {
 namespace {
 
-using Infrastructure::Repository::PlayerRepository;
 using Domain::System::Handling::ErrorCode;
+using Infrastructure::Repository::PlayerRepository;
 using namespace std::chrono_literals;
 
 class SampleServerFaultTest : public SampleServerTest {
@@ -83,7 +83,8 @@ TEST_F(SampleServerFaultTest, AStartOptionSetsTheSameFaults) {
 class SampleServerTimeOutTest : public Infrastructure::Repository::SaveFileRepositoryTest {
 protected:
     void SetUp() override { OpenSampleMaster(); }
-    Tests::Support::SampleServerFixture sample{{.tutorialRead = false, .requestTimeout = 1500ms, .clientSigningSalt = {}}};
+    Tests::Support::SampleServerFixture sample{
+        {.tutorialRead = false, .requestTimeout = 1500ms, .clientSigningSalt = {}}};
 };
 
 TEST_F(SampleServerTimeOutTest, ADelayPastTheClientsTimeOutIsANetworkFailure) {

@@ -32,7 +32,8 @@ TEST_F(SampleServerFightTest, AWonFightSpendsAnFPAndItsExperienceShowsInTheNextH
     CreateAndLogIn();
     const auto before = Header();
     auto& fights = FightRepository::Instance();
-    const auto started = Await(fights.GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(1)));
+    const auto started =
+        Await(fights.GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(1)));
     ASSERT_TRUE(started.IsSuccess()) << started.AsFailure()->ErrorCode().Value();
     const auto finished = Await(fights.Finish(true, {}));
     ASSERT_TRUE(finished.IsSuccess()) << finished.AsFailure()->ErrorCode().Value();
@@ -71,9 +72,9 @@ TEST_F(SampleServerFightTest, CrystalsFillAnEmptyGaugeAndTheNextFightStarts) {
     // The price of 50: the 30 free crystals first, then 20 paid ones.
     EXPECT_EQ(header->Crystal()->FreeQuantity().Value(), 0);
     EXPECT_EQ(header->Crystal()->PaidQuantity().Value(), 80);
-    EXPECT_TRUE(
-        Await(FightRepository::Instance().GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(1)))
-            .IsSuccess());
+    EXPECT_TRUE(Await(FightRepository::Instance().GetFightStartData(Domain::Fight::FightId(1001),
+                                                                    Domain::Team::TeamNumber(1)))
+                    .IsSuccess());
 }
 
 TEST_F(SampleServerFightTest, WithoutFPTheStartIsRefusedAndNothingIsSpent) {
@@ -85,8 +86,8 @@ TEST_F(SampleServerFightTest, WithoutFPTheStartIsRefusedAndNothingIsSpent) {
         player.fpFullAt = MONDAY_NOON + 10LL * 1800 * 1000;  // every point missing
         store.Update(player);
     });
-    const auto refused =
-        Await(FightRepository::Instance().GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(1)));
+    const auto refused = Await(FightRepository::Instance().GetFightStartData(Domain::Fight::FightId(1001),
+                                                                             Domain::Team::TeamNumber(1)));
     ASSERT_TRUE(refused.IsFailure());
     EXPECT_EQ(refused.AsFailure()->ErrorCode().Value(), 31003000);
     EXPECT_EQ(Header()->FP().Value(), 0);

@@ -53,7 +53,8 @@ TEST_F(SampleServerGachaTest, ADrawSpendsFreeCrystalsBeforePaidOnesAndItsCardIsI
         const auto all = Await(MyCardRepository::Instance().FetchAll());
         ASSERT_TRUE(all.IsSuccess()) << all.AsFailure()->ErrorCode().Value();
         const auto& cards = all.AsSuccess()->Result().Cards();
-        EXPECT_TRUE(std::any_of(cards.begin(), cards.end(), [&](const auto& card) { return card->CardId() == cardId; }));
+        EXPECT_TRUE(std::any_of(cards.begin(), cards.end(),
+                                [&](const auto& card) { return card->CardId() == cardId; }));
     }
 
     // Too few crystals: refused, and nothing is spent.

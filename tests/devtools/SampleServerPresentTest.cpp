@@ -21,7 +21,8 @@ class SampleServerPresentTest : public SampleServerTest {};
 TEST_F(SampleServerPresentTest, ReceivedPresentsLeaveTheBoxReachThePlayerAndShowInTheHistory) {
     CreateAndLogIn();
     const auto saved = Stored();
-    const auto startingCards = server.WithState([&](PlayerStore& store) { return store.Cards(*saved.UserHash); });
+    const auto startingCards =
+        server.WithState([&](PlayerStore& store) { return store.Cards(*saved.UserHash); });
     auto& box = PresentBoxRepository::Instance();
     const auto listed = Await(box.FetchAllPresentBoxes());
     ASSERT_TRUE(listed.IsSuccess()) << listed.AsFailure()->ErrorCode().Value();

@@ -54,12 +54,14 @@ TEST_F(SampleServerShopTest, ABoughtTicketGrantsItsCrystalsOnceHoweverOftenItIsR
 
     // "buy" again, then "paid": the same totals, nothing more granted.
     for (const char* path : {"/shop/product/buy", "/shop/product/paid"}) {
-        const Grant again = JsonSerializer::Deserialize<Grant>(WebRequestExt::GetBody(Post(path, Report(ticket))));
+        const Grant again =
+            JsonSerializer::Deserialize<Grant>(WebRequestExt::GetBody(Post(path, Report(ticket))));
         EXPECT_EQ(again.Crystal.PaidChange, 0) << path;
         EXPECT_EQ(again.Crystal.PaidTotal, granted.Crystal.PaidTotal) << path;
         EXPECT_EQ(again.Crystal.FreeTotal, granted.Crystal.FreeTotal) << path;
     }
-    const auto header = Await(Infrastructure::Repository::PlayerRepository::Instance().GetHeaderInfoRefresh());
+    const auto header =
+        Await(Infrastructure::Repository::PlayerRepository::Instance().GetHeaderInfoRefresh());
     EXPECT_EQ(header.AsSuccess()->Result()->Crystal()->PaidQuantity().Value(), 250);
 }
 

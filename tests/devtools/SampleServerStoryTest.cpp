@@ -42,7 +42,8 @@ TEST_F(SampleServerStoryTest, ReadingTheFirstEpisodeOpensTheNextOne) {
 class SampleServerTutorialReadTest : public Infrastructure::Repository::SaveFileRepositoryTest {
 protected:
     void SetUp() override { OpenSampleMaster(); }
-    Tests::Support::SampleServerFixture sample{{.tutorialRead = true, .requestTimeout = {}, .clientSigningSalt = {}}};
+    Tests::Support::SampleServerFixture sample{
+        {.tutorialRead = true, .requestTimeout = {}, .clientSigningSalt = {}}};
 };
 
 TEST_F(SampleServerTutorialReadTest, ANewPlayerStartsWithTheFirstEpisodeRead) {

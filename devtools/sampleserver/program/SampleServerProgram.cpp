@@ -29,8 +29,10 @@ void OnSignal(int) {
 }
 
 int Usage() {
-    std::cerr << "usage: vrda_sampleserver --state DIR --settings FILE [--world DIR] [--content DIR] [--port N] [--tutorial-read]\n"
-                 "                         [--fault \"METHOD PATH KIND[=VALUE] [xN]\"]... [--address-file FILE]\n";
+    std::cerr
+        << "usage: vrda_sampleserver --state DIR --settings FILE [--world DIR] [--content DIR] [--port N] "
+           "[--tutorial-read]\n"
+           "                         [--fault \"METHOD PATH KIND[=VALUE] [xN]\"]... [--address-file FILE]\n";
     return 2;
 }
 
@@ -84,7 +86,8 @@ int main(int argc, char** argv) {
         }
         server.Start();
         if (!addressFile.empty()) {
-            std::ofstream(addressFile) << server.BaseUrl() << "\n" << server.CertificateFile().string() << "\n";
+            std::ofstream(addressFile) << server.BaseUrl() << "\n"
+                                       << server.CertificateFile().string() << "\n";
         }
         std::cout << "sample server at " << server.BaseUrl() << std::endl;
         std::signal(SIGINT, OnSignal);

@@ -7,19 +7,19 @@
 #include <sstream>
 #include <thread>
 
+#include "devtools/sampleserver/SelfSignedCertificate.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/net/Gzip.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/net/LoopbackHttpServer.h"
-#include "devtools/sampleserver/SelfSignedCertificate.h"
 
 namespace Platform::Net {
 namespace {
 
 using namespace std::chrono_literals;
-using VRDA::Tests::Support::LoopbackHttpServer;
 using VRDA::DevTools::SampleServer::SelfSignedCertificate;
+using VRDA::Tests::Support::LoopbackHttpServer;
 using VRDA::Tests::Support::TempDirectory;
 
 // The real curl layer against loopback servers. The test thread plays the main thread: it has a
