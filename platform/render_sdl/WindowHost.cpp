@@ -30,11 +30,16 @@ WindowHost::WindowHost(Engine::RealTimeHost& host, Options options) : m_host(hos
     // Touches arrive as touches; the mouse stays the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (std::string problem; !VideoAvailable(&problem)) {
-        throw InvalidOperationException("Cannot open the display: " + problem);
-    }
+    // One start of SDL's video, checked for a real display: a probe that starts and stops it first
+    // makes the start that counts a second one.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw InvalidOperationException(std::string("Cannot open the display: ") + SDL_GetError());
+    }
+    if (const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw InvalidOperationException("Cannot open the display: no display, only SDL's \"" + driver +
+                                        "\" video driver");
     }
     m_window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,

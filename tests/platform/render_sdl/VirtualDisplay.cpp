@@ -32,14 +32,20 @@ VirtualDisplay::VirtualDisplay() {
         m_hadDisplay = true;
         m_previousDisplay = display;
     }
-    if (!StartServer()) {
-        if (!m_hadDisplay) {
-            return;
-        }
-        setenv("DISPLAY", m_previousDisplay.c_str(), 1);
+    if (StartServer()) {
+        displayOpened = true;
+        // The server answered on its display number, so it takes connections. Probing it through SDL
+        // would start and stop SDL's video once more before the window does, and a second start in
+        // one process now and then falls back to the off-screen driver on a loaded machine.
+        m_available = true;
+        return;
     }
-    std::string error;
+    if (!m_hadDisplay) {
+        return;
+    }
+    setenv("DISPLAY", m_previousDisplay.c_str(), 1);
     displayOpened = true;
+    std::string error;
     m_available = WindowHost::VideoAvailable(&error);
     if (!m_available) {
         m_problem += (m_problem.empty() ? "" : "; ") + std::string("SDL cannot open the display: ") + error;
