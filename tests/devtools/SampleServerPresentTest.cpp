@@ -47,8 +47,11 @@ TEST_F(SampleServerPresentTest, ReceivedPresentsLeaveTheBoxReachThePlayerAndShow
     const auto held = Await(Infrastructure::Repository::PossessionItemRepository::Instance().FetchAll());
     ASSERT_TRUE(held.IsSuccess()) << held.AsFailure()->ErrorCode().Value();
     const auto& owned = held.AsSuccess()->Result().Items();
-    const auto item = std::find_if(owned.begin(), owned.end(),
-                                   [&](const auto& each) { return each->Id().Value() == items[0].first; });
+    // Named first: clang 14 cannot capture a structured binding.
+    const auto receivedId = items[0].first;
+    const auto item = std::find_if(owned.begin(), owned.end(), [receivedId](const auto& each) {
+        return each->Id().Value() == receivedId;
+    });
     ASSERT_NE(item, owned.end());
     EXPECT_EQ((*item)->Quantity().Value(), items[0].second);
 
