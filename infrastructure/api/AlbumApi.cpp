@@ -10,6 +10,7 @@
 #include "domain/still/IStill.h"
 #include "domain/system/Protocol.h"
 #include "infrastructure/api/FacadeFrame.h"
+#include "infrastructure/api/Held.h"
 #include "infrastructure/api/ResourceRows.h"
 #include "infrastructure/data/card/CardExt.h"
 #include "infrastructure/data/card/EventSpecialEffectExt.h"
@@ -52,14 +53,6 @@ std::vector<const Row*> Matching(const std::vector<Row>& rows, const char* table
         throw Platform::InvalidOperationException(ResourceRows::Missing(table, key));
     }
     return found;
-}
-
-template <class T>
-const T& Held(const std::shared_ptr<const T>& value, const char* what) {
-    if (!value) {
-        throw Platform::InvalidOperationException(std::string("the use case answered no ") + what);
-    }
-    return *value;
 }
 
 Data::List<Album::AlbumListData> ConvertToMenu(const AlbumCase::GetAlbumInfoUseCaseOutput& output) {

@@ -7,6 +7,7 @@
 #include "domain/system/Protocol.h"
 #include "infrastructure/api/CardViews.h"
 #include "infrastructure/api/FacadeFrame.h"
+#include "infrastructure/api/Held.h"
 #include "infrastructure/api/ResourceRows.h"
 #include "infrastructure/data/card/PriceData.h"
 #include "infrastructure/repository/CardRepository.h"
@@ -32,14 +33,6 @@ using Repository::CardRepository;
 using Repository::FighterRepository;
 using Repository::MyCardRepository;
 using Repository::UserRepository;
-
-template <class T>
-const T& Held(const std::shared_ptr<const T>& value, const char* what) {
-    if (!value) {
-        throw Platform::InvalidOperationException(std::string("the use case answered no ") + what);
-    }
-    return *value;
-}
 
 Data::Shared<Card::ListInfoData> ConvertToList(const MyCardCase::FetchCardsUseCaseOutput& output,
                                                Platform::Sqlite::Database& resource) {

@@ -8,6 +8,7 @@
 #include "infrastructure/api/CardApi.h"
 #include "infrastructure/api/CardViews.h"
 #include "infrastructure/api/FacadeFrame.h"
+#include "infrastructure/api/Held.h"
 #include "infrastructure/api/ResourceRows.h"
 #include "infrastructure/data/card/LimitBreakExt.h"
 #include "infrastructure/data/item/ItemData.h"
@@ -45,14 +46,6 @@ using Repository::FightStarRepository;
 using Repository::MyCardRepository;
 using Repository::PlayerRepository;
 using Repository::PossessionItemRepository;
-
-template <class T>
-const T& Held(const std::shared_ptr<const T>& value, const char* what) {
-    if (!value) {
-        throw Platform::InvalidOperationException(std::string("the use case answered no ") + what);
-    }
-    return *value;
-}
 
 std::int32_t Stars(const std::shared_ptr<const Domain::FightStar::IFightStar>& stars) {
     return Held(stars, "fight stars").Quantity().Value();
