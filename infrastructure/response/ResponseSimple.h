@@ -12,6 +12,8 @@ namespace VRDA::Infrastructure::Response {
 class ResponseSimple final : public ResponseBase {
 public:
     ResponseSimple() = default;
+    // The outcome of any response without its data: what the error policy reads of a failure.
+    explicit ResponseSimple(const ResponseBase& outcome) : ResponseBase(outcome) {}
 
     static ResponseSimple Success() {
         ResponseSimple response;
