@@ -15,6 +15,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 
 namespace Platform::Net {
 namespace {
@@ -681,6 +682,14 @@ private:
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> m_active;
     std::thread m_thread;
 };
+
+CurlWebClient::Options CurlWebClient::Options::FromSettings(const Settings& settings) {
+    Options options;
+    if (std::string caFile = settings.Get(CA_FILE); !caFile.empty()) {
+        options.caFile = std::move(caFile);
+    }
+    return options;
+}
 
 CurlWebClient::CurlWebClient() : CurlWebClient(Options{}) {}
 

@@ -5,7 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Setting.h"
 #include "platform/net/IWebClient.h"
+
+namespace Platform {
+class Settings;
+}
 
 namespace Platform::Net {
 
@@ -18,6 +23,9 @@ namespace Platform::Net {
 class CurlWebClient final : public IWebClient {
 public:
     static constexpr int MaxRedirects = 5;
+    // A file of CA certificates trusted in place of the system's store; empty keeps the system's. A
+    // development setting: it lets the client reach a server on loopback with a certificate of its own.
+    static constexpr Setting<std::string> CA_FILE{"server.ca_file", ""};
 
     struct Options {
         // A file of trusted CA certificates in place of the system's.
@@ -26,6 +34,9 @@ public:
         std::uint64_t maxReplyBytes = 32ull << 20;
         // The largest download to a file whose request announces no size of its own.
         std::uint64_t maxDownloadBytes = 4ull << 30;
+
+        // The options of the process-wide client: the defaults, with the CA file of the settings.
+        static Options FromSettings(const Settings& settings);
     };
 
     CurlWebClient();

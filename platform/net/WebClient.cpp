@@ -1,5 +1,7 @@
 #include <mutex>
 
+#include "platform/core/Settings.h"
+
 #include "platform/net/CurlWebClient.h"
 #include "platform/net/IWebClient.h"
 
@@ -44,7 +46,8 @@ std::shared_ptr<IWebClient> WebClient::Instance() {
         }
     }
     // Never destroyed: its I/O thread must outlive every static that might still send.
-    static auto* curl = new std::shared_ptr<IWebClient>(std::make_shared<CurlWebClient>());
+    static auto* curl = new std::shared_ptr<IWebClient>(
+        std::make_shared<CurlWebClient>(CurlWebClient::Options::FromSettings(Settings::Instance())));
     return *curl;
 }
 

@@ -10,6 +10,7 @@
 #include "devtools/sampleserver/SelfSignedCertificate.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "platform/net/Gzip.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/net/LoopbackHttpServer.h"
@@ -372,6 +373,16 @@ TEST(CurlWebClientTlsTest, VerifiesThePeer) {
     const WebResponse accepted = await(trusting.Get(server.Url("/hello")));
     EXPECT_FALSE(accepted.isNetworkError) << accepted.error;
     EXPECT_EQ(accepted.body, "hello");
+
+    // The process-wide client takes its CA file from the settings; without one it keeps the system's.
+    const auto settingsFile = directory.Path() / "settings.toml";
+    std::ofstream(settingsFile) << "[server]\nca_file = \"" << certificate.certificateFile.string() << "\"\n";
+    const Settings configured({settingsFile, directory.Path() / "none.toml"});
+    CurlWebClient fromSettings(CurlWebClient::Options::FromSettings(configured));
+    const WebResponse viaSettings = await(fromSettings.Get(server.Url("/hello")));
+    EXPECT_FALSE(viaSettings.isNetworkError) << viaSettings.error;
+    const Settings unconfigured({directory.Path() / "none.toml", directory.Path() / "none.toml"});
+    EXPECT_FALSE(CurlWebClient::Options::FromSettings(unconfigured).caFile.has_value());
 }
 
 }  // namespace
