@@ -1,6 +1,11 @@
 // One frame of a busy scene: 10,000 objects whose component has an Update hook and 1,000 running
-// routines; and the same frame with 1,000 tasks awaiting the next frame as well.
+// routines; and the same frame with 1,000 tasks awaiting the next frame as well. Beside them, the floor
+// of that work: a plain loop of virtual calls over contiguous objects and bare coroutine resumes.
 #include <benchmark/benchmark.h>
+
+#include <coroutine>
+#include <memory>
+#include <vector>
 
 #include "platform/engine/HeadlessHost.h"
 
@@ -59,6 +64,66 @@ void BM_FrameOf10000UpdatesAnd1000Routines(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrameOf10000UpdatesAnd1000Routines)->Unit(benchmark::kMicrosecond);
+
+class PlainUpdatable {
+public:
+    virtual ~PlainUpdatable() = default;
+    virtual void Update() = 0;
+};
+
+class PlainTicker final : public PlainUpdatable {
+public:
+    long ticks = 0;
+    void Update() override { ++ticks; }
+};
+
+// A routine that only counts and suspends: the least a resumed routine can do.
+struct PlainRoutine {
+    struct promise_type {
+        PlainRoutine get_return_object() {
+            return PlainRoutine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { throw; }
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+PlainRoutine PlainForever(long* steps) {
+    for (;;) {
+        ++*steps;
+        co_await std::suspend_always{};
+    }
+}
+
+void BM_Baseline_PlainLoopOf10000UpdatesAnd1000Resumes(benchmark::State& state) {
+    std::vector<PlainTicker> tickers(10'000);
+    std::vector<PlainUpdatable*> updates;
+    for (auto& ticker : tickers) {
+        updates.push_back(&ticker);
+    }
+    long steps = 0;
+    std::vector<PlainRoutine> routines;
+    for (int i = 0; i < 1'000; ++i) {
+        routines.push_back(PlainForever(&steps));
+    }
+    for (auto _ : state) {
+        for (PlainUpdatable* update : updates) {
+            update->Update();
+        }
+        for (const PlainRoutine& routine : routines) {
+            routine.handle.resume();
+        }
+    }
+    for (const PlainRoutine& routine : routines) {
+        routine.handle.destroy();
+    }
+    benchmark::DoNotOptimize(steps);
+    benchmark::DoNotOptimize(tickers.data());
+}
+BENCHMARK(BM_Baseline_PlainLoopOf10000UpdatesAnd1000Resumes)->Unit(benchmark::kMicrosecond);
 
 void BM_SameFramePlus1000TaskWaits(benchmark::State& state) {
     long steps = 0;

@@ -1,8 +1,12 @@
 // Decoding (and encoding) one large reply built from the shared rows, with the message codec and with
-// nlohmann::json (parse, then the same field extraction into the same records), side by side.
+// nlohmann::json (parse, then the same field extraction into the same records), side by side; and the
+// floors the codec's ratios are taken against: simdjson On-Demand read by hand into the same records,
+// and a writer on std::to_chars that gives the codec's bytes exactly.
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
+#include <charconv>
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -174,6 +178,378 @@ LargeReply DecodeWithNlohmann(const std::string& text) {
     return reply;
 }
 
+// --- simdjson On-Demand by hand: one pass, keys compared as they come ---
+
+namespace od = simdjson::ondemand;
+
+std::int32_t Int32(od::value value) {
+    return static_cast<std::int32_t>(std::int64_t(value));
+}
+
+DateTime Date(od::value value) {
+    return DateTimeFormatter::Parse(std::string_view(value));
+}
+
+std::optional<DateTime> OptionalDate(od::value value) {
+    if (value.is_null()) {
+        return std::nullopt;
+    }
+    return Date(value);
+}
+
+template <class T>
+std::optional<T> Optional(od::value value) {
+    if (value.is_null()) {
+        return std::nullopt;
+    }
+    if constexpr (std::is_same_v<T, std::string>) {
+        return std::string(std::string_view(value));
+    } else {
+        return Int32(value);
+    }
+}
+
+void Read(od::object object, RCardInfoRow& r) {
+    for (auto field : object) {
+        const std::string_view key = field.unescaped_key();
+        od::value value = field.value();
+        if (key == "card_uid") {
+            r.CardUid = std::int64_t(value);
+        } else if (key == "card_id") {
+            r.CardId = Int32(value);
+        } else if (key == "rank") {
+            r.Rank = Int32(value);
+        } else if (key == "awakening") {
+            r.Awakening = Int32(value);
+        } else if (key == "limit_break") {
+            r.LimitBreak = Int32(value);
+        } else if (key == "card_graphic") {
+            r.CardGraphic = Int32(value);
+        } else if (key == "status") {
+            r.Status = Int32(value);
+        } else if (key == "is_lock") {
+            r.IsLock = Int32(value);
+        } else if (key == "create_at") {
+            r.CreateAt = Date(value);
+        }
+    }
+}
+
+void Read(od::object object, EMissionProgressRow& r) {
+    for (auto field : object) {
+        const std::string_view key = field.unescaped_key();
+        od::value value = field.value();
+        if (key == "mission_id") {
+            r.MissionId = Int32(value);
+        } else if (key == "progress") {
+            r.Progress = Int32(value);
+        } else if (key == "target_value") {
+            r.TargetValue = Int32(value);
+        } else if (key == "reset_at") {
+            r.ResetAt = Date(value);
+        } else if (key == "create_at") {
+            r.CreateAt = Date(value);
+        } else if (key == "receive_at") {
+            r.ReceiveAt = OptionalDate(value);
+        }
+    }
+}
+
+void Read(od::object object, EAlbumCardRow& r) {
+    for (auto field : object) {
+        const std::string_view key = field.unescaped_key();
+        od::value value = field.value();
+        if (key == "card_id") {
+            r.CardId = Int32(value);
+        } else if (key == "is_awaked") {
+            r.IsAwaked = Int32(value);
+        } else if (key == "create_at") {
+            r.CreateAt = Date(value);
+        } else if (key == "finish_at") {
+            r.FinishAt = OptionalDate(value);
+        }
+    }
+}
+
+void Read(od::object object, RewardRow& r) {
+    for (auto field : object) {
+        const std::string_view key = field.unescaped_key();
+        od::value value = field.value();
+        if (key == "reward_type") {
+            r.RewardType = Int32(value);
+        } else if (key == "reward_id") {
+            r.RewardId = Int32(value);
+        } else if (key == "reward_quantity") {
+            r.RewardQuantity = Int32(value);
+        }
+    }
+}
+
+void Read(od::object object, RUserRow& r) {
+    for (auto field : object) {
+        const std::string_view key = field.unescaped_key();
+        od::value value = field.value();
+        if (key == "user_hash") {
+            r.UserHash = Optional<std::string>(value);
+        } else if (key == "player_name") {
+            r.PlayerName = Optional<std::string>(value);
+        } else if (key == "player_birth_day") {
+            r.PlayerBirthDay = Optional<std::int32_t>(value);
+        } else if (key == "create_at") {
+            r.CreateAt = Date(value);
+        } else if (key == "avatar_name_sei") {
+            r.AvartarNameSei = Optional<std::string>(value);
+        } else if (key == "avatar_name_mei") {
+            r.AvartarNameMei = Optional<std::string>(value);
+        } else if (key == "avatar_birth_month") {
+            r.AvartarBirthMonth = Optional<std::int32_t>(value);
+        } else if (key == "avatar_birth_day") {
+            r.AvartarBirthDay = Optional<std::int32_t>(value);
+        }
+    }
+}
+
+template <class T>
+void ReadList(od::value value, ListOf<T>& target) {
+    if (value.is_null()) {
+        return;
+    }
+    std::vector<T> list;
+    for (auto element : value.get_array()) {
+        Read(element.get_object(), list.emplace_back());
+    }
+    target = std::move(list);
+}
+
+LargeReply DecodeByHand(od::parser& parser, const simdjson::padded_string& text) {
+    od::document document = parser.iterate(text);
+    LargeReply reply;
+    for (auto field : document.get_object()) {
+        const std::string_view key = field.unescaped_key();
+        od::value value = field.value();
+        if (key == "cards") {
+            ReadList(value, reply.Cards);
+        } else if (key == "mission_progresses") {
+            ReadList(value, reply.MissionProgresses);
+        } else if (key == "album_cards") {
+            ReadList(value, reply.AlbumCards);
+        } else if (key == "rewards") {
+            ReadList(value, reply.Rewards);
+        } else if (key == "user") {
+            Read(value.get_object(), reply.User);
+        }
+    }
+    return reply;
+}
+
+// --- a writer on std::to_chars into one reserved buffer ---
+
+class PlainWriter {
+public:
+    explicit PlainWriter(std::size_t reserve) { m_out.reserve(reserve); }
+
+    void Raw(std::string_view text) { m_out.append(text); }
+    void Key(std::string_view key) {
+        m_out.push_back('"');
+        m_out.append(key);
+        m_out.append("\":");
+    }
+    void Number(std::int64_t value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        m_out.append(digits, end);
+    }
+    void Text(std::string_view text) {
+        m_out.push_back('"');
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                m_out.push_back('\\');
+                m_out.push_back(c);
+            } else if (byte < 0x20) {
+                static constexpr char HEX[] = "0123456789abcdef";
+                m_out.append("\\u00");
+                m_out.push_back(HEX[byte >> 4]);
+                m_out.push_back(HEX[byte & 0xf]);
+            } else {
+                m_out.push_back(c);
+            }
+        }
+        m_out.push_back('"');
+    }
+    void Date(const DateTime& at) {
+        char text[21] = "\"0000-00-00 00:00:00";
+        Digits(text + 1, 4, at.Year());
+        Digits(text + 6, 2, at.Month());
+        Digits(text + 9, 2, at.Day());
+        Digits(text + 12, 2, at.Hour());
+        Digits(text + 15, 2, at.Minute());
+        Digits(text + 18, 2, at.Second());
+        m_out.append(text, 20);
+        m_out.push_back('"');
+    }
+    void Date(const std::optional<DateTime>& at) { at ? Date(*at) : Raw("null"); }
+    void Number(const std::optional<std::int32_t>& value) {
+        value ? Number(std::int64_t{*value}) : Raw("null");
+    }
+    void Text(const std::optional<std::string>& text) { text ? Text(std::string_view(*text)) : Raw("null"); }
+
+    std::string Take() { return std::move(m_out); }
+
+private:
+    static void Digits(char* at, int count, int value) {
+        for (int i = count - 1; i >= 0; --i, value /= 10) {
+            at[i] = static_cast<char>('0' + value % 10);
+        }
+    }
+
+    std::string m_out;
+};
+
+void Write(PlainWriter& w, const RCardInfoRow& r) {
+    w.Raw("{");
+    w.Key("card_uid");
+    w.Number(r.CardUid);
+    w.Raw(",");
+    w.Key("card_id");
+    w.Number(r.CardId);
+    w.Raw(",");
+    w.Key("rank");
+    w.Number(r.Rank);
+    w.Raw(",");
+    w.Key("awakening");
+    w.Number(r.Awakening);
+    w.Raw(",");
+    w.Key("limit_break");
+    w.Number(r.LimitBreak);
+    w.Raw(",");
+    w.Key("card_graphic");
+    w.Number(r.CardGraphic);
+    w.Raw(",");
+    w.Key("status");
+    w.Number(r.Status);
+    w.Raw(",");
+    w.Key("is_lock");
+    w.Number(r.IsLock);
+    w.Raw(",");
+    w.Key("create_at");
+    w.Date(r.CreateAt);
+    w.Raw("}");
+}
+
+void Write(PlainWriter& w, const EMissionProgressRow& r) {
+    w.Raw("{");
+    w.Key("mission_id");
+    w.Number(r.MissionId);
+    w.Raw(",");
+    w.Key("progress");
+    w.Number(r.Progress);
+    w.Raw(",");
+    w.Key("target_value");
+    w.Number(r.TargetValue);
+    w.Raw(",");
+    w.Key("reset_at");
+    w.Date(r.ResetAt);
+    w.Raw(",");
+    w.Key("create_at");
+    w.Date(r.CreateAt);
+    w.Raw(",");
+    w.Key("receive_at");
+    w.Date(r.ReceiveAt);
+    w.Raw("}");
+}
+
+void Write(PlainWriter& w, const EAlbumCardRow& r) {
+    w.Raw("{");
+    w.Key("card_id");
+    w.Number(r.CardId);
+    w.Raw(",");
+    w.Key("is_awaked");
+    w.Number(r.IsAwaked);
+    w.Raw(",");
+    w.Key("create_at");
+    w.Date(r.CreateAt);
+    w.Raw(",");
+    w.Key("finish_at");
+    w.Date(r.FinishAt);
+    w.Raw("}");
+}
+
+void Write(PlainWriter& w, const RewardRow& r) {
+    w.Raw("{");
+    w.Key("reward_type");
+    w.Number(r.RewardType);
+    w.Raw(",");
+    w.Key("reward_id");
+    w.Number(r.RewardId);
+    w.Raw(",");
+    w.Key("reward_quantity");
+    w.Number(r.RewardQuantity);
+    w.Raw("}");
+}
+
+void Write(PlainWriter& w, const RUserRow& r) {
+    w.Raw("{");
+    w.Key("user_hash");
+    w.Text(r.UserHash);
+    w.Raw(",");
+    w.Key("player_name");
+    w.Text(r.PlayerName);
+    w.Raw(",");
+    w.Key("player_birth_day");
+    w.Number(r.PlayerBirthDay);
+    w.Raw(",");
+    w.Key("create_at");
+    w.Date(r.CreateAt);
+    w.Raw(",");
+    w.Key("avatar_name_sei");
+    w.Text(r.AvartarNameSei);
+    w.Raw(",");
+    w.Key("avatar_name_mei");
+    w.Text(r.AvartarNameMei);
+    w.Raw(",");
+    w.Key("avatar_birth_month");
+    w.Number(r.AvartarBirthMonth);
+    w.Raw(",");
+    w.Key("avatar_birth_day");
+    w.Number(r.AvartarBirthDay);
+    w.Raw("}");
+}
+
+template <class T>
+void WriteList(PlainWriter& w, std::string_view key, const ListOf<T>& list) {
+    w.Key(key);
+    if (!list) {
+        w.Raw("null");
+        return;
+    }
+    w.Raw("[");
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        if (i > 0) {
+            w.Raw(",");
+        }
+        Write(w, (*list)[i]);
+    }
+    w.Raw("]");
+}
+
+std::string EncodeByHand(const LargeReply& reply, std::size_t reserve) {
+    PlainWriter w(reserve);
+    w.Raw("{");
+    WriteList(w, "cards", reply.Cards);
+    w.Raw(",");
+    WriteList(w, "mission_progresses", reply.MissionProgresses);
+    w.Raw(",");
+    WriteList(w, "album_cards", reply.AlbumCards);
+    w.Raw(",");
+    WriteList(w, "rewards", reply.Rewards);
+    w.Raw(",");
+    w.Key("user");
+    Write(w, reply.User);
+    w.Raw("}");
+    return w.Take();
+}
+
 const std::string& Body(int cards) {
     static std::map<int, std::string> bodies;
     auto& body = bodies[cards];
@@ -216,8 +592,39 @@ void BM_EncodeCodec(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
+void BM_Baseline_DecodeOnDemandByHand(benchmark::State& state) {
+    const std::string& body = Body(static_cast<int>(state.range(0)));
+    const simdjson::padded_string padded(body);
+    od::parser parser;
+    if (!(DecodeByHand(parser, padded) == JsonSerializer::Deserialize<LargeReply>(body))) {
+        state.SkipWithError("the hand-written decoder disagrees with the codec");
+        return;
+    }
+    for (auto _ : state) {
+        LargeReply reply = DecodeByHand(parser, padded);
+        benchmark::DoNotOptimize(reply);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * body.size()));
+}
+
+void BM_Baseline_EncodeToChars(benchmark::State& state) {
+    LargeReply reply = MakeReply(static_cast<int>(state.range(0)));
+    const std::string expected = JsonSerializer::Serialize(reply);
+    if (EncodeByHand(reply, expected.size()) != expected) {
+        state.SkipWithError("the plain writer's bytes differ from the codec's");
+        return;
+    }
+    for (auto _ : state) {
+        std::string text = EncodeByHand(reply, expected.size());
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * expected.size()));
+}
+
 BENCHMARK(BM_DecodeCodec)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline_DecodeOnDemandByHand)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DecodeNlohmann)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeCodec)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline_EncodeToChars)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
