@@ -1,9 +1,12 @@
 #include "ui/layout/Layouts.h"
 
+#include "ui/layout/shell/ShellLayouts.h"
+
 namespace VRDA::UI::Layout {
 
 void RegisterAll() {
     // One line per group, in the order the groups are built.
+    Shell::RegisterShell();
 }
 
 }  // namespace VRDA::UI::Layout

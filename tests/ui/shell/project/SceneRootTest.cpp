@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PointerInput.h"
+#include "platform/engine/Templates.h"
+#include "platform/engine/Time.h"
+#include "tests/support/ui/shell/ShellWorld.h"
+#include "ui/shell/project/SceneRoot.h"
+
+namespace VRDA::UI::Project {
+namespace {
+
+using Platform::Engine::GameObject;
+using Testing::Shell::ShellWorld;
+
+void AddScenes(ShellWorld& world) {
+    world.AddScene("MYP001");
+    world.AddScene("TIT001");
+    world.AddScene("BAT002", [] { throw std::runtime_error("broken scene"); });
+}
+
+class SceneRootTest : public ::testing::Test {
+protected:
+    ShellWorld world{"SPL001", &AddScenes};
+    SceneRoot& root = world.Root();
+};
+
+TEST_F(SceneRootTest, TheStartUpHookMakesOneKeptRootFromItsTemplate) {
+    EXPECT_EQ(root.GetGameObject().Name(), "SceneRoot");
+    EXPECT_EQ(root.CurrentSceneName(), "SPL001");
+    EXPECT_EQ(root.PreSceneName(), "");
+    EXPECT_FALSE(root.IsChangeScene());
+    EXPECT_FALSE(Platform::Engine::PointerInput::MultiTouchEnabled());
+    EXPECT_FALSE(Platform::Log::IsEnabled());
+
+    auto& loop = world.Host().Loop();
+    loop.SetVSyncCount(1);
+    loop.SetTargetFrameRate(60);
+    world.Host().Step();
+    EXPECT_EQ(loop.VSyncCount(), 0);
+    EXPECT_EQ(loop.TargetFrameRate(), 30);
+
+    world.Finish(root.ChangeScene("MYP001"));
+    EXPECT_EQ(SceneRoot::I(), &root);
+    EXPECT_FALSE(root.IsDestroyed());
+}
+
+TEST_F(SceneRootTest, ASecondRootDestroysItselfAndTheFirstStaysTheInstance) {
+    GameObject* second = Platform::Engine::Templates::Instantiate(SceneRoot::TEMPLATE_NAME);
+    const Platform::Engine::WeakRef<GameObject> secondRef(second);
+    world.Host().Step();
+    EXPECT_TRUE(secondRef.IsDestroyed());
+    EXPECT_EQ(SceneRoot::I(), &root);
+    EXPECT_EQ(GameObject::FindObjectsOfType<SceneRoot>(true).size(), 1u);
+}
+
+TEST_F(SceneRootTest, TwoChangesInOneFrameLoadOnceAndTheSecondIsRefusedAtOnce) {
+    const auto first = root.ChangeScene("MYP001");
+    const auto second = root.ChangeScene("TIT001");
+    EXPECT_TRUE(root.IsChangeScene());
+    ASSERT_TRUE(second.IsCompleted());
+    EXPECT_FALSE(second.Result());
+    EXPECT_FALSE(first.IsCompleted());
+
+    EXPECT_TRUE(world.Finish(first).Result());
+    EXPECT_EQ(world.LoadCount("MYP001"), 1);
+    EXPECT_EQ(world.LoadCount("TIT001"), 0);
+    EXPECT_EQ(root.CurrentSceneName(), "MYP001");
+    EXPECT_EQ(root.PreSceneName(), "SPL001");
+    EXPECT_FALSE(root.IsChangeScene());
+
+    EXPECT_TRUE(world.Finish(root.ChangeScene("TIT001")).Result());
+    EXPECT_EQ(root.PreSceneName(), "MYP001");
+}
+
+TEST_F(SceneRootTest, AFailedLoadAnswersFalseKeepsTheNamesAndLetsTheNextChangeRun) {
+    const struct {
+        std::string name;
+        std::string why;
+    } cases[] = {{"", "the code of a type outside the table"},
+                 {"XXX999", "no such scene"},
+                 {"BAT002", "its builder throws"}};
+    ASSERT_TRUE(world.Finish(root.ChangeScene("MYP001")).Result());
+    for (const auto& c : cases) {
+        Platform::Log::ScopedCapture log;
+        const auto change = root.ChangeScene(c.name);
+        world.Finish(change);
+        ASSERT_TRUE(change.IsCompletedSuccessfully()) << c.why;
+        EXPECT_FALSE(change.Result()) << c.why;
+        EXPECT_FALSE(root.IsChangeScene()) << c.why;
+        EXPECT_EQ(root.CurrentSceneName(), "MYP001") << c.why;
+        EXPECT_EQ(root.PreSceneName(), "SPL001") << c.why;
+        EXPECT_TRUE(log.Contains("\"" + c.name + "\"")) << c.why;
+    }
+    EXPECT_TRUE(world.Finish(root.ChangeScene("TIT001")).Result());
+    EXPECT_EQ(root.CurrentSceneName(), "TIT001");
+    EXPECT_EQ(root.PreSceneName(), "MYP001");
+}
+
+TEST_F(SceneRootTest, AChangePutsTheTimeScaleBackAtOnce) {
+    Platform::Engine::Time::SetTimeScale(2);
+    const auto change = root.ChangeScene("MYP001");
+    EXPECT_EQ(Platform::Engine::Time::TimeScale(), 1);
+    world.Finish(change);
+}
+
+TEST_F(SceneRootTest, TheHttpLogStaysOff) {
+    root.SetHTTPLog(true);
+    EXPECT_FALSE(root.ShowHTTPLog());
+}
+
+}  // namespace
+}  // namespace VRDA::UI::Project

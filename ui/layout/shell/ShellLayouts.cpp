@@ -1,0 +1,46 @@
+#include "ui/layout/shell/ShellLayouts.h"
+
+#include <utility>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Templates.h"
+#include "ui/shell/project/SceneRoot.h"
+
+namespace VRDA::UI::Layout::Shell {
+
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::Templates;
+using Project::SceneRoot;
+
+void BuildSceneRoot(GameObject& root) {
+    static constexpr std::pair<SceneRoot::Manager, const char*> MANAGERS[] = {
+        {SceneRoot::Manager::App, APP_DATA_TEMPLATE},
+        {SceneRoot::Manager::OverlayCanvas, OVERLAY_CANVAS_TEMPLATE},
+        {SceneRoot::Manager::Sound, SOUND_MANAGER_TEMPLATE},
+        {SceneRoot::Manager::Tutorial, TUTORIAL_MANAGER_TEMPLATE},
+        {SceneRoot::Manager::Download, DOWNLOAD_MANAGER_TEMPLATE},
+        {SceneRoot::Manager::Shop, SHOP_MANAGER_TEMPLATE},
+        {SceneRoot::Manager::Player, PLAYER_MANAGER_TEMPLATE},
+        {SceneRoot::Manager::Item, ITEM_USE_MANAGER_TEMPLATE},
+        {SceneRoot::Manager::WebView, WEB_VIEW_MANAGER_TEMPLATE},
+        {SceneRoot::Manager::Dialog, DIALOG_MANAGER_TEMPLATE},
+        {SceneRoot::Manager::NotificationsManager, NOTIFICATIONS_MANAGER_TEMPLATE},
+    };
+    auto& sceneRoot = root.AddComponent<SceneRoot>();
+    for (const auto& [manager, name] : MANAGERS) {
+        // A manager whose group has not registered its template yet stays unmade.
+        if (Templates::Contains(name)) {
+            sceneRoot.SetManagerTemplate(manager, name);
+        }
+    }
+}
+
+}  // namespace
+
+void RegisterShell() {
+    Templates::Register(SceneRoot::TEMPLATE_NAME, &BuildSceneRoot);
+}
+
+}  // namespace VRDA::UI::Layout::Shell

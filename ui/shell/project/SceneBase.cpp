@@ -1,0 +1,54 @@
+#include "ui/shell/project/SceneBase.h"
+
+#include <string>
+
+#include "platform/engine/Object.h"
+#include "ui/shell/project/SceneRoot.h"
+
+namespace VRDA::UI::Scene {
+
+using Defines::SceneConstant;
+using Project::SceneRoot;
+
+SceneBase::SceneBase() = default;
+SceneBase::~SceneBase() = default;
+
+void SceneBase::Start() {
+    m_startStep = RunStart();
+}
+
+Platform::Task<void> SceneBase::RunStart() {
+    // The scene may be replaced while a step waits; nothing of it is touched after that.
+    const Platform::Engine::WeakRef<SceneBase> self(this);
+    Platform::Task<bool> init = Init();
+    const bool open = co_await init;
+    if (!open || self.IsDestroyed()) {
+        co_return;
+    }
+    Platform::Task<void> start = OnStart();
+    co_await start;
+}
+
+Platform::Task<bool> SceneBase::Init() {
+    Platform::Task<bool> open = OnOpen();
+    const bool result = co_await open;
+    co_return result;
+}
+
+Platform::Task<void> SceneBase::ChangeScene(SceneConstant::Type type) {
+    Platform::Task<void> exec = ChangeSceneExec(type);
+    co_await exec;
+}
+
+Platform::Task<void> SceneBase::ChangeSceneExec(SceneConstant::Type type) {
+    Platform::Task<void> close = OnClose();
+    co_await close;
+    SceneRoot* root = SceneRoot::I();
+    if (root == nullptr) {
+        throw Platform::NullReferenceException("no scene root to change the scene");
+    }
+    Platform::Task<bool> change = root->ChangeScene(SceneConstant::ToName(type));
+    co_await change;
+}
+
+}  // namespace VRDA::UI::Scene

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/async/Task.h"
+#include "platform/engine/Component.h"
+#include "ui/shell/project/SceneConstant.h"
+
+namespace VRDA::UI::Project {
+class IHeaderFooterController;
+}
+
+namespace VRDA::UI::Scene {
+
+// The controller of a screen's scene. Its life: link the header, open (load what the screen needs
+// and decide whether to go on), start (show and run), and close before it leaves through
+// ChangeScene.
+class SceneBase : public Platform::Engine::Component {
+public:
+    ~SceneBase() override;
+
+    // Editor value: the scene's header and footer; null on scenes without them.
+    void SetHeaderFooterController(Project::IHeaderFooterController* controller) noexcept {
+        m_headerFooterController = controller;
+    }
+    Project::IHeaderFooterController* HeaderFooterController() const noexcept {
+        return m_headerFooterController;
+    }
+
+    // The only way a screen leaves itself: closes this scene, then asks the scene root for the
+    // scene of type. The root's refusal (another change running) is not an error here.
+    Platform::Task<void> ChangeScene(Defines::SceneConstant::Type type);
+
+    // The start step: Init, then OnStart when Init answered true. Set on the scene's first frame.
+    const Platform::Task<void>& StartStep() const noexcept { return m_startStep; }
+
+protected:
+    SceneBase();
+
+    // Load what the screen needs; true goes on to OnStart.
+    virtual Platform::Task<bool> OnOpen() = 0;
+    // Show and run the screen.
+    virtual Platform::Task<void> OnStart() = 0;
+    // Leave the screen; awaited before every scene change made through ChangeScene.
+    virtual Platform::Task<void> OnClose() = 0;
+
+    void Start() override;
+
+    Project::IHeaderFooterController* m_headerFooterController = nullptr;
+
+private:
+    Platform::Task<bool> Init();
+    Platform::Task<void> RunStart();
+    Platform::Task<void> ChangeSceneExec(Defines::SceneConstant::Type type);
+
+    Platform::Task<void> m_startStep;
+};
+
+}  // namespace VRDA::UI::Scene

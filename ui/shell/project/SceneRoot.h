@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/async/Task.h"
+#include "ui/shell/project/SceneSingleton.h"
+
+namespace Platform::Engine {
+class FrameLoop;
+}
+
+namespace VRDA::UI::Api {
+class GameApiManager;
+}
+
+namespace VRDA::UI::Project {
+
+// The app's root object: made once by the start-up hook before the first scene, kept across every
+// scene change, owner of the managers the screens share and the one place where scenes change.
+// Screens, managers and adapters reach it as SceneRoot::I().
+class SceneRoot final : public Utility::SceneSingleton<SceneRoot> {
+public:
+    static constexpr std::string_view TYPE_NAME = "SceneRoot";
+    // The template the start-up hook instantiates, and the name its instance is given.
+    static constexpr const char* TEMPLATE_NAME = "SceneRoot";
+    // Seconds of every scene transition the root opens or closes.
+    static constexpr float TRANSITION_DURATION = 0.15f;
+
+    // The managers made from templates at creation, in the order they are made.
+    enum class Manager : std::size_t {
+        App,
+        OverlayCanvas,
+        Sound,
+        Tutorial,
+        Download,
+        Shop,
+        Player,
+        Item,
+        WebView,
+        Dialog,
+        NotificationsManager,
+    };
+    static constexpr std::size_t MANAGER_COUNT = static_cast<std::size_t>(Manager::NotificationsManager) + 1;
+
+    SceneRoot();
+    ~SceneRoot() override;
+
+    // The start-up hook: instantiates the "SceneRoot" template as the object "SceneRoot".
+    static void Init();
+    // Adds the client's start-up hooks to loop: the framework's entry point, then Init.
+    static void AddStartupHooks(Platform::Engine::FrameLoop& loop);
+
+    // Editor values: the template a manager is made from when its property is still empty. An
+    // empty name leaves the manager unmade.
+    void SetManagerTemplate(Manager manager, std::string templateName);
+    const std::string& ManagerTemplate(Manager manager) const;
+
+    // False at once while another change runs. Otherwise loads the scene named name alone and
+    // answers true once it is loaded, or false (with the names unchanged) when no scene has that
+    // name or its builder failed. Any other failure faults the task; the change is over either way.
+    Platform::Task<bool> ChangeScene(std::string name);
+
+    // Stores false whatever the value: the HTTP log stays off in this client.
+    void SetHTTPLog(bool value);
+
+    Api::GameApiManager* Api() const noexcept { return m_api.get(); }
+    const std::string& CurrentSceneName() const noexcept { return m_currentSceneName; }
+    const std::string& PreSceneName() const noexcept { return m_preSceneName; }
+    bool IsChangeScene() const noexcept { return m_isChangeScene; }
+    bool ShowHTTPLog() const noexcept { return m_showHttpLog; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    Platform::Task<void> FirstFrame();
+    Platform::Task<bool> RunChange(std::string name);
+    Platform::Task<bool> LoadScene(std::string name);
+
+    std::array<std::string, MANAGER_COUNT> m_managerTemplates;
+    std::shared_ptr<Api::GameApiManager> m_api;
+    std::string m_currentSceneName;
+    std::string m_preSceneName;
+    bool m_isChangeScene = false;
+    bool m_showHttpLog = false;
+    Platform::Task<void> m_firstFrame;
+};
+
+}  // namespace VRDA::UI::Project
