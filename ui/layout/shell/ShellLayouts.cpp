@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
+#include "ui/shell/project/DesktopNotificationsManager.h"
 #include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::UI::Layout::Shell {
@@ -37,9 +38,14 @@ void BuildSceneRoot(GameObject& root) {
     }
 }
 
+void BuildNotificationsManager(GameObject& root) {
+    root.AddComponent<Project::DesktopNotificationsManager>();
+}
+
 }  // namespace
 
 void RegisterShell() {
+    Templates::Register(NOTIFICATIONS_MANAGER_TEMPLATE, &BuildNotificationsManager);
     Templates::Register(SceneRoot::TEMPLATE_NAME, &BuildSceneRoot);
 }
 

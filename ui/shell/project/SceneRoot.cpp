@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/Kestro.h"
+#include "infrastructure/repository/device/ILocalNotificationsManager.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/engine/FrameLoop.h"
@@ -12,11 +13,55 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
+#include "ui/shell/project/DesktopNotificationsManager.h"
 
 namespace VRDA::UI::Project {
 
 using Platform::Engine::FrameLoop;
 using Platform::Engine::GameObject;
+using Platform::Engine::WeakRef;
+namespace Device = Infrastructure::Repository::Device;
+
+namespace {
+
+// What the repositories hold of the root's notification manager. It follows the manager weakly:
+// once the manager is gone it makes no notifications, as a device without the service.
+class NotificationsLink final : public Device::ILocalNotificationsManager {
+public:
+    explicit NotificationsLink(DesktopNotificationsManager* manager) : m_manager(manager) {}
+
+    std::unique_ptr<Device::GameNotification> CreateNotification() override {
+        auto* manager = m_manager.Get();
+        return manager ? manager->CreateNotification() : nullptr;
+    }
+    std::shared_ptr<const Device::PendingNotification> FindPending(std::int32_t id) const override {
+        auto* manager = m_manager.Get();
+        return manager ? manager->FindPending(id) : nullptr;
+    }
+    void CancelNotification(std::int32_t id) override {
+        if (auto* manager = m_manager.Get()) {
+            manager->CancelNotification(id);
+        }
+    }
+    std::shared_ptr<Device::PendingNotification> ScheduleNotification(
+        const Device::GameNotification& notification) override {
+        if (auto* manager = m_manager.Get()) {
+            return manager->ScheduleNotification(notification);
+        }
+        return std::make_shared<Device::PendingNotification>(
+            Device::PendingNotification{notification, false});
+    }
+    void CancelAllNotifications() override {
+        if (auto* manager = m_manager.Get()) {
+            manager->CancelAllNotifications();
+        }
+    }
+
+private:
+    WeakRef<DesktopNotificationsManager> m_manager;
+};
+
+}  // namespace
 
 SceneRoot::SceneRoot() = default;
 SceneRoot::~SceneRoot() = default;
@@ -48,7 +93,45 @@ void SceneRoot::Awake() {
     Platform::Engine::DontDestroyOnLoad(&GetGameObject());
     m_currentSceneName = Platform::Engine::SceneManager::GetActiveScene().Name();
     m_preSceneName.clear();
+    if (m_notificationsManager == nullptr) {
+        m_notificationsManager = MakeManager<DesktopNotificationsManager>(Manager::NotificationsManager);
+        if (m_notificationsManager != nullptr) {
+            m_notificationsManager->Initialize(
+                {{NOTIFICATION_CHANNEL_ID, NOTIFICATION_CHANNEL_NAME, NOTIFICATION_CHANNEL_DESCRIPTION}});
+        }
+    }
+    RegisterLinks();
     Platform::Engine::PointerInput::SetMultiTouchEnabled(false);
+}
+
+template <class T>
+T* SceneRoot::MakeManager(Manager manager) {
+    const std::string& templateName = ManagerTemplate(manager);
+    if (templateName.empty()) {
+        return nullptr;
+    }
+    GameObject* object = Platform::Engine::Templates::Instantiate(templateName, &GetGameObject(), true);
+    T* component = object->GetComponent<T>();
+    if (component == nullptr) {
+        throw Platform::InvalidOperationException("the template \"" + templateName +
+                                                  "\" has no manager of its kind");
+    }
+    return component;
+}
+
+// The upward links of the layers below: they reach this root's managers while it lives.
+void SceneRoot::RegisterLinks() {
+    if (m_notificationsManager != nullptr) {
+        m_notificationsLink = std::make_shared<NotificationsLink>(m_notificationsManager);
+        Device::LocalNotificationsManager::Register(m_notificationsLink);
+    }
+}
+
+void SceneRoot::OnDestroy() {
+    // Only what this root registered is taken back; a second root registers nothing.
+    if (m_notificationsLink && Device::LocalNotificationsManager::Instance() == m_notificationsLink) {
+        Device::LocalNotificationsManager::Register(nullptr);
+    }
 }
 
 void SceneRoot::Start() {

@@ -17,7 +17,13 @@ namespace VRDA::UI::Api {
 class GameApiManager;
 }
 
+namespace VRDA::Infrastructure::Repository::Device {
+class ILocalNotificationsManager;
+}
+
 namespace VRDA::UI::Project {
+
+class DesktopNotificationsManager;
 
 // The app's root object: made once by the start-up hook before the first scene, kept across every
 // scene change, owner of the managers the screens share and the one place where scenes change.
@@ -72,18 +78,32 @@ public:
     const std::string& PreSceneName() const noexcept { return m_preSceneName; }
     bool IsChangeScene() const noexcept { return m_isChangeScene; }
     bool ShowHTTPLog() const noexcept { return m_showHttpLog; }
+    DesktopNotificationsManager* NotificationsManager() const noexcept { return m_notificationsManager; }
+
+    // The local notifications' one channel.
+    static constexpr const char* NOTIFICATION_CHANNEL_ID = "game_channel0";
+    static constexpr const char* NOTIFICATION_CHANNEL_NAME = "Default Game Channel";
+    static constexpr const char* NOTIFICATION_CHANNEL_DESCRIPTION = "Generic notifications";
 
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
+    // Makes the manager from its template as a child of the root; null when no template is set.
+    template <class T>
+    T* MakeManager(Manager manager);
+    void RegisterLinks();
+
     Platform::Task<void> FirstFrame();
     Platform::Task<bool> RunChange(std::string name);
     Platform::Task<bool> LoadScene(std::string name);
 
     std::array<std::string, MANAGER_COUNT> m_managerTemplates;
     std::shared_ptr<Api::GameApiManager> m_api;
+    DesktopNotificationsManager* m_notificationsManager = nullptr;
+    std::shared_ptr<Infrastructure::Repository::Device::ILocalNotificationsManager> m_notificationsLink;
     std::string m_currentSceneName;
     std::string m_preSceneName;
     bool m_isChangeScene = false;

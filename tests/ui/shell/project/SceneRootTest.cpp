@@ -3,7 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "infrastructure/repository/device/ILocalNotificationsManager.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
+#include "platform/device/LocalNotifications.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PointerInput.h"
@@ -112,6 +115,33 @@ TEST_F(SceneRootTest, AChangePutsTheTimeScaleBackAtOnce) {
 TEST_F(SceneRootTest, TheHttpLogStaysOff) {
     root.SetHTTPLog(true);
     EXPECT_FALSE(root.ShowHTTPLog());
+}
+
+TEST(SceneRootNotificationsTest, TheRootLendsItsNotificationManagerWithOneChannelWhileItLives) {
+    using Infrastructure::Repository::Device::LocalNotificationsManager;
+    {
+        ShellWorld world;
+        bool channel = false;
+        for (const auto& each : Platform::Device::LocalNotifications::Instance().Channels()) {
+            channel |= each.id == "game_channel0" && each.name == "Default Game Channel" &&
+                       each.description == "Generic notifications";
+        }
+        EXPECT_TRUE(channel);
+
+        const auto manager = LocalNotificationsManager::Instance();
+        auto notification = manager->CreateNotification();
+        ASSERT_NE(notification, nullptr);
+        EXPECT_EQ(notification->Group, "game_channel0");
+        notification->Id = 4711;
+        notification->Title = "Full";
+        notification->DeliveryTime = Platform::DateTime(2999, 1, 1, Platform::DateTimeKind::Utc);
+        manager->ScheduleNotification(*notification);
+        ASSERT_NE(manager->FindPending(4711), nullptr);
+        EXPECT_EQ(manager->FindPending(4711)->Notification.Title, "Full");
+        manager->CancelNotification(4711);
+        EXPECT_EQ(manager->FindPending(4711), nullptr);
+    }
+    EXPECT_EQ(LocalNotificationsManager::Instance()->CreateNotification(), nullptr);
 }
 
 }  // namespace
