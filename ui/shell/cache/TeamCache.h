@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+namespace VRDA::UI::Scene::Common {
+class CardSortData;
+class CardFilterData;
+}  // namespace VRDA::UI::Scene::Common
+
+namespace VRDA::UI::Cache {
+
+// The favourite card select dialog's sort and filter, kept until the process ends.
+class TeamCache final {
+public:
+    using SortData = std::shared_ptr<const Scene::Common::CardSortData>;
+    using FilterData = std::shared_ptr<const Scene::Common::CardFilterData>;
+
+    const SortData& FavoriteSortData() const noexcept { return m_favoriteSortData; }
+    const FilterData& FavoriteFilterData() const noexcept { return m_favoriteFilterData; }
+    bool ExistsCache() const noexcept { return m_existsCache; }
+
+    void SaveFavoriteSortData(SortData sortData) {
+        m_favoriteSortData = std::move(sortData);
+        m_existsCache = true;
+    }
+    void SaveFavoriteFilterData(FilterData filterData) {
+        m_favoriteFilterData = std::move(filterData);
+        m_existsCache = true;
+    }
+    void Clear() noexcept {
+        m_favoriteSortData.reset();
+        m_favoriteFilterData.reset();
+        m_existsCache = false;
+    }
+
+private:
+    SortData m_favoriteSortData;
+    FilterData m_favoriteFilterData;
+    bool m_existsCache = false;
+};
+
+}  // namespace VRDA::UI::Cache
