@@ -12,6 +12,7 @@
 #include "devtools/sampleserver/Rewards.h"
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/ServerClock.h"
+#include "devtools/sampleserver/Tallies.h"
 #include "domain/player/GaugeExt.h"
 #include "infrastructure/db/master/Battle.h"
 #include "infrastructure/db/master/BattleEnemyStatus.h"
@@ -248,10 +249,13 @@ Reply FinishFight(Call& call) {
             fighter.ExpChange = battle.AddFighterExp;
             fighter.ExpTotal = battle.AddFighterExp;
             fighter.FavoriteChange = battle.AddFighterFavorite;
-            fighter.FavoriteTotal = battle.AddFighterFavorite;
+            Tallies::Count(call, Tallies::Favorite(ally.FighterId), battle.AddFighterFavorite);
+            fighter.FavoriteTotal =
+                static_cast<std::int32_t>(Tallies::Total(call, Tallies::Favorite(ally.FighterId)));
             reply.Fighters->push_back(fighter);
         }
         reply.Rewards = Drops(call, battle);
+        Tallies::Count(call, Tallies::FIGHTS_WON);
     }
     reply.User.ExpTotal = static_cast<std::int32_t>(player.exp);
     reply.ActionPoint.AP = {player.tpFullAt, player.tpOverflow, Gauges::TPMaximum()};

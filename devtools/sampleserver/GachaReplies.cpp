@@ -10,6 +10,7 @@
 #include "devtools/sampleserver/Lottery.h"
 #include "devtools/sampleserver/Rewards.h"
 #include "devtools/sampleserver/SampleWorld.h"
+#include "devtools/sampleserver/Tallies.h"
 #include "infrastructure/db/master/Card.h"
 #include "infrastructure/db/master/Gacha.h"
 #include "infrastructure/db/master/GachaCardLot.h"
@@ -136,6 +137,7 @@ Reply Draw(Call& call) {
             card.CardId = cardId;
             card.IsNew = owned.insert(cardId).second ? 1 : 0;
             call.store.AddCard(userId, cardId, call.now);
+            Tallies::Count(call, Tallies::GACHA_DRAWS);
             reply.Cards->push_back(card);
         }
     }

@@ -122,5 +122,10 @@ void AddLoginBonusReplies(GameApi& api);
 void AddStoryReplies(GameApi& api);
 void AddRecoveryReplies(GameApi& api);
 void AddItemReplies(GameApi& api);
+void AddTeamReplies(GameApi& api);
+void AddHomeReplies(GameApi& api);
+void AddMissionReplies(GameApi& api);
+void AddAlbumReplies(GameApi& api);
+void AddLogReplies(GameApi& api);
 
 }  // namespace VRDA::DevTools::SampleServer

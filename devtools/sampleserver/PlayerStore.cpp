@@ -18,7 +18,9 @@ CREATE TABLE IF NOT EXISTS players (
   login_days INTEGER NOT NULL, card_capacity INTEGER NOT NULL, created_at INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS cards (
   serial INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, card_id INTEGER NOT NULL,
-  level INTEGER NOT NULL, exp INTEGER NOT NULL, obtained_at INTEGER NOT NULL);
+  level INTEGER NOT NULL, exp INTEGER NOT NULL, obtained_at INTEGER NOT NULL,
+  awakening INTEGER NOT NULL DEFAULT 0, limit_break INTEGER NOT NULL DEFAULT 0,
+  graphic INTEGER NOT NULL DEFAULT 0, locked INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS items (
   user_id TEXT NOT NULL, item_id INTEGER NOT NULL, quantity INTEGER NOT NULL, PRIMARY KEY (user_id, item_id));
 CREATE TABLE IF NOT EXISTS presents (
@@ -27,14 +29,69 @@ CREATE TABLE IF NOT EXISTS presents (
   received_at INTEGER);
 CREATE TABLE IF NOT EXISTS grants (
   ticket TEXT PRIMARY KEY, user_id TEXT NOT NULL, product_id INTEGER NOT NULL, granted_at INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS stories (
-  user_id TEXT NOT NULL, story_id INTEGER NOT NULL, opened_at INTEGER NOT NULL, finished_at INTEGER,
-  PRIMARY KEY (user_id, story_id));
+CREATE TABLE IF NOT EXISTS unlocks (
+  user_id TEXT NOT NULL, kind INTEGER NOT NULL, id INTEGER NOT NULL, opened_at INTEGER NOT NULL,
+  finished_at INTEGER, PRIMARY KEY (user_id, kind, id));
+CREATE TABLE IF NOT EXISTS tallies (
+  user_id TEXT NOT NULL, name TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (user_id, name));
+CREATE TABLE IF NOT EXISTS team_slots (
+  user_id TEXT NOT NULL, category TEXT NOT NULL, team_num INTEGER NOT NULL, slot INTEGER NOT NULL,
+  fighter_id INTEGER, card_serial INTEGER, graphic INTEGER, PRIMARY KEY (user_id, category, team_num, slot));
 CREATE TABLE IF NOT EXISTS tickets (
   ticket TEXT PRIMARY KEY, user_id TEXT NOT NULL, product_id INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS fights (
   user_id TEXT PRIMARY KEY, battle_id INTEGER NOT NULL, hash_key TEXT NOT NULL);
 )";
+
+// Raised with every change of the tables above: a state file of another layout is refused rather
+// than half read.
+constexpr std::int32_t SCHEMA_VERSION = 2;
+
+constexpr const char* CARD_COLUMNS =
+    "serial, card_id, level, exp, obtained_at, awakening, limit_break, graphic, locked";
+
+OwnedCard ReadCard(Platform::Sqlite::Statement& statement) {
+    OwnedCard card;
+    card.serial = statement.GetInt64(0);
+    card.cardId = statement.GetInt32(1);
+    card.level = statement.GetInt32(2);
+    card.exp = statement.GetInt64(3);
+    card.obtainedAt = statement.GetInt64(4);
+    card.awakening = statement.GetInt32(5);
+    card.limitBreak = statement.GetInt32(6);
+    card.graphic = statement.GetInt32(7);
+    card.locked = statement.GetInt32(8) != 0;
+    return card;
+}
+
+Unlock ReadUnlock(Platform::Sqlite::Statement& statement) {
+    Unlock unlock{statement.GetInt32(0), statement.GetInt64(1), std::nullopt};
+    if (!statement.IsNull(2)) {
+        unlock.finishedAt = statement.GetInt64(2);
+    }
+    return unlock;
+}
+
+template <class T>
+std::optional<T> Nullable(Platform::Sqlite::Statement& statement, int column) {
+    if (statement.IsNull(column)) {
+        return std::nullopt;
+    }
+    if constexpr (sizeof(T) == 8) {
+        return statement.GetInt64(column);
+    } else {
+        return statement.GetInt32(column);
+    }
+}
+
+template <class T>
+void BindNullable(Platform::Sqlite::Statement& statement, int index, const std::optional<T>& value) {
+    if (value) {
+        statement.Bind(index, *value);
+    } else {
+        statement.BindNull(index);
+    }
+}
 
 constexpr const char* PLAYER_COLUMNS =
     "user_id, auth_key, name, exp, tp_full_at, tp_overflow, fp_full_at, fp_overflow, free_crystal, "
@@ -75,7 +132,18 @@ PlayerStore::PlayerStore(const std::filesystem::path& folder) : m_file(folder / 
     std::filesystem::create_directories(folder);
     CreateOwnerOnly(m_file);
     m_db = Platform::Sqlite::Database::Open(m_file.string(), Platform::Sqlite::OpenMode::ReadWrite);
+    auto version = m_db->Prepare("PRAGMA user_version");
+    const std::int32_t found = version.Step() ? version.GetInt32(0) : 0;
+    auto tables = m_db->Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+    const bool empty = tables.Step() && tables.GetInt32(0) == 0;
+    if (!empty && found != SCHEMA_VERSION) {
+        throw Platform::IOException("the sample server's state file " + m_file.string() +
+                                    " is of another layout; delete its folder to start afresh");
+    }
+    Platform::Sqlite::Transaction transaction(*m_db);
     m_db->Execute(SCHEMA);
+    m_db->Execute("PRAGMA user_version = " + std::to_string(SCHEMA_VERSION));
+    transaction.Commit();
 }
 
 std::optional<Player> PlayerStore::Find(const std::string& userId) {
@@ -124,15 +192,45 @@ void PlayerStore::Update(const Player& player) {
 }
 
 std::vector<OwnedCard> PlayerStore::Cards(const std::string& userId) {
-    auto statement = m_db->Prepare(
-        "SELECT serial, card_id, level, exp, obtained_at FROM cards WHERE user_id = ?1 ORDER BY serial");
+    auto statement = m_db->Prepare(std::string("SELECT ") + CARD_COLUMNS +
+                                   " FROM cards WHERE user_id = ?1 ORDER BY serial");
     statement.Bind(1, userId);
     std::vector<OwnedCard> cards;
     while (statement.Step()) {
-        cards.push_back({statement.GetInt64(0), statement.GetInt32(1), statement.GetInt32(2),
-                         statement.GetInt64(3), statement.GetInt64(4)});
+        cards.push_back(ReadCard(statement));
     }
     return cards;
+}
+
+std::optional<OwnedCard> PlayerStore::FindCard(const std::string& userId, std::int64_t serial) {
+    auto statement = m_db->Prepare(std::string("SELECT ") + CARD_COLUMNS +
+                                   " FROM cards WHERE user_id = ?1 AND serial = ?2");
+    statement.Bind(1, userId).Bind(2, serial);
+    if (!statement.Step()) {
+        return std::nullopt;
+    }
+    return ReadCard(statement);
+}
+
+void PlayerStore::UpdateCard(const std::string& userId, const OwnedCard& card) {
+    auto statement = m_db->Prepare(
+        "UPDATE cards SET level = ?3, exp = ?4, awakening = ?5, limit_break = ?6, graphic = ?7, locked = ?8 "
+        "WHERE user_id = ?1 AND serial = ?2");
+    statement.Bind(1, userId)
+        .Bind(2, card.serial)
+        .Bind(3, card.level)
+        .Bind(4, card.exp)
+        .Bind(5, card.awakening)
+        .Bind(6, card.limitBreak)
+        .Bind(7, card.graphic)
+        .Bind(8, static_cast<std::int32_t>(card.locked ? 1 : 0));
+    statement.Run();
+}
+
+void PlayerStore::RemoveCard(const std::string& userId, std::int64_t serial) {
+    auto statement = m_db->Prepare("DELETE FROM cards WHERE user_id = ?1 AND serial = ?2");
+    statement.Bind(1, userId).Bind(2, serial);
+    statement.Run();
 }
 
 OwnedCard PlayerStore::AddCard(const std::string& userId, std::int32_t cardId, std::int64_t now) {
@@ -143,7 +241,11 @@ OwnedCard PlayerStore::AddCard(const std::string& userId, std::int32_t cardId, s
     if (!statement.Step()) {
         throw Platform::InvalidOperationException("the new card has no serial");
     }
-    return {statement.GetInt64(0), cardId, 1, 0, now};
+    OwnedCard card;
+    card.serial = statement.GetInt64(0);
+    card.cardId = cardId;
+    card.obtainedAt = now;
+    return card;
 }
 
 std::int32_t PlayerStore::ItemQuantity(const std::string& userId, std::int32_t itemId) {
@@ -218,34 +320,95 @@ void PlayerStore::MarkReceived(const std::string& userId, std::int64_t presentId
     statement.Run();
 }
 
-std::vector<StoryState> PlayerStore::Stories(const std::string& userId) {
+std::vector<Unlock> PlayerStore::Unlocks(const std::string& userId, UnlockKind kind) {
     auto statement = m_db->Prepare(
-        "SELECT story_id, opened_at, finished_at FROM stories WHERE user_id = ?1 ORDER BY story_id");
-    statement.Bind(1, userId);
-    std::vector<StoryState> stories;
+        "SELECT id, opened_at, finished_at FROM unlocks WHERE user_id = ?1 AND kind = ?2 ORDER BY id");
+    statement.Bind(1, userId).Bind(2, static_cast<std::int32_t>(kind));
+    std::vector<Unlock> unlocks;
     while (statement.Step()) {
-        StoryState story{statement.GetInt32(0), statement.GetInt64(1), std::nullopt};
-        if (!statement.IsNull(2)) {
-            story.finishedAt = statement.GetInt64(2);
-        }
-        stories.push_back(story);
+        unlocks.push_back(ReadUnlock(statement));
     }
-    return stories;
+    return unlocks;
 }
 
-bool PlayerStore::OpenStory(const std::string& userId, std::int32_t storyId, std::int64_t now) {
+std::optional<Unlock> PlayerStore::FindUnlock(const std::string& userId, UnlockKind kind, std::int32_t id) {
     auto statement = m_db->Prepare(
-        "INSERT INTO stories (user_id, story_id, opened_at) VALUES (?1, ?2, ?3) "
-        "ON CONFLICT (user_id, story_id) DO NOTHING RETURNING story_id");
-    statement.Bind(1, userId).Bind(2, storyId).Bind(3, now);
+        "SELECT id, opened_at, finished_at FROM unlocks WHERE user_id = ?1 AND kind = ?2 AND id = ?3");
+    statement.Bind(1, userId).Bind(2, static_cast<std::int32_t>(kind)).Bind(3, id);
+    if (!statement.Step()) {
+        return std::nullopt;
+    }
+    return ReadUnlock(statement);
+}
+
+bool PlayerStore::Open(const std::string& userId, UnlockKind kind, std::int32_t id, std::int64_t now) {
+    auto statement = m_db->Prepare(
+        "INSERT INTO unlocks (user_id, kind, id, opened_at) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT (user_id, kind, id) DO NOTHING RETURNING id");
+    statement.Bind(1, userId).Bind(2, static_cast<std::int32_t>(kind)).Bind(3, id).Bind(4, now);
     return statement.Step();
 }
 
-void PlayerStore::FinishStory(const std::string& userId, std::int32_t storyId, std::int64_t now) {
+bool PlayerStore::Finish(const std::string& userId, UnlockKind kind, std::int32_t id, std::int64_t now) {
+    Open(userId, kind, id, now);
     auto statement = m_db->Prepare(
-        "UPDATE stories SET finished_at = ?3 WHERE user_id = ?1 AND story_id = ?2 AND finished_at IS NULL");
-    statement.Bind(1, userId).Bind(2, storyId).Bind(3, now);
+        "UPDATE unlocks SET finished_at = ?4 WHERE user_id = ?1 AND kind = ?2 AND id = ?3 AND finished_at IS "
+        "NULL RETURNING id");
+    statement.Bind(1, userId).Bind(2, static_cast<std::int32_t>(kind)).Bind(3, id).Bind(4, now);
+    return statement.Step();
+}
+
+void PlayerStore::Reopen(const std::string& userId, UnlockKind kind, std::int32_t id) {
+    auto statement =
+        m_db->Prepare("UPDATE unlocks SET finished_at = NULL WHERE user_id = ?1 AND kind = ?2 AND id = ?3");
+    statement.Bind(1, userId).Bind(2, static_cast<std::int32_t>(kind)).Bind(3, id);
     statement.Run();
+}
+
+std::int64_t PlayerStore::Tally(const std::string& userId, const std::string& name) {
+    auto statement = m_db->Prepare("SELECT value FROM tallies WHERE user_id = ?1 AND name = ?2");
+    statement.Bind(1, userId).Bind(2, name);
+    return statement.Step() ? statement.GetInt64(0) : 0;
+}
+
+void PlayerStore::AddTally(const std::string& userId, const std::string& name, std::int64_t delta) {
+    auto statement = m_db->Prepare(
+        "INSERT INTO tallies (user_id, name, value) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT (user_id, name) DO UPDATE SET value = value + ?3");
+    statement.Bind(1, userId).Bind(2, name).Bind(3, delta);
+    statement.Run();
+}
+
+std::vector<TeamSlot> PlayerStore::Team(const std::string& userId, const std::string& category,
+                                        std::int32_t number) {
+    auto statement = m_db->Prepare(
+        "SELECT fighter_id, card_serial, graphic FROM team_slots WHERE user_id = ?1 AND category = ?2 AND "
+        "team_num = ?3 ORDER BY slot");
+    statement.Bind(1, userId).Bind(2, category).Bind(3, number);
+    std::vector<TeamSlot> slots;
+    while (statement.Step()) {
+        slots.push_back({Nullable<std::int32_t>(statement, 0), Nullable<std::int64_t>(statement, 1),
+                         Nullable<std::int32_t>(statement, 2)});
+    }
+    return slots;
+}
+
+void PlayerStore::StoreTeam(const std::string& userId, const std::string& category, std::int32_t number,
+                            const std::vector<TeamSlot>& slots) {
+    auto clear =
+        m_db->Prepare("DELETE FROM team_slots WHERE user_id = ?1 AND category = ?2 AND team_num = ?3");
+    clear.Bind(1, userId).Bind(2, category).Bind(3, number);
+    clear.Run();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        auto insert = m_db->Prepare(
+            "INSERT INTO team_slots (user_id, category, team_num, slot, fighter_id, card_serial, graphic) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+        insert.Bind(1, userId).Bind(2, category).Bind(3, number).Bind(4, static_cast<std::int32_t>(i));
+        BindNullable(insert, 5, slots[i].fighterId);
+        BindNullable(insert, 6, slots[i].cardSerial);
+        BindNullable(insert, 7, slots[i].graphic);
+        insert.Run();
+    }
 }
 
 void PlayerStore::ReserveTicket(const std::string& ticket, const std::string& userId,

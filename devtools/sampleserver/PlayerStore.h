@@ -40,13 +40,39 @@ struct OwnedCard {
     std::int32_t level = 1;
     std::int64_t exp = 0;
     std::int64_t obtainedAt = 0;
+    std::int32_t awakening = 0;
+    std::int32_t limitBreak = 0;
+    // 0 the picture before awakening, 1 after.
+    std::int32_t graphic = 0;
+    bool locked = false;
 };
 
-// An episode the player has opened, and when it was read to its end.
-struct StoryState {
-    std::int32_t storyId = 0;
+// The things a player opens one by one and later finishes: an episode read, a music listened to,
+// an album entry looked at, a mission's reward received, a notice confirmed.
+enum class UnlockKind : std::int32_t {
+    Story = 1,
+    Music = 2,
+    Still = 3,
+    AlbumCard = 4,
+    Voice = 5,
+    Mission = 6,
+    NoticeDialog = 7,
+    MessengerRoom = 8,
+};
+
+// One thing of a kind the player has opened, and when it was finished.
+struct Unlock {
+    std::int32_t id = 0;
     std::int64_t openedAt = 0;
     std::optional<std::int64_t> finishedAt;
+};
+
+// One slot of a stored team: battle slots hold a fighter and its card, training slots a fighter,
+// favourite slots a card with its picture. An empty slot holds none.
+struct TeamSlot {
+    std::optional<std::int32_t> fighterId;
+    std::optional<std::int64_t> cardSerial;
+    std::optional<std::int32_t> graphic;
 };
 
 // A present waiting in (or taken from) the box.
@@ -75,7 +101,11 @@ public:
     void Update(const Player& player);
 
     std::vector<OwnedCard> Cards(const std::string& userId);
+    std::optional<OwnedCard> FindCard(const std::string& userId, std::int64_t serial);
     OwnedCard AddCard(const std::string& userId, std::int32_t cardId, std::int64_t now);
+    // Writes level, experience, awakening, limit break, picture and lock of card.
+    void UpdateCard(const std::string& userId, const OwnedCard& card);
+    void RemoveCard(const std::string& userId, std::int64_t serial);
 
     std::int32_t ItemQuantity(const std::string& userId, std::int32_t itemId);
     // Adds delta (which may be negative) to the stock; the stock never goes below 0.
@@ -87,10 +117,25 @@ public:
     Present AddPresent(const std::string& userId, Present present);
     void MarkReceived(const std::string& userId, std::int64_t presentId, std::int64_t now);
 
-    std::vector<StoryState> Stories(const std::string& userId);
-    // False when the episode was open already.
-    bool OpenStory(const std::string& userId, std::int32_t storyId, std::int64_t now);
-    void FinishStory(const std::string& userId, std::int32_t storyId, std::int64_t now);
+    // What the player has opened of kind, by id.
+    std::vector<Unlock> Unlocks(const std::string& userId, UnlockKind kind);
+    std::optional<Unlock> FindUnlock(const std::string& userId, UnlockKind kind, std::int32_t id);
+    // False when it was open already.
+    bool Open(const std::string& userId, UnlockKind kind, std::int32_t id, std::int64_t now);
+    // Opens it too when it was not; false when it was finished already (nothing changes then).
+    bool Finish(const std::string& userId, UnlockKind kind, std::int32_t id, std::int64_t now);
+    // Open again and not finished, for what is finished anew from time to time.
+    void Reopen(const std::string& userId, UnlockKind kind, std::int32_t id);
+
+    // Counters by name ("fights_won", "favorite/3"): 0 until something is added.
+    std::int64_t Tally(const std::string& userId, const std::string& name);
+    void AddTally(const std::string& userId, const std::string& name, std::int64_t delta);
+
+    // A stored team of category ("battle", "training", "favorite"), slots in order; empty when the
+    // player has not stored it.
+    std::vector<TeamSlot> Team(const std::string& userId, const std::string& category, std::int32_t number);
+    void StoreTeam(const std::string& userId, const std::string& category, std::int32_t number,
+                   const std::vector<TeamSlot>& slots);
 
     // A store purchase's ticket, reserved for one product; a cancelled one is gone.
     void ReserveTicket(const std::string& ticket, const std::string& userId, std::int32_t productId);

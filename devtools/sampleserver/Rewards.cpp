@@ -5,6 +5,7 @@
 
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/SampleWorld.h"
+#include "domain/reward/Type.h"
 #include "infrastructure/db/component/RewardType.h"
 #include "infrastructure/db/master/Card.h"
 #include "infrastructure/db/master/Item.h"
@@ -16,12 +17,32 @@ namespace Master = Infrastructure::DB::Master;
 
 void Rewards::Grant(Call& call, std::int32_t rewardType, std::int32_t rewardId, std::int32_t quantity) {
     const std::string& userId = call.Signed().userId;
-    if (rewardType == Component::REWARD_ITEM) {
-        call.store.AddItem(userId, rewardId, quantity);
-    } else if (rewardType == Component::REWARD_CARD) {
-        for (std::int32_t i = 0; i < quantity; ++i) {
-            call.store.AddCard(userId, rewardId, call.now);
-        }
+    switch (static_cast<Domain::Reward::Type>(rewardType)) {
+        case Domain::Reward::Type::Item:
+            call.store.AddItem(userId, rewardId, quantity);
+            return;
+        case Domain::Reward::Type::Card:
+            for (std::int32_t i = 0; i < quantity; ++i) {
+                call.store.AddCard(userId, rewardId, call.now);
+            }
+            return;
+        case Domain::Reward::Type::Story:
+            call.store.Open(userId, UnlockKind::Story, rewardId, call.now);
+            return;
+        case Domain::Reward::Type::Still:
+            call.store.Open(userId, UnlockKind::Still, rewardId, call.now);
+            return;
+        case Domain::Reward::Type::Music:
+            call.store.Open(userId, UnlockKind::Music, rewardId, call.now);
+            return;
+        case Domain::Reward::Type::Voice:
+            call.store.Open(userId, UnlockKind::Voice, rewardId, call.now);
+            return;
+        case Domain::Reward::Type::Sns:
+            call.store.Open(userId, UnlockKind::MessengerRoom, rewardId, call.now);
+            return;
+        default:
+            return;  // fighters come with their cards
     }
 }
 

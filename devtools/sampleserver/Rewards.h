@@ -11,8 +11,8 @@ struct Player;
 // Rewards handed to the signed player of a call.
 class Rewards {
 public:
-    // Items add to the stock, cards become owned cards (one per unit); the other kinds open
-    // things the sample server does not keep, and change nothing.
+    // Items add to the stock, cards become owned cards (one per unit); episodes, stills, musics,
+    // voices and messenger rooms open.
     static void Grant(Call& call, std::int32_t rewardType, std::int32_t rewardId, std::int32_t quantity);
     // Takes price crystals, free ones before paid ones; throws Refusal when there are too few.
     static void PayCrystals(Player& player, std::int32_t price);

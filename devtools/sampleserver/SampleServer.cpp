@@ -70,6 +70,11 @@ SampleServer::SampleServer(SampleServerOptions options)
     AddStoryReplies(m_api);
     AddRecoveryReplies(m_api);
     AddItemReplies(m_api);
+    AddTeamReplies(m_api);
+    AddHomeReplies(m_api);
+    AddMissionReplies(m_api);
+    AddAlbumReplies(m_api);
+    AddLogReplies(m_api);
 
     m_server = std::make_unique<httplib::SSLServer>(m_certificate.certificateFile.c_str(),
                                                     m_certificate.keyFile.c_str());

@@ -75,4 +75,8 @@ std::int64_t ServerClock::DayNumber(std::int64_t unixMilliseconds) {
     return FloorDiv(unixMilliseconds + TOKYO_OFFSET, MILLISECONDS_PER_DAY);
 }
 
+std::int64_t ServerClock::DayStart(std::int64_t day) {
+    return day * MILLISECONDS_PER_DAY - TOKYO_OFFSET;
+}
+
 }  // namespace VRDA::DevTools::SampleServer

@@ -65,12 +65,12 @@ Reply List(Call& call) {
     auto& db = *call.world.Master();
     Protocol::StroyListGetResponse reply;
     reply.Activates.emplace();
-    for (const auto& story : call.store.Stories(call.Signed().userId)) {
-        if (PartOf(db, story.storyId) != partId) {
+    for (const auto& story : call.store.Unlocks(call.Signed().userId, UnlockKind::Story)) {
+        if (PartOf(db, story.id) != partId) {
             continue;
         }
         Protocol::StroyListGetResponse::ActivateGetResponse activate;
-        activate.StoryId = story.storyId;
+        activate.StoryId = story.id;
         activate.CreateAt = ServerClock::WallTime(story.openedAt);
         if (story.finishedAt) {
             activate.FinishAt = ServerClock::WallTime(*story.finishedAt);
@@ -83,11 +83,8 @@ Reply List(Call& call) {
 Reply Finish(Call& call) {
     const auto request = call.Read<Protocol::StoryFinishPostRequest>();
     const std::string& userId = call.Signed().userId;
-    const auto stories = call.store.Stories(userId);
-    const auto opened = std::find_if(stories.begin(), stories.end(), [&](const StoryState& story) {
-        return story.storyId == request.StoryId;
-    });
-    if (opened == stories.end()) {
+    const auto opened = call.store.FindUnlock(userId, UnlockKind::Story, request.StoryId);
+    if (!opened) {
         throw Refusal(400, RefusalCodes::BAD_REQUEST,
                       "the episode is not open: " + std::to_string(request.StoryId));
     }
@@ -109,10 +106,10 @@ Reply Finish(Call& call) {
 }  // namespace
 
 std::vector<std::int32_t> Stories::Finish(Call& call, const std::string& userId, std::int32_t storyId) {
-    call.store.FinishStory(userId, storyId, call.now);
+    call.store.Finish(userId, UnlockKind::Story, storyId, call.now);
     std::vector<std::int32_t> opened;
     for (const std::int32_t next : Following(*call.world.Master(), storyId)) {
-        if (call.store.OpenStory(userId, next, call.now)) {
+        if (call.store.Open(userId, UnlockKind::Story, next, call.now)) {
             opened.push_back(next);
         }
     }
@@ -124,7 +121,7 @@ void Stories::Start(Call& call, const std::string& userId, bool tutorialRead) {
     std::vector<std::int32_t> first = Following(db, 0);
     std::sort(first.begin(), first.end());
     for (const std::int32_t story : first) {
-        call.store.OpenStory(userId, story, call.now);
+        call.store.Open(userId, UnlockKind::Story, story, call.now);
     }
     if (!tutorialRead) {
         return;

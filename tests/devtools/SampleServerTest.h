@@ -4,6 +4,7 @@
 // file of its own, the sample master data on the client's side, the server's world on the other.
 
 #include <memory>
+#include <stdexcept>
 
 #include "infrastructure/repository/LoginRepository.h"
 #include "tests/infrastructure/repository/SaveFileRepositoryTest.h"
@@ -22,6 +23,16 @@ protected:
         ASSERT_TRUE(created.IsSuccess()) << created.AsFailure()->ErrorCode().Value();
         const auto logged = Await(login.Login());
         ASSERT_TRUE(logged.IsSuccess()) << logged.AsFailure()->ErrorCode().Value();
+    }
+
+    // The value of a result that must succeed; a failure fails the test, naming its code.
+    template <class T>
+    static T Ok(const Domain::System::IResult<T>& result) {
+        if (const auto* failure = result.AsFailure()) {
+            ADD_FAILURE() << "failed with " << failure->ErrorCode().Value();
+            throw std::runtime_error("a call that must succeed failed");
+        }
+        return result.AsSuccess()->Result();
     }
 
     // After the base, so that its settings and web client win.
