@@ -1,5 +1,6 @@
 #include "infrastructure/api/ApiManager.h"
 
+#include <atomic>
 #include <memory>
 
 #include "infrastructure/api/AlbumApi.h"
@@ -39,7 +40,24 @@ std::unique_ptr<Interface> Make() {
     return std::make_unique<Class>();
 }
 
+std::atomic<const ApiManager::StandIns*> g_standIns{nullptr};
+
+// The installed stand-in of a property, or its own facade.
+template <class Interface>
+Interface& Pick(Interface* ApiManager::StandIns::*slot, LazyFacade<Interface>& own) {
+    if (const ApiManager::StandIns* standIns = g_standIns.load(std::memory_order_acquire)) {
+        if (Interface* standIn = standIns->*slot) {
+            return *standIn;
+        }
+    }
+    return own.Get();
+}
+
 }  // namespace
+
+const ApiManager::StandIns* ApiManager::InstallStandIns(const StandIns* standIns) noexcept {
+    return g_standIns.exchange(standIns, std::memory_order_acq_rel);
+}
 
 ApiManager::ApiManager()
     : m_systemApi(&Make<ISystemApi, Api::SystemApi>),
@@ -73,111 +91,111 @@ ApiManager::ApiManager()
 ApiManager::~ApiManager() = default;
 
 ISystemApi& ApiManager::SystemApi() {
-    return m_systemApi.Get();
+    return Pick(&StandIns::systemApi, m_systemApi);
 }
 
 IUserApi& ApiManager::UserApi() {
-    return m_userApi.Get();
+    return Pick(&StandIns::userApi, m_userApi);
 }
 
 IAssetApi& ApiManager::AssetApi() {
-    return m_assetApi.Get();
+    return Pick(&StandIns::assetApi, m_assetApi);
 }
 
 ICardApi& ApiManager::CardApi() {
-    return m_cardApi.Get();
+    return Pick(&StandIns::cardApi, m_cardApi);
 }
 
 IFightApi& ApiManager::FightApi() {
-    return m_fightApi.Get();
+    return Pick(&StandIns::fightApi, m_fightApi);
 }
 
 IFighterApi& ApiManager::FighterApi() {
-    return m_fighterApi.Get();
+    return Pick(&StandIns::fighterApi, m_fighterApi);
 }
 
 IGachaApi& ApiManager::GachaApi() {
-    return m_gachaApi.Get();
+    return Pick(&StandIns::gachaApi, m_gachaApi);
 }
 
 IItemApi& ApiManager::ItemApi() {
-    return m_itemApi.Get();
+    return Pick(&StandIns::itemApi, m_itemApi);
 }
 
 IMusicApi& ApiManager::MusicApi() {
-    return m_musicApi.Get();
+    return Pick(&StandIns::musicApi, m_musicApi);
 }
 
 ISettingApi& ApiManager::SettingApi() {
-    return m_settingApi.Get();
+    return Pick(&StandIns::settingApi, m_settingApi);
 }
 
 IShopApi& ApiManager::ShopApi() {
-    return m_shopApi.Get();
+    return Pick(&StandIns::shopApi, m_shopApi);
 }
 
 IStoryApi& ApiManager::StoryApi() {
-    return m_storyApi.Get();
+    return Pick(&StandIns::storyApi, m_storyApi);
 }
 
 ITeamApi& ApiManager::TeamApi() {
-    return m_teamApi.Get();
+    return Pick(&StandIns::teamApi, m_teamApi);
 }
 
 ITrainingApi& ApiManager::TrainingApi() {
-    return m_trainingApi.Get();
+    return Pick(&StandIns::trainingApi, m_trainingApi);
 }
 
 IAlbumApi& ApiManager::AlbumApi() {
-    return m_albumApi.Get();
+    return Pick(&StandIns::albumApi, m_albumApi);
 }
 
 IExchangeApi& ApiManager::ExchangeApi() {
-    return m_exchangeApi.Get();
+    return Pick(&StandIns::exchangeApi, m_exchangeApi);
 }
 
 IMypageApi& ApiManager::MypageApi() {
-    return m_mypageApi.Get();
+    return Pick(&StandIns::mypageApi, m_mypageApi);
 }
 
 IMissionApi& ApiManager::MissionApi() {
-    return m_missionApi.Get();
+    return Pick(&StandIns::missionApi, m_missionApi);
 }
 
 IPresentBoxApi& ApiManager::PresentBoxApi() {
-    return m_presentBoxApi.Get();
+    return Pick(&StandIns::presentBoxApi, m_presentBoxApi);
 }
 
 IEventApi& ApiManager::EventApi() {
-    return m_eventApi.Get();
+    return Pick(&StandIns::eventApi, m_eventApi);
 }
 
 ISnsApi& ApiManager::SnsApi() {
-    return m_snsApi.Get();
+    return Pick(&StandIns::snsApi, m_snsApi);
 }
 
 ISnsApi& ApiManager::LoadingSnsApi() {
-    return m_loadingSnsApi.Get();
+    return Pick(&StandIns::loadingSnsApi, m_loadingSnsApi);
 }
 
 ITutorialApi& ApiManager::TutorialApi() {
-    return m_tutorialApi.Get();
+    return Pick(&StandIns::tutorialApi, m_tutorialApi);
 }
 
 IWebApi& ApiManager::WebApi() {
-    return m_webApi.Get();
+    return Pick(&StandIns::webApi, m_webApi);
 }
 
 ITransferApi& ApiManager::TransferApi() {
-    return m_transferApi.Get();
+    return Pick(&StandIns::transferApi, m_transferApi);
 }
 
 IDownloadApi& ApiManager::DownloadApi() {
-    return m_downloadApi.Get();
+    return Pick(&StandIns::downloadApi, m_downloadApi);
 }
 
 ITitleApi& ApiManager::TitleApi() {
-    return m_titleApi.Get();
+    return Pick(&StandIns::titleApi, m_titleApi);
 }
 
 std::size_t ApiManager::CreatedCount() const noexcept {

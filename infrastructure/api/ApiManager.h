@@ -75,6 +75,40 @@ public:
     // How many facades exist so far (none before the first read of a property).
     std::size_t CreatedCount() const noexcept;
 
+    // Test seam: while stand-ins are installed, every property whose stand-in is set answers it in
+    // place of its own facade, on every registry. Install answers the stand-ins it replaced, so a
+    // scoped guard can put them back.
+    struct StandIns {
+        ISystemApi* systemApi = nullptr;
+        IUserApi* userApi = nullptr;
+        IAssetApi* assetApi = nullptr;
+        ICardApi* cardApi = nullptr;
+        IFightApi* fightApi = nullptr;
+        IFighterApi* fighterApi = nullptr;
+        IGachaApi* gachaApi = nullptr;
+        IItemApi* itemApi = nullptr;
+        IMusicApi* musicApi = nullptr;
+        ISettingApi* settingApi = nullptr;
+        IShopApi* shopApi = nullptr;
+        IStoryApi* storyApi = nullptr;
+        ITeamApi* teamApi = nullptr;
+        ITrainingApi* trainingApi = nullptr;
+        IAlbumApi* albumApi = nullptr;
+        IExchangeApi* exchangeApi = nullptr;
+        IMypageApi* mypageApi = nullptr;
+        IMissionApi* missionApi = nullptr;
+        IPresentBoxApi* presentBoxApi = nullptr;
+        IEventApi* eventApi = nullptr;
+        ISnsApi* snsApi = nullptr;
+        ISnsApi* loadingSnsApi = nullptr;
+        ITutorialApi* tutorialApi = nullptr;
+        IWebApi* webApi = nullptr;
+        ITransferApi* transferApi = nullptr;
+        IDownloadApi* downloadApi = nullptr;
+        ITitleApi* titleApi = nullptr;
+    };
+    static const StandIns* InstallStandIns(const StandIns* standIns) noexcept;
+
 private:
     LazyFacade<ISystemApi> m_systemApi;
     LazyFacade<IUserApi> m_userApi;

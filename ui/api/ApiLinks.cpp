@@ -17,12 +17,12 @@ std::shared_ptr<IApiPlayerSink>& SinkSlot() {
 }
 }  // namespace
 
-void ApiLinks::RegisterErrorPolicy(std::shared_ptr<IApiErrorPolicy> policy) {
-    PolicySlot() = std::move(policy);
+std::shared_ptr<IApiErrorPolicy> ApiLinks::RegisterErrorPolicy(std::shared_ptr<IApiErrorPolicy> policy) {
+    return std::exchange(PolicySlot(), std::move(policy));
 }
 
-void ApiLinks::RegisterPlayerSink(std::shared_ptr<IApiPlayerSink> sink) {
-    SinkSlot() = std::move(sink);
+std::shared_ptr<IApiPlayerSink> ApiLinks::RegisterPlayerSink(std::shared_ptr<IApiPlayerSink> sink) {
+    return std::exchange(SinkSlot(), std::move(sink));
 }
 
 IApiErrorPolicy& ApiLinks::ErrorPolicy() {

@@ -11,9 +11,9 @@ namespace VRDA::UI::Api {
 // adapter call reads them afresh at every use, so a replaced root is seen at once. Main thread only.
 class ApiLinks {
 public:
-    // Null unregisters.
-    static void RegisterErrorPolicy(std::shared_ptr<IApiErrorPolicy> policy);
-    static void RegisterPlayerSink(std::shared_ptr<IApiPlayerSink> sink);
+    // Null unregisters. Each answers the link it replaced, so that a scoped registration can put it back.
+    static std::shared_ptr<IApiErrorPolicy> RegisterErrorPolicy(std::shared_ptr<IApiErrorPolicy> policy);
+    static std::shared_ptr<IApiPlayerSink> RegisterPlayerSink(std::shared_ptr<IApiPlayerSink> sink);
 
     // The registered link; InvalidOperationException when none is registered.
     static IApiErrorPolicy& ErrorPolicy();

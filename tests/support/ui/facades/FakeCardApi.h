@@ -1,0 +1,22 @@
+#pragma once
+
+#include "infrastructure/api/ICardApi.h"
+#include "tests/support/ui/FakeOperation.h"
+#include "ui/api/AdapterOperations.h"
+
+namespace VRDA::Tests::Support::UI {
+
+// A scriptable ICardApi: each operation Name is scripted and inspected through its member OnName.
+class FakeCardApi : public Infrastructure::Api::ICardApi {
+public:
+    // The operations called so far, in order.
+    const std::vector<std::string>& CalledOperations() const noexcept { return m_callLog.Calls(); }
+
+private:
+    CallLog m_callLog;
+
+public:
+    VRDA_CARD_API_OPERATIONS(VRDA_FAKE_OPERATION)
+};
+
+}  // namespace VRDA::Tests::Support::UI

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "infrastructure/api/ISettingApi.h"
+#include "tests/support/ui/FacadeOperations.h"
+#include "tests/support/ui/FakeOperation.h"
+
+namespace VRDA::Tests::Support::UI {
+
+// A scriptable ISettingApi: each operation Name is scripted and inspected through its member OnName.
+class FakeSettingApi : public Infrastructure::Api::ISettingApi {
+public:
+    // The operations called so far, in order.
+    const std::vector<std::string>& CalledOperations() const noexcept { return m_callLog.Calls(); }
+
+private:
+    CallLog m_callLog;
+
+public:
+    VRDA_SETTING_API_OPERATIONS(VRDA_FAKE_OPERATION)
+};
+
+}  // namespace VRDA::Tests::Support::UI
