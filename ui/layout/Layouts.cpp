@@ -1,12 +1,16 @@
 #include "ui/layout/Layouts.h"
 
 #include "ui/layout/shell/ShellLayouts.h"
+#include "ui/layout/dialog/DialogLayouts.h"
+#include "ui/layout/overlay/OverlayLayouts.h"
 
 namespace VRDA::UI::Layout {
 
 void RegisterAll() {
     // One line per group, in the order the groups are built.
     Shell::RegisterShell();
+    Overlay::RegisterOverlayLayouts();
+    Dialog::RegisterDialogLayouts();
 }
 
 }  // namespace VRDA::UI::Layout

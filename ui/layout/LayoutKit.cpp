@@ -1,0 +1,133 @@
+#include "ui/layout/LayoutKit.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "ui/shell/common/DialogBase.h"
+
+namespace VRDA::UI::Layout {
+
+using Platform::Engine::GameObject;
+
+void MakeRect(GameObject& object, const Place& place) {
+    Platform::Engine::RectTransform& rect = object.UseRectTransform();
+    if (place.fill) {
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+        rect.SetAnchoredPosition({0, 0});
+    } else {
+        rect.SetAnchors(place.anchor, place.anchor);
+        rect.SetSizeDelta(place.size);
+        rect.SetAnchoredPosition(place.position);
+    }
+}
+
+GameObject& AddPanel(GameObject& parent, std::string name, const Place& place) {
+    GameObject* object = GameObject::CreateUI(std::move(name), &parent);
+    MakeRect(*object, place);
+    return *object;
+}
+
+Platform::UI::Image& AddImage(GameObject& parent, std::string name, const Place& place,
+                              Platform::UI::Color color) {
+    auto& image = AddPanel(parent, std::move(name), place).AddComponent<Platform::UI::Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(true);
+    return image;
+}
+
+Platform::UI::Text& AddText(GameObject& parent, std::string name, const Place& place, std::string text,
+                            const TextStyle& style) {
+    auto& label = AddPanel(parent, std::move(name), place).AddComponent<Platform::UI::Text>();
+    label.SetText(std::move(text));
+    label.SetFontSize(style.fontSize);
+    label.SetColor(style.color);
+    label.SetAlignment(style.alignment);
+    return label;
+}
+
+ButtonParts AddButton(GameObject& parent, std::string name, const Place& place, std::string label,
+                      Platform::UI::Color color) {
+    ButtonParts parts;
+    parts.image = &AddImage(parent, std::move(name), place, color);
+    GameObject& object = parts.image->GetGameObject();
+    parts.button = &object.AddComponent<Platform::UI::Button>();
+    parts.button->SetTargetGraphic(parts.image);
+    parts.label = &AddText(object, "Text", Place::Fill(), std::move(label));
+    return parts;
+}
+
+DialogFrameParts AddDialogFrame(GameObject& root, const DialogFrameStyle& style) {
+    RegisterDialogAnimator();
+    MakeRect(root);
+    DialogFrameParts parts;
+    // The background takes every press, so nothing behind an open dialog can be touched.
+    Platform::UI::Image& bg = AddImage(root, "Bg", Place::Fill());
+    parts.bgCanvasGroup = &bg.GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
+
+    parts.window = &AddImage(root, "Window", Place::At(style.windowSize)).GetGameObject();
+    if (style.withTitle) {
+        const float height = 100;
+        parts.titleObject =
+            &AddImage(*parts.window, "Title",
+                      Place::At({style.windowSize.x, height}, {0, (style.windowSize.y - height) / 2}),
+                      Platform::UI::Color::Gray())
+                 .GetGameObject();
+        parts.title = &AddText(*parts.titleObject, "Text", Place::Fill(), {}, TextStyle{.fontSize = 40});
+    }
+    if (style.withMessage) {
+        parts.message = &AddText(*parts.window, "Message",
+                                 Place::At({style.windowSize.x - 80, style.windowSize.y * 0.5f}, {0, 20}));
+    }
+    parts.animator = &root.AddComponent<Platform::Animation::Animator>();
+    parts.animator->SetController(DIALOG_ANIMATOR);
+    return parts;
+}
+
+void BindDialogFrame(Common::DialogBase& dialog, const DialogFrameParts& frame) {
+    dialog.SetDialogParts({.animator = frame.animator,
+                           .bgCanvasGroup = frame.bgCanvasGroup,
+                           .dialogRootTransform = frame.window ? &frame.window->GetTransform() : nullptr,
+                           .title = frame.title,
+                           .titleObject = frame.titleObject,
+                           .message = frame.message,
+                           .isAutoDestroy = false});
+}
+
+void RegisterDialogAnimator() {
+    using namespace Platform::Animation;
+    if (AnimatorControllers::Find(DIALOG_ANIMATOR)) {
+        return;
+    }
+    constexpr float hidden = 0.0001f;
+    // A state that scales the window from one size to another and then tells the dialog.
+    const auto state = [](const char* name, float length, float from, float to, const char* finishEvent) {
+        AnimatorStateData data;
+        data.name = name;
+        data.length = length;
+        AnimationTrack track;
+        track.path = "Window";
+        track.property = TrackProperty::Scale;
+        track.keys = {Keyframe{0, {from, from, from, 0}}, Keyframe{length, {to, to, to, 0}}};
+        data.tracks.push_back(std::move(track));
+        StateEvent finish;
+        finish.normalizedTime = 1;
+        finish.function = finishEvent;
+        data.events.push_back(std::move(finish));
+        return data;
+    };
+    AnimatorControllerData data;
+    AnimatorStateData idle;
+    idle.name = "Idle";
+    data.states.push_back(std::move(idle));
+    data.states.push_back(
+        state(Common::DialogBase::OPEN_ANIME_NAME, 0.2f, hidden, 1, Common::DialogBase::FINISH_OPEN_EVENT));
+    data.states.push_back(state(Common::DialogBase::CLOSE_ANIME_NAME, 0.15f, 1, hidden,
+                                Common::DialogBase::FINISH_CLOSE_EVENT));
+    AnimatorControllers::Register(DIALOG_ANIMATOR, std::move(data));
+}
+
+}  // namespace VRDA::UI::Layout

@@ -1,0 +1,93 @@
+#include "ui/shell/common/DialogBase.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/core/Exceptions.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace VRDA::UI::Common {
+
+namespace {
+// The window grows from this scale, so it is invisible until the open animation shows it.
+constexpr float HIDDEN_WINDOW_SCALE = 0.0001f;
+}  // namespace
+
+void DialogBase::Awake() {
+    if (m_parts.animator) {
+        m_parts.animator->RegisterEventHandler(FINISH_OPEN_EVENT,
+                                               [this](const auto&) { OnFinishOpenAnime(); });
+        m_parts.animator->RegisterEventHandler(FINISH_CLOSE_EVENT,
+                                               [this](const auto&) { OnFinishCloseAnime(); });
+    }
+    GetGameObject().SetActive(false);
+    if (m_parts.bgCanvasGroup) {
+        for (auto* image :
+             m_parts.bgCanvasGroup->GetGameObject().GetComponentsInChildren<Platform::UI::Image>(true)) {
+            image->SetColor(BG_COLOR);
+        }
+    }
+}
+
+void DialogBase::Open() {
+    Platform::Animation::Animator& animator = CheckedAnimator();
+    if (m_parts.dialogRootTransform) {
+        m_parts.dialogRootTransform->SetLocalScale(
+            {HIDDEN_WINDOW_SCALE, HIDDEN_WINDOW_SCALE, HIDDEN_WINDOW_SCALE});
+    }
+    GetGameObject().SetActive(true);
+    OnStartOpen();
+    animator.Play(OPEN_ANIME_NAME);
+}
+
+void DialogBase::Close() {
+    Platform::Animation::Animator& animator = CheckedAnimator();
+    OnStartClose();
+    animator.Play(CLOSE_ANIME_NAME);
+}
+
+void DialogBase::OnFinishOpenAnime() {
+    OnFinishOpen();
+}
+
+void DialogBase::OnFinishCloseAnime() {
+    OnFinishClose();
+    if (m_parts.isAutoDestroy) {
+        Platform::Engine::Destroy(&GetGameObject());
+    } else {
+        GetGameObject().SetActive(false);
+    }
+}
+
+void DialogBase::SetTitle(const std::string& title) {
+    if (m_parts.title) {
+        m_parts.title->SetText(title);
+    }
+}
+
+void DialogBase::SetMessage(const std::string& message) {
+    if (m_parts.message) {
+        m_parts.message->SetText(message);
+    }
+}
+
+void DialogBase::SetTitleActive(bool isActive) {
+    if (m_parts.titleObject) {
+        m_parts.titleObject->SetActive(isActive);
+    }
+}
+
+Platform::Task<void> DialogBase::InvokeClickCallback(ClickCallback callback) {
+    Platform::Task<void> running = callback();
+    co_await running;
+}
+
+Platform::Animation::Animator& DialogBase::CheckedAnimator() const {
+    if (!m_parts.animator) {
+        throw Platform::NullReferenceException("The dialog " + Name() + " has no animator.");
+    }
+    return *m_parts.animator;
+}
+
+}  // namespace VRDA::UI::Common
