@@ -1,8 +1,8 @@
 #include "ui/layout/Layouts.h"
 
-#include "ui/layout/shell/ShellLayouts.h"
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/overlay/OverlayLayouts.h"
+#include "ui/layout/shell/ShellLayouts.h"
 
 namespace VRDA::UI::Layout {
 
