@@ -1,16 +1,15 @@
 // User creation and login.
-#include <array>
 #include <cstdint>
 
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/Rewards.h"
 #include "devtools/sampleserver/SampleServer.h"
 #include "devtools/sampleserver/Stories.h"
+#include "devtools/sampleserver/Tokens.h"
 #include "domain/player/GaugeExt.h"
 #include "infrastructure/db/master/ConfigKeys.h"
 #include "infrastructure/net/endpoint/Account.h"
 #include "infrastructure/protocol/Account/AccountFormatters.h"
-#include "platform/core/CryptoRandom.h"
 
 namespace VRDA::DevTools::SampleServer {
 namespace {
@@ -21,23 +20,11 @@ namespace EndPoint = Infrastructure::Networking::API::EndPoint;
 // What a new player starts with besides the full gauges.
 constexpr std::int32_t STARTING_FREE_CRYSTAL = 3000;
 
-std::string RandomHex(std::size_t bytes) {
-    std::array<std::uint8_t, 32> buffer{};
-    Platform::CryptoRandom::GetBytes(std::span(buffer.data(), bytes));
-    static constexpr char DIGITS[] = "0123456789abcdef";
-    std::string text;
-    for (std::size_t i = 0; i < bytes; ++i) {
-        text += DIGITS[buffer[i] >> 4];
-        text += DIGITS[buffer[i] & 15];
-    }
-    return text;
-}
-
 Reply CreateUser(Call& call) {
     call.Read<Protocol::UserCreatePostRequest>();
     Player player;
-    player.userId = RandomHex(16);
-    player.authKey = RandomHex(32);
+    player.userId = Tokens::UserId();
+    player.authKey = Tokens::AuthKey();
     player.createdAt = call.now;
     player.tpFullAt = call.now;
     player.fpFullAt = call.now;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "devtools/sampleserver/CardRows.h"
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/ServerClock.h"
@@ -20,16 +21,7 @@ Reply CardList(Call& call) {
     Protocol::Card::CardListGetResponse reply;
     reply.Cards.emplace();
     for (const OwnedCard& card : call.store.Cards(call.Signed().userId)) {
-        Protocol::Row::RCardInfoRow row;
-        row.CardUid = card.serial;
-        row.CardId = card.cardId;
-        row.Rank = card.level;
-        row.Awakening = card.awakening;
-        row.LimitBreak = card.limitBreak;
-        row.CardGraphic = card.graphic;
-        row.IsLock = card.locked ? 1 : 0;
-        row.CreateAt = ServerClock::WallTime(card.obtainedAt);
-        reply.Cards->push_back(row);
+        reply.Cards->push_back(CardRows::Of<Protocol::Row::RCardInfoRow>(card));
     }
     return Reply::Json(reply);
 }

@@ -13,6 +13,7 @@
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/ServerClock.h"
 #include "devtools/sampleserver/Tallies.h"
+#include "devtools/sampleserver/Tokens.h"
 #include "domain/player/GaugeExt.h"
 #include "infrastructure/db/master/Battle.h"
 #include "infrastructure/db/master/BattleEnemyStatus.h"
@@ -25,7 +26,6 @@
 #include "infrastructure/db/master/StageRewardLot.h"
 #include "infrastructure/net/endpoint/Battle.h"
 #include "infrastructure/protocol/Battle/BattleFormatters.h"
-#include "platform/core/CryptoRandom.h"
 
 namespace VRDA::DevTools::SampleServer {
 namespace {
@@ -49,25 +49,6 @@ Master::Battle FindBattle(const SampleWorld& world, std::int32_t battleId) {
         }
     }
     throw Refusal(400, RefusalCodes::BAD_REQUEST, "no fight " + std::to_string(battleId));
-}
-
-// 1 Monday ... 7 Sunday, as the master fights name their day, by the server day in Tokyo.
-std::int32_t Weekday(std::int64_t now) {
-    // Day 0 (1970-01-01) was a Thursday.
-    const std::int64_t day = ServerClock::DayNumber(now);
-    return static_cast<std::int32_t>(((day + 3) % 7 + 7) % 7) + 1;
-}
-
-std::string HashKey() {
-    std::array<std::uint8_t, 16> bytes{};
-    Platform::CryptoRandom::GetBytes(bytes);
-    static constexpr char DIGITS[] = "0123456789abcdef";
-    std::string text;
-    for (const std::uint8_t byte : bytes) {
-        text += DIGITS[byte >> 4];
-        text += DIGITS[byte & 15];
-    }
-    return text;
 }
 
 Start::AttackPostResponse AttackOf(std::int32_t id, std::int32_t area, std::int32_t value,
@@ -176,7 +157,7 @@ std::vector<Start::EnemyPostResponse> Enemies(const SampleWorld& world, std::int
 Reply StartFight(Call& call) {
     const auto request = call.Read<Protocol::BattleStartPostRequest>();
     const Master::Battle battle = FindBattle(call.world, request.BattleId);
-    if (battle.Weekday != Weekday(call.now)) {
+    if (battle.Weekday != ServerClock::Weekday(call.now)) {
         throw Refusal(400, REFUSED_TODAY, "the fight is not open today");
     }
     Player& player = call.Signed();
@@ -185,10 +166,11 @@ Reply StartFight(Call& call) {
     Gauges::Spend(player.fpFullAt, player.fpOverflow, Gauges::FPMaximum(),
                   Gauges::FPMillisecondsPerPoint(call.world), call.now, Domain::Player::FPConsume().Value(),
                   RefusalCodes::NOT_ENOUGH_FP);
-    reply.BattleHashKey = HashKey();
+    reply.BattleHashKey = Tokens::HashKey();
     reply.BattleId = battle.BattleId;
     reply.Enemies = Enemies(call.world, battle.BattleId);
-    call.store.StartFight(player.userId, battle.BattleId, *reply.BattleHashKey);
+    call.store.StartRun(player.userId, RunKind::Fight,
+                        {battle.BattleId, *reply.BattleHashKey, request.TeamNum, 0});
     return Reply::Json(reply);
 }
 
@@ -229,12 +211,12 @@ std::vector<Finish::RewardPostResponse> Drops(Call& call, const Master::Battle& 
 Reply FinishFight(Call& call) {
     const auto request = call.Read<Protocol::BattleFinishPostRequest>();
     Player& player = call.Signed();
-    const auto open = call.store.OpenFight(player.userId);
-    if (!open || open->second != request.HashKey.value_or("")) {
+    const auto open = call.store.OpenRun(player.userId, RunKind::Fight);
+    if (!open || open->hashKey != request.HashKey.value_or("")) {
         throw Refusal(400, RefusalCodes::BAD_REQUEST, "no such fight was started");
     }
-    call.store.EndFight(player.userId);
-    const Master::Battle battle = FindBattle(call.world, open->first);
+    call.store.EndRun(player.userId, RunKind::Fight);
+    const Master::Battle battle = FindBattle(call.world, open->id);
     Finish reply;
     reply.User.ExpBefore = static_cast<std::int32_t>(player.exp);
     reply.Fighters.emplace();

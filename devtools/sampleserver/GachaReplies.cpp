@@ -1,19 +1,24 @@
-// Gacha draws: the price in crystals (free ones before paid ones, unless the gacha takes paid ones
-// only) or in tickets, then each card drawn by the master data's rarity and card weights.
+// Gacha: the draws (the price in crystals, free ones before paid ones unless the gacha takes paid
+// ones only, or in tickets; then each card drawn by the master data's rarity and card weights),
+// each gacha's limit of draws a day or in all, the step a step-up category is at, and the list of
+// what the player has drawn.
 #include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/Lottery.h"
 #include "devtools/sampleserver/Rewards.h"
 #include "devtools/sampleserver/SampleWorld.h"
+#include "devtools/sampleserver/ServerClock.h"
 #include "devtools/sampleserver/Tallies.h"
 #include "infrastructure/db/master/Card.h"
 #include "infrastructure/db/master/Gacha.h"
 #include "infrastructure/db/master/GachaCardLot.h"
+#include "infrastructure/db/master/GachaCategory.h"
 #include "infrastructure/db/master/GachaGroup.h"
 #include "infrastructure/db/master/GachaRarityLot.h"
 #include "infrastructure/db/master/GachaRarityLotGroup.h"
@@ -30,6 +35,40 @@ namespace Master = Infrastructure::DB::Master;
 constexpr std::int32_t CURRENCY_CRYSTAL = 1;
 constexpr std::int32_t CURRENCY_PAID_CRYSTAL = 2;
 constexpr std::int32_t CURRENCY_TICKET = 3;
+constexpr std::int32_t LIMIT_DAILY = 2;
+constexpr std::int32_t LIMIT_TOTAL = 3;
+constexpr std::int32_t TYPE_STEP_UP = 2;
+
+std::string Drawn(std::int32_t gachaId) {
+    return "gacha_drawn/" + std::to_string(gachaId);
+}
+std::string LastDrawn(std::int32_t gachaId) {
+    return "gacha_last_drawn/" + std::to_string(gachaId);
+}
+// The steps a step-up category has been drawn in all; its loops and next step follow from it.
+std::string StepsDrawn(std::int32_t categoryId) {
+    return "gacha_steps/" + std::to_string(categoryId);
+}
+
+struct StepUp {
+    std::int32_t step = 0;  // the next step, from 1
+    std::int32_t loop = 0;
+    bool finished = false;
+};
+
+// A step-up category's next step: after its last step it starts again, as many times as its loops.
+StepUp StepOf(Call& call, const Master::GachaCategory& category, std::int32_t steps) {
+    const std::int64_t drawn = Tallies::Total(call, StepsDrawn(category.GachaCategoryId));
+    StepUp state;
+    if (steps <= 0) {
+        state.finished = true;
+        return state;
+    }
+    state.loop = static_cast<std::int32_t>(drawn / steps);
+    state.step = static_cast<std::int32_t>(drawn % steps) + 1;
+    state.finished = state.loop > category.StepUpLoopNum;
+    return state;
+}
 
 template <class Row, class Predicate>
 std::vector<Row> Where(Platform::Sqlite::Database& db, Predicate predicate) {
@@ -65,10 +104,27 @@ void Pay(Call& call, const Master::Gacha& gacha) {
     }
 }
 
-// One card id of the rarity drawn from lot, by the card weights of the group's card lot.
+// One card of the group's card lot: its rarity drawn by the rarity lot's weights (among the
+// rarities the card lot holds, so a step's card lot of high rarities alone still answers), then the
+// card by the card lot's weights.
 std::int32_t DrawCard(Platform::Sqlite::Database& db, std::int32_t rarityLotId, std::int32_t cardLotId) {
-    const auto rarities = Where<Master::GachaRarityLot>(
-        db, [&](const Master::GachaRarityLot& row) { return row.GachaRarityLotId == rarityLotId; });
+    const auto cards = Master::Card::Map().ReadAll(db);
+    std::vector<std::pair<std::int32_t, std::int32_t>> lot;  // card id and its rarity
+    std::vector<std::int32_t> cardWeights;
+    for (const auto& row : Master::GachaCardLot::Map().ReadAll(db)) {
+        const auto card = std::find_if(cards.begin(), cards.end(),
+                                       [&](const Master::Card& each) { return each.CardId == row.CardId; });
+        if (row.GachaCardLotId == cardLotId && card != cards.end()) {
+            lot.emplace_back(row.CardId, card->Rarity);
+            cardWeights.push_back(row.Ratio);
+        }
+    }
+    const auto held = [&](std::int32_t rarity) {
+        return std::any_of(lot.begin(), lot.end(), [&](const auto& entry) { return entry.second == rarity; });
+    };
+    const auto rarities = Where<Master::GachaRarityLot>(db, [&](const Master::GachaRarityLot& row) {
+        return row.GachaRarityLotId == rarityLotId && held(row.Rarity);
+    });
     std::vector<std::int32_t> rarityWeights;
     for (const auto& row : rarities) {
         rarityWeights.push_back(row.Ratio);
@@ -76,29 +132,29 @@ std::int32_t DrawCard(Platform::Sqlite::Database& db, std::int32_t rarityLotId, 
     const int rarityIndex = Lottery::Pick(rarityWeights);
     if (rarityIndex < 0) {
         throw Platform::InvalidOperationException("the rarity lot " + std::to_string(rarityLotId) +
-                                                  " is empty");
+                                                  " has no rarity the card lot " + std::to_string(cardLotId) +
+                                                  " holds");
     }
     const std::int32_t rarity = rarities[static_cast<std::size_t>(rarityIndex)].Rarity;
-    const auto cards = Master::Card::Map().ReadAll(db);
-    std::vector<std::int32_t> ids;
-    std::vector<std::int32_t> weights;
-    for (const auto& lot : Master::GachaCardLot::Map().ReadAll(db)) {
-        if (lot.GachaCardLotId != cardLotId) {
-            continue;
-        }
-        const auto card = std::find_if(cards.begin(), cards.end(),
-                                       [&](const Master::Card& row) { return row.CardId == lot.CardId; });
-        if (card != cards.end() && card->Rarity == rarity) {
-            ids.push_back(lot.CardId);
-            weights.push_back(lot.Ratio);
+    std::vector<std::int32_t> weights = cardWeights;
+    for (std::size_t i = 0; i < lot.size(); ++i) {
+        if (lot[i].second != rarity) {
+            weights[i] = 0;
         }
     }
     const int picked = Lottery::Pick(weights);
     if (picked < 0) {
         throw Platform::InvalidOperationException("the card lot " + std::to_string(cardLotId) +
-                                                  " has no card of rarity " + std::to_string(rarity));
+                                                  " weighs every card of rarity " + std::to_string(rarity) +
+                                                  " 0");
     }
-    return ids[static_cast<std::size_t>(picked)];
+    return lot[static_cast<std::size_t>(picked)].first;
+}
+
+std::int32_t StepCount(Platform::Sqlite::Database& db, std::int32_t categoryId) {
+    return static_cast<std::int32_t>(Where<Master::GachaGroup>(db, [&](const Master::GachaGroup& row) {
+                                         return row.GachaCategoryId == categoryId;
+                                     }).size());
 }
 
 Reply Draw(Call& call) {
@@ -120,7 +176,28 @@ Reply Draw(Call& call) {
     });
     std::stable_sort(steps.begin(), steps.end(),
                      [](const auto& left, const auto& right) { return left.SortNum < right.SortNum; });
+    const auto group = groups.front();
+    if (gacha.LimitType == LIMIT_DAILY || gacha.LimitType == LIMIT_TOTAL) {
+        const std::int64_t drawn = gacha.LimitType == LIMIT_DAILY
+                                       ? Tallies::Today(call, Drawn(gacha.GachaId))
+                                       : Tallies::Total(call, Drawn(gacha.GachaId));
+        if (drawn >= gacha.CountLimit) {
+            throw Refusal(400, RefusalCodes::BAD_REQUEST, "the gacha's draws are used up");
+        }
+    }
+    for (const auto& category : Master::GachaCategory::Map().ReadAll(db)) {
+        if (category.GachaCategoryId == group.GachaCategoryId && category.GachaType == TYPE_STEP_UP) {
+            const auto state = StepOf(call, category, StepCount(db, category.GachaCategoryId));
+            if (state.finished || state.step != group.StepUpNum) {
+                throw Refusal(400, RefusalCodes::BAD_REQUEST, "the step-up is not at this step");
+            }
+            Tallies::Count(call, StepsDrawn(category.GachaCategoryId));
+        }
+    }
     Pay(call, gacha);
+    Tallies::Count(call, Drawn(gacha.GachaId));
+    call.store.AddTally(call.Signed().userId, LastDrawn(gacha.GachaId),
+                        call.now - Tallies::Total(call, LastDrawn(gacha.GachaId)));
 
     const std::string& userId = call.Signed().userId;
     std::set<std::int32_t> owned;
@@ -132,7 +209,7 @@ Reply Draw(Call& call) {
     reply.Rewards.emplace();
     for (const auto& step : steps) {
         for (std::int32_t i = 0; i < step.DrawQuantity; ++i) {
-            const std::int32_t cardId = DrawCard(db, step.GachaRarityLotId, groups.front().GachaCardLotId);
+            const std::int32_t cardId = DrawCard(db, step.GachaRarityLotId, group.GachaCardLotId);
             Protocol::GachaDrawPostResponse::Card card;
             card.CardId = cardId;
             card.IsNew = owned.insert(cardId).second ? 1 : 0;
@@ -144,9 +221,34 @@ Reply Draw(Call& call) {
     return Reply::Json(reply);
 }
 
+Reply List(Call& call) {
+    auto& db = *call.world.Master();
+    Protocol::GachaListGetResponse reply;
+    reply.GachaStepUps.emplace();
+    for (const auto& category : Master::GachaCategory::Map().ReadAll(db)) {
+        if (category.GachaType == TYPE_STEP_UP) {
+            const auto state = StepOf(call, category, StepCount(db, category.GachaCategoryId));
+            reply.GachaStepUps->push_back({category.GachaCategoryId, state.step, state.loop});
+        }
+    }
+    reply.GachaHistories.emplace();
+    for (const auto& gacha : Master::Gacha::Map().ReadAll(db)) {
+        const std::int64_t drawn = gacha.LimitType == LIMIT_DAILY
+                                       ? Tallies::Today(call, Drawn(gacha.GachaId))
+                                       : Tallies::Total(call, Drawn(gacha.GachaId));
+        if (drawn > 0) {
+            reply.GachaHistories->push_back(
+                {gacha.GachaId, static_cast<std::int32_t>(drawn),
+                 ServerClock::WallTime(Tallies::Total(call, LastDrawn(gacha.GachaId)))});
+        }
+    }
+    return Reply::Json(reply);
+}
+
 }  // namespace
 
 void AddGachaReplies(GameApi& api) {
+    api.Get(EndPoint::Gacha::List, List);
     api.Post(EndPoint::Gacha::Draw, Draw);
 }
 

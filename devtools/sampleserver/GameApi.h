@@ -127,5 +127,8 @@ void AddHomeReplies(GameApi& api);
 void AddMissionReplies(GameApi& api);
 void AddAlbumReplies(GameApi& api);
 void AddLogReplies(GameApi& api);
+void AddCardGrowthReplies(GameApi& api);
+void AddAccountLinkReplies(GameApi& api);
+void AddTrainingReplies(GameApi& api);
 
 }  // namespace VRDA::DevTools::SampleServer

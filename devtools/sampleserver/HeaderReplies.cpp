@@ -1,6 +1,7 @@
 // The header (experience, gauges, crystals and fight stars), the profile and the player's name.
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/Gauges.h"
+#include "devtools/sampleserver/Rewards.h"
 #include "devtools/sampleserver/ServerClock.h"
 #include "infrastructure/net/endpoint/User.h"
 #include "infrastructure/protocol/User/UserFormatters.h"
@@ -26,7 +27,7 @@ Reply Header(Call& call) {
     reply.FP.MaxPoint = Gauges::FPMaximum();
     reply.Crystal.Free = player.freeCrystal;
     reply.Crystal.Paid = player.paidCrystal;
-    reply.FightStar = player.fightStar;
+    reply.FightStar = call.store.ItemQuantity(player.userId, Rewards::FIGHT_STAR_ITEM);
     return Reply::Json(reply);
 }
 

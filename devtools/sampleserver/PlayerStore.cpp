@@ -14,7 +14,7 @@ CREATE TABLE IF NOT EXISTS players (
   user_id TEXT PRIMARY KEY, auth_key TEXT NOT NULL, name TEXT NOT NULL, exp INTEGER NOT NULL,
   tp_full_at INTEGER NOT NULL, tp_overflow INTEGER NOT NULL, fp_full_at INTEGER NOT NULL,
   fp_overflow INTEGER NOT NULL, free_crystal INTEGER NOT NULL, paid_crystal INTEGER NOT NULL,
-  fight_star INTEGER NOT NULL, tutorial_read INTEGER NOT NULL, bonus_day INTEGER NOT NULL,
+  tutorial_read INTEGER NOT NULL, bonus_day INTEGER NOT NULL,
   login_days INTEGER NOT NULL, card_capacity INTEGER NOT NULL, created_at INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS cards (
   serial INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, card_id INTEGER NOT NULL,
@@ -32,6 +32,9 @@ CREATE TABLE IF NOT EXISTS grants (
 CREATE TABLE IF NOT EXISTS unlocks (
   user_id TEXT NOT NULL, kind INTEGER NOT NULL, id INTEGER NOT NULL, opened_at INTEGER NOT NULL,
   finished_at INTEGER, PRIMARY KEY (user_id, kind, id));
+CREATE TABLE IF NOT EXISTS account_links (
+  user_id TEXT NOT NULL, link_type INTEGER NOT NULL, token_digest TEXT NOT NULL,
+  PRIMARY KEY (user_id, link_type), UNIQUE (link_type, token_digest));
 CREATE TABLE IF NOT EXISTS tallies (
   user_id TEXT NOT NULL, name TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (user_id, name));
 CREATE TABLE IF NOT EXISTS team_slots (
@@ -39,13 +42,14 @@ CREATE TABLE IF NOT EXISTS team_slots (
   fighter_id INTEGER, card_serial INTEGER, graphic INTEGER, PRIMARY KEY (user_id, category, team_num, slot));
 CREATE TABLE IF NOT EXISTS tickets (
   ticket TEXT PRIMARY KEY, user_id TEXT NOT NULL, product_id INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS fights (
-  user_id TEXT PRIMARY KEY, battle_id INTEGER NOT NULL, hash_key TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS runs (
+  user_id TEXT NOT NULL, kind INTEGER NOT NULL, id INTEGER NOT NULL, hash_key TEXT NOT NULL,
+  team_num INTEGER NOT NULL, progress INTEGER NOT NULL, PRIMARY KEY (user_id, kind));
 )";
 
 // Raised with every change of the tables above: a state file of another layout is refused rather
 // than half read.
-constexpr std::int32_t SCHEMA_VERSION = 2;
+constexpr std::int32_t SCHEMA_VERSION = 3;
 
 constexpr const char* CARD_COLUMNS =
     "serial, card_id, level, exp, obtained_at, awakening, limit_break, graphic, locked";
@@ -95,7 +99,7 @@ void BindNullable(Platform::Sqlite::Statement& statement, int index, const std::
 
 constexpr const char* PLAYER_COLUMNS =
     "user_id, auth_key, name, exp, tp_full_at, tp_overflow, fp_full_at, fp_overflow, free_crystal, "
-    "paid_crystal, fight_star, tutorial_read, bonus_day, login_days, card_capacity, created_at";
+    "paid_crystal, tutorial_read, bonus_day, login_days, card_capacity, created_at";
 
 // The file exists owner-only before SQLite opens it; its journal takes the same mode.
 void CreateOwnerOnly(const std::filesystem::path& file) {
@@ -118,12 +122,11 @@ void BindPlayer(Platform::Sqlite::Statement& statement, const Player& player) {
         .Bind(8, player.fpOverflow)
         .Bind(9, player.freeCrystal)
         .Bind(10, player.paidCrystal)
-        .Bind(11, player.fightStar)
-        .Bind(12, static_cast<std::int32_t>(player.tutorialRead ? 1 : 0))
-        .Bind(13, player.bonusDay)
-        .Bind(14, player.loginDays)
-        .Bind(15, player.cardCapacity)
-        .Bind(16, player.createdAt);
+        .Bind(11, static_cast<std::int32_t>(player.tutorialRead ? 1 : 0))
+        .Bind(12, player.bonusDay)
+        .Bind(13, player.loginDays)
+        .Bind(14, player.cardCapacity)
+        .Bind(15, player.createdAt);
 }
 
 }  // namespace
@@ -164,19 +167,18 @@ std::optional<Player> PlayerStore::Find(const std::string& userId) {
     player.fpOverflow = statement.GetInt32(7);
     player.freeCrystal = statement.GetInt32(8);
     player.paidCrystal = statement.GetInt32(9);
-    player.fightStar = statement.GetInt32(10);
-    player.tutorialRead = statement.GetInt32(11) != 0;
-    player.bonusDay = statement.GetInt64(12);
-    player.loginDays = statement.GetInt32(13);
-    player.cardCapacity = statement.GetInt32(14);
-    player.createdAt = statement.GetInt64(15);
+    player.tutorialRead = statement.GetInt32(10) != 0;
+    player.bonusDay = statement.GetInt64(11);
+    player.loginDays = statement.GetInt32(12);
+    player.cardCapacity = statement.GetInt32(13);
+    player.createdAt = statement.GetInt64(14);
     return player;
 }
 
 void PlayerStore::Insert(const Player& player) {
     auto statement =
         m_db->Prepare(std::string("INSERT INTO players (") + PLAYER_COLUMNS +
-                      ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16)");
+                      ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)");
     BindPlayer(statement, player);
     statement.Run();
 }
@@ -184,8 +186,8 @@ void PlayerStore::Insert(const Player& player) {
 void PlayerStore::Update(const Player& player) {
     auto statement = m_db->Prepare(
         "UPDATE players SET auth_key = ?2, name = ?3, exp = ?4, tp_full_at = ?5, tp_overflow = ?6, "
-        "fp_full_at = ?7, fp_overflow = ?8, free_crystal = ?9, paid_crystal = ?10, fight_star = ?11, "
-        "tutorial_read = ?12, bonus_day = ?13, login_days = ?14, card_capacity = ?15, created_at = ?16 "
+        "fp_full_at = ?7, fp_overflow = ?8, free_crystal = ?9, paid_crystal = ?10, tutorial_read = ?11, "
+        "bonus_day = ?12, login_days = ?13, card_capacity = ?14, created_at = ?15 "
         "WHERE user_id = ?1");
     BindPlayer(statement, player);
     statement.Run();
@@ -445,27 +447,79 @@ bool PlayerStore::RecordGrant(const std::string& ticket, const std::string& user
     return statement.Step();
 }
 
-void PlayerStore::StartFight(const std::string& userId, std::int32_t battleId, const std::string& hashKey) {
+void PlayerStore::StartRun(const std::string& userId, RunKind kind, const Run& run) {
     auto statement = m_db->Prepare(
-        "INSERT INTO fights (user_id, battle_id, hash_key) VALUES (?1, ?2, ?3) "
-        "ON CONFLICT (user_id) DO UPDATE SET battle_id = ?2, hash_key = ?3");
-    statement.Bind(1, userId).Bind(2, battleId).Bind(3, hashKey);
+        "INSERT INTO runs (user_id, kind, id, hash_key, team_num, progress) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+        "ON CONFLICT (user_id, kind) DO UPDATE SET id = ?3, hash_key = ?4, team_num = ?5, progress = ?6");
+    statement.Bind(1, userId)
+        .Bind(2, static_cast<std::int32_t>(kind))
+        .Bind(3, run.id)
+        .Bind(4, run.hashKey)
+        .Bind(5, run.teamNumber)
+        .Bind(6, run.progress);
     statement.Run();
 }
 
-std::optional<std::pair<std::int32_t, std::string>> PlayerStore::OpenFight(const std::string& userId) {
-    auto statement = m_db->Prepare("SELECT battle_id, hash_key FROM fights WHERE user_id = ?1");
-    statement.Bind(1, userId);
+std::optional<Run> PlayerStore::OpenRun(const std::string& userId, RunKind kind) {
+    auto statement =
+        m_db->Prepare("SELECT id, hash_key, team_num, progress FROM runs WHERE user_id = ?1 AND kind = ?2");
+    statement.Bind(1, userId).Bind(2, static_cast<std::int32_t>(kind));
     if (!statement.Step()) {
         return std::nullopt;
     }
-    return std::pair{statement.GetInt32(0), statement.GetText(1)};
+    return Run{statement.GetInt32(0), statement.GetText(1), statement.GetInt32(2), statement.GetInt32(3)};
 }
 
-void PlayerStore::EndFight(const std::string& userId) {
-    auto statement = m_db->Prepare("DELETE FROM fights WHERE user_id = ?1");
-    statement.Bind(1, userId);
+void PlayerStore::SetRunProgress(const std::string& userId, RunKind kind, std::int32_t progress) {
+    auto statement = m_db->Prepare("UPDATE runs SET progress = ?3 WHERE user_id = ?1 AND kind = ?2");
+    statement.Bind(1, userId).Bind(2, static_cast<std::int32_t>(kind)).Bind(3, progress);
     statement.Run();
+}
+
+void PlayerStore::EndRun(const std::string& userId, RunKind kind) {
+    auto statement = m_db->Prepare("DELETE FROM runs WHERE user_id = ?1 AND kind = ?2");
+    statement.Bind(1, userId).Bind(2, static_cast<std::int32_t>(kind));
+    statement.Run();
+}
+
+std::vector<std::int32_t> PlayerStore::Links(const std::string& userId) {
+    auto statement =
+        m_db->Prepare("SELECT link_type FROM account_links WHERE user_id = ?1 ORDER BY link_type");
+    statement.Bind(1, userId);
+    std::vector<std::int32_t> types;
+    while (statement.Step()) {
+        types.push_back(statement.GetInt32(0));
+    }
+    return types;
+}
+
+bool PlayerStore::Link(const std::string& userId, std::int32_t type, const std::string& tokenDigest) {
+    const auto owner = LinkedPlayer(type, tokenDigest);
+    if (owner && *owner != userId) {
+        return false;
+    }
+    auto statement = m_db->Prepare(
+        "INSERT INTO account_links (user_id, link_type, token_digest) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT (user_id, link_type) DO UPDATE SET token_digest = ?3");
+    statement.Bind(1, userId).Bind(2, type).Bind(3, tokenDigest);
+    statement.Run();
+    return true;
+}
+
+void PlayerStore::Unlink(const std::string& userId, std::int32_t type) {
+    auto statement = m_db->Prepare("DELETE FROM account_links WHERE user_id = ?1 AND link_type = ?2");
+    statement.Bind(1, userId).Bind(2, type);
+    statement.Run();
+}
+
+std::optional<std::string> PlayerStore::LinkedPlayer(std::int32_t type, const std::string& tokenDigest) {
+    auto statement =
+        m_db->Prepare("SELECT user_id FROM account_links WHERE link_type = ?1 AND token_digest = ?2");
+    statement.Bind(1, type).Bind(2, tokenDigest);
+    if (!statement.Step()) {
+        return std::nullopt;
+    }
+    return statement.GetText(0);
 }
 
 }  // namespace VRDA::DevTools::SampleServer

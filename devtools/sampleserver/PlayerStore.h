@@ -24,7 +24,6 @@ struct Player {
     std::int32_t fpOverflow = 0;
     std::int32_t freeCrystal = 0;
     std::int32_t paidCrystal = 0;
-    std::int32_t fightStar = 0;
     bool tutorialRead = false;
     // The server day of the last login bonus, 0 for none yet.
     std::int64_t bonusDay = 0;
@@ -65,6 +64,22 @@ struct Unlock {
     std::int32_t id = 0;
     std::int64_t openedAt = 0;
     std::optional<std::int64_t> finishedAt;
+};
+
+// What a player runs one at a time and finishes later: a fight, a training, an intruder fight.
+enum class RunKind : std::int32_t {
+    Fight = 1,
+    Training = 2,
+    IntruderFight = 3,
+};
+
+// A started run: the master id it runs, the key its later requests send back, the team it started
+// with, and how far it has come.
+struct Run {
+    std::int32_t id = 0;
+    std::string hashKey;
+    std::int32_t teamNumber = 0;
+    std::int32_t progress = 0;
 };
 
 // One slot of a stored team: battle slots hold a fighter and its card, training slots a fighter,
@@ -146,10 +161,18 @@ public:
     bool RecordGrant(const std::string& ticket, const std::string& userId, std::int32_t productId,
                      std::int64_t now);
 
-    // The fight a player started and has not finished: its battle id and hash key.
-    void StartFight(const std::string& userId, std::int32_t battleId, const std::string& hashKey);
-    std::optional<std::pair<std::int32_t, std::string>> OpenFight(const std::string& userId);
-    void EndFight(const std::string& userId);
+    // The run of kind a player started and has not ended; starting one replaces it.
+    void StartRun(const std::string& userId, RunKind kind, const Run& run);
+    std::optional<Run> OpenRun(const std::string& userId, RunKind kind);
+    void SetRunProgress(const std::string& userId, RunKind kind, std::int32_t progress);
+    void EndRun(const std::string& userId, RunKind kind);
+
+    // The player's links to its other accounts, by link type; a token is kept as its digest only.
+    std::vector<std::int32_t> Links(const std::string& userId);
+    // False when the token is linked to another player already (nothing changes then).
+    bool Link(const std::string& userId, std::int32_t type, const std::string& tokenDigest);
+    void Unlink(const std::string& userId, std::int32_t type);
+    std::optional<std::string> LinkedPlayer(std::int32_t type, const std::string& tokenDigest);
 
 private:
     std::filesystem::path m_file;

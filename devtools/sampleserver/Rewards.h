@@ -11,6 +11,9 @@ struct Player;
 // Rewards handed to the signed player of a call.
 class Rewards {
 public:
+    // The item the player's fight stars are: what strengthening costs and a sale pays out.
+    static constexpr std::int32_t FIGHT_STAR_ITEM = 4001;
+
     // Items add to the stock, cards become owned cards (one per unit); episodes, stills, musics,
     // voices and messenger rooms open.
     static void Grant(Call& call, std::int32_t rewardType, std::int32_t rewardId, std::int32_t quantity);

@@ -75,6 +75,9 @@ SampleServer::SampleServer(SampleServerOptions options)
     AddMissionReplies(m_api);
     AddAlbumReplies(m_api);
     AddLogReplies(m_api);
+    AddCardGrowthReplies(m_api);
+    AddAccountLinkReplies(m_api);
+    AddTrainingReplies(m_api);
 
     m_server = std::make_unique<httplib::SSLServer>(m_certificate.certificateFile.c_str(),
                                                     m_certificate.keyFile.c_str());

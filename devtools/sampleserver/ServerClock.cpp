@@ -75,6 +75,12 @@ std::int64_t ServerClock::DayNumber(std::int64_t unixMilliseconds) {
     return FloorDiv(unixMilliseconds + TOKYO_OFFSET, MILLISECONDS_PER_DAY);
 }
 
+std::int32_t ServerClock::Weekday(std::int64_t unixMilliseconds) {
+    // Day 0 (1970-01-01) was a Thursday.
+    const std::int64_t day = DayNumber(unixMilliseconds);
+    return static_cast<std::int32_t>(((day + 3) % 7 + 7) % 7) + 1;
+}
+
 std::int64_t ServerClock::DayStart(std::int64_t day) {
     return day * MILLISECONDS_PER_DAY - TOKYO_OFFSET;
 }

@@ -36,6 +36,8 @@ public:
     // The number of the server day holding an instant. Days change at midnight in Tokyo, the
     // players' zone.
     static std::int64_t DayNumber(std::int64_t unixMilliseconds);
+    // 1 Monday ... 7 Sunday, as the master data names days, of the server day holding an instant.
+    static std::int32_t Weekday(std::int64_t unixMilliseconds);
     // The instant (Unix milliseconds) server day begins.
     static std::int64_t DayStart(std::int64_t day);
 

@@ -1,16 +1,15 @@
 // The shop paths the framework's store purchase talks to: the products, a ticket per purchase, the
 // report of a bought or paid purchase (granted once per ticket, however often it is reported) and
 // the cancellation. The framework's bodies have keys of their own, read here as it writes them.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/SampleWorld.h"
+#include "devtools/sampleserver/Tokens.h"
 #include "infrastructure/db/master/ShopProduct.h"
 #include "infrastructure/protocol/Shop/ShopFormatters.h"
-#include "platform/core/CryptoRandom.h"
 #include "platform/json/Reader.h"
 #include "platform/json/Writer.h"
 
@@ -49,21 +48,6 @@ Master::ShopProduct FindProduct(const SampleWorld& world, const std::string& pro
     throw Refusal(400, RefusalCodes::BAD_REQUEST, "no product " + productId);
 }
 
-std::string NewTicket() {
-    std::array<std::uint8_t, 16> bytes{};
-    Platform::CryptoRandom::GetBytes(bytes);
-    static constexpr char DIGITS[] = "0123456789abcdef";
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) {
-            text += '-';
-        }
-        text += DIGITS[bytes[i] >> 4];
-        text += DIGITS[bytes[i] & 15];
-    }
-    return text;
-}
-
 Reply Products(Call& call) {
     Protocol::ShopProductItemsGetResponse reply;
     reply.ProductInfos.emplace();
@@ -80,7 +64,7 @@ Reply Products(Call& call) {
 
 Reply Reserve(Call& call) {
     const Master::ShopProduct product = FindProduct(call.world, Member(call, "productId"));
-    const std::string ticket = NewTicket();
+    const std::string ticket = Tokens::Ticket();
     call.store.ReserveTicket(ticket, call.Signed().userId, product.ShopProductId);
     // Read by the framework as its ticket: {"Guid": ...}.
     Platform::Json::Writer writer;

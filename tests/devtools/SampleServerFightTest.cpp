@@ -77,6 +77,35 @@ TEST_F(SampleServerFightTest, CrystalsFillAnEmptyGaugeAndTheNextFightStarts) {
                     .IsSuccess());
 }
 
+TEST_F(SampleServerFightTest, ARecoveryItemFillsItsGaugeByItsEffectAndIsUsedUp) {
+    server.Clock().Fix(MONDAY_NOON);
+    CreateAndLogIn();
+    const auto userId = *Stored().UserHash;
+    server.WithState([&](PlayerStore& store) {
+        auto player = *store.Find(userId);
+        player.tpFullAt = MONDAY_NOON + 100LL * 180 * 1000;  // 100 TP missing
+        player.fpFullAt = MONDAY_NOON + 10LL * 1800 * 1000;  // every FP missing
+        store.Update(player);
+        store.AddItem(userId, 1001, 1);  // 50 TP
+        store.AddItem(userId, 1002, 1);  // 5 FP
+    });
+    auto& player = PlayerRepository::Instance();
+    const auto tp = Await(player.RecoveryTPByItem(Domain::Item::ItemId(1001)));
+    ASSERT_TRUE(tp.IsSuccess()) << tp.AsFailure()->ErrorCode().Value();
+    EXPECT_EQ(tp.AsSuccess()->Result().ItemQuantity().Value(), 0);
+    const auto fp = Await(player.RecoveryFPByItem(Domain::Item::ItemId(1002)));
+    ASSERT_TRUE(fp.IsSuccess()) << fp.AsFailure()->ErrorCode().Value();
+    const auto header = Header();
+    EXPECT_EQ(header->TP().Value(), header->MaxTP().Value() - 50);
+    EXPECT_EQ(header->FP().Value(), 5);
+
+    // None left: refused, nothing filled.
+    const auto again = Await(player.RecoveryFPByItem(Domain::Item::ItemId(1002)));
+    ASSERT_TRUE(again.IsFailure());
+    EXPECT_EQ(again.AsFailure()->ErrorCode().Value(), 31000002);
+    EXPECT_EQ(Header()->FP().Value(), 5);
+}
+
 TEST_F(SampleServerFightTest, WithoutFPTheStartIsRefusedAndNothingIsSpent) {
     server.Clock().Fix(MONDAY_NOON);
     CreateAndLogIn();

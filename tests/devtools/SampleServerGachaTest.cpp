@@ -15,8 +15,15 @@ using Infrastructure::Repository::GachaRepository;
 using Infrastructure::Repository::MyCardRepository;
 using Infrastructure::Repository::PlayerRepository;
 
-// The sample world's one-card draw for 30 crystals.
+// The sample world's one-card draw for 30 crystals; its step-up (open 2024 to 2034) in three
+// steps; its once-a-day draw for paid crystals.
 constexpr std::int32_t SINGLE_DRAW = 111;
+constexpr std::int32_t STEP_ONE = 211;
+constexpr std::int32_t STEP_TWO = 221;
+constexpr std::int32_t STEP_THREE = 231;
+constexpr std::int32_t DAILY = 114;
+// Monday 2025-06-02, noon in Tokyo.
+constexpr std::int64_t NOON_2025 = 1748833200000;
 
 class SampleServerGachaTest : public SampleServerTest {
 protected:
@@ -63,6 +70,29 @@ TEST_F(SampleServerGachaTest, ADrawSpendsFreeCrystalsBeforePaidOnesAndItsCardIsI
     ASSERT_TRUE(refused.IsFailure());
     EXPECT_EQ(refused.AsFailure()->ErrorCode().Value(), 31000002);
     EXPECT_EQ(Crystals(), std::pair(10, 10));
+}
+
+TEST_F(SampleServerGachaTest, AStepUpIsDrawnStepByStepAndADailyGachaOnceADay) {
+    server.Clock().Fix(NOON_2025);
+    CreateAndLogIn();
+    SetCrystals(3000, 100);
+    auto& gacha = GachaRepository::Instance();
+    const auto draw = [&](std::int32_t id) {
+        return Await(gacha.Draw(Domain::Gacha::GachaId(id))).IsSuccess();
+    };
+    ASSERT_TRUE(Await(gacha.FetchEnables()).IsSuccess());
+
+    EXPECT_FALSE(draw(STEP_THREE));  // not the step the category is at
+    EXPECT_TRUE(draw(STEP_ONE));
+    EXPECT_FALSE(draw(STEP_ONE));
+    EXPECT_TRUE(draw(STEP_TWO));
+    EXPECT_TRUE(draw(STEP_THREE));
+    EXPECT_TRUE(Await(gacha.FetchEnables()).IsSuccess());
+
+    EXPECT_TRUE(draw(DAILY));
+    EXPECT_FALSE(draw(DAILY));
+    server.Clock().Advance(std::chrono::hours(24));
+    EXPECT_TRUE(draw(DAILY));
 }
 
 }  // namespace

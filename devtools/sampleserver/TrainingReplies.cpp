@@ -1,0 +1,224 @@
+// Trainings: the list (each open on its weekday; cleared once finished), one run at a time started
+// with the training's TP and the chosen training team, its progress of up to ten targets, resuming,
+// retiring, and the finish (experience and friendship for the team's fighters). The sample world
+// gives trainings no drop lots, so a run drops nothing.
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devtools/sampleserver/GameApi.h"
+#include "devtools/sampleserver/Gauges.h"
+#include "devtools/sampleserver/SampleWorld.h"
+#include "devtools/sampleserver/ServerClock.h"
+#include "devtools/sampleserver/Tallies.h"
+#include "devtools/sampleserver/Teams.h"
+#include "devtools/sampleserver/Tokens.h"
+#include "infrastructure/db/master/Training.h"
+#include "infrastructure/net/endpoint/Training.h"
+#include "infrastructure/protocol/Training/TrainingFormatters.h"
+
+namespace VRDA::DevTools::SampleServer {
+namespace {
+
+namespace Protocol = Infrastructure::Networking::API::Protocol::Training;
+namespace EndPoint = Infrastructure::Networking::API::EndPoint;
+namespace Master = Infrastructure::DB::Master;
+
+constexpr std::int32_t REFUSED_TODAY = 21010001;
+constexpr std::int32_t TARGETS = 10;
+constexpr std::int32_t STATE_NEW = 0;
+constexpr std::int32_t STATE_CLEARED = 2;
+constexpr std::int32_t STATE_LOCKED = 3;
+
+std::string Cleared(std::int32_t trainingId) {
+    return "training_cleared/" + std::to_string(trainingId);
+}
+
+Master::Training FindTraining(const SampleWorld& world, std::int32_t trainingId) {
+    for (auto& training : Master::Training::Map().ReadAll(*world.Master())) {
+        if (training.TrainingId == trainingId) {
+            return training;
+        }
+    }
+    throw Refusal(400, RefusalCodes::BAD_REQUEST, "no training " + std::to_string(trainingId));
+}
+
+std::vector<std::int32_t> TeamFighters(Call& call, std::int32_t number) {
+    std::vector<std::int32_t> fighters;
+    for (const TeamSlot& slot : Teams::Slots(call, Teams::TRAINING, number)) {
+        if (slot.fighterId) {
+            fighters.push_back(*slot.fighterId);
+        }
+    }
+    return fighters;
+}
+
+// The open run of the training the request names, with the key it was started with.
+Run OpenRun(Call& call, std::int32_t trainingId, const std::optional<std::string>& hashKey) {
+    const auto run = call.store.OpenRun(call.Signed().userId, RunKind::Training);
+    if (!run || run->id != trainingId || (hashKey && *hashKey != run->hashKey)) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST, "no such training run was started");
+    }
+    return *run;
+}
+
+template <class Team>
+Team TeamOf(Call& call, const Run& run) {
+    Team team;
+    team.TeamNum = run.teamNumber;
+    team.Entries.emplace();
+    for (const std::int32_t fighter : TeamFighters(call, run.teamNumber)) {
+        team.Entries->push_back({fighter});
+    }
+    return team;
+}
+
+Infrastructure::Networking::API::Protocol::Row::ApRow TpOf(const Player& player) {
+    return {player.tpFullAt, player.tpOverflow, Gauges::TPMaximum()};
+}
+
+Infrastructure::Networking::API::Protocol::Row::BpRow FpOf(const Player& player) {
+    return {player.fpFullAt, player.fpOverflow, Gauges::FPMaximum()};
+}
+
+Reply List(Call& call) {
+    const auto run = call.store.OpenRun(call.Signed().userId, RunKind::Training);
+    Protocol::TrainingListGetResponse reply;
+    reply.TrainingList.emplace();
+    for (const auto& training : Master::Training::Map().ReadAll(*call.world.Master())) {
+        Protocol::TrainingListGetResponse::TrainingGetResponse entry;
+        entry.TrainingId = training.TrainingId;
+        entry.TrainingType = training.IsEvent != 0 ? 1 : 0;
+        entry.ClearState = training.Weekday != ServerClock::Weekday(call.now)       ? STATE_LOCKED
+                           : Tallies::Total(call, Cleared(training.TrainingId)) > 0 ? STATE_CLEARED
+                                                                                    : STATE_NEW;
+        reply.TrainingList->push_back(entry);
+    }
+    reply.SuspensionId = run ? run->id : 0;
+    reply.DefaultTeamNum = 1;
+    reply.TeamList.emplace();
+    for (std::int32_t number = 1; number <= Teams::COUNT; ++number) {
+        Protocol::TrainingListGetResponse::TeamListGetResponse team;
+        team.TeamNum = number;
+        team.Entry.emplace();
+        for (const std::int32_t fighter : TeamFighters(call, number)) {
+            team.Entry->push_back({fighter});
+        }
+        reply.TeamList->push_back(std::move(team));
+    }
+    return Reply::Json(reply);
+}
+
+Reply Start(Call& call) {
+    const auto request = call.Read<Protocol::TrainingStartPostRequest>();
+    const Master::Training training = FindTraining(call.world, request.TrainingId);
+    if (training.Weekday != ServerClock::Weekday(call.now)) {
+        throw Refusal(400, REFUSED_TODAY, "the training is not open today");
+    }
+    if (request.TeamNum < 1 || request.TeamNum > Teams::COUNT ||
+        TeamFighters(call, request.TeamNum).empty()) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST, "a training needs a team with a fighter");
+    }
+    Player& player = call.Signed();
+    Gauges::Spend(player.tpFullAt, player.tpOverflow, Gauges::TPMaximum(),
+                  Gauges::TPMillisecondsPerPoint(call.world), call.now, training.UseTp,
+                  RefusalCodes::NOT_ENOUGH_TP);
+    const Run run{training.TrainingId, Tokens::HashKey(), request.TeamNum, 0};
+    call.store.StartRun(player.userId, RunKind::Training, run);
+    Protocol::TrainingStartPostResponse reply;
+    reply.HashKey = run.hashKey;
+    reply.TrainingId = run.id;
+    reply.Ap = TpOf(player);
+    reply.Bp = FpOf(player);
+    reply.Team = TeamOf<Protocol::TrainingStartPostResponse::TeamPostResponse>(call, run);
+    reply.Rewards.emplace();
+    return Reply::Json(reply);
+}
+
+Reply Progress(Call& call) {
+    const auto request = call.Read<Protocol::TrainingSaveProgressPostRequest>();
+    const Run run = OpenRun(call, request.TrainingId, request.HashKey);
+    const std::int32_t progress = std::min(run.progress + 1, TARGETS);
+    call.store.SetRunProgress(call.Signed().userId, RunKind::Training, progress);
+    Protocol::TrainingSaveProgressPostResponse reply;
+    reply.HashKey = run.hashKey;
+    reply.TrainingId = run.id;
+    reply.TrainingNumber = progress;
+    return Reply::Json(reply);
+}
+
+Reply Resume(Call& call) {
+    std::int32_t trainingId = 0;
+    const auto [end, error] =
+        std::from_chars(call.pathTail.data(), call.pathTail.data() + call.pathTail.size(), trainingId);
+    if (error != std::errc() || end != call.pathTail.data() + call.pathTail.size()) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST, "the training is not a number");
+    }
+    const Run run = OpenRun(call, trainingId, std::nullopt);
+    Protocol::TrainingResumeGetResponse reply;
+    reply.HashKey = run.hashKey;
+    reply.TrainingId = run.id;
+    reply.TrainingNumber = run.progress;
+    reply.Team = TeamOf<Protocol::TrainingResumeGetResponse::TeamGetResponse>(call, run);
+    reply.Rewards.emplace();
+    return Reply::Json(reply);
+}
+
+Reply Retire(Call& call) {
+    const auto request = call.Read<Protocol::TrainingRetirePostRequest>();
+    const Run run = OpenRun(call, request.TrainingId, request.HashKey);
+    call.store.EndRun(call.Signed().userId, RunKind::Training);
+    Protocol::TrainingRetirePostResponse reply;
+    reply.HashKey = run.hashKey;
+    reply.TrainingId = run.id;
+    return Reply::Json(reply);
+}
+
+Reply Finish(Call& call) {
+    const auto request = call.Read<Protocol::TrainingFinishPostRequest>();
+    const Run run = OpenRun(call, request.TrainingId, request.HashKey);
+    const Master::Training training = FindTraining(call.world, run.id);
+    Player& player = call.Signed();
+    call.store.EndRun(player.userId, RunKind::Training);
+    Protocol::TrainingFinishPostResponse reply;
+    reply.TrainingId = run.id;
+    reply.HashKey = run.hashKey;
+    reply.User.ExpBefore = static_cast<std::int32_t>(player.exp);
+    player.exp += training.AddPlayerExp;
+    reply.User.ExpChange = training.AddPlayerExp;
+    reply.User.ExpTotoal = static_cast<std::int32_t>(player.exp);
+    reply.Fighters.emplace();
+    for (const std::int32_t fighter : TeamFighters(call, run.teamNumber)) {
+        Protocol::TrainingFinishPostResponse::FighterPostResponse entry;
+        entry.FighterId = fighter;
+        entry.ExpChange = training.AddFighterExp;
+        entry.ExpTotoal = training.AddFighterExp;
+        entry.FavoriteChange = training.AddFighterFavorite;
+        Tallies::Count(call, Tallies::Favorite(fighter), training.AddFighterFavorite);
+        entry.FavoriteTotal = static_cast<std::int32_t>(Tallies::Total(call, Tallies::Favorite(fighter)));
+        reply.Fighters->push_back(entry);
+    }
+    Tallies::Count(call, Tallies::TRAININGS);
+    Tallies::Count(call, Cleared(run.id));
+    reply.Ap = TpOf(player);
+    reply.Bp = FpOf(player);
+    reply.Stories.emplace();
+    reply.Rewards.emplace();
+    return Reply::Json(reply);
+}
+
+}  // namespace
+
+void AddTrainingReplies(GameApi& api) {
+    api.Get(EndPoint::Training::List, List);
+    api.Post(EndPoint::Training::Start, Start);
+    api.Post(EndPoint::Training::SaveProgress, Progress);
+    api.AddPrefix("GET", EndPoint::Training::Resume(""), Resume);
+    api.Post(EndPoint::Training::Retire, Retire);
+    api.Post(EndPoint::Training::Finish, Finish);
+}
+
+}  // namespace VRDA::DevTools::SampleServer

@@ -1,0 +1,116 @@
+// The sample server as the demo runs it: the program started with a settings file, its address
+// file read, one signed-free request over TLS trusting the certificate it names, and a clean stop.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "infrastructure/protocol/Account/AccountFormatters.h"
+#include "infrastructure/protocol/JsonSerializer.h"
+#include "infrastructure/protocol/ResolverRegister.h"
+#include "platform/async/SynchronizationContext.h"
+#include "platform/net/CurlWebClient.h"
+#include "tests/support/db/TempDirectory.h"
+
+extern char** environ;
+
+namespace VRDA::DevTools::SampleServer::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SampleServerProgramTest : public ::testing::Test {
+protected:
+    ~SampleServerProgramTest() override {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+    void Start(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), VRDA_SAMPLESERVER_PROGRAM);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        ASSERT_EQ(::posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+    }
+
+    // The address file's two lines once the program has written them.
+    std::vector<std::string> Address(const std::filesystem::path& file) {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::ifstream in(file);
+            std::vector<std::string> lines;
+            for (std::string line; std::getline(in, line);) {
+                lines.push_back(line);
+            }
+            if (lines.size() == 2) {
+                return lines;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        ADD_FAILURE() << "the program wrote no address";
+        return {"", ""};
+    }
+
+    // Stops the program as a terminal would, and answers its exit status.
+    int Stop() {
+        ::kill(m_pid, SIGTERM);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    Tests::Support::TempDirectory m_directory;
+    pid_t m_pid = -1;
+};
+
+TEST_F(SampleServerProgramTest, TheProgramServesOverTlsAtTheAddressItWritesAndStopsCleanly) {
+    const auto settings = m_directory / "settings.toml";
+    std::ofstream(settings) << "[security]\nsigning_salt = \"ProgramTestSigningSalt\"\n";
+    const auto address = m_directory / "address";
+    Start({"--state", (m_directory / "state").string(), "--settings", settings.string(), "--address-file",
+           address.string()});
+    const auto lines = Address(address);
+    ASSERT_EQ(lines[0].rfind("https://127.0.0.1:", 0), 0u) << lines[0];
+
+    Infrastructure::Networking::ResolverRegister::Register();
+    auto context = Platform::ManualSynchronizationContext::Create();
+    Platform::ScopedSynchronizationContext scope{context};
+    Platform::Net::CurlWebClient::Options options;
+    options.caFile = lines[1];
+    Platform::Net::CurlWebClient client(options);
+    const auto created = client.Post(lines[0] + "user/create", "{}");
+    ASSERT_TRUE(context->RunUntil([&] { return created.IsCompleted(); }, 10000ms));
+    const Platform::Net::WebResponse response = created.Result();
+    ASSERT_EQ(response.statusCode, 200) << response.error;
+    const auto user = Infrastructure::Networking::JsonSerializer::Deserialize<
+        Infrastructure::Networking::API::Protocol::Account::UserCreatePostResponse>(response.body);
+    EXPECT_FALSE(user.UserId.value_or("").empty());
+    EXPECT_FALSE(user.AuthKey.value_or("").empty());
+
+    EXPECT_EQ(Stop(), 0);
+}
+
+TEST_F(SampleServerProgramTest, WithoutItsSettingsTheProgramExplainsItsUsage) {
+    Start({"--state", (m_directory / "state").string()});
+    int status = 0;
+    ::waitpid(m_pid, &status, 0);
+    m_pid = -1;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+}  // namespace
+}  // namespace VRDA::DevTools::SampleServer::Testing

@@ -1,0 +1,41 @@
+// A training run through the client's training repository: started on its weekday with its TP,
+// carried through its targets and finished, which the header and the daily mission then show.
+#include <gtest/gtest.h>
+
+#include "infrastructure/repository/PlayerRepository.h"
+#include "infrastructure/repository/TrainingRepository.h"
+#include "tests/devtools/SampleServerTest.h"
+
+namespace VRDA::DevTools::SampleServer::Testing {
+namespace {
+
+using Infrastructure::Repository::PlayerRepository;
+using Infrastructure::Repository::TrainingRepository;
+
+// Tuesday 2020-01-07, noon in Tokyo: the day of the sample world's training 501 (10 TP, 10 exp).
+constexpr std::int64_t TUESDAY_NOON = 1578366000000;
+constexpr std::int32_t TUESDAY_TRAINING = 501;
+
+class SampleServerTrainingTest : public SampleServerTest {};
+
+TEST_F(SampleServerTrainingTest, ARunSpendsItsTPAndItsFinishShowsInTheNextHeader) {
+    server.Clock().Fix(TUESDAY_NOON);
+    CreateAndLogIn();
+    const auto before = Ok(Await(PlayerRepository::Instance().GetHeaderInfoRefresh()));
+    auto& training = TrainingRepository::Instance();
+    ASSERT_TRUE(Await(training.GetTraingListInfo()).IsSuccess());
+    Ok(Await(training.Start(Domain::Training::TrainingId(TUESDAY_TRAINING), Domain::Team::TeamNumber(1))));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Await(training.Progress()).IsSuccess());
+    }
+    Ok(Await(training.Finish(Domain::Training::TrainingId(TUESDAY_TRAINING))));
+
+    const auto after = Ok(Await(PlayerRepository::Instance().GetHeaderInfoRefresh()));
+    EXPECT_EQ(after->TP().Value(), before->TP().Value() - 10);
+    EXPECT_EQ(after->Exp().Value(), before->Exp().Value() + 10);
+    // The run is over: its finish cannot be sent again.
+    EXPECT_TRUE(Await(training.Finish(Domain::Training::TrainingId(TUESDAY_TRAINING))).IsFailure());
+}
+
+}  // namespace
+}  // namespace VRDA::DevTools::SampleServer::Testing
