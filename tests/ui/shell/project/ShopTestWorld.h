@@ -1,0 +1,167 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "domain/system/Datetime.h"
+#include "framework/IShopService.h"
+#include "infrastructure/response/Response.h"
+#include "infrastructure/response/ResponseSimple.h"
+#include "platform/async/Task.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Templates.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "tests/support/ui/FakeErrorPolicy.h"
+#include "tests/support/ui/facades/FakeShopApi.h"
+#include "tests/ui/shell/ShellUiTest.h"
+#include "ui/layout/LayoutKit.h"
+#include "ui/layout/shop/ShopLayouts.h"
+#include "ui/shell/common/LoadingAnimation.h"
+#include "ui/shell/project/ShopManager.h"
+#include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
+#include "ui/shell/scene/shop/ui/ICardCapacityDialog.h"
+#include "ui/shell/scene/shop/ui/IDiffConfirmationDialog.h"
+
+namespace VRDA::UI::Testing {
+
+// Stand-ins for the shop screen's two dialogs, registered under the names the shop service asks for.
+class FakeCardCapacityDialog final : public Scene::Common::Dialog::DoubleButtonDialog,
+                                     public Scene::Shop::UI::ICardCapacityDialog {
+public:
+    void Initialize(
+        std::shared_ptr<const Infrastructure::Data::Shop::CardCapacityShopInfoData> data) override {
+        initialized = std::move(data);
+    }
+    std::int32_t GetPurchaseQuantity() const override { return quantity; }
+
+    std::shared_ptr<const Infrastructure::Data::Shop::CardCapacityShopInfoData> initialized;
+    std::int32_t quantity = 0;
+};
+
+class FakeDiffConfirmationDialog final : public Scene::Common::Dialog::SingleButtonDialog,
+                                         public Scene::Shop::UI::IDiffConfirmationDialog {
+public:
+    void Initialize(std::string before, std::string after, std::string message,
+                    std::string titleText) override {
+        texts = {std::move(before), std::move(after), std::move(message), std::move(titleText)};
+    }
+
+    std::vector<std::string> texts;
+};
+
+// The real dialogs and templates of the shell, a shop service over a scripted shop facade and error
+// policy, and records of what it hands the loading animation and the player manager.
+class ShopTestWorld : public ShellUiTest {
+protected:
+    ShopTestWorld() {
+        Layout::Shop::RegisterShopLayouts();
+        Domain::System::Datetime::Init(
+            Platform::DateTime(2026, 3, 15, 12, 0, 0, Platform::DateTimeKind::Local));
+        shop = Platform::Engine::Templates::Instantiate(Layout::Shop::SHOP_MANAGER)
+                   ->GetComponent<Project::ShopManager>();
+        shop->SetLinks(Links());
+    }
+    ~ShopTestWorld() override { Domain::System::Datetime::ResetForTesting(); }
+
+    Project::ShopManager::Links Links() {
+        return {
+            .shopApi = [this]() -> Infrastructure::Api::IShopApi& { return shopApi; },
+            .procError =
+                [this](Infrastructure::Response::ResponseSimple response) {
+                    return policy.ProcError(std::move(response));
+                },
+            .dialog = [this]() -> Project::DialogManager& { return *dialogs; },
+            .setActiveLoadingAnime = [this](bool active) { loading.push_back(active); },
+            .setCrystal =
+                [this](std::int32_t free, std::int32_t paid) {
+                    crystals.emplace_back(free, paid);
+                    freeCrystal = free;
+                },
+            .freeCrystal = [this] { return freeCrystal; },
+        };
+    }
+
+    template <class T>
+    static Infrastructure::Response::Response<T> Ok(T data) {
+        return Infrastructure::Response::Response<T>::Success(std::move(data));
+    }
+    template <class T>
+    static Infrastructure::Response::Response<T> Failed(std::int32_t code) {
+        return Infrastructure::Response::Response<T>::Failure(Domain::System::Handling::Type::Retry, code,
+                                                              "failed");
+    }
+
+    // Registers the two screen dialogs the shop names; a test may leave them out.
+    void RegisterScreenDialogs() {
+        Platform::Engine::Templates::Register(
+            std::string(Scene::Shop::UI::ICardCapacityDialog::TEMPLATE_NAME),
+            [](Platform::Engine::GameObject& root) {
+                auto& dialog = root.AddComponent<FakeCardCapacityDialog>();
+                Layout::BindDialogFrame(dialog, Layout::AddDialogFrame(root));
+                const auto place = Layout::Place::At({100, 50});
+                dialog.SetButtonParts({
+                    .leftButton = Layout::AddButton(root, "Left", place).button,
+                    .rightButton = Layout::AddButton(root, "Right", place).button,
+                });
+            });
+        Platform::Engine::Templates::Register(
+            std::string(Scene::Shop::UI::IDiffConfirmationDialog::TEMPLATE_NAME),
+            [](Platform::Engine::GameObject& root) {
+                auto& dialog = root.AddComponent<FakeDiffConfirmationDialog>();
+                Layout::BindDialogFrame(dialog, Layout::AddDialogFrame(root));
+                dialog.SetButtonParts(
+                    {.button = Layout::AddButton(root, "Button", Layout::Place::At({100, 50})).button});
+            });
+    }
+
+    // Every live dialog of type T on the overlay, oldest first.
+    template <class T>
+    std::vector<T*> Open() const {
+        std::vector<T*> found;
+        for (T* dialog : Platform::Engine::GameObject::FindObjectsOfType<T>(true)) {
+            if (dialog->GetGameObject().ActiveSelf()) {
+                found.push_back(dialog);
+            }
+        }
+        return found;
+    }
+    template <class T>
+    T* Only() const {
+        const auto found = Open<T>();
+        EXPECT_EQ(found.size(), 1u) << "open dialogs of the kind";
+        return found.empty() ? nullptr : found.front();
+    }
+
+    // A click as a player makes it: only on a button that answers.
+    void Click(Platform::UI::Button* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->IsInteractable()) << button->GetGameObject().Path();
+        button->OnClick().Invoke();
+        host.Step();
+    }
+
+    template <class T>
+    void Await(const Platform::Task<T>& task) {
+        host.RunUntilCompleted(task);
+        host.Step(2);
+        ASSERT_TRUE(task.IsCompletedSuccessfully());
+    }
+
+    static std::string TextOf(Platform::UI::Text* text) { return text ? text->GetText() : "<none>"; }
+
+    Tests::Support::UI::FakeShopApi shopApi;
+    Tests::Support::UI::FakeErrorPolicy policy;
+    std::vector<bool> loading;
+    std::vector<std::pair<std::int32_t, std::int32_t>> crystals;
+    std::int32_t freeCrystal = 0;
+    Project::ShopManager* shop = nullptr;
+};
+
+}  // namespace VRDA::UI::Testing

@@ -1,0 +1,53 @@
+#include "ui/shell/project/ShellLinks.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/engine/GameObject.h"
+#include "ui/api/GameApiManager.h"
+#include "ui/shell/common/LoadingAnimation.h"
+#include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/common/TouchMask.h"
+#include "ui/shell/project/DialogManager.h"
+#include "ui/shell/project/SceneRoot.h"
+
+namespace VRDA::UI::Project {
+namespace {
+
+Common::OverlayCanvas& Overlay() {
+    auto* overlay = Platform::Engine::GameObject::FindObjectOfType<Common::OverlayCanvas>(true);
+    if (!overlay) {
+        throw Platform::InvalidOperationException("No overlay canvas is loaded.");
+    }
+    return *overlay;
+}
+
+}  // namespace
+
+Api::GameApiManager& ShellLinks::Api() {
+    SceneRoot* root = SceneRoot::I();
+    if (!root || !root->Api()) {
+        throw Platform::InvalidOperationException("No scene root with an API manager is loaded.");
+    }
+    return *root->Api();
+}
+
+DialogManager& ShellLinks::Dialog() {
+    auto* dialog = Platform::Engine::GameObject::FindObjectOfType<DialogManager>(true);
+    if (!dialog) {
+        throw Platform::InvalidOperationException("No dialog manager is loaded.");
+    }
+    return *dialog;
+}
+
+void ShellLinks::SetActiveLoadingAnime(bool active) {
+    if (Common::LoadingAnimation* loading = Overlay().LoadingAnimation()) {
+        loading->SetActive(active);
+    }
+}
+
+void ShellLinks::SetEnableTouch(bool enable) {
+    if (Common::TouchMask* mask = Overlay().TouchMask()) {
+        mask->SetActive(!enable);
+    }
+}
+
+}  // namespace VRDA::UI::Project

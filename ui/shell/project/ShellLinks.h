@@ -1,0 +1,22 @@
+#pragma once
+
+namespace VRDA::UI::Api {
+class GameApiManager;
+}
+
+namespace VRDA::UI::Project {
+
+class DialogManager;
+
+// The shell's shared parts as the shop and item-use services reach them when nobody handed them
+// others: the scene root's API manager, the loaded dialog manager and overlay. Each throws
+// InvalidOperationException naming what is missing.
+struct ShellLinks {
+    static Api::GameApiManager& Api();
+    static DialogManager& Dialog();
+    static void SetActiveLoadingAnime(bool active);
+    // The touch mask swallows every touch while touch is off.
+    static void SetEnableTouch(bool enable);
+};
+
+}  // namespace VRDA::UI::Project
