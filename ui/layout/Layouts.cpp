@@ -3,6 +3,7 @@
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/overlay/OverlayLayouts.h"
 #include "ui/layout/shell/ShellLayouts.h"
+#include "ui/layout/shop/ShopLayouts.h"
 
 namespace VRDA::UI::Layout {
 
@@ -11,6 +12,7 @@ void RegisterAll() {
     Shell::RegisterShell();
     Overlay::RegisterOverlayLayouts();
     Dialog::RegisterDialogLayouts();
+    Shop::RegisterShopLayouts();
 }
 
 }  // namespace VRDA::UI::Layout

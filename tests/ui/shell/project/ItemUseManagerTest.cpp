@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "infrastructure/data/item/CrystalData.h"
+#include "infrastructure/data/item/PointRecoveryItemData.h"
+#include "infrastructure/data/item/PointRecoveryItemInfoData.h"
+#include "infrastructure/data/user/PointData.h"
+#include "infrastructure/data/user/RecoveryResultData.h"
+#include "platform/ui/Button.h"
+#include "tests/support/ui/facades/FakeItemApi.h"
+#include "tests/support/ui/facades/FakeUserApi.h"
+#include "tests/ui/shell/project/ShopTestWorld.h"
+#include "ui/common/scene/common/item/ItemIcon.h"
+#include "ui/shell/project/CrystalConsumConfirmDialog.h"
+#include "ui/shell/project/ItemUseManager.h"
+#include "ui/shell/scene/common/ItemGroup.h"
+#include "ui/shell/scene/common/dialog/ItemListDialog.h"
+#include "ui/shell/scene/item/ite001/ui/IConsumeItemDetailDialog.h"
+
+namespace VRDA::UI::Testing {
+namespace {
+
+namespace Data = Infrastructure::Data;
+using Data::Item::CrystalData;
+using Data::Item::PointRecoveryItemData;
+using Data::Item::PointRecoveryItemInfoData;
+using Data::User::PointData;
+using Data::User::RecoveryByCrystalResultData;
+using Data::User::RecoveryByItemResultData;
+using Project::CrystalConsumConfirmDialog;
+using Scene::Common::ItemGroup;
+using Scene::Common::Dialog::ItemListDialog;
+using Scene::Item::ITE001::UI::IConsumeItemDetailDialog;
+
+// The item screen's detail dialog with its use button, as the item-use service sees it.
+class FakeConsumeItemDetailDialog final : public Scene::Common::Dialog::DoubleButtonDialog,
+                                          public IConsumeItemDetailDialog {
+public:
+    Platform::Task<void> Init(std::shared_ptr<const Data::Item::ItemData> itemData) override {
+        item = std::move(itemData);
+        return Platform::Tasks::CompletedTask();
+    }
+    void RegisterClickLeftButtonCallback(IConsumeItemDetailDialog::ClickCallback callback) override {
+        DoubleButtonDialog::RegisterClickLeftButtonCallback(std::move(callback));
+    }
+    void RegisterClickRightButtonCallback(IConsumeItemDetailDialog::ClickCallback callback) override {
+        DoubleButtonDialog::RegisterClickRightButtonCallback(std::move(callback));
+    }
+    void DeActiveRightButton() override { GetButtonParts().rightButton->SetInteractable(false); }
+
+    std::shared_ptr<const Data::Item::ItemData> item;
+};
+
+std::shared_ptr<const PointRecoveryItemData> Item(int id, bool expires, int effect, bool all,
+                                                  int quantity = 2) {
+    const std::string name = "item" + std::to_string(id);
+    if (expires) {
+        return std::make_shared<const PointRecoveryItemData>(
+            id, name, "", quantity, Platform::DateTime(2027, 1, 1), "icon", effect, all);
+    }
+    return std::make_shared<const PointRecoveryItemData>(id, name, "", quantity, "icon", effect, all);
+}
+
+std::shared_ptr<const PointRecoveryItemInfoData> Info(Data::List<PointRecoveryItemData> items, int free,
+                                                      int paid, int require = 10) {
+    return std::make_shared<const PointRecoveryItemInfoData>(
+        std::move(items), std::make_shared<const CrystalData>("クリスタル", "", free, paid, "crystal"),
+        require);
+}
+
+std::shared_ptr<const PointData> Point(int point, int max) {
+    return std::make_shared<const PointData>(point, max, Platform::TimeSpan());
+}
+
+class ItemUseManagerTest : public ShopTestWorld {
+protected:
+    ItemUseManagerTest() {
+        RegisterScreenDialogs();
+        Platform::Engine::Templates::Register(
+            std::string(Scene::Item::ITE001::UI::IConsumeItemDetailDialog::TEMPLATE_NAME),
+            [](Platform::Engine::GameObject& root) {
+                auto& dialog = root.AddComponent<FakeConsumeItemDetailDialog>();
+                Layout::BindDialogFrame(dialog, Layout::AddDialogFrame(root));
+                auto left = Layout::AddButton(root, "Left", Layout::Place::At({100, 50}, {-100, 0}));
+                auto right = Layout::AddButton(root, "Right", Layout::Place::At({100, 50}, {100, 0}));
+                dialog.SetButtonParts({.leftButton = left.button, .rightButton = right.button});
+            });
+        items = Platform::Engine::Templates::Instantiate(Layout::Shop::ITEM_USE_MANAGER)
+                    ->GetComponent<Project::ItemUseManager>();
+        items->SetLinks({
+            .itemApi = [this]() -> Infrastructure::Api::IItemApi& { return itemApi; },
+            .userApi = [this]() -> Infrastructure::Api::IUserApi& { return userApi; },
+            .dialog = [this]() -> Project::DialogManager& { return *dialogs; },
+            .setActiveLoadingAnime = [this](bool active) { loading.push_back(active); },
+            .setEnableTouch = [this](bool enable) { touch.push_back(enable); },
+            .loadItemIcon =
+                [](std::string) {
+                    return Platform::Tasks::FromResult(std::shared_ptr<Platform::Assets::Sprite>());
+                },
+            .isFpMax = [this] { return fpMax; },
+            .isTpMax = [this] { return tpMax; },
+            .openCrystalShop =
+                [this] {
+                    ++shopOpenings;
+                    return Platform::Tasks::CompletedTask();
+                },
+            .tapSound = [this] { ++taps; },
+        });
+    }
+
+    ItemListDialog* OpenList(bool isTp, std::shared_ptr<const PointRecoveryItemInfoData> info,
+                             std::shared_ptr<const PointData> point) {
+        auto& fetch = isTp ? itemApi.OnGetTpRecoveryItemInfo : itemApi.OnGetFpRecoveryItemInfo;
+        fetch.Answer(Ok(std::move(info)));
+        (isTp ? userApi.OnGetTP : userApi.OnGetFP).Answer(Ok(std::move(point)));
+        Await(isTp ? items->OpenTpItemListDialog() : items->OpenFpItemListDialog());
+        return items->ItemListDialog();
+    }
+
+    static std::vector<std::string> Names(ItemListDialog* list) {
+        std::vector<std::string> names;
+        for (ItemGroup* row : list->Rows()) {
+            names.push_back(TextOf(row->GetParts().name));
+        }
+        return names;
+    }
+    static std::vector<bool> Usable(ItemListDialog* list) {
+        std::vector<bool> usable;
+        for (ItemGroup* row : list->Rows()) {
+            usable.push_back(row->GetParts().button->Interactable());
+        }
+        return usable;
+    }
+    void Use(ItemGroup* row) { Click(row->GetParts().button); }
+
+    Tests::Support::UI::FakeItemApi itemApi;
+    Tests::Support::UI::FakeUserApi userApi;
+    Project::ItemUseManager* items = nullptr;
+    std::vector<bool> touch;
+    bool fpMax = false;
+    bool tpMax = false;
+    int shopOpenings = 0;
+    int taps = 0;
+};
+
+TEST_F(ItemUseManagerTest, TheListShowsExpiringItemsFirstThenTheRestThenTheCrystals) {
+    enum { A = 1, B, C, D, E };
+    ItemListDialog* list =
+        OpenList(false,
+                 Info({Item(A, true, 0, true), Item(B, false, 3, false), Item(C, true, 1, false),
+                       Item(D, true, 5, false), Item(E, false, 0, true)},
+                      3, 2),
+                 Point(1, 10));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Names(list),
+              (std::vector<std::string>{"item1", "item4", "item3", "item5", "item2", "クリスタル"}));
+    EXPECT_EQ(TextOf(list->DialogParts().title), "ＦＰ回復");
+    EXPECT_TRUE(list->GetGameObject().ActiveSelf());
+    EXPECT_EQ(list->Rows().back()->GetItemId(), ItemGroup::NO_ITEM_ID);
+    EXPECT_EQ(TextOf(list->Rows().back()->GetParts().itemIcon->GetParts().quantity), "5");
+    EXPECT_EQ(loading, (std::vector<bool>{true, false}));
+    EXPECT_EQ(touch, (std::vector<bool>{false, true}));
+}
+
+TEST_F(ItemUseManagerTest, ShortCrystalsOfferTheShopAndEnoughOfThemTheConfirmation) {
+    ItemListDialog* list = OpenList(true, Info({}, 3, 2, 10), Point(1, 10));
+    Use(list->Rows().back());
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(items->CrystalConsumConfirm(), nullptr);
+    Scene::Common::Dialog::DoubleButtonDialog* offer = nullptr;
+    for (auto* dialog : Open<Scene::Common::Dialog::DoubleButtonDialog>()) {
+        if (TextOf(dialog->DialogParts().message) == "クリスタルが足りません。\n購入しますか？") {
+            offer = dialog;
+        }
+    }
+    ASSERT_NE(offer, nullptr);
+    host.Step();
+    Click(offer->GetButtonParts().rightButton);
+    EXPECT_EQ(shopOpenings, 1);
+    Click(list->GetButtonParts().button);
+    host.Step(30);
+
+    list = OpenList(true, Info({}, 6, 4, 10), Point(1, 10));
+    Use(list->Rows().back());
+    CrystalConsumConfirmDialog* confirmation = items->CrystalConsumConfirm();
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_EQ(TextOf(confirmation->ConsumParts().afterFreeCrystalText), "<color=#6699DDFF>0</color>");
+    EXPECT_EQ(TextOf(confirmation->ConsumParts().afterPaidCrystalText), "<color=#6699DDFF>0</color>");
+    EXPECT_EQ(shopOpenings, 1);
+}
+
+TEST_F(ItemUseManagerTest, AFullPointShowsEveryUseButtonDisabled) {
+    ItemListDialog* list =
+        OpenList(true, Info({Item(1, true, 5, false), Item(2, false, 1, false)}, 50, 0), Point(10, 10));
+    EXPECT_EQ(Usable(list), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(ItemUseManagerTest, UsingAnItemSetsItsNewCountOrRemovesItsLastRow) {
+    ItemListDialog* list =
+        OpenList(false, Info({Item(1, true, 1, false, 1), Item(2, true, 1, false, 3)}, 0, 0), Point(3, 10));
+    const struct {
+        int id;
+        int remaining;
+        std::vector<std::string> names;
+    } cases[] = {{2, 2, {"item1", "item2", "クリスタル"}}, {1, 0, {"item2", "クリスタル"}}};
+    for (const auto& c : cases) {
+        ItemGroup* row = nullptr;
+        for (ItemGroup* candidate : list->Rows()) {
+            if (candidate->GetItemId() == c.id) {
+                row = candidate;
+            }
+        }
+        ASSERT_NE(row, nullptr);
+        Use(row);
+        auto* detail = dynamic_cast<FakeConsumeItemDetailDialog*>(items->ConsumeItemDetailDialog());
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->item->ID(), c.id);
+        host.Step();
+        userApi.OnRecoveryFpByItem.Answer(Ok(std::make_shared<const RecoveryByItemResultData>(
+            Point(4, 10), 3, 1,
+            std::make_shared<const Data::Item::ItemData>(c.id, "", "", c.remaining, ""))));
+        Click(detail->GetButtonParts().rightButton);
+        host.Step(2);
+        EXPECT_EQ(userApi.OnRecoveryFpByItem.LastCall(), std::make_tuple(c.id));
+        EXPECT_EQ(Names(list), c.names);
+        if (c.remaining > 0) {
+            EXPECT_EQ(TextOf(row->GetParts().itemIcon->GetParts().quantity), std::to_string(c.remaining));
+        }
+        auto differences = Open<FakeDiffConfirmationDialog>();
+        ASSERT_FALSE(differences.empty());
+        EXPECT_EQ(differences.back()->texts, (std::vector<std::string>{"3", "4", "FPを回復しました。", ""}));
+        EXPECT_TRUE(detail->GetGameObject().ActiveSelf());
+    }
+    EXPECT_EQ(Usable(list), (std::vector<bool>{true, true}));
+}
+
+TEST_F(ItemUseManagerTest, ARecoveryByCrystalsDisablesTheWholeListEvenBelowTheMaximum) {
+    ItemListDialog* list = OpenList(true, Info({Item(1, true, 1, false)}, 100, 0, 10), Point(1, 10));
+    Use(list->Rows().back());
+    CrystalConsumConfirmDialog* confirmation = items->CrystalConsumConfirm();
+    host.Step();
+    userApi.OnRecoveryTpByCrystal.Answer(
+        Ok(std::make_shared<const RecoveryByCrystalResultData>(Point(10, 20), 1, 9, 0, 90)));
+    Click(confirmation->GetButtonParts().rightButton);
+    host.Step(2);
+    EXPECT_EQ(Usable(list), (std::vector<bool>{false, false}));
+    EXPECT_EQ(TextOf(list->Rows().back()->GetParts().itemIcon->GetParts().quantity), "90");
+    ASSERT_FALSE(Open<FakeDiffConfirmationDialog>().empty());
+    EXPECT_EQ(Open<FakeDiffConfirmationDialog>().back()->texts,
+              (std::vector<std::string>{"1", "10", "TPを回復しました。", ""}));
+}
+
+TEST_F(ItemUseManagerTest, AFailedRecoveryClosesItsDialogsAndGivesTheScreenBack) {
+    ItemListDialog* list = OpenList(false, Info({Item(1, true, 1, false)}, 0, 0), Point(1, 10));
+    Use(list->Rows().front());
+    auto* detail = dynamic_cast<FakeConsumeItemDetailDialog*>(items->ConsumeItemDetailDialog());
+    host.Step();
+    loading.clear();
+    touch.clear();
+    userApi.OnRecoveryFpByItem.Answer(Failed<std::shared_ptr<const RecoveryByItemResultData>>(21000001));
+    Click(detail->GetButtonParts().rightButton);
+    host.Step(30);
+    EXPECT_EQ(items->ConsumeItemDetailDialog(), nullptr);
+    EXPECT_EQ(items->ItemListDialog(), nullptr);
+    EXPECT_EQ(loading, (std::vector<bool>{true, false}));
+    EXPECT_EQ(touch, (std::vector<bool>{false, true}));
+}
+
+TEST_F(ItemUseManagerTest, APointThatFillsUpDisablesEveryUseWithinAFrame) {
+    ItemListDialog* list = OpenList(false, Info({Item(1, true, 1, false)}, 100, 0, 10), Point(1, 10));
+    Use(list->Rows().front());
+    Use(list->Rows().back());
+    host.Step();
+    auto* detail = dynamic_cast<FakeConsumeItemDetailDialog*>(items->ConsumeItemDetailDialog());
+    CrystalConsumConfirmDialog* confirmation = items->CrystalConsumConfirm();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(confirmation, nullptr);
+    tpMax = true;  // the other point
+    host.Step();
+    EXPECT_EQ(Usable(list), (std::vector<bool>{true, true}));
+    fpMax = true;
+    host.Step();
+    EXPECT_EQ(Usable(list), (std::vector<bool>{false, false}));
+    EXPECT_FALSE(detail->GetButtonParts().rightButton->Interactable());
+    EXPECT_FALSE(confirmation->GetButtonParts().rightButton->Interactable());
+}
+
+TEST_F(ItemUseManagerTest, AFailedFetchOpensNoList) {
+    itemApi.OnGetFpRecoveryItemInfo.Answer(
+        Failed<std::shared_ptr<const PointRecoveryItemInfoData>>(21000001));
+    Await(items->OpenFpItemListDialog());
+    ASSERT_NE(items->ItemListDialog(), nullptr);
+    EXPECT_FALSE(items->ItemListDialog()->GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace VRDA::UI::Testing

@@ -1,0 +1,305 @@
+#include "ui/layout/shop/ShopLayouts.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Templates.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/common/scene/common/item/ItemIcon.h"
+#include "ui/layout/LayoutKit.h"
+#include "ui/shell/project/AgeVerificationDialog.h"
+#include "ui/shell/project/CrystalConsumConfirmDialog.h"
+#include "ui/shell/project/CrystalPurchaseCompleteDialog.h"
+#include "ui/shell/project/ItemUseManager.h"
+#include "ui/shell/project/ShopDialog.h"
+#include "ui/shell/project/ShopManager.h"
+#include "ui/shell/scene/common/ItemGroup.h"
+#include "ui/shell/scene/common/ItemUseConfirmDialog.h"
+#include "ui/shell/scene/common/dialog/ItemDialog.h"
+#include "ui/shell/scene/common/dialog/ItemListDialog.h"
+#include "ui/shell/scene/common/shop/ProductListItem.h"
+#include "ui/shell/scene/item/ite001/ui/IConsumeItemDetailDialog.h"
+#include "ui/shell/scene/shop/ui/ICardCapacityDialog.h"
+#include "ui/shell/scene/shop/ui/IDiffConfirmationDialog.h"
+
+namespace VRDA::UI::Layout::Shop {
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::Vector2;
+using Platform::UI::Color;
+
+constexpr Vector2 BUTTON{320, 100};
+constexpr Vector2 SMALL_BUTTON{260, 80};
+
+// A plain picture of one colour, for the looks a template tells apart.
+std::shared_ptr<Platform::Assets::Sprite> Picture(std::uint8_t grey = 255) {
+    std::vector<std::uint8_t> rgba(4 * 4 * 4, grey);
+    for (std::size_t i = 3; i < rgba.size(); i += 4) {
+        rgba[i] = 255;
+    }
+    return Platform::Assets::Sprite::Create(
+        std::make_shared<Platform::Assets::Texture2D>(4, 4, std::move(rgba)));
+}
+
+float ButtonRowY(Vector2 window) {
+    return -window.y / 2 + BUTTON.y;
+}
+
+void Register(const char* name, Platform::Engine::TemplateBuilder builder) {
+    Platform::Engine::Templates::Register(name, std::move(builder));
+}
+
+template <class D>
+DialogFrameParts SingleFrame(GameObject& root, D& dialog, Vector2 window) {
+    const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = window});
+    BindDialogFrame(dialog, frame);
+    const ButtonParts button = AddButton(*frame.window, "Button", Place::At(BUTTON, {0, ButtonRowY(window)}));
+    dialog.SetButtonParts({.button = button.button, .buttonText = button.label});
+    return frame;
+}
+
+template <class D>
+DialogFrameParts DoubleFrame(GameObject& root, D& dialog, Vector2 window) {
+    const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = window});
+    BindDialogFrame(dialog, frame);
+    const float x = BUTTON.x / 2 + 40;
+    const ButtonParts left = AddButton(*frame.window, "LeftButton",
+                                       Place::At(BUTTON, {-x, ButtonRowY(window)}), {}, Color::Gray());
+    const ButtonParts right =
+        AddButton(*frame.window, "RightButton", Place::At(BUTTON, {x, ButtonRowY(window)}));
+    dialog.SetButtonParts({.leftButton = left.button,
+                           .rightButton = right.button,
+                           .leftButtonText = left.label,
+                           .rightButtonText = right.label});
+    return frame;
+}
+
+// The item tile: the picture under a root that scales as a whole, and the two quantity frames.
+Scene::Common::Item::ItemIcon& AddItemIcon(GameObject& parent, const Place& place) {
+    GameObject& object = AddPanel(parent, "ItemIcon", place);
+    GameObject& root = AddPanel(object, "Root");
+    auto& icon = AddImage(root, "Icon", Place::Fill(), Color::White());
+    GameObject& frame = AddPanel(root, "QuantityFrame", Place::At({120, 44}, {40, -60}));
+    auto& quantity = AddText(frame, "Quantity", Place::Fill(), "0", {.fontSize = 30});
+    GameObject& exchangeFrame = AddPanel(root, "QuantityExChangeFrame", Place::At({120, 44}, {0, -60}));
+    auto& exchange = AddText(exchangeFrame, "QuantityExChange", Place::Fill(), "0", {.fontSize = 30});
+    exchangeFrame.SetActive(false);
+    return object.AddComponent<Scene::Common::Item::ItemIcon>(Scene::Common::Item::ItemIcon::Parts{
+        .root = &root,
+        .icon = &icon,
+        .quantityFrame = &frame,
+        .quantity = &quantity,
+        .quantityExChangeFrame = &exchangeFrame,
+        .quantityExChange = &exchange,
+    });
+}
+
+Scene::Common::ItemGroup& BuildItemGroup(GameObject& row, Vector2 size) {
+    const ButtonParts use =
+        AddButton(row, "UseButton", Place::At(SMALL_BUTTON, {size.x / 2 - 180, 0}), "使用");
+    auto& name = AddText(row, "Name", Place::At({700, 60}, {-40, 40}), {},
+                         {.alignment = Platform::UI::TextAnchor::MiddleLeft});
+    auto& description = AddText(row, "Description", Place::At({700, 80}, {-40, -30}), {},
+                                {.fontSize = 26, .alignment = Platform::UI::TextAnchor::UpperLeft});
+    GameObject& countObject = AddPanel(row, "Count", Place::At({160, 50}, {size.x / 2 - 420, 0}));
+    auto& count = AddText(countObject, "CountText", Place::Fill(), {}, {.fontSize = 28});
+    auto& image = AddImage(row, "Image", Place::At({10, 10}, {}), Color::Clear());
+    auto& icon = AddItemIcon(row, Place::At({160, 160}, {-size.x / 2 + 110, 0}));
+    auto& group = row.AddComponent<Scene::Common::ItemGroup>(Scene::Common::ItemGroup::Parts{
+        .name = &name,
+        .description = &description,
+        .countObject = &countObject,
+        .count = &count,
+        .image = &image,
+        .button = use.button,
+        .buttonImage = use.image,
+        .buttonActive = Picture(),
+        .buttonDeActive = Picture(128),
+        .itemIcon = &icon,
+    });
+    use.button->OnClick().AddPersistentListener([&group] { group.OnClickUseButton(); });
+    return group;
+}
+
+void BuildProductListItem(GameObject& root) {
+    MakeRect(root, Place::At({1400, 180}));
+    auto& bg = AddImage(root, "Bg", Place::Fill(), Color::White());
+    auto& button = bg.GetGameObject().AddComponent<Platform::UI::Button>();
+    button.SetTargetGraphic(&bg);
+    auto& icon = AddImage(root, "ItemImage", Place::At({150, 150}, {-600, 0}), Color::White());
+    auto& quantity = AddText(root, "Quantity", Place::At({400, 80}, {-300, 0}), {}, {.fontSize = 44});
+    auto& price = AddText(root, "Price", Place::At({300, 80}, {520, 0}), {}, {.fontSize = 44});
+    GameObject& balloon = AddPanel(root, "Balloon", Place::At({420, 60}, {100, 60}));
+    auto& balloonGroup = balloon.AddComponent<Platform::UI::CanvasGroup>();
+    AddImage(balloon, "BalloonBg", Place::Fill(), Color(1.0f, 0.9f, 0.6f, 1.0f));
+    auto& balloonText = AddText(balloon, "BalloonText", Place::Fill(), {}, {.fontSize = 28});
+    root.AddComponent<Scene::Common::Shop::ProductListItem>(Scene::Common::Shop::ProductListItem::Parts{
+        .button = &button,
+        .quantityText = &quantity,
+        .balloonText = &balloonText,
+        .priceText = &price,
+        .itemImage = &icon,
+        .bgImage = &bg,
+        .normalBgImage = Picture(),
+        .specialBgImage = Picture(230),
+        .balloon = &balloonGroup,
+    });
+}
+
+void BuildShopDialog(GameObject& root) {
+    auto& dialog = root.AddComponent<Project::ShopDialog>();
+    constexpr Vector2 window{1600, 960};
+    const DialogFrameParts frame = SingleFrame(root, dialog, window);
+    auto& total = AddText(*frame.window, "CrystalText", Place::At({400, 60}, {-500, 330}), "0");
+    auto& paid =
+        AddText(*frame.window, "PaidCrystalText", Place::At({300, 50}, {-100, 330}), "0", {.fontSize = 30});
+    auto& free =
+        AddText(*frame.window, "FreeCrystalText", Place::At({300, 50}, {250, 330}), "0", {.fontSize = 30});
+    const ButtonParts payment = AddButton(*frame.window, "PaymentServicesActButton",
+                                          Place::At(SMALL_BUTTON, {-560, -400}), "資金決済法");
+    const ButtonParts law = AddButton(*frame.window, "SpecifiedCommercialTransactionsLawButton",
+                                      Place::At(SMALL_BUTTON, {560, -400}), "特定商取引法");
+    GameObject& list = AddPanel(*frame.window, "ItemRoot", Place::At({1400, 560}, {0, 0}));
+    dialog.SetShopParts({
+        .paymentServicesActButton = payment.button,
+        .specifiedCommercialTransactionsLawButton = law.button,
+        .crystalText = &total,
+        .paidCrystalText = &paid,
+        .freeCrystalText = &free,
+        .itemRoot = &list,
+        .itemTemplate = PRODUCT_LIST_ITEM,
+    });
+}
+
+Platform::UI::Dropdown& AddDropdown(GameObject& parent, std::string name, const Place& place) {
+    auto& image = AddImage(parent, name, place, Color::White());
+    auto& dropdown = image.GetGameObject().AddComponent<Platform::UI::Dropdown>();
+    dropdown.SetTargetGraphic(&image);
+    dropdown.SetCaptionText(&AddText(image.GetGameObject(), "Label", Place::Fill()));
+    return dropdown;
+}
+
+void BuildAgeVerificationDialog(GameObject& root) {
+    auto& dialog = root.AddComponent<Project::AgeVerificationDialog>();
+    constexpr Vector2 window{1000, 600};
+    const DialogFrameParts frame = DoubleFrame(root, dialog, window);
+    auto& year = AddDropdown(*frame.window, "YearDropdown", Place::At({300, 80}, {-180, 20}));
+    auto& month = AddDropdown(*frame.window, "MonthDropdown", Place::At({220, 80}, {180, 20}));
+    year.OnValueChanged().AddPersistentListener(
+        [&dialog](int index) { dialog.OnValueChangeYearDropdown(index); });
+    month.OnValueChanged().AddPersistentListener(
+        [&dialog](int index) { dialog.OnValueChangeMonthDropdown(index); });
+    dialog.SetAgeParts({.yearDropdown = &year, .monthDropdown = &month});
+}
+
+void BuildCrystalConsumConfirmDialog(GameObject& root) {
+    auto& dialog = root.AddComponent<Project::CrystalConsumConfirmDialog>();
+    constexpr Vector2 window{1200, 760};
+    const DialogFrameParts frame = DoubleFrame(root, dialog, window);
+    const auto count = [&](const char* name, Vector2 position) -> Platform::UI::Text& {
+        return AddText(*frame.window, name, Place::At({280, 50}, position), {}, {.fontSize = 32});
+    };
+    auto& beforeFree = count("BeforeFreeCrystalText", {-180, -60});
+    auto& afterFree = count("AfterFreeCrystalText", {220, -60});
+    auto& beforePaid = count("BeforePaidCrystalText", {-180, -130});
+    auto& afterPaid = count("AfterPaidCrystalText", {220, -130});
+    GameObject& warning = AddPanel(*frame.window, "Warning", Place::At({1000, 50}, {0, -200}));
+    AddText(warning, "WarningText", Place::Fill(), "※有償クリスタルも消費されます", {.fontSize = 26});
+    dialog.SetConsumParts({
+        .beforeFreeCrystalText = &beforeFree,
+        .afterFreeCrystalText = &afterFree,
+        .beforePaidCrystalText = &beforePaid,
+        .afterPaidCrystalText = &afterPaid,
+        .warningObject = &warning,
+        .activeButton = Picture(),
+        .deActiveButton = Picture(128),
+    });
+}
+
+void BuildCrystalPurchaseCompleteDialog(GameObject& root) {
+    auto& dialog = root.AddComponent<Project::CrystalPurchaseCompleteDialog>();
+    constexpr Vector2 window{1000, 600};
+    const DialogFrameParts frame = SingleFrame(root, dialog, window);
+    auto& all = AddText(*frame.window, "AllFreeCrystalText", Place::At({400, 60}, {0, 80}));
+    auto& paid =
+        AddText(*frame.window, "PaidCrystalText", Place::At({400, 50}, {0, 10}), {}, {.fontSize = 30});
+    auto& free =
+        AddText(*frame.window, "FreeCrystalText", Place::At({400, 50}, {0, -50}), {}, {.fontSize = 30});
+    dialog.SetCompleteParts({.allFreeCrystalText = &all, .freeCrystalText = &free, .paidCrystalText = &paid});
+}
+
+void BuildItemListDialog(GameObject& root) {
+    auto& dialog = root.AddComponent<Scene::Common::Dialog::ItemListDialog>();
+    constexpr Vector2 window{1500, 960};
+    const DialogFrameParts frame = SingleFrame(root, dialog, window);
+    GameObject& content = AddPanel(*frame.window, "Content", Place::At({1400, 640}, {0, 20}));
+    dialog.SetListParts({.itemGroupPrefab = ITEM_GROUP, .contentRectTransform = &content});
+}
+
+void BuildItemUseConfirmDialog(GameObject& root) {
+    auto& dialog = root.AddComponent<Scene::Common::ItemUseConfirmDialog>();
+    constexpr Vector2 window{1200, 700};
+    const DialogFrameParts frame = DoubleFrame(root, dialog, window);
+    GameObject& row = AddPanel(*frame.window, "ItemGroup", Place::At({1100, 200}, {0, 40}));
+    dialog.SetItemGroupPart(&BuildItemGroup(row, {1100, 200}));
+}
+
+void BuildItemDialog(GameObject& root) {
+    auto& dialog = root.AddComponent<Scene::Common::Dialog::ItemDialog>();
+    constexpr Vector2 window{1200, 700};
+    const DialogFrameParts frame = SingleFrame(root, dialog, window);
+    GameObject& row = AddPanel(*frame.window, "ItemGroup", Place::At({1100, 200}, {0, 40}));
+    dialog.SetItemGroupPart(&BuildItemGroup(row, {1100, 200}));
+}
+
+}  // namespace
+
+void RegisterShopLayouts() {
+    RegisterDialogAnimator();
+    Register(SHOP_MANAGER, [](GameObject& root) {
+        root.AddComponent<Project::ShopManager>(Project::ShopManager::Templates{
+            .ageVerificationDialogPrefab = AGE_VERIFICATION_DIALOG,
+            .crystalShopDialogPrefab = SHOP_DIALOG,
+            .cardCapacityDialogPrefab = std::string(Scene::Shop::UI::ICardCapacityDialog::TEMPLATE_NAME),
+            .crystalConsumptionDialogPrefab = CRYSTAL_CONSUM_CONFIRM_DIALOG,
+            .cardCapacityAddCompletionDialogPrefab =
+                std::string(Scene::Shop::UI::IDiffConfirmationDialog::TEMPLATE_NAME),
+            .crystalPurchaseCompleteDialogPrefab = CRYSTAL_PURCHASE_COMPLETE_DIALOG,
+        });
+    });
+    Register(ITEM_USE_MANAGER, [](GameObject& root) {
+        root.AddComponent<Project::ItemUseManager>(Project::ItemUseManager::Templates{
+            .itemListDialogPrefab = ITEM_LIST_DIALOG,
+            .consumeItemDetailDialogPrefab =
+                std::string(Scene::Item::ITE001::UI::IConsumeItemDetailDialog::TEMPLATE_NAME),
+            .crystalConsumConfirmDialogPrefab = CRYSTAL_CONSUM_CONFIRM_DIALOG,
+            .diffConfirmDialogPrefab = std::string(Scene::Shop::UI::IDiffConfirmationDialog::TEMPLATE_NAME),
+        });
+    });
+    Register(SHOP_DIALOG, BuildShopDialog);
+    Register(PRODUCT_LIST_ITEM, BuildProductListItem);
+    Register(AGE_VERIFICATION_DIALOG, BuildAgeVerificationDialog);
+    Register(CRYSTAL_CONSUM_CONFIRM_DIALOG, BuildCrystalConsumConfirmDialog);
+    Register(CRYSTAL_PURCHASE_COMPLETE_DIALOG, BuildCrystalPurchaseCompleteDialog);
+    Register(ITEM_LIST_DIALOG, BuildItemListDialog);
+    Register(ITEM_GROUP, [](GameObject& root) {
+        MakeRect(root, Place::At({1300, 200}));
+        AddImage(root, "Bg", Place::Fill(), Color(0.95f, 0.95f, 0.95f, 1.0f));
+        BuildItemGroup(root, {1300, 200});
+    });
+    Register(ITEM_USE_CONFIRM_DIALOG, BuildItemUseConfirmDialog);
+    Register(ITEM_DIALOG, BuildItemDialog);
+}
+
+}  // namespace VRDA::UI::Layout::Shop

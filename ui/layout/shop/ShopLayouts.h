@@ -1,0 +1,23 @@
+#pragma once
+
+namespace VRDA::UI::Layout::Shop {
+
+// The templates of the shop and item-use services, their dialogs and rows.
+inline constexpr const char* SHOP_MANAGER = "ShopManager";
+inline constexpr const char* ITEM_USE_MANAGER = "ItemUseManager";
+inline constexpr const char* SHOP_DIALOG = "ShopDialog";
+inline constexpr const char* PRODUCT_LIST_ITEM = "ProductListItem";
+inline constexpr const char* AGE_VERIFICATION_DIALOG = "AgeVerificationDialog";
+inline constexpr const char* CRYSTAL_CONSUM_CONFIRM_DIALOG = "CrystalConsumConfirmDialog";
+inline constexpr const char* CRYSTAL_PURCHASE_COMPLETE_DIALOG = "CrystalPurchaseCompleteDialog";
+inline constexpr const char* ITEM_LIST_DIALOG = "ItemListDialog";
+inline constexpr const char* ITEM_GROUP = "ItemGroup";
+inline constexpr const char* ITEM_USE_CONFIRM_DIALOG = "ItemUseConfirmDialog";
+inline constexpr const char* ITEM_DIALOG = "ItemDialog";
+
+// Registers them with the running frame loop's template registry. The card-capacity, difference
+// and item-detail dialogs the managers name belong to the shop and item screens, which register
+// them.
+void RegisterShopLayouts();
+
+}  // namespace VRDA::UI::Layout::Shop
