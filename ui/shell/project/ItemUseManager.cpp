@@ -13,6 +13,7 @@
 #include "ui/common/scene/common/item/ItemIcon.h"
 #include "ui/shell/project/CrystalConsumConfirmDialog.h"
 #include "ui/shell/project/DialogManager.h"
+#include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/RecoveryItemOrder.h"
 #include "ui/shell/project/ShellLinks.h"
 #include "ui/shell/project/ShopManager.h"
@@ -400,10 +401,16 @@ void ItemUseManager::FillDefaultLinks(Links& links) {
         };
     }
     if (!links.isFpMax) {
-        links.isFpMax = [] { return false; };
+        links.isFpMax = [] {
+            const PlayerManager* player = ShellLinks::Player();
+            return player != nullptr && player->IsFpMax();
+        };
     }
     if (!links.isTpMax) {
-        links.isTpMax = [] { return false; };
+        links.isTpMax = [] {
+            const PlayerManager* player = ShellLinks::Player();
+            return player != nullptr && player->IsTpMax();
+        };
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/common/TouchMask.h"
 #include "ui/shell/project/DialogManager.h"
+#include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::UI::Project {
@@ -36,6 +37,16 @@ DialogManager& ShellLinks::Dialog() {
         throw Platform::InvalidOperationException("No dialog manager is loaded.");
     }
     return *dialog;
+}
+
+PlayerManager* ShellLinks::Player() {
+    // Asked every frame by the item-use check: the search runs again only once the last one is gone.
+    static Platform::Engine::WeakRef<PlayerManager> found;
+    if (PlayerManager* player = found.Get()) {
+        return player;
+    }
+    found = Platform::Engine::GameObject::FindObjectOfType<PlayerManager>(true);
+    return found.Get();
 }
 
 void ShellLinks::SetActiveLoadingAnime(bool active) {

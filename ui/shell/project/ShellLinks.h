@@ -7,6 +7,7 @@ class GameApiManager;
 namespace VRDA::UI::Project {
 
 class DialogManager;
+class PlayerManager;
 
 // The shell's shared parts as the shop and item-use services reach them when nobody handed them
 // others: the scene root's API manager, the loaded dialog manager and overlay. Each throws
@@ -14,6 +15,8 @@ class DialogManager;
 struct ShellLinks {
     static Api::GameApiManager& Api();
     static DialogManager& Dialog();
+    // Null when none is loaded.
+    static PlayerManager* Player();
     static void SetActiveLoadingAnime(bool active);
     // The touch mask swallows every touch while touch is off.
     static void SetEnableTouch(bool enable);

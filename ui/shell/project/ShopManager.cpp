@@ -16,6 +16,7 @@
 #include "ui/shell/project/CrystalConsumConfirmDialog.h"
 #include "ui/shell/project/CrystalPurchaseCompleteDialog.h"
 #include "ui/shell/project/DialogManager.h"
+#include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/ShellLinks.h"
 #include "ui/shell/scene/shop/ui/ICardCapacityDialog.h"
 #include "ui/shell/scene/shop/ui/IDiffConfirmationDialog.h"
@@ -47,16 +48,6 @@ I& Require(Component& dialog, const std::string& templateName) {
                                                   " does not carry the expected dialog.");
     }
     return *found;
-}
-
-// A link that nobody gave: using it says which.
-template <class R, class... Args>
-void Fill(std::function<R(Args...)>& link, const char* name) {
-    if (!link) {
-        link = [name](Args...) -> R {
-            throw Platform::InvalidOperationException(std::string("The shop has no ") + name + ".");
-        };
-    }
 }
 
 void CloseIfAlive(const WeakRef<Component>& dialog) {
@@ -123,10 +114,19 @@ void ShopManager::FillDefaultLinks(Links& links) {
     }
     if (!links.setCrystal) {
         links.setCrystal = [](std::int32_t free, std::int32_t paid) {
-            Api::ApiLinks::PlayerSink().SetCrystal(free, paid);
+            if (PlayerManager* player = ShellLinks::Player()) {
+                player->SetCrystal(free, paid);
+            } else {
+                Api::ApiLinks::PlayerSink().SetCrystal(free, paid);
+            }
         };
     }
-    Fill(links.freeCrystal, "player manager");
+    if (!links.freeCrystal) {
+        links.freeCrystal = [] {
+            const PlayerManager* player = ShellLinks::Player();
+            return player ? player->FreeCrystal() : 0;
+        };
+    }
 }
 
 Platform::Task<void> ShopManager::OpenCrystalShop() {
