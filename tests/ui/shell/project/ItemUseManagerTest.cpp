@@ -18,6 +18,8 @@
 #include "ui/shell/project/CrystalConsumConfirmDialog.h"
 #include "ui/shell/project/ItemUseManager.h"
 #include "ui/shell/scene/common/ItemGroup.h"
+#include "ui/shell/scene/common/ItemUseConfirmDialog.h"
+#include "ui/shell/scene/common/dialog/ItemDialog.h"
 #include "ui/shell/scene/common/dialog/ItemListDialog.h"
 #include "ui/shell/scene/item/ite001/ui/IConsumeItemDetailDialog.h"
 
@@ -295,6 +297,33 @@ TEST_F(ItemUseManagerTest, AFailedFetchOpensNoList) {
     Await(items->OpenFpItemListDialog());
     ASSERT_NE(items->ItemListDialog(), nullptr);
     EXPECT_FALSE(items->ItemListDialog()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(ItemUseManagerTest, TheGachaItemDialogsShowOneRowAtTheirOwnScale) {
+    auto* confirm =
+        dialogs->CreateToOverlay<Scene::Common::ItemUseConfirmDialog>(Layout::Shop::ITEM_USE_CONFIRM_DIALOG);
+    auto* show = dialogs->CreateToOverlay<Scene::Common::Dialog::ItemDialog>(Layout::Shop::ITEM_DIALOG);
+    confirm->SetItemGroup("チケット", "ガチャを1回引けます");
+    confirm->SetItemIcon(nullptr, 3, true);
+    show->SetItemGroup("チケット", "");
+    show->SetItemIcon(nullptr, 3);
+    confirm->Open();
+    show->Open();
+    host.Step();
+    EXPECT_EQ(TextOf(confirm->GetButtonParts().leftButtonText), "いいえ");
+    EXPECT_EQ(TextOf(confirm->GetButtonParts().rightButtonText), "はい");
+    EXPECT_EQ(TextOf(show->GetButtonParts().buttonText), "閉じる");
+    const auto& shown = confirm->GetItemGroup()->GetParts();
+    EXPECT_EQ(TextOf(shown.name), "チケット");
+    EXPECT_EQ(TextOf(shown.description), "ガチャを1回引けます");
+    EXPECT_EQ(shown.itemIcon->GetParts().root->GetTransform().LocalScale(),
+              (Platform::Engine::Vector3{0.85f, 0.85f, 0}));
+    EXPECT_TRUE(shown.itemIcon->GetParts().quantityFrame->ActiveSelf());
+    EXPECT_FALSE(show->GetItemGroup()->GetParts().itemIcon->GetParts().quantityFrame->ActiveSelf());
+    EXPECT_EQ(confirm->GetItemGroup()->GetItemId(), ItemGroup::NO_ITEM_ID);
+    Click(confirm->GetButtonParts().leftButton);
+    host.Step(30);
+    EXPECT_TRUE(Open<Scene::Common::ItemUseConfirmDialog>().empty());
 }
 
 }  // namespace
