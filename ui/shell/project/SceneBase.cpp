@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/engine/Object.h"
+#include "ui/shell/common/LoadingAnimation.h"
+#include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::UI::Scene {
@@ -36,6 +38,11 @@ Platform::Task<bool> SceneBase::Init() {
 }
 
 Platform::Task<void> SceneBase::ChangeScene(SceneConstant::Type type) {
+    // Visible whenever it is switched on during the change, even if a screen faded it out.
+    if (SceneRoot* root = SceneRoot::I(); root != nullptr && root->OverlayCanvas() != nullptr &&
+                                          root->OverlayCanvas()->LoadingAnimation() != nullptr) {
+        root->OverlayCanvas()->LoadingAnimation()->SetAlpha(true);
+    }
     Platform::Task<void> exec = ChangeSceneExec(type);
     co_await exec;
 }

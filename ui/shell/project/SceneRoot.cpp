@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/Kestro.h"
+#include "infrastructure/api/ISystemApi.h"
 #include "infrastructure/repository/device/ILocalNotificationsManager.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
@@ -13,7 +14,18 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
+#include "ui/api/ApiLinks.h"
+#include "ui/api/GameApiManager.h"
+#include "ui/api/IApiErrorPolicy.h"
+#include "ui/shell/common/LoadingAnimation.h"
+#include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/common/TapEffectGenerator.h"
+#include "ui/shell/common/TouchMask.h"
+#include "ui/shell/common/TransitionBase.h"
 #include "ui/shell/project/DesktopNotificationsManager.h"
+#include "ui/shell/project/DialogManager.h"
+#include "ui/shell/project/ErrorHandling.h"
+#include "ui/shell/scene/common/SceneTransition.h"
 
 namespace VRDA::UI::Project {
 
@@ -61,6 +73,23 @@ private:
     WeakRef<DesktopNotificationsManager> m_manager;
 };
 
+// The adapters' error policy: the root's, made on the first failure that reaches it.
+class ErrorPolicyLink final : public Api::IApiErrorPolicy {
+public:
+    explicit ErrorPolicyLink(SceneRoot* root) : m_root(root) {}
+
+    Platform::Task<bool> ProcError(Infrastructure::Response::ResponseSimple response) override {
+        return m_root->ErrorHandling().ProcError(std::move(response));
+    }
+
+private:
+    WeakRef<SceneRoot> m_root;
+};
+
+Scene::Common::SceneTransition* AsSceneTransition(const Common::OverlayCanvas* overlay) {
+    return overlay ? dynamic_cast<Scene::Common::SceneTransition*>(overlay->Transition()) : nullptr;
+}
+
 }  // namespace
 
 SceneRoot::SceneRoot() = default;
@@ -88,11 +117,24 @@ void SceneRoot::Awake() {
     if (!CheckInstance()) {
         return;
     }
+    m_isInstance = true;
     Platform::Log::SetEnabled(false);
     m_showHttpLog = false;
     Platform::Engine::DontDestroyOnLoad(&GetGameObject());
     m_currentSceneName = Platform::Engine::SceneManager::GetActiveScene().Name();
+    if (m_overlayCanvas == nullptr) {
+        m_overlayCanvas = MakeManager<Common::OverlayCanvas>(Manager::OverlayCanvas);
+    }
+    if (m_dialog == nullptr) {
+        m_dialog = MakeManager<DialogManager>(Manager::Dialog);
+    }
+    if (m_dialog != nullptr && m_overlayCanvas != nullptr) {
+        m_dialog->SetOverlayCanvas(m_overlayCanvas);
+    }
     m_preSceneName.clear();
+    if (!m_api) {
+        m_api = std::make_unique<Api::GameApiManager>();
+    }
     if (m_notificationsManager == nullptr) {
         m_notificationsManager = MakeManager<DesktopNotificationsManager>(Manager::NotificationsManager);
         if (m_notificationsManager != nullptr) {
@@ -121,6 +163,8 @@ T* SceneRoot::MakeManager(Manager manager) {
 
 // The upward links of the layers below: they reach this root's managers while it lives.
 void SceneRoot::RegisterLinks() {
+    m_errorPolicyLink = std::make_shared<ErrorPolicyLink>(this);
+    Api::ApiLinks::RegisterErrorPolicy(m_errorPolicyLink);
     if (m_notificationsManager != nullptr) {
         m_notificationsLink = std::make_shared<NotificationsLink>(m_notificationsManager);
         Device::LocalNotificationsManager::Register(m_notificationsLink);
@@ -129,12 +173,20 @@ void SceneRoot::RegisterLinks() {
 
 void SceneRoot::OnDestroy() {
     // Only what this root registered is taken back; a second root registers nothing.
+    if (m_errorPolicyLink && Api::ApiLinks::HasErrorPolicy() &&
+        &Api::ApiLinks::ErrorPolicy() == m_errorPolicyLink.get()) {
+        Api::ApiLinks::RegisterErrorPolicy(nullptr);
+    }
     if (m_notificationsLink && Device::LocalNotificationsManager::Instance() == m_notificationsLink) {
         Device::LocalNotificationsManager::Register(nullptr);
     }
 }
 
 void SceneRoot::Start() {
+    // A second root is on its way out and starts nothing.
+    if (!m_isInstance) {
+        return;
+    }
     m_firstFrame = FirstFrame();
 }
 
@@ -142,11 +194,59 @@ Platform::Task<void> SceneRoot::FirstFrame() {
     FrameLoop& loop = FrameLoop::Require();
     loop.SetVSyncCount(0);
     loop.SetTargetFrameRate(30);
-    co_return;
+    // A failure has been shown by the error policy inside the call; start-up goes on either way.
+    Platform::Task<Infrastructure::Response::ResponseSimple> init = m_api->SystemApi().Init();
+    co_await init;
+}
+
+void SceneRoot::SetTransitionColor(Platform::UI::Color color) {
+    if (auto* transition = AsSceneTransition(m_overlayCanvas)) {
+        transition->SetColor(color);
+    }
+}
+
+Platform::Task<void> SceneRoot::OpenTransition() {
+    if (m_overlayCanvas == nullptr || m_overlayCanvas->Transition() == nullptr) {
+        co_return;
+    }
+    Platform::Task<void> open = m_overlayCanvas->Transition()->Open(TRANSITION_DURATION);
+    co_await open;
+}
+
+Platform::Task<void> SceneRoot::CloseTransition() {
+    if (m_overlayCanvas == nullptr || m_overlayCanvas->Transition() == nullptr) {
+        co_return;
+    }
+    Platform::Task<void> close = m_overlayCanvas->Transition()->Close(TRANSITION_DURATION);
+    co_await close;
+}
+
+bool SceneRoot::IsActiveTransition() const {
+    const auto* transition = AsSceneTransition(m_overlayCanvas);
+    return transition != nullptr && transition->IsActive();
 }
 
 void SceneRoot::SetHTTPLog(bool) {
     m_showHttpLog = false;
+}
+
+void SceneRoot::SetEnableTouch(bool enable) {
+    if (m_overlayCanvas != nullptr && m_overlayCanvas->TouchMask() != nullptr) {
+        m_overlayCanvas->TouchMask()->SetActive(!enable);
+    }
+}
+
+void SceneRoot::SetActiveLoadingAnime(bool active) {
+    if (m_overlayCanvas != nullptr && m_overlayCanvas->LoadingAnimation() != nullptr) {
+        m_overlayCanvas->LoadingAnimation()->SetActive(active);
+    }
+}
+
+ErrorHandling& SceneRoot::ErrorHandling() {
+    if (!m_errorHandling) {
+        m_errorHandling = std::make_unique<Project::ErrorHandling>();
+    }
+    return *m_errorHandling;
 }
 
 Platform::Task<bool> SceneRoot::ChangeScene(std::string name) {
@@ -164,6 +264,10 @@ Platform::Task<bool> SceneRoot::RunChange(std::string name) {
     m_isChangeScene = true;
     try {
         Platform::Engine::Time::SetTimeScale(1);
+        if (m_overlayCanvas != nullptr && m_overlayCanvas->TapEffect() != nullptr) {
+            m_overlayCanvas->TapEffect()->ChangeNormalEffect();
+            m_overlayCanvas->TapEffect()->SetEulerAngles(0, 0, 0);
+        }
         Platform::Task<bool> load = LoadScene(name);
         const bool loaded = co_await load;
         if (loaded) {

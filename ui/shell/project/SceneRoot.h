@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/async/Task.h"
+#include "platform/ui/Color.h"
 #include "ui/shell/project/SceneSingleton.h"
 
 namespace Platform::Engine {
@@ -15,6 +16,11 @@ class FrameLoop;
 
 namespace VRDA::UI::Api {
 class GameApiManager;
+class IApiErrorPolicy;
+}  // namespace VRDA::UI::Api
+
+namespace VRDA::UI::Common {
+class OverlayCanvas;
 }
 
 namespace VRDA::Infrastructure::Repository::Device {
@@ -24,6 +30,8 @@ class ILocalNotificationsManager;
 namespace VRDA::UI::Project {
 
 class DesktopNotificationsManager;
+class DialogManager;
+class ErrorHandling;
 
 // The app's root object: made once by the start-up hook before the first scene, kept across every
 // scene change, owner of the managers the screens share and the one place where scenes change.
@@ -70,10 +78,29 @@ public:
     // name or its builder failed. Any other failure faults the task; the change is over either way.
     Platform::Task<bool> ChangeScene(std::string name);
 
+    // The overlay's transition cover: its colour, revealing and covering over TRANSITION_DURATION,
+    // and whether it is up. Without an overlay they do nothing (and the cover is never up).
+    void SetTransitionColor(Platform::UI::Color color);
+    Platform::Task<void> OpenTransition();
+    Platform::Task<void> CloseTransition();
+    bool IsActiveTransition() const;
+
     // Stores false whatever the value: the HTTP log stays off in this client.
     void SetHTTPLog(bool value);
+    // False shows the overlay's touch mask, which swallows every touch; true hides it.
+    void SetEnableTouch(bool enable);
+    void SetActiveLoadingAnime(bool active);
+
+    // The error policy, made on first use.
+    Project::ErrorHandling& ErrorHandling();
+
+    // A manager that the template already holds is kept at creation; none of its kind is made.
+    void SetOverlayCanvas(Common::OverlayCanvas* overlay) noexcept { m_overlayCanvas = overlay; }
+    void SetDialog(DialogManager* dialog) noexcept { m_dialog = dialog; }
 
     Api::GameApiManager* Api() const noexcept { return m_api.get(); }
+    Common::OverlayCanvas* OverlayCanvas() const noexcept { return m_overlayCanvas; }
+    DialogManager* Dialog() const noexcept { return m_dialog; }
     const std::string& CurrentSceneName() const noexcept { return m_currentSceneName; }
     const std::string& PreSceneName() const noexcept { return m_preSceneName; }
     bool IsChangeScene() const noexcept { return m_isChangeScene; }
@@ -101,11 +128,16 @@ private:
     Platform::Task<bool> LoadScene(std::string name);
 
     std::array<std::string, MANAGER_COUNT> m_managerTemplates;
-    std::shared_ptr<Api::GameApiManager> m_api;
+    std::unique_ptr<Api::GameApiManager> m_api;
+    std::unique_ptr<Project::ErrorHandling> m_errorHandling;
+    Common::OverlayCanvas* m_overlayCanvas = nullptr;
+    DialogManager* m_dialog = nullptr;
     DesktopNotificationsManager* m_notificationsManager = nullptr;
     std::shared_ptr<Infrastructure::Repository::Device::ILocalNotificationsManager> m_notificationsLink;
+    std::shared_ptr<Api::IApiErrorPolicy> m_errorPolicyLink;
     std::string m_currentSceneName;
     std::string m_preSceneName;
+    bool m_isInstance = false;
     bool m_isChangeScene = false;
     bool m_showHttpLog = false;
     Platform::Task<void> m_firstFrame;

@@ -8,12 +8,14 @@
 
 #include "platform/engine/HeadlessHost.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/support/ui/FakeFacades.h"
 #include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::Testing::Shell {
 
 // A headless engine booted into a first scene with the scene root made by its start-up hook from
-// the real templates. Scenes are registered by code before the boot; each records its loads.
+// the real templates, every facade a scriptable fake. Scenes are registered by code before the
+// boot; each records its loads.
 class ShellWorld {
 public:
     using SceneBuilder = Platform::Engine::SceneBuilder;
@@ -31,6 +33,7 @@ public:
     int LoadCount(const std::string& name) const;
 
     Platform::Engine::HeadlessHost& Host() noexcept { return m_host; }
+    Tests::Support::UI::FakeFacades& Facades() noexcept { return m_facades; }
     UI::Project::SceneRoot& Root() const;
 
     // Runs frames until task has ended, then answers it.
@@ -42,6 +45,7 @@ public:
 
 private:
     std::map<std::string, int> m_loads;
+    Tests::Support::UI::FakeFacades m_facades;
     Platform::Engine::HeadlessHost m_host;
 };
 

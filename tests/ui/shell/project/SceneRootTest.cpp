@@ -12,7 +12,13 @@
 #include "platform/engine/PointerInput.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Camera.h"
 #include "tests/support/ui/shell/ShellWorld.h"
+#include "ui/api/ApiLinks.h"
+#include "ui/layout/Layouts.h"
+#include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/common/TapEffectGenerator.h"
+#include "ui/shell/project/DialogManager.h"
 #include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::UI::Project {
@@ -47,6 +53,7 @@ TEST_F(SceneRootTest, TheStartUpHookMakesOneKeptRootFromItsTemplate) {
     world.Host().Step();
     EXPECT_EQ(loop.VSyncCount(), 0);
     EXPECT_EQ(loop.TargetFrameRate(), 30);
+    EXPECT_EQ(world.Facades().System().OnInit.CallCount(), 1u);
 
     world.Finish(root.ChangeScene("MYP001"));
     EXPECT_EQ(SceneRoot::I(), &root);
@@ -112,12 +119,61 @@ TEST_F(SceneRootTest, AChangePutsTheTimeScaleBackAtOnce) {
     world.Finish(change);
 }
 
+TEST_F(SceneRootTest, AChangePutsTheTapEffectBackToNormalWithoutRotation) {
+    auto* tap = root.OverlayCanvas()->TapEffect();
+    const std::string normal = tap->CurrentEffect();
+    tap->ChangeHeartEffect();
+    tap->SetEulerAngles(0, 0, -90);
+    ASSERT_NE(tap->CurrentEffect(), normal);
+    world.Finish(root.ChangeScene("MYP001"));
+    EXPECT_EQ(tap->CurrentEffect(), normal);
+    const auto angles = tap->Camera()->GetTransform().LocalEulerAngles();
+    EXPECT_NEAR(angles.z, 0, 1e-4);
+}
+
+TEST_F(SceneRootTest, TheManagersAreMadeFromTheirTemplatesUnderTheRoot) {
+    ASSERT_NE(root.OverlayCanvas(), nullptr);
+    ASSERT_NE(root.Dialog(), nullptr);
+    ASSERT_NE(root.Api(), nullptr);
+    EXPECT_TRUE(root.OverlayCanvas()->GetGameObject().IsChildOf(&root.GetGameObject()));
+    EXPECT_TRUE(root.Dialog()->GetGameObject().IsChildOf(&root.GetGameObject()));
+    EXPECT_EQ(GameObject::FindObjectsOfType<Common::OverlayCanvas>(true).size(), 1u);
+}
+
+TEST(SceneRootTemplateTest, AManagerTheTemplateAlreadyHoldsIsKept) {
+    Platform::Engine::HeadlessHost host;
+    SceneRoot::ResetForTesting();
+    Layout::RegisterAll();
+    DialogManager* preset = nullptr;
+    Platform::Engine::Templates::Register("RootWithDialogs", [&preset](GameObject& object) {
+        auto& root = object.AddComponent<SceneRoot>();
+        root.SetManagerTemplate(SceneRoot::Manager::Dialog, "DialogManager");
+        preset =
+            Platform::Engine::Templates::Instantiate("DialogManager", &object)->GetComponent<DialogManager>();
+        root.SetDialog(preset);
+    });
+    host.BootEmptyScene();
+    auto* root = Platform::Engine::Templates::Instantiate("RootWithDialogs")->GetComponent<SceneRoot>();
+    EXPECT_EQ(root->Dialog(), preset);
+    EXPECT_EQ(GameObject::FindObjectsOfType<DialogManager>(true).size(), 1u);
+    SceneRoot::ResetForTesting();
+}
+
+TEST_F(SceneRootTest, TheAdaptersPutTheirFailuresToTheRootsErrorPolicy) {
+    ASSERT_TRUE(Api::ApiLinks::HasErrorPolicy());
+    const auto answer = Api::ApiLinks::ErrorPolicy().ProcError(
+        Infrastructure::Response::ResponseSimple::Failure(Domain::System::Handling::Type::Retry, 5, "busy"));
+    world.Host().Step(2);
+    EXPECT_EQ(root.OverlayCanvas()->ErrorDialogRoot()->ChildCount(), 1u);
+    EXPECT_FALSE(answer.IsCompleted());
+}
+
 TEST_F(SceneRootTest, TheHttpLogStaysOff) {
     root.SetHTTPLog(true);
     EXPECT_FALSE(root.ShowHTTPLog());
 }
 
-TEST(SceneRootNotificationsTest, TheRootLendsItsNotificationManagerWithOneChannelWhileItLives) {
+TEST(SceneRootLinksTest, TheRootLendsItsNotificationManagerWithOneChannelAndItsPolicyWhileItLives) {
     using Infrastructure::Repository::Device::LocalNotificationsManager;
     {
         ShellWorld world;
@@ -142,6 +198,7 @@ TEST(SceneRootNotificationsTest, TheRootLendsItsNotificationManagerWithOneChanne
         EXPECT_EQ(manager->FindPending(4711), nullptr);
     }
     EXPECT_EQ(LocalNotificationsManager::Instance()->CreateNotification(), nullptr);
+    EXPECT_FALSE(Api::ApiLinks::HasErrorPolicy());
 }
 
 }  // namespace
