@@ -4,7 +4,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
+#include "ui/shell/project/AppData.h"
 #include "ui/shell/project/DesktopNotificationsManager.h"
+#include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::UI::Layout::Shell {
@@ -38,14 +40,24 @@ void BuildSceneRoot(GameObject& root) {
     }
 }
 
-void BuildNotificationsManager(GameObject& root) {
-    root.AddComponent<Project::DesktopNotificationsManager>();
+template <class T>
+void BuildManager(GameObject& root) {
+    root.AddComponent<T>();
+}
+
+// The managers that are a component and nothing more, unless their group has laid one out already.
+void RegisterPlainManager(const char* name, void (*builder)(GameObject&)) {
+    if (!Templates::Contains(name)) {
+        Templates::Register(name, builder);
+    }
 }
 
 }  // namespace
 
 void RegisterShell() {
-    Templates::Register(NOTIFICATIONS_MANAGER_TEMPLATE, &BuildNotificationsManager);
+    RegisterPlainManager(APP_DATA_TEMPLATE, &BuildManager<Project::AppData>);
+    RegisterPlainManager(PLAYER_MANAGER_TEMPLATE, &BuildManager<Project::PlayerManager>);
+    RegisterPlainManager(NOTIFICATIONS_MANAGER_TEMPLATE, &BuildManager<Project::DesktopNotificationsManager>);
     Templates::Register(SceneRoot::TEMPLATE_NAME, &BuildSceneRoot);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/engine/Object.h"
 #include "ui/shell/common/LoadingAnimation.h"
 #include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::UI::Scene {
@@ -32,6 +33,10 @@ Platform::Task<void> SceneBase::RunStart() {
 }
 
 Platform::Task<bool> SceneBase::Init() {
+    // Even when empty: a scene without a header leaves the currency updates nowhere to show.
+    if (SceneRoot* root = SceneRoot::I(); root != nullptr && root->Player() != nullptr) {
+        root->Player()->SetHeaderFooterController(m_headerFooterController);
+    }
     Platform::Task<bool> open = OnOpen();
     const bool result = co_await open;
     co_return result;

@@ -17,14 +17,19 @@
 #include "ui/api/ApiLinks.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/api/IApiErrorPolicy.h"
+#include "ui/api/IApiPlayerSink.h"
 #include "ui/shell/common/LoadingAnimation.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/common/TapEffectGenerator.h"
 #include "ui/shell/common/TouchMask.h"
 #include "ui/shell/common/TransitionBase.h"
+#include "ui/shell/project/AppData.h"
+#include "ui/shell/project/AssetLoader.h"
 #include "ui/shell/project/DesktopNotificationsManager.h"
 #include "ui/shell/project/DialogManager.h"
 #include "ui/shell/project/ErrorHandling.h"
+#include "ui/shell/project/PlayerManager.h"
+#include "ui/shell/project/SoundManager.h"
 #include "ui/shell/scene/common/SceneTransition.h"
 
 namespace VRDA::UI::Project {
@@ -86,6 +91,27 @@ private:
     WeakRef<SceneRoot> m_root;
 };
 
+// The adapters' player sink: the root's player manager while it lives; without one the counts go
+// nowhere, as a scene without a header shows none.
+class PlayerSinkLink final : public Api::IApiPlayerSink {
+public:
+    explicit PlayerSinkLink(PlayerManager* player) : m_player(player) {}
+
+    void SetCrystal(std::int32_t freeCrystal, std::int32_t paidCrystal) override {
+        if (PlayerManager* player = m_player.Get()) {
+            player->SetCrystal(freeCrystal, paidCrystal);
+        }
+    }
+    void SetFightStar(std::int32_t fightStar) override {
+        if (PlayerManager* player = m_player.Get()) {
+            player->SetFightStar(fightStar);
+        }
+    }
+
+private:
+    WeakRef<PlayerManager> m_player;
+};
+
 Scene::Common::SceneTransition* AsSceneTransition(const Common::OverlayCanvas* overlay) {
     return overlay ? dynamic_cast<Scene::Common::SceneTransition*>(overlay->Transition()) : nullptr;
 }
@@ -122,8 +148,17 @@ void SceneRoot::Awake() {
     m_showHttpLog = false;
     Platform::Engine::DontDestroyOnLoad(&GetGameObject());
     m_currentSceneName = Platform::Engine::SceneManager::GetActiveScene().Name();
+    if (m_app == nullptr) {
+        m_app = MakeManager<AppData>(Manager::App);
+    }
     if (m_overlayCanvas == nullptr) {
         m_overlayCanvas = MakeManager<Common::OverlayCanvas>(Manager::OverlayCanvas);
+    }
+    if (m_sound == nullptr) {
+        m_sound = MakeManager<SoundManager>(Manager::Sound);
+    }
+    if (m_player == nullptr) {
+        m_player = MakeManager<PlayerManager>(Manager::Player);
     }
     if (m_dialog == nullptr) {
         m_dialog = MakeManager<DialogManager>(Manager::Dialog);
@@ -134,6 +169,24 @@ void SceneRoot::Awake() {
     m_preSceneName.clear();
     if (!m_api) {
         m_api = std::make_unique<Api::GameApiManager>();
+        if (!m_asset) {
+            m_asset = std::make_unique<AssetLoader>(AssetLoader::Links{
+                [this]() -> Infrastructure::Api::IAssetApi& { return m_api->AssetApi(); }, {}});
+        }
+    }
+    if (m_sound != nullptr) {
+        m_sound->SetAssetLoader(m_asset.get());
+    }
+    if (m_app != nullptr) {
+        m_app->SetSettingApiSource(
+            [this]() -> Infrastructure::Api::ISettingApi& { return m_api->SettingApi(); });
+        m_app->SetVolumeTarget([this](float bgmVolume, float seVolume, float voiceVolume) {
+            if (m_sound != nullptr) {
+                m_sound->SetBgmVolume(bgmVolume);
+                m_sound->SetSeVolume(seVolume);
+                m_sound->SetVoiceVolume(voiceVolume);
+            }
+        });
     }
     if (m_notificationsManager == nullptr) {
         m_notificationsManager = MakeManager<DesktopNotificationsManager>(Manager::NotificationsManager);
@@ -165,6 +218,8 @@ T* SceneRoot::MakeManager(Manager manager) {
 void SceneRoot::RegisterLinks() {
     m_errorPolicyLink = std::make_shared<ErrorPolicyLink>(this);
     Api::ApiLinks::RegisterErrorPolicy(m_errorPolicyLink);
+    m_playerSinkLink = std::make_shared<PlayerSinkLink>(m_player);
+    Api::ApiLinks::RegisterPlayerSink(m_playerSinkLink);
     if (m_notificationsManager != nullptr) {
         m_notificationsLink = std::make_shared<NotificationsLink>(m_notificationsManager);
         Device::LocalNotificationsManager::Register(m_notificationsLink);
@@ -176,6 +231,10 @@ void SceneRoot::OnDestroy() {
     if (m_errorPolicyLink && Api::ApiLinks::HasErrorPolicy() &&
         &Api::ApiLinks::ErrorPolicy() == m_errorPolicyLink.get()) {
         Api::ApiLinks::RegisterErrorPolicy(nullptr);
+    }
+    if (m_playerSinkLink && Api::ApiLinks::HasPlayerSink() &&
+        &Api::ApiLinks::PlayerSink() == m_playerSinkLink.get()) {
+        Api::ApiLinks::RegisterPlayerSink(nullptr);
     }
     if (m_notificationsLink && Device::LocalNotificationsManager::Instance() == m_notificationsLink) {
         Device::LocalNotificationsManager::Register(nullptr);
@@ -197,6 +256,10 @@ Platform::Task<void> SceneRoot::FirstFrame() {
     // A failure has been shown by the error policy inside the call; start-up goes on either way.
     Platform::Task<Infrastructure::Response::ResponseSimple> init = m_api->SystemApi().Init();
     co_await init;
+    if (m_app != nullptr) {
+        Platform::Task<void> settings = m_app->LoadSettingData();
+        co_await settings;
+    }
 }
 
 void SceneRoot::SetTransitionColor(Platform::UI::Color color) {
@@ -267,6 +330,10 @@ Platform::Task<bool> SceneRoot::RunChange(std::string name) {
         if (m_overlayCanvas != nullptr && m_overlayCanvas->TapEffect() != nullptr) {
             m_overlayCanvas->TapEffect()->ChangeNormalEffect();
             m_overlayCanvas->TapEffect()->SetEulerAngles(0, 0, 0);
+        }
+        if (m_asset) {
+            m_asset->CacheClear();
+            m_asset->SetEnabledLocalLoad(false);
         }
         Platform::Task<bool> load = LoadScene(name);
         const bool loaded = co_await load;

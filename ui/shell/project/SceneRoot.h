@@ -17,6 +17,7 @@ class FrameLoop;
 namespace VRDA::UI::Api {
 class GameApiManager;
 class IApiErrorPolicy;
+class IApiPlayerSink;
 }  // namespace VRDA::UI::Api
 
 namespace VRDA::UI::Common {
@@ -29,9 +30,13 @@ class ILocalNotificationsManager;
 
 namespace VRDA::UI::Project {
 
+class AppData;
+class AssetLoader;
 class DesktopNotificationsManager;
 class DialogManager;
 class ErrorHandling;
+class PlayerManager;
+class SoundManager;
 
 // The app's root object: made once by the start-up hook before the first scene, kept across every
 // scene change, owner of the managers the screens share and the one place where scenes change.
@@ -97,8 +102,14 @@ public:
     // A manager that the template already holds is kept at creation; none of its kind is made.
     void SetOverlayCanvas(Common::OverlayCanvas* overlay) noexcept { m_overlayCanvas = overlay; }
     void SetDialog(DialogManager* dialog) noexcept { m_dialog = dialog; }
+    void SetApp(AppData* app) noexcept { m_app = app; }
+    void SetPlayer(PlayerManager* player) noexcept { m_player = player; }
 
+    AppData* App() const noexcept { return m_app; }
     Api::GameApiManager* Api() const noexcept { return m_api.get(); }
+    AssetLoader* Asset() const noexcept { return m_asset.get(); }
+    SoundManager* Sound() const noexcept { return m_sound; }
+    PlayerManager* Player() const noexcept { return m_player; }
     Common::OverlayCanvas* OverlayCanvas() const noexcept { return m_overlayCanvas; }
     DialogManager* Dialog() const noexcept { return m_dialog; }
     const std::string& CurrentSceneName() const noexcept { return m_currentSceneName; }
@@ -129,12 +140,17 @@ private:
 
     std::array<std::string, MANAGER_COUNT> m_managerTemplates;
     std::unique_ptr<Api::GameApiManager> m_api;
+    std::unique_ptr<AssetLoader> m_asset;
     std::unique_ptr<Project::ErrorHandling> m_errorHandling;
+    AppData* m_app = nullptr;
+    SoundManager* m_sound = nullptr;
+    PlayerManager* m_player = nullptr;
     Common::OverlayCanvas* m_overlayCanvas = nullptr;
     DialogManager* m_dialog = nullptr;
     DesktopNotificationsManager* m_notificationsManager = nullptr;
     std::shared_ptr<Infrastructure::Repository::Device::ILocalNotificationsManager> m_notificationsLink;
     std::shared_ptr<Api::IApiErrorPolicy> m_errorPolicyLink;
+    std::shared_ptr<Api::IApiPlayerSink> m_playerSinkLink;
     std::string m_currentSceneName;
     std::string m_preSceneName;
     bool m_isInstance = false;

@@ -6,6 +6,9 @@
 #include "platform/async/Task.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/ui/shell/ShellWorld.h"
+#include "ui/api/ApiLinks.h"
+#include "ui/shell/project/IHeaderFooterController.h"
+#include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/SceneBase.h"
 #include "ui/shell/project/SceneConstant.h"
 #include "ui/shell/project/SceneRoot.h"
@@ -38,13 +41,31 @@ protected:
     }
 };
 
+// A header that shows what reaches it.
+class RecordingHeader final : public Project::IHeaderFooterController {
+public:
+    void SetCrystal(std::int32_t value) override { crystal = value; }
+    void SetFighterPoint(std::int32_t value) override { fightStar = value; }
+    bool IsFpMax() const override { return false; }
+    bool IsTpMax() const override { return false; }
+    std::int32_t crystal = -1;
+    std::int32_t fightStar = -1;
+};
+
+RecordingHeader header;
+
 void BuildJournalScene() {
     GameObject::Create("SceneManager")->AddComponent<JournalScene>();
+}
+
+void BuildSceneWithHeader() {
+    GameObject::Create("SceneManager")->AddComponent<JournalScene>().SetHeaderFooterController(&header);
 }
 
 void AddScenes(ShellWorld& world) {
     world.AddScene("MYP001", &BuildJournalScene);
     world.AddScene("TIT001");
+    world.AddScene("SHO001", &BuildSceneWithHeader);
 }
 
 class SceneBaseTest : public ::testing::Test {
@@ -91,6 +112,23 @@ TEST_F(SceneBaseTest, LeavingLoadsTheSceneOfTheType) {
     EXPECT_EQ(journal, (std::vector<std::string>{"close"}));
     EXPECT_EQ(world.Root().CurrentSceneName(), "TIT001");
     EXPECT_EQ(world.Root().PreSceneName(), "MYP001");
+}
+
+TEST_F(SceneBaseTest, TheStartStepLinksTheScenesHeaderOrNoneToThePlayerManager) {
+    auto* player = world.Root().Player();
+    ASSERT_NE(player, nullptr);
+    world.Finish(world.Root().ChangeScene("SHO001"));
+    world.Host().Step();
+    EXPECT_EQ(player->HeaderFooterController(), &header);
+    Api::ApiLinks::PlayerSink().SetCrystal(1000, 234);
+    EXPECT_EQ(header.crystal, 1234);
+
+    world.Finish(world.Root().ChangeScene("MYP001"));
+    world.Host().Step();
+    EXPECT_EQ(player->HeaderFooterController(), nullptr);
+    Api::ApiLinks::PlayerSink().SetCrystal(1, 1);
+    EXPECT_EQ(header.crystal, 1234);
+    EXPECT_EQ(player->TotalCrystal(), 2);
 }
 
 }  // namespace

@@ -140,6 +140,18 @@ TEST_F(SceneRootTest, TheManagersAreMadeFromTheirTemplatesUnderTheRoot) {
     EXPECT_EQ(GameObject::FindObjectsOfType<Common::OverlayCanvas>(true).size(), 1u);
 }
 
+TEST(SceneRootFirstFrameTest, TheSettingsAreReadOnlyOnceTheSystemStartHasAnswered) {
+    Tests::Support::UI::HeldAnswer<Infrastructure::Response::ResponseSimple> init;
+    ShellWorld world("SPL001", [&init](ShellWorld& w) { init = w.Facades().System().OnInit.Hold(); });
+    auto& facades = world.Facades();
+    world.Host().Step(3);
+    EXPECT_EQ(facades.System().OnInit.CallCount(), 1u);
+    EXPECT_EQ(facades.Setting().OnLoad.CallCount(), 0u);
+    init.Release(Infrastructure::Response::ResponseSimple::Success());
+    world.Host().Step();
+    EXPECT_EQ(facades.Setting().OnLoad.CallCount(), 1u);
+}
+
 TEST(SceneRootTemplateTest, AManagerTheTemplateAlreadyHoldsIsKept) {
     Platform::Engine::HeadlessHost host;
     SceneRoot::ResetForTesting();
