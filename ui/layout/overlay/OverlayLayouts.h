@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ui/layout/shell/ShellLayouts.h"
+
 namespace VRDA::UI::Layout::Overlay {
 
-inline constexpr const char* OVERLAY_CANVAS = "OverlayCanvas";
+// The name the scene root makes its overlay from.
+inline constexpr const char* OVERLAY_CANVAS = Shell::OVERLAY_CANVAS_TEMPLATE;
 inline constexpr const char* TAP_EFFECT_NORMAL = "TapEffectNormal";
 inline constexpr const char* TAP_EFFECT_HEART = "TapEffectHeart";
 // Above every scene's canvases.

@@ -1,17 +1,28 @@
 #include "ui/shell/common/TapEffectGenerator.h"
 
+#include <string>
+
 #include "platform/core/Exceptions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/Camera.h"
+#include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::UI::Common {
 
 namespace {
 // The splash screen plays no tap effects.
 constexpr const char* SPLASH_SCENE = "SPL001";
+
+// The root's scene; before a root exists (a screen tried on its own) the scene loaded now.
+std::string CurrentScene() {
+    if (const auto* root = Project::SceneRoot::I()) {
+        return root->CurrentSceneName();
+    }
+    return Platform::Engine::SceneManager::GetActiveScene().Name();
+}
 }  // namespace
 
 TapEffectGenerator::TapEffectGenerator(Parts parts)
@@ -43,7 +54,7 @@ void TapEffectGenerator::Update() {
 }
 
 void TapEffectGenerator::CreateEffect(Platform::Engine::Vector3 position) {
-    if (Platform::Engine::SceneManager::GetActiveScene().Name() == SPLASH_SCENE || m_currentEffect.empty()) {
+    if (CurrentScene() == SPLASH_SCENE || m_currentEffect.empty()) {
         return;
     }
     if (!m_parts.camera) {
