@@ -50,6 +50,7 @@ template <class R, class... Params>
 class FakeOperation<Platform::Task<R>(Params...)> {
 public:
     using Arguments = std::tuple<std::decay_t<Params>...>;
+    using Value = R;
 
     explicit FakeOperation(CallLog* log = nullptr, const char* name = "") : m_log(log), m_name(name) {}
     FakeOperation(const FakeOperation&) = delete;
