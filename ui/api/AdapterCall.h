@@ -32,8 +32,12 @@ public:
         : m_api(&api), m_args(std::move(args)...) {}
 
     auto operator()() const {
-        return std::apply([this](const Args&... args) { return ((m_api->*Getter)().*Operation)(args...); },
-                          m_args);
+        if constexpr (sizeof...(Args) == 0) {
+            return ((m_api->*Getter)().*Operation)();
+        } else {
+            return std::apply(
+                [this](const Args&... args) { return ((m_api->*Getter)().*Operation)(args...); }, m_args);
+        }
     }
 
 private:
@@ -77,13 +81,17 @@ Platform::Task<R> Run(Call call, Step step) noexcept {
     Platform::Task<R> first;
     try {
         first = call();
-        if (first.IsValid() && first.IsCompleted()) {
-            if (!first.IsCompletedSuccessfully()) {
-                return first;
-            }
-            if (first.StatePtr()->Value().IsSuccess()) {
-                RunStep(step, first.StatePtr()->Value());
-                return first;
+        if (first.IsValid()) {
+            const auto& state = *first.StatePtr();
+            const Platform::TaskStatus status = state.Status();
+            if (status != Platform::TaskStatus::Running) {
+                if (status != Platform::TaskStatus::RanToCompletion) {
+                    return first;
+                }
+                if (state.Value().IsSuccess()) {
+                    RunStep(step, state.Value());
+                    return first;
+                }
             }
         }
     } catch (...) {
