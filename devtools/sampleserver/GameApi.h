@@ -130,5 +130,6 @@ void AddLogReplies(GameApi& api);
 void AddCardGrowthReplies(GameApi& api);
 void AddAccountLinkReplies(GameApi& api);
 void AddTrainingReplies(GameApi& api);
+void AddMessengerReplies(GameApi& api);
 
 }  // namespace VRDA::DevTools::SampleServer

@@ -35,6 +35,9 @@ CREATE TABLE IF NOT EXISTS unlocks (
 CREATE TABLE IF NOT EXISTS account_links (
   user_id TEXT NOT NULL, link_type INTEGER NOT NULL, token_digest TEXT NOT NULL,
   PRIMARY KEY (user_id, link_type), UNIQUE (link_type, token_digest));
+CREATE TABLE IF NOT EXISTS messenger_entries (
+  entry_id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, fighter_id INTEGER NOT NULL,
+  speaker_type INTEGER NOT NULL, stamp_id INTEGER NOT NULL, response_id INTEGER NOT NULL, sent_at INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS tallies (
   user_id TEXT NOT NULL, name TEXT NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (user_id, name));
 CREATE TABLE IF NOT EXISTS team_slots (
@@ -49,7 +52,7 @@ CREATE TABLE IF NOT EXISTS runs (
 
 // Raised with every change of the tables above: a state file of another layout is refused rather
 // than half read.
-constexpr std::int32_t SCHEMA_VERSION = 3;
+constexpr std::int32_t SCHEMA_VERSION = 4;
 
 constexpr const char* CARD_COLUMNS =
     "serial, card_id, level, exp, obtained_at, awakening, limit_break, graphic, locked";
@@ -520,6 +523,32 @@ std::optional<std::string> PlayerStore::LinkedPlayer(std::int32_t type, const st
         return std::nullopt;
     }
     return statement.GetText(0);
+}
+
+std::vector<MessengerEntry> PlayerStore::Conversation(const std::string& userId, std::int32_t fighterId) {
+    auto statement = m_db->Prepare(
+        "SELECT fighter_id, speaker_type, stamp_id, response_id, sent_at FROM messenger_entries "
+        "WHERE user_id = ?1 AND (?2 = 0 OR fighter_id = ?2) ORDER BY sent_at, entry_id");
+    statement.Bind(1, userId).Bind(2, fighterId);
+    std::vector<MessengerEntry> entries;
+    while (statement.Step()) {
+        entries.push_back({statement.GetInt32(0), statement.GetInt32(1), statement.GetInt32(2),
+                           statement.GetInt32(3), statement.GetInt64(4)});
+    }
+    return entries;
+}
+
+void PlayerStore::AddMessengerEntry(const std::string& userId, const MessengerEntry& entry) {
+    auto statement = m_db->Prepare(
+        "INSERT INTO messenger_entries (user_id, fighter_id, speaker_type, stamp_id, response_id, sent_at) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    statement.Bind(1, userId)
+        .Bind(2, entry.fighterId)
+        .Bind(3, entry.speakerType)
+        .Bind(4, entry.stampId)
+        .Bind(5, entry.responseId)
+        .Bind(6, entry.sentAt);
+    statement.Run();
 }
 
 }  // namespace VRDA::DevTools::SampleServer

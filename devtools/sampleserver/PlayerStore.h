@@ -82,6 +82,15 @@ struct Run {
     std::int32_t progress = 0;
 };
 
+// One entry of a messenger conversation: the player's stamp, or a fighter's master response.
+struct MessengerEntry {
+    std::int32_t fighterId = 0;
+    std::int32_t speakerType = 0;
+    std::int32_t stampId = 0;
+    std::int32_t responseId = 0;
+    std::int64_t sentAt = 0;
+};
+
 // One slot of a stored team: battle slots hold a fighter and its card, training slots a fighter,
 // favourite slots a card with its picture. An empty slot holds none.
 struct TeamSlot {
@@ -166,6 +175,10 @@ public:
     std::optional<Run> OpenRun(const std::string& userId, RunKind kind);
     void SetRunProgress(const std::string& userId, RunKind kind, std::int32_t progress);
     void EndRun(const std::string& userId, RunKind kind);
+
+    // A conversation with fighterId in the order it was sent; 0 for every fighter.
+    std::vector<MessengerEntry> Conversation(const std::string& userId, std::int32_t fighterId);
+    void AddMessengerEntry(const std::string& userId, const MessengerEntry& entry);
 
     // The player's links to its other accounts, by link type; a token is kept as its digest only.
     std::vector<std::int32_t> Links(const std::string& userId);

@@ -78,6 +78,7 @@ SampleServer::SampleServer(SampleServerOptions options)
     AddCardGrowthReplies(m_api);
     AddAccountLinkReplies(m_api);
     AddTrainingReplies(m_api);
+    AddMessengerReplies(m_api);
 
     m_server = std::make_unique<httplib::SSLServer>(m_certificate.certificateFile.c_str(),
                                                     m_certificate.keyFile.c_str());
