@@ -3,6 +3,12 @@
 // operator new counts them).
 #include <benchmark/benchmark.h>
 
+// The replaced operator new below allocates with malloc; optimised g++ builds would take the frees of
+// the replaced operator delete for mismatched ones.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
