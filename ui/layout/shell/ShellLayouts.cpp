@@ -8,6 +8,7 @@
 #include "ui/shell/project/DesktopNotificationsManager.h"
 #include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/project/SoundManager.h"
 
 namespace VRDA::UI::Layout::Shell {
 
@@ -52,10 +53,16 @@ void RegisterPlainManager(const char* name, void (*builder)(GameObject&)) {
     }
 }
 
+// The sound manager lays out its own sources and mixer.
+void BuildSoundManager(GameObject& root) {
+    Project::SoundManager::Create(&root);
+}
+
 }  // namespace
 
 void RegisterShell() {
     RegisterPlainManager(APP_DATA_TEMPLATE, &BuildManager<Project::AppData>);
+    RegisterPlainManager(SOUND_MANAGER_TEMPLATE, &BuildSoundManager);
     RegisterPlainManager(PLAYER_MANAGER_TEMPLATE, &BuildManager<Project::PlayerManager>);
     RegisterPlainManager(NOTIFICATIONS_MANAGER_TEMPLATE, &BuildManager<Project::DesktopNotificationsManager>);
     Templates::Register(SceneRoot::TEMPLATE_NAME, &BuildSceneRoot);

@@ -28,7 +28,9 @@
 #include "ui/shell/project/DesktopNotificationsManager.h"
 #include "ui/shell/project/DialogManager.h"
 #include "ui/shell/project/ErrorHandling.h"
+#include "ui/shell/project/ItemUseManager.h"
 #include "ui/shell/project/PlayerManager.h"
+#include "ui/shell/project/ShopManager.h"
 #include "ui/shell/project/SoundManager.h"
 #include "ui/shell/scene/common/SceneTransition.h"
 
@@ -157,8 +159,14 @@ void SceneRoot::Awake() {
     if (m_sound == nullptr) {
         m_sound = MakeManager<SoundManager>(Manager::Sound);
     }
+    if (m_shop == nullptr) {
+        m_shop = MakeManager<ShopManager>(Manager::Shop);
+    }
     if (m_player == nullptr) {
         m_player = MakeManager<PlayerManager>(Manager::Player);
+    }
+    if (m_item == nullptr) {
+        m_item = MakeManager<ItemUseManager>(Manager::Item);
     }
     if (m_dialog == nullptr) {
         m_dialog = MakeManager<DialogManager>(Manager::Dialog);
@@ -206,7 +214,7 @@ T* SceneRoot::MakeManager(Manager manager) {
         return nullptr;
     }
     GameObject* object = Platform::Engine::Templates::Instantiate(templateName, &GetGameObject(), true);
-    T* component = object->GetComponent<T>();
+    T* component = object->GetComponentInChildren<T>(true);
     if (component == nullptr) {
         throw Platform::InvalidOperationException("the template \"" + templateName +
                                                   "\" has no manager of its kind");

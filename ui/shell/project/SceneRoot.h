@@ -35,7 +35,9 @@ class AssetLoader;
 class DesktopNotificationsManager;
 class DialogManager;
 class ErrorHandling;
+class ItemUseManager;
 class PlayerManager;
+class ShopManager;
 class SoundManager;
 
 // The app's root object: made once by the start-up hook before the first scene, kept across every
@@ -109,7 +111,9 @@ public:
     Api::GameApiManager* Api() const noexcept { return m_api.get(); }
     AssetLoader* Asset() const noexcept { return m_asset.get(); }
     SoundManager* Sound() const noexcept { return m_sound; }
+    ShopManager* Shop() const noexcept { return m_shop; }
     PlayerManager* Player() const noexcept { return m_player; }
+    ItemUseManager* Item() const noexcept { return m_item; }
     Common::OverlayCanvas* OverlayCanvas() const noexcept { return m_overlayCanvas; }
     DialogManager* Dialog() const noexcept { return m_dialog; }
     const std::string& CurrentSceneName() const noexcept { return m_currentSceneName; }
@@ -129,7 +133,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Makes the manager from its template as a child of the root; null when no template is set.
+    // Makes the manager from its template as a child of the root (the first one in the instance's
+    // tree); null when no template is set.
     template <class T>
     T* MakeManager(Manager manager);
     void RegisterLinks();
@@ -144,7 +149,9 @@ private:
     std::unique_ptr<Project::ErrorHandling> m_errorHandling;
     AppData* m_app = nullptr;
     SoundManager* m_sound = nullptr;
+    ShopManager* m_shop = nullptr;
     PlayerManager* m_player = nullptr;
+    ItemUseManager* m_item = nullptr;
     Common::OverlayCanvas* m_overlayCanvas = nullptr;
     DialogManager* m_dialog = nullptr;
     DesktopNotificationsManager* m_notificationsManager = nullptr;

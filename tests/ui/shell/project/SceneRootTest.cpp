@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "infrastructure/repository/device/ILocalNotificationsManager.h"
 #include "platform/core/DateTime.h"
@@ -18,8 +20,14 @@
 #include "ui/layout/Layouts.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/common/TapEffectGenerator.h"
+#include "ui/shell/project/AppData.h"
+#include "ui/shell/project/DesktopNotificationsManager.h"
 #include "ui/shell/project/DialogManager.h"
+#include "ui/shell/project/ItemUseManager.h"
+#include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/project/ShopManager.h"
+#include "ui/shell/project/SoundManager.h"
 
 namespace VRDA::UI::Project {
 namespace {
@@ -132,11 +140,18 @@ TEST_F(SceneRootTest, AChangePutsTheTapEffectBackToNormalWithoutRotation) {
 }
 
 TEST_F(SceneRootTest, TheManagersAreMadeFromTheirTemplatesUnderTheRoot) {
-    ASSERT_NE(root.OverlayCanvas(), nullptr);
-    ASSERT_NE(root.Dialog(), nullptr);
-    ASSERT_NE(root.Api(), nullptr);
-    EXPECT_TRUE(root.OverlayCanvas()->GetGameObject().IsChildOf(&root.GetGameObject()));
-    EXPECT_TRUE(root.Dialog()->GetGameObject().IsChildOf(&root.GetGameObject()));
+    const std::vector<std::pair<const char*, const Platform::Engine::Component*>> managers = {
+        {"app data", root.App()},  {"overlay", root.OverlayCanvas()},
+        {"sound", root.Sound()},   {"shop", root.Shop()},
+        {"player", root.Player()}, {"item use", root.Item()},
+        {"dialog", root.Dialog()}, {"notifications", root.NotificationsManager()},
+    };
+    for (const auto& [name, manager] : managers) {
+        ASSERT_NE(manager, nullptr) << name;
+        EXPECT_TRUE(manager->GetGameObject().IsChildOf(&root.GetGameObject())) << name;
+    }
+    EXPECT_NE(root.Api(), nullptr);
+    EXPECT_NE(root.Asset(), nullptr);
     EXPECT_EQ(GameObject::FindObjectsOfType<Common::OverlayCanvas>(true).size(), 1u);
 }
 
