@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/common/scene/common/item/ItemIcon.h"
@@ -50,6 +51,17 @@ std::shared_ptr<Platform::Assets::Sprite> Picture(std::uint8_t grey = 255) {
     }
     return Platform::Assets::Sprite::Create(
         std::make_shared<Platform::Assets::Texture2D>(4, 4, std::move(rgba)));
+}
+
+// Rows one under another from the top, each at its own size.
+void StackRows(GameObject& container) {
+    auto& layout = container.AddComponent<Platform::UI::VerticalLayoutGroup>();
+    layout.SetSpacing(12);
+    layout.SetChildAlignment(Platform::UI::TextAnchor::UpperCenter);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
 }
 
 float ButtonRowY(Vector2 window) {
@@ -171,6 +183,7 @@ void BuildShopDialog(GameObject& root) {
     const ButtonParts law = AddButton(*frame.window, "SpecifiedCommercialTransactionsLawButton",
                                       Place::At(SMALL_BUTTON, {560, -400}), "特定商取引法");
     GameObject& list = AddPanel(*frame.window, "ItemRoot", Place::At({1400, 560}, {0, 0}));
+    StackRows(list);
     dialog.SetShopParts({
         .paymentServicesActButton = payment.button,
         .specifiedCommercialTransactionsLawButton = law.button,
@@ -244,6 +257,7 @@ void BuildItemListDialog(GameObject& root) {
     constexpr Vector2 window{1500, 960};
     const DialogFrameParts frame = SingleFrame(root, dialog, window);
     GameObject& content = AddPanel(*frame.window, "Content", Place::At({1400, 640}, {0, 20}));
+    StackRows(content);
     dialog.SetListParts({.itemGroupPrefab = ITEM_GROUP, .contentRectTransform = &content});
 }
 
