@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/common/scene/common/item/ItemIcon.h"
+#include "ui/shell/project/AssetLoader.h"
 #include "ui/shell/project/CrystalConsumConfirmDialog.h"
 #include "ui/shell/project/DialogManager.h"
 #include "ui/shell/project/PlayerManager.h"
@@ -386,8 +387,11 @@ void ItemUseManager::FillDefaultLinks(Links& links) {
         links.setEnableTouch = [](bool enable) { ShellLinks::SetEnableTouch(enable); };
     }
     if (!links.loadItemIcon) {
-        // No loader: the rows keep their template's picture.
-        links.loadItemIcon = [](std::string) {
+        links.loadItemIcon = [](std::string id) {
+            if (AssetLoader* asset = ShellLinks::Asset()) {
+                return asset->LoadItemIcon(std::move(id));
+            }
+            // No loader: the rows keep their template's picture.
             return Platform::Tasks::FromResult(std::shared_ptr<Platform::Assets::Sprite>());
         };
     }

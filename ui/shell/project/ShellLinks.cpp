@@ -32,7 +32,10 @@ Api::GameApiManager& ShellLinks::Api() {
 }
 
 DialogManager& ShellLinks::Dialog() {
-    auto* dialog = Platform::Engine::GameObject::FindObjectOfType<DialogManager>(true);
+    SceneRoot* root = SceneRoot::I();
+    auto* dialog = root && root->Dialog()
+                       ? root->Dialog()
+                       : Platform::Engine::GameObject::FindObjectOfType<DialogManager>(true);
     if (!dialog) {
         throw Platform::InvalidOperationException("No dialog manager is loaded.");
     }
@@ -49,13 +52,26 @@ PlayerManager* ShellLinks::Player() {
     return found.Get();
 }
 
+AssetLoader* ShellLinks::Asset() {
+    SceneRoot* root = SceneRoot::I();
+    return root ? root->Asset() : nullptr;
+}
+
 void ShellLinks::SetActiveLoadingAnime(bool active) {
+    if (SceneRoot* root = SceneRoot::I()) {
+        root->SetActiveLoadingAnime(active);
+        return;
+    }
     if (Common::LoadingAnimation* loading = Overlay().LoadingAnimation()) {
         loading->SetActive(active);
     }
 }
 
 void ShellLinks::SetEnableTouch(bool enable) {
+    if (SceneRoot* root = SceneRoot::I()) {
+        root->SetEnableTouch(enable);
+        return;
+    }
     if (Common::TouchMask* mask = Overlay().TouchMask()) {
         mask->SetActive(!enable);
     }

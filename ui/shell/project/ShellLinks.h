@@ -6,6 +6,7 @@ class GameApiManager;
 
 namespace VRDA::UI::Project {
 
+class AssetLoader;
 class DialogManager;
 class PlayerManager;
 
@@ -17,6 +18,8 @@ struct ShellLinks {
     static DialogManager& Dialog();
     // Null when none is loaded.
     static PlayerManager* Player();
+    // The scene root's asset loader; null without one.
+    static AssetLoader* Asset();
     static void SetActiveLoadingAnime(bool active);
     // The touch mask swallows every touch while touch is off.
     static void SetEnableTouch(bool enable);

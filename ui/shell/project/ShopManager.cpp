@@ -13,6 +13,7 @@
 #include "ui/api/ApiLinks.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/shell/project/AgeVerificationDialog.h"
+#include "ui/shell/project/AssetLoader.h"
 #include "ui/shell/project/CrystalConsumConfirmDialog.h"
 #include "ui/shell/project/CrystalPurchaseCompleteDialog.h"
 #include "ui/shell/project/DialogManager.h"
@@ -119,6 +120,14 @@ void ShopManager::FillDefaultLinks(Links& links) {
             } else {
                 Api::ApiLinks::PlayerSink().SetCrystal(free, paid);
             }
+        };
+    }
+    if (!links.shopDialog.iconLoader) {
+        links.shopDialog.iconLoader = [](std::string id) {
+            if (AssetLoader* asset = ShellLinks::Asset()) {
+                return asset->LoadShopCrystalIcon(std::move(id));
+            }
+            return Platform::Tasks::FromResult(std::shared_ptr<Platform::Assets::Sprite>());
         };
     }
     if (!links.freeCrystal) {

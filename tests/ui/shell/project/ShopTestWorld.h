@@ -12,6 +12,8 @@
 #include "framework/IShopService.h"
 #include "infrastructure/response/Response.h"
 #include "infrastructure/response/ResponseSimple.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/async/Task.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
@@ -85,6 +87,11 @@ protected:
                     freeCrystal = free;
                 },
             .freeCrystal = [this] { return freeCrystal; },
+            .shopDialog = {.iconLoader =
+                               [this](std::string id) {
+                                   iconIds.push_back(std::move(id));
+                                   return Platform::Tasks::FromResult(icon);
+                               }},
         };
     }
 
@@ -161,6 +168,9 @@ protected:
     std::vector<bool> loading;
     std::vector<std::pair<std::int32_t, std::int32_t>> crystals;
     std::int32_t freeCrystal = 0;
+    std::vector<std::string> iconIds;
+    std::shared_ptr<Platform::Assets::Sprite> icon =
+        Platform::Assets::Sprite::Create(std::make_shared<Platform::Assets::Texture2D>(8, 8));
     Project::ShopManager* shop = nullptr;
 };
 
