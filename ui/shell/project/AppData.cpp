@@ -9,6 +9,7 @@
 #include "infrastructure/response/ResponseSimple.h"
 #include "platform/core/Exceptions.h"
 #include "ui/api/ApiLinks.h"
+#include "ui/api/GameApiManager.h"
 #include "ui/shell/cache/CardListCache.h"
 #include "ui/shell/cache/DownloadCache.h"
 #include "ui/shell/cache/ExchangeCache.h"
@@ -21,6 +22,8 @@
 #include "ui/shell/cache/TrespassingEventCache.h"
 #include "ui/shell/cache/TrespassingFightCache.h"
 #include "ui/shell/defines/GameConfig.h"
+#include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/project/SoundManager.h"
 
 namespace VRDA::UI::Project {
 
@@ -130,20 +133,32 @@ Platform::Task<void> AppData::SaveSettingData(std::int32_t bgmVolume, std::int32
 }
 
 Infrastructure::Api::ISettingApi& AppData::SettingApi() const {
-    if (!m_settingApiSource) {
-        throw Platform::InvalidOperationException(
-            "the app data has no setting facade to load or save through");
+    if (m_settingApiSource) {
+        return m_settingApiSource();
     }
-    return m_settingApiSource();
+    SceneRoot* root = SceneRoot::I();
+    if (root == nullptr || root->Api() == nullptr) {
+        throw Platform::InvalidOperationException("the app data finds no scene root with an API manager");
+    }
+    return root->Api()->SettingApi();
 }
 
 void AppData::ApplyVolumes(const StoredSettings& setting) const {
-    if (!m_volumeTarget) {
-        throw Platform::InvalidOperationException(
-            "the app data has no sound manager to apply the volumes to");
+    const float bgm = ToVolume(setting.BgmVolume());
+    const float se = ToVolume(setting.SeVolume());
+    const float voice = ToVolume(setting.VoiceVolume());
+    if (m_volumeTarget) {
+        m_volumeTarget(bgm, se, voice);
+        return;
     }
-    m_volumeTarget(ToVolume(setting.BgmVolume()), ToVolume(setting.SeVolume()),
-                   ToVolume(setting.VoiceVolume()));
+    SceneRoot* root = SceneRoot::I();
+    SoundManager* sound = root ? root->Sound() : nullptr;
+    if (sound == nullptr) {
+        throw Platform::InvalidOperationException("the app data finds no scene root with a sound manager");
+    }
+    sound->SetBgmVolume(bgm);
+    sound->SetSeVolume(se);
+    sound->SetVoiceVolume(voice);
 }
 
 }  // namespace VRDA::UI::Project

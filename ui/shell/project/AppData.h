@@ -35,9 +35,10 @@ namespace VRDA::UI::Project {
 class AppData final : public Platform::Engine::Component {
 public:
     using SettingDataPtr = std::shared_ptr<const Infrastructure::Data::Setting::SettingData>;
-    // Where the settings load and save find the setting facade; read afresh at every call.
+    // Where the settings load and save find the setting facade, and what receives the volumes on the
+    // sound manager's 0..1 scale; read afresh at every use. Unset, they are the scene root's API
+    // manager and its sound manager.
     using SettingApiSource = std::function<Infrastructure::Api::ISettingApi&()>;
-    // Receives the three volumes on the sound manager's 0..1 scale.
     using VolumeTarget = std::function<void(float bgmVolume, float seVolume, float voiceVolume)>;
 
     AppData();
@@ -60,7 +61,7 @@ public:
     const SettingDataPtr& SettingData() const noexcept { return m_settingData; }
     void SetSettingData(SettingDataPtr value);
 
-    // The scene root points these at its API manager and sound manager when it makes the app data.
+    // Empty puts back the scene root's.
     void SetSettingApiSource(SettingApiSource source) { m_settingApiSource = std::move(source); }
     void SetVolumeTarget(VolumeTarget target) { m_volumeTarget = std::move(target); }
 

@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "infrastructure/api/ISettingApi.h"
 #include "infrastructure/repository/device/IPushTopics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessHost.h"
 #include "tests/support/repository/DeviceFakes.h"
-#include "ui/api/ApiLinks.h"
+#include "tests/support/ui/FakeErrorPolicy.h"
+#include "tests/support/ui/FakeFacades.h"
+#include "tests/support/ui/ScopedApiLinks.h"
+#include "ui/api/GameApiManager.h"
 #include "ui/shell/cache/CardListCache.h"
 #include "ui/shell/cache/DownloadCache.h"
 #include "ui/shell/cache/ExchangeCache.h"
@@ -24,13 +25,13 @@
 #include "ui/shell/cache/TrespassingEventCache.h"
 #include "ui/shell/cache/TrespassingFightCache.h"
 #include "ui/shell/project/AppData.h"
+#include "ui/shell/project/SoundManager.h"
 
 namespace VRDA::UI::Project {
 namespace {
 
 using Infrastructure::Data::Setting::SettingData;
-
-using Infrastructure::Response::ResponseSimple;
+using Infrastructure::Repository::Device::PushTopics;
 using SettingResponse = Infrastructure::Response::Response<std::shared_ptr<const SettingData>>;
 using Values = std::tuple<int, int, int, bool>;
 using Volumes = std::tuple<float, float, float>;
@@ -48,62 +49,52 @@ SettingResponse Failed() {
                                     "the save file cannot be read");
 }
 
-// Answers the scripted responses in order and records what it was asked.
-class ScriptedSettingApi final : public Infrastructure::Api::ISettingApi {
-public:
-    Platform::Task<Response<std::shared_ptr<const SettingData>>> Save(
-        std::int32_t bgmVolume, std::int32_t seVolume, std::int32_t voiceVolume,
-        bool isEnabledPushNotifications) override {
-        saves.emplace_back(bgmVolume, seVolume, voiceVolume, isEnabledPushNotifications);
-        return Next();
-    }
-    Platform::Task<Response<std::shared_ptr<const SettingData>>> Load() override {
-        ++loads;
-        return Next();
-    }
+Volumes VolumesOf(const SoundManager& sound) {
+    return {sound.BgmVolume(), sound.SeVolume(), sound.VoiceVolume()};
+}
 
-    std::deque<SettingResponse> answers;
-    std::vector<Values> saves;
-    int loads = 0;
+void ExpectVolumes(const SoundManager& sound, Volumes expected) {
+    EXPECT_FLOAT_EQ(sound.BgmVolume(), std::get<0>(expected));
+    EXPECT_FLOAT_EQ(sound.SeVolume(), std::get<1>(expected));
+    EXPECT_FLOAT_EQ(sound.VoiceVolume(), std::get<2>(expected));
+}
+
+// Outcomes of the responses the policy was shown, in order (true for a success).
+std::vector<bool> Shown(const Tests::Support::UI::FakeErrorPolicy& policy) {
+    std::vector<bool> shown;
+    for (const auto& call : policy.OnProcError.Calls()) {
+        shown.push_back(std::get<0>(call).IsSuccess());
+    }
+    return shown;
+}
+
+// Records the push topic changes for as long as it lives.
+class ScopedPushTopics {
+public:
+    ScopedPushTopics() : m_previous(PushTopics::SetForTesting(&topics)) {}
+    ~ScopedPushTopics() { PushTopics::SetForTesting(m_previous); }
+    ScopedPushTopics(const ScopedPushTopics&) = delete;
+    ScopedPushTopics& operator=(const ScopedPushTopics&) = delete;
+
+    Tests::Support::Repository::RecordingPushTopics topics;
 
 private:
-    Platform::Task<SettingResponse> Next() {
-        auto answer = answers.front();
-        answers.pop_front();
-        return Platform::Tasks::FromResult(std::move(answer));
-    }
+    Infrastructure::Repository::Device::IPushTopics* m_previous;
 };
 
-// Records the outcome of every failure it is shown and answers as scripted (false when unscripted).
-class ScriptedPolicy final : public Api::IApiErrorPolicy {
-public:
-    Platform::Task<bool> ProcError(ResponseSimple response) override {
-        shown.push_back(response.IsSuccess());
-        bool answer = false;
-        if (!answers.empty()) {
-            answer = answers.front();
-            answers.pop_front();
-        }
-        return Platform::Tasks::FromResult(answer);
-    }
-
-    std::deque<bool> answers;
-    std::vector<bool> shown;  // IsSuccess of each response passed
-};
-
+// The app data over the fake setting facade of a real API manager and a real sound manager.
 class AppDataTest : public ::testing::Test {
 protected:
     AppDataTest() {
         host.BootEmptyScene();
-        Api::ApiLinks::RegisterErrorPolicy(policy);
+        sound = &SoundManager::Create();
         app = &Platform::Engine::GameObject::Create("AppData")->AddComponent<AppData>();
-        app->SetSettingApiSource([this]() -> Infrastructure::Api::ISettingApi& { return settingApi; });
-        app->SetVolumeTarget(
-            [this](float bgm, float se, float voice) { volumes.emplace_back(bgm, se, voice); });
-    }
-    ~AppDataTest() override {
-        Api::ApiLinks::RegisterErrorPolicy(nullptr);
-        Infrastructure::Repository::Device::PushTopics::SetForTesting(previousTopics);
+        app->SetSettingApiSource([this]() -> Infrastructure::Api::ISettingApi& { return api.SettingApi(); });
+        app->SetVolumeTarget([this](float bgm, float se, float voice) {
+            sound->SetBgmVolume(bgm);
+            sound->SetSeVolume(se);
+            sound->SetVoiceVolume(voice);
+        });
     }
 
     void Run(Platform::Task<void> task) {
@@ -111,21 +102,20 @@ protected:
         ASSERT_TRUE(task.IsCompletedSuccessfully());
     }
 
-    Tests::Support::Repository::RecordingPushTopics topics;
-    Infrastructure::Repository::Device::IPushTopics* previousTopics =
-        Infrastructure::Repository::Device::PushTopics::SetForTesting(&topics);
+    ScopedPushTopics push;
+    const Tests::Support::Repository::RecordingPushTopics& topics = push.topics;
+    Tests::Support::UI::FakeFacades facades;
+    Api::GameApiManager api;
+    std::shared_ptr<Tests::Support::UI::FakeErrorPolicy> policy =
+        std::make_shared<Tests::Support::UI::FakeErrorPolicy>();
+    Tests::Support::UI::ScopedApiLinks links{policy, nullptr};
     Platform::Engine::HeadlessHost host;
-    std::shared_ptr<ScriptedPolicy> policy = std::make_shared<ScriptedPolicy>();
-    ScriptedSettingApi settingApi;
-    std::vector<Volumes> volumes;
+    SoundManager* sound = nullptr;
     AppData* app = nullptr;
 };
 
-TEST_F(AppDataTest, SettingsStartAtTheDefaults) {
-    EXPECT_EQ(Of(*app->SettingData()), (Values{5, 5, 5, true}));
-}
-
 TEST_F(AppDataTest, ALoadAppliesTheStoredLevelsAsTenthsAndFollowsThePushFlag) {
+    EXPECT_EQ(Of(*app->SettingData()), (Values{5, 5, 5, true}));
     const struct {
         Values stored;
         Volumes applied;
@@ -136,99 +126,103 @@ TEST_F(AppDataTest, ALoadAppliesTheStoredLevelsAsTenthsAndFollowsThePushFlag) {
     };
     for (const auto& c : cases) {
         const auto [bgm, se, voice, push] = c.stored;
-        settingApi.answers.push_back(Stored(bgm, se, voice, push));
-        volumes.clear();
+        facades.Setting().OnLoad.Answer(Stored(bgm, se, voice, push));
         Run(app->LoadSettingData());
 
         EXPECT_EQ(Of(*app->SettingData()), c.stored);
-        ASSERT_EQ(volumes.size(), 1u);
-        EXPECT_FLOAT_EQ(std::get<0>(volumes[0]), std::get<0>(c.applied));
-        EXPECT_FLOAT_EQ(std::get<1>(volumes[0]), std::get<1>(c.applied));
-        EXPECT_FLOAT_EQ(std::get<2>(volumes[0]), std::get<2>(c.applied));
+        ExpectVolumes(*sound, c.applied);
         ASSERT_FALSE(topics.Changes().empty());
         EXPECT_EQ(topics.Changes().back(), c.topicChange);
     }
-    EXPECT_EQ(policy->shown, (std::vector<bool>{true, true}));  // a success passes the policy too
+    EXPECT_EQ(topics.Changes().size(), 2u);
+    EXPECT_EQ(Shown(*policy), (std::vector<bool>{true, true}));  // a success passes the policy too
 }
 
 TEST_F(AppDataTest, AFailedLoadIsShownOnceAndLeavesTheSettingsVolumesAndTopicAlone) {
-    settingApi.answers.push_back(Failed());
+    const Volumes before = VolumesOf(*sound);
+    facades.Setting().OnLoad.Answer(Failed());
     Run(app->LoadSettingData());
 
-    EXPECT_EQ(settingApi.loads, 1);
-    EXPECT_EQ(policy->shown, (std::vector<bool>{false}));
+    EXPECT_EQ(facades.Setting().OnLoad.CallCount(), 1u);
+    EXPECT_EQ(Shown(*policy), (std::vector<bool>{false}));
+    EXPECT_EQ(std::get<0>(policy->OnProcError.LastCall()).ErrorCode(), 1500001);
     EXPECT_EQ(Of(*app->SettingData()), (Values{5, 5, 5, true}));
-    EXPECT_TRUE(volumes.empty());
+    EXPECT_EQ(VolumesOf(*sound), before);
     EXPECT_TRUE(topics.Changes().empty());
 }
 
 TEST_F(AppDataTest, TheLoadRepeatsWhileThePolicyAsksForIt) {
-    settingApi.answers = {Failed(), Failed(), Stored(2, 4, 6, true)};
-    policy->answers = {true, true};
+    facades.Setting().OnLoad.Answer(Failed());
+    facades.Setting().OnLoad.Answer(Failed());
+    facades.Setting().OnLoad.Answer(Stored(2, 4, 6, true));
+    policy->OnProcError.Answer(true);
+    policy->OnProcError.Answer(true);
     Run(app->LoadSettingData());
 
-    EXPECT_EQ(settingApi.loads, 3);
-    EXPECT_EQ(policy->shown, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(facades.Setting().OnLoad.CallCount(), 3u);
+    EXPECT_EQ(Shown(*policy), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(Of(*app->SettingData()), (Values{2, 4, 6, true}));
-    EXPECT_EQ(volumes.size(), 1u);
+    EXPECT_EQ(topics.Changes(), (std::vector<std::string>{"+all"}));
+}
+
+TEST_F(AppDataTest, TheLoadWaitsForTheFacadeAndThePushTopic) {
+    auto held = facades.Setting().OnLoad.Hold();
+    auto task = app->LoadSettingData();
+    host.Step(3);
+    EXPECT_FALSE(task.IsCompleted());
+    EXPECT_TRUE(policy->OnProcError.Calls().empty());
+
+    held.Release(Stored(8, 8, 8, true));
+    host.RunUntilCompleted(task);
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_FLOAT_EQ(sound->BgmVolume(), 0.8f);
+    EXPECT_EQ(Shown(*policy), (std::vector<bool>{true}));
 }
 
 TEST_F(AppDataTest, ASaveAppliesWhatWasStoredAndLeavesThePushTopicToTheFacade) {
-    settingApi.answers.push_back(Stored(9, 0, 4, false));  // the facade's answer, not the arguments
+    facades.Setting().OnSave.Answer(Stored(9, 0, 4, false));
     Run(app->SaveSettingData(9, 0, 4, false));
 
-    EXPECT_EQ(settingApi.saves, (std::vector<Values>{{9, 0, 4, false}}));
+    EXPECT_EQ(facades.Setting().OnSave.LastCall(),
+              (std::tuple<std::int32_t, std::int32_t, std::int32_t, bool>{9, 0, 4, false}));
     EXPECT_EQ(Of(*app->SettingData()), (Values{9, 0, 4, false}));
-    ASSERT_EQ(volumes.size(), 1u);
-    EXPECT_FLOAT_EQ(std::get<0>(volumes[0]), 0.9f);
+    ExpectVolumes(*sound, {0.9f, 0.0f, 0.4f});
     EXPECT_TRUE(topics.Changes().empty());
 
-    settingApi.answers.push_back(Failed());
+    facades.Setting().OnSave.Answer(Failed());
     Run(app->SaveSettingData(1, 1, 1, true));
     EXPECT_EQ(Of(*app->SettingData()), (Values{9, 0, 4, false}));
-    EXPECT_EQ(volumes.size(), 1u);
-    EXPECT_EQ(policy->shown, (std::vector<bool>{true, false}));
+    ExpectVolumes(*sound, {0.9f, 0.0f, 0.4f});
+    EXPECT_EQ(Shown(*policy), (std::vector<bool>{true, false}));
 }
 
 TEST_F(AppDataTest, WithoutARegisteredPolicyTheLoadFaultsClearly) {
-    Api::ApiLinks::RegisterErrorPolicy(nullptr);
-    settingApi.answers.push_back(Failed());
+    Tests::Support::UI::ScopedApiLinks none{nullptr, nullptr};
+    facades.Setting().OnLoad.Answer(Failed());
     auto task = app->LoadSettingData();
     host.RunUntilCompleted(task);
     EXPECT_EQ(task.Status(), Platform::TaskStatus::Faulted);
 }
 
 TEST_F(AppDataTest, EachCacheIsMadeOnceAndKept) {
-    const void* first[] = {
-        &app->ExchangeCache(),
-        &app->StoryCache(),
-        &app->FightCache(),
-        &app->GachaCache(),
-        &app->DownloadCache(),
-        &app->TrespassingFightCache(),
-        &app->TrespassingEventCache(),
-        &app->LoginBonusCache(),
-        &app->TrainingCache(),
-        &app->TeamCache(),
-        &app->CardListCache(),
+    const auto all = [this] {
+        return std::vector<const void*>{
+            &app->ExchangeCache(),
+            &app->StoryCache(),
+            &app->FightCache(),
+            &app->GachaCache(),
+            &app->DownloadCache(),
+            &app->TrespassingFightCache(),
+            &app->TrespassingEventCache(),
+            &app->LoginBonusCache(),
+            &app->TrainingCache(),
+            &app->TeamCache(),
+            &app->CardListCache(),
+        };
     };
+    const auto first = all();
     app->StoryCache().SaveSideStory(3, 30, "novel");
-    const void* again[] = {
-        &app->ExchangeCache(),
-        &app->StoryCache(),
-        &app->FightCache(),
-        &app->GachaCache(),
-        &app->DownloadCache(),
-        &app->TrespassingFightCache(),
-        &app->TrespassingEventCache(),
-        &app->LoginBonusCache(),
-        &app->TrainingCache(),
-        &app->TeamCache(),
-        &app->CardListCache(),
-    };
-    for (std::size_t i = 0; i < std::size(first); ++i) {
-        EXPECT_EQ(first[i], again[i]) << i;
-    }
+    EXPECT_EQ(all(), first);
     EXPECT_EQ(app->StoryCache().FighterID(), 3);
 }
 
