@@ -4,6 +4,7 @@
 #include "ui/layout/overlay/OverlayLayouts.h"
 #include "ui/layout/shell/ShellLayouts.h"
 #include "ui/layout/shop/ShopLayouts.h"
+#include "ui/layout/sound/SoundLayouts.h"
 
 namespace VRDA::UI::Layout {
 
@@ -13,6 +14,7 @@ void RegisterAll() {
     Overlay::RegisterOverlayLayouts();
     Dialog::RegisterDialogLayouts();
     Shop::RegisterShopLayouts();
+    Sound::RegisterSound();
 }
 
 }  // namespace VRDA::UI::Layout

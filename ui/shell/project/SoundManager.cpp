@@ -52,14 +52,21 @@ SoundManager::SoundManager() = default;
 
 SoundManager& SoundManager::Create(Platform::Engine::GameObject* parent) {
     auto* object = Platform::Engine::GameObject::Create("SoundManager", parent);
+    // Inactive while it is built, so that the manager wakes with its references set.
     object->SetActive(false);
+    auto& manager = Build(*object);
+    object->SetActive(true);
+    return manager;
+}
+
+SoundManager& SoundManager::Build(Platform::Engine::GameObject& object) {
     auto mixer = std::make_shared<Platform::Audio::AudioMixer>();
     References refs;
     refs.audioMixer = mixer;
     auto source = [&](const char* name, const char* group, const char* parameter) {
         mixer->CreateGroup(group);
         mixer->ExposeParameter(parameter, group);
-        auto& added = Platform::Engine::GameObject::Create(name, object)->AddComponent<AudioSource>();
+        auto& added = Platform::Engine::GameObject::Create(name, &object)->AddComponent<AudioSource>();
         added.SetOutputGroup(mixer->FindGroup(group));
         return &added;
     };
@@ -67,11 +74,10 @@ SoundManager& SoundManager::Create(Platform::Engine::GameObject* parent) {
     refs.seAudioSource = source("Se", "SE", SE_MIXER_NAME);
     refs.voiceAudioSource = source("Voice", "Voice", VOICE_MIXER_NAME);
     refs.bgmAudioSource->SetLoop(true);
-    refs.seChannelObj = Platform::Engine::GameObject::Create("SeChannels", object);
-    refs.voiceChannelObj = Platform::Engine::GameObject::Create("VoiceChannels", object);
-    auto& manager = object->AddComponent<SoundManager>();
+    refs.seChannelObj = Platform::Engine::GameObject::Create("SeChannels", &object);
+    refs.voiceChannelObj = Platform::Engine::GameObject::Create("VoiceChannels", &object);
+    auto& manager = object.AddComponent<SoundManager>();
     manager.SetReferences(std::move(refs));
-    object->SetActive(true);
     return manager;
 }
 

@@ -112,6 +112,8 @@ public:
     // Builds the manager's object under parent: a mixer with the groups "BGM", "SE" and "Voice"
     // exposed as the three parameters, the three sources routed to them and the channel carriers.
     static SoundManager& Create(Platform::Engine::GameObject* parent = nullptr);
+    // The same tree on object, for a template builder (the manager wakes once the template is built).
+    static SoundManager& Build(Platform::Engine::GameObject& object);
 
     // Before the object first wakes (the channel sources are added then).
     void SetReferences(References references) { m_refs = std::move(references); }

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Templates.h"
 #include "tests/ui/shell/project/AssetTestKit.h"
+#include "ui/layout/shell/ShellLayouts.h"
+#include "ui/layout/sound/SoundLayouts.h"
 #include "ui/shell/component/sound/SePlayer.h"
 #include "ui/shell/project/AssetLoader.h"
 
@@ -268,6 +271,32 @@ TEST_F(SoundManagerTest, ASePlayerPlaysItsEffectOnTheRootsManager) {
     player.Play();
     Component::Sound::SePlayer::SetSoundManagerLocator(nullptr);
     EXPECT_TRUE(sound->GetReferences().seAudioSource->IsPlaying());
+}
+
+}  // namespace
+}  // namespace VRDA::UI::Project::Testing
+
+namespace VRDA::UI::Project::Testing {
+namespace {
+
+TEST(SoundManagerTemplateTest, TheTemplateWakesTheManagerWithItsChannelsAndMixer) {
+    Platform::Engine::HeadlessHost host;
+    host.BootEmptyScene();
+    Layout::Sound::RegisterSound();
+    auto* object = Platform::Engine::Templates::Instantiate(Layout::Shell::SOUND_MANAGER_TEMPLATE);
+    auto* manager = object->GetComponent<SoundManager>();
+    ASSERT_NE(manager, nullptr);
+    for (int channel = 0; channel < 4; ++channel) {
+        EXPECT_NE(manager->SeChannel(channel), nullptr);
+        EXPECT_NE(manager->VoiceChannel(channel), nullptr);
+    }
+    EXPECT_EQ(manager->SeChannel(4), nullptr);
+    manager->SetVoiceVolume(0.1f);
+    float db = 0;
+    ASSERT_TRUE(manager->GetReferences().audioMixer->GetFloat(SoundManager::VOICE_MIXER_NAME, db));
+    EXPECT_NEAR(db, -20, 1e-3);
+    EXPECT_EQ(manager->GetReferences().voiceAudioSource->OutputGroup(),
+              manager->GetReferences().audioMixer->FindGroup("Voice"));
 }
 
 }  // namespace

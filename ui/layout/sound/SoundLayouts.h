@@ -1,0 +1,9 @@
+#pragma once
+
+namespace VRDA::UI::Layout::Sound {
+
+// Registers the sound manager's template ("SoundManager"): the mixer, the music, effect and voice
+// sources routed to its three groups, and the carriers of the channel sources.
+void RegisterSound();
+
+}  // namespace VRDA::UI::Layout::Sound
