@@ -199,9 +199,9 @@ Task<std::shared_ptr<R>> AssetLoader::LoadFromPackage(std::string id) {
         co_return nullptr;
     }
     if (!answer->IsSuccess()) {
-        auto policy =
-            Api::ApiLinks::ErrorPolicy().ProcError(Infrastructure::Response::ResponseSimple(*answer));
         try {
+            auto policy =
+                Api::ApiLinks::ErrorPolicy().ProcError(Infrastructure::Response::ResponseSimple(*answer));
             co_await policy;
         } catch (...) {
             ReleaseSlot(id);

@@ -146,6 +146,14 @@ TEST_F(AssetLoaderTest, AFailedResponseGoesToThePolicyOnceAndIsNotKept) {
     EXPECT_EQ(Await(loader.LoadCardIcon("unlisted")), nullptr);
     EXPECT_EQ(policy->calls, 1);
     EXPECT_FALSE(loader.IsCached("unlisted"));
+
+    // Without a policy to hand it to, the load fails, and its slot is free all the same.
+    Api::ApiLinks::RegisterErrorPolicy(nullptr);
+    api.Answer("orphan", FakeAssetApi::Script::Kind::Failure);
+    auto orphan = loader.LoadCardIcon("orphan");
+    EXPECT_TRUE(StepUntil(host, [&] { return orphan.IsCompleted(); }));
+    EXPECT_TRUE(orphan.IsFaulted());
+    EXPECT_EQ(loader.LoadingCount(), 0u);
 }
 
 TEST_F(AssetLoaderTest, AnEmptySuccessLeavesAnEntryThatLaterLoadsDoNotOverwrite) {
