@@ -14,7 +14,7 @@ void RegisterAll() {
     Overlay::RegisterOverlayLayouts();
     Dialog::RegisterDialogLayouts();
     Shop::RegisterShopLayouts();
-    Sound::RegisterSound();
+    Sound::RegisterSoundLayouts();
 }
 
 }  // namespace VRDA::UI::Layout

@@ -7,7 +7,7 @@
 
 namespace VRDA::UI::Layout::Sound {
 
-void RegisterSound() {
+void RegisterSoundLayouts() {
     Platform::Engine::Templates::Register(
         Shell::SOUND_MANAGER_TEMPLATE,
         [](Platform::Engine::GameObject& root) { Project::SoundManager::Build(root); });

@@ -4,6 +4,6 @@ namespace VRDA::UI::Layout::Sound {
 
 // Registers the sound manager's template ("SoundManager"): the mixer, the music, effect and voice
 // sources routed to its three groups, and the carriers of the channel sources.
-void RegisterSound();
+void RegisterSoundLayouts();
 
 }  // namespace VRDA::UI::Layout::Sound

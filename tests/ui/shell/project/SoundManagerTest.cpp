@@ -282,7 +282,7 @@ namespace {
 TEST(SoundManagerTemplateTest, TheTemplateWakesTheManagerWithItsChannelsAndMixer) {
     Platform::Engine::HeadlessHost host;
     host.BootEmptyScene();
-    Layout::Sound::RegisterSound();
+    Layout::Sound::RegisterSoundLayouts();
     auto* object = Platform::Engine::Templates::Instantiate(Layout::Shell::SOUND_MANAGER_TEMPLATE);
     auto* manager = object->GetComponent<SoundManager>();
     ASSERT_NE(manager, nullptr);
