@@ -8,11 +8,13 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
+#include "tests/support/ui/shell/ShellWorld.h"
 #include "tests/ui/shell/project/AssetTestKit.h"
 #include "ui/layout/shell/ShellLayouts.h"
 #include "ui/layout/sound/SoundLayouts.h"
 #include "ui/shell/component/sound/SePlayer.h"
 #include "ui/shell/project/AssetLoader.h"
+#include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::UI::Project::Testing {
 namespace {
@@ -261,18 +263,6 @@ TEST_F(SoundManagerTest, BuiltInLookupsAnswerOnlyTheirLists) {
     EXPECT_EQ(sound->GetVoiceAudioClip("voice_tit_00101"), nullptr);
 }
 
-TEST_F(SoundManagerTest, ASePlayerPlaysItsEffectOnTheRootsManager) {
-    auto& player = Platform::Engine::GameObject::Create("Button")->AddComponent<Component::Sound::SePlayer>();
-    player.SetSe(SE::ButtonTap_Positive);
-    player.Play();  // no manager located yet: nothing
-    EXPECT_FALSE(sound->GetReferences().seAudioSource->IsPlaying());
-
-    Component::Sound::SePlayer::SetSoundManagerLocator([this] { return sound; });
-    player.Play();
-    Component::Sound::SePlayer::SetSoundManagerLocator(nullptr);
-    EXPECT_TRUE(sound->GetReferences().seAudioSource->IsPlaying());
-}
-
 }  // namespace
 }  // namespace VRDA::UI::Project::Testing
 
@@ -297,6 +287,36 @@ TEST(SoundManagerTemplateTest, TheTemplateWakesTheManagerWithItsChannelsAndMixer
     EXPECT_NEAR(db, -20, 1e-3);
     EXPECT_EQ(manager->GetReferences().voiceAudioSource->OutputGroup(),
               manager->GetReferences().audioMixer->FindGroup("Voice"));
+}
+
+}  // namespace
+}  // namespace VRDA::UI::Project::Testing
+
+namespace VRDA::UI::Project::Testing {
+namespace {
+
+// The scene root of the real templates makes the sound manager, hands it the asset loader, and is
+// where an effect player plays.
+TEST(SePlayerTest, PlaysItsEffectOnTheSceneRootsSoundManager) {
+    BuiltInResources resources;
+    resources.Put("Sounds/SE/se_01_tap_positive.wav", Tone(0.5, 20));
+    resources.Pack();
+    VRDA::Testing::Shell::ShellWorld world;
+    auto* sound = world.Root().Sound();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_NE(sound->SeChannel(0), nullptr);
+
+    auto& button = Platform::Engine::GameObject::Create("Button")->AddComponent<Component::Sound::SePlayer>();
+    button.SetSe(SoundManager::SE::ButtonTap_Positive);
+    button.Play();
+    EXPECT_TRUE(sound->GetReferences().seAudioSource->IsPlaying());
+
+    // The root's loader is the one the manager fetches scene music through.
+    ASSERT_NE(world.Root().Asset(), nullptr);
+    world.Root().Asset()->SetEnabledLocalLoad(true);
+    auto change = world.Root().ChangeScene("SPL001");
+    world.Finish(change);
+    EXPECT_FALSE(world.Root().Asset()->IsEnabledLocalLoad());
 }
 
 }  // namespace

@@ -1,24 +1,12 @@
 #include "ui/shell/component/sound/SePlayer.h"
 
-#include <utility>
+#include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::UI::Component::Sound {
-namespace {
-
-std::function<Project::SoundManager*()>& Locator() {
-    static std::function<Project::SoundManager*()> locator;
-    return locator;
-}
-
-}  // namespace
-
-void SePlayer::SetSoundManagerLocator(std::function<Project::SoundManager*()> locator) {
-    Locator() = std::move(locator);
-}
 
 void SePlayer::Play() {
-    auto* sound = Locator() ? Locator()() : nullptr;
-    if (sound) {
+    auto* root = Project::SceneRoot::I();
+    if (auto* sound = root ? root->Sound() : nullptr) {
         sound->PlaySe(m_se);
     }
 }
