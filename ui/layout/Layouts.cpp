@@ -4,7 +4,6 @@
 #include "ui/layout/overlay/OverlayLayouts.h"
 #include "ui/layout/shell/ShellLayouts.h"
 #include "ui/layout/shop/ShopLayouts.h"
-#include "ui/layout/sound/SoundLayouts.h"
 
 namespace VRDA::UI::Layout {
 
@@ -14,7 +13,6 @@ void RegisterAll() {
     Overlay::RegisterOverlayLayouts();
     Dialog::RegisterDialogLayouts();
     Shop::RegisterShopLayouts();
-    Sound::RegisterSoundLayouts();
 }
 
 }  // namespace VRDA::UI::Layout

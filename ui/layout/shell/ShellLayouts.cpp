@@ -53,9 +53,9 @@ void RegisterPlainManager(const char* name, void (*builder)(GameObject&)) {
     }
 }
 
-// The sound manager lays out its own sources and mixer.
+// The sound manager lays out its own sources and mixer, on the template's root.
 void BuildSoundManager(GameObject& root) {
-    Project::SoundManager::Create(&root);
+    Project::SoundManager::Build(root);
 }
 
 }  // namespace

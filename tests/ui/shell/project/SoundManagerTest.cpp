@@ -11,7 +11,6 @@
 #include "tests/support/ui/shell/ShellWorld.h"
 #include "tests/ui/shell/project/AssetTestKit.h"
 #include "ui/layout/shell/ShellLayouts.h"
-#include "ui/layout/sound/SoundLayouts.h"
 #include "ui/shell/component/sound/SePlayer.h"
 #include "ui/shell/project/AssetLoader.h"
 #include "ui/shell/project/SceneRoot.h"
@@ -272,7 +271,7 @@ namespace {
 TEST(SoundManagerTemplateTest, TheTemplateWakesTheManagerWithItsChannelsAndMixer) {
     Platform::Engine::HeadlessHost host;
     host.BootEmptyScene();
-    Layout::Sound::RegisterSoundLayouts();
+    Layout::Shell::RegisterShell();
     auto* object = Platform::Engine::Templates::Instantiate(Layout::Shell::SOUND_MANAGER_TEMPLATE);
     auto* manager = object->GetComponent<SoundManager>();
     ASSERT_NE(manager, nullptr);
