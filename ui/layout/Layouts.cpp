@@ -2,6 +2,7 @@
 
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/overlay/OverlayLayouts.h"
+#include "ui/layout/services/ServiceLayouts.h"
 #include "ui/layout/shell/ShellLayouts.h"
 #include "ui/layout/shop/ShopLayouts.h"
 
@@ -13,6 +14,7 @@ void RegisterAll() {
     Overlay::RegisterOverlayLayouts();
     Dialog::RegisterDialogLayouts();
     Shop::RegisterShopLayouts();
+    Services::RegisterServiceLayouts();
 }
 
 }  // namespace VRDA::UI::Layout

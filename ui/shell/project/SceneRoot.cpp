@@ -27,11 +27,14 @@
 #include "ui/shell/project/AssetLoader.h"
 #include "ui/shell/project/DesktopNotificationsManager.h"
 #include "ui/shell/project/DialogManager.h"
+#include "ui/shell/project/DownloadManager.h"
 #include "ui/shell/project/ErrorHandling.h"
 #include "ui/shell/project/ItemUseManager.h"
 #include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/ShopManager.h"
 #include "ui/shell/project/SoundManager.h"
+#include "ui/shell/project/TutorialManager.h"
+#include "ui/shell/project/WebViewManager.h"
 #include "ui/shell/scene/common/SceneTransition.h"
 
 namespace VRDA::UI::Project {
@@ -159,6 +162,12 @@ void SceneRoot::Awake() {
     if (m_sound == nullptr) {
         m_sound = MakeManager<SoundManager>(Manager::Sound);
     }
+    if (m_tutorial == nullptr) {
+        m_tutorial = MakeManager<TutorialManager>(Manager::Tutorial);
+    }
+    if (m_download == nullptr) {
+        m_download = MakeManager<DownloadManager>(Manager::Download);
+    }
     if (m_shop == nullptr) {
         m_shop = MakeManager<ShopManager>(Manager::Shop);
     }
@@ -167,6 +176,12 @@ void SceneRoot::Awake() {
     }
     if (m_item == nullptr) {
         m_item = MakeManager<ItemUseManager>(Manager::Item);
+    }
+    if (m_webView == nullptr) {
+        m_webView = MakeManager<WebViewManager>(Manager::WebView);
+        if (m_webView != nullptr) {
+            m_webView->Init();
+        }
     }
     if (m_dialog == nullptr) {
         m_dialog = MakeManager<DialogManager>(Manager::Dialog);

@@ -34,11 +34,14 @@ class AppData;
 class AssetLoader;
 class DesktopNotificationsManager;
 class DialogManager;
+class DownloadManager;
 class ErrorHandling;
 class ItemUseManager;
 class PlayerManager;
 class ShopManager;
 class SoundManager;
+class TutorialManager;
+class WebViewManager;
 
 // The app's root object: made once by the start-up hook before the first scene, kept across every
 // scene change, owner of the managers the screens share and the one place where scenes change.
@@ -106,16 +109,20 @@ public:
     void SetDialog(DialogManager* dialog) noexcept { m_dialog = dialog; }
     void SetApp(AppData* app) noexcept { m_app = app; }
     void SetPlayer(PlayerManager* player) noexcept { m_player = player; }
+    void SetSound(SoundManager* sound) noexcept { m_sound = sound; }
 
     AppData* App() const noexcept { return m_app; }
     Api::GameApiManager* Api() const noexcept { return m_api.get(); }
     AssetLoader* Asset() const noexcept { return m_asset.get(); }
     SoundManager* Sound() const noexcept { return m_sound; }
     ShopManager* Shop() const noexcept { return m_shop; }
+    TutorialManager* Tutorial() const noexcept { return m_tutorial; }
+    DownloadManager* Download() const noexcept { return m_download; }
     PlayerManager* Player() const noexcept { return m_player; }
     ItemUseManager* Item() const noexcept { return m_item; }
     Common::OverlayCanvas* OverlayCanvas() const noexcept { return m_overlayCanvas; }
     DialogManager* Dialog() const noexcept { return m_dialog; }
+    WebViewManager* WebView() const noexcept { return m_webView; }
     const std::string& CurrentSceneName() const noexcept { return m_currentSceneName; }
     const std::string& PreSceneName() const noexcept { return m_preSceneName; }
     bool IsChangeScene() const noexcept { return m_isChangeScene; }
@@ -152,6 +159,9 @@ private:
     ShopManager* m_shop = nullptr;
     PlayerManager* m_player = nullptr;
     ItemUseManager* m_item = nullptr;
+    TutorialManager* m_tutorial = nullptr;
+    DownloadManager* m_download = nullptr;
+    WebViewManager* m_webView = nullptr;
     Common::OverlayCanvas* m_overlayCanvas = nullptr;
     DialogManager* m_dialog = nullptr;
     DesktopNotificationsManager* m_notificationsManager = nullptr;
