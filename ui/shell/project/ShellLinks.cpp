@@ -57,6 +57,11 @@ AssetLoader* ShellLinks::Asset() {
     return root ? root->Asset() : nullptr;
 }
 
+WebViewManager* ShellLinks::WebView() {
+    SceneRoot* root = SceneRoot::I();
+    return root ? root->WebView() : nullptr;
+}
+
 void ShellLinks::SetActiveLoadingAnime(bool active) {
     if (SceneRoot* root = SceneRoot::I()) {
         root->SetActiveLoadingAnime(active);

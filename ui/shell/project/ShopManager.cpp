@@ -19,6 +19,7 @@
 #include "ui/shell/project/DialogManager.h"
 #include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/ShellLinks.h"
+#include "ui/shell/project/WebViewManager.h"
 #include "ui/shell/scene/shop/ui/ICardCapacityDialog.h"
 #include "ui/shell/scene/shop/ui/IDiffConfirmationDialog.h"
 
@@ -128,6 +129,19 @@ void ShopManager::FillDefaultLinks(Links& links) {
                 return asset->LoadShopCrystalIcon(std::move(id));
             }
             return Platform::Tasks::FromResult(std::shared_ptr<Platform::Assets::Sprite>());
+        };
+    }
+    // The two legal notices open as web pages; without a web-view manager the buttons do nothing.
+    if (!links.shopDialog.openPaymentServicesAct) {
+        links.shopDialog.openPaymentServicesAct = [] {
+            WebViewManager* web = ShellLinks::WebView();
+            return web ? web->OpenPaymentServicesAct() : Platform::Tasks::CompletedTask();
+        };
+    }
+    if (!links.shopDialog.openSpecifiedCommercialTransactionsLaw) {
+        links.shopDialog.openSpecifiedCommercialTransactionsLaw = [] {
+            WebViewManager* web = ShellLinks::WebView();
+            return web ? web->OpenSpecifiedCommercialTransactionsLaw() : Platform::Tasks::CompletedTask();
         };
     }
     if (!links.freeCrystal) {
