@@ -72,7 +72,8 @@ Reply Check(Call& call) {
     if (const auto owner = call.store.LinkedPlayer(request.AccountLinkType,
                                                    Digest(call, request.AccountLinkType, request.Token))) {
         const auto player = call.store.Find(*owner);
-        reply.Others.emplace();
+        // Built whole and moved in: clang 14 cannot default-construct a nested record in place.
+        reply.Others = Protocol::UserAccountLinkCheckGetResponse::OthersGetResponse{};
         reply.Others->UserName = player->name;
         reply.Others->TotalExp = static_cast<std::int32_t>(player->exp);
     }
@@ -88,7 +89,7 @@ Reply TakeOver(Call& call) {
         return Reply::Json(reply);
     }
     Player player = *call.store.Find(*owner);
-    reply.Account.emplace();
+    reply.Account = Protocol::UserAccountLinkTakeOverPostResponse::AccountPostResponse{};
     reply.Account->UserName = player.name;
     reply.Account->TotalExp = static_cast<std::int32_t>(player.exp);
     reply.Account->Crystal.Free = player.freeCrystal;
