@@ -80,7 +80,7 @@ struct SampleOf<Data::Story::ChoiceData> {
 };
 template <>
 struct SampleOf<Data::Fight::FightResult> {
-    static constexpr bool known = true;
+    [[maybe_unused]] static constexpr bool known = true;
     static Data::Fight::FightResult Make(std::size_t) { return Data::Fight::FightResult(true, {0, 2}); }
 };
 template <class K, class V>
