@@ -145,7 +145,8 @@ Platform::Task<std::optional<DownloadInfo>> DownloadManager::Confirm(Kind kind, 
         return Platform::Tasks::CompletedTask();
     });
     dialog->Open();
-    co_await Platform::Engine::WaitUntil([choice] { return choice->finished; });
+    Platform::Engine::FrameWait answered = Platform::Engine::WaitUntil([choice] { return choice->finished; });
+    co_await answered;
     co_return DownloadInfo(choice->yes, size, answer->fileCount);
 }
 
@@ -198,7 +199,8 @@ Platform::Task<std::optional<DownloadManager::PlayVoiceInfo>> DownloadManager::C
     dialog->RegisterClickCenterButtonCallback(press(false, true));
     dialog->RegisterClickRightButtonCallback(press(true, true));
     dialog->Open();
-    co_await Platform::Engine::WaitUntil([finished] { return *finished; });
+    Platform::Engine::FrameWait answered = Platform::Engine::WaitUntil([finished] { return *finished; });
+    co_await answered;
     co_return *result;
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/assets/Sprite.h"
@@ -169,7 +170,7 @@ TEST_F(TutorialManagerTest, EachGetterAsksForItsOwnTypeAndHandsTheAnswerBackUnch
         // A second visit: the facade has recorded the type and says so.
         const auto data = std::make_shared<const Data>(false, std::vector<std::string>{"t"}, Data::PageMap{});
         operation.Answer(TutorialManager::HowToPlayResponse::Success(data));
-        const auto answer = (manager.*g.getter)();
+        const auto answer = std::invoke(g.getter, manager);
         ASSERT_TRUE(answer.IsCompleted());
         EXPECT_EQ(std::get<0>(operation.LastCall()), g.type);
         EXPECT_EQ(answer.Result().Data(), data);
