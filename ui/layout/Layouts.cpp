@@ -1,6 +1,7 @@
 #include "ui/layout/Layouts.h"
 
 #include "ui/layout/dialog/DialogLayouts.h"
+#include "ui/layout/download/DownloadLayouts.h"
 #include "ui/layout/overlay/OverlayLayouts.h"
 #include "ui/layout/services/ServiceLayouts.h"
 #include "ui/layout/shell/ShellLayouts.h"
@@ -15,6 +16,7 @@ void RegisterAll() {
     Dialog::RegisterDialogLayouts();
     Shop::RegisterShopLayouts();
     Services::RegisterServiceLayouts();
+    Download::RegisterDownloadLayouts();
 }
 
 }  // namespace VRDA::UI::Layout

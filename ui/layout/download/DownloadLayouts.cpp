@@ -1,0 +1,110 @@
+#include "ui/layout/download/DownloadLayouts.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Templates.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "ui/common/component/scroll/InfiniteScroll.h"
+#include "ui/layout/LayoutKit.h"
+#include "ui/scene/download/dow001/SceneManager.h"
+#include "ui/scene/download/dow001/ui/DownloadMainPanel.h"
+#include "ui/scene/download/dow001/ui/FighterProfilePage.h"
+
+namespace VRDA::UI::Layout::Download {
+
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::Vector2;
+using Platform::UI::Color;
+using Scene::Download::DOW001::SceneManager;
+using Scene::Download::DOW001::UI::DownloadMainPanel;
+using Scene::Download::DOW001::UI::FighterProfilePage;
+
+constexpr Vector2 PAGE{960, 760};
+constexpr Vector2 ARROW{100, 160};
+const Color BACKGROUND{0.93f, 0.86f, 0.9f, 1};
+const Color PAGE_BACKGROUND{1, 1, 1, 0.85f};
+const Color PHOTO{0.75f, 0.7f, 0.8f, 1};
+
+Platform::UI::Text& AddLine(GameObject& page, const char* name, float y, int fontSize = 32) {
+    return AddText(page, name, Place::At({520, 60}, {200, y}), {},
+                   {.fontSize = fontSize, .alignment = Platform::UI::TextAnchor::MiddleLeft});
+}
+
+void BuildFighterProfile(GameObject& root) {
+    MakeRect(root, Place::At(PAGE));
+    AddImage(root, "Bg", Place::Fill(), PAGE_BACKGROUND).SetRaycastTarget(false);
+    Platform::UI::Image& photo = AddImage(root, "Character", Place::At({380, 600}, {-260, 0}), PHOTO);
+    photo.SetRaycastTarget(false);
+    root.AddComponent<FighterProfilePage>(FighterProfilePage::Parts{
+        .character = &photo,
+        .characterName = &AddLine(root, "CharacterName", 300, 48),
+        .cvName = &AddLine(root, "CvName", 230),
+        .birthplaceText = &AddLine(root, "Birthplace", 140),
+        .heightText = &AddLine(root, "Height", 70),
+        .bodyWeightText = &AddLine(root, "BodyWeight", 0),
+        .fightingStyleText = &AddLine(root, "FightingStyle", -70),
+        .etcText = &AddText(root, "Etc", Place::At({520, 220}, {200, -220}), {},
+                            {.fontSize = 28, .alignment = Platform::UI::TextAnchor::UpperLeft}),
+    });
+}
+
+DownloadMainPanel& BuildMainPanel(GameObject& parent) {
+    GameObject& panelObject = AddPanel(parent, "DownloadMainPanel");
+    GameObject& left = AddPanel(panelObject, "Left");
+    GameObject& center = AddPanel(panelObject, "Center");
+    GameObject& right = AddPanel(panelObject, "Right");
+    auto& group = panelObject.AddComponent<Platform::UI::CanvasGroup>();
+
+    // The pager: a view one page wide that clips the looping content.
+    GameObject& view = AddPanel(left, "Pager", Place::At(PAGE, {-420, 0}));
+    view.AddComponent<Platform::UI::Image>().SetColor(Color::Clear());
+    view.AddComponent<Platform::UI::Mask>();
+    GameObject& content = AddPanel(view, "Content", Place::At(PAGE));
+    auto& pager = view.AddComponent<Component::Scroll::InfiniteScroll>();
+    pager.SetContent(content.GetRectTransform());
+    pager.SetViewport(view.GetRectTransform());
+    pager.SetHorizontal(true);
+    pager.SetVertical(false);
+    pager.SetInertia(false);
+
+    auto& panel = panelObject.AddComponent<DownloadMainPanel>();
+    const ButtonParts leftArrow = AddButton(left, "LeftArrow", Place::At(ARROW, {-850, 0}), "<");
+    const ButtonParts rightArrow = AddButton(left, "RightArrow", Place::At(ARROW, {10, 0}), ">");
+    leftArrow.button->OnClick().AddListener([&panel] { panel.OnClickLeftArrow(); });
+    rightArrow.button->OnClick().AddListener([&panel] { panel.OnClickRightArrow(); });
+    // The right side stays for the messenger, which shows there during the download.
+    panel.SetPanelParts({.leftRootObject = &left,
+                         .centerRootObject = &center,
+                         .rightRootObject = &right,
+                         .canvasGroup = &group});
+    panel.SetProfileParts({.fighterProfileObject = DOWNLOAD_FIGHTER_PROFILE, .infiniteScroll = &pager});
+    return panel;
+}
+
+void BuildDownloadScene(GameObject& root) {
+    MakeRect(root);
+    root.AddComponent<Platform::UI::Canvas>();
+    AddImage(root, "Bg", Place::Fill(), BACKGROUND).SetRaycastTarget(false);
+    DownloadMainPanel& panel = BuildMainPanel(root);
+    // The messenger's place, empty until it has a panel of its own.
+    AddPanel(root, "SnsPanel", Place::At({800, 1000}, {540, 0}));
+    root.AddComponent<SceneManager>().SetSceneParts({.downloadMainPanel = &panel});
+}
+
+}  // namespace
+
+void RegisterDownloadLayouts() {
+    Platform::Engine::Templates::Register(DOWNLOAD_SCENE, BuildDownloadScene);
+    Platform::Engine::Templates::Register(DOWNLOAD_FIGHTER_PROFILE, BuildFighterProfile);
+    Platform::Engine::SceneManager::RegisterScene(
+        DOWNLOAD_SCENE, [] { Platform::Engine::Templates::Instantiate(DOWNLOAD_SCENE); });
+}
+
+}  // namespace VRDA::UI::Layout::Download
