@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/project/SoundManager.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::UI::Scene::Download::DOW001 {
 namespace {
@@ -45,6 +47,7 @@ using Infrastructure::Response::Response;
 using Infrastructure::Response::ResponseSimple;
 using Platform::Engine::GameObject;
 using Scene::Common::Dialog::DoubleButtonDialog;
+using Scene::Common::Dialog::SingleButtonDialog;
 using BonusList = Infrastructure::Data::List<LoginBonusData>;
 using BonusAnswer = Response<BonusList>;
 using SizeAnswer = Response<Infrastructure::Data::Shared<DownloadData>>;
@@ -87,7 +90,7 @@ protected:
         if (info)
             DownloadCache().SaveDownloadInfo(std::move(info));
         entry = Root().ChangeScene("DOW001");
-        Host().RunUntil([this] { return Screen() != nullptr; }, 60);
+        Host().RunUntil([] { return Screen() != nullptr; }, 60);
     }
     static SceneManager* Screen() { return GameObject::FindObjectOfType<SceneManager>(); }
 
@@ -123,7 +126,7 @@ protected:
     VRDA::Testing::Shell::ShellWorld world;
     Tests::Support::UI::FakeFacades& facades = world.Facades();
     // Registered after the root's own policy, so the screen and the managers meet this one.
-    Tests::Support::UI::FakeApiLinks links;
+    std::optional<Tests::Support::UI::FakeApiLinks> links{std::in_place};
     Platform::Task<bool> entry;
 
 private:
@@ -173,10 +176,10 @@ TEST_F(DownloadSceneTest, TheDownloadCacheIsEmptyAfterAFailedDownloadAlsoWhenThe
     Enter(Agreed());
     Host().RunUntil([this] { return facades.Download().OnDownloadGameAsset.CallCount() == 1; });
     // As the real policy does for a fatal failure: it moves to the title before it answers.
-    auto policy = links.Policy().OnProcError.Hold();
-    const std::size_t before = links.Policy().OnProcError.CallCount();
+    auto policy = links->Policy().OnProcError.Hold();
+    const std::size_t before = links->Policy().OnProcError.CallCount();
     download.Release(Failed());
-    Host().RunUntil([&] { return links.Policy().OnProcError.CallCount() == before + 1; });
+    Host().RunUntil([&] { return links->Policy().OnProcError.CallCount() == before + 1; });
     Platform::Task<bool> away = Root().ChangeScene("TIT001");
     RunUntilScene("TIT001");
     policy.Release(false);
@@ -295,6 +298,27 @@ TEST_F(DownloadSceneTest, WithoutAnAgreedDownloadTheScreenAsksAndTryingAgainAsks
     Answer(RetryDialog(), true);
     RunUntilScene("MYP001");
     EXPECT_THAT(Calls(), ElementsAre("CheckGameAssetDownload", "Login", "GetLoginBonus"));
+}
+
+// Over the root's own error policy: its dialog comes first, then the screen's question.
+TEST_F(DownloadSceneTest, WithTheRealPolicyTheErrorDialogComesFirstThenTheQuestion) {
+    links.reset();
+    facades.User().OnLogin.Answer(Failed());
+    Enter(Agreed());
+    Host().RunUntil([this] {
+        return Root().OverlayCanvas()->ErrorDialogRoot()->GetComponentInChildren<SingleButtonDialog>() !=
+               nullptr;
+    });
+    Host().Step(30);
+    auto& error = *Root().OverlayCanvas()->ErrorDialogRoot()->GetComponentInChildren<SingleButtonDialog>();
+    EXPECT_EQ(Screen()->RetryDialog(), nullptr) << "not while the error is shown";
+    Host().Tap(*error.GetGameObject().Find("Window/Button"));
+    DoubleButtonDialog& dialog = RetryDialog();
+    EXPECT_EQ(dialog.DialogParts().message->GetText(), "ログインに失敗しました。");
+    EXPECT_FALSE(Root().OverlayCanvas()->TouchMask()->MaskObject()->ActiveSelf());
+    Answer(dialog, true);
+    RunUntilScene("MYP001");
+    EXPECT_EQ(facades.User().OnLogin.CallCount(), 2u);
 }
 
 std::shared_ptr<const ProfileData> Profile(int n) {
