@@ -6,6 +6,7 @@
 #include "ui/layout/services/ServiceLayouts.h"
 #include "ui/layout/shell/ShellLayouts.h"
 #include "ui/layout/shop/ShopLayouts.h"
+#include "ui/layout/title/TitleLayouts.h"
 
 namespace VRDA::UI::Layout {
 
@@ -17,6 +18,7 @@ void RegisterAll() {
     Shop::RegisterShopLayouts();
     Services::RegisterServiceLayouts();
     Download::RegisterDownloadLayouts();
+    Title::RegisterTitleLayouts();
 }
 
 }  // namespace VRDA::UI::Layout

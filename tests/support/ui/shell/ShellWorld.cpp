@@ -1,6 +1,7 @@
 #include "tests/support/ui/shell/ShellWorld.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/engine/FrameLoop.h"
 #include "ui/layout/Layouts.h"
 
 namespace VRDA::Testing::Shell {
@@ -11,7 +12,8 @@ ShellWorld::ShellWorld(std::string firstScene, const Setup& setup) {
     if (setup) {
         setup(*this);
     }
-    if (!Platform::Engine::SceneManager::IsRegistered(firstScene)) {
+    // The world boots into a scene of the test's own, so no screen runs before the test asks for it.
+    if (!m_loads.contains(firstScene)) {
         AddScene(firstScene);
     }
     m_host.Loop().AddStartupHook(&UI::Project::SceneRoot::Init);
@@ -23,6 +25,9 @@ ShellWorld::~ShellWorld() {
 }
 
 void ShellWorld::AddScene(const std::string& name, SceneBuilder builder) {
+    // The test's scene takes the place of the screen or stand-in the layouts registered.
+    m_host.Loop().Scenes().builders.erase(name);
+    m_loads.emplace(name, 0);
     Platform::Engine::SceneManager::RegisterScene(name, [this, name, builder = std::move(builder)] {
         ++m_loads[name];
         if (builder) {

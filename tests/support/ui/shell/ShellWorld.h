@@ -15,7 +15,8 @@ namespace VRDA::Testing::Shell {
 
 // A headless engine booted into a first scene with the scene root made by its start-up hook from
 // the real templates, every facade a scriptable fake. Scenes are registered by code before the
-// boot; each records its loads.
+// boot; each records its loads. The first scene is always the test's own (blank unless the setup
+// added it).
 class ShellWorld {
 public:
     using SceneBuilder = Platform::Engine::SceneBuilder;
@@ -28,7 +29,8 @@ public:
     ShellWorld(const ShellWorld&) = delete;
     ShellWorld& operator=(const ShellWorld&) = delete;
 
-    // A scene that builds what builder makes (nothing when empty) and counts its loads.
+    // A scene that builds what builder makes (nothing when empty) and counts its loads; it replaces
+    // any scene the layouts registered under that name. The other codes keep the layouts' scenes.
     void AddScene(const std::string& name, SceneBuilder builder = {});
     int LoadCount(const std::string& name) const;
 

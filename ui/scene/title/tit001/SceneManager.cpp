@@ -1,0 +1,523 @@
+#include "ui/scene/title/tit001/SceneManager.h"
+
+#include <memory>
+#include <utility>
+
+#include "domain/algorithm/ramdom/RandomSource.h"
+#include "infrastructure/api/ISystemApi.h"
+#include "infrastructure/api/ITitleApi.h"
+#include "infrastructure/api/IUserApi.h"
+#include "infrastructure/data/title/TitleResourceData.h"
+#include "platform/assets/PackageCache.h"
+#include "platform/core/Exceptions.h"
+#include "platform/engine/FrameWaits.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "ui/api/GameApiManager.h"
+#include "ui/scene/title/tit001/ui/AgreementDialog.h"
+#include "ui/scene/title/tit001/ui/NameInputDialog.h"
+#include "ui/scene/title/tit001/ui/TitleMainPanel.h"
+#include "ui/scene/title/tit001/ui/TitleMenuDialog.h"
+#include "ui/shell/cache/DownloadCache.h"
+#include "ui/shell/cache/LoginBonusCache.h"
+#include "ui/shell/cache/StoryCache.h"
+#include "ui/shell/common/LoadingAnimation.h"
+#include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/defines/TitleConstant.h"
+#include "ui/shell/project/AppData.h"
+#include "ui/shell/project/AssetLoader.h"
+#include "ui/shell/project/DialogManager.h"
+#include "ui/shell/project/DownloadManager.h"
+#include "ui/shell/project/PlayerManager.h"
+#include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/project/SoundManager.h"
+#include "ui/shell/project/TutorialManager.h"
+
+namespace VRDA::UI::Scene::Title::TIT001 {
+
+namespace {
+
+using Defines::SceneConstant;
+using Defines::TitleConstant;
+using Infrastructure::Response::Response;
+using Infrastructure::Response::ResponseSimple;
+using Platform::Task;
+using Platform::Engine::WeakRef;
+using Project::SceneRoot;
+using Scene::Common::Dialog::DoubleButtonDialog;
+using Scene::Common::Dialog::SingleButtonDialog;
+
+// The first main-story episode, which a new player and a pending tutorial go to.
+constexpr std::int32_t FIRST_PART_ID = 1;
+constexpr std::int32_t FIRST_CHAPTER_ID = 0;
+constexpr std::int32_t FIRST_STORY_ID = 1;
+constexpr const char* FIRST_STORY_RESOURCE_ID = "novel_sto_main_1_00_0001";
+
+constexpr const char* CACHE_CLEAR_TITLE = "キャッシュクリア";
+constexpr const char* CACHE_CLEAR_MESSAGE =
+    "キャッシュデータを削除すると\n動作が軽くなることがあります。\n\nプレイ中のセーブデータは削除されません。"
+    "\n\n"
+    "削除後は再度データのダウンロードが発生します。\n通信状況に応じて時間がかかる場合があります。\n\n"
+    "キャッシュデータを削除しますか？";
+constexpr const char* CACHE_CLEAR_DONE_MESSAGE = "キャッシュデータの削除が\n完了しました。";
+constexpr const char* FULL_WIDTH_OK = "ＯＫ";
+
+SceneRoot& Root() {
+    SceneRoot* root = SceneRoot::I();
+    if (root == nullptr) {
+        throw Platform::NullReferenceException("the title has no scene root");
+    }
+    return *root;
+}
+
+Api::GameApiManager& ApiManager() {
+    Api::GameApiManager* api = Root().Api();
+    if (api == nullptr) {
+        throw Platform::NullReferenceException("the scene root has no API manager");
+    }
+    return *api;
+}
+
+Project::SoundManager* Sound() {
+    SceneRoot* root = SceneRoot::I();
+    return root != nullptr ? root->Sound() : nullptr;
+}
+
+// Loading animation and touch mask together: a busy title shows the one and blocks the other.
+// Only the scene root is touched, which outlives the title.
+void SetBusy(bool busy) {
+    if (SceneRoot* root = SceneRoot::I()) {
+        root->SetActiveLoadingAnime(busy);
+        root->SetEnableTouch(!busy);
+    }
+}
+
+void SetLoadingAlpha(bool visible) {
+    SceneRoot* root = SceneRoot::I();
+    if (root != nullptr && root->OverlayCanvas() != nullptr &&
+        root->OverlayCanvas()->LoadingAnimation() != nullptr) {
+        root->OverlayCanvas()->LoadingAnimation()->SetAlpha(visible);
+    }
+}
+
+void SaveFirstStory() {
+    Root().App()->StoryCache().SaveMainStory(FIRST_PART_ID, FIRST_CHAPTER_ID, FIRST_STORY_ID, false,
+                                             FIRST_STORY_RESOURCE_ID, false);
+}
+
+Task<void> CloseDialog(WeakRef<Scene::Common::Dialog::DoubleButtonDialog> dialog) {
+    if (auto* open = dialog.Get()) {
+        open->Close();
+    }
+    return Platform::Tasks::CompletedTask();
+}
+
+}  // namespace
+
+Task<bool> SceneManager::OnOpen() {
+    const WeakRef<SceneManager> self(this);
+    if (Project::SoundManager* sound = Sound()) {
+        sound->StopBgm();
+    }
+    Task<Response<std::string>> versioning = ApiManager().SystemApi().GetVersion();
+    const Response<std::string> version = co_await versioning;
+    if (self.IsDestroyed() || !version.IsSuccess()) {
+        co_return false;
+    }
+    Task<Response<std::string>> identifying = ApiManager().UserApi().GetPlayerID();
+    const Response<std::string> playerId = co_await identifying;
+    if (self.IsDestroyed() || !playerId.IsSuccess()) {
+        co_return false;
+    }
+    if (m_parts.mainPanel) {
+        m_parts.mainPanel->Init(version.Data(), playerId.Data());
+    }
+    RegisterMenuHandlers();
+    co_return true;
+}
+
+Task<void> SceneManager::OnStart() {
+    const WeakRef<SceneManager> self(this);
+    Task<void> loading = LoadResource();
+    co_await loading;
+    if (self.IsDestroyed()) {
+        co_return;
+    }
+    SceneRoot& root = Root();
+    root.SetActiveLoadingAnime(false);
+    root.SetEnableTouch(true);
+    Task<void> opening = root.OpenTransition();
+    co_await opening;
+    if (self.IsDestroyed() || !m_parts.mainPanel) {
+        co_return;
+    }
+    Task<void> showing = m_parts.mainPanel->Show();
+    co_await showing;
+    if (self.IsDestroyed()) {
+        co_return;
+    }
+    m_parts.mainPanel->StartTapAnimation();
+}
+
+Task<void> SceneManager::OnClose() {
+    Task<void> closing = Root().CloseTransition();
+    co_await closing;
+    Root().SetActiveLoadingAnime(true);
+}
+
+Task<void> SceneManager::LoadResource() {
+    const WeakRef<SceneManager> self(this);
+    Task<Response<std::shared_ptr<const Infrastructure::Data::Title::TitleResourceData>>> listing =
+        ApiManager().TitleApi().GetTitleResourceList();
+    const auto resources = co_await listing;
+    if (self.IsDestroyed()) {
+        co_return;
+    }
+    // The facade answers fixed values and never fails; without data the built-in ones stand in.
+    std::string bgId(TitleConstant::DEFAULT_BG_NAME);
+    std::string bgmId(TitleConstant::DEFAULT_BGM_NAME);
+    m_titleVoices.assign(TitleConstant::DEFAULT_TITLE_CALL_VOICE_NAMES.begin(),
+                         TitleConstant::DEFAULT_TITLE_CALL_VOICE_NAMES.end());
+    if (const auto& data = resources.Data()) {
+        bgId = data->TitleBgResourceId();
+        bgmId = data->BgmResourceId();
+        m_titleVoices = data->TitleCallVoiceResourceIdList();
+    }
+    Project::AssetLoader* asset = Root().Asset();
+    if (asset == nullptr) {
+        throw Platform::NullReferenceException("the scene root has no asset loader");
+    }
+    // Every call is in the cache before the first tap, so a tap plays its voice at once.
+    std::vector<Task<std::shared_ptr<Project::AudioClip>>> voices;
+    voices.reserve(m_titleVoices.size());
+    for (const std::string& id : m_titleVoices) {
+        voices.push_back(asset->LoadTitleCallVoice(id));
+    }
+    Task<std::shared_ptr<Project::Sprite>> bg = asset->LoadTitleBg(bgId);
+    Task<std::shared_ptr<Project::AudioClip>> bgm = asset->LoadTitleBgm(bgmId);
+    Task<void> both = Platform::Tasks::WhenAll(bg, bgm);
+    co_await both;
+    Task<std::vector<std::shared_ptr<Project::AudioClip>>> allVoices =
+        Platform::Tasks::WhenAll(std::move(voices));
+    co_await allVoices;
+    if (self.IsDestroyed()) {
+        co_return;
+    }
+    if (m_parts.bgImage) {
+        m_parts.bgImage->SetSprite(bg.Result());
+    }
+    if (Project::SoundManager* sound = Sound()) {
+        sound->PlayBgm(bgm.Result(), true);
+    }
+}
+
+Platform::Engine::Routine SceneManager::TitleCall() {
+    isTitleCallEnd = false;
+    const auto count = static_cast<std::int32_t>(m_titleVoices.size());
+    const std::int32_t index = Domain::Algorithm::Ramdom::RandomSource::Instance().Next(0, count);
+    Project::SoundManager* sound = Sound();
+    if (sound != nullptr) {
+        std::shared_ptr<Project::AudioClip> clip;
+        if (index >= 0 && index < count) {
+            clip = Root().Asset()->GetAudioClipFromCache(m_titleVoices[static_cast<std::size_t>(index)]);
+        }
+        if (clip) {
+            sound->PlayVoice(clip, false);
+        } else {
+            // A missing call still ends the one before it, as a played one would.
+            sound->StopVoice();
+        }
+    }
+    SetLoadingAlpha(false);
+    co_yield Platform::Engine::Wait::While([] {
+        const Project::SoundManager* playing = Sound();
+        return playing != nullptr && playing->IsPlayingVoice();
+    });
+    if (Project::SoundManager* after = Sound()) {
+        after->SetBgmVolumeScale(1);
+    }
+    SetLoadingAlpha(true);
+    isTitleCallEnd = true;
+}
+
+Task<void> SceneManager::TouchScreen() {
+    Root().SetEnableTouch(false);
+    if (Project::SoundManager* sound = Sound()) {
+        sound->SetBgmVolumeScale(TitleConstant::TITLE_CALL_BGM_SCALE);
+    }
+    // Every tap plays a new call: the one still playing is cut off.
+    if (m_titleCall.IsRunning()) {
+        m_titleCall.Stop();
+    }
+    m_titleCall = StartCoroutine(TitleCall());
+    Task<void> deciding = CheckMakeUser();
+    co_await deciding;
+}
+
+Task<void> SceneManager::CheckMakeUser() {
+    const WeakRef<SceneManager> self(this);
+    SetBusy(true);
+    Task<Response<bool>> asking = ApiManager().UserApi().ExistsUser();
+    const Response<bool> exists = co_await asking;
+    if (self.IsDestroyed()) {
+        co_return;
+    }
+    if (!exists.IsSuccess()) {
+        SetBusy(false);
+        co_return;
+    }
+    if (exists.Data()) {
+        Task<bool> loggingIn = CheckUserLogin();
+        const bool wentOn = co_await loggingIn;
+        if (!wentOn) {
+            SetBusy(false);
+        }
+        co_return;
+    }
+    Root().SetActiveLoadingAnime(false);
+    Task<void> waiting = WaitTitleCallEnd();
+    co_await waiting;
+    if (self.IsDestroyed()) {
+        co_return;
+    }
+    Root().SetEnableTouch(true);
+    if (m_parts.nameInputDialog) {
+        m_parts.nameInputDialog->RegisterEntrySuccessCallBack(
+            [this](bool isSuccess) { return OnEntryResult(isSuccess); });
+    }
+    if (m_parts.agreementDialog) {
+        m_parts.agreementDialog->RegisterClickRightButtonCallback([this] { return OpenNameInput(); });
+        m_parts.agreementDialog->Open();
+    }
+}
+
+Task<void> SceneManager::OpenNameInput() {
+    m_parts.agreementDialog->Close();
+    if (m_parts.nameInputDialog) {
+        m_parts.nameInputDialog->Initialize();
+        m_parts.nameInputDialog->Open();
+    }
+    return Platform::Tasks::CompletedTask();
+}
+
+Task<void> SceneManager::OnEntryResult(bool isSuccess) {
+    // A failure keeps the dialog open with its texts; the error has been shown already.
+    if (!isSuccess) {
+        co_return;
+    }
+    if (m_parts.nameInputDialog) {
+        m_parts.nameInputDialog->Close();
+    }
+    Root().SetActiveLoadingAnime(true);
+    SaveFirstStory();
+    Task<void> changing = ChangeScene(SceneConstant::Type::Novel);
+    co_await changing;
+}
+
+Task<bool> SceneManager::CheckUserLogin() {
+    const WeakRef<SceneManager> self(this);
+    SetBusy(true);
+    Task<ResponseSimple> loggingIn = ApiManager().UserApi().Login();
+    const ResponseSimple login = co_await loggingIn;
+    if (!login.IsSuccess()) {
+        SetBusy(false);
+        co_return false;
+    }
+    // Gone meanwhile: whatever replaced the title looks after the overlay.
+    if (self.IsDestroyed()) {
+        co_return true;
+    }
+    if (Project::PlayerManager* player = Root().Player()) {
+        player->Login();
+    }
+    Task<bool> tutorial = CheckTutorial();
+    if (!co_await tutorial) {
+        co_return false;
+    }
+    if (self.IsDestroyed()) {
+        co_return true;
+    }
+    Task<bool> download = CheckDownload();
+    if (!co_await download) {
+        co_return false;
+    }
+    if (self.IsDestroyed()) {
+        co_return true;
+    }
+    Task<Response<Infrastructure::Data::List<Infrastructure::Data::User::LoginBonusData>>> fetching =
+        ApiManager().UserApi().GetLoginBonus();
+    const auto bonuses = co_await fetching;
+    if (!bonuses.IsSuccess()) {
+        co_return false;
+    }
+    if (self.IsDestroyed()) {
+        co_return true;
+    }
+    const bool hasBonus = !bonuses.Data().empty();
+    if (hasBonus) {
+        Root().App()->LoginBonusCache().SaveLoginBonus(bonuses.Data());
+    }
+    Task<void> waiting = WaitTitleCallEnd();
+    co_await waiting;
+    if (self.IsDestroyed()) {
+        co_return true;
+    }
+    Task<void> changing =
+        ChangeScene(hasBonus ? SceneConstant::Type::LoginBonus : SceneConstant::Type::MyPage);
+    co_await changing;
+    co_return true;
+}
+
+Task<bool> SceneManager::CheckTutorial() {
+    const WeakRef<SceneManager> self(this);
+    Project::TutorialManager* tutorial = Root().Tutorial();
+    if (tutorial == nullptr) {
+        throw Platform::NullReferenceException("the scene root has no tutorial manager");
+    }
+    Task<Response<bool>> asking = tutorial->IsTutorial();
+    const Response<bool> pending = co_await asking;
+    if (!pending.IsSuccess()) {
+        SetBusy(false);
+        co_return false;
+    }
+    if (!pending.Data()) {
+        co_return true;
+    }
+    if (self.IsDestroyed()) {
+        co_return false;
+    }
+    SaveFirstStory();
+    Task<void> waiting = WaitTitleCallEnd();
+    co_await waiting;
+    if (self.IsDestroyed()) {
+        co_return false;
+    }
+    Task<void> changing = ChangeScene(SceneConstant::Type::Novel);
+    co_await changing;
+    co_return false;
+}
+
+Task<bool> SceneManager::CheckDownload() {
+    const WeakRef<SceneManager> self(this);
+    Project::DownloadManager* download = Root().Download();
+    if (download == nullptr) {
+        throw Platform::NullReferenceException("the scene root has no download manager");
+    }
+    Task<std::optional<Project::DownloadInfo>> confirming = download->ConfirmDownloadGameAsset();
+    const std::optional<Project::DownloadInfo> info = co_await confirming;
+    if (!info) {
+        SetBusy(false);
+        co_return false;
+    }
+    if (info->IsDownload()) {
+        Root().App()->DownloadCache().SaveDownloadInfo(std::make_shared<const Project::DownloadInfo>(*info));
+        Task<void> waiting = WaitTitleCallEnd();
+        co_await waiting;
+        if (self.IsDestroyed()) {
+            co_return false;
+        }
+        Task<void> changing = ChangeScene(SceneConstant::Type::Download);
+        co_await changing;
+        co_return false;
+    }
+    if (info->FileCount() == 0) {
+        co_return true;
+    }
+    // Declined: the next tap runs the whole decision again, the login included.
+    SetBusy(false);
+    co_return false;
+}
+
+Task<void> SceneManager::WaitTitleCallEnd() {
+    const WeakRef<SceneManager> self(this);
+    co_await Platform::Engine::WaitUntil([self] { return self.IsDestroyed() || self->isTitleCallEnd; });
+}
+
+void SceneManager::RegisterMenuHandlers() {
+    if (m_parts.mainPanel) {
+        m_parts.mainPanel->RegisterClickMenuButtonCallback([this] {
+            if (m_parts.titleMenuDialog) {
+                m_parts.titleMenuDialog->Open();
+            }
+            return Platform::Tasks::CompletedTask();
+        });
+    }
+    UI::TitleMenuDialog* menu = m_parts.titleMenuDialog;
+    if (!menu) {
+        return;
+    }
+    // Support and data linking open dialogs this client does not have yet: their entries stay off.
+    for (Platform::UI::Button* later :
+         {menu->GetEntryParts().supportButton, menu->GetEntryParts().accountButton}) {
+        if (later) {
+            later->SetInteractable(false);
+        }
+    }
+    menu->RegisterClickCacheClearButtonCallback([this] {
+        OpenCacheClear();
+        return Platform::Tasks::CompletedTask();
+    });
+}
+
+void SceneManager::OpenCacheClear() {
+    Project::DialogManager* dialogs = Root().Dialog();
+    if (dialogs == nullptr) {
+        return;
+    }
+    DoubleButtonDialog* confirm =
+        dialogs->CreateDoubleButtonDialog(Project::DialogManager::SizeType::Large, m_parts.dialogTransform);
+    if (confirm == nullptr) {
+        return;
+    }
+    confirm->SetTitle(CACHE_CLEAR_TITLE);
+    confirm->SetMessage(CACHE_CLEAR_MESSAGE);
+    confirm->SetLeftButtonText("キャンセル");
+    confirm->SetRightButtonText(FULL_WIDTH_OK);
+    const WeakRef<DoubleButtonDialog> weakConfirm(confirm);
+    confirm->RegisterClickLeftButtonCallback([weakConfirm] { return CloseDialog(weakConfirm); });
+    const WeakRef<SceneManager> self(this);
+    confirm->RegisterClickRightButtonCallback([self, weakConfirm] {
+        return self.IsDestroyed() ? Platform::Tasks::CompletedTask() : self->RunCacheClear(weakConfirm);
+    });
+    confirm->Open();
+}
+
+Task<void> SceneManager::RunCacheClear(WeakRef<DoubleButtonDialog> confirm) {
+    const WeakRef<SceneManager> self(this);
+    SetBusy(true);
+    // Only the package cache's own folder: the save file and the databases lie elsewhere, and the
+    // facade refuses any other folder.
+    Task<ResponseSimple> clearing =
+        ApiManager().SystemApi().ClearCache(Platform::Assets::PackageCache::DefaultFolder().string());
+    const ResponseSimple cleared = co_await clearing;
+    SetBusy(false);
+    // A failure leaves the confirmation open: the error has been shown, and the player may try again.
+    if (!cleared.IsSuccess() || self.IsDestroyed()) {
+        co_return;
+    }
+    Project::DialogManager* dialogs = Root().Dialog();
+    SingleButtonDialog* done = dialogs != nullptr
+                                   ? dialogs->CreateSingleButtonDialog(
+                                         Project::DialogManager::SizeType::Small, m_parts.dialogTransform)
+                                   : nullptr;
+    if (done == nullptr) {
+        co_return;
+    }
+    done->SetTitle(CACHE_CLEAR_TITLE);
+    done->SetMessage(CACHE_CLEAR_DONE_MESSAGE);
+    done->SetButtonText(FULL_WIDTH_OK);
+    const WeakRef<SingleButtonDialog> weakDone(done);
+    done->RegisterClickButtonCallback([confirm, weakDone] {
+        if (auto* open = confirm.Get()) {
+            open->Close();
+        }
+        if (auto* open = weakDone.Get()) {
+            open->Close();
+        }
+        return Platform::Tasks::CompletedTask();
+    });
+    done->Open();
+}
+
+}  // namespace VRDA::UI::Scene::Title::TIT001

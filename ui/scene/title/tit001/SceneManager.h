@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/async/Task.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+#include "ui/shell/project/SceneBase.h"
+
+namespace Platform::Engine {
+class GameObject;
+}
+namespace Platform::UI {
+class Image;
+}
+namespace VRDA::UI::Scene::Common::Dialog {
+class DoubleButtonDialog;
+}
+
+namespace VRDA::UI::Scene::Title::TIT001 {
+
+namespace UI {
+class AgreementDialog;
+class NameInputDialog;
+class TitleMainPanel;
+class TitleMenuDialog;
+}  // namespace UI
+
+// The title screen: it shows the title picture with the version and player id, plays the title
+// music and waits for a tap. A tap plays a title call and decides where the player goes: a new
+// player agrees to the terms and names the heroine, an existing one logs in and goes on to the
+// tutorial, the game-data download, the login bonuses or the home screen.
+class SceneManager final : public Scene::SceneBase {
+public:
+    // The template's values.
+    struct Parts {
+        Platform::UI::Image* bgImage = nullptr;
+        Platform::Engine::GameObject* dialogTransform = nullptr;
+        UI::TitleMainPanel* mainPanel = nullptr;
+        UI::TitleMenuDialog* titleMenuDialog = nullptr;
+        UI::AgreementDialog* agreementDialog = nullptr;
+        UI::NameInputDialog* nameInputDialog = nullptr;
+    };
+
+    void SetParts(const Parts& parts) { m_parts = parts; }
+    const Parts& GetParts() const noexcept { return m_parts; }
+
+    // The tap on the title.
+    Platform::Task<void> TouchScreen();
+    // Where the player goes from the title.
+    Platform::Task<void> CheckMakeUser();
+
+    const std::vector<std::string>& TitleVoices() const noexcept { return m_titleVoices; }
+    bool IsTitleCallEnd() const noexcept { return isTitleCallEnd; }
+
+protected:
+    Platform::Task<bool> OnOpen() override;
+    Platform::Task<void> OnStart() override;
+    Platform::Task<void> OnClose() override;
+
+private:
+    Platform::Task<void> LoadResource();
+    Platform::Engine::Routine TitleCall();
+    // Each answers whether the chain goes on with the next check.
+    Platform::Task<bool> CheckUserLogin();
+    Platform::Task<bool> CheckTutorial();
+    Platform::Task<bool> CheckDownload();
+    // Completes once the title call has ended; never while this screen is gone.
+    Platform::Task<void> WaitTitleCallEnd();
+    Platform::Task<void> OnEntryResult(bool isSuccess);
+    Platform::Task<void> OpenNameInput();
+
+    void RegisterMenuHandlers();
+    void OpenCacheClear();
+    Platform::Task<void> RunCacheClear(Platform::Engine::WeakRef<Common::Dialog::DoubleButtonDialog> confirm);
+
+    Parts m_parts;
+    std::vector<std::string> m_titleVoices;
+    bool isTitleCallEnd = true;
+    Platform::Engine::RoutineHandle m_titleCall;
+};
+
+}  // namespace VRDA::UI::Scene::Title::TIT001
