@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "infrastructure/api/IDownloadApi.h"
-#include "platform/core/Exceptions.h"
 #include "platform/engine/FrameWaits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
@@ -14,6 +13,7 @@
 #include "ui/common/utility/StringUtility.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/project/DialogManager.h"
+#include "ui/shell/project/RequiredParts.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/DownloadDialog.h"
@@ -31,17 +31,8 @@ using Scene::Common::Dialog::VoiceDownloadDialog;
 
 namespace {
 
-// The root and the manager asked for; a missing one is a broken set-up, not a failure to report.
-template <class T>
-T& Required(T* object, const char* what) {
-    if (object == nullptr)
-        throw Platform::InvalidOperationException(std::string("the scene root has no ") + what);
-    return *object;
-}
-
-SceneRoot& Root() {
-    return Required(SceneRoot::I(), "instance");
-}
+using RequiredParts::Required;
+using RequiredParts::Root;
 
 // A successful download keeps its full bar on screen this long.
 constexpr std::chrono::milliseconds FINISHED_BAR_WAIT{200};

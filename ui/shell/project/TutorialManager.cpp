@@ -1,12 +1,12 @@
 #include "ui/shell/project/TutorialManager.h"
 
 #include "infrastructure/api/ITutorialApi.h"
-#include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "ui/api/ApiLinks.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/shell/project/AssetLoader.h"
 #include "ui/shell/project/DialogManager.h"
+#include "ui/shell/project/RequiredParts.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
@@ -18,17 +18,8 @@ using Type = TutorialManager::HowToPlayData::Type;
 
 namespace {
 
-// The root and the manager asked for; a missing one is a broken set-up, not a failure to report.
-template <class T>
-T& Required(T* object, const char* what) {
-    if (object == nullptr)
-        throw Platform::InvalidOperationException(std::string("the scene root has no ") + what);
-    return *object;
-}
-
-SceneRoot& Root() {
-    return Required(SceneRoot::I(), "instance");
-}
+using RequiredParts::Required;
+using RequiredParts::Root;
 
 Infrastructure::Api::ITutorialApi& Facade() {
     return Required(Root().Api(), "API manager").TutorialApi();

@@ -4,7 +4,6 @@
 
 #include "infrastructure/api/IWebApi.h"
 #include "platform/core/AppSettings.h"
-#include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/device/BrowserWebView.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/shell/project/DialogManager.h"
+#include "ui/shell/project/RequiredParts.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/WebViewDialog.h"
 
@@ -23,17 +23,8 @@ using Scene::Common::Dialog::WebViewDialog;
 
 namespace {
 
-// The root and the manager asked for; a missing one is a broken set-up, not a failure to report.
-template <class T>
-T& Required(T* object, const char* what) {
-    if (object == nullptr)
-        throw Platform::InvalidOperationException(std::string("the scene root has no ") + what);
-    return *object;
-}
-
-SceneRoot& Root() {
-    return Required(SceneRoot::I(), "instance");
-}
+using RequiredParts::Required;
+using RequiredParts::Root;
 
 constexpr const char* BLANK_PAGE = "about:blank";
 // The desktop shows pages in the browser; the dialog says so where the page would have been.
