@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -56,6 +57,27 @@ void CloseIfAlive(const WeakRef<Component>& dialog) {
     if (auto* alive = dynamic_cast<Common::DialogBase*>(dialog.Get())) {
         alive->Close();
     }
+}
+
+// A purchase's data, or null once a failure has had its error dialog or a success came without
+// data; the loading animation stays on only while the caller goes on with the data.
+template <class T>
+Platform::Task<std::shared_ptr<const T>> PurchasedData(
+    ShopManager::Links links,
+    Platform::Task<Infrastructure::Response::Response<std::shared_ptr<const T>>> purchasing) {
+    const auto response = co_await purchasing;
+    if (!response.IsSuccess()) {
+        auto policy = links.procError(ResponseSimple(response));
+        co_await policy;
+        links.setActiveLoadingAnime(false);
+        co_return nullptr;
+    }
+    if (!response.Data()) {
+        Platform::Log::Error("shop: a purchase answered success without data");
+        links.setActiveLoadingAnime(false);
+        co_return nullptr;
+    }
+    co_return response.Data();
 }
 
 }  // namespace
@@ -267,20 +289,10 @@ Platform::Task<void> ShopManager::OnClickProduct(ShopDialog::Product product) {
 Platform::Task<ShopManager::PurchaseResult> ShopManager::PurchaseShopProduct(std::int32_t productId) {
     const Links links = Resolved();
     links.setActiveLoadingAnime(true);
-    auto purchasing = links.shopApi().PurchaseCrystal(productId);
-    const auto response = co_await purchasing;
-    if (!response.IsSuccess()) {
-        auto policy = links.procError(ResponseSimple(response));
-        co_await policy;
-        links.setActiveLoadingAnime(false);
+    auto purchasing = PurchasedData(links, links.shopApi().PurchaseCrystal(productId));
+    const PurchaseResult result = co_await purchasing;
+    if (!result)
         co_return nullptr;
-    }
-    if (!response.Data()) {
-        Platform::Log::Error("shop: a purchase answered success without data");
-        links.setActiveLoadingAnime(false);
-        co_return nullptr;
-    }
-    const PurchaseResult& result = response.Data();
     const std::int32_t freeBefore = links.freeCrystal();
     links.setCrystal(result->FreeCrystalQuantity(), result->PaidCrystalQuantity());
     links.setActiveLoadingAnime(false);
@@ -388,20 +400,10 @@ Platform::Task<void> ShopManager::OnClickCardCapacityPurchase(WeakRef<Component>
 Platform::Task<ShopManager::CardCapacityInfo> ShopManager::PurchaseCardCapacity(std::int32_t quantity) {
     const Links links = Resolved();
     links.setActiveLoadingAnime(true);
-    auto purchasing = links.shopApi().PurchaseCardCapacity(quantity);
-    const auto response = co_await purchasing;
-    if (!response.IsSuccess()) {
-        auto policy = links.procError(ResponseSimple(response));
-        co_await policy;
-        links.setActiveLoadingAnime(false);
+    auto purchasing = PurchasedData(links, links.shopApi().PurchaseCardCapacity(quantity));
+    const CardCapacityInfo result = co_await purchasing;
+    if (!result)
         co_return nullptr;
-    }
-    if (!response.Data()) {
-        Platform::Log::Error("shop: a purchase answered success without data");
-        links.setActiveLoadingAnime(false);
-        co_return nullptr;
-    }
-    const CardCapacityInfo& result = response.Data();
     links.setCrystal(result->FreeCrystalQuantity(), result->PaidCrystalQuantity());
     links.setActiveLoadingAnime(false);
     co_return result;
