@@ -194,23 +194,31 @@ AssetBundleLoader::Routine AssetBundleLoader::DownloadAssetBundle(
 AssetBundleLoader::Routine AssetBundleLoader::DownloadAssetThenCacheAndLoadToMemory(
     std::string bundleName, std::string assetName, std::string url, std::uint32_t crc, std::string hash,
     LoadFailed failed, std::int64_t timeoutTick) {
-    const std::string connectionId =
-        std::string(Settings::AssetBundles::AssetBundlesSettings::ASSETBUNDLES_DOWNLOAD_PREFIX) +
-        Platform::Guid::NewGuid().ToString();
-    SharedHeaders headers = assetBundleGetRequestHeaderDelegate(url, std::make_shared<HeaderDictionary>());
-
-    auto onSucceeded = [this, bundleName, hash](const std::string&, const Package& data) {
+    SucceededAction keepInMemory = [this, bundleName, hash](const std::string&, const Package& data) {
         if (!onMemoryCache.contains(bundleName)) {
             onMemoryCache[bundleName] = data;
             hashCache[bundleName] = HashOf(hash);
         }
     };
-    auto onFailed = [assetName, failed](const std::string&, int code, const std::string& reason,
-                                        KestroStatus status) {
+    return FetchToCache(std::move(bundleName), std::move(assetName), std::move(url), crc, HashOf(hash),
+                        std::move(keepInMemory), std::move(failed), timeoutTick);
+}
+
+AssetBundleLoader::Routine AssetBundleLoader::FetchToCache(std::string bundleName, std::string failedName,
+                                                           std::string url, std::uint32_t crc, Hash128 hash,
+                                                           SucceededAction onSucceeded, LoadFailed failed,
+                                                           std::int64_t timeoutTick) {
+    const std::string connectionId =
+        std::string(Settings::AssetBundles::AssetBundlesSettings::ASSETBUNDLES_DOWNLOAD_PREFIX) +
+        Platform::Guid::NewGuid().ToString();
+    SharedHeaders headers = assetBundleGetRequestHeaderDelegate(url, std::make_shared<HeaderDictionary>());
+
+    auto onFailed = [failedName, failed](const std::string&, int code, const std::string& reason,
+                                         KestroStatus status) {
         if (code == CODE_CRC_MISMATCHED) {
-            failed(assetName, AssetBundleLoadError::CrcMismatched, reason, status);
+            failed(failedName, AssetBundleLoadError::CrcMismatched, reason, status);
         } else {
-            failed(assetName, AssetBundleLoadError::DownloadFailed,
+            failed(failedName, AssetBundleLoadError::DownloadFailed,
                    "failed to download AssetBundle. code:" + std::to_string(code) + " reason:" + reason,
                    status);
         }
@@ -225,8 +233,8 @@ AssetBundleLoader::Routine AssetBundleLoader::DownloadAssetThenCacheAndLoadToMem
                                                           const ResponseHeaders& responseHeaders) {
         httpResponseHandlingDelegate(id, responseHeaders, code, nullptr, reason, onSucceeded, onFailed);
     };
-    Routine download = DownloadAssetBundle(bundleName, connectionId, headers, url, crc, HashOf(hash),
-                                           onDownloaded, onDownloadFailed, timeoutTick);
+    Routine download = DownloadAssetBundle(bundleName, connectionId, headers, url, crc, hash, onDownloaded,
+                                           onDownloadFailed, timeoutTick);
     co_yield std::move(download);
 }
 

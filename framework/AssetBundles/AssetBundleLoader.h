@@ -222,6 +222,11 @@ private:
     Routine FetchThenNotUse(std::string bundleName, std::string url, std::uint32_t crc,
                             Platform::Assets::Hash128 hash, BundleLoaded loadSucceeded, LoadFailed loadFailed,
                             std::int64_t timeoutTick);
+    // One package into the package cache through the response handling; failures are reported
+    // under failedName.
+    Routine FetchToCache(std::string bundleName, std::string failedName, std::string url, std::uint32_t crc,
+                         Platform::Assets::Hash128 hash, SucceededAction onSucceeded, LoadFailed failed,
+                         std::int64_t timeoutTick);
     Routine LoadSceneOnMemory(std::string bundleName, std::string sceneAssetName,
                               Platform::Engine::LoadSceneMode mode, bool async, BundleLoaded loadSucceeded,
                               LoadFailed loadFailed);

@@ -434,40 +434,16 @@ Routine AssetBundleLoader::PackageCourse(Course course) {
 Routine AssetBundleLoader::FetchThenNotUse(std::string bundleName, std::string url, std::uint32_t crc,
                                            Hash128 hash, BundleLoaded loadSucceeded, LoadFailed loadFailed,
                                            std::int64_t timeoutTick) {
-    const std::string connectionId =
-        std::string(Settings::AssetBundles::AssetBundlesSettings::ASSETBUNDLES_DOWNLOAD_PREFIX) +
-        Platform::Guid::NewGuid().ToString();
-    SharedHeaders headers = assetBundleGetRequestHeaderDelegate(url, std::make_shared<HeaderDictionary>());
-    auto onSucceeded = [bundleName, loadSucceeded](const std::string&, const Package& data) {
+    SucceededAction dropPackage = [bundleName, loadSucceeded](const std::string&, const Package& data) {
         // Only the cached copy is wanted: the opened package goes at once.
         if (data) {
             data->Unload(true);
         }
         loadSucceeded(bundleName);
     };
-    auto onFailed = [bundleName, loadFailed](const std::string&, int code, const std::string& reason,
-                                             KestroStatus status) {
-        if (code == CODE_CRC_MISMATCHED) {
-            loadFailed(bundleName, AssetBundleLoadError::CrcMismatched, reason, status);
-        } else {
-            loadFailed(bundleName, AssetBundleLoadError::DownloadFailed,
-                       "failed to download AssetBundle. code:" + std::to_string(code) + " reason:" + reason,
-                       status);
-        }
-    };
-    auto onDownloaded = [this, onSucceeded, onFailed](const std::string& id, int code,
-                                                      const ResponseHeaders& responseHeaders,
-                                                      const Package& package) {
-        httpResponseHandlingDelegate(id, responseHeaders, code, package, "", onSucceeded, onFailed);
-    };
-    auto onDownloadFailed = [this, onSucceeded, onFailed](const std::string& id, int code,
-                                                          const std::string& reason,
-                                                          const ResponseHeaders& responseHeaders) {
-        httpResponseHandlingDelegate(id, responseHeaders, code, nullptr, reason, onSucceeded, onFailed);
-    };
-    Routine download = DownloadAssetBundle(bundleName, connectionId, headers, url, crc, hash, onDownloaded,
-                                           onDownloadFailed, timeoutTick);
-    co_yield std::move(download);
+    std::string failedName = bundleName;
+    return FetchToCache(std::move(bundleName), std::move(failedName), std::move(url), crc, hash,
+                        std::move(dropPackage), std::move(loadFailed), timeoutTick);
 }
 
 Routine AssetBundleLoader::LoadOnMemoryAssetAsync(std::string bundleName, std::string assetName,
