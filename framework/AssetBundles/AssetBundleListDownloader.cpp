@@ -1,7 +1,6 @@
 #include "framework/AssetBundles/AssetBundleListDownloader.h"
 
-#include <cmath>
-
+#include "framework/AssetBundles/ListRequest.h"
 #include "framework/AssetBundles/SafeNames.h"
 #include "framework/Settings/AssetBundles/AssetBundlesSettings.h"
 #include "platform/async/CancellationToken.h"
@@ -55,20 +54,10 @@ Kestro::Routine AssetBundleListDownloader::DownloadAssetBundleList(std::string u
                                      Platform::Guid::NewGuid().ToString();
     const Kestro::SharedHeaders header =
         assetBundleListGetRequestHeaderDelegate(url, std::make_shared<Kestro::HeaderDictionary>());
-    const std::int64_t deadline =
-        NowTicks() + static_cast<std::int64_t>(std::llround(timeoutSec * Platform::TimeSpan::TicksPerSecond));
+    const std::int64_t deadline = ListDeadlineOf(timeoutSec);
 
     Platform::CancellationTokenSource abort;
-    Platform::Net::WebRequest request;
-    request.url = url;
-    if (header) {
-        for (const auto& [name, value] : *header) {
-            request.headers.Set(name, value);
-        }
-    }
-    request.cancellation = abort.Token();
-    Platform::Task<Platform::Net::WebResponse> task =
-        Platform::Net::WebClient::Instance()->Send(std::move(request));
+    Platform::Task<Platform::Net::WebResponse> task = SendListRequest(url, header, abort);
 
     int code = 0;
     std::string body;

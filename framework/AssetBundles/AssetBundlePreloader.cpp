@@ -1,10 +1,11 @@
 #include "framework/AssetBundles/AssetBundlePreloader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <deque>
 
+#include "framework/AssetBundles/AssetBundleListDownloader.h"
 #include "framework/AssetBundles/AssetBundleLoader.h"
+#include "framework/AssetBundles/ListRequest.h"
 #include "framework/Settings/AssetBundles/AssetBundlesSettings.h"
 #include "platform/assets/PackageCache.h"
 #include "platform/async/CancellationToken.h"
@@ -58,22 +59,20 @@ AssetBundlePreloader::AssetBundlePreloader(PreloadListGetRequestHeaderDelegate r
       httpResponseHandlingDelegate(handling ? std::move(handling)
                                             : HttpResponseHandlingDelegate(&BasicResponseHandlingDelegate)) {}
 
-Kestro::SharedHeaders AssetBundlePreloader::BasicRequestHeaderDelegate(const std::string&,
+// The preload list is fetched and judged as the package list is.
+Kestro::SharedHeaders AssetBundlePreloader::BasicRequestHeaderDelegate(const std::string& url,
                                                                        Kestro::SharedHeaders header) {
-    return header;
+    return AssetBundleListDownloader::BasicRequestHeaderDelegate(url, std::move(header));
 }
 
 void AssetBundlePreloader::BasicResponseHandlingDelegate(const std::string& connectionId,
-                                                         const Kestro::ResponseHeaders&, int httpCode,
-                                                         const Kestro::HttpData& data,
+                                                         const Kestro::ResponseHeaders& responseHeader,
+                                                         int httpCode, const Kestro::HttpData& data,
                                                          const std::string& errorReason,
                                                          Kestro::SucceededAction succeeded,
                                                          Kestro::FailedAction failed) {
-    if (httpCode >= 200 && httpCode <= 298) {
-        succeeded(connectionId, data);
-    } else {
-        failed(connectionId, httpCode, errorReason, KestroStatus());
-    }
+    AssetBundleListDownloader::BasicResponseHandlingDelegate(
+        connectionId, responseHeader, httpCode, data, errorReason, std::move(succeeded), std::move(failed));
 }
 
 AssetBundlePreloader::Routine AssetBundlePreloader::FailOneStepLate(Kestro::PreloadFailed preloadFailed,
@@ -222,19 +221,9 @@ AssetBundlePreloader::Routine AssetBundlePreloader::Preload(
 AssetBundlePreloader::Routine AssetBundlePreloader::DownloadPreloadList(
     std::string connectionId, Kestro::SharedHeaders requestHeader, std::string url, ListSucceeded succeeded,
     ListFailed failed, double timeoutSec) {
-    const std::int64_t deadline =
-        NowTicks() + static_cast<std::int64_t>(std::llround(timeoutSec * Platform::TimeSpan::TicksPerSecond));
+    const std::int64_t deadline = ListDeadlineOf(timeoutSec);
     Platform::CancellationTokenSource abort;
-    Platform::Net::WebRequest request;
-    request.url = url;
-    if (requestHeader) {
-        for (const auto& [name, value] : *requestHeader) {
-            request.headers.Set(name, value);
-        }
-    }
-    request.cancellation = abort.Token();
-    const Platform::Task<Platform::Net::WebResponse> task =
-        Platform::Net::WebClient::Instance()->Send(std::move(request));
+    const Platform::Task<Platform::Net::WebResponse> task = SendListRequest(url, requestHeader, abort);
     AbortUnlessDone release(abort, task);
     while (!task.IsCompleted()) {
         co_yield NextFrame();
