@@ -1,6 +1,7 @@
 #include "framework/Purchase/LocalPurchaseRouter.h"
 
 #include "framework/Purchase/PurchaseRouter.h"
+#include "framework/Purchase/StoreSetUp.h"
 #include "platform/core/Log.h"
 #include "platform/store/IPurchaseService.h"
 #include "platform/store/IStoreController.h"
@@ -14,11 +15,6 @@ using Platform::Store::PurchaseFailureReason;
 using Platform::Store::PurchaseProcessingResult;
 
 namespace {
-
-bool SameTransaction(const std::shared_ptr<Platform::Store::Product>& held,
-                     const std::shared_ptr<Platform::Store::Product>& event) {
-    return held != nullptr && event != nullptr && held->transactionID == event->transactionID;
-}
 
 // The server-backed router's error, in this router's numbering.
 LocalPurchaseRouter::PurchaseError LocalErrorOf(PurchaseError error) {
@@ -83,11 +79,8 @@ std::shared_ptr<LocalPurchaseRouter> LocalPurchaseRouter::Create(
     router->failedToReady = std::move(onReadyFailed);
     router->purchasedInBackground = std::move(onPurchaseDoneInBackground);
     router->routerState = RouterState::LoadingStore;
-    Platform::Store::ConfigurationBuilder builder;
-    for (const ProductInfo& info : router->verifiedProducts) {
-        builder.AddProduct(info.productId, Platform::Store::ProductType::Consumable,
-                           {{router->storeKind, info.platformProductId}});
-    }
+    const Platform::Store::ConfigurationBuilder builder =
+        StoreConfigurationOf(router->verifiedProducts, router->storeKind);
     if (!Platform::Store::NetworkReachability::IsReachable()) {
         if (router->failedToReady) {
             router->failedToReady(PurchaseError::Offline, "network is offline.");
@@ -133,11 +126,7 @@ void LocalPurchaseRouter::PurchaseAsync(const std::string& purchaseId, const std
         fail(error, reason);
         return;
     }
-    bool available = false;
-    for (const ProductInfo& info : verifiedProducts) {
-        available = available || (info.productId == productId && info.isAvailableToThisPlayer);
-    }
-    if (!available) {
+    if (!IsOfferedToPlayer(verifiedProducts, productId)) {
         fail(PurchaseError::UnavailableProduct, "this product is not available.");
         return;
     }
@@ -164,29 +153,10 @@ void LocalPurchaseRouter::OnInitialized(std::shared_ptr<Platform::Store::IStoreC
 
 void LocalPurchaseRouter::OnInitializeFailed(InitializationFailureReason reason) {
     routerState = RouterState::FailedToLoadStore;
-    if (!failedToReady) {
-        return;
+    if (failedToReady) {
+        const auto [error, text] = StoreSetUpFailureOf<PurchaseError>(reason);
+        failedToReady(error, text);
     }
-    switch (reason) {
-        case InitializationFailureReason::PurchasingUnavailable:
-            failedToReady(PurchaseError::StoreIAP_Initialize_PurchasingUnavailable,
-                          "In-App Purchases disabled in device settings.");
-            return;
-        case InitializationFailureReason::NoProductsAvailable:
-            failedToReady(PurchaseError::StoreIAP_Initialize_NoProductsAvailable,
-                          "No products available for purchase.");
-            return;
-        case InitializationFailureReason::AppNotKnown:
-            failedToReady(PurchaseError::StoreIAP_Initialize_AppNowKnown,
-                          "The store reported the app as unknown.");
-            return;
-        case InitializationFailureReason::Unknown:
-            break;
-    }
-    // Any other reason still ends getting ready, so the caller is not left waiting.
-    failedToReady(
-        PurchaseError::StoreIAP_Initialize_PurchasingUnavailable,
-        "The store could not be set up: " + std::string(InitializationFailureReasonName(reason)) + ".");
 }
 
 PurchaseProcessingResult LocalPurchaseRouter::ProcessPurchase(const PurchaseEventArgs& e) {

@@ -2,6 +2,7 @@
 
 #include "framework/IShopService.h"
 #include "framework/Purchase/PurchaseSettings.h"
+#include "framework/Purchase/StoreSetUp.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Guid.h"
 #include "platform/core/Log.h"
@@ -44,11 +45,6 @@ void Fail(const PurchaseRouter::PurchaseFailedCallback& failed, const std::strin
     if (failed) {
         failed(purchaseId, error, code, reason);
     }
-}
-
-bool SameTransaction(const std::shared_ptr<Platform::Store::Product>& held,
-                     const std::shared_ptr<Platform::Store::Product>& event) {
-    return held != nullptr && event != nullptr && held->transactionID == event->transactionID;
 }
 
 }  // namespace
@@ -175,11 +171,7 @@ Platform::Engine::Routine PurchaseRouter::Ready(std::shared_ptr<PurchaseRouter> 
 
 void PurchaseRouter::ReadyIAPFeature(const std::vector<ProductInfo>& productInfos) {
     routerState = RouterState::LoadingStore;
-    Platform::Store::ConfigurationBuilder builder;
-    for (const ProductInfo& info : productInfos) {
-        builder.AddProduct(info.productId, Platform::Store::ProductType::Consumable,
-                           {{storeKind, info.platformProductId}});
-    }
+    const Platform::Store::ConfigurationBuilder builder = StoreConfigurationOf(productInfos, storeKind);
     if (!Platform::Store::NetworkReachability::IsReachable()) {
         if (failedToReady) {
             failedToReady(PurchaseReadyError::Offline, 0, OFFLINE_REASON);
@@ -200,29 +192,10 @@ void PurchaseRouter::OnInitialized(std::shared_ptr<Platform::Store::IStoreContro
 
 void PurchaseRouter::OnInitializeFailed(InitializationFailureReason reason) {
     routerState = RouterState::FailedToLoadStore;
-    if (!failedToReady) {
-        return;
+    if (failedToReady) {
+        const auto [error, text] = StoreSetUpFailureOf<PurchaseReadyError>(reason);
+        failedToReady(error, 0, text);
     }
-    switch (reason) {
-        case InitializationFailureReason::PurchasingUnavailable:
-            failedToReady(PurchaseReadyError::StoreIAP_Initialize_PurchasingUnavailable, 0,
-                          "In-App Purchases disabled in device settings.");
-            return;
-        case InitializationFailureReason::NoProductsAvailable:
-            failedToReady(PurchaseReadyError::StoreIAP_Initialize_NoProductsAvailable, 0,
-                          "No products available for purchase.");
-            return;
-        case InitializationFailureReason::AppNotKnown:
-            failedToReady(PurchaseReadyError::StoreIAP_Initialize_AppNowKnown, 0,
-                          "The store reported the app as unknown.");
-            return;
-        case InitializationFailureReason::Unknown:
-            break;
-    }
-    // Any other reason still ends getting ready, so the feature offers a retry instead of loading on.
-    failedToReady(
-        PurchaseReadyError::StoreIAP_Initialize_PurchasingUnavailable, 0,
-        "The store could not be set up: " + std::string(InitializationFailureReasonName(reason)) + ".");
 }
 
 Platform::Engine::Routine PurchaseRouter::PurchaseAsync(std::string purchaseId, std::string productId,
@@ -243,11 +216,7 @@ Platform::Engine::Routine PurchaseRouter::Purchase(std::shared_ptr<PurchaseRoute
     switch (self->routerState) {
         case RouterState::PurchaseReady:
             if (self->m_hasProducts) {
-                bool available = false;
-                for (const ProductInfo& info : self->verifiedProducts) {
-                    available = available || (info.productId == productId && info.isAvailableToThisPlayer);
-                }
-                if (!available) {
+                if (!IsOfferedToPlayer(self->verifiedProducts, productId)) {
                     Fail(purchaseFailed, purchaseId, PurchaseError::UnavailableProduct, -1,
                          "this product is not available. productId:" + productId);
                     co_return;
