@@ -279,39 +279,35 @@ bool FilePersistence::IsExist(const std::string& domain, const std::string& file
 
 bool FilePersistence::Update(const std::string& domain, const std::string& fileName,
                              const std::string& data) {
-    const fs::path file = FilePath(domain, fileName);
-    if (file.empty() || !EnsureDomain(DomainPath(domain))) {
-        return false;
-    }
-    ReplaceFile(file, reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
-    return true;
+    return Write(WriteMode::CreateNew, domain, fileName, reinterpret_cast<const std::uint8_t*>(data.data()),
+                 data.size());
 }
 
 bool FilePersistence::Update(const std::string& domain, const std::string& fileName, const Bytes& data) {
-    const fs::path file = FilePath(domain, fileName);
-    if (file.empty() || !EnsureDomain(DomainPath(domain))) {
-        return false;
-    }
-    ReplaceFile(file, data.data(), data.size());
-    return true;
+    return Write(WriteMode::CreateNew, domain, fileName, data.data(), data.size());
 }
 
 bool FilePersistence::Append(const std::string& domain, const std::string& fileName,
                              const std::string& data) {
-    const fs::path file = FilePath(domain, fileName);
-    if (file.empty() || !EnsureDomain(DomainPath(domain))) {
-        return false;
-    }
-    AppendFile(file, reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
-    return true;
+    return Write(WriteMode::Append, domain, fileName, reinterpret_cast<const std::uint8_t*>(data.data()),
+                 data.size());
 }
 
 bool FilePersistence::Append(const std::string& domain, const std::string& fileName, const Bytes& data) {
+    return Write(WriteMode::Append, domain, fileName, data.data(), data.size());
+}
+
+bool FilePersistence::Write(WriteMode mode, const std::string& domain, const std::string& fileName,
+                            const std::uint8_t* data, std::size_t size) {
     const fs::path file = FilePath(domain, fileName);
     if (file.empty() || !EnsureDomain(DomainPath(domain))) {
         return false;
     }
-    AppendFile(file, data.data(), data.size());
+    if (mode == WriteMode::Append) {
+        AppendFile(file, data, size);
+    } else {
+        ReplaceFile(file, data, size);
+    }
     return true;
 }
 
@@ -402,21 +398,18 @@ bool FilePersistence::DeleteDirectory(const std::string& path) {
 
 void FilePersistence::Update(const std::string& domain, const std::string& fileName, Bytes data,
                              SucceededAction onSuceeded, FailedAction onFailed) {
-    const fs::path file = FilePath(domain, fileName);
-    if (file.empty()) {
-        FailNow(onFailed, "refused file name:" + domain + "/" + fileName);
-        return;
-    }
-    if (!EnsureDomain(DomainPath(domain))) {
-        FailNow(onFailed, "domain cannot be created:" + basePath);
-        return;
-    }
-    FileManuipulateTask(WriteMode::CreateNew, file.string(), std::move(data), std::move(onSuceeded),
-                        std::move(onFailed));
+    WriteLater(WriteMode::CreateNew, domain, fileName, std::move(data), std::move(onSuceeded),
+               std::move(onFailed));
 }
 
 void FilePersistence::Append(const std::string& domain, const std::string& fileName, Bytes data,
                              SucceededAction onSuceeded, FailedAction onFailed) {
+    WriteLater(WriteMode::Append, domain, fileName, std::move(data), std::move(onSuceeded),
+               std::move(onFailed));
+}
+
+void FilePersistence::WriteLater(WriteMode mode, const std::string& domain, const std::string& fileName,
+                                 Bytes data, SucceededAction onSuceeded, FailedAction onFailed) {
     const fs::path file = FilePath(domain, fileName);
     if (file.empty()) {
         FailNow(onFailed, "refused file name:" + domain + "/" + fileName);
@@ -426,8 +419,7 @@ void FilePersistence::Append(const std::string& domain, const std::string& fileN
         FailNow(onFailed, "domain cannot be created:" + basePath);
         return;
     }
-    FileManuipulateTask(WriteMode::Append, file.string(), std::move(data), std::move(onSuceeded),
-                        std::move(onFailed));
+    FileManuipulateTask(mode, file.string(), std::move(data), std::move(onSuceeded), std::move(onFailed));
 }
 
 void FilePersistence::Load(const std::string& domain, const std::string& fileName, LoadedAction onSuceeded,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -94,6 +95,11 @@ private:
     std::filesystem::path FilePath(const std::string& domain, const std::string& fileName) const;
     // Creates the domain folder when absent; false when it does not exist afterwards.
     bool EnsureDomain(const std::filesystem::path& folder) const;
+    // The synchronous and the asynchronous write of a file in its domain, the folder made first.
+    bool Write(WriteMode mode, const std::string& domain, const std::string& fileName,
+               const std::uint8_t* data, std::size_t size);
+    void WriteLater(WriteMode mode, const std::string& domain, const std::string& fileName, Bytes data,
+                    SucceededAction onSuceeded, FailedAction onFailed);
 
     Platform::Task<void> FileManuipulateTask(WriteMode mode, const std::string& filePath, Bytes data,
                                              SucceededAction onSuceeded, FailedAction onFailed);
