@@ -6,7 +6,7 @@
 #include "domain/system/Result.h"
 #include "infrastructure/repository/LazyInstance.h"
 #include "infrastructure/repository/cache/RunNow.h"
-#include "platform/core/Exceptions.h"
+#include "infrastructure/repository/cache/StoredList.h"
 
 namespace VRDA::Infrastructure::Repository::Cache {
 
@@ -22,20 +22,9 @@ template <class Record, class Map, class Entry>
 Platform::Task<IResult<Record>> Store(Map& map, bool& isStored, std::vector<Entry> entries,
                                       const char* kind) {
     return RunNow<Record>([&] {
-        isStored = false;
-        map.Clear();
-        for (auto& entry : entries) {
-            if (!entry) {
-                throw Platform::ArgumentNullException(std::string("the ") + kind + " album holds no entry");
-            }
-            const auto id = entry->Id();
-            if (map.Find(id) != nullptr) {
-                throw Platform::ArgumentException(std::string("the ") + kind + " album lists " +
-                                                  std::to_string(id.Value()) + " twice");
-            }
-            map.Add(id, std::move(entry));
-        }
-        isStored = true;
+        RefillStored(map, isStored, entries,
+                     {std::string("the ") + kind + " album holds no entry",
+                      std::string("the ") + kind + " album lists ", " twice"});
         Record record;
         if constexpr (requires { record.SetAlbumCards(map.Values()); }) {
             record.SetAlbumCards(map.Values());
@@ -43,30 +32,6 @@ Platform::Task<IResult<Record>> Store(Map& map, bool& isStored, std::vector<Entr
             record.SetAlbumVoices(map.Values());
         }
         return Result::Success(std::move(record));
-    });
-}
-
-template <class Entry, class Map, class Id>
-Platform::Task<IResult<Entry>> Find(Map& map, bool isStored, Id id) {
-    if (isStored) {
-        if (const Entry* found = map.Find(id)) {
-            return Platform::Tasks::FromResult(Result::Success(*found));
-        }
-    }
-    return Platform::Tasks::FromResult(Result::Unexpected<Entry>());
-}
-
-template <class Entry, class Map>
-Platform::Task<IResult<Entry>> Update(Map& map, bool isStored, Entry entry) {
-    return RunNow<Entry>([&] {
-        if (!isStored) {
-            return Result::Unexpected<Entry>();
-        }
-        if (!entry) {
-            throw Platform::ArgumentNullException("the album entry");
-        }
-        map.Set(entry->Id(), entry);
-        return Result::Success(std::move(entry));
     });
 }
 
@@ -86,7 +51,7 @@ Platform::Task<IResult<Album::CStoreAlbumCardsResult>> AlbumCache::AlbumCacheImp
 
 Platform::Task<IResult<AlbumCache::AlbumCacheImpl::AlbumCard>> AlbumCache::AlbumCacheImpl::FindAlbumCardById(
     Domain::Card::CardId id) {
-    return Find<AlbumCard>(m_albumCardCache, m_isStoredAlbumCard, id);
+    return FindStored<AlbumCard>(m_albumCardCache, m_isStoredAlbumCard, id);
 }
 
 Platform::Task<IResult<Album::CFetchAllAlbumCardsResult>> AlbumCache::AlbumCacheImpl::FetchAllAlbumCards() {
@@ -100,7 +65,7 @@ Platform::Task<IResult<Album::CFetchAllAlbumCardsResult>> AlbumCache::AlbumCache
 
 Platform::Task<IResult<AlbumCache::AlbumCacheImpl::AlbumCard>> AlbumCache::AlbumCacheImpl::UpdateAlbumCard(
     AlbumCard albumCard) {
-    return Update<AlbumCard>(m_albumCardCache, m_isStoredAlbumCard, std::move(albumCard));
+    return UpdateStored(m_albumCardCache, m_isStoredAlbumCard, std::move(albumCard), "the album entry");
 }
 
 Platform::Task<IResult<Album::CStoreAlbumVoicesResult>> AlbumCache::AlbumCacheImpl::StoreAlbumVoices(
@@ -111,7 +76,7 @@ Platform::Task<IResult<Album::CStoreAlbumVoicesResult>> AlbumCache::AlbumCacheIm
 
 Platform::Task<IResult<AlbumCache::AlbumCacheImpl::AlbumVoice>>
 AlbumCache::AlbumCacheImpl::FindAlbumVoiceById(Domain::Voice::VoiceId id) {
-    return Find<AlbumVoice>(m_albumVoiceCache, m_isStoredAlbumVoice, id);
+    return FindStored<AlbumVoice>(m_albumVoiceCache, m_isStoredAlbumVoice, id);
 }
 
 Platform::Task<IResult<Album::CFetchAllAlbumVoicesResult>> AlbumCache::AlbumCacheImpl::FetchAllAlbumVoices() {
@@ -125,7 +90,7 @@ Platform::Task<IResult<Album::CFetchAllAlbumVoicesResult>> AlbumCache::AlbumCach
 
 Platform::Task<IResult<AlbumCache::AlbumCacheImpl::AlbumVoice>> AlbumCache::AlbumCacheImpl::UpdateAlbumVoice(
     AlbumVoice albumVoice) {
-    return Update<AlbumVoice>(m_albumVoiceCache, m_isStoredAlbumVoice, std::move(albumVoice));
+    return UpdateStored(m_albumVoiceCache, m_isStoredAlbumVoice, std::move(albumVoice), "the album entry");
 }
 
 void AlbumCache::AlbumCacheImpl::Dispose() {

@@ -1,11 +1,11 @@
 #include "infrastructure/repository/cache/MusicCache.h"
 
-#include <string>
 #include <utility>
 
 #include "domain/system/Result.h"
 #include "infrastructure/repository/LazyInstance.h"
 #include "infrastructure/repository/cache/RunNow.h"
+#include "infrastructure/repository/cache/StoredList.h"
 #include "platform/core/Exceptions.h"
 
 namespace VRDA::Infrastructure::Repository::Cache {
@@ -26,19 +26,8 @@ MusicCache::MusicCacheImpl& MusicCache::Instance() {
 Platform::Task<IResult<Domain::Music::CStoreResult>> MusicCache::MusicCacheImpl::Store(
     std::vector<Music> musics) {
     return RunNow<Domain::Music::CStoreResult>([&] {
-        m_isStored = false;
-        m_cache.Clear();
-        for (auto& music : musics) {
-            if (!music) {
-                throw Platform::ArgumentNullException("the track list holds no track");
-            }
-            const Domain::Music::MusicId id = music->Id();
-            if (m_cache.Find(id) != nullptr) {
-                throw Platform::ArgumentException("track " + std::to_string(id.Value()) + " is listed twice");
-            }
-            m_cache.Add(id, std::move(music));
-        }
-        m_isStored = true;
+        RefillStored(m_cache, m_isStored, musics,
+                     {"the track list holds no track", "track ", " is listed twice"});
         Domain::Music::CStoreResult result;
         result.SetMusics(m_cache.Values());
         return Result::Success(std::move(result));
@@ -47,12 +36,7 @@ Platform::Task<IResult<Domain::Music::CStoreResult>> MusicCache::MusicCacheImpl:
 
 Platform::Task<IResult<MusicCache::MusicCacheImpl::Music>> MusicCache::MusicCacheImpl::FindById(
     Domain::Music::MusicId musicId) {
-    if (m_isStored) {
-        if (const Music* found = m_cache.Find(musicId)) {
-            return Platform::Tasks::FromResult(Result::Success(*found));
-        }
-    }
-    return Platform::Tasks::FromResult(Result::Unexpected<Music>());
+    return FindStored<Music>(m_cache, m_isStored, musicId);
 }
 
 Platform::Task<IResult<Domain::Music::CFetchAllResult>> MusicCache::MusicCacheImpl::FetchAll() {

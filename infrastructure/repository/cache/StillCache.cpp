@@ -1,12 +1,11 @@
 #include "infrastructure/repository/cache/StillCache.h"
 
-#include <string>
 #include <utility>
 
 #include "domain/system/Result.h"
 #include "infrastructure/repository/LazyInstance.h"
 #include "infrastructure/repository/cache/RunNow.h"
-#include "platform/core/Exceptions.h"
+#include "infrastructure/repository/cache/StoredList.h"
 
 namespace VRDA::Infrastructure::Repository::Cache {
 
@@ -26,19 +25,8 @@ StillCache::StillCacheImpl& StillCache::Instance() {
 Platform::Task<IResult<Domain::Still::CStoreResult>> StillCache::StillCacheImpl::Store(
     std::vector<Still> stills) {
     return RunNow<Domain::Still::CStoreResult>([&] {
-        m_isStored = false;
-        m_cache.Clear();
-        for (auto& still : stills) {
-            if (!still) {
-                throw Platform::ArgumentNullException("the still list holds no still");
-            }
-            const Domain::Still::StillId id = still->Id();
-            if (m_cache.Find(id) != nullptr) {
-                throw Platform::ArgumentException("still " + std::to_string(id.Value()) + " is listed twice");
-            }
-            m_cache.Add(id, std::move(still));
-        }
-        m_isStored = true;
+        RefillStored(m_cache, m_isStored, stills,
+                     {"the still list holds no still", "still ", " is listed twice"});
         Domain::Still::CStoreResult result;
         result.SetStills(m_cache.Values());
         return Result::Success(std::move(result));
@@ -47,12 +35,7 @@ Platform::Task<IResult<Domain::Still::CStoreResult>> StillCache::StillCacheImpl:
 
 Platform::Task<IResult<StillCache::StillCacheImpl::Still>> StillCache::StillCacheImpl::FindById(
     Domain::Still::StillId id) {
-    if (m_isStored) {
-        if (const Still* found = m_cache.Find(id)) {
-            return Platform::Tasks::FromResult(Result::Success(*found));
-        }
-    }
-    return Platform::Tasks::FromResult(Result::Unexpected<Still>());
+    return FindStored<Still>(m_cache, m_isStored, id);
 }
 
 Platform::Task<IResult<Domain::Still::CFetchAllResult>> StillCache::StillCacheImpl::FetchAll() {
@@ -65,16 +48,7 @@ Platform::Task<IResult<Domain::Still::CFetchAllResult>> StillCache::StillCacheIm
 }
 
 Platform::Task<IResult<StillCache::StillCacheImpl::Still>> StillCache::StillCacheImpl::Update(Still still) {
-    return RunNow<Still>([&] {
-        if (!m_isStored) {
-            return Result::Unexpected<Still>();
-        }
-        if (!still) {
-            throw Platform::ArgumentNullException("still");
-        }
-        m_cache.Set(still->Id(), still);
-        return Result::Success(std::move(still));
-    });
+    return UpdateStored(m_cache, m_isStored, std::move(still), "still");
 }
 
 void StillCache::StillCacheImpl::Dispose() {
