@@ -1,24 +1,20 @@
 #include "infrastructure/repository/InstanceResets.h"
 
-#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
 #include <vector>
 
+#include "infrastructure/db/NamedCalls.h"
 #include "platform/core/Exceptions.h"
 
 namespace VRDA::Infrastructure::Repository {
 namespace {
 
-struct Entry {
-    std::string name;
-    std::function<void()> reset;
-};
-
 struct Registry {
+    DB::NamedCalls resets;
+    // Guards the retired instances and the stand-ins.
     std::mutex mutex;
-    std::vector<std::shared_ptr<Entry>> entries;
     std::vector<std::shared_ptr<void>> retired;
     std::map<std::string, std::pair<std::type_index, void*>, std::less<>> standIns;
     // Lets Get skip the lock while no test has stood anything in.
@@ -49,31 +45,17 @@ void InstanceResets::Registration::Release() {
     if (!m_entry) {
         return;
     }
-    Registry& registry = GetRegistry();
-    std::lock_guard lock(registry.mutex);
-    std::erase_if(registry.entries, [&](const auto& entry) { return entry == m_entry; });
+    GetRegistry().resets.Remove(m_entry);
     m_entry.reset();
 }
 
 InstanceResets::Registration InstanceResets::Register(std::string name, std::function<void()> reset) {
-    auto entry = std::make_shared<Entry>(Entry{std::move(name), std::move(reset)});
-    Registry& registry = GetRegistry();
-    std::lock_guard lock(registry.mutex);
-    registry.entries.push_back(entry);
-    return Registration(entry);
+    return Registration(GetRegistry().resets.Add(std::move(name), std::move(reset)));
 }
 
 void InstanceResets::ResetAllForTesting() {
-    std::vector<std::shared_ptr<Entry>> entries;
-    {
-        Registry& registry = GetRegistry();
-        std::lock_guard lock(registry.mutex);
-        entries = registry.entries;
-    }
-    // Outside the lock: a reset retires its instance, and the first use of another may register.
-    for (const auto& entry : entries) {
-        entry->reset();
-    }
+    // A reset retires its instance, and the first use of another may register.
+    GetRegistry().resets.RunAll();
 }
 
 void InstanceResets::Retire(std::shared_ptr<void> instance) {
