@@ -25,6 +25,9 @@ bool TaskStateBase::TrySetExceptions(std::vector<std::exception_ptr> errors) {
 }
 
 bool TaskStateBase::TrySetCanceled(std::exception_ptr cancellation) {
+    if (IsCompleted()) {
+        return false;
+    }
     if (!cancellation) {
         cancellation = std::make_exception_ptr(TaskCanceledException("A task was canceled."));
     }

@@ -117,7 +117,20 @@ std::shared_ptr<TaskScheduler> TaskScheduler::FromCurrentSynchronizationContext(
         throw InvalidOperationException(
             "The current SynchronizationContext may not be used as a TaskScheduler.");
     }
-    return std::make_shared<ContextScheduler>(std::move(context));
+    // Each task continuation asks for one: while the last one made for this context is still
+    // held somewhere (a chain of continuations usually holds it), hand out that one again. It
+    // keeps its context alive, so the cache itself must not keep the scheduler.
+    thread_local SynchronizationContext* t_lastContext = nullptr;
+    thread_local std::weak_ptr<TaskScheduler> t_lastScheduler;
+    if (t_lastContext == context.get()) {
+        if (auto scheduler = t_lastScheduler.lock()) {
+            return scheduler;
+        }
+    }
+    auto scheduler = std::make_shared<ContextScheduler>(context);
+    t_lastContext = context.get();
+    t_lastScheduler = scheduler;
+    return scheduler;
 }
 
 }  // namespace Platform

@@ -1,5 +1,8 @@
 #include "infrastructure/db/component/CardExt.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
 #include <tuple>
 #include <unordered_map>
 
@@ -29,6 +32,19 @@ RowsCache<Card>& Cache() {
     return cache;
 }
 
+// Every row of Row's table, as ReadTable reads it, but all in one block: the catalogue reads
+// hundreds of thousands of rows, and a heap object each cost more than reading them.
+template <class Row>
+std::vector<std::shared_ptr<Row>> ReadTableInOneBlock(Platform::Sqlite::Database& db) {
+    auto block = std::make_shared<std::vector<Row>>(Row::Map().ReadAll(db));
+    std::vector<std::shared_ptr<Row>> out;
+    out.reserve(block->size());
+    for (Row& row : *block) {
+        out.emplace_back(block, &row);
+    }
+    return out;
+}
+
 template <class To, class From>
 std::vector<std::shared_ptr<const To>> Shared(const std::vector<std::shared_ptr<From>>& rows) {
     return {rows.begin(), rows.end()};
@@ -46,8 +62,21 @@ std::vector<std::shared_ptr<CardSkill>> SlotSkills(const std::vector<std::shared
         [](const auto& s, const auto& matches) { s->PassiveSkills = Shared<PassiveSkill>(matches); });
 }
 
-// Each card's own copies of the rank rows of its rarity, with its effects at that rank. The
-// catalogue holds one entry per card and level, so the indexes are hashed on packed keys.
+// Compares an effect, by its place in effects, with a card id or a rank (either way round).
+struct ByCard {
+    const std::vector<std::shared_ptr<CardSpecialSkillEffect>>* effects;
+    bool operator()(std::uint32_t at, std::int32_t cardId) const { return (*effects)[at]->CardId < cardId; }
+    bool operator()(std::int32_t cardId, std::uint32_t at) const { return cardId < (*effects)[at]->CardId; }
+};
+struct ByRank {
+    const std::vector<std::shared_ptr<CardSpecialSkillEffect>>* effects;
+    bool operator()(std::uint32_t at, std::int32_t rank) const { return (*effects)[at]->Rank < rank; }
+    bool operator()(std::int32_t rank, std::uint32_t at) const { return rank < (*effects)[at]->Rank; }
+};
+
+// Each card's own copies of the rank rows of its rarity, with its effects at that rank. A card's
+// entries share one block (the catalogue holds one per card and level, and a heap object each
+// cost more than the reads); the effects are found through an order sorted by card and rank.
 void AttachRanks(const std::vector<std::shared_ptr<Card>>& cards,
                  const std::vector<std::shared_ptr<CardRank>>& ranks,
                  const std::vector<std::shared_ptr<CardSpecialSkillEffect>>& effects) {
@@ -55,13 +84,16 @@ void AttachRanks(const std::vector<std::shared_ptr<Card>>& cards,
     for (const auto& rank : ranks) {
         ranksByRarity[rank->Rarity].push_back(rank.get());
     }
-    const auto cardRank = [](std::int32_t cardId, std::int32_t rank) {
-        return (static_cast<std::int64_t>(cardId) << 32) | static_cast<std::uint32_t>(rank);
+    // Stable: the effects of one card and rank keep the table's order.
+    const auto byCardAndRank = [&](std::uint32_t a, std::uint32_t b) {
+        const auto& x = *effects[a];
+        const auto& y = *effects[b];
+        return x.CardId != y.CardId ? x.CardId < y.CardId : x.Rank < y.Rank;
     };
-    std::unordered_map<std::int64_t, std::vector<std::shared_ptr<const CardSpecialSkillEffect>>> effectIndex;
-    effectIndex.reserve(effects.size());
-    for (const auto& effect : effects) {
-        effectIndex[cardRank(effect->CardId, effect->Rank)].push_back(effect);
+    std::vector<std::uint32_t> order(effects.size());
+    std::iota(order.begin(), order.end(), 0u);
+    if (!std::is_sorted(order.begin(), order.end(), byCardAndRank)) {
+        std::stable_sort(order.begin(), order.end(), byCardAndRank);
     }
     for (const auto& card : cards) {
         card->CardRanks.clear();
@@ -69,15 +101,22 @@ void AttachRanks(const std::vector<std::shared_ptr<Card>>& cards,
         if (found == ranksByRarity.end()) {
             continue;
         }
-        card->CardRanks.reserve(found->second.size());
+        const auto [cardFirst, cardLast] =
+            std::equal_range(order.begin(), order.end(), card->CardId, ByCard{&effects});
+        auto block = std::make_shared<std::vector<CardRank>>();
+        block->reserve(found->second.size());
         for (const CardRank* rank : found->second) {
-            auto own = std::make_shared<CardRank>(
-                CardRank{rank->Rarity, rank->Rank, rank->NextRankRequirePoint, {}});
-            if (const auto match = effectIndex.find(cardRank(card->CardId, rank->Rank));
-                match != effectIndex.end()) {
-                own->CardSpecialSkillEffects = match->second;
+            CardRank& own =
+                block->emplace_back(CardRank{rank->Rarity, rank->Rank, rank->NextRankRequirePoint, {}});
+            const auto [first, last] = std::equal_range(cardFirst, cardLast, rank->Rank, ByRank{&effects});
+            own.CardSpecialSkillEffects.reserve(static_cast<std::size_t>(last - first));
+            for (auto at = first; at != last; ++at) {
+                own.CardSpecialSkillEffects.push_back(effects[*at]);
             }
-            card->CardRanks.push_back(std::move(own));
+        }
+        card->CardRanks.reserve(block->size());
+        for (CardRank& own : *block) {
+            card->CardRanks.emplace_back(block, &own);
         }
     }
 }
@@ -94,9 +133,9 @@ Rows<Card> Build(const DatabaseHandle& connection) {
     auto cards = ReadTable<Card>(db);
     const auto rankLimits = ReadTable<CardRankLimit>(db);
     const auto ranks = ReadTable<CardRank>(db);
-    const auto effects = ReadTable<CardSpecialSkillEffect>(db);
-    const auto skills = ReadTable<CardSkill>(db);
-    const auto passives = ReadTable<PassiveSkill>(db);
+    const auto effects = ReadTableInOneBlock<CardSpecialSkillEffect>(db);
+    const auto skills = ReadTableInOneBlock<CardSkill>(db);
+    const auto passives = ReadTableInOneBlock<PassiveSkill>(db);
     const auto specialSkills = ReadTable<CardSpecialSkill>(db);
     const auto limitBreaks = ReadTable<CardLimitBreak>(db);
     const auto awakenings = ReadTable<CardAwakening>(db);
