@@ -7,6 +7,7 @@
 #include "ui/layout/shell/ShellLayouts.h"
 #include "ui/layout/shop/ShopLayouts.h"
 #include "ui/layout/title/TitleLayouts.h"
+#include "ui/layout/standin/StandInLayouts.h"
 
 namespace VRDA::UI::Layout {
 
@@ -19,6 +20,8 @@ void RegisterAll() {
     Services::RegisterServiceLayouts();
     Download::RegisterDownloadLayouts();
     Title::RegisterTitleLayouts();
+    // Last: every code no group has registered a screen for gets the stand-in.
+    StandIn::RegisterStandInScenes();
 }
 
 }  // namespace VRDA::UI::Layout

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessHost.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Text.h"
+#include "tests/support/ui/shell/ShellWorld.h"
+#include "ui/layout/standin/StandInLayouts.h"
+#include "ui/scene/standin/StandInScene.h"
+#include "ui/shell/project/SceneConstant.h"
+
+namespace VRDA::UI::Layout::StandIn {
+namespace {
+
+using Defines::SceneConstant;
+using Platform::Engine::GameObject;
+using Platform::Engine::SceneManager;
+using Scene::StandIn::StandInScene;
+using Testing::Shell::ShellWorld;
+
+TEST(StandInRegistrationTest, EveryCodeWithoutAScreenGetsTheStandInAndABuiltScreenKeepsItsOwn) {
+    Platform::Engine::HeadlessHost host;
+    bool ownBuilt = false;
+    SceneManager::RegisterScene("MYP001", [&ownBuilt] { ownBuilt = true; });
+    RegisterStandInScenes();
+    EXPECT_TRUE(SceneManager::IsRegistered("SPL001"));
+    EXPECT_TRUE(SceneManager::IsRegistered("SHO001"));
+    EXPECT_FALSE(SceneManager::IsRegistered(""));
+
+    host.Boot("MYP001");
+    host.Step();
+    EXPECT_TRUE(ownBuilt);
+    EXPECT_EQ(GameObject::FindObjectOfType<StandInScene>(), nullptr);
+}
+
+class StandInSceneTest : public ::testing::Test {
+protected:
+    // The title is a blank scene of the test's own; the other codes keep the stand-in.
+    ShellWorld world{"SPL001", [](ShellWorld& w) { w.AddScene("TIT001"); }};
+
+    StandInScene* Loaded() { return GameObject::FindObjectOfType<StandInScene>(); }
+};
+
+TEST_F(StandInSceneTest, ShowsItsCodeAndATapGoesBackToTheTitleOnce) {
+    ASSERT_TRUE(world.Finish(world.Root().ChangeScene("STO006")).Result());
+    world.Host().Step();
+    StandInScene* standIn = Loaded();
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(standIn->Code(), "STO006");
+    const GameObject* code = GameObject::FindByName("Canvas/Code");
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->GetComponent<Platform::UI::Text>()->GetText(), "STO006");
+
+    world.Host().Tap({960, 540});
+    world.Host().Tap({200, 900});
+    world.Host().RunUntil([this] { return world.Root().CurrentSceneName() == "TIT001"; });
+    EXPECT_EQ(world.Root().CurrentSceneName(), "TIT001");
+    EXPECT_EQ(world.Root().PreSceneName(), "STO006");
+    world.Host().Step(10);
+    EXPECT_EQ(world.LoadCount("TIT001"), 1);
+}
+
+}  // namespace
+}  // namespace VRDA::UI::Layout::StandIn

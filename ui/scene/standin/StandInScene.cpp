@@ -1,0 +1,45 @@
+#include "ui/scene/standin/StandInScene.h"
+
+#include <utility>
+
+#include "platform/core/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace VRDA::UI::Scene::StandIn {
+
+using Defines::SceneConstant;
+
+StandInScene::StandInScene(std::string code, Parts parts) : m_code(std::move(code)), m_parts(parts) {}
+
+Platform::Task<bool> StandInScene::OnOpen() {
+    if (m_parts.code != nullptr) {
+        m_parts.code->SetText(m_code);
+    }
+    co_return true;
+}
+
+Platform::Task<void> StandInScene::OnStart() {
+    Platform::Log::Info("scene " + m_code + " is a stand-in: a tap goes back to the title");
+    if (m_parts.tapArea != nullptr) {
+        m_parts.tapArea->OnClick().AddListener([this] { OnTap(); });
+    }
+    co_return;
+}
+
+Platform::Task<void> StandInScene::OnClose() {
+    if (m_parts.tapArea != nullptr) {
+        m_parts.tapArea->SetInteractable(false);
+    }
+    co_return;
+}
+
+void StandInScene::OnTap() {
+    // Closing turns the tap area off, so only the first tap leaves.
+    if (m_leaving.IsValid()) {
+        return;
+    }
+    m_leaving = ChangeScene(SceneConstant::Type::Title);
+}
+
+}  // namespace VRDA::UI::Scene::StandIn
