@@ -5,10 +5,12 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::UI::Scene::StandIn {
 
 using Defines::SceneConstant;
+using Project::SceneRoot;
 
 StandInScene::StandInScene(std::string code, Parts parts) : m_code(std::move(code)), m_parts(parts) {}
 
@@ -24,14 +26,22 @@ Platform::Task<void> StandInScene::OnStart() {
     if (m_parts.tapArea != nullptr) {
         m_parts.tapArea->OnClick().AddListener([this] { OnTap(); });
     }
-    co_return;
+    // As every screen does: the previous scene left the transition's cover up.
+    if (SceneRoot* root = SceneRoot::I(); root != nullptr) {
+        root->SetActiveLoadingAnime(false);
+        Platform::Task<void> open = root->OpenTransition();
+        co_await open;
+    }
 }
 
 Platform::Task<void> StandInScene::OnClose() {
     if (m_parts.tapArea != nullptr) {
         m_parts.tapArea->SetInteractable(false);
     }
-    co_return;
+    if (SceneRoot* root = SceneRoot::I(); root != nullptr) {
+        Platform::Task<void> close = root->CloseTransition();
+        co_await close;
+    }
 }
 
 void StandInScene::OnTap() {

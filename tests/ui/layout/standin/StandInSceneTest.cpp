@@ -41,9 +41,13 @@ protected:
     StandInScene* Loaded() { return GameObject::FindObjectOfType<StandInScene>(); }
 };
 
-TEST_F(StandInSceneTest, ShowsItsCodeAndATapGoesBackToTheTitleOnce) {
+TEST_F(StandInSceneTest, ShowsItsCodeUncoveredAndATapGoesBackToTheTitleOnce) {
+    // The screen before it leaves with the transition's cover up.
+    world.Finish(world.Root().CloseTransition());
+    ASSERT_TRUE(world.Root().IsActiveTransition());
     ASSERT_TRUE(world.Finish(world.Root().ChangeScene("STO006")).Result());
-    world.Host().Step();
+    world.Host().RunUntil([this] { return !world.Root().IsActiveTransition(); });
+    EXPECT_FALSE(world.Root().IsActiveTransition());
     StandInScene* standIn = Loaded();
     ASSERT_NE(standIn, nullptr);
     EXPECT_EQ(standIn->Code(), "STO006");
