@@ -6,8 +6,9 @@
 #include "ui/layout/services/ServiceLayouts.h"
 #include "ui/layout/shell/ShellLayouts.h"
 #include "ui/layout/shop/ShopLayouts.h"
-#include "ui/layout/title/TitleLayouts.h"
+#include "ui/layout/splash/SplashLayouts.h"
 #include "ui/layout/standin/StandInLayouts.h"
+#include "ui/layout/title/TitleLayouts.h"
 
 namespace VRDA::UI::Layout {
 
@@ -20,6 +21,7 @@ void RegisterAll() {
     Services::RegisterServiceLayouts();
     Download::RegisterDownloadLayouts();
     Title::RegisterTitleLayouts();
+    Splash::RegisterSplashScenes();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }

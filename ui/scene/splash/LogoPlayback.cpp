@@ -1,0 +1,71 @@
+#include "ui/scene/splash/LogoPlayback.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/assets/VideoClip.h"
+#include "platform/core/Log.h"
+#include "platform/engine/FrameWaits.h"
+#include "platform/engine/Time.h"
+#include "platform/video/VideoPlayer.h"
+
+namespace VRDA::UI::Scene::Splash {
+
+using Platform::Engine::Time;
+using Platform::Video::VideoPlayer;
+
+namespace {
+
+double Seconds(std::chrono::milliseconds duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+std::string ClipName(const VideoPlayer& player) {
+    return player.Clip() ? player.Clip()->Name() : std::string("(no clip)");
+}
+
+}  // namespace
+
+Platform::Task<void> PlayLogo(Platform::Engine::WeakRef<VideoPlayer> player) {
+    if (!player) {
+        co_return;
+    }
+    // Set before Play: a clip that cannot be opened reports it from there.
+    auto failed = std::make_shared<bool>(false);
+    player->errorReceived = [failed](VideoPlayer&, const std::string&) { *failed = true; };
+    player->Play();
+
+    const double playedAt = Time::UnscaledTime();
+    Platform::Engine::FrameWait prepared = Platform::Engine::WaitUntil([player, failed, playedAt] {
+        return !player || player->IsPrepared() || *failed ||
+               Time::UnscaledTime() - playedAt >= Seconds(LOGO_PREPARE_LIMIT);
+    });
+    co_await prepared;
+    if (!player) {
+        co_return;
+    }
+    if (!player->IsPrepared()) {
+        Platform::Log::Warning("logo clip " + ClipName(*player) +
+                               (*failed ? " cannot be played" : " was not ready within 5 s") + ": skipped");
+        player->Stop();
+        co_return;
+    }
+
+    const double preparedAt = Time::UnscaledTime();
+    const double length = player->Clip() ? player->Clip()->Length() : 0;
+    const double limit = length + Seconds(LOGO_OVERRUN_LIMIT);
+    Platform::Engine::FrameWait ended = Platform::Engine::WaitUntil([player, preparedAt, limit] {
+        return !player || !player->IsPlaying() || Time::UnscaledTime() - preparedAt >= limit;
+    });
+    co_await ended;
+    if (!player) {
+        co_return;
+    }
+    if (player->IsPlaying()) {
+        Platform::Log::Warning("logo clip " + ClipName(*player) +
+                               " still played 5 s past its length: stopped");
+    }
+    player->Stop();
+}
+
+}  // namespace VRDA::UI::Scene::Splash

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <chrono>
+
+#include "platform/async/Task.h"
+#include "platform/engine/Object.h"
+
+namespace Platform::Video {
+class VideoPlayer;
+}
+
+namespace VRDA::UI::Scene::Splash {
+
+// A logo clip may take this long, in the engine's unscaled time, to be ready, and may play on this
+// long past its length; past either it is stopped and skipped, so a broken clip cannot hold the
+// app on its splash.
+inline constexpr std::chrono::milliseconds LOGO_PREPARE_LIMIT{5000};
+inline constexpr std::chrono::milliseconds LOGO_OVERRUN_LIMIT{5000};
+
+// Plays the clip of player, waits until it is prepared and then until it no longer plays, each
+// tested once per frame, and stops it. A clip that fails to decode is skipped at once. Ends early,
+// touching nothing, when the player is destroyed.
+Platform::Task<void> PlayLogo(Platform::Engine::WeakRef<Platform::Video::VideoPlayer> player);
+
+}  // namespace VRDA::UI::Scene::Splash

@@ -1,0 +1,41 @@
+#include "ui/scene/splash/spl002/SceneManager.h"
+
+#include "platform/engine/FrameWaits.h"
+#include "platform/engine/Object.h"
+#include "ui/shell/project/SceneRoot.h"
+
+namespace VRDA::UI::Scene::Splash::SPL002 {
+
+using Defines::SceneConstant;
+using Project::SceneRoot;
+
+Platform::Task<bool> SceneManager::OnOpen() {
+    co_return true;
+}
+
+Platform::Task<void> SceneManager::OnStart() {
+    const Platform::Engine::WeakRef<SceneManager> self(this);
+    if (SceneRoot* root = SceneRoot::I(); root != nullptr) {
+        root->SetActiveLoadingAnime(false);
+        Platform::Task<void> open = root->OpenTransition();
+        co_await open;
+    }
+    Platform::Engine::FrameWait wait = Platform::Engine::Delay(std::chrono::milliseconds(WAIT_TIME));
+    co_await wait;
+    if (self.IsDestroyed()) {
+        co_return;
+    }
+    Platform::Task<void> change = ChangeScene(SceneConstant::Type::Title);
+    co_await change;
+}
+
+Platform::Task<void> SceneManager::OnClose() {
+    SceneRoot* root = SceneRoot::I();
+    if (root == nullptr) {
+        co_return;
+    }
+    Platform::Task<void> close = root->CloseTransition();
+    co_await close;
+}
+
+}  // namespace VRDA::UI::Scene::Splash::SPL002
