@@ -1,37 +1,24 @@
-// The client. Until its start-up exists it opens the demo scene.
-//   vrda_client [--offscreen] [--seconds <n>] [--screenshot <png>]
+// The client.
+//   vrda_client [--headless] [--until-title] [--settings <file>] [--seconds <n>]
 #include <cstdio>
 #include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
-#include "app/demo/DemoRunner.h"
+#include "app/client/ClientOptions.h"
+#include "app/client/ClientRunner.h"
 
 int main(int argc, char** argv) {
-    Vrda::App::DemoRunner::Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--offscreen") {
-            options.offscreen = true;
-        } else if (arg == "--seconds" && i + 1 < argc) {
-            try {
-                options.seconds = std::stod(argv[++i]);
-            } catch (const std::exception&) {
-                options.seconds = -1;
-            }
-            if (!(options.seconds > 0 && options.seconds <= 3600)) {
-                std::fputs("vrda_client: --seconds takes a number of seconds up to 3600\n", stderr);
-                return 2;
-            }
-        } else if (arg == "--screenshot" && i + 1 < argc) {
-            options.screenshot = argv[++i];
-        } else {
-            std::fputs("usage: vrda_client [--offscreen] [--seconds <n>] [--screenshot <png>]\n", stderr);
-            return 2;
-        }
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string error;
+    const auto options = VRDA::App::ClientOptions::Parse(arguments, error);
+    if (!options) {
+        std::fprintf(stderr, "vrda_client: %s\n%s\n", error.c_str(), VRDA::App::ClientOptions::USAGE);
+        return 2;
     }
     try {
-        return Vrda::App::DemoRunner::Run(options, std::cout);
+        return VRDA::App::ClientRunner::Run(*options, std::cout);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vrda_client: %s\n", e.what());
         return 1;

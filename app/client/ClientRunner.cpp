@@ -1,0 +1,143 @@
+#include "app/client/ClientRunner.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "app/client/ClientStartup.h"
+#include "platform/core/Clock.h"
+#include "platform/core/TimeSpan.h"
+#include "platform/engine/RealTimeHost.h"
+#include "platform/render_sdl/WindowHost.h"
+
+namespace VRDA::App {
+
+namespace {
+
+// Set by the signal handler, read once per frame: the handler does nothing else.
+volatile std::sig_atomic_t g_quitSignal = 0;
+
+extern "C" void OnQuitSignal(int) {
+    g_quitSignal = 1;
+}
+
+// The title may take this long to settle in a run that ends there; past it the run fails.
+constexpr double UNTIL_TITLE_LIMIT_SECONDS = 120;
+
+class ScopedQuitSignals {
+public:
+    ScopedQuitSignals() {
+        g_quitSignal = 0;
+        m_int = std::signal(SIGINT, &OnQuitSignal);
+        m_term = std::signal(SIGTERM, &OnQuitSignal);
+    }
+    ~ScopedQuitSignals() {
+        std::signal(SIGINT, m_int);
+        std::signal(SIGTERM, m_term);
+    }
+    ScopedQuitSignals(const ScopedQuitSignals&) = delete;
+    ScopedQuitSignals& operator=(const ScopedQuitSignals&) = delete;
+
+private:
+    void (*m_int)(int) = SIG_DFL;
+    void (*m_term)(int) = SIG_DFL;
+};
+
+double SecondsSince(std::int64_t start) {
+    return static_cast<double>(Platform::Clock::Instance().MonotonicTicks() - start) /
+           static_cast<double>(Platform::TimeSpan::TicksPerSecond);
+}
+
+// What every frame checks, in the window and without it.
+class FrameWatch {
+public:
+    FrameWatch(const ClientOptions& options, std::ostream& out)
+        : m_options(options), m_out(out), m_start(Platform::Clock::Instance().MonotonicTicks()) {}
+
+    // False once the run should end.
+    bool Next() {
+        if (const std::string scene = m_trail.Observe(); !scene.empty()) {
+            m_out << "scene " << scene << std::endl;
+        }
+        if (g_quitSignal != 0) {
+            m_reason = "signal";
+            return false;
+        }
+        const double elapsed = SecondsSince(m_start);
+        if (m_options.untilTitle) {
+            if (m_title.Observe()) {
+                m_reason = "title";
+                return false;
+            }
+            if (elapsed >= UNTIL_TITLE_LIMIT_SECONDS) {
+                m_reason = "title-timeout";
+                return false;
+            }
+        }
+        if (m_options.seconds > 0 && elapsed >= m_options.seconds) {
+            m_reason = "seconds";
+            return false;
+        }
+        return true;
+    }
+
+    const SceneTrail& Trail() const noexcept { return m_trail; }
+    const std::string& Reason() const noexcept { return m_reason; }
+
+private:
+    const ClientOptions& m_options;
+    std::ostream& m_out;
+    std::int64_t m_start;
+    SceneTrail m_trail;
+    TitleWait m_title;
+    std::string m_reason;
+};
+
+int Finish(const ClientOptions& options, const FrameWatch& watch, std::ostream& out) {
+    out << "Scenes passed: " << watch.Trail().Text() << "\n";
+    if (options.untilTitle && watch.Reason() == "title-timeout") {
+        out << "The title was not reached within " << UNTIL_TITLE_LIMIT_SECONDS << " seconds.\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int ClientRunner::Run(const ClientOptions& options, std::ostream& out) {
+    if (!options.settingsFile.empty()) {
+        // Read where the settings are first read, in place of the user's own file.
+        ::setenv("VRDA_SETTINGS_FILE", options.settingsFile.c_str(), 1);
+    }
+    std::string problem;
+    const bool window = !options.headless && Platform::RenderSdl::WindowHost::VideoAvailable(&problem);
+    if (!options.headless && !window) {
+        out << "No display (" << problem << "): a display is needed to play. Running headless.\n";
+    }
+
+    const ScopedQuitSignals signals;
+    Platform::Engine::RealTimeHost host;
+    ClientStartup::Boot(host.Loop());
+    FrameWatch watch(options, out);
+    if (!window) {
+        host.Run([&watch] { return watch.Next(); });
+        if (watch.Reason() == "title") {
+            out << "The title waits for a tap: a display is needed to play.\n";
+        }
+        return Finish(options, watch, out);
+    }
+
+    Platform::RenderSdl::WindowHost windowHost(host, {"vrda", 1280, 720, false});
+    windowHost.SetAfterDraw([&watch, &host](SDL_Renderer*) {
+        if (!watch.Next()) {
+            host.RequestQuit();
+        }
+    });
+    out << "The client is open; close its window to end it.\n";
+    windowHost.Run();
+    return Finish(options, watch, out);
+}
+
+}  // namespace VRDA::App

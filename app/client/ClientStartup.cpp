@@ -1,0 +1,52 @@
+#include "app/client/ClientStartup.h"
+
+#include "platform/engine/FrameLoop.h"
+#include "ui/layout/Layouts.h"
+#include "ui/shell/project/SceneRoot.h"
+
+namespace VRDA::App {
+
+using UI::Project::SceneRoot;
+
+void ClientStartup::Prepare(Platform::Engine::FrameLoop& loop) {
+    SceneRoot::AddStartupHooks(loop);
+    // The registries belong to the loop; the first scene and the root's template must be there
+    // before the boot runs the hooks.
+    UI::Layout::RegisterAll();
+}
+
+void ClientStartup::Boot(Platform::Engine::FrameLoop& loop) {
+    Prepare(loop);
+    loop.Boot(FIRST_SCENE);
+}
+
+std::string SceneTrail::Observe() {
+    const SceneRoot* root = SceneRoot::I();
+    if (root == nullptr || root->CurrentSceneName().empty()) {
+        return {};
+    }
+    const std::string& current = root->CurrentSceneName();
+    if (!m_scenes.empty() && m_scenes.back() == current) {
+        return {};
+    }
+    m_scenes.push_back(current);
+    return current;
+}
+
+std::string SceneTrail::Text() const {
+    std::string text;
+    for (const std::string& scene : m_scenes) {
+        text += (text.empty() ? "" : " -> ") + scene;
+    }
+    return text;
+}
+
+bool TitleWait::Observe() {
+    const SceneRoot* root = SceneRoot::I();
+    const bool settled = root != nullptr && root->CurrentSceneName() == ClientStartup::TITLE_SCENE &&
+                         !root->IsChangeScene() && !root->IsActiveTransition();
+    m_settled = settled ? m_settled + 1 : 0;
+    return m_settled >= SETTLE_FRAMES;
+}
+
+}  // namespace VRDA::App

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/client/ClientStartup.h"
+#include "framework/Kestro.h"
+#include "infrastructure/db/Connection.h"
+#include "platform/core/DevicePaths.h"
+#include "platform/engine/HeadlessHost.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/db/TempDirectory.h"
+#include "tests/support/sampleserver/SampleServerFixture.h"
+
+namespace VRDA::EndToEnd {
+
+// The whole client in this process, booted as the executable boots it but headless: a temporary
+// data root, the client's streaming-assets folder from the build, every process-wide instance
+// fresh, and the sample server over TLS on loopback behind the real curl client.
+class ClientWorld {
+public:
+    struct Setup {
+        bool tutorialRead = true;
+    };
+
+    ClientWorld() : ClientWorld(Setup{}) {}
+    explicit ClientWorld(Setup setup);
+    ~ClientWorld();
+    ClientWorld(const ClientWorld&) = delete;
+    ClientWorld& operator=(const ClientWorld&) = delete;
+
+    Platform::Engine::HeadlessHost& Host() noexcept { return m_host; }
+    DevTools::SampleServer::SampleServer& Server() { return m_sample.Server(); }
+    const std::filesystem::path& DataRoot() const noexcept { return m_dataRoot; }
+
+    // Runs frames, each followed by a short pause for the network and the decoders, until
+    // predicate holds or maxFrames have run; answers whether it holds.
+    bool Until(const std::function<bool()>& predicate, int maxFrames = 3000);
+    bool UntilScene(const std::string& code, int maxFrames = 3000);
+    // Until the title has settled and waits for its tap.
+    bool UntilTitleWaits(int maxFrames = 3000);
+
+    // The scene the root has loaded, and every scene passed so far (read once per frame).
+    std::string Scene() const;
+    const App::SceneTrail& Trail() const noexcept { return m_trail; }
+
+private:
+    // Every process-wide instance is dropped before the world is made and after it is gone.
+    struct FreshInstances {
+        FreshInstances();
+        ~FreshInstances();
+    };
+
+    FreshInstances m_fresh;
+    Tests::Support::TempDirectory m_root;
+    std::filesystem::path m_dataRoot;
+    PlatformTests::EnvironmentGuard m_assets;
+    Platform::ScopedDataRoot m_data;
+    Infrastructure::DB::Connection::TestScope m_connections;
+    Tests::Support::SampleServerFixture m_sample;
+    Platform::Engine::HeadlessHost m_host;
+    std::shared_ptr<KestroFramework::Kestro::StaticsForTesting> m_framework;
+    App::SceneTrail m_trail;
+    App::TitleWait m_title;
+    bool m_titleWaits = false;
+};
+
+}  // namespace VRDA::EndToEnd
