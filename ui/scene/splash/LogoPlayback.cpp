@@ -1,10 +1,13 @@
 #include "ui/scene/splash/LogoPlayback.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/assets/VideoClip.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/TimeSpan.h"
 #include "platform/engine/FrameWaits.h"
 #include "platform/engine/Time.h"
 #include "platform/video/VideoPlayer.h"
@@ -18,6 +21,11 @@ namespace {
 
 double Seconds(std::chrono::milliseconds duration) {
     return std::chrono::duration<double>(duration).count();
+}
+
+double RealSecondsSince(std::int64_t ticks) {
+    return static_cast<double>(Platform::Clock::Instance().MonotonicTicks() - ticks) /
+           static_cast<double>(Platform::TimeSpan::TicksPerSecond);
 }
 
 std::string ClipName(const VideoPlayer& player) {
@@ -35,10 +43,11 @@ Platform::Task<void> PlayLogo(Platform::Engine::WeakRef<VideoPlayer> player) {
     player->errorReceived = [failed](VideoPlayer&, const std::string&) { *failed = true; };
     player->Play();
 
-    const double playedAt = Time::UnscaledTime();
+    // Preparing is the decoder's work on its own thread, so its limit counts real time.
+    const std::int64_t playedAt = Platform::Clock::Instance().MonotonicTicks();
     Platform::Engine::FrameWait prepared = Platform::Engine::WaitUntil([player, failed, playedAt] {
         return !player || player->IsPrepared() || *failed ||
-               Time::UnscaledTime() - playedAt >= Seconds(LOGO_PREPARE_LIMIT);
+               RealSecondsSince(playedAt) >= Seconds(LOGO_PREPARE_LIMIT);
     });
     co_await prepared;
     if (!player) {

@@ -11,9 +11,9 @@ class VideoPlayer;
 
 namespace VRDA::UI::Scene::Splash {
 
-// A logo clip may take this long, in the engine's unscaled time, to be ready, and may play on this
-// long past its length; past either it is stopped and skipped, so a broken clip cannot hold the
-// app on its splash.
+// A logo clip may take this long to be ready (real time: the decoder works on its own thread), and
+// may play on this long past its length (the engine's unscaled time, which paces the picture);
+// past either it is stopped and skipped, so a broken clip cannot hold the app on its splash.
 inline constexpr std::chrono::milliseconds LOGO_PREPARE_LIMIT{5000};
 inline constexpr std::chrono::milliseconds LOGO_OVERRUN_LIMIT{5000};
 

@@ -11,7 +11,9 @@
 #include "infrastructure/repository/device/IPushService.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/VideoClip.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/TimeSpan.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/video/VideoPlayer.h"
@@ -154,10 +156,12 @@ protected:
 };
 
 TEST_F(BrokenLogosTest, AClipNeverReadyIsSkippedAfterFiveSecondsAndABrokenOneAtOnce) {
+    const std::int64_t bootedAt = Platform::Clock::Instance().MonotonicTicks();
     Boot();
-    ASSERT_TRUE(StepUntil([&] { return log.Contains("was not ready within 5 s"); }));
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("was not ready within 5 s"); }, 100000));
+    EXPECT_GE(Platform::Clock::Instance().MonotonicTicks() - bootedAt,
+              5 * Platform::TimeSpan::TicksPerSecond);
     const double skippedAt = Platform::Engine::Time::UnscaledTime();
-    EXPECT_GE(skippedAt, 5.0);
     EXPECT_EQ(Scene(), "SPL001");
     ASSERT_TRUE(StepUntil([&] { return Scene() == "SPL002"; }));
     EXPECT_TRUE(log.Contains("junk cannot be played"));
