@@ -1,5 +1,6 @@
 #include "devtools/sampleserver/ContentCatalog.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -60,9 +61,20 @@ ContentCatalog::ContentCatalog(const fs::path& builtFolder, const SampleWorld& w
                           fs::copy_options::overwrite_existing);
         }
         if (identity == "main_assets") {
+            // The build packs its own databases too; the ones served are those of the world served.
             const fs::path stage = m_folder / "stage";
-            list.assetBundles.push_back(PackDatabase(world.Folder() / "master.db", "master", out, stage));
-            list.assetBundles.push_back(PackDatabase(world.Folder() / "resource.db", "resource", out, stage));
+            for (const char* name : {"master", "resource"}) {
+                AssetBundleInfo packed =
+                    PackDatabase(world.Folder() / (std::string(name) + ".db"), name, out, stage);
+                const auto built =
+                    std::find_if(list.assetBundles.begin(), list.assetBundles.end(),
+                                 [&](const AssetBundleInfo& bundle) { return bundle.bundleName == name; });
+                if (built == list.assetBundles.end()) {
+                    list.assetBundles.push_back(std::move(packed));
+                } else {
+                    *built = std::move(packed);
+                }
+            }
             fs::remove_all(stage);
         }
         WriteFile(out / (identity + ".json"), list.ToJson());

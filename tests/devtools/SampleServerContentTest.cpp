@@ -3,16 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "framework/AssetBundles/AssetBundleList.h"
+#include "infrastructure/db/resource/AlbumMusic.h"
+#include "infrastructure/db/resource/CardThumbnailImage.h"
+#include "infrastructure/db/resource/FightVoice.h"
+#include "infrastructure/db/resource/ItemImage.h"
+#include "infrastructure/db/resource/ResourceConstants.h"
+#include "infrastructure/db/resource/StoryVoice.h"
 #include "infrastructure/net/MypageNewsHttpClient.h"
 #include "infrastructure/net/endpoint/MyPage.h"
 #include "infrastructure/protocol/MyPage/MyPageFormatters.h"
 #include "platform/assets/PackageCache.h"
 #include "platform/assets/PackageRequest.h"
 #include "platform/net/IWebClient.h"
+#include "platform/sqlite/Database.h"
 #include "tests/devtools/SampleServerTest.h"
+#include "tests/support/db/FixtureDatabase.h"
 
 namespace VRDA::DevTools::SampleServer::Testing {
 namespace {
@@ -73,6 +82,43 @@ TEST_F(SampleServerContentTest, EveryListsPackagesPassTheClientsChecksAndTheData
         const auto request = Download("main_assets", Named(main, database));
         ASSERT_TRUE(request->Package()) << request->Error();
     }
+}
+
+// The client loads a resource id as the package of that name in the list of its kind, and the
+// package's first asset; a few ids read through the client's own resource rows stand for each kind.
+TEST_F(SampleServerContentTest, EveryResourceIdIsAPackageOfItsOwnInTheListTheClientLooksIn) {
+    namespace Resource = Infrastructure::DB::Resource;
+    const auto resource = Platform::Sqlite::Database::Open(
+        Tests::Support::SampleDatabasePath("resource").string(), Platform::Sqlite::OpenMode::ReadOnly);
+    const auto first = [&](const auto& map) { return map.ReadAll(*resource).front(); };
+    const struct {
+        const char* identity;
+        std::string id;
+    } cases[] = {
+        {"main_assets", first(Resource::CardThumbnailImage::Map()).Icon},
+        {"main_assets", first(Resource::ItemImage::Map()).Image},
+        {"main_assets", Infrastructure::DB::ResourceConstants::Item::CRYSTAL_ICON},
+        {"music_assets", first(Resource::AlbumMusic::Map()).Music},
+        {"voice_assets", first(Resource::FightVoice::Map()).AttackVoice01},
+        // The episode's voice name is also the prefix its voice packages are chosen by.
+        {"voice_assets", first(Resource::StoryVoice::Map()).Voice},
+    };
+    std::map<std::string, AssetBundleList> lists;
+    for (const auto& [identity, id] : cases) {
+        SCOPED_TRACE(id);
+        if (!lists.count(identity)) {
+            lists.emplace(identity, List(identity));
+        }
+        const AssetBundleInfo& bundle = Named(lists.at(identity), id);
+        ASSERT_EQ(bundle.assetNames, std::vector<std::string>{id});
+        const auto request = Download(identity, bundle);
+        EXPECT_TRUE(request->Package()) << request->Error();
+    }
+    // The databases of the build are in the list once, as the server packs those of its world.
+    const auto& main = lists.at("main_assets").assetBundles;
+    EXPECT_EQ(std::count_if(main.begin(), main.end(),
+                            [](const AssetBundleInfo& b) { return b.bundleName == "master"; }),
+              1);
 }
 
 TEST_F(SampleServerContentTest, APackageWithAWrongCrcIsRefusedAndANewerListIsServed) {
