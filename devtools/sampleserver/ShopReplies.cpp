@@ -75,11 +75,25 @@ Reply Reserve(Call& call) {
     return {200, writer.TakeText()};
 }
 
-// The grant of a reported purchase: its crystals the first time, nothing more after that.
+// The ticket a store receipt carries: the framework hands it to the store as the purchase's payload,
+// and the simulated store writes "...;payload=<ticket>" at the end of its receipt.
+std::string TicketOfReceipt(const std::string& receipt) {
+    static constexpr std::string_view KEY = ";payload=";
+    const auto at = receipt.rfind(KEY);
+    return at == std::string::npos ? std::string() : receipt.substr(at + KEY.size());
+}
+
+// The grant of a reported purchase: its crystals the first time, nothing more after that. A purchase
+// the store completes outside a purchase in progress (one left by an earlier run) is reported without
+// its ticket id; its receipt still names the ticket.
 Reply Granted(Call& call) {
-    const std::string ticket = Member(call, "ticketId");
-    if (Member(call, "data").empty()) {
+    const std::string receipt = Member(call, "data");
+    if (receipt.empty()) {
         throw Refusal(400, RefusalCodes::BAD_REQUEST, "a purchase report without its receipt");
+    }
+    std::string ticket = Member(call, "ticketId");
+    if (ticket.empty()) {
+        ticket = TicketOfReceipt(receipt);
     }
     Player& player = call.Signed();
     const auto productId = call.store.TicketProduct(ticket, player.userId);
