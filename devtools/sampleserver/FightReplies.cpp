@@ -1,11 +1,12 @@
-// The fights of the week: start (one FP, the team of the player's first three cards against the
-// master fight's enemies) and finish (experience and drops for a win).
+// The fights of the week: start (one FP, the player's stored battle team against the master
+// fight's enemies) and finish (experience and drops for a win).
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "devtools/sampleserver/FightTeams.h"
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/Gauges.h"
 #include "devtools/sampleserver/Lottery.h"
@@ -17,12 +18,8 @@
 #include "domain/player/GaugeExt.h"
 #include "infrastructure/db/master/Battle.h"
 #include "infrastructure/db/master/BattleEnemyStatus.h"
-#include "infrastructure/db/master/Card.h"
-#include "infrastructure/db/master/CardSpecialSkill.h"
 #include "infrastructure/db/master/DropBoxLot.h"
 #include "infrastructure/db/master/EnemyAttack.h"
-#include "infrastructure/db/master/FighterAttack.h"
-#include "infrastructure/db/master/FighterStatus.h"
 #include "infrastructure/db/master/StageRewardLot.h"
 #include "infrastructure/net/endpoint/Battle.h"
 #include "infrastructure/protocol/Battle/BattleFormatters.h"
@@ -38,9 +35,6 @@ using Finish = Protocol::BattleFinishPostResponse;
 
 constexpr std::int32_t REFUSED_TODAY = 21003001;
 constexpr std::int32_t STAGE_TYPE_FIGHT = 1;
-// The special skill's power, in tenths, of an ally whose card has no rank data of its own.
-constexpr std::int32_t SPECIAL_SKILL_POWER = 15;
-constexpr std::size_t TEAM_SIZE = 3;
 
 Master::Battle FindBattle(const SampleWorld& world, std::int32_t battleId) {
     for (auto& battle : Master::Battle::Map().ReadAll(*world.Master())) {
@@ -69,55 +63,10 @@ Start::SpecialSkillResponse SpecialOf(std::int32_t id, std::int32_t area, std::i
     return special;
 }
 
-std::vector<Start::AllyPostResponse> Allies(Call& call) {
-    auto& db = *call.world.Master();
-    const auto cards = Master::Card::Map().ReadAll(db);
-    const auto statuses = Master::FighterStatus::Map().ReadAll(db);
-    const auto attacks = Master::FighterAttack::Map().ReadAll(db);
-    const auto specials = Master::CardSpecialSkill::Map().ReadAll(db);
+std::vector<Start::AllyPostResponse> Allies(Call& call, std::int32_t teamNumber) {
     std::vector<Start::AllyPostResponse> allies;
-    for (const OwnedCard& owned : call.store.Cards(call.Signed().userId)) {
-        const auto card = std::find_if(cards.begin(), cards.end(),
-                                       [&](const Master::Card& row) { return row.CardId == owned.cardId; });
-        if (card == cards.end() || std::any_of(allies.begin(), allies.end(), [&](const auto& ally) {
-                return ally.FighterId == card->FighterId;
-            })) {
-            continue;
-        }
-        Start::AllyPostResponse ally;
-        ally.FighterId = card->FighterId;
-        ally.Rank = 1;
-        ally.Attribute = card->Attribute;
-        ally.CardId = card->CardId;
-        for (const auto& status : statuses) {
-            if (status.FighterId == card->FighterId && status.Rank == ally.Rank) {
-                ally.Hp = status.Hp;
-                ally.Atk = status.Atk;
-                ally.Agi = status.Agi;
-            }
-        }
-        ally.Attack.emplace();
-        for (const auto& attack : attacks) {
-            if (attack.FighterId == card->FighterId) {
-                ally.Attack->push_back(
-                    AttackOf(attack.AttackId, attack.EffectArea, attack.EffectValue, attack.Ratio));
-            }
-        }
-        ally.PassiveSkills.emplace();
-        ally.SpecialSkill = SpecialOf(1, 1, SPECIAL_SKILL_POWER);
-        for (const auto& special : specials) {
-            if (special.CardId == card->CardId) {
-                ally.SpecialSkill =
-                    SpecialOf(special.SpecialSkillId, special.EffectArea, SPECIAL_SKILL_POWER);
-            }
-        }
-        allies.push_back(std::move(ally));
-        if (allies.size() == TEAM_SIZE) {
-            break;
-        }
-    }
-    if (allies.size() < TEAM_SIZE) {
-        throw Refusal(400, RefusalCodes::BAD_REQUEST, "the team needs three fighters");
+    for (const FightTeams::Ally& ally : FightTeams::Allies(call, teamNumber)) {
+        allies.push_back(FightTeams::As<Start::AllyPostResponse>(ally));
     }
     return allies;
 }
@@ -162,7 +111,7 @@ Reply StartFight(Call& call) {
     }
     Player& player = call.Signed();
     Start reply;
-    reply.Allies = Allies(call);
+    reply.Allies = Allies(call, request.TeamNum);
     Gauges::Spend(player.fpFullAt, player.fpOverflow, Gauges::FPMaximum(),
                   Gauges::FPMillisecondsPerPoint(call.world), call.now, Domain::Player::FPConsume().Value(),
                   RefusalCodes::NOT_ENOUGH_FP);
@@ -225,15 +174,16 @@ Reply FinishFight(Call& call) {
     if (request.IsClear == 1) {
         player.exp += battle.AddPlayerExp;
         reply.User.ExpChange = battle.AddPlayerExp;
-        for (const auto& ally : Allies(call)) {
+        // The team the fight was started with, as it is stored now.
+        for (const FightTeams::Ally& ally : FightTeams::Allies(call, open->teamNumber)) {
             Finish::FighterPostResponse fighter;
-            fighter.FighterId = ally.FighterId;
+            fighter.FighterId = ally.fighterId;
             fighter.ExpChange = battle.AddFighterExp;
             fighter.ExpTotal = battle.AddFighterExp;
             fighter.FavoriteChange = battle.AddFighterFavorite;
-            Tallies::Count(call, Tallies::Favorite(ally.FighterId), battle.AddFighterFavorite);
+            Tallies::Count(call, Tallies::Favorite(ally.fighterId), battle.AddFighterFavorite);
             fighter.FavoriteTotal =
-                static_cast<std::int32_t>(Tallies::Total(call, Tallies::Favorite(ally.FighterId)));
+                static_cast<std::int32_t>(Tallies::Total(call, Tallies::Favorite(ally.fighterId)));
             reply.Fighters->push_back(fighter);
         }
         reply.Rewards = Drops(call, battle);

@@ -1,6 +1,6 @@
-// Story reading: the opened episodes of a part, and finishing one, which opens the episodes that
-// need it. A new player has the episodes that need nothing opened (and, with the start option, the
-// first main episode read).
+// Story reading: the opened episodes of a part, and finishing one, which opens the episodes, tracks
+// and stills that need it. A new player has the episodes that need nothing opened (and, with the start
+// option, the first main episode read).
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -11,6 +11,8 @@
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/ServerClock.h"
 #include "devtools/sampleserver/Stories.h"
+#include "infrastructure/db/master/Music.h"
+#include "infrastructure/db/master/Still.h"
 #include "infrastructure/db/master/Story.h"
 #include "infrastructure/db/master/StoryChapter.h"
 #include "infrastructure/db/master/StoryDependency.h"
@@ -80,6 +82,33 @@ Reply List(Call& call) {
     return Reply::Json(reply);
 }
 
+// The tracks and stills that need the episode, opened for the player now and listed as the finish
+// reply carries them.
+void OpenAlbum(Call& call, std::int32_t storyId,
+               Protocol::StroyFinishPostResponse::ActivatesPostResponse& activates) {
+    using Activates = Protocol::StroyFinishPostResponse::ActivatesPostResponse;
+    auto& db = *call.world.Master();
+    const std::string& userId = call.Signed().userId;
+    for (const auto& music : Master::Music::Map().ReadAll(db)) {
+        if (music.RequireStoryId == storyId &&
+            call.store.Open(userId, UnlockKind::Music, music.MusicId, call.now)) {
+            Activates::Music opened;
+            opened.MusicId = music.MusicId;
+            opened.CreateAt = ServerClock::WallTime(call.now);
+            activates.Musics->push_back(opened);
+        }
+    }
+    for (const auto& still : Master::Still::Map().ReadAll(db)) {
+        if (still.RequireStoryId == storyId &&
+            call.store.Open(userId, UnlockKind::Still, still.StillId, call.now)) {
+            Activates::Still opened;
+            opened.StillId = still.StillId;
+            opened.CreateAt = ServerClock::WallTime(call.now);
+            activates.Stills->push_back(opened);
+        }
+    }
+}
+
 Reply Finish(Call& call) {
     const auto request = call.Read<Protocol::StoryFinishPostRequest>();
     const std::string& userId = call.Signed().userId;
@@ -99,6 +128,7 @@ Reply Finish(Call& call) {
             story.StoryId = next;
             reply.Stories->push_back(story);
         }
+        OpenAlbum(call, request.StoryId, reply.Activates);
     }
     return Reply::Json(reply);
 }

@@ -54,6 +54,34 @@ TEST_F(SampleServerFightTest, AWonFightSpendsAnFPAndItsExperienceShowsInTheNextH
     EXPECT_EQ(again.AsFailure()->ErrorCode().Value(), 30000000);
 }
 
+TEST_F(SampleServerFightTest, TheFightIsFoughtAndRewardedWithTheStoredTeamOfItsNumber) {
+    server.Clock().Fix(MONDAY_NOON);
+    CreateAndLogIn();
+    const auto userId = *Stored().UserHash;
+    // Team 2 leads with a fourth fighter's card and leaves the first fighter out.
+    server.WithState([&](PlayerStore& store) {
+        const OwnedCard added = store.AddCard(userId, 401, MONDAY_NOON);
+        std::vector<TeamSlot> team{{4, added.serial, std::nullopt}};
+        for (const OwnedCard& card : store.Cards(userId)) {
+            if (card.cardId == 201 || card.cardId == 301) {
+                team.push_back({card.cardId / 100, card.serial, std::nullopt});
+            }
+        }
+        store.StoreTeam(userId, "battle", 2, team);
+    });
+    auto& fights = FightRepository::Instance();
+    ASSERT_TRUE(Await(fights.GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(2)))
+                    .IsSuccess());
+    ASSERT_TRUE(Await(fights.Finish(true, {})).IsSuccess());
+    const auto favorite = [&](int fighter) {
+        return server.WithState(
+            [&](PlayerStore& store) { return store.Tally(userId, "favorite/" + std::to_string(fighter)); });
+    };
+    EXPECT_GT(favorite(4), 0);
+    EXPECT_GT(favorite(2), 0);
+    EXPECT_EQ(favorite(1), 0) << "the first owned card's fighter is not in team 2";
+}
+
 TEST_F(SampleServerFightTest, CrystalsFillAnEmptyGaugeAndTheNextFightStarts) {
     server.Clock().Fix(MONDAY_NOON);
     CreateAndLogIn();

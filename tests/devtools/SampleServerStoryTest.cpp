@@ -2,6 +2,9 @@
 // episode for a demo.
 #include <gtest/gtest.h>
 
+#include "infrastructure/net/VRDAServerHttpClientWithAuth.h"
+#include "infrastructure/net/WebRequestExt.h"
+#include "infrastructure/protocol/Story/StoryFormatters.h"
 #include "infrastructure/repository/StoryRepository.h"
 #include "tests/devtools/SampleServerTest.h"
 
@@ -37,6 +40,28 @@ TEST_F(SampleServerStoryTest, ReadingTheFirstEpisodeOpensTheNextOne) {
     ASSERT_TRUE(result.IsSuccess()) << result.AsFailure()->ErrorCode().Value();
     EXPECT_EQ(StateOf(FIRST), State::Read);
     EXPECT_EQ(StateOf(SECOND), State::New);
+}
+
+TEST_F(SampleServerStoryTest, AFirstFinishOpensTheStillsThatNeedTheEpisodeOnce) {
+    CreateAndLogIn();
+    namespace Story = Infrastructure::Networking::API::Protocol::Story;
+    using Infrastructure::Networking::JsonSerializer;
+    const auto finish = [&](std::int32_t episode) {
+        Story::StoryFinishPostRequest request;
+        request.StoryId = episode;
+        const auto sent = Await(Infrastructure::Networking::VRDAServerHttpClientWithAuth::Instance().Post(
+            "/story/finish", JsonSerializer::Serialize(request)));
+        EXPECT_EQ(sent.statusCode, 200);
+        return JsonSerializer::Deserialize<Story::StroyFinishPostResponse>(
+            Infrastructure::Networking::WebRequestExt::GetBody(sent));
+    };
+    EXPECT_TRUE(finish(FIRST).Activates.Stills->empty());
+    // The sample world's still 1 needs the second episode.
+    const auto first = finish(SECOND);
+    ASSERT_EQ(first.Activates.Stills->size(), 1u);
+    EXPECT_EQ(first.Activates.Stills->front().StillId, 1);
+    EXPECT_TRUE(first.Activates.Musics->empty());
+    EXPECT_TRUE(finish(SECOND).Activates.Stills->empty()) << "opened once";
 }
 
 class SampleServerTutorialReadTest : public Infrastructure::Repository::SaveFileRepositoryTest {

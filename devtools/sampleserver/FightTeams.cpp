@@ -1,0 +1,80 @@
+#include "devtools/sampleserver/FightTeams.h"
+
+#include <algorithm>
+
+#include "devtools/sampleserver/GameApi.h"
+#include "devtools/sampleserver/SampleWorld.h"
+#include "devtools/sampleserver/Teams.h"
+#include "infrastructure/db/master/Card.h"
+#include "infrastructure/db/master/CardSpecialSkill.h"
+#include "infrastructure/db/master/FighterAttack.h"
+#include "infrastructure/db/master/FighterStatus.h"
+
+namespace VRDA::DevTools::SampleServer {
+namespace {
+
+namespace Master = Infrastructure::DB::Master;
+
+// The special skill's power, in tenths, of an ally whose card has no rank data of its own.
+constexpr std::int32_t SPECIAL_SKILL_POWER = 15;
+
+}  // namespace
+
+std::vector<FightTeams::Ally> FightTeams::Allies(Call& call, std::int32_t teamNumber) {
+    if (teamNumber < 1 || teamNumber > Teams::COUNT) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST, "no team " + std::to_string(teamNumber));
+    }
+    auto& db = *call.world.Master();
+    const auto cards = Master::Card::Map().ReadAll(db);
+    const auto statuses = Master::FighterStatus::Map().ReadAll(db);
+    const auto attacks = Master::FighterAttack::Map().ReadAll(db);
+    const auto specials = Master::CardSpecialSkill::Map().ReadAll(db);
+    const std::string& userId = call.Signed().userId;
+    std::vector<Ally> allies;
+    for (const TeamSlot& slot : Teams::Slots(call, Teams::BATTLE, teamNumber)) {
+        const auto owned = slot.cardSerial ? call.store.FindCard(userId, *slot.cardSerial) : std::nullopt;
+        if (!owned) {
+            continue;
+        }
+        const auto card = std::find_if(cards.begin(), cards.end(),
+                                       [&](const Master::Card& row) { return row.CardId == owned->cardId; });
+        if (card == cards.end()) {
+            continue;
+        }
+        Ally ally;
+        ally.fighterId = card->FighterId;
+        ally.attribute = card->Attribute;
+        ally.cardId = card->CardId;
+        ally.cardGraphic = slot.graphic.value_or(owned->graphic);
+        ally.awakening = owned->awakening;
+        for (const auto& status : statuses) {
+            if (status.FighterId == card->FighterId && status.Rank == ally.rank) {
+                ally.hp = status.Hp;
+                ally.atk = status.Atk;
+                ally.agi = status.Agi;
+            }
+        }
+        for (const auto& attack : attacks) {
+            if (attack.FighterId == card->FighterId) {
+                ally.attacks.push_back(
+                    {attack.AttackId, attack.EffectArea, attack.EffectValue, attack.Ratio});
+            }
+        }
+        ally.specialSkillId = 1;
+        ally.specialSkillArea = 1;
+        ally.specialSkillValue = SPECIAL_SKILL_POWER;
+        for (const auto& special : specials) {
+            if (special.CardId == card->CardId) {
+                ally.specialSkillId = special.SpecialSkillId;
+                ally.specialSkillArea = special.EffectArea;
+            }
+        }
+        allies.push_back(std::move(ally));
+    }
+    if (allies.size() < Teams::SIZE) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST, "the team needs three fighters");
+    }
+    return allies;
+}
+
+}  // namespace VRDA::DevTools::SampleServer

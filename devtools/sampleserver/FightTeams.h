@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace VRDA::DevTools::SampleServer {
+
+struct Call;
+
+// The allies a fight or an intruder fight starts with: the fighters of the player's stored battle
+// team, in slot order, each with the card of its slot, its status and attacks at its rank and the
+// card's special skill. Both start replies carry them in records of the same shape.
+class FightTeams {
+public:
+    struct Attack {
+        std::int32_t id = 0;
+        std::int32_t area = 0;
+        std::int32_t value = 0;
+        std::int32_t ratio = 0;
+    };
+    struct Ally {
+        std::int32_t fighterId = 0;
+        std::int32_t rank = 1;
+        std::int32_t attribute = 0;
+        std::int32_t cardId = 0;
+        std::int32_t cardGraphic = 0;
+        std::int32_t awakening = 0;
+        std::int32_t hp = 0;
+        std::int32_t atk = 0;
+        std::int32_t agi = 0;
+        std::vector<Attack> attacks;
+        std::int32_t specialSkillId = 0;
+        std::int32_t specialSkillArea = 0;
+        std::int32_t specialSkillValue = 0;
+    };
+
+    // The battle team of that number; a team without three fighters is a bad request.
+    static std::vector<Ally> Allies(Call& call, std::int32_t teamNumber);
+
+    template <class Record>
+    static Record As(const Ally& ally) {
+        Record record;
+        record.FighterId = ally.fighterId;
+        record.Rank = ally.rank;
+        record.Attribute = ally.attribute;
+        record.CardId = ally.cardId;
+        record.CardGraphic = ally.cardGraphic;
+        record.Awakening = ally.awakening;
+        record.Hp = ally.hp;
+        record.Atk = ally.atk;
+        record.Agi = ally.agi;
+        record.Attack.emplace();
+        for (const Attack& attack : ally.attacks) {
+            typename decltype(record.Attack)::value_type::value_type row;
+            row.AttackId = attack.id;
+            row.EffectArea = attack.area;
+            row.EffectValue = attack.value;
+            row.Ratio = attack.ratio;
+            record.Attack->push_back(row);
+        }
+        record.PassiveSkills.emplace();
+        record.SpecialSkill.SpecialSkillId = ally.specialSkillId;
+        record.SpecialSkill.EffectArea = ally.specialSkillArea;
+        record.SpecialSkill.EffectValue = ally.specialSkillValue;
+        return record;
+    }
+};
+
+}  // namespace VRDA::DevTools::SampleServer
