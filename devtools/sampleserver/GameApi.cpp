@@ -15,8 +15,9 @@ void GameApi::Add(std::string method, std::string path, Access access, Handler h
     m_routes[{std::move(method), std::move(path)}] = Route{access, std::move(handler)};
 }
 
-void GameApi::AddPrefix(std::string method, std::string prefix, Handler handler) {
-    m_prefixes[{std::move(method), std::move(prefix)}] = Route{Access::Player, std::move(handler)};
+void GameApi::AddPrefix(std::string method, std::string prefix, Handler handler, std::string suffix) {
+    m_prefixes[{std::move(method), std::move(prefix), std::move(suffix)}] =
+        Route{Access::Player, std::move(handler)};
 }
 
 const GameApi::Route* GameApi::Find(const std::string& method, const std::string& path,
@@ -24,16 +25,22 @@ const GameApi::Route* GameApi::Find(const std::string& method, const std::string
     if (const auto found = m_routes.find({method, path}); found != m_routes.end()) {
         return &found->second;
     }
+    const std::string_view whole(path);
     for (const auto& [key, route] : m_prefixes) {
-        const std::string& prefix = key.second;
-        if (key.first == method && path.size() > prefix.size() &&
-            path.compare(0, prefix.size(), prefix) == 0 &&
-            path.find('/', prefix.size()) == std::string::npos) {
-            if (tail != nullptr) {
-                *tail = std::string_view(path).substr(prefix.size());
-            }
-            return &route;
+        const auto& [routeMethod, prefix, suffix] = key;
+        if (routeMethod != method || whole.size() <= prefix.size() + suffix.size() ||
+            !whole.starts_with(prefix) || !whole.ends_with(suffix)) {
+            continue;
         }
+        const std::string_view segment =
+            whole.substr(prefix.size(), whole.size() - prefix.size() - suffix.size());
+        if (segment.find('/') != std::string_view::npos) {
+            continue;
+        }
+        if (tail != nullptr) {
+            *tail = segment;
+        }
+        return &route;
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "devtools/sampleserver/PlayerStore.h"
@@ -61,6 +62,8 @@ struct Call {
     const SampleWorld& world;
     const SampleServerOptions& options;
     std::int64_t now = 0;
+    // The query of the request by name (the first value of a name given twice).
+    std::map<std::string, std::string> query;
 
     // The body as one message; bad JSON or a value that does not fit is a bad request.
     template <class Message>
@@ -92,8 +95,9 @@ public:
     };
 
     void Add(std::string method, std::string path, Access access, Handler handler);
-    // Every path that starts with prefix (ending in "/") and has one segment more, for signed players.
-    void AddPrefix(std::string method, std::string prefix, Handler handler);
+    // Every path that starts with prefix (ending in "/") and has one segment more, followed by suffix
+    // ("/ranking" in "/event/<id>/ranking"), for signed players. The tail is that segment.
+    void AddPrefix(std::string method, std::string prefix, Handler handler, std::string suffix = {});
     void Get(std::string path, Handler handler) {
         Add("GET", std::move(path), Access::Player, std::move(handler));
     }
@@ -107,7 +111,7 @@ public:
 
 private:
     std::map<std::pair<std::string, std::string>, Route> m_routes;
-    std::map<std::pair<std::string, std::string>, Route> m_prefixes;
+    std::map<std::tuple<std::string, std::string, std::string>, Route> m_prefixes;
 };
 
 // The replies by feature, each adding its paths.
@@ -131,5 +135,6 @@ void AddCardGrowthReplies(GameApi& api);
 void AddAccountLinkReplies(GameApi& api);
 void AddTrainingReplies(GameApi& api);
 void AddMessengerReplies(GameApi& api);
+void AddEventReplies(GameApi& api);
 
 }  // namespace VRDA::DevTools::SampleServer

@@ -48,11 +48,15 @@ CREATE TABLE IF NOT EXISTS tickets (
 CREATE TABLE IF NOT EXISTS runs (
   user_id TEXT NOT NULL, kind INTEGER NOT NULL, id INTEGER NOT NULL, hash_key TEXT NOT NULL,
   team_num INTEGER NOT NULL, progress INTEGER NOT NULL, PRIMARY KEY (user_id, kind));
+CREATE TABLE IF NOT EXISTS intruders (
+  user_id TEXT NOT NULL, event_id INTEGER NOT NULL, battle_id INTEGER NOT NULL, attribute INTEGER NOT NULL,
+  rank INTEGER NOT NULL, expire_at INTEGER NOT NULL, cleared INTEGER NOT NULL, hp_1 INTEGER NOT NULL,
+  hp_2 INTEGER NOT NULL, hp_3 INTEGER NOT NULL, PRIMARY KEY (user_id, event_id));
 )";
 
 // Raised with every change of the tables above: a state file of another layout is refused rather
 // than half read.
-constexpr std::int32_t SCHEMA_VERSION = 4;
+constexpr std::int32_t SCHEMA_VERSION = 5;
 
 constexpr const char* CARD_COLUMNS =
     "serial, card_id, level, exp, obtained_at, awakening, limit_break, graphic, locked";
@@ -483,6 +487,63 @@ void PlayerStore::EndRun(const std::string& userId, RunKind kind) {
     auto statement = m_db->Prepare("DELETE FROM runs WHERE user_id = ?1 AND kind = ?2");
     statement.Bind(1, userId).Bind(2, static_cast<std::int32_t>(kind));
     statement.Run();
+}
+
+std::optional<Intruder> PlayerStore::FindIntruder(const std::string& userId, std::int32_t eventId) {
+    auto statement = m_db->Prepare(
+        "SELECT battle_id, attribute, rank, expire_at, cleared, hp_1, hp_2, hp_3 FROM intruders "
+        "WHERE user_id = ?1 AND event_id = ?2");
+    statement.Bind(1, userId).Bind(2, eventId);
+    if (!statement.Step()) {
+        return std::nullopt;
+    }
+    Intruder intruder;
+    intruder.eventId = eventId;
+    intruder.battleId = statement.GetInt32(0);
+    intruder.attribute = statement.GetInt32(1);
+    intruder.rank = statement.GetInt32(2);
+    intruder.expireAt = statement.GetInt64(3);
+    intruder.cleared = statement.GetInt32(4) != 0;
+    for (int i = 0; i < 3; ++i) {
+        intruder.hp[static_cast<std::size_t>(i)] = statement.GetInt32(5 + i);
+    }
+    return intruder;
+}
+
+void PlayerStore::StoreIntruder(const std::string& userId, const Intruder& intruder) {
+    auto statement = m_db->Prepare(
+        "INSERT OR REPLACE INTO intruders (user_id, event_id, battle_id, attribute, rank, expire_at, "
+        "cleared, "
+        "hp_1, hp_2, hp_3) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    statement.Bind(1, userId)
+        .Bind(2, intruder.eventId)
+        .Bind(3, intruder.battleId)
+        .Bind(4, intruder.attribute)
+        .Bind(5, intruder.rank)
+        .Bind(6, intruder.expireAt)
+        .Bind(7, intruder.cleared ? 1 : 0)
+        .Bind(8, intruder.hp[0])
+        .Bind(9, intruder.hp[1])
+        .Bind(10, intruder.hp[2]);
+    statement.Run();
+}
+
+void PlayerStore::RemoveIntruder(const std::string& userId, std::int32_t eventId) {
+    auto statement = m_db->Prepare("DELETE FROM intruders WHERE user_id = ?1 AND event_id = ?2");
+    statement.Bind(1, userId).Bind(2, eventId);
+    statement.Run();
+}
+
+std::vector<std::pair<std::string, std::int64_t>> PlayerStore::TallyRanking(const std::string& name) {
+    auto statement = m_db->Prepare(
+        "SELECT t.user_id, t.value FROM tallies AS t JOIN players AS p ON p.user_id = t.user_id "
+        "WHERE t.name = ?1 AND t.value > 0 ORDER BY t.value DESC, p.created_at, p.rowid");
+    statement.Bind(1, name);
+    std::vector<std::pair<std::string, std::int64_t>> ranking;
+    while (statement.Step()) {
+        ranking.emplace_back(statement.GetText(0), statement.GetInt64(1));
+    }
+    return ranking;
 }
 
 std::vector<std::int32_t> PlayerStore::Links(const std::string& userId) {

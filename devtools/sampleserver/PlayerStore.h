@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sqlite/Database.h"
@@ -80,6 +82,18 @@ struct Run {
     std::string hashKey;
     std::int32_t teamNumber = 0;
     std::int32_t progress = 0;
+};
+
+// The intruder of an event a player faces: the master intruder fight at a rank, with the stage
+// attribute it was drawn with, until when it stays, and the hit points its three enemies have left.
+struct Intruder {
+    std::int32_t eventId = 0;
+    std::int32_t battleId = 0;
+    std::int32_t attribute = 0;
+    std::int32_t rank = 1;
+    std::int64_t expireAt = 0;
+    bool cleared = false;
+    std::array<std::int32_t, 3> hp{};
 };
 
 // One entry of a messenger conversation: the player's stamp, or a fighter's master response.
@@ -175,6 +189,15 @@ public:
     std::optional<Run> OpenRun(const std::string& userId, RunKind kind);
     void SetRunProgress(const std::string& userId, RunKind kind, std::int32_t progress);
     void EndRun(const std::string& userId, RunKind kind);
+
+    // The player's intruder of an event; storing one replaces it.
+    std::optional<Intruder> FindIntruder(const std::string& userId, std::int32_t eventId);
+    void StoreIntruder(const std::string& userId, const Intruder& intruder);
+    void RemoveIntruder(const std::string& userId, std::int32_t eventId);
+
+    // Every player with a tally of name above 0, highest first (ties by the earlier player), with
+    // the tally.
+    std::vector<std::pair<std::string, std::int64_t>> TallyRanking(const std::string& name);
 
     // A conversation with fighterId in the order it was sent; 0 for every fighter.
     std::vector<MessengerEntry> Conversation(const std::string& userId, std::int32_t fighterId);

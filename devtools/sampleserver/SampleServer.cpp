@@ -79,6 +79,7 @@ SampleServer::SampleServer(SampleServerOptions options)
     AddAccountLinkReplies(m_api);
     AddTrainingReplies(m_api);
     AddMessengerReplies(m_api);
+    AddEventReplies(m_api);
 
     m_server = std::make_unique<httplib::SSLServer>(m_certificate.certificateFile.c_str(),
                                                     m_certificate.keyFile.c_str());
@@ -261,7 +262,12 @@ void SampleServer::AnswerGameApi(const GameApi::Route& route, const httplib::Req
         if (!player && route.access == GameApi::Access::Player) {
             throw Refusal(401, 0, "the path needs a signed player");
         }
-        Call call{request.body, tail, player ? &*player : nullptr, m_store, m_world, m_options, now};
+        std::map<std::string, std::string> query;
+        for (const auto& parameter : request.params) {
+            query.emplace(parameter.first, parameter.second);
+        }
+        Call call{request.body,    tail, player ? &*player : nullptr, m_store, m_world, m_options, now,
+                  std::move(query)};
         reply = route.handler(call);
         if (player) {
             m_store.Update(*player);

@@ -71,6 +71,10 @@ Platform::DateTime ServerClock::WallTime(std::int64_t unixMilliseconds) {
                               (unixMilliseconds + TOKYO_OFFSET) * 10'000);
 }
 
+std::int64_t ServerClock::FromWallTime(const Platform::DateTime& wallTime) {
+    return (wallTime.Ticks() - Platform::DateTime::UnixEpochTicks) / 10'000 - TOKYO_OFFSET;
+}
+
 std::int64_t ServerClock::DayNumber(std::int64_t unixMilliseconds) {
     return FloorDiv(unixMilliseconds + TOKYO_OFFSET, MILLISECONDS_PER_DAY);
 }

@@ -32,6 +32,8 @@ public:
 
     // An instant as the wall time in Tokyo, the players' zone, in which the messages carry date-times.
     static Platform::DateTime WallTime(std::int64_t unixMilliseconds);
+    // The instant (Unix milliseconds) of a wall time in Tokyo, as the master data gives its times.
+    static std::int64_t FromWallTime(const Platform::DateTime& wallTime);
 
     // The number of the server day holding an instant. Days change at midnight in Tokyo, the
     // players' zone.

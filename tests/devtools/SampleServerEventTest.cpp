@@ -1,0 +1,94 @@
+// An event's intruder fights through the client's event repository: the standing, an attempt that
+// leaves the intruder standing and one that beats it, the points it earns in the ranking and at the
+// reward borders.
+#include <gtest/gtest.h>
+
+#include "infrastructure/repository/EventRepository.h"
+#include "infrastructure/repository/PlayerRepository.h"
+#include "tests/devtools/SampleServerTest.h"
+
+namespace VRDA::DevTools::SampleServer::Testing {
+namespace {
+
+using Domain::Event::EventId;
+using Infrastructure::Repository::EventRepository;
+
+// Monday 2025-06-02, noon in Tokyo: the sample world's challenger event 1 is running.
+constexpr std::int64_t DURING_THE_EVENT = 1748833200000;
+constexpr std::int32_t EVENT = 1;
+// The event's first point reward needs 100 points, less than any beaten intruder gives.
+constexpr std::int32_t FIRST_REWARD_POINTS = 100;
+
+class SampleServerEventTest : public SampleServerTest {
+protected:
+    auto Standing() { return Ok(Await(EventRepository::Instance().FindActiveEventById(EventId(EVENT)))); }
+    void StartAttempt() {
+        const auto started = Await(
+            EventRepository::Instance().StartOutbreakFight(EventId(EVENT), Domain::Team::TeamNumber(1)));
+        ASSERT_TRUE(started.IsSuccess()) << started.AsFailure()->ErrorCode().Value();
+    }
+};
+
+TEST_F(SampleServerEventTest, ABeatenIntruderEarnsItsPointsAndRanksThePlayerAndAStrongerOneAppears) {
+    server.Clock().Fix(DURING_THE_EVENT);
+    CreateAndLogIn();
+    const auto before = Standing();
+    EXPECT_TRUE(before->ExistsOutbreak());
+    EXPECT_EQ(before->CurrentPoint().Value(), 0);
+    EXPECT_EQ(before->NextPoint().Value(), FIRST_REWARD_POINTS);
+    auto& events = EventRepository::Instance();
+    const auto facing = Ok(Await(events.GetOutbreakFightByEventId(EventId(EVENT))));
+    EXPECT_EQ(facing->FightLevel().Value(), 1);
+
+    // An attempt that is lost earns nothing and leaves the intruder there.
+    StartAttempt();
+    const auto lost = Ok(Await(events.FinishOutbreakFight(false, {}, {})));
+    EXPECT_EQ(lost.TotalPoint().Value(), 0);
+    EXPECT_TRUE(Standing()->ExistsOutbreak());
+
+    StartAttempt();
+    const auto won = Ok(Await(events.FinishOutbreakFight(true, {}, {})));
+    const std::int32_t points = won.TotalPoint().Value();
+    EXPECT_GE(points, FIRST_REWARD_POINTS);
+    EXPECT_EQ(won.ChangePoint().Value(), points);
+    EXPECT_FALSE(won.PointRewards().empty()) << "the first point reward was reached";
+    // The same attempt cannot be finished twice.
+    const auto again = Await(events.FinishOutbreakFight(true, {}, {}));
+    ASSERT_TRUE(again.IsFailure());
+    EXPECT_EQ(again.AsFailure()->ErrorCode().Value(), 30000000);
+
+    const auto ranked = Ok(Await(events.FindActiveEventAndRankingById(EventId(EVENT))));
+    EXPECT_EQ(ranked.ActiveEvent()->CurrentRank().Value(), 1);
+    EXPECT_EQ(ranked.ActiveEvent()->CurrentPoint().Value(), points);
+    ASSERT_EQ(ranked.Ranking()->Top100().size(), 1u);
+    EXPECT_EQ(ranked.Ranking()->Top100().front().Acquired().Value(), points);
+    ASSERT_EQ(ranked.Ranking()->AroundPlayer100().size(), 1u);
+
+    // With one ranked player the first bracket holds it, and its border is the player's points.
+    const auto borders = Ok(Await(events.FindActiveEventAndRankingRewardsById(EventId(EVENT))));
+    ASSERT_FALSE(borders.RankingRewards().empty());
+    EXPECT_EQ(borders.RankingRewards().front().Border().Value(), points);
+    EXPECT_EQ(borders.RankingRewards().front().Bottom().Value(), 1);
+
+    EXPECT_EQ(Ok(Await(events.GetOutbreakFightByEventId(EventId(EVENT))))->FightLevel().Value(), 2);
+}
+
+TEST_F(SampleServerEventTest, AnIntruderGivenUpIsFollowedByOneOfTheSameRankAndAnEndedEventIsRefused) {
+    server.Clock().Fix(DURING_THE_EVENT);
+    CreateAndLogIn();
+    auto& events = EventRepository::Instance();
+    ASSERT_TRUE(Standing()->ExistsOutbreak());
+    StartAttempt();
+    const auto fp = Await(events.RetireOutbreakFight(EventId(EVENT)));
+    ASSERT_TRUE(fp.IsSuccess()) << fp.AsFailure()->ErrorCode().Value();
+    EXPECT_TRUE(Standing()->ExistsOutbreak());
+    EXPECT_EQ(Ok(Await(events.GetOutbreakFightByEventId(EventId(EVENT))))->FightLevel().Value(), 1);
+
+    // The sample world's event 2 ended in 2019.
+    const auto ended = Await(events.FindActiveEventById(EventId(2)));
+    ASSERT_TRUE(ended.IsFailure());
+    EXPECT_EQ(ended.AsFailure()->ErrorCode().Value(), 30000000);
+}
+
+}  // namespace
+}  // namespace VRDA::DevTools::SampleServer::Testing
