@@ -43,6 +43,34 @@ namespace Protocol = Networking::API::Protocol;
 namespace EndPoint = Networking::API::EndPoint;
 using Impl = PlayerRepository::PlayerRepositoryImpl;
 
+// A recovery item used: what is left of the item and the points it gave, with the player read
+// again once the server has answered.
+template <class R, class Points, class ReadPlayer, class SetPoints>
+Platform::Task<IResult<R>> RecoveryByItem(Networking::IHttpClient* client, Domain::Item::ItemId itemId,
+                                          ReadPlayer readPlayer, SetPoints setPoints) {
+    Protocol::Item::UseRecoveryItemPostRequest request;
+    request.ItemId = itemId.Value();
+    auto using_ = ServerCall::Post<Protocol::Item::UseRecoveryItemPostResponse>(
+        *client, EndPoint::Item::Recovery, request);
+    const auto used = co_await using_;
+    if (const auto* failure = used.AsFailure()) {
+        co_return Result::Failure<R>(*failure);
+    }
+    const auto& reply = used.AsSuccess()->Result();
+    const Domain::PossessionItem::Quantity left(reply.Item.TotalQuantity);
+    const Points points(reply.Result);
+    auto reading = readPlayer();
+    const auto read = co_await reading;
+    if (const auto* failure = read.AsFailure()) {
+        co_return Result::Failure<R>(*failure);
+    }
+    R result;
+    result.SetItemQuantity(left);
+    result.SetPlayer(read.AsSuccess()->Result());
+    setPoints(result, points);
+    co_return Result::Success(std::move(result));
+}
+
 std::int32_t ConfigSeconds(const DB::DatabaseHandle& connection, std::string_view key) {
     const std::string value = DB::Component::ConfigEx::GetConfig(connection, key).Value;
     std::int32_t seconds = 0;
@@ -219,52 +247,16 @@ Platform::Task<IResult<Player::RecoveryFPByCrystalResult>> Impl::RecoveryFpByCry
 
 Platform::Task<IResult<Player::RecoveryTPByUseItemResult>> Impl::RecoveryTPByItem(
     Domain::Item::ItemId itemId) {
-    Protocol::Item::UseRecoveryItemPostRequest request;
-    request.ItemId = itemId.Value();
-    auto using_ = ServerCall::Post<Protocol::Item::UseRecoveryItemPostResponse>(
-        m_httpClient, EndPoint::Item::Recovery, request);
-    const auto used = co_await using_;
-    if (const auto* failure = used.AsFailure()) {
-        co_return Result::Failure<Player::RecoveryTPByUseItemResult>(*failure);
-    }
-    const auto& reply = used.AsSuccess()->Result();
-    const Domain::PossessionItem::Quantity left(reply.Item.TotalQuantity);
-    const Player::TP points(reply.Result);
-    auto reading = PlayerAfterRecovery("a TP recovery item");
-    const auto read = co_await reading;
-    if (const auto* failure = read.AsFailure()) {
-        co_return Result::Failure<Player::RecoveryTPByUseItemResult>(*failure);
-    }
-    Player::RecoveryTPByUseItemResult result;
-    result.SetItemQuantity(left);
-    result.SetPlayer(read.AsSuccess()->Result());
-    result.SetRecoveryTp(points);
-    co_return Result::Success(std::move(result));
+    return RecoveryByItem<Player::RecoveryTPByUseItemResult, Player::TP>(
+        &m_httpClient, itemId, [this] { return PlayerAfterRecovery("a TP recovery item"); },
+        [](Player::RecoveryTPByUseItemResult& result, Player::TP points) { result.SetRecoveryTp(points); });
 }
 
 Platform::Task<IResult<Player::RecoveryFPByUseItemResult>> Impl::RecoveryFPByItem(
     Domain::Item::ItemId itemId) {
-    Protocol::Item::UseRecoveryItemPostRequest request;
-    request.ItemId = itemId.Value();
-    auto using_ = ServerCall::Post<Protocol::Item::UseRecoveryItemPostResponse>(
-        m_httpClient, EndPoint::Item::Recovery, request);
-    const auto used = co_await using_;
-    if (const auto* failure = used.AsFailure()) {
-        co_return Result::Failure<Player::RecoveryFPByUseItemResult>(*failure);
-    }
-    const auto& reply = used.AsSuccess()->Result();
-    const Domain::PossessionItem::Quantity left(reply.Item.TotalQuantity);
-    const Player::FP points(reply.Result);
-    auto reading = PlayerAfterRecovery("an FP recovery item");
-    const auto read = co_await reading;
-    if (const auto* failure = read.AsFailure()) {
-        co_return Result::Failure<Player::RecoveryFPByUseItemResult>(*failure);
-    }
-    Player::RecoveryFPByUseItemResult result;
-    result.SetItemQuantity(left);
-    result.SetPlayer(read.AsSuccess()->Result());
-    result.SetRecoveryFp(points);
-    co_return Result::Success(std::move(result));
+    return RecoveryByItem<Player::RecoveryFPByUseItemResult, Player::FP>(
+        &m_httpClient, itemId, [this] { return PlayerAfterRecovery("an FP recovery item"); },
+        [](Player::RecoveryFPByUseItemResult& result, Player::FP points) { result.SetRecoveryFp(points); });
 }
 
 Platform::Task<IResult<Impl::UserInfo>> Impl::RefreshUser() {
