@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/client/ClientStartup.h"
+#include "framework/Kestro.h"
+#include "infrastructure/db/Connection.h"
+#include "infrastructure/repository/InstanceResets.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DevicePaths.h"
+#include "platform/core/TimeSpan.h"
+#include "platform/engine/RealTimeHost.h"
+#include "platform/render_sdl/Screenshot.h"
+#include "platform/render_sdl/WindowHost.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/db/TempDirectory.h"
+#include "tests/support/sampleserver/SampleServerFixture.h"
+#include "tools/placeholders/PlaceholderGenerator.h"
+#include "ui/shell/project/SceneRoot.h"
+
+namespace VRDA::EndToEnd {
+namespace {
+
+using Platform::RenderSdl::Screenshot;
+using Platform::UI::Color32;
+
+// Past this the boot counts as stuck.
+constexpr double BOOT_LIMIT_SECONDS = 90;
+
+// Window pixels (1920x1080, top-left origin) where only the title's background shows: clear of its
+// placeholder label, the rim, the menu button, the tap prompt and the two lines.
+constexpr std::array<std::array<int, 2>, 4> TITLE_BACKGROUND_POINTS{
+    {{200, 200}, {1700, 400}, {200, 700}, {1700, 800}}};
+// Left, top, width, height of the version line and of the player id line (bottom left).
+constexpr std::array<int, 4> VERSION_REGION{30, 967, 600, 46};
+constexpr std::array<int, 4> ID_REGION{30, 1017, 600, 46};
+
+bool Near(Color32 pixel, const std::array<unsigned char, 3>& colour, int tolerance = 6) {
+    return std::abs(pixel.r - colour[0]) <= tolerance && std::abs(pixel.g - colour[1]) <= tolerance &&
+           std::abs(pixel.b - colour[2]) <= tolerance;
+}
+
+// Pixels of a region that are neither the background's colour nor its rim's: what text drew there.
+int MarkedPixels(const Screenshot& shot, int left, int top, int width, int height,
+                 const std::array<unsigned char, 3>& background) {
+    const std::array<unsigned char, 3> rim{static_cast<unsigned char>(background[0] / 2),
+                                           static_cast<unsigned char>(background[1] / 2),
+                                           static_cast<unsigned char>(background[2] / 2)};
+    int marked = 0;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            const Color32 pixel = shot.PixelAt(x, y);
+            if (!Near(pixel, background, 24) && !Near(pixel, rim, 24)) {
+                ++marked;
+            }
+        }
+    }
+    return marked;
+}
+
+// The client booted as the executable boots it, in a 1920x1080 window drawn by the software
+// renderer, against the sample server; the frame is captured once the title waits for its tap.
+std::optional<Screenshot> CaptureTitle(std::string& trail) {
+    Infrastructure::Repository::InstanceResets::ResetAllForTesting();
+    UI::Project::SceneRoot::ResetForTesting();
+    Tests::Support::TempDirectory root;
+    const PlatformTests::EnvironmentGuard assets("VRDA_ASSETS_DIR", VRDA_CLIENT_ASSETS_DIR);
+    const Platform::ScopedDataRoot data(root / "data");
+    const Infrastructure::DB::Connection::TestScope connections({}, nullptr);
+    Tests::Support::SampleServerFixture sample;
+
+    std::optional<Screenshot> shot;
+    {
+        Platform::Engine::RealTimeHost host;
+        auto framework = KestroFramework::Kestro::SaveStaticsForTesting();
+        Platform::RenderSdl::WindowHost window(host, {"vrda", 1920, 1080, true});
+        App::ClientStartup::Boot(host.Loop());
+        App::SceneTrail scenes;
+        App::TitleWait title;
+        const std::int64_t start = Platform::Clock::Instance().MonotonicTicks();
+        window.SetAfterDraw([&](SDL_Renderer* renderer) {
+            scenes.Observe();
+            if (title.Observe()) {
+                shot = Screenshot::Capture(renderer);
+                host.RequestQuit();
+            }
+            const double elapsed = static_cast<double>(Platform::Clock::Instance().MonotonicTicks() - start) /
+                                   static_cast<double>(Platform::TimeSpan::TicksPerSecond);
+            if (elapsed > BOOT_LIMIT_SECONDS) {
+                host.RequestQuit();
+            }
+        });
+        window.Run();
+        trail = scenes.Text();
+        KestroFramework::Kestro::RestoreStaticsForTesting(std::move(framework));
+    }
+    UI::Project::SceneRoot::ResetForTesting();
+    Infrastructure::Repository::InstanceResets::ResetAllForTesting();
+    return shot;
+}
+
+TEST(TitleScreenshotTest, TheTitleShowsItsBackgroundAndItsVersionAndIdLines) {
+    // Run under Xvfb by the suite; without a display this fails rather than passing unseen.
+    std::string problem;
+    ASSERT_TRUE(Platform::RenderSdl::WindowHost::VideoAvailable(&problem)) << problem;
+
+    std::string trail;
+    const std::optional<Screenshot> shot = CaptureTitle(trail);
+    ASSERT_TRUE(shot.has_value()) << "the title did not settle; scenes: " << trail;
+    shot->SavePng(std::filesystem::path(VRDA_SCREENSHOT_DIR) / "title-screenshot.png");
+    ASSERT_EQ(shot->Width(), 1920);
+    ASSERT_EQ(shot->Height(), 1080);
+
+    const auto background = Tools::Placeholders::PlaceholderGenerator::ColourOf("title_bg");
+    for (const auto& point : TITLE_BACKGROUND_POINTS) {
+        const Color32 pixel = shot->PixelAt(point[0], point[1]);
+        EXPECT_TRUE(Near(pixel, background))
+            << "at " << point[0] << "," << point[1] << ": " << int{pixel.r} << " " << int{pixel.g} << " "
+            << int{pixel.b} << " for " << int{background[0]} << " " << int{background[1]} << " "
+            << int{background[2]};
+    }
+    EXPECT_GT(MarkedPixels(*shot, VERSION_REGION[0], VERSION_REGION[1], VERSION_REGION[2], VERSION_REGION[3],
+                           background),
+              40);
+    EXPECT_GT(MarkedPixels(*shot, ID_REGION[0], ID_REGION[1], ID_REGION[2], ID_REGION[3], background), 40);
+}
+
+}  // namespace
+}  // namespace VRDA::EndToEnd
