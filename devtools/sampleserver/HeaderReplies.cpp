@@ -58,12 +58,37 @@ Reply Rename(Call& call) {
     return Reply::Json(reply);
 }
 
+// The heroine's names are echoed, not kept: nothing the server answers shows them.
+std::string BoundedAvatarName(const std::optional<std::string>& name) {
+    const std::string text = name.value_or("");
+    if (text.empty() || text.size() > MAX_NAME_BYTES) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST, "an avatar name must be 1 to 64 bytes");
+    }
+    return text;
+}
+
+Reply AvatarFirstName(Call& call) {
+    Protocol::UserAvatarFirstNamePostResponse reply;
+    reply.AvatarNameMei =
+        BoundedAvatarName(call.Read<Protocol::UserAvatarFirstNamePostRequest>().AvatarNameMei);
+    return Reply::Json(reply);
+}
+
+Reply AvatarLastName(Call& call) {
+    Protocol::UserAvatarLastNamePostResponse reply;
+    reply.AvatarNameSei =
+        BoundedAvatarName(call.Read<Protocol::UserAvatarLastNamePostRequest>().AvatarNameSei);
+    return Reply::Json(reply);
+}
+
 }  // namespace
 
 void AddHeaderReplies(GameApi& api) {
     api.Get(EndPoint::User::Header, Header);
     api.Get(EndPoint::User::Profile, Profile);
     api.Post(EndPoint::User::PlayerName, Rename);
+    api.Post(EndPoint::User::AvatarFirstName, AvatarFirstName);
+    api.Post(EndPoint::User::AvatarLastName, AvatarLastName);
 }
 
 }  // namespace VRDA::DevTools::SampleServer

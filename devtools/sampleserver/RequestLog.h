@@ -7,7 +7,8 @@
 
 namespace VRDA::DevTools::SampleServer {
 
-// One request as the server received it. The credentials and the signature are never kept.
+// One request as the server received it. The credential headers, the signature and the credentials
+// of a body (auth key, external tokens) are never kept.
 struct LoggedRequest {
     std::string method;
     std::string path;

@@ -1,9 +1,12 @@
 // Creation, login and the header through the client's repositories, and the signed-request check.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 
+#include "domain/player/HeroineFirstName.h"
+#include "domain/player/HeroineLastName.h"
 #include "domain/system/Datetime.h"
 #include "domain/system/handling/ErrorCode.h"
 #include "infrastructure/repository/PlayerRepository.h"
@@ -14,6 +17,8 @@ namespace {
 
 using Infrastructure::Repository::LoginRepository;
 using Infrastructure::Repository::PlayerRepository;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 class SampleServerAccountTest : public SampleServerTest {};
 
@@ -47,6 +52,8 @@ TEST_F(SampleServerAccountTest, ACreatedPlayerLogsInAndReadsItsHeaderWithTheSave
     EXPECT_EQ(log[0].path, "/user/create");
     EXPECT_EQ(log[0].body, R"({"platform":1})");
     EXPECT_EQ(log[1].path, "/login");
+    EXPECT_THAT(log[1].body, HasSubstr(R"("authKey":"<hidden>")"));
+    EXPECT_THAT(log[1].body, Not(HasSubstr(*saved.AuthKey)));
     EXPECT_EQ(log[2].method, "GET");
     EXPECT_EQ(log[2].path, "/info/header");
 }
@@ -64,6 +71,13 @@ TEST_F(SampleServerAccountTest, ARenameShowsInTheNextProfile) {
     EXPECT_TRUE(Await(players.RenamePlayer(Domain::Player::Name(""))).IsFailure());
     EXPECT_EQ(server.WithState([&](PlayerStore& store) { return store.Find(*Stored().UserHash)->name; }),
               "Ayumi");
+
+    // The heroine's names, which a new player gives after the player name, are answered back.
+    const auto first = Await(players.RenameAvatarFirstName(Domain::Player::HeroineFirstName("ひかり")));
+    ASSERT_TRUE(first.IsSuccess()) << first.AsFailure()->ErrorCode().Value();
+    const auto last = Await(players.RenameAvatarLastName(Domain::Player::HeroineLastName("朝霧")));
+    ASSERT_TRUE(last.IsSuccess()) << last.AsFailure()->ErrorCode().Value();
+    EXPECT_TRUE(Await(players.RenameAvatarFirstName(Domain::Player::HeroineFirstName(""))).IsFailure());
 }
 
 TEST_F(SampleServerAccountTest, TheClientsGameClockFollowsTheServersDate) {
