@@ -431,7 +431,10 @@ Task<bool> SceneManager::CheckDownload() {
 
 Task<void> SceneManager::WaitTitleCallEnd() {
     const WeakRef<SceneManager> self(this);
-    co_await Platform::Engine::WaitUntil([self] { return self.IsDestroyed() || self->isTitleCallEnd; });
+    // Named before it is awaited: g++ 12 destroys a capturing lambda inside a co_await twice.
+    Platform::Engine::FrameWait ended =
+        Platform::Engine::WaitUntil([self] { return self.IsDestroyed() || self->isTitleCallEnd; });
+    co_await ended;
 }
 
 void SceneManager::RegisterMenuHandlers() {
