@@ -300,7 +300,7 @@ std::vector<StartReply::EnemyPostResponse> StartEnemies(const SampleWorld& world
                 enemy.Attack->push_back(row);
             }
         }
-        enemy.SpecialSkill.emplace();
+        enemy.SpecialSkill = decltype(enemy.SpecialSkill)::value_type{};
         enemy.SpecialSkill->SpecialSkillId = status.SpecialSkillId;
         enemy.SpecialSkill->EffectArea = status.SpecialSkillEffectArea;
         enemy.SpecialSkill->EffectValue = status.SpecialSkillEffectValue;
