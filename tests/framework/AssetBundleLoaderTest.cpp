@@ -173,8 +173,9 @@ TEST_F(AssetBundleLoaderTest, TimeLimitIsCheckedFromTheSecondStepOnly) {
     EXPECT_TRUE(outcome.empty()) << "no limit, no time-out";
     unlimited.Dispose();
     EXPECT_TRUE(outcome.empty()) << "disposal reports nothing";
-    // The aborted transfers end cancelled through this thread's context: let them finish.
-    main.Context()->RunUntil([] { return false; }, 500ms);
+    // The aborted transfers end cancelled through this thread's context: let them finish (a loaded
+    // machine took more than half a second, and the sanitizer then reported the unfinished ones).
+    main.Context()->RunUntil([] { return false; }, 2000ms);
 }
 
 TEST_F(AssetBundleLoaderTest, SecondDownloadOfAPackageInMemoryChangesNothing) {
