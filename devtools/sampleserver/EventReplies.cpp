@@ -386,17 +386,8 @@ Reply Finish(Call& call) {
         const Master::OutbreakBattle battle = FindBattle(call.world, intruder->battleId);
         player.exp += battle.AddPlayerExp;
         reply.User.ExpChange = battle.AddPlayerExp;
-        for (const FightTeams::Ally& ally : FightTeams::Allies(call, run->teamNumber)) {
-            FinishReply::FighterPostResponse fighter;
-            fighter.FighterId = ally.fighterId;
-            fighter.ExpChange = battle.AddFighterExp;
-            fighter.ExpTotal = battle.AddFighterExp;
-            fighter.FavoriteChange = battle.AddFighterFavorite;
-            Tallies::Count(call, Tallies::Favorite(ally.fighterId), battle.AddFighterFavorite);
-            fighter.FavoriteTotal =
-                static_cast<std::int32_t>(Tallies::Total(call, Tallies::Favorite(ally.fighterId)));
-            reply.Fighters->push_back(fighter);
-        }
+        reply.Fighters = FightTeams::Rewarded<FinishReply::FighterPostResponse>(
+            call, run->teamNumber, battle.AddFighterExp, battle.AddFighterFavorite);
         const std::int32_t points = RankPoints(call.world, *intruder);
         Tallies::Count(call, Tallies::EventPoints(intruder->eventId), points);
         reply.EventPoint.PointChange = points;

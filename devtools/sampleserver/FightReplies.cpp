@@ -175,17 +175,8 @@ Reply FinishFight(Call& call) {
         player.exp += battle.AddPlayerExp;
         reply.User.ExpChange = battle.AddPlayerExp;
         // The team the fight was started with, as it is stored now.
-        for (const FightTeams::Ally& ally : FightTeams::Allies(call, open->teamNumber)) {
-            Finish::FighterPostResponse fighter;
-            fighter.FighterId = ally.fighterId;
-            fighter.ExpChange = battle.AddFighterExp;
-            fighter.ExpTotal = battle.AddFighterExp;
-            fighter.FavoriteChange = battle.AddFighterFavorite;
-            Tallies::Count(call, Tallies::Favorite(ally.fighterId), battle.AddFighterFavorite);
-            fighter.FavoriteTotal =
-                static_cast<std::int32_t>(Tallies::Total(call, Tallies::Favorite(ally.fighterId)));
-            reply.Fighters->push_back(fighter);
-        }
+        reply.Fighters = FightTeams::Rewarded<Finish::FighterPostResponse>(
+            call, open->teamNumber, battle.AddFighterExp, battle.AddFighterFavorite);
         reply.Rewards = Drops(call, battle);
         Tallies::Count(call, Tallies::FIGHTS_WON);
     }

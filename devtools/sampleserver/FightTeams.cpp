@@ -4,6 +4,7 @@
 
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/SampleWorld.h"
+#include "devtools/sampleserver/Tallies.h"
 #include "devtools/sampleserver/Teams.h"
 #include "infrastructure/db/master/Card.h"
 #include "infrastructure/db/master/CardSpecialSkill.h"
@@ -75,6 +76,17 @@ std::vector<FightTeams::Ally> FightTeams::Allies(Call& call, std::int32_t teamNu
         throw Refusal(400, RefusalCodes::BAD_REQUEST, "the team needs three fighters");
     }
     return allies;
+}
+
+std::vector<FightTeams::Favorite> FightTeams::RaiseFavorite(Call& call, std::int32_t teamNumber,
+                                                            std::int32_t favorite) {
+    std::vector<Favorite> raised;
+    for (const Ally& ally : Allies(call, teamNumber)) {
+        Tallies::Count(call, Tallies::Favorite(ally.fighterId), favorite);
+        raised.push_back({ally.fighterId, static_cast<std::int32_t>(
+                                              Tallies::Total(call, Tallies::Favorite(ally.fighterId)))});
+    }
+    return raised;
 }
 
 }  // namespace VRDA::DevTools::SampleServer
