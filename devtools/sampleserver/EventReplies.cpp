@@ -87,6 +87,25 @@ Master::Event RunningEvent(const Call& call, std::int32_t eventId) {
     return event;
 }
 
+// The enemy fields the current-state and start replies share, for the enemy at index of the intruder.
+template <class Record>
+void FillEnemy(Record& enemy, const Master::OutbreakEnemyStatus& status,
+               const std::vector<Master::OutbreakBattleEnemy>& positions, const Intruder& intruder,
+               std::size_t index) {
+    enemy.EnemyId = status.EnemyId;
+    enemy.Num = status.Num;
+    enemy.Rank = status.Rank;
+    for (const auto& position : positions) {
+        if (position.BattleId == intruder.battleId && position.Num == status.Num) {
+            enemy.Attribute = position.Attribute;
+        }
+    }
+    enemy.CurrentHp = intruder.hp[index];
+    enemy.MaxHp = status.Hp;
+    enemy.Atk = status.Atk;
+    enemy.Agi = status.Agi;
+}
+
 // The enemies of an intruder fight at a rank, by position.
 std::vector<Master::OutbreakEnemyStatus> EnemiesOf(const SampleWorld& world, std::int32_t battleId,
                                                    std::int32_t rank) {
@@ -252,18 +271,7 @@ Reply Current(Call& call) {
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         const auto& status = enemies[i];
         Outbreak::OutbreakBattleCurrentGetResponse::EnemieGetRequest enemy;
-        enemy.EnemyId = status.EnemyId;
-        enemy.Num = status.Num;
-        enemy.Rank = status.Rank;
-        for (const auto& position : positions) {
-            if (position.BattleId == intruder.battleId && position.Num == status.Num) {
-                enemy.Attribute = position.Attribute;
-            }
-        }
-        enemy.CurrentHp = intruder.hp[i];
-        enemy.MaxHp = status.Hp;
-        enemy.Atk = status.Atk;
-        enemy.Agi = status.Agi;
+        FillEnemy(enemy, status, positions, intruder, i);
         reply.Enemies->push_back(enemy);
     }
     return Reply::Json(reply);
@@ -277,18 +285,7 @@ std::vector<StartReply::EnemyPostResponse> StartEnemies(const SampleWorld& world
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         const auto& status = enemies[i];
         StartReply::EnemyPostResponse enemy;
-        enemy.EnemyId = status.EnemyId;
-        enemy.Num = status.Num;
-        enemy.Rank = status.Rank;
-        for (const auto& position : positions) {
-            if (position.BattleId == intruder.battleId && position.Num == status.Num) {
-                enemy.Attribute = position.Attribute;
-            }
-        }
-        enemy.CurrentHp = intruder.hp[i];
-        enemy.MaxHp = status.Hp;
-        enemy.Atk = status.Atk;
-        enemy.Agi = status.Agi;
+        FillEnemy(enemy, status, positions, intruder, i);
         enemy.Attack.emplace();
         for (const auto& attack : attacks) {
             if (attack.EnemyId == status.EnemyId) {
