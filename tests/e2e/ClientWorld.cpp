@@ -1,10 +1,16 @@
 #include "tests/e2e/ClientWorld.h"
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "infrastructure/repository/InstanceResets.h"
+#include "infrastructure/savedata/SavedataPath.h"
+#include "platform/sqlite/Database.h"
+#include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 
 namespace VRDA::EndToEnd {
 
@@ -34,6 +40,9 @@ ClientWorld::ClientWorld(Setup setup)
     : m_dataRoot(m_root / "data"),
       m_assets("VRDA_ASSETS_DIR", VRDA_CLIENT_ASSETS_DIR),
       m_data(m_dataRoot),
+      m_saveFile(std::filesystem::path(Infrastructure::SaveData::SavedataPath::GetSecureDataPath()) /
+                 "data.bin"),
+      m_saveFileScope(m_saveFile),
       m_connections({}, nullptr),
       m_sample(ServerSetup(setup)),
       m_framework(KestroFramework::Kestro::SaveStaticsForTesting()) {
@@ -46,17 +55,19 @@ ClientWorld::~ClientWorld() {
 }
 
 bool ClientWorld::Until(const std::function<bool()>& predicate, int maxFrames) {
+    int frames = 0;
     m_host.RunUntil(
-        [this, &predicate] {
+        [this, &predicate, &frames, maxFrames] {
             m_trail.Observe();
             m_titleWaits = m_title.Observe();
-            if (predicate()) {
+            // The host throws when its bound is reached; the caller says what was awaited.
+            if (predicate() || ++frames >= maxFrames) {
                 return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return false;
         },
-        maxFrames);
+        maxFrames + 1);
     m_trail.Observe();
     return predicate();
 }
@@ -69,9 +80,100 @@ bool ClientWorld::UntilTitleWaits(int maxFrames) {
     return Until([this] { return m_titleWaits; }, maxFrames);
 }
 
+ClientWorld::Finder ClientWorld::Named(std::string name) {
+    return [name]() -> const Platform::Engine::GameObject* {
+        return Platform::Engine::GameObject::FindByName(name);
+    };
+}
+
+bool ClientWorld::TapWhenShown(const Finder& find, int maxFrames) {
+    const bool shown = Until(
+        [&find] {
+            const Platform::Engine::GameObject* found = find();
+            return found != nullptr && found->ActiveInHierarchy();
+        },
+        maxFrames);
+    if (!shown) {
+        return false;
+    }
+    // The open animation ends before the button takes taps.
+    m_host.Step(20);
+    const Platform::Engine::GameObject* found = find();
+    if (found == nullptr) {
+        return false;
+    }
+    m_host.Tap(*found);
+    return true;
+}
+
+namespace {
+
+UI::Scene::Common::Dialog::DoubleButtonDialog* OpenConfirmation() {
+    using UI::Scene::Common::Dialog::DoubleButtonDialog;
+    for (DoubleButtonDialog* dialog : Platform::Engine::GameObject::FindObjectsOfType<DoubleButtonDialog>()) {
+        if (dynamic_cast<UI::Scene::Title::TIT001::UI::AgreementDialog*>(dialog) == nullptr) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool ClientWorld::AnswerConfirmation(bool agree, int maxFrames) {
+    if (!Until([] { return OpenConfirmation() != nullptr; }, maxFrames)) {
+        return false;
+    }
+    m_host.Step(20);
+    UI::Scene::Common::Dialog::DoubleButtonDialog* dialog = OpenConfirmation();
+    if (dialog == nullptr) {
+        return false;
+    }
+    const Platform::Engine::GameObject* button =
+        dialog->GetGameObject().Find(agree ? "Window/RightButton" : "Window/LeftButton");
+    if (button == nullptr) {
+        return false;
+    }
+    m_host.Tap(*button);
+    return true;
+}
+
+std::vector<std::string> ClientWorld::IssuedAuthKeys() {
+    return Server().WithState([](DevTools::SampleServer::PlayerStore& store) {
+        std::vector<std::string> keys;
+        Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT auth_key FROM players");
+        while (rows.Step()) {
+            keys.push_back(rows.GetText(0));
+        }
+        return keys;
+    });
+}
+
+bool ClientWorld::DataRootHolds(const std::string& text) const {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dataRoot)) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (content.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string ClientWorld::Scene() const {
     const SceneRoot* root = SceneRoot::I();
     return root == nullptr ? std::string() : root->CurrentSceneName();
+}
+
+std::string ClientWorld::Logged() const {
+    std::string lines;
+    for (const Platform::Log::Entry& entry : m_log.Entries()) {
+        lines += entry.message + "\n";
+    }
+    return lines;
 }
 
 }  // namespace VRDA::EndToEnd

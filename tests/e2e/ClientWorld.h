@@ -4,15 +4,20 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/client/ClientStartup.h"
 #include "framework/Kestro.h"
 #include "infrastructure/db/Connection.h"
+#include "infrastructure/savedata/SaveDataConnection.h"
 #include "platform/core/DevicePaths.h"
+#include "platform/core/Log.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessHost.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/sampleserver/SampleServerFixture.h"
+#include "tests/support/savedata/FakeSaveDataConnection.h"
 
 namespace VRDA::EndToEnd {
 
@@ -37,13 +42,35 @@ public:
 
     // Runs frames, each followed by a short pause for the network and the decoders, until
     // predicate holds or maxFrames have run; answers whether it holds.
-    bool Until(const std::function<bool()>& predicate, int maxFrames = 3000);
-    bool UntilScene(const std::string& code, int maxFrames = 3000);
+    bool Until(const std::function<bool()>& predicate, int maxFrames = 10000);
+    bool UntilScene(const std::string& code, int maxFrames = 10000);
     // Until the title has settled and waits for its tap.
-    bool UntilTitleWaits(int maxFrames = 3000);
+    bool UntilTitleWaits(int maxFrames = 10000);
+
+    using Finder = std::function<const Platform::Engine::GameObject*()>;
+    // Taps what find answers, once it is there and active.
+    bool TapWhenShown(const Finder& find, int maxFrames = 10000);
+    // The first active object of that name.
+    static Finder Named(std::string name);
+    // The object at path below the first active component of type T.
+    template <class T>
+    static Finder Below(std::string path) {
+        return [path]() -> const Platform::Engine::GameObject* {
+            const T* owner = Platform::Engine::GameObject::FindObjectOfType<T>();
+            return owner == nullptr ? nullptr : owner->GetGameObject().Find(path);
+        };
+    }
+    // Answers the first two-button dialog other than the title's terms, once it has opened.
+    bool AnswerConfirmation(bool agree, int maxFrames = 10000);
+    // The auth keys the server has issued, as it stores them.
+    std::vector<std::string> IssuedAuthKeys();
+    // Whether some file below the data root holds text in the clear.
+    bool DataRootHolds(const std::string& text) const;
 
     // The scene the root has loaded, and every scene passed so far (read once per frame).
     std::string Scene() const;
+    // The client's log lines so far, one a line, for failure messages.
+    std::string Logged() const;
     const App::SceneTrail& Trail() const noexcept { return m_trail; }
 
 private:
@@ -54,10 +81,14 @@ private:
     };
 
     FreshInstances m_fresh;
+    Platform::Log::ScopedCapture m_log;
     Tests::Support::TempDirectory m_root;
     std::filesystem::path m_dataRoot;
     PlatformTests::EnvironmentGuard m_assets;
     Platform::ScopedDataRoot m_data;
+    // The process keeps its first save-file connection, made under an earlier world's data root.
+    Infrastructure::SaveData::SaveDataConnection::SaveDataConnectionImpl m_saveFile;
+    Tests::Support::ScopedSaveDataConnection m_saveFileScope;
     Infrastructure::DB::Connection::TestScope m_connections;
     Tests::Support::SampleServerFixture m_sample;
     Platform::Engine::HeadlessHost m_host;
