@@ -1,7 +1,8 @@
 -- The sample master data: a small world of our own for development and tests. The build turns
 -- this file into master.db with the sqlite3 command-line tool.
 --
--- Four fighters with two cards each, weekday fights and trainings, a main story in two chapters,
+-- Four fighters with two cards each, weekday fights and trainings, a main story in a prologue (the
+-- opening tutorial, episode 1 of chapter 1) and two chapters,
 -- a side, a card and an event story, one running event with intruder fights, items, a normal and
 -- a step-up gacha, shop products, missions, special login bonuses, the configuration keys and
 -- the texts of the error codes.
@@ -862,6 +863,7 @@ INSERT INTO m_story_part (story_part_id, story_type, part, caption) VALUES
   (1, 1, 1, '第1部 はじまりの拳'), (2, 2, 1, 'サイドストーリー'), (3, 3, 1, 'カードストーリー'), (4, 4, 1, 'イベントストーリー');
 
 INSERT INTO m_story_chapter (story_chapter_id, story_part_id, chapter, fighter_id, card_id, caption, place_name, resource_code) VALUES
+  (1, 1, 0, 0, 0, '序章 リングへの招待', '港町ミナトベイ', 'chapter_0001'),
   (101, 1, 1, 0, 0, '第1章 出会いのリング', '港町ミナトベイ', 'chapter_0101'),
   (102, 1, 2, 0, 0, '第2章 雨の決勝戦', '旧市街アリーナ', 'chapter_0102'),
   (201, 2, 1, 1, 0, 'ハヤトの素顔', '', 'chapter_0201'),
@@ -869,6 +871,7 @@ INSERT INTO m_story_chapter (story_chapter_id, story_part_id, chapter, fighter_i
   (401, 4, 1, 3, 0, '開幕記念トーナメント', '', 'chapter_0401');
 
 INSERT INTO m_story (story_id, story_chapter_id, num, caption, has_character_song, resource_code, is_full_voice_download) VALUES
+  (1, 1, 1, 'はじめての試合', 0, 'story_000001', 0),
   (10101, 101, 1, 'プロローグ', 0, 'story_010101', 1),
   (10102, 101, 2, '最初の一撃', 0, 'story_010102', 1),
   (10103, 101, 3, '仲間たち', 0, 'story_010103', 0),
@@ -884,7 +887,8 @@ INSERT INTO m_story (story_id, story_chapter_id, num, caption, has_character_son
 
 INSERT INTO m_story_dependency (story_id, require_story_id, require_player_level, require_card_id, require_card_limit_break,
                                 require_fighter_rank, require_fighter_id, dependency_text) VALUES
-  (10101, 0, 1, 0, 0, 0, 0, ''),
+  (1, 0, 1, 0, 0, 0, 0, ''),
+  (10101, 1, 1, 0, 0, 0, 0, ''),
   (10102, 10101, 1, 0, 0, 0, 0, ''),
   (10103, 10102, 3, 0, 0, 0, 0, ''),
   (10201, 10103, 5, 0, 0, 0, 0, ''),

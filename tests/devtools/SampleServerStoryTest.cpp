@@ -15,7 +15,8 @@ using Domain::Story::EpisodeId;
 using Domain::Story::State;
 using Infrastructure::Repository::StoryRepository;
 
-// The sample world's first main episode and the one that needs it.
+// The sample world's opening tutorial, the first main episode that needs it and the one after.
+constexpr std::int32_t TUTORIAL = 1;
 constexpr std::int32_t FIRST = 10101;
 constexpr std::int32_t SECOND = 10102;
 
@@ -31,13 +32,20 @@ protected:
     }
 };
 
-TEST_F(SampleServerStoryTest, ReadingTheFirstEpisodeOpensTheNextOne) {
+TEST_F(SampleServerStoryTest, ReadingAnEpisodeOpensTheNextOne) {
     CreateAndLogIn();
+    EXPECT_EQ(StateOf(TUTORIAL), State::New);
+    EXPECT_EQ(StateOf(FIRST), State::Unopened);
+    const auto read = [&](std::int32_t episode) {
+        const auto found = Await(StoryRepository::Instance().FindEpisodeByEpisodeId(EpisodeId(episode)));
+        const auto reading = found.AsSuccess()->Result()->Read().AsSuccess()->Result();
+        const auto result = Await(StoryRepository::Instance().Read(reading, {}));
+        ASSERT_TRUE(result.IsSuccess()) << result.AsFailure()->ErrorCode().Value();
+    };
+    read(TUTORIAL);
+    EXPECT_EQ(StateOf(TUTORIAL), State::Read);
     EXPECT_EQ(StateOf(FIRST), State::New);
-    const auto found = Await(StoryRepository::Instance().FindEpisodeByEpisodeId(EpisodeId(FIRST)));
-    const auto read = found.AsSuccess()->Result()->Read().AsSuccess()->Result();
-    const auto result = Await(StoryRepository::Instance().Read(read, {}));
-    ASSERT_TRUE(result.IsSuccess()) << result.AsFailure()->ErrorCode().Value();
+    read(FIRST);
     EXPECT_EQ(StateOf(FIRST), State::Read);
     EXPECT_EQ(StateOf(SECOND), State::New);
 }
@@ -55,6 +63,7 @@ TEST_F(SampleServerStoryTest, AFirstFinishOpensTheStillsThatNeedTheEpisodeOnce) 
         return JsonSerializer::Deserialize<Story::StroyFinishPostResponse>(
             Infrastructure::Networking::WebRequestExt::GetBody(sent));
     };
+    EXPECT_TRUE(finish(TUTORIAL).Activates.Stills->empty());
     EXPECT_TRUE(finish(FIRST).Activates.Stills->empty());
     // The sample world's still 1 needs the second episode.
     const auto first = finish(SECOND);
@@ -71,12 +80,14 @@ protected:
         {.tutorialRead = true, .requestTimeout = {}, .clientSigningSalt = {}}};
 };
 
-TEST_F(SampleServerTutorialReadTest, ANewPlayerStartsWithTheFirstEpisodeRead) {
+TEST_F(SampleServerTutorialReadTest, ANewPlayerStartsWithTheTutorialRead) {
     auto& login = Infrastructure::Repository::LoginRepository::Instance();
     ASSERT_TRUE(Await(login.Create()).IsSuccess());
-    const auto found = Await(StoryRepository::Instance().FindEpisodeByEpisodeId(EpisodeId(FIRST)));
-    ASSERT_TRUE(found.IsSuccess());
-    EXPECT_EQ(found.AsSuccess()->Result()->State(), State::Read);
+    for (const auto& [episode, state] : {std::pair{TUTORIAL, State::Read}, std::pair{FIRST, State::New}}) {
+        const auto found = Await(StoryRepository::Instance().FindEpisodeByEpisodeId(EpisodeId(episode)));
+        ASSERT_TRUE(found.IsSuccess()) << episode;
+        EXPECT_EQ(found.AsSuccess()->Result()->State(), state) << episode;
+    }
 }
 
 }  // namespace

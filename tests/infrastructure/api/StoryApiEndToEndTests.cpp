@@ -28,10 +28,12 @@ TEST_F(StoryApiEndToEndTest, TheFirstSampleChapterIsListedReadAndOpensItsNextEpi
         R"({"activates":[{"story_id":10101,"create_at":"2025-06-01 10:00:00","finish_at":null}]})");
     const auto chapters = Await(api.GetMainStoryChapterList());
     ASSERT_TRUE(chapters.IsSuccess()) << chapters.ErrorCode();
-    ASSERT_FALSE(chapters.Data().empty());
-    EXPECT_EQ(chapters.Data()[0]->ID(), 101);
-    EXPECT_EQ(chapters.Data()[0]->State(), Data::Story::ChapterData::LockState::UnreadUnlocked);
-    EXPECT_EQ(chapters.Data()[0]->BgButtonImageResourceID(), "chapter_0101_button");
+    // The prologue holding the opening tutorial comes first.
+    ASSERT_GE(chapters.Data().size(), 2u);
+    EXPECT_EQ(chapters.Data()[0]->ID(), 1);
+    EXPECT_EQ(chapters.Data()[1]->ID(), 101);
+    EXPECT_EQ(chapters.Data()[1]->State(), Data::Story::ChapterData::LockState::UnreadUnlocked);
+    EXPECT_EQ(chapters.Data()[1]->BgButtonImageResourceID(), "chapter_0101_button");
 
     const auto episodes = Await(api.GetMainStoryList(101));
     ASSERT_TRUE(episodes.IsSuccess()) << episodes.ErrorCode();

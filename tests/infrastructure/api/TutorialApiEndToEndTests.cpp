@@ -36,10 +36,10 @@ TEST_F(TutorialApiEndToEndTest, TheSampleEventPagesAreDueOnceAndTheTutorialQuest
     EXPECT_FALSE(Await(api.GetTutorialHowToPlayData(Type::OutbreakEvent)).Data()->IsFirstTransition());
     EXPECT_TRUE(Await(api.GetTutorialHowToPlayData(Type::Gacha)).Data()->IsFirstTransition());
 
-    // The sample story has no chapter 1: the story repository finds none, which is a failed response.
+    // The sample prologue holds the tutorial episode, which the server has not opened yet.
     const auto pending = Await(api.IsTutorial());
-    EXPECT_FALSE(pending.IsSuccess());
-    EXPECT_EQ(pending.ErrorCode(), 99999999);
+    ASSERT_TRUE(pending.IsSuccess()) << pending.ErrorCode();
+    EXPECT_TRUE(pending.Data());
 }
 
 }  // namespace
