@@ -7,6 +7,7 @@
 
 #include "devtools/sampleserver/SampleWorld.h"
 #include "framework/AssetBundles/AssetBundleList.h"
+#include "infrastructure/net/asset/Version.h"
 #include "platform/assets/PackageBuilder.h"
 #include "platform/core/Exceptions.h"
 
@@ -18,6 +19,10 @@ using KestroFramework::AssetBundles::AssetBundleInfo;
 using KestroFramework::AssetBundles::AssetBundleList;
 
 constexpr const char* BUILT_VERSION = "1.0.0";
+// A new client asks for the lists at its own asset version until a reply moves it, and it never
+// takes a stored list version below its own; served at any other version, a new player's first
+// download would find nothing.
+const std::string SERVED_VERSION(Infrastructure::Asset::Version::DefaultValue);
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -53,9 +58,10 @@ ContentCatalog::ContentCatalog(const fs::path& builtFolder, const SampleWorld& w
     : m_folder(folder) {
     for (const std::string& identity : IDENTITIES) {
         const fs::path built = builtFolder / identity / PLATFORM / BUILT_VERSION;
-        const fs::path out = m_folder / identity / PLATFORM / BUILT_VERSION;
+        const fs::path out = m_folder / identity / PLATFORM / SERVED_VERSION;
         fs::create_directories(out);
         AssetBundleList list = AssetBundleList::FromJson(ReadFile(built / (identity + ".json")));
+        list.version = SERVED_VERSION;
         for (const AssetBundleInfo& bundle : list.assetBundles) {
             fs::copy_file(built / bundle.bundleName, out / bundle.bundleName,
                           fs::copy_options::overwrite_existing);
@@ -78,8 +84,8 @@ ContentCatalog::ContentCatalog(const fs::path& builtFolder, const SampleWorld& w
             fs::remove_all(stage);
         }
         WriteFile(out / (identity + ".json"), list.ToJson());
-        m_versions[identity] = BUILT_VERSION;
-        const std::string root = Root(identity, BUILT_VERSION);
+        m_versions[identity] = SERVED_VERSION;
+        const std::string root = Root(identity, SERVED_VERSION);
         m_files[root + identity + ".json"] = out / (identity + ".json");
         for (const AssetBundleInfo& bundle : list.assetBundles) {
             m_files[root + bundle.bundleName] = out / bundle.bundleName;

@@ -30,7 +30,7 @@ public:
     // The bytes at a request path, or none for a name the catalog does not hold.
     std::optional<std::string> Serve(const std::string& path) const;
 
-    // The version the list of identity is served at now ("1.0.0" from the build).
+    // The version the list of identity is served at now: at first the client's own asset version.
     std::string Version(const std::string& identity) const;
     // "/<identity>/Android/<version>/<identity>.json" of the version served now.
     std::string ListPath(const std::string& identity) const;

@@ -128,13 +128,14 @@ TEST_F(SampleServerContentTest, APackageWithAWrongCrcIsRefusedAndANewerListIsSer
     EXPECT_FALSE(refused->Package());
     EXPECT_NE(refused->Error().find("CRC"), std::string::npos) << refused->Error();
 
-    server.Content().PublishVersion("music_assets", "1.0.1");
-    EXPECT_EQ(server.Content().ListPath("music_assets"), "/music_assets/Android/1.0.1/music_assets.json");
+    server.Content().PublishVersion("music_assets", "2019.10.31.01");
+    EXPECT_EQ(server.Content().ListPath("music_assets"),
+              "/music_assets/Android/2019.10.31.01/music_assets.json");
     const AssetBundleList newer = List("music_assets");
-    EXPECT_EQ(newer.version, "1.0.1");
+    EXPECT_EQ(newer.version, "2019.10.31.01");
     EXPECT_TRUE(Download("music_assets", newer.assetBundles.front())->Package());
     // Names outside the catalog are not served.
-    EXPECT_EQ(Fetch("/music_assets/Android/1.0.1/../../../players.db").statusCode, 404);
+    EXPECT_EQ(Fetch("/music_assets/Android/2019.10.31.01/../../../players.db").statusCode, 404);
 }
 
 TEST_F(SampleServerContentTest, TheNewsListNeedsTheWebCredentials) {

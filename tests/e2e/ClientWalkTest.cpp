@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "infrastructure/db/Connection.h"
 #include "platform/ui/HeadlessUi.h"
 #include "tests/e2e/ClientWorld.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
+#include "ui/shell/cache/DownloadCache.h"
+#include "ui/shell/cache/LoginBonusCache.h"
+#include "ui/shell/project/AppData.h"
+#include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::EndToEnd {
 namespace {
 
 namespace TitleUi = UI::Scene::Title::TIT001::UI;
+using DevTools::SampleServer::Fault;
 using Strings = std::vector<std::string>;
 
 TEST(ClientWalkTest, TheClientOpensOnTheSplashAndTheCautionAndWaitsOnTheTitle) {
@@ -28,20 +35,41 @@ Strings PathsLogged(ClientWorld& world) {
     return paths;
 }
 
+bool IsContent(const std::string& path) {
+    return path.find("_assets/") != std::string::npos;
+}
+
+// The game-server calls among the requests, in order: the content downloads left out.
+Strings GameCalls(ClientWorld& world) {
+    Strings calls = PathsLogged(world);
+    calls.erase(std::remove_if(calls.begin(), calls.end(), IsContent), calls.end());
+    return calls;
+}
+
 std::string Requests(ClientWorld& world) {
     std::string listed = " after";
-    for (const std::string& path : PathsLogged(world)) {
+    for (const std::string& path : GameCalls(world)) {
         listed += " " + path;
     }
+    const Strings paths = PathsLogged(world);
+    listed += " and " + std::to_string(std::count_if(paths.begin(), paths.end(), IsContent)) + " downloads";
     return listed + "\nThe client logged:\n" + world.Logged();
 }
 
-// A new player from the first tap: the terms, the name entry that creates the user with the
-// heroine's default names, the first story's stand-in and back to the title.
-TEST(ClientWalkTest, ANewPlayerAgreesNamesThemselfAndComesBackToTheTitleFromTheFirstStory) {
-    ClientWorld world;
-    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
+bool Requested(ClientWorld& world, const std::string& suffix) {
+    const Strings paths = PathsLogged(world);
+    return std::any_of(paths.begin(), paths.end(),
+                       [&](const std::string& path) { return path.ends_with(suffix); });
+}
 
+UI::Project::AppData& App() {
+    return *UI::Project::SceneRoot::I()->App();
+}
+
+// From the first tap: the terms, the name entry that creates the user with the heroine's default
+// names, the first story's stand-in and back to the title, waiting again.
+void NewPlayerBackOnTheTitle(ClientWorld& world) {
+    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::AgreementDialog>("Window/RightButton")))
         << "no terms";
@@ -58,17 +86,44 @@ TEST(ClientWalkTest, ANewPlayerAgreesNamesThemselfAndComesBackToTheTitleFromTheF
               "ゆうき");
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::NameInputDialog>("Window/Button")));
     ASSERT_TRUE(world.UntilScene("STO006")) << "stopped at " << world.Scene() << Requests(world);
-    const Strings keys = world.IssuedAuthKeys();
-    ASSERT_EQ(keys.size(), 1U);
-    EXPECT_FALSE(world.DataRootHolds(keys[0])) << "the auth key is stored in the clear";
-
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
     ASSERT_TRUE(world.UntilScene("TIT001")) << "stopped at " << world.Scene();
     ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
-    EXPECT_EQ(world.Trail().Scenes(), (Strings{"SPL001", "SPL002", "TIT001", "STO006", "TIT001"}));
-    EXPECT_EQ(PathsLogged(world),
-              (Strings{"/user/create", "/login", "/user/playerName", "/user/avatarFirstName",
-                       "/user/avatarLastName", "/user/profile"}));
+}
+
+// A new player all the way in: named at the first tap, the first story, then at the second tap the
+// login with the tutorial read, the download of the game data, a fresh login and the day's bonus.
+TEST(ClientWalkTest, ANewPlayerWalksFromTheTitleThroughTheDownloadToTheLoginBonus) {
+    ClientWorld world;
+    NewPlayerBackOnTheTitle(world);
+    if (HasFatalFailure()) {
+        return;
+    }
+    const Strings keys = world.IssuedAuthKeys();
+    ASSERT_EQ(keys.size(), 1U);
+    EXPECT_FALSE(world.DataRootHolds(keys[0])) << "the auth key is stored in the clear";
+    EXPECT_EQ(GameCalls(world), (Strings{"/user/create", "/login", "/user/playerName",
+                                         "/user/avatarFirstName", "/user/avatarLastName", "/user/profile"}));
+    const Infrastructure::DB::DatabaseHandle shippedMaster = Infrastructure::DB::Connection::Master();
+
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
+    ASSERT_TRUE(world.AnswerConfirmation(true)) << "no download confirmation" << Requests(world);
+    ASSERT_TRUE(world.UntilScene("DOW001")) << "stopped at " << world.Scene() << Requests(world);
+    ASSERT_TRUE(world.UntilScene("LOG001")) << "stopped at " << world.Scene() << Requests(world);
+
+    EXPECT_EQ(world.Trail().Scenes(),
+              (Strings{"SPL001", "SPL002", "TIT001", "STO006", "TIT001", "DOW001", "LOG001"}));
+    EXPECT_EQ(GameCalls(world), (Strings{"/user/create", "/login", "/user/playerName",
+                                         "/user/avatarFirstName", "/user/avatarLastName", "/user/profile",
+                                         "/login", "/story/list/1", "/login", "/loginBonus"}))
+        << Requests(world);
+    // The databases came down with the game data and are open from there now.
+    EXPECT_TRUE(Requested(world, "/main_assets/Android/2019.10.31.00/master"));
+    EXPECT_TRUE(Requested(world, "/main_assets/Android/2019.10.31.00/resource"));
+    EXPECT_NE(Infrastructure::DB::Connection::Master(), shippedMaster);
+    EXPECT_FALSE(App().DownloadCache().ExistsCache());
+    EXPECT_TRUE(App().LoginBonusCache().ExistsCache());
+    EXPECT_EQ(world.IssuedAuthKeys(), keys);
 }
 
 }  // namespace

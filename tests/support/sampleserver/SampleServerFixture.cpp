@@ -43,6 +43,7 @@ SampleServerFixture::SampleServerFixture(Setup setup) {
     m_settingsFile = m_directory / "settings.toml";
     std::ofstream(m_settingsFile) << "[server]\napi_base_url = \"" << m_server->BaseUrl() << "\"\n"
                                   << "asset_host = \"" << host << "\"\n"
+                                  << "[framework]\ncontent_base_url = \"https://" << host << "\"\n"
                                   << "[web]\nbase_url = \"https://" << host << "\"\n"
                                   << "basic_user = \"" << WebUser << "\"\nbasic_password = \"" << WebPassword
                                   << "\"\n"
