@@ -14,95 +14,74 @@ using EffectList = std::vector<Domain::Card::EventSpecialEffect>;
 
 class MyCardFactory::MyCardImpl final : public ICard, public std::enable_shared_from_this<MyCardImpl> {
 public:
-    MyCardImpl(MyCard::CardId id, Domain::Card::CardId cardId, MyCard::Level level, MyCard::Level maxLevel,
-               LimitBreakState limitBreakStatus, Awakening::IType awakeningStatus,
-               std::shared_ptr<const Domain::Card::IPassiveSkill> firstPassiveSkill,
-               std::shared_ptr<const Domain::Card::IPassiveSkill> secondPassiveSkill,
-               std::shared_ptr<const Domain::Card::SpecialSkill> specialSkill,
-               std::shared_ptr<const EffectList> eventSpecialEffects, bool isLocked, bool isEntry,
-               bool isFavorite, bool hasSold, ImageDisplayState imageDisplayStatus,
-               MyCard::AcquisitionAt acquisitionAt, Domain::ResourceCode resourceCode)
-        : m_id(id),
-          m_cardId(cardId),
-          m_level(level),
-          m_maxLevel(maxLevel),
-          m_limitBreakStatus(limitBreakStatus),
-          m_awakeningStatus(awakeningStatus),
-          m_firstPassiveSkill(std::move(firstPassiveSkill)),
-          m_secondPassiveSkill(std::move(secondPassiveSkill)),
-          m_specialSkill(std::move(specialSkill)),
-          m_eventSpecialEffects(std::move(eventSpecialEffects)),
-          m_isLocked(isLocked),
-          m_isEntry(isEntry),
-          m_isFavorite(isFavorite),
-          m_hasSold(hasSold),
-          m_imageDisplayStatus(imageDisplayStatus),
-          m_acquisitionAt(acquisitionAt),
-          m_resourceCode(std::move(resourceCode)) {}
+    // The effects move out of the fields into the list every copy of this card shares.
+    explicit MyCardImpl(Fields fields)
+        : m(std::move(fields)),
+          m_eventSpecialEffects(std::make_shared<const EffectList>(std::move(m.eventSpecialEffects))) {}
 
     MyCardImpl(const MyCardImpl& other) = default;
 
-    MyCard::CardId Id() const override { return m_id; }
-    Domain::Card::CardId CardId() const override { return m_cardId; }
-    MyCard::Level Level() const override { return m_level; }
-    MyCard::Level MaxLevel() const override { return m_maxLevel; }
-    LimitBreakState LimitBreakStatus() const override { return m_limitBreakStatus; }
-    Awakening::IType AwakeningStatus() const override { return m_awakeningStatus; }
+    MyCard::CardId Id() const override { return m.id; }
+    Domain::Card::CardId CardId() const override { return m.baseCardId; }
+    MyCard::Level Level() const override { return m.level; }
+    MyCard::Level MaxLevel() const override { return m.maxLevel; }
+    LimitBreakState LimitBreakStatus() const override { return m.limitBreakState; }
+    Awakening::IType AwakeningStatus() const override { return m.awakeningState; }
     const std::shared_ptr<const Domain::Card::IPassiveSkill>& FirstPassiveSkill() const override {
-        return m_firstPassiveSkill;
+        return m.firstPassiveSkill;
     }
     const std::shared_ptr<const Domain::Card::IPassiveSkill>& SecondPassiveSkill() const override {
-        return m_secondPassiveSkill;
+        return m.secondPassiveSkill;
     }
     const std::shared_ptr<const Domain::Card::SpecialSkill>& SpecialSkill() const override {
-        return m_specialSkill;
+        return m.specialSkill;
     }
     const EffectList& EventSpecialEffects() const override { return *m_eventSpecialEffects; }
-    bool IsLocked() const override { return m_isLocked; }
-    bool IsEntry() const override { return m_isEntry; }
-    bool IsFavorite() const override { return m_isFavorite; }
-    bool HasSold() const override { return m_hasSold; }
+    bool IsLocked() const override { return m.isLocked; }
+    bool IsEntry() const override { return m.isEntry; }
+    bool IsFavorite() const override { return m.isFavorite; }
+    bool HasSold() const override { return m.hasSold; }
     bool HasSpecialEffect() const override { return !m_eventSpecialEffects->empty(); }
-    ImageDisplayState ImageDisplayStatus() const override { return m_imageDisplayStatus; }
-    MyCard::AcquisitionAt AcquisitionAt() const override { return m_acquisitionAt; }
-    const Domain::ResourceCode& ResourceCode() const override { return m_resourceCode; }
+    ImageDisplayState ImageDisplayStatus() const override { return m.imageDisplayState; }
+    MyCard::AcquisitionAt AcquisitionAt() const override { return m.acquisitionAt; }
+    const Domain::ResourceCode& ResourceCode() const override { return m.resourceCode; }
 
     System::IResult<std::shared_ptr<const ICard>> Strengthen(MyCard::Level level) const override {
-        if (LevelExt::checkLevel(m_level, level, m_maxLevel)) {
+        if (LevelExt::checkLevel(m.level, level, m.maxLevel)) {
             return Failed(System::Handling::ErrorCode::E31001004);
         }
-        return Changed([level](MyCardImpl& card) { card.m_level = level; });
+        return Changed([level](MyCardImpl& card) { card.m.level = level; });
     }
 
     System::IResult<std::shared_ptr<const ICard>> Awake() const override {
-        if (m_awakeningStatus == Awakening::Third) {
+        if (m.awakeningState == Awakening::Third) {
             return Failed(System::Handling::ErrorCode::E31001008);
         }
-        return System::ResultExt::FlatMap(Awakening::Awake(m_awakeningStatus), [this](Awakening::IType next) {
-            return Changed([next](MyCardImpl& card) { card.m_awakeningStatus = next; });
+        return System::ResultExt::FlatMap(Awakening::Awake(m.awakeningState), [this](Awakening::IType next) {
+            return Changed([next](MyCardImpl& card) { card.m.awakeningState = next; });
         });
     }
 
     System::IResult<std::shared_ptr<const ICard>> LimitBreak() const override {
-        if (m_limitBreakStatus == LimitBreakState::Second) {
+        if (m.limitBreakState == LimitBreakState::Second) {
             return Failed(System::Handling::ErrorCode::E30001012);
         }
-        const LimitBreakState next = ValueObjectExt::IncrementLimitBreakeStatus(m_limitBreakStatus);
-        return Changed([next](MyCardImpl& card) { card.m_limitBreakStatus = next; });
+        const LimitBreakState next = ValueObjectExt::IncrementLimitBreakeStatus(m.limitBreakState);
+        return Changed([next](MyCardImpl& card) { card.m.limitBreakState = next; });
     }
 
     System::IResult<std::shared_ptr<const ICard>> Lock() const override {
-        if (m_isLocked) {
+        if (m.isLocked) {
             return Same();
         }
-        return Changed([](MyCardImpl& card) { card.m_isLocked = true; });
+        return Changed([](MyCardImpl& card) { card.m.isLocked = true; });
     }
 
     System::IResult<std::shared_ptr<const ICard>> Unlock() const override {
-        if (!m_isLocked) {
+        if (!m.isLocked) {
             return Same();
         }
-        return Changed([](MyCardImpl& card) { card.m_isLocked = false; });
+        return Changed([](MyCardImpl& card) { card.m.isLocked = false; });
     }
 
 private:
@@ -122,38 +101,12 @@ private:
         return System::Result::Success(std::shared_ptr<const ICard>(std::move(copy)));
     }
 
-    MyCard::CardId m_id;
-    Domain::Card::CardId m_cardId;
-    MyCard::Level m_level;
-    MyCard::Level m_maxLevel;
-    LimitBreakState m_limitBreakStatus;
-    Awakening::IType m_awakeningStatus;
-    std::shared_ptr<const Domain::Card::IPassiveSkill> m_firstPassiveSkill;
-    std::shared_ptr<const Domain::Card::IPassiveSkill> m_secondPassiveSkill;
-    std::shared_ptr<const Domain::Card::SpecialSkill> m_specialSkill;
+    Fields m;
     std::shared_ptr<const EffectList> m_eventSpecialEffects;
-    bool m_isLocked;
-    bool m_isEntry;
-    bool m_isFavorite;
-    bool m_hasSold;
-    ImageDisplayState m_imageDisplayStatus;
-    MyCard::AcquisitionAt m_acquisitionAt;
-    Domain::ResourceCode m_resourceCode;
 };
 
-std::shared_ptr<const ICard> MyCardFactory::Create(
-    MyCard::CardId id, Domain::Card::CardId baseCardId, Level level, Level maxLevel,
-    LimitBreakState limitBreakState, Awakening::IType awakeningState,
-    std::shared_ptr<const Domain::Card::IPassiveSkill> firstPassiveSkill,
-    std::shared_ptr<const Domain::Card::IPassiveSkill> secondPassiveSkill,
-    std::shared_ptr<const Domain::Card::SpecialSkill> specialSkill, EffectList eventSpecialEffects,
-    bool isLocked, bool isEntry, bool isFavorite, bool hasSold, ImageDisplayState imageDisplayState,
-    AcquisitionAt acquisitionAt, Domain::ResourceCode resourceCode) {
-    return std::make_shared<const MyCardImpl>(
-        id, baseCardId, level, maxLevel, limitBreakState, awakeningState, std::move(firstPassiveSkill),
-        std::move(secondPassiveSkill), std::move(specialSkill),
-        std::make_shared<const EffectList>(std::move(eventSpecialEffects)), isLocked, isEntry, isFavorite,
-        hasSold, imageDisplayState, acquisitionAt, std::move(resourceCode));
+std::shared_ptr<const ICard> MyCardFactory::Create(Fields fields) {
+    return std::make_shared<const MyCardImpl>(std::move(fields));
 }
 
 }  // namespace VRDA::Domain::MyCard

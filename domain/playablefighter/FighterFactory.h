@@ -12,13 +12,29 @@ class FighterFactory {
 public:
     FighterFactory() = delete;
 
-    static std::shared_ptr<const IFighter> Create(
-        Fighter::FighterId id, Fighter::Name name, Fighter::Name fullName, Fighter::Rank rank,
-        Fighter::Rank maxrank, Fighter::HP hP, Fighter::Attack attack, Fighter::Agility agility,
-        PlayableFighter::Exp exp, PlayableFighter::Exp minexp, PlayableFighter::Exp maxexp,
-        PlayableFighter::Friendship friendship, bool isPartner, std::shared_ptr<const Fighter::Skill> skill,
-        std::shared_ptr<const Fighter::Skill> skill2, Domain::ResourceCode resourceCode,
-        PlayableFighter::Profile profile);
+    // What a player's fighter is made of, named at the call: FighterFactory::Create({.id = ..., .name =
+    // ...}).
+    struct Fields {
+        Fighter::FighterId id;
+        Fighter::Name name;
+        Fighter::Name fullName;
+        Fighter::Rank rank;
+        Fighter::Rank maxRank;
+        Fighter::HP hp;
+        Fighter::Attack attack;
+        Fighter::Agility agility;
+        PlayableFighter::Exp exp;
+        PlayableFighter::Exp minExp;
+        PlayableFighter::Exp maxExp;
+        PlayableFighter::Friendship friendship;
+        bool isPartner;
+        std::shared_ptr<const Fighter::Skill> skill1;
+        std::shared_ptr<const Fighter::Skill> skill2;
+        Domain::ResourceCode resourceCode;
+        PlayableFighter::Profile profile;
+    };
+
+    static std::shared_ptr<const IFighter> Create(Fields fields);
 
 private:
     class FighterImpl;

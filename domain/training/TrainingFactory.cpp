@@ -40,49 +40,26 @@ const Platform::OrderedMap<AttackType, Damage>& TrainingFactory::DamageMap() {
 
 class TrainingFactory::TrainingImpl final : public ITraining {
 public:
-    TrainingImpl(TrainingId id, std::optional<Training::Hash> hash, Training::Name name,
-                 Difficulty::IType difficultly, Player::TP consumedTP, State status,
-                 Training::TrainingType trainingType, bool isOngoing, Player::Exp playerAcquiredExp,
-                 PlayableFighter::Exp fighterAcquiredExp,
-                 PlayableFighter::Friendship fighterAcquiredFriendship,
-                 std::optional<Team::TeamNumber> teamNumber, std::vector<Fighter::FighterId> entry,
-                 BrokeCount breakedTargetCount, std::vector<std::shared_ptr<const IReward>> rewards,
-                 Domain::ResourceCode resourceCode)
-        : m_id(id),
-          m_hash(std::move(hash)),
-          m_name(std::move(name)),
-          m_difficultly(difficultly),
-          m_consumedTP(consumedTP),
-          m_status(status),
-          m_trainingType(trainingType),
-          m_isOngoing(isOngoing),
-          m_playerAcquiredExp(playerAcquiredExp),
-          m_fighterAcquiredExp(fighterAcquiredExp),
-          m_fighterAcquiredFriendship(fighterAcquiredFriendship),
-          m_teamNumber(teamNumber),
-          m_entry(std::move(entry)),
-          m_breakedTargetCount(breakedTargetCount),
-          m_rewards(std::move(rewards)),
-          m_resourceCode(std::move(resourceCode)) {}
+    explicit TrainingImpl(Fields fields) : m(std::move(fields)) {}
 
-    TrainingId Id() const override { return m_id; }
-    const std::optional<Training::Hash>& Hash() const override { return m_hash; }
-    const Training::Name& Name() const override { return m_name; }
-    Difficulty::IType Difficultly() const override { return m_difficultly; }
-    Player::TP ConsumedTP() const override { return m_consumedTP; }
-    State Status() const override { return m_status; }
-    Training::TrainingType TrainingType() const override { return m_trainingType; }
-    bool IsOngoing() const override { return m_isOngoing; }
-    Player::Exp PlayerAcquiredExp() const override { return m_playerAcquiredExp; }
-    PlayableFighter::Exp FighterAcquiredExp() const override { return m_fighterAcquiredExp; }
+    TrainingId Id() const override { return m.id; }
+    const std::optional<Training::Hash>& Hash() const override { return m.hash; }
+    const Training::Name& Name() const override { return m.name; }
+    Difficulty::IType Difficultly() const override { return m.difficultly; }
+    Player::TP ConsumedTP() const override { return m.consumedTP; }
+    State Status() const override { return m.status; }
+    Training::TrainingType TrainingType() const override { return m.trainingType; }
+    bool IsOngoing() const override { return m.isOngoing; }
+    Player::Exp PlayerAcquiredExp() const override { return m.playerAcquiredExp; }
+    PlayableFighter::Exp FighterAcquiredExp() const override { return m.fighterAcquiredExp; }
     PlayableFighter::Friendship FighterAcquiredFriendship() const override {
-        return m_fighterAcquiredFriendship;
+        return m.fighterAcquiredFriendship;
     }
-    const std::optional<Team::TeamNumber>& TeamNumber() const override { return m_teamNumber; }
-    const std::vector<Fighter::FighterId>& Entry() const override { return m_entry; }
-    BrokeCount BreakedTargetCount() const override { return m_breakedTargetCount; }
-    const std::vector<std::shared_ptr<const IReward>>& Rewards() const override { return m_rewards; }
-    const Domain::ResourceCode& ResourceCode() const override { return m_resourceCode; }
+    const std::optional<Team::TeamNumber>& TeamNumber() const override { return m.teamNumber; }
+    const std::vector<Fighter::FighterId>& Entry() const override { return m.entry; }
+    BrokeCount BreakedTargetCount() const override { return m.breakedTargetCount; }
+    const std::vector<std::shared_ptr<const IReward>>& Rewards() const override { return m.rewards; }
+    const Domain::ResourceCode& ResourceCode() const override { return m.resourceCode; }
 
     DropItemNum GetItemNum() const override {
         std::size_t count = 0;
@@ -97,7 +74,7 @@ public:
     }
 
     std::shared_ptr<const ITurnDrop> CurrentTurnDrop() const override {
-        const IReward* reward = FindReward(m_breakedTargetCount);
+        const IReward* reward = FindReward(m.breakedTargetCount);
         if (reward == nullptr) {
             throw ::Platform::InvalidOperationException("Sequence contains no matching element");
         }
@@ -109,20 +86,20 @@ public:
                                                       std::vector<std::shared_ptr<const IReward>> rewards,
                                                       BrokeCount brokeCount) const override {
         auto started = Copy();
-        started->m_hash = std::move(hash);
-        started->m_teamNumber = teamNumber;
-        started->m_entry = std::move(entry);
-        started->m_rewards = std::move(rewards);
-        started->m_breakedTargetCount = brokeCount;
-        started->m_isOngoing = true;
+        started->m.hash = std::move(hash);
+        started->m.teamNumber = teamNumber;
+        started->m.entry = std::move(entry);
+        started->m.rewards = std::move(rewards);
+        started->m.breakedTargetCount = brokeCount;
+        started->m.isOngoing = true;
         return System::Result::Success(std::shared_ptr<ITraining>(std::move(started)));
     }
 
     System::IResult<std::shared_ptr<ITraining>> Cancel() const override {
         auto cancelled = Copy();
-        cancelled->m_isOngoing = false;
-        cancelled->m_entry.clear();
-        cancelled->m_breakedTargetCount = BrokeCountExt::Min();
+        cancelled->m.isOngoing = false;
+        cancelled->m.entry.clear();
+        cancelled->m.breakedTargetCount = BrokeCountExt::Min();
         return System::Result::Success(std::shared_ptr<ITraining>(std::move(cancelled)));
     }
 
@@ -130,17 +107,17 @@ public:
         // Everything that can refuse the break is read before anything is drawn or changed, so a
         // refused break leaves the run exactly as it was: the client never gets a target ahead of
         // the server, and the drop of the target it reports is always there to show.
-        if (!BrokeCountExt::CanNext(m_breakedTargetCount)) {
+        if (!BrokeCountExt::CanNext(m.breakedTargetCount)) {
             return System::Result::Unexpected<BreakResult>();
         }
-        const BrokeCount before = m_breakedTargetCount;
+        const BrokeCount before = m.breakedTargetCount;
         const BrokeCount after = BrokeCountExt::Next(before);
         if (FindReward(after) == nullptr) {
             return System::Result::Unexpected<BreakResult>();
         }
 
         const TurnCount turn(before);
-        const std::size_t places = m_entry.size();
+        const std::size_t places = m.entry.size();
         AttackCount counter = m_attackCount;
         EnemyHp hp = EnemyHp::Max();
         AttackTurns hits;
@@ -150,7 +127,7 @@ public:
             }
             for (std::size_t place = 0; place < places && !hp.IsBroke(); ++place) {
                 const Fighter::FighterId attacker =
-                    m_entry[static_cast<std::size_t>(counter.Value()) % places];
+                    m.entry[static_cast<std::size_t>(counter.Value()) % places];
                 counter.Increment();
                 const AttackType attackType = DrawAttackType();
                 hp = hp - DamageMap().At(attackType);
@@ -158,7 +135,7 @@ public:
             }
         }
 
-        m_breakedTargetCount = after;
+        m.breakedTargetCount = after;
         m_attackCount = counter;
         return System::Result::Success(BreakResult(std::shared_ptr<ITraining>(Copy()), std::move(hits)));
     }
@@ -172,7 +149,7 @@ private:
     }
 
     const IReward* FindReward(const BrokeCount& seq) const {
-        for (const auto& reward : m_rewards) {
+        for (const auto& reward : m.rewards) {
             if (reward && reward->Seq().Value() == seq.Value()) {
                 return reward.get();
             }
@@ -182,54 +159,41 @@ private:
 
     template <class Visit>
     void ForBrokenRewards(Visit visit) const {
-        const auto broken = static_cast<std::size_t>(m_breakedTargetCount.Value());
-        for (std::size_t index = 0; index < broken && index < m_rewards.size(); ++index) {
-            if (m_rewards[index]) {
-                visit(*m_rewards[index]);
+        const auto broken = static_cast<std::size_t>(m.breakedTargetCount.Value());
+        for (std::size_t index = 0; index < broken && index < m.rewards.size(); ++index) {
+            if (m.rewards[index]) {
+                visit(*m.rewards[index]);
             }
         }
     }
 
-    TrainingId m_id;
-    std::optional<Training::Hash> m_hash;
-    Training::Name m_name;
-    Difficulty::IType m_difficultly;
-    Player::TP m_consumedTP;
-    State m_status;
-    Training::TrainingType m_trainingType;
-    bool m_isOngoing;
-    Player::Exp m_playerAcquiredExp;
-    PlayableFighter::Exp m_fighterAcquiredExp;
-    PlayableFighter::Friendship m_fighterAcquiredFriendship;
-    std::optional<Team::TeamNumber> m_teamNumber;
-    std::vector<Fighter::FighterId> m_entry;
-    BrokeCount m_breakedTargetCount;
-    std::vector<std::shared_ptr<const IReward>> m_rewards;
-    Domain::ResourceCode m_resourceCode;
+    Fields m;
     AttackCount m_attackCount;
 };
 
-std::shared_ptr<ITraining> TrainingFactory::Create(
-    TrainingId id, std::optional<Training::Hash> hash, Training::Name name, Difficulty::IType difficultly,
-    Player::TP consumedTP, State status, Training::TrainingType trainingType, bool isOngoing,
-    Player::Exp playerAcquiredExp, PlayableFighter::Exp fighterAcquiredExp,
-    PlayableFighter::Friendship fighterAcquiredFriendship, std::optional<Team::TeamNumber> teamNumber,
-    std::vector<Fighter::FighterId> entry, BrokeCount breakedTargetCount,
-    std::vector<std::shared_ptr<const IReward>> rewards, Domain::ResourceCode resourceCode) {
-    return std::make_shared<TrainingImpl>(
-        id, std::move(hash), std::move(name), difficultly, consumedTP, status, trainingType, isOngoing,
-        playerAcquiredExp, fighterAcquiredExp, fighterAcquiredFriendship, teamNumber, std::move(entry),
-        breakedTargetCount, std::move(rewards), std::move(resourceCode));
+std::shared_ptr<ITraining> TrainingFactory::Create(Fields fields) {
+    return std::make_shared<TrainingImpl>(std::move(fields));
 }
 
-std::shared_ptr<ITraining> TrainingFactory::CreateDisplay(
-    TrainingId id, Training::Name titleName, Difficulty::IType difficultly, Player::TP consumedTP,
-    State status, Training::TrainingType trainingType, bool isOngoing, Player::Exp playerAcquiredExp,
-    PlayableFighter::Exp fighterAcquiredExp, PlayableFighter::Friendship fighterAcquiredFriendship,
-    BrokeCount breakedTargetCount, Domain::ResourceCode resourceCode) {
-    return Create(id, std::nullopt, std::move(titleName), difficultly, consumedTP, status, trainingType,
-                  isOngoing, playerAcquiredExp, fighterAcquiredExp, fighterAcquiredFriendship, std::nullopt,
-                  {}, breakedTargetCount, {}, std::move(resourceCode));
+std::shared_ptr<ITraining> TrainingFactory::CreateDisplay(DisplayFields fields) {
+    return Create({
+        .id = fields.id,
+        .hash = std::nullopt,
+        .name = std::move(fields.titleName),
+        .difficultly = fields.difficultly,
+        .consumedTP = fields.consumedTP,
+        .status = fields.status,
+        .trainingType = fields.trainingType,
+        .isOngoing = fields.isOngoing,
+        .playerAcquiredExp = fields.playerAcquiredExp,
+        .fighterAcquiredExp = fields.fighterAcquiredExp,
+        .fighterAcquiredFriendship = fields.fighterAcquiredFriendship,
+        .teamNumber = std::nullopt,
+        .entry = {},
+        .breakedTargetCount = fields.breakedTargetCount,
+        .rewards = {},
+        .resourceCode = std::move(fields.resourceCode),
+    });
 }
 
 }  // namespace VRDA::Domain::Training

@@ -29,20 +29,45 @@ public:
     static constexpr std::int32_t NORMAL_WEIGHT = 35;
     static constexpr std::int32_t STRONG_WEIGHT = 15;
 
-    static std::shared_ptr<ITraining> Create(
-        TrainingId id, std::optional<Training::Hash> hash, Training::Name name, Difficulty::IType difficultly,
-        Player::TP consumedTP, State status, Training::TrainingType trainingType, bool isOngoing,
-        Player::Exp playerAcquiredExp, PlayableFighter::Exp fighterAcquiredExp,
-        PlayableFighter::Friendship fighterAcquiredFriendship, std::optional<Team::TeamNumber> teamNumber,
-        std::vector<Fighter::FighterId> entry, BrokeCount breakedTargetCount,
-        std::vector<std::shared_ptr<const IReward>> rewards, Domain::ResourceCode resourceCode);
+    // What a training is made of, named at the call: TrainingFactory::Create({.id = ..., .hash = ...}).
+    struct Fields {
+        TrainingId id;
+        std::optional<Training::Hash> hash;
+        Training::Name name;
+        Difficulty::IType difficultly;
+        Player::TP consumedTP;
+        State status;
+        Training::TrainingType trainingType;
+        bool isOngoing;
+        Player::Exp playerAcquiredExp;
+        PlayableFighter::Exp fighterAcquiredExp;
+        PlayableFighter::Friendship fighterAcquiredFriendship;
+        std::optional<Team::TeamNumber> teamNumber;
+        std::vector<Fighter::FighterId> entry;
+        BrokeCount breakedTargetCount;
+        std::vector<std::shared_ptr<const IReward>> rewards;
+        Domain::ResourceCode resourceCode;
+    };
+
+    static std::shared_ptr<ITraining> Create(Fields fields);
 
     // A training of the training list: no hash, team, entry or rewards.
-    static std::shared_ptr<ITraining> CreateDisplay(
-        TrainingId id, Training::Name titleName, Difficulty::IType difficultly, Player::TP consumedTP,
-        State status, Training::TrainingType trainingType, bool isOngoing, Player::Exp playerAcquiredExp,
-        PlayableFighter::Exp fighterAcquiredExp, PlayableFighter::Friendship fighterAcquiredFriendship,
-        BrokeCount breakedTargetCount, Domain::ResourceCode resourceCode);
+    struct DisplayFields {
+        TrainingId id;
+        Training::Name titleName;
+        Difficulty::IType difficultly;
+        Player::TP consumedTP;
+        State status;
+        Training::TrainingType trainingType;
+        bool isOngoing;
+        Player::Exp playerAcquiredExp;
+        PlayableFighter::Exp fighterAcquiredExp;
+        PlayableFighter::Friendship fighterAcquiredFriendship;
+        BrokeCount breakedTargetCount;
+        Domain::ResourceCode resourceCode;
+    };
+
+    static std::shared_ptr<ITraining> CreateDisplay(DisplayFields fields);
 
 private:
     class TrainingImpl;

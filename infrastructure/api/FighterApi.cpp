@@ -118,13 +118,25 @@ Data::Shared<Fighter::ProfileData> ConvertToProfile(const std::shared_ptr<const 
                                             [&](const auto& row) { return row.FighterId == id; });
     const auto& image = ImageOf(images, id);
     const auto& profile = fighter.Profile();
-    return std::make_shared<const Fighter::ProfileData>(
-        fighter.FullName().Value(), profile.CV().Value(), profile.FightStyle().Value(),
-        profile.Birthday().Value(), profile.Height().Value(), profile.Weight().Value(),
-        profile.BloodType().Value(), profile.Birthplace().Value(), profile.Hobby().Value(),
-        profile.Precious().Value(), profile.FavoriteFood().Value(), profile.Dislikes().Value(),
-        profile.GoodAt().Value(), profile.Career().Value(), image.CharaPhoto, image.CharaMini,
-        VoiceAsset(assets, voice.ResourceCode));
+    return std::make_shared<const Fighter::ProfileData>(Fighter::ProfileData::Fields{
+        .fullName = fighter.FullName().Value(),
+        .voiceActor = profile.CV().Value(),
+        .fightingStyle = profile.FightStyle().Value(),
+        .birthday = profile.Birthday().Value(),
+        .height = profile.Height().Value(),
+        .weight = profile.Weight().Value(),
+        .bloodType = profile.BloodType().Value(),
+        .birthplace = profile.Birthplace().Value(),
+        .hobby = profile.Hobby().Value(),
+        .importantThings = profile.Precious().Value(),
+        .favoriteFood = profile.FavoriteFood().Value(),
+        .dislikes = profile.Dislikes().Value(),
+        .goodSports = profile.GoodAt().Value(),
+        .career = profile.Career().Value(),
+        .imageResourceId = image.CharaPhoto,
+        .miniCharacterResourceId = image.CharaMini,
+        .voiceResourceId = VoiceAsset(assets, voice.ResourceCode),
+    });
 }
 
 // Every fighter with a profile row, its album voice 1, that voice's asset and a picture row; the
@@ -157,12 +169,25 @@ Data::List<Fighter::ProfileData> AllProfiles(Platform::Sqlite::Database& resourc
                     if (image.CharacterId != id) {
                         continue;
                     }
-                    list.push_back(std::make_shared<const Fighter::ProfileData>(
-                        fighter.FullName, fighter.VoiceActor, profile.DisplayFightStyle(), profile.Birthday,
-                        profile.Height, profile.Weight, profile.BloodType, profile.DisplayBirthplace(),
-                        profile.DisplayHobby(), profile.DisplayImportantThings(),
-                        profile.DisplayFavoriteFood(), profile.DisplayDislikes(), profile.DisplayGoodSports(),
-                        profile.DisplayCareer(), image.CharaPhoto, image.CharaMini, asset.Voice));
+                    list.push_back(std::make_shared<const Fighter::ProfileData>(Fighter::ProfileData::Fields{
+                        .fullName = fighter.FullName,
+                        .voiceActor = fighter.VoiceActor,
+                        .fightingStyle = profile.DisplayFightStyle(),
+                        .birthday = profile.Birthday,
+                        .height = profile.Height,
+                        .weight = profile.Weight,
+                        .bloodType = profile.BloodType,
+                        .birthplace = profile.DisplayBirthplace(),
+                        .hobby = profile.DisplayHobby(),
+                        .importantThings = profile.DisplayImportantThings(),
+                        .favoriteFood = profile.DisplayFavoriteFood(),
+                        .dislikes = profile.DisplayDislikes(),
+                        .goodSports = profile.DisplayGoodSports(),
+                        .career = profile.DisplayCareer(),
+                        .imageResourceId = image.CharaPhoto,
+                        .miniCharacterResourceId = image.CharaMini,
+                        .voiceResourceId = asset.Voice,
+                    }));
                 }
             }
         }

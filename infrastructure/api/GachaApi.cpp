@@ -79,13 +79,20 @@ Data::Shared<Gacha::GachaCardData> DrawnCard(const Domain::Card::ICard& card, bo
     const auto* voice = ResourceRows::FirstOrNull(tables.voices, matches);
     const auto* character = ResourceRows::FirstOrNull(tables.characters, matches);
     const bool ssr = card.Rarity() == Domain::Card::Rarity::SSR;
-    return std::make_shared<const Gacha::GachaCardData>(
-        card.Id().Value(), CardExt::Convert(card.Rarity()), CardExt::Convert(card.Attribute()), isNew,
-        thumbnail.Icon, card.GachaSerif().Value(), voice != nullptr ? voice->Voice : std::string(),
-        ssr ? thumbnail.SsrStillImage : thumbnail.TransparentImage,
-        character != nullptr ? character->CharaName : std::string(),
-        character != nullptr ? character->CharaNameRuby : std::string(),
-        character != nullptr ? character->CharaNameSign : std::string());
+    return std::make_shared<const Gacha::GachaCardData>(Gacha::GachaCardData::DrawFields{
+        .id = card.Id().Value(),
+        .rarity = CardExt::Convert(card.Rarity()),
+        .attribute = CardExt::Convert(card.Attribute()),
+        .isNew = isNew,
+        .beforeIconId = thumbnail.Icon,
+        .effectSerif = card.GachaSerif().Value(),
+        .effectSerifVoiceResourceId = voice != nullptr ? voice->Voice : std::string(),
+        .effectCharacterResourceId = ssr ? thumbnail.SsrStillImage : thumbnail.TransparentImage,
+        .effectCharacterNameResourceId = character != nullptr ? character->CharaName : std::string(),
+        .effectCharacterAlphabetNameResourceId =
+            character != nullptr ? character->CharaNameRuby : std::string(),
+        .effectSignResourceId = character != nullptr ? character->CharaNameSign : std::string(),
+    });
 }
 
 // The balance after a draw or an exchange; unread (null) it is answered as 0 and the next header

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -70,16 +71,19 @@ Data::Shared<View::MissionData> Build(const IMission& mission, const Domain::Mis
                                       std::string thumbnail, bool withLimit) {
     const auto rewardType = static_cast<View::MissionData::MissionRewardType>(reward.RewardType());
     const auto state = static_cast<View::MissionData::MissionState>(mission.Status());
-    if (withLimit) {
-        return std::make_shared<const Record>(
-            mission.Id().Value(), rewardType, state, mission.MissionTitle().Value(), reward.Name().Value(),
-            reward.Quantity().Value(), reward.IsDisplayQuantity(), std::move(thumbnail),
-            mission.LimitDateTime().Value(), mission.Achieved().Value(), mission.Desired().Value());
-    }
-    return std::make_shared<const Record>(
-        mission.Id().Value(), rewardType, state, mission.MissionTitle().Value(), reward.Name().Value(),
-        reward.Quantity().Value(), reward.IsDisplayQuantity(), std::move(thumbnail),
-        mission.Achieved().Value(), mission.Desired().Value());
+    return std::make_shared<const Record>(View::MissionData::Fields{
+        .id = mission.Id().Value(),
+        .rewardType = rewardType,
+        .state = state,
+        .descript = mission.MissionTitle().Value(),
+        .itemName = reward.Name().Value(),
+        .itemQuantity = reward.Quantity().Value(),
+        .isDisplayItemQuantity = reward.IsDisplayQuantity(),
+        .thumbnailResourceId = std::move(thumbnail),
+        .limitDate = withLimit ? std::optional(mission.LimitDateTime().Value()) : std::nullopt,
+        .current = mission.Achieved().Value(),
+        .goal = mission.Desired().Value(),
+    });
 }
 
 struct Tables {

@@ -222,11 +222,20 @@ Data::List<Story::StoryCardData> ConvertCards(
         };
         const auto& before = thumbnail(0);
         const auto& after = thumbnail(1);
-        list.push_back(std::make_shared<const Story::StoryCardData>(
-            card.Id().Value(), static_cast<std::int64_t>(entry->Id().Value()), card.Name().Value(),
-            Data::Card::CardExt::Convert(card.Rarity()), 1, entry->IsAwakening() ? 1 : 0,
-            Data::Card::CardExt::Convert(card.Attribute()), isNew, before.Icon, after.Icon,
-            before.TransparentImage, after.TransparentImage));
+        list.push_back(std::make_shared<const Story::StoryCardData>(Story::StoryCardData::Fields{
+            .id = card.Id().Value(),
+            .uid = static_cast<std::int64_t>(entry->Id().Value()),
+            .crownName = card.Name().Value(),
+            .rarity = Data::Card::CardExt::Convert(card.Rarity()),
+            .level = 1,
+            .awakeningCount = entry->IsAwakening() ? 1 : 0,
+            .attribute = Data::Card::CardExt::Convert(card.Attribute()),
+            .isNew = isNew,
+            .beforeIconId = before.Icon,
+            .afterIconId = after.Icon,
+            .beforeIllustId = before.TransparentImage,
+            .afterIllustId = after.TransparentImage,
+        }));
     }
     return list;
 }

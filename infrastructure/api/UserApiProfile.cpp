@@ -56,16 +56,24 @@ const DB::Resource::CardThumbnailImage* LeaderThumbnail(const Domain::MyCard::IL
 }
 
 Data::Shared<User::ProfileData> Record(const ProfileFields& f, Form form) {
-    const std::int32_t rankMax = Domain::Player::RankMax().Value();
-    if (form == Form::WithBirthday) {
-        return std::make_shared<const User::ProfileData>(f.rank, rankMax, f.nextExp, f.minExp, f.maxExp,
-                                                         f.userId, f.userName, f.lastName, f.firstName,
-                                                         f.isRegisteredBirthday, f.birthMonth, f.birthDay,
-                                                         f.registrationDate, f.loginCount, f.leaderCardImage);
-    }
-    return std::make_shared<const User::ProfileData>(f.rank, rankMax, f.nextExp, f.minExp, f.maxExp, f.userId,
-                                                     f.userName, f.lastName, f.firstName, f.registrationDate,
-                                                     f.loginCount, f.leaderCardImage);
+    const bool withBirthday = form == Form::WithBirthday;
+    return std::make_shared<const User::ProfileData>(User::ProfileData::Fields{
+        .rank = f.rank,
+        .rankMax = Domain::Player::RankMax().Value(),
+        .nextExp = f.nextExp,
+        .minExp = f.minExp,
+        .maxExp = f.maxExp,
+        .userId = f.userId,
+        .userName = f.userName,
+        .lastName = f.lastName,
+        .firstName = f.firstName,
+        .isRegisteredBirthday = withBirthday && f.isRegisteredBirthday,
+        .birthMonth = withBirthday ? f.birthMonth : 0,
+        .birthDay = withBirthday ? f.birthDay : 0,
+        .registrationDate = f.registrationDate,
+        .loginCount = f.loginCount,
+        .leaderCardImageResourceId = f.leaderCardImage,
+    });
 }
 
 void FillFromPlayer(ProfileFields& f, const Domain::Player::IPlayer& player) {

@@ -219,16 +219,27 @@ Impl::Answer<Card> Impl::SaveCardGraphic(Card) {
 }
 
 Card Impl::CopyCard(const MyCard::ICard& source, const CardChanges& changes) {
-    return MyCard::MyCardFactory::Create(
-        source.Id(), source.CardId(), changes.level.value_or(source.Level()),
-        changes.maxLevel.value_or(source.MaxLevel()),
-        changes.limitBreakState.value_or(source.LimitBreakStatus()),
-        changes.awakeningState.value_or(source.AwakeningStatus()),
-        changes.firstPassiveSkill ? changes.firstPassiveSkill : source.FirstPassiveSkill(),
-        changes.secondPassiveSkill ? changes.secondPassiveSkill : source.SecondPassiveSkill(),
-        changes.specialSkill ? changes.specialSkill : source.SpecialSkill(), source.EventSpecialEffects(),
-        source.IsLocked(), source.IsEntry(), source.IsFavorite(), source.HasSold(),
-        source.ImageDisplayStatus(), source.AcquisitionAt(), source.ResourceCode());
+    return MyCard::MyCardFactory::Create({
+        .id = source.Id(),
+        .baseCardId = source.CardId(),
+        .level = changes.level.value_or(source.Level()),
+        .maxLevel = changes.maxLevel.value_or(source.MaxLevel()),
+        .limitBreakState = changes.limitBreakState.value_or(source.LimitBreakStatus()),
+        .awakeningState = changes.awakeningState.value_or(source.AwakeningStatus()),
+        .firstPassiveSkill =
+            changes.firstPassiveSkill ? changes.firstPassiveSkill : source.FirstPassiveSkill(),
+        .secondPassiveSkill =
+            changes.secondPassiveSkill ? changes.secondPassiveSkill : source.SecondPassiveSkill(),
+        .specialSkill = changes.specialSkill ? changes.specialSkill : source.SpecialSkill(),
+        .eventSpecialEffects = source.EventSpecialEffects(),
+        .isLocked = source.IsLocked(),
+        .isEntry = source.IsEntry(),
+        .isFavorite = source.IsFavorite(),
+        .hasSold = source.HasSold(),
+        .imageDisplayState = source.ImageDisplayStatus(),
+        .acquisitionAt = source.AcquisitionAt(),
+        .resourceCode = source.ResourceCode(),
+    });
 }
 
 std::shared_ptr<const Domain::Card::IPassiveSkill> Impl::BuildPassiveSkill(

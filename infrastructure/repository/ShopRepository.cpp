@@ -96,14 +96,20 @@ Products JoinProducts(const ShopMessages::ShopProductItemsGetResponse& reply,
             if (master->ShopProductId != id) {
                 continue;
             }
-            products.push_back(Shop::ProductFactory::Create(
-                Shop::ProductId(master->ShopProductId),
-                Master::ShopProductExt::CreatePlatformProductId(*master, platform),
-                Shop::Price(master->Price), Shop::Quantity(master->PaidQuantity),
-                Shop::Quantity(master->FreeQuantity), Shop::SpecialMention(master->DisplaySpecialMention()),
-                Shop::StartAt(master->StartAt), Shop::EndAt(master->EndAt), Shop::Seq(master->SortNum),
-                Shop::Stock(info.IsAvailableToThisPlayer ? 1 : 0), master->SpecialType != 1,
-                Domain::ResourceCode(master->ResourceCode)));
+            products.push_back(Shop::ProductFactory::Create({
+                .id = Shop::ProductId(master->ShopProductId),
+                .platformProductId = Master::ShopProductExt::CreatePlatformProductId(*master, platform),
+                .price = Shop::Price(master->Price),
+                .paidQuantity = Shop::Quantity(master->PaidQuantity),
+                .freeQuantity = Shop::Quantity(master->FreeQuantity),
+                .specialMention = Shop::SpecialMention(master->DisplaySpecialMention()),
+                .startAt = Shop::StartAt(master->StartAt),
+                .endAt = Shop::EndAt(master->EndAt),
+                .seq = Shop::Seq(master->SortNum),
+                .stock = Shop::Stock(info.IsAvailableToThisPlayer ? 1 : 0),
+                .isSpecial = master->SpecialType != 1,
+                .resourceCode = Domain::ResourceCode(master->ResourceCode),
+            }));
         }
     }
     std::stable_sort(products.begin(), products.end(), [](const auto& left, const auto& right) {

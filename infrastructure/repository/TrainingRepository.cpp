@@ -258,12 +258,20 @@ TrainingPtr TrainingRepository::TrainingRepositoryImpl::CreateDisplay(const DB::
                                                                       Training::State status,
                                                                       Training::TrainingType trainingType,
                                                                       bool isOngoing) {
-    return Training::TrainingFactory::CreateDisplay(
-        Training::TrainingId(row.TrainingId), Training::Name(row.TrainingName),
-        ConvertDomainDifficulty(row.Difficulty), Domain::Player::TP(row.UseTp), status, trainingType,
-        isOngoing, Domain::Player::Exp(row.AddPlayerExp), Domain::PlayableFighter::Exp(row.AddFighterExp),
-        Domain::PlayableFighter::Friendship(row.AddFighterFavorite), Training::BrokeCount(0),
-        Domain::ResourceCode(row.ResourceCode));
+    return Training::TrainingFactory::CreateDisplay({
+        .id = Training::TrainingId(row.TrainingId),
+        .titleName = Training::Name(row.TrainingName),
+        .difficultly = ConvertDomainDifficulty(row.Difficulty),
+        .consumedTP = Domain::Player::TP(row.UseTp),
+        .status = status,
+        .trainingType = trainingType,
+        .isOngoing = isOngoing,
+        .playerAcquiredExp = Domain::Player::Exp(row.AddPlayerExp),
+        .fighterAcquiredExp = Domain::PlayableFighter::Exp(row.AddFighterExp),
+        .fighterAcquiredFriendship = Domain::PlayableFighter::Friendship(row.AddFighterFavorite),
+        .breakedTargetCount = Training::BrokeCount(0),
+        .resourceCode = Domain::ResourceCode(row.ResourceCode),
+    });
 }
 
 Platform::Task<IResult<TrainingPtr>> TrainingRepository::TrainingRepositoryImpl::Fetch() {

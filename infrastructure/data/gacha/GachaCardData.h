@@ -19,15 +19,27 @@ public:
                   std::string beforeIconId)
         : GachaCardData(id, rarity, attribute, isNew, std::move(beforeIconId), std::move(cardName),
                         std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt) {}
-    // Draw form; beforeIconId is the card's icon.
-    GachaCardData(std::int32_t id, Rarity rarity, Attribute attribute, bool isNew, std::string beforeIconId,
-                  std::string effectSerif, std::string effectSerifVoiceResourceId,
-                  std::string effectCharacterResourceId, std::string effectCharacterNameResourceId,
-                  std::string effectCharacterAlphabetNameResourceId, std::string effectSignResourceId)
-        : GachaCardData(id, rarity, attribute, isNew, std::move(beforeIconId), std::nullopt,
-                        std::move(effectSerif), std::move(effectSerifVoiceResourceId),
-                        std::move(effectCharacterResourceId), std::move(effectCharacterNameResourceId),
-                        std::move(effectCharacterAlphabetNameResourceId), std::move(effectSignResourceId)) {}
+    // Draw form, named at the call: GachaCardData({.id = ..., .rarity = ...}); beforeIconId is the card's
+    // icon.
+    struct DrawFields {
+        std::int32_t id = 0;
+        Rarity rarity = Rarity::None;
+        Attribute attribute = Attribute::None;
+        bool isNew = false;
+        std::string beforeIconId;
+        std::string effectSerif;
+        std::string effectSerifVoiceResourceId;
+        std::string effectCharacterResourceId;
+        std::string effectCharacterNameResourceId;
+        std::string effectCharacterAlphabetNameResourceId;
+        std::string effectSignResourceId;
+    };
+    explicit GachaCardData(DrawFields f)
+        : GachaCardData(f.id, f.rarity, f.attribute, f.isNew, std::move(f.beforeIconId), std::nullopt,
+                        std::move(f.effectSerif), std::move(f.effectSerifVoiceResourceId),
+                        std::move(f.effectCharacterResourceId), std::move(f.effectCharacterNameResourceId),
+                        std::move(f.effectCharacterAlphabetNameResourceId),
+                        std::move(f.effectSignResourceId)) {}
 
     // The player owned no card with this id before.
     bool IsNew() const noexcept { return m_isNew; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -18,96 +19,57 @@ public:
     // unnamed 3 to 6 or 8, which the dialog shows with an item icon.
     enum class MissionRewardType : std::int32_t { None = 0, Item = 1, Card = 2, Voice = 7 };
 
+    // What the dialog shows of a mission, named at the call: MainMissionData({.id = ..., .rewardType = ...}).
+    // A mission without time limit has no limitDate.
+    struct Fields {
+        std::int32_t id = 0;
+        MissionRewardType rewardType = MissionRewardType::None;
+        MissionState state = MissionState::None;
+        std::string descript;
+        std::string itemName;
+        std::int32_t itemQuantity = 0;
+        bool isDisplayItemQuantity = false;
+        std::string thumbnailResourceId;
+        std::optional<Platform::DateTime> limitDate;
+        std::int32_t current = 0;
+        std::int32_t goal = 0;
+    };
+
     virtual ~MissionData() = default;
 
     Tab TabType() const noexcept { return m_tabType; }
-    std::int32_t ID() const noexcept { return m_id; }
-    MissionState State() const noexcept { return m_state; }
-    MissionRewardType RewardType() const noexcept { return m_rewardType; }
+    std::int32_t ID() const noexcept { return m.id; }
+    MissionState State() const noexcept { return m.state; }
+    MissionRewardType RewardType() const noexcept { return m.rewardType; }
     // The mission's title text.
-    const std::string& Descript() const noexcept { return m_descript; }
-    bool ExistsLimitDate() const noexcept { return m_existsLimitDate; }
+    const std::string& Descript() const noexcept { return m.descript; }
+    bool ExistsLimitDate() const noexcept { return m.limitDate.has_value(); }
     // The zero date-time when the mission has no limit.
-    Platform::DateTime LimitDate() const noexcept { return m_limitDate; }
+    Platform::DateTime LimitDate() const noexcept { return m.limitDate.value_or(Platform::DateTime()); }
     // The reward's name and quantity.
-    const std::string& ItemName() const noexcept { return m_itemName; }
-    std::int32_t ItemQuantity() const noexcept { return m_itemQuantity; }
-    bool IsDisplayItemQuantity() const noexcept { return m_isDisplayItemQuantity; }
+    const std::string& ItemName() const noexcept { return m.itemName; }
+    std::int32_t ItemQuantity() const noexcept { return m.itemQuantity; }
+    bool IsDisplayItemQuantity() const noexcept { return m.isDisplayItemQuantity; }
     // A card icon for a card reward, an item icon otherwise.
-    const std::string& ThumbnailResourceID() const noexcept { return m_thumbnailResourceId; }
-    std::int32_t CurrentValue() const noexcept { return m_currentValue; }
-    std::int32_t GoalValue() const noexcept { return m_goalValue; }
+    const std::string& ThumbnailResourceID() const noexcept { return m.thumbnailResourceId; }
+    std::int32_t CurrentValue() const noexcept { return m.current; }
+    std::int32_t GoalValue() const noexcept { return m.goal; }
     // Progress as a fraction, unclamped; a goal of 0 gives infinity or not-a-number, as float division does.
-    float Process() const noexcept {
-        return static_cast<float>(m_currentValue) / static_cast<float>(m_goalValue);
-    }
+    float Process() const noexcept { return static_cast<float>(m.current) / static_cast<float>(m.goal); }
 
 protected:
-    // Without time limit.
-    MissionData(std::int32_t id, Tab tab, MissionRewardType rewardType, MissionState state,
-                std::string descript, std::string itemName, std::int32_t itemQuantity,
-                bool isDisplayItemQuantity, std::string thumbnailResourceId, std::int32_t current,
-                std::int32_t goal)
-        : MissionData(id, tab, rewardType, state, std::move(descript), std::move(itemName), itemQuantity,
-                      isDisplayItemQuantity, std::move(thumbnailResourceId), false, Platform::DateTime(),
-                      current, goal) {}
-    MissionData(std::int32_t id, Tab tab, MissionRewardType rewardType, MissionState state,
-                std::string descript, std::string itemName, std::int32_t itemQuantity,
-                bool isDisplayItemQuantity, std::string thumbnailResourceId, Platform::DateTime limitDate,
-                std::int32_t current, std::int32_t goal)
-        : MissionData(id, tab, rewardType, state, std::move(descript), std::move(itemName), itemQuantity,
-                      isDisplayItemQuantity, std::move(thumbnailResourceId), true, limitDate, current, goal) {
-    }
+    MissionData(Tab tab, Fields fields) : m_tabType(tab), m(std::move(fields)) {}
 
 private:
-    MissionData(std::int32_t id, Tab tab, MissionRewardType rewardType, MissionState state,
-                std::string descript, std::string itemName, std::int32_t itemQuantity,
-                bool isDisplayItemQuantity, std::string thumbnailResourceId, bool existsLimitDate,
-                Platform::DateTime limitDate, std::int32_t current, std::int32_t goal)
-        : m_tabType(tab),
-          m_id(id),
-          m_state(state),
-          m_rewardType(rewardType),
-          m_descript(std::move(descript)),
-          m_existsLimitDate(existsLimitDate),
-          m_limitDate(limitDate),
-          m_itemName(std::move(itemName)),
-          m_itemQuantity(itemQuantity),
-          m_isDisplayItemQuantity(isDisplayItemQuantity),
-          m_thumbnailResourceId(std::move(thumbnailResourceId)),
-          m_currentValue(current),
-          m_goalValue(goal) {}
-
     Tab m_tabType;
-    std::int32_t m_id;
-    MissionState m_state;
-    MissionRewardType m_rewardType;
-    std::string m_descript;
-    bool m_existsLimitDate;
-    Platform::DateTime m_limitDate;
-    std::string m_itemName;
-    std::int32_t m_itemQuantity;
-    bool m_isDisplayItemQuantity;
-    std::string m_thumbnailResourceId;
-    std::int32_t m_currentValue;
-    std::int32_t m_goalValue;
+    Fields m;
 };
 
 // The four tabs' records: each fixes its tab and otherwise builds as the base does.
 template <MissionData::Tab TabValue>
 class TabMissionData final : public MissionData {
 public:
-    TabMissionData(std::int32_t id, MissionRewardType rewardType, MissionState state, std::string descript,
-                   std::string itemName, std::int32_t itemQuantity, bool isDisplayItemQuantity,
-                   std::string thumbnailResourceId, std::int32_t current, std::int32_t goal)
-        : MissionData(id, TabValue, rewardType, state, std::move(descript), std::move(itemName), itemQuantity,
-                      isDisplayItemQuantity, std::move(thumbnailResourceId), current, goal) {}
-    TabMissionData(std::int32_t id, MissionRewardType rewardType, MissionState state, std::string descript,
-                   std::string itemName, std::int32_t itemQuantity, bool isDisplayItemQuantity,
-                   std::string thumbnailResourceId, Platform::DateTime limitDate, std::int32_t current,
-                   std::int32_t goal)
-        : MissionData(id, TabValue, rewardType, state, std::move(descript), std::move(itemName), itemQuantity,
-                      isDisplayItemQuantity, std::move(thumbnailResourceId), limitDate, current, goal) {}
+    explicit TabMissionData(Fields fields) : MissionData(TabValue, std::move(fields)) {}
 };
 
 using MainMissionData = TabMissionData<MissionData::Tab::Main>;

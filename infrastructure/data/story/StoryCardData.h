@@ -13,33 +13,47 @@ namespace VRDA::Infrastructure::Data::Story {
 // values are fixed: no fighter, category, limit break, effect, time stamp or flags.
 class StoryCardData final : public Card::CardData {
 public:
-    // uid is the id of the card's album entry.
-    StoryCardData(std::int32_t id, std::int64_t uid, std::string crownName, Rarity rarity, std::int32_t level,
-                  std::int32_t awakeningCount, Attribute attribute, bool isNew, std::string beforeIconId,
-                  std::string afterIconId, std::string beforeIllustId, std::string afterIllustId)
+    // What the selection shows, named at the call: StoryCardData({.id = ..., .uid = ...}); uid is the id of
+    // the card's album entry.
+    struct Fields {
+        std::int32_t id = 0;
+        std::int64_t uid = 0;
+        std::string crownName;
+        Rarity rarity = Rarity::None;
+        std::int32_t level = 0;
+        std::int32_t awakeningCount = 0;
+        Attribute attribute = Attribute::None;
+        bool isNew = false;
+        std::string beforeIconId;
+        std::string afterIconId;
+        std::string beforeIllustId;
+        std::string afterIllustId;
+    };
+
+    explicit StoryCardData(Fields f)
         : CardData({
-              .id = id,
-              .uid = uid,
+              .id = f.id,
+              .uid = f.uid,
               .fighterId = 0,
               .cardCategory = Category::None,
-              .rarityType = rarity,
-              .level = level,
+              .rarityType = f.rarity,
+              .level = f.level,
               .limitBreakCount = 0,
-              .awakeningCount = awakeningCount,
-              .attributeType = attribute,
+              .awakeningCount = f.awakeningCount,
+              .attributeType = f.attribute,
               .effectValue = 0,
               .timeStamp = Platform::DateTime(),
               .isSpecial = false,
               .isLock = false,
               .isEntry = false,
               .isFavorite = false,
-              .awakeningBeforeIconResourceId = std::move(beforeIconId),
-              .awakeningAfterIconResourceId = std::move(afterIconId),
+              .awakeningBeforeIconResourceId = std::move(f.beforeIconId),
+              .awakeningAfterIconResourceId = std::move(f.afterIconId),
           }),
-          m_crownName(std::move(crownName)),
-          m_isNew(isNew),
-          m_awakeningBeforeIllustResourceId(std::move(beforeIllustId)),
-          m_awakeningAfterIllustResourceId(std::move(afterIllustId)) {}
+          m_crownName(std::move(f.crownName)),
+          m_isNew(f.isNew),
+          m_awakeningBeforeIllustResourceId(std::move(f.beforeIllustId)),
+          m_awakeningAfterIllustResourceId(std::move(f.afterIllustId)) {}
 
     // The card's name.
     const std::string& CrownName() const noexcept { return m_crownName; }

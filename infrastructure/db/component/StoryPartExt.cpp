@@ -167,14 +167,22 @@ std::string StoryPartExt::StorySet::RewardTitle() const {
 std::shared_ptr<const Domain::Story::IEpisode> StoryPartExt::StorySet::ConvertEpisode(
     Domain::Story::State state) const {
     namespace DomainStory = Domain::Story;
-    return DomainStory::EpisodeFactory::Create(
-        DomainStory::EpisodeId(m_story->StoryId), DomainStory::ChapterId(m_story->StoryChapterId),
-        DomainStory::Seq(m_story->Num), DomainStory::UnlockedInfo(GetUnlockText()),
-        m_story->IsFullVoiceDownload == 1 ? DomainStory::VoiceType::Full : DomainStory::VoiceType::Part,
-        m_story->HasCharacterSong == 1, state, StoryTypeExt::Convert(m_part->StoryType),
-        DomainStory::ChapterName(m_chapter->Caption), DomainStory::EpisodeName(m_story->Caption),
-        DomainStory::RewardTitle(RewardTitle()), Domain::ResourceCode(m_chapter->ResourceCode),
-        Domain::ResourceCode(m_story->ResourceCode));
+    return DomainStory::EpisodeFactory::Create({
+        .id = DomainStory::EpisodeId(m_story->StoryId),
+        .chapterId = DomainStory::ChapterId(m_story->StoryChapterId),
+        .seq = DomainStory::Seq(m_story->Num),
+        .unlockedInfo = DomainStory::UnlockedInfo(GetUnlockText()),
+        .voiceType =
+            m_story->IsFullVoiceDownload == 1 ? DomainStory::VoiceType::Full : DomainStory::VoiceType::Part,
+        .hasCharacterSong = m_story->HasCharacterSong == 1,
+        .state = state,
+        .partType = StoryTypeExt::Convert(m_part->StoryType),
+        .chapterName = DomainStory::ChapterName(m_chapter->Caption),
+        .episodeName = DomainStory::EpisodeName(m_story->Caption),
+        .rewardTitle = DomainStory::RewardTitle(RewardTitle()),
+        .chapterResourceCode = Domain::ResourceCode(m_chapter->ResourceCode),
+        .resourceCode = Domain::ResourceCode(m_story->ResourceCode),
+    });
 }
 
 Rows<StoryPart> StoryPartExt::FetchStoryParts(const DatabaseHandle& connection) {

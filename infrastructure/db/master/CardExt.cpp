@@ -114,13 +114,21 @@ std::shared_ptr<const DomainCard::ICard> CardExt::Convert(const Card& card, std:
         }
     }
 
-    return DomainCard::CardFactory::Create(
-        DomainCard::CardId(card.CardId), Domain::Fighter::FighterId(card.FighterId),
-        DomainCard::Attribute::CreateBy(card.Attribute), DomainCard::Rarity::CreateBy(card.Rarity),
-        DomainCard::Name(card.CardName), DomainCard::Level(rankLimit.MaxRank), std::move(passive1),
-        std::move(passive2), ConvertSpecialSkill(specialSkill, effect), std::move(eventEffects),
-        static_cast<DomainCard::Category>(card.CardCategory),
-        DomainCard::GachaSerif(card.DisplayDrawCardMessage()), Domain::ResourceCode(card.ResourceCode));
+    return DomainCard::CardFactory::Create({
+        .id = DomainCard::CardId(card.CardId),
+        .fighterId = Domain::Fighter::FighterId(card.FighterId),
+        .attribute = DomainCard::Attribute::CreateBy(card.Attribute),
+        .rarity = DomainCard::Rarity::CreateBy(card.Rarity),
+        .name = DomainCard::Name(card.CardName),
+        .maxLevel = DomainCard::Level(rankLimit.MaxRank),
+        .passiveSkill1 = std::move(passive1),
+        .passiveSkill2 = std::move(passive2),
+        .specialSkill = ConvertSpecialSkill(specialSkill, effect),
+        .eventSpecialEffects = std::move(eventEffects),
+        .category = static_cast<DomainCard::Category>(card.CardCategory),
+        .gachaSerif = DomainCard::GachaSerif(card.DisplayDrawCardMessage()),
+        .resourceCode = Domain::ResourceCode(card.ResourceCode),
+    });
 }
 
 std::shared_ptr<const Domain::MyCard::ICard> CardExt::Convert(const Card& card,
@@ -158,16 +166,26 @@ std::shared_ptr<const Domain::MyCard::ICard> CardExt::Convert(const Card& card,
     const auto& rankLimit = *Seq::First(
         card.CardRankLimits, [&](const auto& l) { return l->LimitBreak == responseCard.LimitBreak; });
 
-    return MyCard::MyCardFactory::Create(
-        MyCard::CardId(responseCard.CardUid), DomainCard::CardId(card.CardId),
-        MyCard::Level(responseCard.Rank), MyCard::Level(rankLimit.MaxRank),
-        static_cast<MyCard::LimitBreakState>(responseCard.LimitBreak),
-        MyCard::Awakening::CreateBy(responseCard.Awakening), std::move(passive1), std::move(passive2),
-        ConvertSpecialSkill(specialSkill, *effect),
-        OwnedEventSpecialEffects(card, responseCard.Awakening, Domain::System::Datetime::Now()),
-        responseCard.IsLock == 1, isEntry, isFavorite, hasSold,
-        static_cast<MyCard::ImageDisplayState>(responseCard.CardGraphic),
-        MyCard::AcquisitionAt(responseCard.CreateAt), Domain::ResourceCode(card.ResourceCode));
+    return MyCard::MyCardFactory::Create({
+        .id = MyCard::CardId(responseCard.CardUid),
+        .baseCardId = DomainCard::CardId(card.CardId),
+        .level = MyCard::Level(responseCard.Rank),
+        .maxLevel = MyCard::Level(rankLimit.MaxRank),
+        .limitBreakState = static_cast<MyCard::LimitBreakState>(responseCard.LimitBreak),
+        .awakeningState = MyCard::Awakening::CreateBy(responseCard.Awakening),
+        .firstPassiveSkill = std::move(passive1),
+        .secondPassiveSkill = std::move(passive2),
+        .specialSkill = ConvertSpecialSkill(specialSkill, *effect),
+        .eventSpecialEffects =
+            OwnedEventSpecialEffects(card, responseCard.Awakening, Domain::System::Datetime::Now()),
+        .isLocked = responseCard.IsLock == 1,
+        .isEntry = isEntry,
+        .isFavorite = isFavorite,
+        .hasSold = hasSold,
+        .imageDisplayState = static_cast<MyCard::ImageDisplayState>(responseCard.CardGraphic),
+        .acquisitionAt = MyCard::AcquisitionAt(responseCard.CreateAt),
+        .resourceCode = Domain::ResourceCode(card.ResourceCode),
+    });
 }
 
 std::vector<DomainCard::EventSpecialEffect> CardExt::OwnedEventSpecialEffects(const Card& card,

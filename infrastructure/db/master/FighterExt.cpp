@@ -44,19 +44,29 @@ std::shared_ptr<const Playable::IFighter> FighterExt::Convert(const Fighter& fig
         return s->FighterRank && s->FighterRank->MinExp <= totalExp && totalExp <= s->FighterRank->MaxExp;
     });
     const FighterRank& rank = *status.FighterRank;
-    return Playable::FighterFactory::Create(
-        DomainFighter::FighterId(fighter.FighterId), DomainFighter::Name(fighter.FirstName),
-        DomainFighter::Name(fighter.FullName), DomainFighter::Rank(status.Rank),
-        DomainFighter::Rank(fighterRankLimit), DomainFighter::HP(static_cast<float>(status.Hp)),
-        DomainFighter::Attack(status.Atk), DomainFighter::Agility(status.Agi), Playable::Exp(totalExp),
-        Playable::Exp(rank.MinExp), Playable::Exp(rank.MaxExp), Playable::Friendship(favorite), isPartner,
-        std::make_shared<const DomainFighter::Skill>(
+    return Playable::FighterFactory::Create({
+        .id = DomainFighter::FighterId(fighter.FighterId),
+        .name = DomainFighter::Name(fighter.FirstName),
+        .fullName = DomainFighter::Name(fighter.FullName),
+        .rank = DomainFighter::Rank(status.Rank),
+        .maxRank = DomainFighter::Rank(fighterRankLimit),
+        .hp = DomainFighter::HP(static_cast<float>(status.Hp)),
+        .attack = DomainFighter::Attack(status.Atk),
+        .agility = DomainFighter::Agility(status.Agi),
+        .exp = Playable::Exp(totalExp),
+        .minExp = Playable::Exp(rank.MinExp),
+        .maxExp = Playable::Exp(rank.MaxExp),
+        .friendship = Playable::Friendship(favorite),
+        .isPartner = isPartner,
+        .skill1 = std::make_shared<const DomainFighter::Skill>(
             DomainFighter::SkillName(fighter.Skill1Name),
             DomainFighter::SkillBody(fighter.DisplaySkill1Description())),
-        std::make_shared<const DomainFighter::Skill>(
+        .skill2 = std::make_shared<const DomainFighter::Skill>(
             DomainFighter::SkillName(fighter.Skill2Name),
             DomainFighter::SkillBody(fighter.DisplaySkill2Description())),
-        Domain::ResourceCode(fighter.ResourceCode), ConvertProfile(fighter));
+        .resourceCode = Domain::ResourceCode(fighter.ResourceCode),
+        .profile = ConvertProfile(fighter),
+    });
 }
 
 }  // namespace VRDA::Infrastructure::DB::Master

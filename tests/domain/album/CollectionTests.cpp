@@ -20,10 +20,21 @@ T ValueOf(const System::IResult<T>& result) {
 }
 
 std::shared_ptr<const Card::ICard> MasterCard() {
-    return Card::CardFactory::Create(Card::CardId(101), Fighter::FighterId(1), Card::Attribute::Strike,
-                                     Card::Rarity::SSR, Card::Name("［疾風の構え］天城 ハヤト"),
-                                     Card::Level(60), nullptr, nullptr, nullptr, {}, Card::Category::Normal,
-                                     Card::GachaSerif("ここからが本番だ。"), ResourceCode("card_0101"));
+    return Card::CardFactory::Create({
+        .id = Card::CardId(101),
+        .fighterId = Fighter::FighterId(1),
+        .attribute = Card::Attribute::Strike,
+        .rarity = Card::Rarity::SSR,
+        .name = Card::Name("［疾風の構え］天城 ハヤト"),
+        .maxLevel = Card::Level(60),
+        .passiveSkill1 = nullptr,
+        .passiveSkill2 = nullptr,
+        .specialSkill = nullptr,
+        .eventSpecialEffects = {},
+        .category = Card::Category::Normal,
+        .gachaSerif = Card::GachaSerif("ここからが本番だ。"),
+        .resourceCode = ResourceCode("card_0101"),
+    });
 }
 
 TEST(MusicPlayTimeTest, ReadsMinutesAndSecondsOfOneOrTwoDigits) {

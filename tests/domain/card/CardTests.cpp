@@ -120,11 +120,22 @@ TEST(CardFactoryTest, HoldsItsArgumentsAndEqualsById) {
                                                         SpecialSkillBody("hits hard"),
                                                         SpecialSkillScope::Entire, SpecialSkillPower(1500));
     auto make = [&](std::int32_t id, const char* name) {
-        return CardFactory::Create(
-            CardId(id), Fighter::FighterId(101), Attribute::Vital, Rarity::SSR, Name(name), Level(60), first,
-            nullptr, special,
-            {EventSpecialEffect(EffectName("e"), EffectDescript("d"), EventEndAt(Platform::DateTime()))},
-            Category::Memorial, GachaSerif("hello"), ResourceCode("card_7"));
+        return CardFactory::Create({
+            .id = CardId(id),
+            .fighterId = Fighter::FighterId(101),
+            .attribute = Attribute::Vital,
+            .rarity = Rarity::SSR,
+            .name = Name(name),
+            .maxLevel = Level(60),
+            .passiveSkill1 = first,
+            .passiveSkill2 = nullptr,
+            .specialSkill = special,
+            .eventSpecialEffects = {EventSpecialEffect(EffectName("e"), EffectDescript("d"),
+                                                       EventEndAt(Platform::DateTime()))},
+            .category = Category::Memorial,
+            .gachaSerif = GachaSerif("hello"),
+            .resourceCode = ResourceCode("card_7"),
+        });
     };
     const auto card = make(7, "[t]one");
     EXPECT_EQ(card->Id(), CardId(7));

@@ -29,13 +29,27 @@ const auto SPECIAL = std::make_shared<const Domain::Card::SpecialSkill>(
     Domain::Card::SpecialSkillPower(1500));
 
 std::shared_ptr<const ICard> Make(const Card& c) {
-    return MyCardFactory::Create(
-        CardId(c.id), Domain::Card::CardId(700), Level(c.level), Level(c.maxLevel), c.limitBreak, c.awakening,
-        nullptr, nullptr, SPECIAL,
-        {Domain::Card::EventSpecialEffect(Domain::Card::EffectName("e"), Domain::Card::EffectDescript("d"),
-                                          Domain::Card::EventEndAt(Platform::DateTime(2019, 12, 1)))},
-        c.locked, true, false, false, ImageDisplayState::After, AcquisitionAt(Platform::DateTime(2019, 1, 2)),
-        ResourceCode("card_700"));
+    return MyCardFactory::Create({
+        .id = CardId(c.id),
+        .baseCardId = Domain::Card::CardId(700),
+        .level = Level(c.level),
+        .maxLevel = Level(c.maxLevel),
+        .limitBreakState = c.limitBreak,
+        .awakeningState = c.awakening,
+        .firstPassiveSkill = nullptr,
+        .secondPassiveSkill = nullptr,
+        .specialSkill = SPECIAL,
+        .eventSpecialEffects = {Domain::Card::EventSpecialEffect(
+            Domain::Card::EffectName("e"), Domain::Card::EffectDescript("d"),
+            Domain::Card::EventEndAt(Platform::DateTime(2019, 12, 1)))},
+        .isLocked = c.locked,
+        .isEntry = true,
+        .isFavorite = false,
+        .hasSold = false,
+        .imageDisplayState = ImageDisplayState::After,
+        .acquisitionAt = AcquisitionAt(Platform::DateTime(2019, 1, 2)),
+        .resourceCode = ResourceCode("card_700"),
+    });
 }
 
 // The card a successful operation answers.

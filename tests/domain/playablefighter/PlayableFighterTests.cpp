@@ -21,10 +21,25 @@ Profile EmptyProfile() {
 const auto SKILL = std::make_shared<const Fighter::Skill>(Fighter::SkillName("s"), Fighter::SkillBody("b"));
 
 std::shared_ptr<const IFighter> Make(std::int32_t id, std::int64_t friendship, bool partner) {
-    return FighterFactory::Create(
-        Fighter::FighterId(id), Fighter::Name("name"), Fighter::Name("full name"), Fighter::Rank(3),
-        Fighter::Rank(60), Fighter::HP(120.0F), Fighter::Attack(40), Fighter::Agility(12), Exp(250), Exp(200),
-        Exp(299), Friendship(friendship), partner, SKILL, nullptr, ResourceCode("chara_101"), EmptyProfile());
+    return FighterFactory::Create({
+        .id = Fighter::FighterId(id),
+        .name = Fighter::Name("name"),
+        .fullName = Fighter::Name("full name"),
+        .rank = Fighter::Rank(3),
+        .maxRank = Fighter::Rank(60),
+        .hp = Fighter::HP(120.0F),
+        .attack = Fighter::Attack(40),
+        .agility = Fighter::Agility(12),
+        .exp = Exp(250),
+        .minExp = Exp(200),
+        .maxExp = Exp(299),
+        .friendship = Friendship(friendship),
+        .isPartner = partner,
+        .skill1 = SKILL,
+        .skill2 = nullptr,
+        .resourceCode = ResourceCode("chara_101"),
+        .profile = EmptyProfile(),
+    });
 }
 
 TEST(PlayableFighterTest, PartnerChangesAreCopiesWhateverTheFlagWas) {

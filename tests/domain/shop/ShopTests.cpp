@@ -58,10 +58,20 @@ TEST(CardCapacityProductTest, ExtremeSettingsDoNotWrapOrTrap) {
 
 TEST(ProductTest, ProductsAreEqualByIdAlone) {
     auto make = [](std::int32_t id, std::int32_t price) {
-        return ProductFactory::Create(
-            ProductId(id), PlatformProductId("jp.product.120"), Price(price), Quantity(120), Quantity(10),
-            SpecialMention("初回限定"), StartAt(Platform::DateTime(2019, 1, 1)),
-            EndAt(Platform::DateTime(2020, 1, 1)), Seq(3), Stock(1), true, ResourceCode("shop_120"));
+        return ProductFactory::Create({
+            .id = ProductId(id),
+            .platformProductId = PlatformProductId("jp.product.120"),
+            .price = Price(price),
+            .paidQuantity = Quantity(120),
+            .freeQuantity = Quantity(10),
+            .specialMention = SpecialMention("初回限定"),
+            .startAt = StartAt(Platform::DateTime(2019, 1, 1)),
+            .endAt = EndAt(Platform::DateTime(2020, 1, 1)),
+            .seq = Seq(3),
+            .stock = Stock(1),
+            .isSpecial = true,
+            .resourceCode = ResourceCode("shop_120"),
+        });
     };
     const auto product = make(1, 120);
     EXPECT_EQ(*product, *make(1, 980));

@@ -10,10 +10,21 @@ namespace VRDA::Domain::Story {
 namespace {
 
 std::shared_ptr<const IEpisode> MakeEpisode(std::int32_t id, State state) {
-    return EpisodeFactory::Create(EpisodeId(id), ChapterId(30), Seq(2), UnlockedInfo("第1話をクリアで解放"),
-                                  VoiceType::Full, true, state, PartType::SideStory, ChapterName("chapter"),
-                                  EpisodeName("episode"), RewardTitle("reward"), ResourceCode("ch030"),
-                                  ResourceCode("ep031"));
+    return EpisodeFactory::Create({
+        .id = EpisodeId(id),
+        .chapterId = ChapterId(30),
+        .seq = Seq(2),
+        .unlockedInfo = UnlockedInfo("第1話をクリアで解放"),
+        .voiceType = VoiceType::Full,
+        .hasCharacterSong = true,
+        .state = state,
+        .partType = PartType::SideStory,
+        .chapterName = ChapterName("chapter"),
+        .episodeName = EpisodeName("episode"),
+        .rewardTitle = RewardTitle("reward"),
+        .chapterResourceCode = ResourceCode("ch030"),
+        .resourceCode = ResourceCode("ep031"),
+    });
 }
 
 void ExpectSameExceptState(const IEpisode& a, const IEpisode& b) {

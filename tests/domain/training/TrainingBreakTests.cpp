@@ -34,10 +34,20 @@ std::vector<std::shared_ptr<const IReward>> TenRewards() {
 }
 
 std::shared_ptr<ITraining> Listed(std::int32_t id = 7) {
-    return TrainingFactory::CreateDisplay(
-        TrainingId(id), Name("基礎トレーニング"), Difficulty::Normal, Player::TP(10), State::Incomplete,
-        TrainingType::Daily, false, Player::Exp(100), PlayableFighter::Exp(50),
-        PlayableFighter::Friendship(5), BrokeCount(0), ResourceCode("training_7"));
+    return TrainingFactory::CreateDisplay({
+        .id = TrainingId(id),
+        .titleName = Name("基礎トレーニング"),
+        .difficultly = Difficulty::Normal,
+        .consumedTP = Player::TP(10),
+        .status = State::Incomplete,
+        .trainingType = TrainingType::Daily,
+        .isOngoing = false,
+        .playerAcquiredExp = Player::Exp(100),
+        .fighterAcquiredExp = PlayableFighter::Exp(50),
+        .fighterAcquiredFriendship = PlayableFighter::Friendship(5),
+        .breakedTargetCount = BrokeCount(0),
+        .resourceCode = ResourceCode("training_7"),
+    });
 }
 
 std::shared_ptr<ITraining> StartedRun(std::vector<std::int32_t> entry,

@@ -15,11 +15,25 @@ std::shared_ptr<const PlayableFighter::IFighter> FighterAt(std::int32_t rank) {
                           ProfileWeight(""), ProfileBloodType(""), ProfileBirthplace(""), ProfileHobby(""),
                           ProfilePrecious(""), ProfileFavoriteFood(""), ProfileDislikes(""),
                           ProfileGoodAt(""), ProfileCareer(""));
-    return FighterFactory::Create(
-        Fighter::FighterId(1), Fighter::Name("ハヤト"), Fighter::Name("天城 ハヤト"), Fighter::Rank(rank),
-        Fighter::Rank(20), Fighter::HP(1200.0F), Fighter::Attack(130), Fighter::Agility(120),
-        PlayableFighter::Exp(0), PlayableFighter::Exp(0), PlayableFighter::Exp(100), Friendship(0), false,
-        nullptr, nullptr, ResourceCode("fighter_0001"), profile);
+    return FighterFactory::Create({
+        .id = Fighter::FighterId(1),
+        .name = Fighter::Name("ハヤト"),
+        .fullName = Fighter::Name("天城 ハヤト"),
+        .rank = Fighter::Rank(rank),
+        .maxRank = Fighter::Rank(20),
+        .hp = Fighter::HP(1200.0F),
+        .attack = Fighter::Attack(130),
+        .agility = Fighter::Agility(120),
+        .exp = PlayableFighter::Exp(0),
+        .minExp = PlayableFighter::Exp(0),
+        .maxExp = PlayableFighter::Exp(100),
+        .friendship = Friendship(0),
+        .isPartner = false,
+        .skill1 = nullptr,
+        .skill2 = nullptr,
+        .resourceCode = ResourceCode("fighter_0001"),
+        .profile = profile,
+    });
 }
 
 std::shared_ptr<const IExpStatus> Status() {

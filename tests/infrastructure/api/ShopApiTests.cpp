@@ -33,11 +33,20 @@ constexpr std::int32_t CANCELLED = 11000004;
 
 std::shared_ptr<const Shop::IProduct> Product(std::int32_t id, std::int32_t paid, std::int32_t free,
                                               std::string code) {
-    return Shop::ProductFactory::Create(
-        Shop::ProductId(id), Shop::PlatformProductId("store." + std::to_string(id)), Shop::Price(120 * id),
-        Shop::Quantity(paid), Shop::Quantity(free), Shop::SpecialMention(id == 2 ? "初回限定" : ""),
-        Shop::StartAt(Platform::DateTime(2019, 1, 1)), Shop::EndAt(Platform::DateTime(2030, 1, 1)),
-        Shop::Seq(id), Shop::Stock(id % 2), id == 2, Domain::ResourceCode(std::move(code)));
+    return Shop::ProductFactory::Create({
+        .id = Shop::ProductId(id),
+        .platformProductId = Shop::PlatformProductId("store." + std::to_string(id)),
+        .price = Shop::Price(120 * id),
+        .paidQuantity = Shop::Quantity(paid),
+        .freeQuantity = Shop::Quantity(free),
+        .specialMention = Shop::SpecialMention(id == 2 ? "初回限定" : ""),
+        .startAt = Shop::StartAt(Platform::DateTime(2019, 1, 1)),
+        .endAt = Shop::EndAt(Platform::DateTime(2030, 1, 1)),
+        .seq = Shop::Seq(id),
+        .stock = Shop::Stock(id % 2),
+        .isSpecial = id == 2,
+        .resourceCode = Domain::ResourceCode(std::move(code)),
+    });
 }
 
 std::vector<std::int32_t> Ids(const Data::List<Data::Shop::ProductData>& list) {

@@ -19,10 +19,21 @@ using Tests::Support::Repository::RepositoryTest;
 using EpisodePtr = std::shared_ptr<const Story::IEpisode>;
 
 EpisodePtr Episode(int id, int chapterId, Story::State state = Story::State::New) {
-    return Story::EpisodeFactory::Create(
-        Story::EpisodeId(id), Story::ChapterId(chapterId), Story::Seq(1), Story::UnlockedInfo(""),
-        Story::VoiceType::Part, false, state, Story::PartType::MainStory, Story::ChapterName(""),
-        Story::EpisodeName(""), Story::RewardTitle(""), Domain::ResourceCode(""), Domain::ResourceCode(""));
+    return Story::EpisodeFactory::Create({
+        .id = Story::EpisodeId(id),
+        .chapterId = Story::ChapterId(chapterId),
+        .seq = Story::Seq(1),
+        .unlockedInfo = Story::UnlockedInfo(""),
+        .voiceType = Story::VoiceType::Part,
+        .hasCharacterSong = false,
+        .state = state,
+        .partType = Story::PartType::MainStory,
+        .chapterName = Story::ChapterName(""),
+        .episodeName = Story::EpisodeName(""),
+        .rewardTitle = Story::RewardTitle(""),
+        .chapterResourceCode = Domain::ResourceCode(""),
+        .resourceCode = Domain::ResourceCode(""),
+    });
 }
 
 std::shared_ptr<const Story::IMainStoryChapter> Main(int id) {

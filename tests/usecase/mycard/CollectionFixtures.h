@@ -45,11 +45,25 @@ struct OwnedCard {
 };
 
 inline MyCardPtr MakeCard(const OwnedCard& c) {
-    return Domain::MyCard::MyCardFactory::Create(
-        Domain::MyCard::CardId(c.id), Domain::Card::CardId(c.cardId), Domain::MyCard::Level(c.level),
-        Domain::MyCard::Level(c.maxLevel), c.limitBreak, c.awakening, nullptr, nullptr, nullptr, {}, c.locked,
-        false, false, c.sold, Domain::MyCard::ImageDisplayState::Before,
-        Domain::MyCard::AcquisitionAt(Platform::DateTime(2019, 10, 1)), Domain::ResourceCode("card"));
+    return Domain::MyCard::MyCardFactory::Create({
+        .id = Domain::MyCard::CardId(c.id),
+        .baseCardId = Domain::Card::CardId(c.cardId),
+        .level = Domain::MyCard::Level(c.level),
+        .maxLevel = Domain::MyCard::Level(c.maxLevel),
+        .limitBreakState = c.limitBreak,
+        .awakeningState = c.awakening,
+        .firstPassiveSkill = nullptr,
+        .secondPassiveSkill = nullptr,
+        .specialSkill = nullptr,
+        .eventSpecialEffects = {},
+        .isLocked = c.locked,
+        .isEntry = false,
+        .isFavorite = false,
+        .hasSold = c.sold,
+        .imageDisplayState = Domain::MyCard::ImageDisplayState::Before,
+        .acquisitionAt = Domain::MyCard::AcquisitionAt(Platform::DateTime(2019, 10, 1)),
+        .resourceCode = Domain::ResourceCode("card"),
+    });
 }
 
 inline MyCardPtr MakeCard(std::int64_t id, std::int32_t cardId, std::int32_t level = 10) {
@@ -57,11 +71,21 @@ inline MyCardPtr MakeCard(std::int64_t id, std::int32_t cardId, std::int32_t lev
 }
 
 inline CardPtr MakeMaster(std::int32_t id, std::int32_t fighterId = 7) {
-    return Domain::Card::CardFactory::Create(
-        Domain::Card::CardId(id), Domain::Fighter::FighterId(fighterId), Domain::Card::Attribute::Strike,
-        Domain::Card::Rarity::SR, Domain::Card::Name("card " + std::to_string(id)), Domain::Card::Level(40),
-        nullptr, nullptr, nullptr, {}, Domain::Card::Category::Normal, Domain::Card::GachaSerif(""),
-        Domain::ResourceCode("c"));
+    return Domain::Card::CardFactory::Create({
+        .id = Domain::Card::CardId(id),
+        .fighterId = Domain::Fighter::FighterId(fighterId),
+        .attribute = Domain::Card::Attribute::Strike,
+        .rarity = Domain::Card::Rarity::SR,
+        .name = Domain::Card::Name("card " + std::to_string(id)),
+        .maxLevel = Domain::Card::Level(40),
+        .passiveSkill1 = nullptr,
+        .passiveSkill2 = nullptr,
+        .specialSkill = nullptr,
+        .eventSpecialEffects = {},
+        .category = Domain::Card::Category::Normal,
+        .gachaSerif = Domain::Card::GachaSerif(""),
+        .resourceCode = Domain::ResourceCode("c"),
+    });
 }
 
 inline ItemPtr MakeItem(std::int32_t id, std::int32_t quantity) {

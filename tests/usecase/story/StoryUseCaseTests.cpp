@@ -53,11 +53,21 @@ struct ChoiceData {
 };
 
 std::shared_ptr<const Story::IEpisode> EpisodeOf(int id, Story::State state) {
-    return Story::EpisodeFactory::Create(Story::EpisodeId(id), Story::ChapterId(1), Story::Seq(1),
-                                         Story::UnlockedInfo(""), Story::VoiceType::Part, false, state,
-                                         Story::PartType::MainStory, Story::ChapterName("chapter"),
-                                         Story::EpisodeName("episode"), Story::RewardTitle(""),
-                                         Domain::ResourceCode("c"), Domain::ResourceCode("e"));
+    return Story::EpisodeFactory::Create({
+        .id = Story::EpisodeId(id),
+        .chapterId = Story::ChapterId(1),
+        .seq = Story::Seq(1),
+        .unlockedInfo = Story::UnlockedInfo(""),
+        .voiceType = Story::VoiceType::Part,
+        .hasCharacterSong = false,
+        .state = state,
+        .partType = Story::PartType::MainStory,
+        .chapterName = Story::ChapterName("chapter"),
+        .episodeName = Story::EpisodeName("episode"),
+        .rewardTitle = Story::RewardTitle(""),
+        .chapterResourceCode = Domain::ResourceCode("c"),
+        .resourceCode = Domain::ResourceCode("e"),
+    });
 }
 
 std::shared_ptr<const Story::ICardStoryChapter> CardChapterOf(int id, int cardId) {

@@ -46,13 +46,25 @@ RunPtr RunOf(int id = 5, int broken = 0, bool ongoing = true) {
         rewards.push_back(
             Training::RewardFactory::Create(Training::RewardSeq(seq), {Domain::Card::CardId(seq)}, {}));
     }
-    return Training::TrainingFactory::Create(
-        Training::TrainingId(id), Training::Hash("hash"), Training::Name("training"),
-        Training::Difficulty::IType::Easy, Domain::Player::TP(10), Training::State::New,
-        Training::TrainingType::Daily, ongoing, Domain::Player::Exp(0), Domain::PlayableFighter::Exp(0),
-        Domain::PlayableFighter::Friendship(0), Domain::Team::TeamNumber(1),
-        {Domain::Fighter::FighterId(101), Domain::Fighter::FighterId(102), Domain::Fighter::FighterId(103)},
-        Training::BrokeCount(broken), std::move(rewards), Domain::ResourceCode("training"));
+    return Training::TrainingFactory::Create({
+        .id = Training::TrainingId(id),
+        .hash = Training::Hash("hash"),
+        .name = Training::Name("training"),
+        .difficultly = Training::Difficulty::IType::Easy,
+        .consumedTP = Domain::Player::TP(10),
+        .status = Training::State::New,
+        .trainingType = Training::TrainingType::Daily,
+        .isOngoing = ongoing,
+        .playerAcquiredExp = Domain::Player::Exp(0),
+        .fighterAcquiredExp = Domain::PlayableFighter::Exp(0),
+        .fighterAcquiredFriendship = Domain::PlayableFighter::Friendship(0),
+        .teamNumber = Domain::Team::TeamNumber(1),
+        .entry = {Domain::Fighter::FighterId(101), Domain::Fighter::FighterId(102),
+                  Domain::Fighter::FighterId(103)},
+        .breakedTargetCount = Training::BrokeCount(broken),
+        .rewards = std::move(rewards),
+        .resourceCode = Domain::ResourceCode("training"),
+    });
 }
 
 std::shared_ptr<const Domain::Event::IEvent> EventOf(int id, Domain::Event::EventType type) {

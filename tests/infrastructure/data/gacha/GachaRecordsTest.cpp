@@ -94,8 +94,19 @@ TEST(TicketItemDataTest, TicketsAnswerTheirKindAndNeverExpire) {
 TEST(GachaCardDataTest, BothFormsFixTheOwnedCardValuesAndLeaveTheOtherFormAbsent) {
     const GachaCardData choice(101, "カード", CardData::Rarity::SR, CardData::Attribute::Vital, false,
                                "thumb");
-    const GachaCardData drawn(102, CardData::Rarity::SSR, CardData::Attribute::Strike, true, "icon",
-                              "いくよ！", "", "ssr_still", "name", "name_ruby", "sign");
+    const GachaCardData drawn(GachaCardData::DrawFields{
+        .id = 102,
+        .rarity = CardData::Rarity::SSR,
+        .attribute = CardData::Attribute::Strike,
+        .isNew = true,
+        .beforeIconId = "icon",
+        .effectSerif = "いくよ！",
+        .effectSerifVoiceResourceId = "",
+        .effectCharacterResourceId = "ssr_still",
+        .effectCharacterNameResourceId = "name",
+        .effectCharacterAlphabetNameResourceId = "name_ruby",
+        .effectSignResourceId = "sign",
+    });
     for (const GachaCardData* card : {&choice, &drawn}) {
         EXPECT_EQ(card->UID(), 0);
         EXPECT_EQ(card->FighterID(), 0);

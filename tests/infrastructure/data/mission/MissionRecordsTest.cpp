@@ -15,14 +15,36 @@ using Reward = MissionData::MissionRewardType;
 
 template <class T>
 Shared<MissionData> Undated(std::int32_t current, std::int32_t goal) {
-    return std::make_shared<const T>(1, Reward::Item, State::NotClear, "フライトを3回クリア", "TP回復", 1,
-                                     true, "item_1001", current, goal);
+    return std::make_shared<const T>(MissionData::Fields{
+        .id = 1,
+        .rewardType = Reward::Item,
+        .state = State::NotClear,
+        .descript = "フライトを3回クリア",
+        .itemName = "TP回復",
+        .itemQuantity = 1,
+        .isDisplayItemQuantity = true,
+        .thumbnailResourceId = "item_1001",
+        .limitDate = std::nullopt,
+        .current = current,
+        .goal = goal,
+    });
 }
 
 template <class T>
 Shared<MissionData> Dated(Platform::DateTime limit) {
-    return std::make_shared<const T>(2, Reward::Card, State::Cleared, "d", "カード", 1, false, "card_icon",
-                                     limit, 1, 1);
+    return std::make_shared<const T>(MissionData::Fields{
+        .id = 2,
+        .rewardType = Reward::Card,
+        .state = State::Cleared,
+        .descript = "d",
+        .itemName = "カード",
+        .itemQuantity = 1,
+        .isDisplayItemQuantity = false,
+        .thumbnailResourceId = "card_icon",
+        .limitDate = limit,
+        .current = 1,
+        .goal = 1,
+    });
 }
 
 TEST(MissionDataTest, EachTabRecordFixesItsTabInBothForms) {

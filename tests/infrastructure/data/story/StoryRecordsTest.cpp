@@ -64,8 +64,20 @@ TEST(PartTypeExtTest, RewardsNameThePartsOwnClear) {
 
 TEST(StoryCardDataTest, FixesTheOwnedCardValuesWhateverTheCard) {
     using Card = VRDA::Infrastructure::Data::Card::CardData;
-    const StoryCardData card(101, 77, "冠名", Card::Rarity::SSR, 1, 1, Card::Attribute::Technical, true,
-                             "icon_0", "icon_1", "illust_0", "illust_1");
+    const StoryCardData card(StoryCardData::Fields{
+        .id = 101,
+        .uid = 77,
+        .crownName = "冠名",
+        .rarity = Card::Rarity::SSR,
+        .level = 1,
+        .awakeningCount = 1,
+        .attribute = Card::Attribute::Technical,
+        .isNew = true,
+        .beforeIconId = "icon_0",
+        .afterIconId = "icon_1",
+        .beforeIllustId = "illust_0",
+        .afterIllustId = "illust_1",
+    });
     EXPECT_EQ(card.ID(), 101);
     EXPECT_EQ(card.UID(), 77);
     EXPECT_EQ(card.CrownName(), "冠名");

@@ -11,10 +11,22 @@ namespace {
 using namespace VRDA::Infrastructure::Data;
 using namespace VRDA::Infrastructure::Data::User;
 
-TEST(UserProfileDataTest, TheFormWithoutBirthdayReportsNone) {
+TEST(UserProfileDataTest, ARecordWithoutBirthdayReportsNone) {
     const Platform::DateTime registered(2019, 11, 1, 9, 30, 0);
-    const ProfileData renamed(12, 200, 340, 1000, 1500, "hash", "プレイヤー", "姓", "名", registered, 31,
-                              "leader");
+    const ProfileData renamed({
+        .rank = 12,
+        .rankMax = 200,
+        .nextExp = 340,
+        .minExp = 1000,
+        .maxExp = 1500,
+        .userId = "hash",
+        .userName = "プレイヤー",
+        .lastName = "姓",
+        .firstName = "名",
+        .registrationDate = registered,
+        .loginCount = 31,
+        .leaderCardImageResourceId = "leader",
+    });
     EXPECT_FALSE(renamed.IsRegisteredBirthday());
     EXPECT_EQ(renamed.BirthMonth(), 0);
     EXPECT_EQ(renamed.BirthDay(), 0);
@@ -25,8 +37,23 @@ TEST(UserProfileDataTest, TheFormWithoutBirthdayReportsNone) {
     EXPECT_EQ(renamed.MaxExp(), 1500);
     EXPECT_EQ(renamed.LeaderCardImageResourceID(), "leader");
 
-    const ProfileData full(12, 200, 340, 1000, 1500, "hash", "プレイヤー", "姓", "名", true, 2, 29,
-                           registered, 31, "leader");
+    const ProfileData full({
+        .rank = 12,
+        .rankMax = 200,
+        .nextExp = 340,
+        .minExp = 1000,
+        .maxExp = 1500,
+        .userId = "hash",
+        .userName = "プレイヤー",
+        .lastName = "姓",
+        .firstName = "名",
+        .isRegisteredBirthday = true,
+        .birthMonth = 2,
+        .birthDay = 29,
+        .registrationDate = registered,
+        .loginCount = 31,
+        .leaderCardImageResourceId = "leader",
+    });
     EXPECT_TRUE(full.IsRegisteredBirthday());
     EXPECT_EQ(full.BirthMonth(), 2);
     EXPECT_EQ(full.BirthDay(), 29);

@@ -70,12 +70,21 @@ TEST(ResourceConstantsTest, TextsBuiltFromNumbers) {
 
 TEST(ResourceConstantsTest, MusicUnlockTextNamesThePartTheRewardAndTheEpisode) {
     namespace Story = VRDA::Domain::Story;
-    auto episode = Story::EpisodeFactory::Create(
-        Story::EpisodeId(20103), Story::ChapterId(201), Story::Seq(3), Story::UnlockedInfo(""),
-        Story::VoiceType::Part, true, Story::State::Read, Story::PartType::SideStory,
-        Story::ChapterName("ハヤトの素顔"), Story::EpisodeName("エピローグ"),
-        Story::RewardTitle("ハヤトの素顔"), VRDA::Domain::ResourceCode("chapter_0201"),
-        VRDA::Domain::ResourceCode("story_020103"));
+    auto episode = Story::EpisodeFactory::Create({
+        .id = Story::EpisodeId(20103),
+        .chapterId = Story::ChapterId(201),
+        .seq = Story::Seq(3),
+        .unlockedInfo = Story::UnlockedInfo(""),
+        .voiceType = Story::VoiceType::Part,
+        .hasCharacterSong = true,
+        .state = Story::State::Read,
+        .partType = Story::PartType::SideStory,
+        .chapterName = Story::ChapterName("ハヤトの素顔"),
+        .episodeName = Story::EpisodeName("エピローグ"),
+        .rewardTitle = Story::RewardTitle("ハヤトの素顔"),
+        .chapterResourceCode = VRDA::Domain::ResourceCode("chapter_0201"),
+        .resourceCode = VRDA::Domain::ResourceCode("story_020103"),
+    });
 
     EXPECT_EQ(ResourceConstants::Album::MusicUnlockText(*episode),
               "サイドストーリーの\r\nハヤトの素顔エピローグをクリアすると\r\n楽曲が解放されます。");

@@ -325,9 +325,25 @@ std::shared_ptr<const ProfileData> Profile(int n) {
     const std::string id = std::to_string(n);
     char photo[32];
     std::snprintf(photo, sizeof photo, "chara_photo_%04d", (n - 1) % 6 + 1);
-    return std::make_shared<const ProfileData>("名前" + id, "声優" + id, "流派" + id, "", "16" + id + "cm",
-                                               "5" + id + "kg", "", "出身" + id, "", "", "", "", "",
-                                               "経歴" + id, photo, "", "");
+    return std::make_shared<const ProfileData>(ProfileData::Fields{
+        .fullName = "名前" + id,
+        .voiceActor = "声優" + id,
+        .fightingStyle = "流派" + id,
+        .birthday = "",
+        .height = "16" + id + "cm",
+        .weight = "5" + id + "kg",
+        .bloodType = "",
+        .birthplace = "出身" + id,
+        .hobby = "",
+        .importantThings = "",
+        .favoriteFood = "",
+        .dislikes = "",
+        .goodSports = "",
+        .career = "経歴" + id,
+        .imageResourceId = photo,
+        .miniCharacterResourceId = "",
+        .voiceResourceId = "",
+    });
 }
 
 // Built-in promotion voices of lengths 0.2 s times their number, so the voice heard tells which
