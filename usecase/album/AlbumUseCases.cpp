@@ -80,3 +80,10 @@ template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Album::FetchStillUseCas
                                         ::VRDA::UseCase::Album::FetchStillUseCase::InstanceProtocol>;
 template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Album::GetAlbumInfoUseCase::InstanceResult,
                                         ::VRDA::UseCase::Album::GetAlbumInfoUseCase::InstanceProtocol>;
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Album::FinishAlbumCardUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Album::FinishAlbumCardUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Album::FinishAlbumVoiceUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Album::FinishAlbumVoiceUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Album::FinishStillUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Album::FinishStillUseCase::InstanceProtocol>;

@@ -212,3 +212,11 @@ extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Album::FetchStil
                                                ::VRDA::UseCase::Album::FetchStillUseCase::InstanceProtocol>;
 extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Album::GetAlbumInfoUseCase::InstanceResult,
                                                ::VRDA::UseCase::Album::GetAlbumInfoUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Album::FinishAlbumCardUseCase::InstanceResult,
+    ::VRDA::UseCase::Album::FinishAlbumCardUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Album::FinishAlbumVoiceUseCase::InstanceResult,
+    ::VRDA::UseCase::Album::FinishAlbumVoiceUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Album::FinishStillUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Album::FinishStillUseCase::InstanceProtocol>;

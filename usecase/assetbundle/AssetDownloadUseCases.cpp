@@ -126,3 +126,10 @@ template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::AssetBundle::DownloadMu
 template class ::VRDA::UseCase::UseCase<
     ::VRDA::UseCase::AssetBundle::DownloadStoryVoiceUseCase::InstanceResult,
     ::VRDA::UseCase::AssetBundle::DownloadStoryVoiceUseCase::InstanceProtocol>;
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::AssetBundle::CheckGameAssetDownloadUseCase::InstanceResult,
+    ::VRDA::UseCase::AssetBundle::CheckGameAssetDownloadUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::AssetBundle::DownloadGameAssetUseCase::InstanceResult,
+    ::VRDA::UseCase::AssetBundle::DownloadGameAssetUseCase::InstanceProtocol>;

@@ -138,3 +138,15 @@ extern template class ::VRDA::UseCase::UseCase<
 extern template class ::VRDA::UseCase::UseCase<
     ::VRDA::UseCase::AssetBundle::DownloadStoryVoiceUseCase::InstanceResult,
     ::VRDA::UseCase::AssetBundle::DownloadStoryVoiceUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::AssetBundle::CheckGameAssetDownloadUseCase::InstanceResult,
+    ::VRDA::UseCase::AssetBundle::CheckGameAssetDownloadUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::AssetBundle::CheckVoiceDownloadUseCase::InstanceResult,
+    ::VRDA::UseCase::AssetBundle::CheckVoiceDownloadUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::AssetBundle::DownloadGameAssetUseCase::InstanceResult,
+    ::VRDA::UseCase::AssetBundle::DownloadGameAssetUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::AssetBundle::DownloadVoiceUseCase::InstanceResult,
+    ::VRDA::UseCase::AssetBundle::DownloadVoiceUseCase::InstanceProtocol>;

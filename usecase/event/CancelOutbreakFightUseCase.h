@@ -27,3 +27,9 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Event
+
+// Compiled once, with the use case, instead of in every file that runs it.
+// Instantiated with GetOutbreakFightUseCase, whose base it shares.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Event::CancelOutbreakFightUseCase::InstanceResult,
+    ::VRDA::UseCase::Event::CancelOutbreakFightUseCase::InstanceProtocol>;

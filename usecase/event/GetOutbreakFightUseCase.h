@@ -27,3 +27,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Event
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Event::GetOutbreakFightUseCase::InstanceResult,
+    ::VRDA::UseCase::Event::GetOutbreakFightUseCase::InstanceProtocol>;

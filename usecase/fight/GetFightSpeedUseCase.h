@@ -25,3 +25,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Fight
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Fight::GetFightSpeedUseCase::InstanceResult,
+    ::VRDA::UseCase::Fight::GetFightSpeedUseCase::InstanceProtocol>;

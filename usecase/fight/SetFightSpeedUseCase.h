@@ -26,3 +26,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Fight
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Fight::SetFightSpeedUseCase::InstanceResult,
+    ::VRDA::UseCase::Fight::SetFightSpeedUseCase::InstanceProtocol>;

@@ -18,3 +18,6 @@ namespace VRDA::UseCase::Login {
 
 template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Login::GetLoginBonusUseCase::InstanceResult,
                                         ::VRDA::UseCase::Login::GetLoginBonusUseCase::InstanceProtocol>;
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Login::LoginUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Login::LoginUseCase::InstanceProtocol>;

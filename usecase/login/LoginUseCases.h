@@ -93,3 +93,8 @@ private:
 extern template class ::VRDA::UseCase::UseCase<
     ::VRDA::UseCase::Login::GetLoginBonusUseCase::InstanceResult,
     ::VRDA::UseCase::Login::GetLoginBonusUseCase::InstanceProtocol>;
+// Instantiated with GetFightSpeedUseCase, whose base it shares.
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Login::ExistsUserUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Login::ExistsUserUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Login::LoginUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Login::LoginUseCase::InstanceProtocol>;

@@ -16,3 +16,6 @@ Platform::Task<GetMusicListUseCase::Answer> GetMusicListUseCase::ExecuteImpl(
 
 template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Music::GetMusicListUseCase::InstanceResult,
                                         ::VRDA::UseCase::Music::GetMusicListUseCase::InstanceProtocol>;
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Music::ListenedMusicUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Music::ListenedMusicUseCase::InstanceProtocol>;

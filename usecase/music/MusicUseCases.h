@@ -72,3 +72,6 @@ private:
 // Compiled once, with the use case, instead of in every file that runs it.
 extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Music::GetMusicListUseCase::InstanceResult,
                                                ::VRDA::UseCase::Music::GetMusicListUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Music::ListenedMusicUseCase::InstanceResult,
+    ::VRDA::UseCase::Music::ListenedMusicUseCase::InstanceProtocol>;

@@ -33,3 +33,6 @@ Platform::Task<LockStateUseCase::Answer> LockStateUseCase::ExecuteImpl(Domain::M
 }
 
 }  // namespace VRDA::UseCase::MyCard::detail
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::MyCard::detail::LockStateUseCase::InstanceResult,
+                                        ::VRDA::UseCase::MyCard::detail::LockStateUseCase::InstanceProtocol>;

@@ -75,3 +75,8 @@ protected:
 };
 
 }  // namespace VRDA::UseCase::MyCard
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::MyCard::detail::LockStateUseCase::InstanceResult,
+    ::VRDA::UseCase::MyCard::detail::LockStateUseCase::InstanceProtocol>;

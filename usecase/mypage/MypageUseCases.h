@@ -93,3 +93,16 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Mypage
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Mypage::GetMypageUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Mypage::GetMypageUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Mypage::GetCharacterVoicestUseCase::InstanceResult,
+    ::VRDA::UseCase::Mypage::GetCharacterVoicestUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Mypage::ReadNotificationUseCase::InstanceResult,
+    ::VRDA::UseCase::Mypage::ReadNotificationUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Mypage::SavePopUpReadUseCase::InstanceResult,
+    ::VRDA::UseCase::Mypage::SavePopUpReadUseCase::InstanceProtocol>;

@@ -27,3 +27,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::PlayableFighter
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::PlayableFighter::GetFighterDataUseCase::InstanceResult,
+    ::VRDA::UseCase::PlayableFighter::GetFighterDataUseCase::InstanceProtocol>;

@@ -23,3 +23,7 @@ Platform::Task<PartnerChangeUseCase::Answer> PartnerChangeUseCase::ExecuteImpl(
 }
 
 }  // namespace VRDA::UseCase::PlayableFighter::detail
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::PlayableFighter::detail::PartnerChangeUseCase::InstanceResult,
+    ::VRDA::UseCase::PlayableFighter::detail::PartnerChangeUseCase::InstanceProtocol>;

@@ -66,3 +66,8 @@ protected:
 };
 
 }  // namespace VRDA::UseCase::PlayableFighter
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::PlayableFighter::detail::PartnerChangeUseCase::InstanceResult,
+    ::VRDA::UseCase::PlayableFighter::detail::PartnerChangeUseCase::InstanceProtocol>;

@@ -25,3 +25,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::PlayableFighter
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::PlayableFighter::TapFighterUseCase::InstanceResult,
+    ::VRDA::UseCase::PlayableFighter::TapFighterUseCase::InstanceProtocol>;

@@ -20,3 +20,6 @@ namespace VRDA::UseCase::Player {
 }
 
 }  // namespace VRDA::UseCase::Player
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Player::GetFPlUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Player::GetFPlUseCase::InstanceProtocol>;

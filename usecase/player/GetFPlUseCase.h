@@ -29,3 +29,7 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Player
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Player::GetFPlUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Player::GetFPlUseCase::InstanceProtocol>;

@@ -44,3 +44,11 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Player
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Player::RecoveryFPByCrystalUseCase::InstanceResult,
+    ::VRDA::UseCase::Player::RecoveryFPByCrystalUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Player::RecoveryTPByCrystalUseCase::InstanceResult,
+    ::VRDA::UseCase::Player::RecoveryTPByCrystalUseCase::InstanceProtocol>;

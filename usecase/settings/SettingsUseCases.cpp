@@ -28,3 +28,6 @@ SaveSettingProtocol::Impl::ToUseCaseProtocol() const {
 
 template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Settings::SaveSettingUseCase::InstanceResult,
                                         ::VRDA::UseCase::Settings::SaveSettingUseCase::InstanceProtocol>;
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Settings::LoadSettingsUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Settings::LoadSettingsUseCase::InstanceProtocol>;

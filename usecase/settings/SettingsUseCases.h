@@ -80,3 +80,6 @@ private:
 extern template class ::VRDA::UseCase::UseCase<
     ::VRDA::UseCase::Settings::SaveSettingUseCase::InstanceResult,
     ::VRDA::UseCase::Settings::SaveSettingUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Settings::LoadSettingsUseCase::InstanceResult,
+    ::VRDA::UseCase::Settings::LoadSettingsUseCase::InstanceProtocol>;

@@ -66,3 +66,10 @@ template class ::VRDA::UseCase::UseCase<
     ::VRDA::UseCase::Shop::GetCardCapacityProductUseCase::InstanceProtocol>;
 template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Shop::PurchaseCardCapacityUseCase::InstanceResult,
                                         ::VRDA::UseCase::Shop::PurchaseCardCapacityUseCase::InstanceProtocol>;
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Shop::RegistAgeUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Shop::RegistAgeUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Shop::PurchaseUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Shop::PurchaseUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Shop::PurchaseGrantUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Shop::PurchaseGrantUseCase::InstanceProtocol>;

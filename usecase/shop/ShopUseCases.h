@@ -216,3 +216,9 @@ extern template class ::VRDA::UseCase::UseCase<
 extern template class ::VRDA::UseCase::UseCase<
     ::VRDA::UseCase::Shop::PurchaseCardCapacityUseCase::InstanceResult,
     ::VRDA::UseCase::Shop::PurchaseCardCapacityUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Shop::RegistAgeUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Shop::RegistAgeUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Shop::PurchaseUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Shop::PurchaseUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Shop::PurchaseGrantUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Shop::PurchaseGrantUseCase::InstanceProtocol>;

@@ -55,3 +55,14 @@ Domain::System::IResult<GetFighterMessagePatternUseCaseInput> GetFighterMessageP
 }
 
 }  // namespace VRDA::UseCase::Sns
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Sns::FetchSnsCharacterUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Sns::FetchSnsCharacterUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Sns::FetchSnsStampUseCase::InstanceResult,
+                                        ::VRDA::UseCase::Sns::FetchSnsStampUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Sns::FindSnsHistoryByFighterIdUseCase::InstanceResult,
+    ::VRDA::UseCase::Sns::FindSnsHistoryByFighterIdUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Sns::GetFighterMessagePatternUseCase::InstanceResult,
+    ::VRDA::UseCase::Sns::GetFighterMessagePatternUseCase::InstanceProtocol>;

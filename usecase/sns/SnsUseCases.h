@@ -158,3 +158,16 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Sns
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Sns::FetchSnsCharacterUseCase::InstanceResult,
+    ::VRDA::UseCase::Sns::FetchSnsCharacterUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::Sns::FetchSnsStampUseCase::InstanceResult,
+                                               ::VRDA::UseCase::Sns::FetchSnsStampUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Sns::FindSnsHistoryByFighterIdUseCase::InstanceResult,
+    ::VRDA::UseCase::Sns::FindSnsHistoryByFighterIdUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Sns::GetFighterMessagePatternUseCase::InstanceResult,
+    ::VRDA::UseCase::Sns::GetFighterMessagePatternUseCase::InstanceProtocol>;

@@ -20,3 +20,10 @@ namespace VRDA::UseCase::System {
 
 template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::System::ClearCacheUseCase::InstanceResult,
                                         ::VRDA::UseCase::System::ClearCacheUseCase::InstanceProtocol>;
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::System::InitUsceCase::InstanceResult,
+                                        ::VRDA::UseCase::System::InitUsceCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::System::FetchAppVersionUseCase::InstanceResult,
+                                        ::VRDA::UseCase::System::FetchAppVersionUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::System::GetBatteryUseCase::InstanceResult,
+                                        ::VRDA::UseCase::System::GetBatteryUseCase::InstanceProtocol>;

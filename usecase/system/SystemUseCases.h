@@ -99,3 +99,10 @@ private:
 // Compiled once, with the use case, instead of in every file that runs it.
 extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::System::ClearCacheUseCase::InstanceResult,
                                                ::VRDA::UseCase::System::ClearCacheUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::System::InitUsceCase::InstanceResult,
+                                               ::VRDA::UseCase::System::InitUsceCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::System::FetchAppVersionUseCase::InstanceResult,
+    ::VRDA::UseCase::System::FetchAppVersionUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::System::GetBatteryUseCase::InstanceResult,
+                                               ::VRDA::UseCase::System::GetBatteryUseCase::InstanceProtocol>;

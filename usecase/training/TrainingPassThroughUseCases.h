@@ -121,3 +121,24 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Training
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Training::NotifyTrainingProgressUseCase::InstanceResult,
+    ::VRDA::UseCase::Training::NotifyTrainingProgressUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Training::SuspendTrainingUseCase::InstanceResult,
+    ::VRDA::UseCase::Training::SuspendTrainingUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Training::ResumeTrainingUseCase::InstanceResult,
+    ::VRDA::UseCase::Training::ResumeTrainingUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Training::RetireTrainingUseCase::InstanceResult,
+    ::VRDA::UseCase::Training::RetireTrainingUseCase::InstanceProtocol>;
+// The speed reads and writes share their bases with the fight speed use cases, instantiated there.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Training::GetTrainingSpeedUseCase::InstanceResult,
+    ::VRDA::UseCase::Training::GetTrainingSpeedUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Training::SetTrainingSpeedUseCase::InstanceResult,
+    ::VRDA::UseCase::Training::SetTrainingSpeedUseCase::InstanceProtocol>;

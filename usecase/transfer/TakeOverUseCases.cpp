@@ -30,3 +30,10 @@ template class ::VRDA::UseCase::UseCase<
 template class ::VRDA::UseCase::UseCase<
     ::VRDA::UseCase::Transfer::TransferByExternalAccountUseCase::InstanceResult,
     ::VRDA::UseCase::Transfer::TransferByExternalAccountUseCase::InstanceProtocol>;
+
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Transfer::ConfirmTransferUserDataByAuthInfoUseCase::InstanceResult,
+    ::VRDA::UseCase::Transfer::ConfirmTransferUserDataByAuthInfoUseCase::InstanceProtocol>;
+template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Transfer::TransferByUserIdPasswordUseCase::InstanceResult,
+    ::VRDA::UseCase::Transfer::TransferByUserIdPasswordUseCase::InstanceProtocol>;

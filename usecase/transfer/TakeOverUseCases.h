@@ -97,3 +97,9 @@ extern template class ::VRDA::UseCase::UseCase<
 extern template class ::VRDA::UseCase::UseCase<
     ::VRDA::UseCase::Transfer::TransferByExternalAccountUseCase::InstanceResult,
     ::VRDA::UseCase::Transfer::TransferByExternalAccountUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Transfer::ConfirmTransferUserDataByAuthInfoUseCase::InstanceResult,
+    ::VRDA::UseCase::Transfer::ConfirmTransferUserDataByAuthInfoUseCase::InstanceProtocol>;
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Transfer::TransferByUserIdPasswordUseCase::InstanceResult,
+    ::VRDA::UseCase::Transfer::TransferByUserIdPasswordUseCase::InstanceProtocol>;

@@ -34,3 +34,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::Tutorial
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::Tutorial::IsHowToPlayTutorialUseCase::InstanceResult,
+    ::VRDA::UseCase::Tutorial::IsHowToPlayTutorialUseCase::InstanceProtocol>;

@@ -21,3 +21,6 @@ namespace VRDA::UseCase::User {
 }
 
 }  // namespace VRDA::UseCase::User
+
+template class ::VRDA::UseCase::UseCase<::VRDA::UseCase::User::FetchStatusDataUseCase::InstanceResult,
+                                        ::VRDA::UseCase::User::FetchStatusDataUseCase::InstanceProtocol>;

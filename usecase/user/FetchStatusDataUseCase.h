@@ -47,3 +47,8 @@ private:
 };
 
 }  // namespace VRDA::UseCase::User
+
+// Compiled once, with the use case, instead of in every file that runs it.
+extern template class ::VRDA::UseCase::UseCase<
+    ::VRDA::UseCase::User::FetchStatusDataUseCase::InstanceResult,
+    ::VRDA::UseCase::User::FetchStatusDataUseCase::InstanceProtocol>;
