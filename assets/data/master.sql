@@ -7,7 +7,8 @@
 -- a step-up gacha, shop products, missions, special login bonuses, the configuration keys and
 -- the texts of the error codes.
 --
--- Texts write a line break as backslash and "n"; the client turns it into a real one. Times are
+-- Texts write a line break as backslash and "n"; the client turns it into a real one where a text has
+-- a display form (the error texts, which have none, are given real ones at the end). Times are
 -- "yyyy-MM-dd HH:mm:ss" without a zone; 9999-12-31 23:59:59 means "no end".
 
 PRAGMA foreign_keys = OFF;
@@ -1199,7 +1200,8 @@ INSERT INTO m_config ("key", value) VALUES
 
 -- Levels 1 to 6 are the handling types plus one: 1 fatal, 2 retry, 3 cancel purchase,
 -- 4 deprecated application version, 5 force re-login, 6 maintenance. Environment 0 external,
--- 1 internal. Every code the client raises itself is here, and a few of the server's own.
+-- 1 internal. Every code the client raises itself is here, and a few of the server's own. A failed
+-- game-data download may be tried again.
 INSERT INTO m_error_code (error_code, error_message, error_level, environment) VALUES
   (99999999, '予期しないエラーが発生しました。\nタイトルに戻ります。', 1, 1),
   (10000000, 'ただいまメンテナンス中です。\nしばらくお待ちください。', 6, 0),
@@ -1209,7 +1211,7 @@ INSERT INTO m_error_code (error_code, error_message, error_level, environment) V
   (11000006, '新しいバージョンのアプリが公開されています。\nストアから更新してください。', 4, 0),
   (11000007, '新しいゲームデータがあります。\nタイトルに戻ってダウンロードしてください。', 5, 0),
   (11000008, 'アカウント連携に失敗しました。\n時間をおいて再度お試しください。', 2, 0),
-  (11000009, 'ゲームデータのダウンロードに失敗しました。\nタイトルに戻ります。', 1, 0),
+  (11000009, 'ゲームデータのダウンロードに失敗しました。\n通信環境の良い場所で再度お試しください。', 2, 0),
   (11000011, 'ログインの有効期限が切れました。\nタイトルに戻ります。', 5, 0),
   (21000000, '有効期限が切れたアイテムは使用できません。', 2, 1),
   (21003001, 'このバトルは本日は挑戦できません。', 2, 1),
@@ -1221,5 +1223,8 @@ INSERT INTO m_error_code (error_code, error_message, error_level, environment) V
   (30000000, '不正なリクエストです。\nタイトルに戻ります。', 1, 0),
   (31003000, 'FPが足りません。', 2, 0),
   (31010000, 'TPが足りません。', 2, 0);
+-- The error texts have no display form: the client shows them as stored, so they hold real line
+-- breaks.
+UPDATE m_error_code SET error_message = replace(error_message, '\n', char(10));
 
 COMMIT;

@@ -126,5 +126,41 @@ TEST(ClientWalkTest, ANewPlayerWalksFromTheTitleThroughTheDownloadToTheLoginBonu
     EXPECT_EQ(world.IssuedAuthKeys(), keys);
 }
 
+// The same player's second tap meets a maintenance on its login, then a failed package on the
+// download: the notice takes the player back to the title, and the download screen offers the
+// failed step again.
+TEST(ClientWalkTest, AMaintenanceOnTheLoginAndAFailedPackageEachLeaveTheWayOpen) {
+    ClientWorld world;
+    NewPlayerBackOnTheTitle(world);
+    if (HasFatalFailure()) {
+        return;
+    }
+    world.Server().Faults().Inject("POST", "/login", Fault::Maintenance("ただいまメンテナンス中です。"), 1);
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
+    const std::optional<std::string> notice = world.AnswerNotice();
+    ASSERT_TRUE(notice) << "no maintenance notice" << Requests(world);
+    EXPECT_NE(notice->find("ただいまメンテナンス中です。"), std::string::npos) << *notice;
+    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
+
+    const std::string master = "/main_assets/Android/2019.10.31.00/master";
+    world.Server().Faults().Inject("GET", master, Fault::Status(500), 1);
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
+    ASSERT_TRUE(world.AnswerConfirmation(true)) << "no download confirmation" << Requests(world);
+    ASSERT_TRUE(world.UntilScene("DOW001")) << "stopped at " << world.Scene() << Requests(world);
+    const std::optional<std::string> error = world.AnswerNotice();
+    ASSERT_TRUE(error) << "no error" << Requests(world);
+    EXPECT_NE(error->find("エラーコード[11000009]"), std::string::npos) << *error;
+    ASSERT_TRUE(world.AnswerConfirmation(true)) << "no retry offered" << Requests(world);
+    ASSERT_TRUE(world.UntilScene("LOG001")) << "stopped at " << world.Scene() << Requests(world);
+
+    // The notice reloads the title, which the trail shows once.
+    EXPECT_EQ(world.Trail().Scenes(),
+              (Strings{"SPL001", "SPL002", "TIT001", "STO006", "TIT001", "DOW001", "LOG001"}));
+    EXPECT_EQ(world.Server().Log().Count("/login"), 4U) << "create, refused, title, download screen";
+    EXPECT_EQ(world.Server().Log().Count(master), 2U);
+    EXPECT_FALSE(App().DownloadCache().ExistsCache());
+    EXPECT_TRUE(App().LoginBonusCache().ExistsCache());
+}
+
 }  // namespace
 }  // namespace VRDA::EndToEnd

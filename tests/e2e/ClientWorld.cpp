@@ -7,10 +7,14 @@
 
 #include "infrastructure/repository/InstanceResets.h"
 #include "infrastructure/savedata/SavedataPath.h"
+#include "platform/assets/AssetSettings.h"
+#include "platform/core/Settings.h"
 #include "platform/sqlite/Database.h"
+#include "platform/ui/Text.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::EndToEnd {
 
@@ -24,6 +28,16 @@ ClientWorld::FreshInstances::FreshInstances() {
 ClientWorld::FreshInstances::~FreshInstances() {
     SceneRoot::ResetForTesting();
     Infrastructure::Repository::InstanceResets::ResetAllForTesting();
+}
+
+ClientWorld::OwnPackageCache::OwnPackageCache(const std::filesystem::path& folder)
+    : m_cache(std::make_unique<Platform::Assets::PackageCache>(
+          folder, static_cast<std::uint64_t>(
+                      Platform::Settings::Instance().Get(Platform::Assets::AssetSettings::CACHE_MAX_BYTES)))),
+      m_previous(Platform::Assets::PackageCache::SetInstanceForTesting(m_cache.get())) {}
+
+ClientWorld::OwnPackageCache::~OwnPackageCache() {
+    Platform::Assets::PackageCache::SetInstanceForTesting(m_previous);
 }
 
 namespace {
@@ -45,6 +59,7 @@ ClientWorld::ClientWorld(Setup setup)
       m_saveFileScope(m_saveFile),
       m_connections({}, nullptr),
       m_sample(ServerSetup(setup)),
+      m_packages(Platform::Assets::PackageCache::DefaultFolder()),
       m_framework(KestroFramework::Kestro::SaveStaticsForTesting()) {
     App::ClientStartup::Boot(m_host.Loop());
 }
@@ -136,6 +151,28 @@ bool ClientWorld::AnswerConfirmation(bool agree, int maxFrames) {
     }
     m_host.Tap(*button);
     return true;
+}
+
+std::optional<std::string> ClientWorld::AnswerNotice(int maxFrames) {
+    using UI::Scene::Common::Dialog::SingleButtonDialog;
+    const auto open = [] { return Platform::Engine::GameObject::FindObjectOfType<SingleButtonDialog>(); };
+    if (!Until([&open] { return open() != nullptr; }, maxFrames)) {
+        return std::nullopt;
+    }
+    m_host.Step(20);
+    const SingleButtonDialog* dialog = open();
+    const Platform::Engine::GameObject* button =
+        dialog == nullptr ? nullptr : dialog->GetGameObject().Find("Window/Button");
+    if (button == nullptr) {
+        return std::nullopt;
+    }
+    std::string texts;
+    for (const Platform::UI::Text* text :
+         dialog->GetGameObject().GetComponentsInChildren<Platform::UI::Text>()) {
+        texts += text->GetText() + "\n";
+    }
+    m_host.Tap(*button);
+    return texts;
 }
 
 std::vector<std::string> ClientWorld::IssuedAuthKeys() {

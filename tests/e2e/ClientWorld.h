@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "framework/Kestro.h"
 #include "infrastructure/db/Connection.h"
 #include "infrastructure/savedata/SaveDataConnection.h"
+#include "platform/assets/PackageCache.h"
 #include "platform/core/DevicePaths.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
@@ -62,6 +64,9 @@ public:
     }
     // Answers the first two-button dialog other than the title's terms, once it has opened.
     bool AnswerConfirmation(bool agree, int maxFrames = 10000);
+    // Taps the button of the first one-button dialog (an error or a notice) once it has opened,
+    // and answers its texts joined by new lines; none when no such dialog opened.
+    std::optional<std::string> AnswerNotice(int maxFrames = 10000);
     // The auth keys the server has issued, as it stores them.
     std::vector<std::string> IssuedAuthKeys();
     // Whether some file below the data root holds text in the clear.
@@ -79,6 +84,18 @@ private:
         FreshInstances();
         ~FreshInstances();
     };
+    // The process keeps its first package cache too: each world downloads into its own.
+    class OwnPackageCache {
+    public:
+        explicit OwnPackageCache(const std::filesystem::path& folder);
+        ~OwnPackageCache();
+        OwnPackageCache(const OwnPackageCache&) = delete;
+        OwnPackageCache& operator=(const OwnPackageCache&) = delete;
+
+    private:
+        std::unique_ptr<Platform::Assets::PackageCache> m_cache;
+        Platform::Assets::PackageCache* m_previous;
+    };
 
     FreshInstances m_fresh;
     Platform::Log::ScopedCapture m_log;
@@ -91,6 +108,7 @@ private:
     Tests::Support::ScopedSaveDataConnection m_saveFileScope;
     Infrastructure::DB::Connection::TestScope m_connections;
     Tests::Support::SampleServerFixture m_sample;
+    OwnPackageCache m_packages;
     Platform::Engine::HeadlessHost m_host;
     std::shared_ptr<KestroFramework::Kestro::StaticsForTesting> m_framework;
     App::SceneTrail m_trail;

@@ -124,7 +124,7 @@ TEST_F(CardApiTest, TheOwnedDetailShowsTheOwnedCardAndTheDefaultDetailTheMasterC
     const auto unknown = Await(api.GetCardDetailData(9));
     EXPECT_FALSE(unknown.IsSuccess());
     EXPECT_EQ(unknown.ErrorCode(), 99999999);
-    EXPECT_EQ(unknown.ErrorMessage(), "予期しないエラーが発生しました。\\nタイトルに戻ります。");
+    EXPECT_EQ(unknown.ErrorMessage(), "予期しないエラーが発生しました。\nタイトルに戻ります。");
 }
 
 TEST_F(CardApiTest, AReadFaultsNamingTheMissingRow) {
@@ -196,7 +196,7 @@ TEST_F(CardApiTest, LockAndUnlockAnswerTheCardAfterTheChange) {
     const auto refused = Await(api.Lock(1));
     EXPECT_FALSE(refused.IsSuccess());
     EXPECT_EQ(refused.ErrorCode(), RetryCode);
-    EXPECT_EQ(refused.ErrorMessage(), "通信に失敗しました。\\n電波の良い場所で再度お試しください。");
+    EXPECT_EQ(refused.ErrorMessage(), "通信に失敗しました。\n電波の良い場所で再度お試しください。");
 }
 
 }  // namespace
