@@ -178,12 +178,11 @@ template <ContinuationKind Kind, class Source, class Target, class Selector>
     }
 }
 
+// Forms 3, 4, 6 and 7 on the current scheduler: the continuation runs there, and the returned
+// task ends back where the caller awaits it.
 template <ContinuationKind Kind, class Source, class Target, class Selector>
-::Platform::Task<Target> ContinueTask(::Platform::Task<IResult<Source>> source, Selector selector,
-                                      bool useCurrentSynchronizationContext) {
-    auto scheduler = useCurrentSynchronizationContext
-                         ? ::Platform::TaskScheduler::FromCurrentSynchronizationContext()
-                         : ::Platform::TaskScheduler::Current();
+::Platform::Task<Target> ContinueOnScheduler(::Platform::Task<IResult<Source>> source, Selector selector) {
+    auto scheduler = ::Platform::TaskScheduler::Current();
     if (!source.IsValid()) {
         throw ::Platform::NullReferenceException("no source task");
     }
@@ -197,6 +196,169 @@ template <ContinuationKind Kind, class Source, class Target, class Selector>
         std::move(scheduler));
     ::Platform::Task<Target> completed = completion.Task();
     co_return co_await completed;
+}
+
+// Ends target as awaiting the selector's finished task inside the continuation would: with its
+// value, or from the error (or cancellation) that awaiting it raises.
+template <ContinuationKind Kind, class Target, class Answer>
+void FinishFromAnswer(const ::Platform::detail::TaskState<Answer>& answer,
+                      ::Platform::detail::TaskState<Target>& target) {
+    try {
+        if (answer.Status() != ::Platform::TaskStatus::RanToCompletion) {
+            answer.RethrowForAwait();
+        }
+        if constexpr (Kind == ContinuationKind::FlatMapTask) {
+            target.TrySetResult(answer.Value());
+        } else {
+            target.TrySetResult(Result::Success(Answer(answer.Value())));
+        }
+    } catch (...) {
+        target.SetFromException(std::current_exception());
+    }
+}
+
+// Forms 3, 4, 6 and 7 on the caller's context: one queued item runs the selector there (with
+// the context's scheduler current) and ends the returned task in place, as nothing is left to
+// hand back. Whatever drops it unrun (a context destroyed with its queue, a source that never
+// ends) cancels the returned task, as destroying a suspended routine does.
+template <ContinuationKind Kind, class Source, class Target, class Selector>
+class ContextContinuation {
+public:
+    ContextContinuation(std::shared_ptr<::Platform::SynchronizationContext> context,
+                        std::shared_ptr<::Platform::TaskScheduler> scheduler,
+                        std::shared_ptr<::Platform::detail::TaskState<IResult<Source>>> source,
+                        std::shared_ptr<::Platform::detail::TaskState<Target>> target, Selector selector)
+        : m_context(std::move(context)),
+          m_scheduler(std::move(scheduler)),
+          m_source(std::move(source)),
+          m_target(std::move(target)),
+          m_selector(std::move(selector)) {}
+    ContextContinuation(ContextContinuation&&) noexcept = default;
+    ContextContinuation& operator=(ContextContinuation&&) = delete;
+    ~ContextContinuation() {
+        if (m_target) {
+            m_target->TrySetCanceledIfRunning();
+        }
+    }
+
+    // Registered on the source: once it has ended, queue the rest to the context.
+    static void Queue(ContextContinuation continuation) {
+        ::Platform::SynchronizationContext* context = continuation.m_context.get();
+        context->Post(std::move(continuation));
+    }
+
+    void operator()() {
+        ::Platform::detail::SchedulerScope scope(m_scheduler.get());
+        auto target = std::move(m_target);
+        using R = typename ResultValue<Target>::Type;
+        try {
+            switch (m_source->Status()) {
+                case ::Platform::TaskStatus::RanToCompletion: {
+                    const IResult<Source>& result = m_source->Value();
+                    const auto* success = result.AsSuccess();
+                    if (!success) {
+                        target->TrySetResult(Result::Failure<R>(*result.AsFailure()));
+                    } else if constexpr (Kind == ContinuationKind::FlatMap) {
+                        target->TrySetResult(std::invoke(m_selector, success->Result()));
+                    } else if constexpr (Kind == ContinuationKind::Map) {
+                        target->TrySetResult(Result::Success(std::invoke(m_selector, success->Result())));
+                    } else {
+                        auto next = std::invoke(m_selector, success->Result());
+                        if (!next.IsValid()) {
+                            throw ::Platform::NullReferenceException("the selector answered no task");
+                        }
+                        const auto& answer = next.StatePtr();
+                        if (answer->IsCompleted()) {
+                            FinishFromAnswer<Kind>(*answer, *target);
+                        } else {
+                            AwaitAnswer(answer, std::move(target));
+                        }
+                    }
+                    break;
+                }
+                case ::Platform::TaskStatus::Canceled:
+                    target->TrySetCanceled();
+                    break;
+                case ::Platform::TaskStatus::Faulted:
+                    target->SetFromException(m_source->Aggregate());
+                    break;
+                default:
+                    throw ::Platform::NotSupportedException();
+            }
+        } catch (...) {
+            target->SetFromException(std::current_exception());
+        }
+    }
+
+private:
+    // The selector's task is still running: end target on the context once it has ended. The
+    // selector stays alive until then, as it would inside a routine awaiting its task.
+    template <class Answer>
+    void AwaitAnswer(const std::shared_ptr<::Platform::detail::TaskState<Answer>>& answer,
+                     std::shared_ptr<::Platform::detail::TaskState<Target>> target) {
+        struct Finish {
+            std::shared_ptr<::Platform::detail::TaskState<Answer>> answer;
+            std::shared_ptr<::Platform::detail::TaskState<Target>> target;
+            std::shared_ptr<Selector> selector;
+            Finish(Finish&&) noexcept = default;
+            ~Finish() {
+                if (target) {
+                    target->TrySetCanceledIfRunning();
+                }
+            }
+            void operator()() {
+                auto ending = std::move(target);
+                FinishFromAnswer<Kind>(*answer, *ending);
+            }
+        };
+        struct Hop {
+            std::shared_ptr<::Platform::SynchronizationContext> context;
+            Finish finish;
+            void operator()() {
+                ::Platform::SynchronizationContext* post = context.get();
+                post->Post(std::move(finish));
+            }
+        };
+        auto selector = std::make_shared<Selector>(std::move(m_selector));
+        Hop hop{m_context, Finish{answer, std::move(target), std::move(selector)}};
+        answer->OnCompleted(std::move(hop));
+    }
+
+    std::shared_ptr<::Platform::SynchronizationContext> m_context;
+    std::shared_ptr<::Platform::TaskScheduler> m_scheduler;
+    std::shared_ptr<::Platform::detail::TaskState<IResult<Source>>> m_source;
+    std::shared_ptr<::Platform::detail::TaskState<Target>> m_target;
+    Selector m_selector;
+};
+
+template <ContinuationKind Kind, class Source, class Target, class Selector>
+::Platform::Task<Target> ContinueOnContext(::Platform::Task<IResult<Source>> source, Selector selector) {
+    auto target = std::make_shared<::Platform::detail::TaskState<Target>>();
+    try {
+        auto scheduler = ::Platform::TaskScheduler::FromCurrentSynchronizationContext();
+        if (!source.IsValid()) {
+            throw ::Platform::NullReferenceException("no source task");
+        }
+        using Continuation = ContextContinuation<Kind, Source, Target, Selector>;
+        const auto& sourceState = source.StatePtr();
+        sourceState->OnCompleted(
+            [continuation = Continuation(::Platform::SynchronizationContext::Current(), std::move(scheduler),
+                                         sourceState, target, std::move(selector))]() mutable {
+                Continuation::Queue(std::move(continuation));
+            });
+    } catch (...) {
+        target->SetFromException(std::current_exception());
+    }
+    return ::Platform::Task<Target>(std::move(target));
+}
+
+template <ContinuationKind Kind, class Source, class Target, class Selector>
+::Platform::Task<Target> ContinueTask(::Platform::Task<IResult<Source>> source, Selector selector,
+                                      bool useCurrentSynchronizationContext) {
+    if (useCurrentSynchronizationContext) {
+        return ContinueOnContext<Kind, Source, Target, Selector>(std::move(source), std::move(selector));
+    }
+    return ContinueOnScheduler<Kind, Source, Target, Selector>(std::move(source), std::move(selector));
 }
 
 }  // namespace detail

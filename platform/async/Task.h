@@ -82,7 +82,12 @@ public:
         if (IsCompleted()) {
             return false;
         }
-        m_continuations.emplace_back(std::move(fn));
+        // Most tasks get one continuation at most: that one needs no list.
+        if (!m_firstContinuation) {
+            m_firstContinuation = std::move(fn);
+        } else {
+            m_continuations.emplace_back(std::move(fn));
+        }
         return true;
     }
     // Runs fn once the task has completed: inside the call when it already has.
@@ -96,6 +101,8 @@ public:
     bool TrySetException(std::exception_ptr error) { return TrySetExceptions({std::move(error)}); }
     bool TrySetExceptions(std::vector<std::exception_ptr> errors);
     bool TrySetCanceled(std::exception_ptr cancellation = nullptr);
+    // Cancels unless the task has ended, making the cancellation only when it is needed.
+    bool TrySetCanceledIfRunning() { return !IsCompleted() && TrySetCanceled(); }
     // Faults, or cancels when the error is a cancellation, as an async routine does.
     void SetFromException(std::exception_ptr error);
 
@@ -116,6 +123,7 @@ protected:
     // Completes with status, running setValue under the lock first. False when already completed.
     template <class SetValue>
     bool TryComplete(TaskStatus status, SetValue&& setValue) {
+        UniqueFunction<void()> first;
         std::vector<UniqueFunction<void()>> continuations;
         {
             std::lock_guard lock(m_mutex);
@@ -124,9 +132,13 @@ protected:
             }
             setValue();
             m_status.store(status, std::memory_order_release);
+            first = std::move(m_firstContinuation);
             continuations.swap(m_continuations);
         }
         m_status.notify_all();
+        if (first) {
+            first();
+        }
         for (auto& continuation : continuations) {
             continuation();
         }
@@ -140,6 +152,7 @@ private:
     std::exception_ptr m_cancellation;
     mutable std::exception_ptr m_aggregate;
     mutable std::atomic<bool> m_observed{false};
+    UniqueFunction<void()> m_firstContinuation;
     std::vector<UniqueFunction<void()>> m_continuations;
 };
 
@@ -177,14 +190,18 @@ void CopyOutcome(const TaskState<T>& source, TaskState<T>& target) {
     }
 }
 
+// Awaiting a finished task touches only the awaited Task's state; the awaiter takes its own
+// hold on the state only when it suspends, as the Task may be gone by the time it resumes.
 template <class T>
 class TaskAwaiter {
 public:
-    explicit TaskAwaiter(std::shared_ptr<TaskState<T>> state) : m_state(std::move(state)) {}
+    explicit TaskAwaiter(const std::shared_ptr<TaskState<T>>& state)
+        : m_source(&state), m_state(state.get()) {}
 
     bool await_ready() const noexcept { return m_state->IsCompleted(); }
 
     bool await_suspend(std::coroutine_handle<> handle) {
+        m_hold = *m_source;
         struct Continuation {
             ResumeTarget target;
             ResumeHandle resume;
@@ -209,7 +226,9 @@ public:
     }
 
 private:
-    std::shared_ptr<TaskState<T>> m_state;
+    const std::shared_ptr<TaskState<T>>* m_source;
+    TaskState<T>* m_state;
+    std::shared_ptr<TaskState<T>> m_hold;
 };
 
 template <class T>
@@ -219,7 +238,7 @@ public:
     TaskPromiseBase(const TaskPromiseBase&) = delete;
     ~TaskPromiseBase() {
         // The frame was destroyed while suspended on a wait that will never end.
-        m_state->TrySetCanceled();
+        m_state->TrySetCanceledIfRunning();
     }
 
     Task<T> get_return_object() noexcept { return Task<T>(m_state); }

@@ -15,15 +15,7 @@ namespace {
 
 thread_local TaskScheduler* t_currentScheduler = nullptr;
 
-class SchedulerScope {
-public:
-    explicit SchedulerScope(TaskScheduler* scheduler)
-        : m_previous(std::exchange(t_currentScheduler, scheduler)) {}
-    ~SchedulerScope() { t_currentScheduler = m_previous; }
-
-private:
-    TaskScheduler* m_previous;
-};
+using detail::SchedulerScope;
 
 void RunWork(UniqueFunction<void()>& work) {
     try {
@@ -132,5 +124,16 @@ std::shared_ptr<TaskScheduler> TaskScheduler::FromCurrentSynchronizationContext(
     t_lastScheduler = scheduler;
     return scheduler;
 }
+
+namespace detail {
+
+SchedulerScope::SchedulerScope(TaskScheduler* scheduler) noexcept
+    : m_previous(std::exchange(t_currentScheduler, scheduler)) {}
+
+SchedulerScope::~SchedulerScope() {
+    t_currentScheduler = m_previous;
+}
+
+}  // namespace detail
 
 }  // namespace Platform

@@ -27,4 +27,21 @@ protected:
     virtual void Enqueue(UniqueFunction<void()> work) = 0;
 };
 
+namespace detail {
+
+// Makes scheduler the current one for a scope, as a scheduler does around each item it runs;
+// for work that is handed to a scheduler's context directly, in one queued item.
+class SchedulerScope {
+public:
+    explicit SchedulerScope(TaskScheduler* scheduler) noexcept;
+    ~SchedulerScope();
+    SchedulerScope(const SchedulerScope&) = delete;
+    SchedulerScope& operator=(const SchedulerScope&) = delete;
+
+private:
+    TaskScheduler* m_previous;
+};
+
+}  // namespace detail
+
 }  // namespace Platform

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -13,42 +15,102 @@ class UniqueFunction;
 
 // A callable that may own move-only state (a coroutine frame, a promise). std::function
 // cannot hold those and the standard move_only_function arrives only with C++23.
+// Callables up to kInlineSize bytes that move without throwing live inside the object: every
+// task step hands a few of them on, and a heap block each would be most of its cost.
 template <class R, class... Args>
 class UniqueFunction<R(Args...)> {
 public:
+    static constexpr std::size_t kInlineSize = 96;
+
     UniqueFunction() = default;
     UniqueFunction(std::nullptr_t) {}
 
     template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, UniqueFunction> &&
                                                 std::is_invocable_r_v<R, std::decay_t<F>&, Args...>>>
-    UniqueFunction(F&& f) : m_callable(std::make_unique<Model<std::decay_t<F>>>(std::forward<F>(f))) {}
+    UniqueFunction(F&& f) {
+        using Fn = std::decay_t<F>;
+        if constexpr (FitsInline<Fn>()) {
+            ::new (static_cast<void*>(m_storage)) Fn(std::forward<F>(f));
+            m_ops = &kInlineOps<Fn>;
+        } else {
+            ::new (static_cast<void*>(m_storage)) Fn*(new Fn(std::forward<F>(f)));
+            m_ops = &kHeapOps<Fn>;
+        }
+    }
 
-    UniqueFunction(UniqueFunction&&) noexcept = default;
-    UniqueFunction& operator=(UniqueFunction&&) noexcept = default;
+    UniqueFunction(UniqueFunction&& other) noexcept { TakeFrom(other); }
+    UniqueFunction& operator=(UniqueFunction&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            TakeFrom(other);
+        }
+        return *this;
+    }
+    UniqueFunction(const UniqueFunction&) = delete;
+    UniqueFunction& operator=(const UniqueFunction&) = delete;
+    ~UniqueFunction() { Reset(); }
 
-    explicit operator bool() const noexcept { return m_callable != nullptr; }
+    explicit operator bool() const noexcept { return m_ops != nullptr; }
 
     R operator()(Args... args) {
-        if (!m_callable) {
+        if (!m_ops) {
             throw NullReferenceException("empty function called");
         }
-        return m_callable->Call(std::forward<Args>(args)...);
+        return m_ops->call(m_storage, std::forward<Args>(args)...);
     }
 
 private:
-    struct Concept {
-        virtual ~Concept() = default;
-        virtual R Call(Args... args) = 0;
-    };
-    template <class F>
-    struct Model final : Concept {
-        explicit Model(F&& f) : fn(std::move(f)) {}
-        explicit Model(const F& f) : fn(f) {}
-        R Call(Args... args) override { return fn(std::forward<Args>(args)...); }
-        F fn;
+    struct Ops {
+        R (*call)(void* storage, Args&&... args);
+        // Move-constructs into target from source, then destroys source.
+        void (*relocate)(void* source, void* target) noexcept;
+        void (*destroy)(void* storage) noexcept;
     };
 
-    std::unique_ptr<Concept> m_callable;
+    template <class Fn>
+    static constexpr bool FitsInline() {
+        return sizeof(Fn) <= kInlineSize && alignof(Fn) <= alignof(std::max_align_t) &&
+               std::is_nothrow_move_constructible_v<Fn>;
+    }
+
+    template <class Fn>
+    static constexpr Ops kInlineOps{
+        [](void* storage, Args&&... args) -> R {
+            return (*std::launder(static_cast<Fn*>(storage)))(std::forward<Args>(args)...);
+        },
+        [](void* source, void* target) noexcept {
+            Fn* from = std::launder(static_cast<Fn*>(source));
+            ::new (target) Fn(std::move(*from));
+            from->~Fn();
+        },
+        [](void* storage) noexcept { std::launder(static_cast<Fn*>(storage))->~Fn(); },
+    };
+
+    template <class Fn>
+    static constexpr Ops kHeapOps{
+        [](void* storage, Args&&... args) -> R {
+            return (**std::launder(static_cast<Fn**>(storage)))(std::forward<Args>(args)...);
+        },
+        [](void* source, void* target) noexcept {
+            ::new (target) Fn*(*std::launder(static_cast<Fn**>(source)));
+        },
+        [](void* storage) noexcept { delete *std::launder(static_cast<Fn**>(storage)); },
+    };
+
+    void TakeFrom(UniqueFunction& other) noexcept {
+        if (other.m_ops) {
+            other.m_ops->relocate(other.m_storage, m_storage);
+            m_ops = std::exchange(other.m_ops, nullptr);
+        }
+    }
+    void Reset() noexcept {
+        if (const Ops* ops = std::exchange(m_ops, nullptr)) {
+            ops->destroy(m_storage);
+        }
+    }
+
+    const Ops* m_ops = nullptr;
+    alignas(std::max_align_t) unsigned char m_storage[kInlineSize];
 };
 
 }  // namespace Platform
