@@ -300,6 +300,10 @@ private:
             std::shared_ptr<::Platform::detail::TaskState<Answer>> answer;
             std::shared_ptr<::Platform::detail::TaskState<Target>> target;
             std::shared_ptr<Selector> selector;
+            Finish(std::shared_ptr<::Platform::detail::TaskState<Answer>> ended,
+                   std::shared_ptr<::Platform::detail::TaskState<Target>> ending,
+                   std::shared_ptr<Selector> kept)
+                : answer(std::move(ended)), target(std::move(ending)), selector(std::move(kept)) {}
             Finish(Finish&&) noexcept = default;
             ~Finish() {
                 if (target) {
