@@ -154,9 +154,10 @@ public:
         std::vector<Row> rows;
         while (statement.Step()) {
             Row& row = rows.emplace_back();
+            const Statement::RowRead read(statement);
             for (std::size_t i = 0; i < m_columns.size(); ++i) {
                 if (indexes[i]) {
-                    Assign(row, m_columns[i], statement, *indexes[i]);
+                    Assign(row, m_columns[i], read, *indexes[i]);
                 }
             }
         }
@@ -207,7 +208,8 @@ private:
         return literal + "'";
     }
 
-    void Assign(Row& row, const ColumnDef<Row>& column, const Statement& statement, int index) const {
+    void Assign(Row& row, const ColumnDef<Row>& column, const Statement::RowRead& statement,
+                int index) const {
         std::visit(
             [&](auto member) {
                 using T = std::remove_cvref_t<decltype(row.*member)>;
@@ -228,7 +230,7 @@ private:
             column.Target());
     }
 
-    Platform::DateTime ReadDateTime(const Statement& statement, int index,
+    Platform::DateTime ReadDateTime(const Statement::RowRead& statement, int index,
                                     const ColumnDef<Row>& column) const {
         std::string text = statement.GetText(index);
         auto value = Platform::DateTime::TryParse(text);

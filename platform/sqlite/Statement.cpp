@@ -170,4 +170,41 @@ std::string Statement::GetText(int column) const {
     return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
 }
 
+// The connection's lock is recursive: the value reads below run under this one hold, which is
+// also what makes reading the values sqlite3_column_value answers safe on a shared connection.
+Statement::RowRead::RowRead(const Statement& statement) : m_statement(statement) {
+    sqlite3_mutex_enter(sqlite3_db_mutex(sqlite3_db_handle(statement.m_stmt)));
+}
+
+Statement::RowRead::~RowRead() {
+    sqlite3_mutex_leave(sqlite3_db_mutex(sqlite3_db_handle(m_statement.m_stmt)));
+}
+
+bool Statement::RowRead::IsNull(int column) const {
+    return sqlite3_value_type(sqlite3_column_value(m_statement.m_stmt, column)) == SQLITE_NULL;
+}
+
+std::int32_t Statement::RowRead::GetInt32(int column) const {
+    const std::int64_t value = GetInt64(column);
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        return m_statement.GetInt32(column);
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+std::int64_t Statement::RowRead::GetInt64(int column) const {
+    return sqlite3_value_int64(sqlite3_column_value(m_statement.m_stmt, column));
+}
+
+std::string Statement::RowRead::GetText(int column) const {
+    sqlite3_value* value = sqlite3_column_value(m_statement.m_stmt, column);
+    const unsigned char* text = sqlite3_value_text(value);
+    if (text == nullptr) {
+        return {};
+    }
+    return std::string(reinterpret_cast<const char*>(text),
+                       static_cast<std::size_t>(sqlite3_value_bytes(value)));
+}
+
 }  // namespace Platform::Sqlite

@@ -49,6 +49,27 @@ public:
 
     const std::string& Sql() const noexcept { return m_sql; }
 
+    // Reads the current row's columns by index for mappers of many rows: the connection's lock is
+    // taken once for the whole read (the connection may be shared between threads) and each value
+    // is read once, without the per-call checks. Indexes must be result columns; nothing may step
+    // or reset the statement while a RowRead lives.
+    class RowRead {
+    public:
+        explicit RowRead(const Statement& statement);
+        ~RowRead();
+        RowRead(const RowRead&) = delete;
+        RowRead& operator=(const RowRead&) = delete;
+
+        bool IsNull(int column) const;
+        // As the Statement's own reads convert: outside 32 bits throws OverflowException.
+        std::int32_t GetInt32(int column) const;
+        std::int64_t GetInt64(int column) const;
+        std::string GetText(int column) const;
+
+    private:
+        const Statement& m_statement;
+    };
+
 private:
     friend class Database;
     Statement(sqlite3_stmt* stmt, std::string sql) : m_stmt(stmt), m_sql(std::move(sql)) {}
