@@ -294,23 +294,22 @@ bool ObjectReader::Next(std::string_view& rawName, Value& value) {
         CheckIfUnread(m_pending, m_hasPending);
         ++it;
     }
-    od::object_iterator end;
-    if (auto error = object.end().get(end)) {
-        Fail(error, "object");
-    }
-    if (!(it != end)) {
+    // An object iterator knows by itself whether its object has closed: no end iterator is made.
+    if (!it.operator!=(it)) {
         if (m_root != nullptr) {
             m_root->CheckEndAfterRoot();
         }
         return false;
     }
-    od::field field;
-    if (auto error = (*it).get(field)) {
-        Fail(error, "object member");
+    // The member is read in place: copying the whole field through the stack stalls each step.
+    simdjson::simdjson_result<od::field> member = *it;
+    if (member.error()) {
+        Fail(member.error(), "object member");
     }
+    od::field&& field = std::move(member).value_unsafe();
     rawName = RawName(field.key().raw());
     Put(value.m_storage, field.value());
-    Put(m_pending, field.value());
+    std::memcpy(m_pending, value.m_storage, sizeof(od::value));
     m_hasPending = true;
     value.m_root = nullptr;
     return true;
