@@ -1150,9 +1150,12 @@ INSERT INTO m_mission (mission_id, mission_category_id, mission_type, group_num,
   (5, 2, 4, 2, 'バトルに3回勝利する', 4, 3, 0, '2019-01-01 00:00:00', '9999-12-31 23:59:59'),
   (6, 3, 5, 1, 'カードを1回強化する', 5, 1, 0, '2019-01-01 00:00:00', '9999-12-31 23:59:59'),
   (7, 3, 6, 2, 'ガチャを1回引く', 6, 1, 0, '2019-01-01 00:00:00', '9999-12-31 23:59:59'),
-  (8, 4, 7, 1, 'イベントポイントを1000集める', 7, 1000, 1, '2024-01-01 00:00:00', '2034-12-31 23:59:59');
+  (8, 4, 7, 1, 'イベントポイントを1000集める', 7, 1000, 1, '2024-01-01 00:00:00', '2034-12-31 23:59:59'),
+  (9, 1, 2, 4, 'ツバサの親密度を100にする', 2, 100, 3, '2019-01-01 00:00:00', '9999-12-31 23:59:59'),
+  (10, 1, 2, 5, 'アオイの親密度を100にする', 2, 100, 4, '2019-01-01 00:00:00', '9999-12-31 23:59:59');
 
--- Reward types as in the domain: 1 item, 2 card, 7 voice (the voice's id).
+-- Reward types as in the domain: 1 item, 2 card, 7 voice (the voice's id). Each album voice that
+-- needs unlocking is some mission's reward.
 INSERT INTO m_mission_reward (mission_reward_id, mission_id, reward_type, reward_id, reward_quantity) VALUES
   (1, 1, 1, 1101, 3),
   (2, 2, 7, 1102, 1),
@@ -1161,7 +1164,9 @@ INSERT INTO m_mission_reward (mission_reward_id, mission_id, reward_type, reward
   (5, 5, 1, 4001, 300),
   (6, 6, 2, 102, 1),
   (7, 7, 1, 5001, 10),
-  (8, 8, 1, 2001, 2);
+  (8, 8, 1, 2001, 2),
+  (9, 9, 7, 3101, 1),
+  (10, 10, 7, 4101, 1);
 
 -- Types: 1 the player's birthday, 2 a fighter's birthday (its month and day are start_at's),
 -- 3 campaign login bonus, 4 event login bonus.

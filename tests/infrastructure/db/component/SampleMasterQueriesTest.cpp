@@ -72,7 +72,7 @@ TEST_F(SampleMasterQueriesTest, EveryQueryBuildsOverTheSampleWorld) {
         {"EventRankingRewardRangeEx",
          [&] { return EventRankingRewardRangeEx::FetchEventRankingRewardRanges(db)->size(); }, 4},
         // Item reward 1001 names a voice id of two categories too; it stays one mission.
-        {"MissionExt", [&] { return MissionExt::FetchMissions(db)->size(); }, 8},
+        {"MissionExt", [&] { return MissionExt::FetchMissions(db)->size(); }, 10},
         {"VoiceeEx", [&] { return VoiceeEx::FetchVoices(db)->size(); }, 29},
         {"StillEx", [&] { return StillEx::FetchStills(db)->size(); }, 5},
         {"FighterExt", [&] { return FighterExt::FetchFighters(db)->size(); }, 4},
