@@ -23,23 +23,7 @@ namespace Player = UseCase::Player;
 using Repository::PlayerRepository;
 using ProfileAnswer = IUserApi::Response<Data::Shared<User::ProfileData>>;
 
-// Every field of the profile record, either form.
-struct ProfileFields {
-    std::int32_t rank = 0;
-    std::int64_t nextExp = 0;
-    std::int64_t minExp = 0;
-    std::int64_t maxExp = 0;
-    std::string userId;
-    std::string userName;
-    std::string lastName;
-    std::string firstName;
-    bool isRegisteredBirthday = false;
-    std::int32_t birthMonth = 0;
-    std::int32_t birthDay = 0;
-    Platform::DateTime registrationDate;
-    std::int32_t loginCount = 0;
-    std::string leaderCardImage;
-};
+using ProfileFields = User::ProfileData::Fields;
 
 enum class Form { WithBirthday, WithoutBirthday };
 
@@ -55,25 +39,14 @@ const DB::Resource::CardThumbnailImage* LeaderThumbnail(const Domain::MyCard::IL
         rows, [&](const auto& row) { return row.ResourceCode == code && row.Awakening == stage; });
 }
 
-Data::Shared<User::ProfileData> Record(const ProfileFields& f, Form form) {
-    const bool withBirthday = form == Form::WithBirthday;
-    return std::make_shared<const User::ProfileData>(User::ProfileData::Fields{
-        .rank = f.rank,
-        .rankMax = Domain::Player::RankMax().Value(),
-        .nextExp = f.nextExp,
-        .minExp = f.minExp,
-        .maxExp = f.maxExp,
-        .userId = f.userId,
-        .userName = f.userName,
-        .lastName = f.lastName,
-        .firstName = f.firstName,
-        .isRegisteredBirthday = withBirthday && f.isRegisteredBirthday,
-        .birthMonth = withBirthday ? f.birthMonth : 0,
-        .birthDay = withBirthday ? f.birthDay : 0,
-        .registrationDate = f.registrationDate,
-        .loginCount = f.loginCount,
-        .leaderCardImageResourceId = f.leaderCardImage,
-    });
+Data::Shared<User::ProfileData> Record(ProfileFields fields, Form form) {
+    fields.rankMax = Domain::Player::RankMax().Value();
+    if (form == Form::WithoutBirthday) {
+        fields.isRegisteredBirthday = false;
+        fields.birthMonth = 0;
+        fields.birthDay = 0;
+    }
+    return std::make_shared<const User::ProfileData>(std::move(fields));
 }
 
 void FillFromPlayer(ProfileFields& f, const Domain::Player::IPlayer& player) {
@@ -112,8 +85,8 @@ Data::Shared<User::ProfileData> ConvertToProfile(const Player::PlayerProfile& pr
             "resource_code " + leader.ResourceCode().Value() + " and awakening " +
                 std::to_string(static_cast<std::int32_t>(leader.ImageDisplayStatus()))));
     }
-    fields.leaderCardImage = thumbnail->Thumbnail;
-    return Record(fields, Form::WithBirthday);
+    fields.leaderCardImageResourceId = thumbnail->Thumbnail;
+    return Record(std::move(fields), Form::WithBirthday);
 }
 
 // The profile after a change. The change is made on the server by then, so whatever could not be
@@ -138,13 +111,13 @@ Data::Shared<User::ProfileData> ConvertChanged(const Player::PlayerProfile& prof
     if (info && info->LeaderCard()) {
         std::vector<DB::Resource::CardThumbnailImage> rows;
         if (const auto* thumbnail = LeaderThumbnail(*info->LeaderCard(), resource, rows)) {
-            fields.leaderCardImage = thumbnail->Thumbnail;
+            fields.leaderCardImageResourceId = thumbnail->Thumbnail;
         } else {
             Platform::Log::Warning("the leader card " + info->LeaderCard()->ResourceCode().Value() +
                                    " has no thumbnail row; the changed profile shows none");
         }
     }
-    return Record(fields, form);
+    return Record(std::move(fields), form);
 }
 
 template <class UseCaseType, class Protocol>
