@@ -13,7 +13,7 @@ using namespace VRDA::Infrastructure::Data::User;
 
 TEST(UserProfileDataTest, ARecordWithoutBirthdayReportsNone) {
     const Platform::DateTime registered(2019, 11, 1, 9, 30, 0);
-    const ProfileData renamed({
+    ProfileData::Fields fields{
         .rank = 12,
         .rankMax = 200,
         .nextExp = 340,
@@ -26,7 +26,8 @@ TEST(UserProfileDataTest, ARecordWithoutBirthdayReportsNone) {
         .registrationDate = registered,
         .loginCount = 31,
         .leaderCardImageResourceId = "leader",
-    });
+    };
+    const ProfileData renamed(fields);
     EXPECT_FALSE(renamed.IsRegisteredBirthday());
     EXPECT_EQ(renamed.BirthMonth(), 0);
     EXPECT_EQ(renamed.BirthDay(), 0);
@@ -37,23 +38,10 @@ TEST(UserProfileDataTest, ARecordWithoutBirthdayReportsNone) {
     EXPECT_EQ(renamed.MaxExp(), 1500);
     EXPECT_EQ(renamed.LeaderCardImageResourceID(), "leader");
 
-    const ProfileData full({
-        .rank = 12,
-        .rankMax = 200,
-        .nextExp = 340,
-        .minExp = 1000,
-        .maxExp = 1500,
-        .userId = "hash",
-        .userName = "プレイヤー",
-        .lastName = "姓",
-        .firstName = "名",
-        .isRegisteredBirthday = true,
-        .birthMonth = 2,
-        .birthDay = 29,
-        .registrationDate = registered,
-        .loginCount = 31,
-        .leaderCardImageResourceId = "leader",
-    });
+    fields.isRegisteredBirthday = true;
+    fields.birthMonth = 2;
+    fields.birthDay = 29;
+    const ProfileData full(fields);
     EXPECT_TRUE(full.IsRegisteredBirthday());
     EXPECT_EQ(full.BirthMonth(), 2);
     EXPECT_EQ(full.BirthDay(), 29);
