@@ -1,5 +1,7 @@
 #include "platform/engine/HeadlessHost.h"
 
+#include <thread>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/engine/SceneManager.h"
@@ -44,6 +46,21 @@ int HeadlessHost::RunUntil(const std::function<bool()>& predicate, int maxFrames
                                    " frames.");
         }
         m_loop->RunFrame(FrameSeconds());
+    }
+}
+
+int HeadlessHost::RunUntil(const std::function<bool()>& predicate, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (int frames = 0;; ++frames) {
+        if (predicate()) {
+            return frames;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            throw TimeoutException("The condition still did not hold after " + std::to_string(limit.count()) +
+                                   " ms.");
+        }
+        m_loop->RunFrame(FrameSeconds());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,14 @@ public:
     template <class T>
     int RunUntilCompleted(const Task<T>& task, int maxFrames = 600) {
         return RunUntil([&] { return task.IsCompleted(); }, maxFrames);
+    }
+    // Work on other threads (the thread pool, a loopback server) ends in wall-clock time, however
+    // many frames pass meanwhile: these run frames with a short pause between them, and throw
+    // TimeoutException once limit has passed without the predicate holding.
+    int RunUntil(const std::function<bool()>& predicate, std::chrono::milliseconds limit);
+    template <class T>
+    int RunUntilCompleted(const Task<T>& task, std::chrono::milliseconds limit) {
+        return RunUntil([&] { return task.IsCompleted(); }, limit);
     }
 
     // Presses at position, runs a frame, releases, runs a frame.

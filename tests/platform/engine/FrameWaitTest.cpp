@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "platform/engine/HeadlessHost.h"
@@ -207,6 +208,18 @@ TEST(HeadlessHostTest, RunUntilFailsLoudlyAtItsCap) {
     host.Step();
     EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 1.0f / 60.0f);
     EXPECT_THROW(Time::SetTimeScale(-1), ArgumentOutOfRangeException);
+}
+
+TEST(HeadlessHostTest, TheWallClockFormWaitsForAnotherThreadHoweverManyFramesPass) {
+    HeadlessHost host;
+    std::atomic<bool> done = false;
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        done = true;
+    });
+    EXPECT_GT(host.RunUntil([&] { return done.load(); }, std::chrono::seconds(30)), 0);
+    worker.join();
+    EXPECT_THROW(host.RunUntil([] { return false; }, std::chrono::milliseconds(20)), TimeoutException);
 }
 
 }  // namespace

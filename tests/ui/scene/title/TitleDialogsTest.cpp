@@ -232,7 +232,7 @@ TEST_F(CacheClearTest, TheFolderTheTitleNamesHoldsNeitherTheSaveFileNorTheDataba
     // The real facade, given the very folder the title asked for.
     Infrastructure::Api::SystemApi facade;
     const auto clearing = facade.ClearCache(std::get<0>(world.facades.System().OnClearCache.LastCall()));
-    world.Host().RunUntilCompleted(clearing);
+    world.Host().RunUntilCompleted(clearing, std::chrono::seconds(10));
     EXPECT_TRUE(clearing.Result().IsSuccess());
     EXPECT_FALSE(fs::exists(packages));
     for (const fs::path& kept : {files / "savedata", files / "master.db", files / "resource.db"}) {
