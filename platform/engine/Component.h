@@ -93,6 +93,9 @@ public:
     // The engine side: the life record and the hooks.
     detail::LifeRecord& Record(detail::EngineKey) noexcept { return m_record; }
     void Invoke(detail::Hook hook, detail::EngineKey);
+    // The per-frame hooks, called straight from the update lists without the hook dispatch.
+    void InvokeUpdate(detail::EngineKey) { Update(); }
+    void InvokeLateUpdate(detail::EngineKey) { LateUpdate(); }
 
 protected:
     Component() = default;

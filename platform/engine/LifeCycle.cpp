@@ -18,10 +18,14 @@ void LifeCycle::CallHook(Component& component, detail::Hook hook) {
     try {
         component.Invoke(hook, {});
     } catch (...) {
-        // As with the engine's hooks, a failing hook is reported and the frame goes on.
-        Log::Error(std::string("exception in ") + detail::HookName(hook) + " of '" +
-                   component.GetGameObject().Path() + "': " + DescribeException(std::current_exception()));
+        ReportHookFailure(component, hook);
     }
+}
+
+// As with the engine's hooks, a failing hook is reported and the frame goes on.
+void LifeCycle::ReportHookFailure(Component& component, detail::Hook hook) {
+    Log::Error(std::string("exception in ") + detail::HookName(hook) + " of '" +
+               component.GetGameObject().Path() + "': " + DescribeException(std::current_exception()));
 }
 
 // ---- the tree ------------------------------------------------------------------------------
@@ -344,13 +348,31 @@ void LifeCycle::RunLateUpdates() {
 }
 
 void LifeCycle::Run(UpdateList& list) {
+    // Every component is a heap block of its own, so each call starts with cache misses on its
+    // vtable and on the derived class's first fields (the second line of the block); asking for
+    // both lines a few entries ahead overlaps those misses.
+    constexpr std::size_t LOOK_AHEAD = 8;
     const std::size_t count = list.components.size();
+    const bool update = list.hook == detail::Hook::Update;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + LOOK_AHEAD < count) {
+            const char* ahead = reinterpret_cast<const char*>(list.components[i + LOOK_AHEAD]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         Component* component = list.components[i];
         if (!component) {
             continue;
         }
-        CallHook(*component, list.hook);
+        try {
+            if (update) {
+                component->InvokeUpdate({});
+            } else {
+                component->InvokeLateUpdate({});
+            }
+        } catch (...) {
+            ReportHookFailure(*component, list.hook);
+        }
         // The base hook marks the class as having none: it leaves the list for good.
         detail::LifeRecord& record = Record(*component);
         if (record.*list.absent && record.*list.slot >= 0) {

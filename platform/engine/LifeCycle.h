@@ -80,6 +80,8 @@ private:
 
     static detail::LifeRecord& Record(Component& component) { return component.Record({}); }
     static void CallHook(Component& component, detail::Hook hook);
+    // Inside a catch block only: reports the exception in flight.
+    static void ReportHookFailure(Component& component, detail::Hook hook);
     void Enable(Component& component);
     void AddToUpdateLists(Component& component);
     void RemoveFromUpdateLists(Component& component);

@@ -82,7 +82,7 @@ bool Routine::Step(Handle handle) {
     }
 }
 
-const YieldInstruction& Routine::Current() const {
+const YieldInstruction& Routine::NestedCurrent() const {
     static const YieldInstruction none;
     if (!m_handle) {
         return none;

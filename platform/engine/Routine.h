@@ -160,7 +160,13 @@ public:
     // it has ended. An exception that escapes the body is raised here.
     bool MoveNext();
     // The wait the innermost running routine yielded last.
-    const YieldInstruction& Current() const;
+    const YieldInstruction& Current() const {
+        // Read once per routine and frame: the common case, no nested routine, stays inline.
+        if (m_handle && !m_handle.promise().m_child) {
+            return m_handle.promise().m_current;
+        }
+        return NestedCurrent();
+    }
 
     // Destroys the frames without running them further.
     void Dispose() noexcept;
@@ -168,6 +174,7 @@ public:
 private:
     explicit Routine(Handle handle) : m_handle(handle) {}
     static bool Step(Handle handle);
+    const YieldInstruction& NestedCurrent() const;
 
     Handle m_handle;
 };

@@ -58,7 +58,12 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
 }
 
 bool RoutineRunner::IsOver(detail::RoutineState& state, detail::WaitCheck check) const {
-    return detail::WaitIsOver(ConditionOf(state.routine.Current()), check, state.parked, m_clock);
+    return IsOver(state.routine.Current(), state.parked, check);
+}
+
+bool RoutineRunner::IsOver(const YieldInstruction& wait, const detail::WaitStart& parked,
+                           detail::WaitCheck check) const {
+    return detail::WaitIsOver(ConditionOf(wait), check, parked, m_clock);
 }
 
 void RoutineRunner::Fault(detail::RoutineState& state, std::exception_ptr error, const char* what) {
@@ -89,9 +94,10 @@ void RoutineRunner::Step(std::shared_ptr<detail::RoutineState> state) {
             Finish(*state, RoutineStatus::Completed);
             return;
         }
+        const YieldInstruction& wait = state->routine.Current();
         bool over = false;
         try {
-            over = IsOver(*state, detail::WaitCheck::AtStart);
+            over = IsOver(wait, state->parked, detail::WaitCheck::AtStart);
         } catch (...) {
             Fault(*state, std::current_exception(), "routine wait failed: ");
             return;
@@ -100,7 +106,7 @@ void RoutineRunner::Step(std::shared_ptr<detail::RoutineState> state) {
             continue;
         }
         state->parked = detail::WaitStart::Now(m_clock);
-        if (state->routine.Current().kind == YieldInstruction::Kind::EndOfFrame) {
+        if (wait.kind == YieldInstruction::Kind::EndOfFrame) {
             m_atEndOfFrame.push_back(std::move(state));
         } else {
             m_waiting.push_back(std::move(state));
@@ -112,8 +118,12 @@ void RoutineRunner::Step(std::shared_ptr<detail::RoutineState> state) {
 void RoutineRunner::RunWaits() {
     auto& list = m_waiting;
     m_endedInPass = false;
+    // A routine parked during this pass began its wait in this frame, which no check of this
+    // frame ends: only the entries present at the start are checked, and those parked since
+    // move down behind the kept ones.
+    const std::size_t count = list.size();
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (list[i]->status != RoutineStatus::Running) {
             list[i].reset();
             continue;
@@ -135,6 +145,9 @@ void RoutineRunner::RunWaits() {
         }
         std::shared_ptr<detail::RoutineState> state = std::move(list[i]);
         Step(std::move(state));  // may park it again at the end of this list
+    }
+    for (std::size_t i = count; i < list.size(); ++i) {
+        list[kept++] = std::move(list[i]);
     }
     list.resize(kept);
     // A routine that waits for another one that ended in this pass goes on in this pass too,

@@ -37,6 +37,7 @@ public:
 private:
     void Step(std::shared_ptr<detail::RoutineState> state);
     bool IsOver(detail::RoutineState& state, detail::WaitCheck check) const;
+    bool IsOver(const YieldInstruction& wait, const detail::WaitStart& parked, detail::WaitCheck check) const;
     void Finish(detail::RoutineState& state, RoutineStatus status);
     void Fault(detail::RoutineState& state, std::exception_ptr error, const char* what);
 
