@@ -355,7 +355,7 @@ void LifeCycle::Run(UpdateList& list) {
     const std::size_t count = list.components.size();
     const bool update = list.hook == detail::Hook::Update;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + LOOK_AHEAD < count) {
+        if (i + LOOK_AHEAD < count && list.components[i + LOOK_AHEAD] != nullptr) {
             const char* ahead = reinterpret_cast<const char*>(list.components[i + LOOK_AHEAD]);
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
