@@ -60,7 +60,7 @@ int HeadlessHost::RunUntil(const std::function<bool()>& predicate, std::chrono::
                                    " ms.");
         }
         m_loop->RunFrame(FrameSeconds());
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }
 

@@ -73,15 +73,12 @@ AssetBundleList BootedFramework::ListOf(const FakeContentServer& server, const s
 }
 
 bool BootedFramework::StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        m_host.Step(1);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    try {
+        m_host.RunUntil(done, limit);
+        return true;
+    } catch (const Platform::TimeoutException&) {
+        return false;
     }
-    return true;
 }
 
 void BootedFramework::StepFor(std::chrono::milliseconds duration) {
