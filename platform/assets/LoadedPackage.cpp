@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/assets/AudioClip.h"
+#include "platform/assets/PackagedTemplate.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture2D.h"
@@ -60,10 +61,11 @@ DecoderTable& Table() {
         Add<VideoClip>(*t, AssetKind::Video, [](const PackageEntry& e, std::vector<std::uint8_t> body) {
             return std::make_shared<VideoClip>(e.name, std::move(body), e.metadata.lengthSeconds);
         });
-        Add<TemplateReference>(*t, AssetKind::Template,
-                               [](const PackageEntry& e, std::vector<std::uint8_t> body) {
-                                   return std::make_shared<TemplateReference>(e.name, AsText(body));
-                               });
+        // Without the package at hand only the builder can be read; LoadedPackage adds the data beside it.
+        Add<TemplateReference>(
+            *t, AssetKind::Template, [](const PackageEntry& e, std::vector<std::uint8_t> body) {
+                return std::make_shared<TemplateReference>(e.name, ParseTemplateEntry(AsText(body)).builder);
+            });
         Add<SceneReference>(*t, AssetKind::Scene, [](const PackageEntry& e, std::vector<std::uint8_t> body) {
             return std::make_shared<SceneReference>(e.name, AsText(body));
         });
@@ -147,7 +149,9 @@ AssetHandle LoadedPackage::LoadAsset(const std::string& assetName, std::type_ind
         return fail("no decoder for the asked type");
     }
     try {
-        auto object = (*decoder)(*entry, m_index.ReadBody(m_bytes, *entry));
+        auto object = type == typeid(TemplateReference) && entry->kind == AssetKind::Template
+                          ? LoadTemplate(*entry)
+                          : (*decoder)(*entry, m_index.ReadBody(m_bytes, *entry));
         if (!object) {
             return fail("asset " + assetName + " is " + std::string(ToString(entry->kind)) +
                         ", not of the asked type");
@@ -156,6 +160,25 @@ AssetHandle LoadedPackage::LoadAsset(const std::string& assetName, std::type_ind
     } catch (const std::exception& e) {
         return fail("asset " + assetName + " does not decode: " + e.what());
     }
+}
+
+std::shared_ptr<void> LoadedPackage::LoadTemplate(const PackageEntry& entry) const {
+    const auto body = m_index.ReadBody(m_bytes, entry);
+    const TemplateEntry parsed =
+        ParseTemplateEntry(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
+    auto sibling = [&](const std::string& assetName) -> std::string {
+        if (assetName.empty()) {
+            return {};
+        }
+        const PackageEntry* found = m_index.Find(assetName);
+        if (!found || found->kind != AssetKind::Text) {
+            throw PackageFormatException("the template " + entry.name + " names no text entry " + assetName);
+        }
+        const auto bytes = m_index.ReadBody(m_bytes, *found);
+        return {bytes.begin(), bytes.end()};
+    };
+    return std::make_shared<TemplateReference>(entry.name, parsed.builder, sibling(parsed.skeletonAsset),
+                                               sibling(parsed.animatorAsset));
 }
 
 std::shared_ptr<AssetRequest> LoadedPackage::LoadAssetAsync(std::string assetName, std::type_index type,

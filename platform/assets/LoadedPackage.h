@@ -64,6 +64,8 @@ public:
 
 private:
     LoadedPackage() = default;
+    // A template with the text of the skeleton and animator entries it names beside it.
+    std::shared_ptr<void> LoadTemplate(const PackageEntry& entry) const;
 
     std::string m_name;
     std::vector<std::uint8_t> m_bytes;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 
+#include "platform/assets/PackagedTemplate.h"
 #include "platform/core/Exceptions.h"
 #include "platform/json/Writer.h"
 
@@ -180,6 +181,8 @@ PackedPackage PackFolder(const std::filesystem::path& folder, const std::string&
 
     PackageWriter writer;
     PackedPackage packed;
+    std::vector<std::pair<std::string, TemplateEntry>> templates;
+    std::vector<std::string> textNames;
     packed.name = packageName;
     packed.dependencies = side.dependencies;
     for (const auto& file : files) {
@@ -195,7 +198,16 @@ PackedPackage PackFolder(const std::filesystem::path& folder, const std::string&
             MeasureImage(bytes, metadata, name);
         } else if (*kind == AssetKind::Audio) {
             metadata.lengthSeconds = WavLength(bytes);
-        } else if (*kind == AssetKind::Template || *kind == AssetKind::Scene) {
+        } else if (*kind == AssetKind::Template) {
+            try {
+                const TemplateEntry entry = ParseTemplateEntry(std::string(bytes.begin(), bytes.end()));
+                const std::string body = FormatTemplateEntry(entry);
+                bytes.assign(body.begin(), body.end());
+                templates.emplace_back(name, entry);
+            } catch (const PackageFormatException& e) {
+                throw ArgumentException(file.string() + ": " + e.Message());
+            }
+        } else if (*kind == AssetKind::Scene) {
             const std::string registered = Trim({bytes.begin(), bytes.end()});
             bytes.assign(registered.begin(), registered.end());
         }
@@ -210,7 +222,23 @@ PackedPackage PackFolder(const std::filesystem::path& folder, const std::string&
             throw ArgumentException(folder.string() + ": " + e.Message());
         }
         packed.assetNames.push_back(name);
+        if (*kind == AssetKind::Text) {
+            textNames.push_back(name);
+        }
     }
+    for (const auto& [name, entry] : templates) {
+        for (const std::string* named : {&entry.skeletonAsset, &entry.animatorAsset}) {
+            if (!named->empty() && std::find(textNames.begin(), textNames.end(), *named) == textNames.end()) {
+                throw ArgumentException(folder.string() + ": the template " + name + " names no text asset " +
+                                        *named);
+            }
+        }
+    }
+    // The loaders take a package's first asset for the one its resource id means, so a template
+    // comes before the data files packed beside it.
+    std::stable_partition(packed.assetNames.begin(), packed.assetNames.end(), [&](const std::string& n) {
+        return std::any_of(templates.begin(), templates.end(), [&](const auto& t) { return t.first == n; });
+    });
     for (const auto& [name, settings] : side.assets) {
         if (std::find(packed.assetNames.begin(), packed.assetNames.end(), name) == packed.assetNames.end()) {
             throw ArgumentException(folder.string() + "/" + SIDE_FILE + " names no asset " + name);

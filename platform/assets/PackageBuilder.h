@@ -28,7 +28,9 @@ struct PackageListOptions {
 
 // Packs the files of one folder, recursively, as one package. An asset's name is its path below the
 // folder without the extension ("Sounds/SE/tap"); its kind comes from the extension (images, audio,
-// video, text and data files, ".template" and ".scene" files naming a registered template or scene).
+// video, text and data files, ".template" and ".scene" files naming a registered template or scene;
+// a template's body is checked and may name text assets of the folder as its skeleton and animator,
+// PackagedTemplate.h, and templates come first in the asset names).
 // A "package.toml" beside them gives the dependencies and, per asset name, the sprite pivot, border,
 // pixels per unit and the length of a sound or video. Throws ArgumentException for an unknown
 // extension, two files of one asset name or a side file that does not read.

@@ -9,6 +9,7 @@
 #include "framework/Kestro.h"
 #include "infrastructure/api/IAssetApi.h"
 #include "infrastructure/response/ResponseSimple.h"
+#include "platform/animation/PackagedTemplates.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
@@ -120,11 +121,13 @@ void AssetLoader::CacheClear() {
     }
     for (const auto& id : dropped) {
         m_cache.erase(id);
+        m_templateData.erase(id);
     }
 }
 
 void AssetLoader::Unload(std::string resourceId) {
     m_cache.erase(resourceId);
+    m_templateData.erase(resourceId);
     // The framework's in-memory table is where every downloaded package is held open, so releasing
     // it there releases the package and the objects loaded from it.
     m_links.unloadPackage(resourceId);
@@ -143,6 +146,43 @@ std::shared_ptr<AudioClip> AssetLoader::GetAudioClipFromCache(const std::string&
 std::shared_ptr<TemplateReference> AssetLoader::GetPrefabFromCache(const std::string& resourceId) const {
     const auto found = m_cache.find(resourceId);
     return found == m_cache.end() ? nullptr : AsType<TemplateReference>(found->second);
+}
+
+template <class R>
+bool AssetLoader::Admit(const std::string& id, const std::shared_ptr<R>& asset) {
+    if constexpr (std::is_same_v<R, TemplateReference>) {
+        if (asset) {
+            // Read once here, so a package whose figure does not read fails its load like any other
+            // broken asset instead of every instantiation later.
+            Platform::Animation::PackagedTemplates::Data data;
+            try {
+                data = Platform::Animation::PackagedTemplates::Read(*asset);
+            } catch (const std::exception& e) {
+                Platform::Log::Warning("asset loader: the template " + id + " does not build: " + e.what());
+                return false;
+            }
+            if (m_cache.try_emplace(id, AssetObject(asset)).second) {
+                m_templateData.insert_or_assign(id, std::move(data));
+            }
+            return true;
+        }
+    }
+    m_cache.try_emplace(id, AssetObject(asset));
+    return true;
+}
+
+Platform::Engine::GameObject* AssetLoader::InstantiatePrefab(const std::string& resourceId,
+                                                             Platform::Engine::GameObject* parent,
+                                                             bool keepWorldPosition) const {
+    const auto reference = GetPrefabFromCache(resourceId);
+    if (!reference) {
+        return nullptr;
+    }
+    const auto data = m_templateData.find(resourceId);
+    return data == m_templateData.end()
+               ? Platform::Animation::PackagedTemplates::Instantiate(*reference, parent, keepWorldPosition)
+               : Platform::Animation::PackagedTemplates::Instantiate(*reference, data->second, parent,
+                                                                     keepWorldPosition);
 }
 
 Task<std::optional<AssetObject>> AssetLoader::GetAssetFromCache(std::string path) {
@@ -211,7 +251,10 @@ Task<std::shared_ptr<R>> AssetLoader::LoadFromPackage(std::string id) {
         co_return nullptr;
     }
     std::shared_ptr<R> data = answer->Data();
-    m_cache.try_emplace(id, AssetObject(data));
+    // An empty success is cached too: the entry stands for the id until the next clear.
+    if (!Admit(id, data)) {
+        data = nullptr;
+    }
     ReleaseSlot(id);
     co_return data;
 }
@@ -245,8 +288,8 @@ Task<std::shared_ptr<R>> AssetLoader::LoadFromLocal(std::string path, std::strin
         ReleaseSlot(id);
         throw;
     }
-    if (asset) {
-        m_cache.try_emplace(id, AssetObject(asset));
+    if (asset && !Admit(id, asset)) {
+        asset = nullptr;
     }
     ReleaseSlot(id);
     co_return asset;
@@ -263,6 +306,10 @@ Task<std::shared_ptr<AudioClip>> AssetLoader::LoadSceneBgmClip(std::string id) {
 
 template <class R>
 Task<std::shared_ptr<R>> AssetLoader::Run(const TypedLoad& load, std::string id) {
+    if constexpr (std::is_same_v<R, TemplateReference>) {
+        // A template load checks that its builder is registered, and packaged figures name these.
+        Platform::Animation::PackagedTemplates::RegisterBuilders();
+    }
     switch (load.shape) {
         case LoadShape::Package:
             return LoadFromPackage<R>(std::move(id));

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/animation/PackagedTemplates.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/TextAsset.h"
@@ -80,6 +81,12 @@ public:
     std::shared_ptr<Sprite> GetSpriteFromCache(const std::string& resourceId) const;
     std::shared_ptr<AudioClip> GetAudioClipFromCache(const std::string& resourceId) const;
     std::shared_ptr<TemplateReference> GetPrefabFromCache(const std::string& resourceId) const;
+    // An instance of the cached template of the id, with the skeleton and animator states its package
+    // carries (Platform::Animation::PackagedTemplates); null when no template of the id is cached.
+    // Throws as PackagedTemplates::Instantiate does, for a builder that makes no skeleton component.
+    Platform::Engine::GameObject* InstantiatePrefab(const std::string& resourceId,
+                                                    Platform::Engine::GameObject* parent = nullptr,
+                                                    bool keepWorldPosition = false) const;
 
     // The next cache clear drops the scene music with the rest.
     void RemoveCachedSceneBgm() { m_cachedSceneBgmResourceId.clear(); }
@@ -115,9 +122,14 @@ private:
     Platform::Task<std::shared_ptr<R>> LoadFromPackage(std::string id);
     template <class R>
     Platform::Task<std::shared_ptr<R>> LoadFromLocal(std::string path, std::string id);
+    // Caches a loaded asset (an empty one too); false, and nothing cached, for a template whose packaged
+    // figure does not read.
+    template <class R>
+    bool Admit(const std::string& id, const std::shared_ptr<R>& asset);
 
     Links m_links;
     std::unordered_map<std::string, AssetObject> m_cache;
+    std::unordered_map<std::string, Platform::Animation::PackagedTemplates::Data> m_templateData;
     std::vector<std::string> m_loadingAsset;
     std::string m_cachedSceneBgmResourceId;
     bool m_isLocalLoad = false;
