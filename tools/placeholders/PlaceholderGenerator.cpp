@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <fstream>
 #include <numbers>
+#include <span>
+#include <sstream>
 
 #include "platform/core/Exceptions.h"
 
@@ -237,6 +239,223 @@ void PlaceholderGenerator::MakeClip(const std::string& label, double seconds,
     }
 }
 
+namespace {
+
+// One part of a placeholder skeleton; a part without a size is a bare joint.
+struct PartSpec {
+    const char* name;
+    const char* parent;
+    float x, y, width, height;
+};
+
+// Standing about a fifth of the reference screen tall, feet at the origin.
+constexpr PartSpec FIGURE_PARTS[] = {
+    {"root", nullptr, 0, 0, 0, 0},       {"leg_l", "root", -28, 60, 36, 120},
+    {"leg_r", "root", 28, 60, 36, 120},  {"body", "root", 0, 190, 110, 150},
+    {"arm_l", "body", -72, 10, 28, 120}, {"arm_r", "body", 72, 10, 28, 120},
+    {"head", "body", 0, 120, 86, 86},
+};
+constexpr PartSpec EFFECT_PARTS[] = {
+    {"root", nullptr, 0, 0, 0, 0},
+    {"ring", "root", 0, 0, 200, 200},
+    {"core", "root", 0, 0, 90, 90},
+    {"spark", "core", 70, 40, 36, 36},
+};
+
+std::string Colour(const std::string& name) {
+    const auto rgb = PlaceholderGenerator::ColourOf(name);
+    char text[10];
+    std::snprintf(text, sizeof text, "#%02X%02X%02XFF", rgb[0], rgb[1], rgb[2]);
+    return text;
+}
+
+struct Key {
+    float time;
+    const char* property;
+    float value;
+};
+struct Event {
+    float time;
+    std::string name;
+    int value = 0;
+};
+struct AnimationSpec {
+    std::string name;
+    float duration = 1;
+    std::vector<std::pair<std::string, std::vector<Key>>> timelines;
+    std::vector<Event> events;
+};
+
+std::string Number(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+std::string Json(const std::string& name, std::span<const PartSpec> parts,
+                 const std::vector<AnimationSpec>& animations) {
+    std::ostringstream out;
+    out << "{\"parts\": [";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const PartSpec& part = parts[i];
+        out << (i ? ",\n  " : "\n  ") << "{\"name\": \"" << part.name << "\"";
+        if (part.parent) {
+            out << ", \"parent\": \"" << part.parent << "\"";
+        }
+        if (part.width > 0) {
+            out << ", \"image\": \"" << part.name << "\", \"width\": " << Number(part.width)
+                << ", \"height\": " << Number(part.height);
+        }
+        out << ", \"x\": " << Number(part.x) << ", \"y\": " << Number(part.y) << ", \"color\": \""
+            << Colour(name + "/" + part.name) << "\"}";
+    }
+    out << "],\n \"animations\": [";
+    for (std::size_t a = 0; a < animations.size(); ++a) {
+        const AnimationSpec& animation = animations[a];
+        out << (a ? ",\n  " : "\n  ") << "{\"name\": \"" << animation.name
+            << "\", \"duration\": " << Number(animation.duration) << ", \"timelines\": [";
+        for (std::size_t t = 0; t < animation.timelines.size(); ++t) {
+            out << (t ? ", " : "") << "{\"part\": \"" << animation.timelines[t].first << "\", \"keys\": [";
+            const auto& keys = animation.timelines[t].second;
+            for (std::size_t k = 0; k < keys.size(); ++k) {
+                out << (k ? ", " : "") << "{\"time\": " << Number(keys[k].time) << ", \"" << keys[k].property
+                    << "\": " << Number(keys[k].value) << "}";
+            }
+            out << "]}";
+        }
+        out << "], \"events\": [";
+        for (std::size_t e = 0; e < animation.events.size(); ++e) {
+            const Event& event = animation.events[e];
+            out << (e ? ", " : "") << "{\"time\": " << Number(event.time) << ", \"name\": \"" << event.name
+                << "\"";
+            if (event.value != 0) {
+                out << ", \"int\": " << event.value;
+            }
+            out << "}";
+        }
+        out << "]}";
+    }
+    out << "]}\n";
+    return out.str();
+}
+
+AnimationSpec Swing(const std::string& name, float duration, const char* part, float angle) {
+    return {name,
+            duration,
+            {{part, {{0, "rotation", 0}, {duration * 0.4f, "rotation", angle}, {duration, "rotation", 0}}}},
+            {}};
+}
+
+// The fighter's motions as the fight and training screens play them: an idle loop, two attacks whose
+// "voice" and "attack" events start the attack's voice and its effect, the skill pose (longer than
+// the special skill's cut-in delay of 1.3 s), being hit with the event that may hold the pose, and
+// going down.
+std::vector<AnimationSpec> FigureAnimations() {
+    std::vector<AnimationSpec> list;
+    list.push_back({"1_wait", 1.2f, {{"body", {{0, "y", 190}, {0.6f, "y", 196}, {1.2f, "y", 190}}}}, {}});
+    auto attack1 = Swing("2_attack1", 0.9f, "arm_r", -100);
+    attack1.events = {{0.1f, "voice"}, {0.35f, "attack"}};
+    list.push_back(attack1);
+    auto attack2 = Swing("3_attack2", 1.1f, "arm_l", 100);
+    attack2.events = {{0.1f, "voice"}, {0.45f, "attack"}};
+    list.push_back(attack2);
+    list.push_back(
+        {"4_sp", 2.0f, {{"body", {{0, "scaleX", 1}, {1.0f, "scaleX", 1.2f}, {2.0f, "scaleX", 1}}}}, {}});
+    list.push_back({"5_damage",
+                    0.6f,
+                    {{"body", {{0, "x", 0}, {0.15f, "x", -24}, {0.6f, "x", 0}}}},
+                    {{0.15f, "damege_motion"}}});
+    list.push_back({"6_down", 1.0f, {{"body", {{0, "rotation", 0}, {0.6f, "rotation", 90}}}}, {}});
+    return list;
+}
+
+// An attack effect's animation: its sound, one to three hits, the damage pose after the first hit
+// and the release after the last, as the fight's damage split and the training's critical text
+// count them.
+AnimationSpec AttackAnimation(const std::string& name, const std::string& animation) {
+    const int hits = PlaceholderGenerator::HitsOf(name, animation);
+    AnimationSpec spec;
+    spec.name = animation;
+    const float lastHit = 0.2f + 0.25f * static_cast<float>(hits - 1);
+    spec.duration = lastHit + 0.4f;
+    spec.timelines = {{"ring", {{0, "scaleX", 0.5f}, {spec.duration, "scaleX", 2}}},
+                      {"core", {{0, "rotation", 0}, {spec.duration, "rotation", 180}}}};
+    spec.events.push_back({0.05f, "se", 1 + static_cast<int>(NameHash("se/" + name + "/" + animation) % 15)});
+    for (int k = 0; k < hits; ++k) {
+        spec.events.push_back({0.2f + 0.25f * static_cast<float>(k), "hit"});
+        if (k == 0) {
+            spec.events.push_back({0.21f, "damage_poze"});
+        }
+    }
+    spec.events.push_back({lastHit + 0.1f, "damage_move"});
+    return spec;
+}
+
+AnimationSpec PlainAnimation(const std::string& animation) {
+    return {animation,
+            1.0f,
+            {{"ring", {{0, "rotation", 0}, {1.0f, "rotation", 360}}},
+             {"core", {{0, "scaleX", 1}, {0.5f, "scaleX", 1.3f}, {1.0f, "scaleX", 1}}}},
+            {}};
+}
+
+}  // namespace
+
+int PlaceholderGenerator::HitsOf(const std::string& name, const std::string& animation) {
+    return 1 + static_cast<int>(NameHash(name + "/" + animation) % 3);
+}
+
+std::string PlaceholderGenerator::SkeletonJson(const std::string& name, TemplateRole role,
+                                               const std::vector<std::string>& animations) {
+    std::vector<AnimationSpec> list;
+    auto has = [&](const std::string& animation) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const AnimationSpec& a) { return a.name == animation; });
+    };
+    switch (role) {
+        case TemplateRole::Figure:
+            list = FigureAnimations();
+            for (const auto& extra : animations) {
+                if (!has(extra)) {
+                    list.push_back(PlainAnimation(extra));
+                }
+            }
+            return Json(name, FIGURE_PARTS, list);
+        case TemplateRole::Attack:
+            // "effect" on one target, "effect_all" on all; the common effect adds the normal attacks' names.
+            for (const std::string animation : {"effect", "effect_all"}) {
+                list.push_back(AttackAnimation(name, animation));
+            }
+            for (const auto& extra : animations) {
+                if (!has(extra)) {
+                    list.push_back(AttackAnimation(name, extra));
+                }
+            }
+            return Json(name, EFFECT_PARTS, list);
+        case TemplateRole::Plain:
+            for (const auto& animation : animations) {
+                list.push_back(PlainAnimation(animation));
+            }
+            return Json(name, EFFECT_PARTS, list);
+    }
+    return {};
+}
+
+void PlaceholderGenerator::MakeTemplate(const PlaceholderEntry& entry, const std::filesystem::path& out) {
+    const std::string name = entry.Name();
+    const std::string skeletonAsset = name + ".skeleton";
+    std::filesystem::create_directories(out.parent_path());
+    auto write = [](const std::filesystem::path& path, const std::string& text) {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file << text;
+        if (!file.flush()) {
+            throw IOException("cannot write " + path.string());
+        }
+    };
+    write(out.parent_path() / (skeletonAsset + ".json"), SkeletonJson(name, entry.role, entry.animations));
+    write(out, std::string(TEMPLATE_BUILDER) + "\nskeleton " + skeletonAsset + "\n");
+}
+
 PlaceholderGenerator::Summary PlaceholderGenerator::Generate(const std::vector<PlaceholderEntry>& entries,
                                                              const std::filesystem::path& outRoot) {
     Summary summary;
@@ -254,6 +473,10 @@ PlaceholderGenerator::Summary PlaceholderGenerator::Generate(const std::vector<P
             case PlaceholderKind::Video:
                 MakeClip(entry.Name(), entry.seconds, out);
                 ++summary.videos;
+                break;
+            case PlaceholderKind::Template:
+                MakeTemplate(entry, out);
+                ++summary.templates;
                 break;
         }
     }

@@ -1,5 +1,6 @@
 #include "tools/placeholders/PlaceholderList.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 #include <sstream>
@@ -32,6 +33,41 @@ bool SafePath(const std::string& path) {
     return path.find("//") == std::string::npos;
 }
 
+bool PlainName(const std::string& name) {
+    return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-';
+    });
+}
+
+void ReadTemplate(std::istringstream& words, PlaceholderEntry& entry, int number) {
+    std::string role;
+    if (!(words >> role)) {
+        Fail(number, "a template needs its role: figure, attack or plain");
+    }
+    if (role == "figure") {
+        entry.role = TemplateRole::Figure;
+    } else if (role == "attack") {
+        entry.role = TemplateRole::Attack;
+    } else if (role == "plain") {
+        entry.role = TemplateRole::Plain;
+    } else {
+        Fail(number, "\"" + role + "\" is no template role (figure, attack or plain)");
+    }
+    for (std::string name; words >> name;) {
+        if (!PlainName(name)) {
+            Fail(number, "\"" + name + "\" is no plain animation name");
+        }
+        if (std::find(entry.animations.begin(), entry.animations.end(), name) != entry.animations.end()) {
+            Fail(number, "the animation \"" + name + "\" is named twice");
+        }
+        entry.animations.push_back(name);
+    }
+    if (entry.role == TemplateRole::Plain && entry.animations.empty()) {
+        Fail(number, "a plain template names its animations");
+    }
+}
+
 }  // namespace
 
 std::vector<PlaceholderEntry> ParseNamesList(std::string_view text) {
@@ -61,11 +97,15 @@ std::vector<PlaceholderEntry> ParseNamesList(std::string_view text) {
         } else if (extension == ".mp4") {
             entry.kind = PlaceholderKind::Video;
             entry.seconds = 2;
+        } else if (extension == ".template") {
+            entry.kind = PlaceholderKind::Template;
         } else {
-            Fail(number, "unknown extension \"" + extension + "\" (.png, .wav or .mp4)");
+            Fail(number, "unknown extension \"" + extension + "\" (.png, .wav, .mp4 or .template)");
         }
         std::string option;
-        if (words >> option) {
+        if (entry.kind == PlaceholderKind::Template) {
+            ReadTemplate(words, entry, number);
+        } else if (words >> option) {
             if (entry.kind == PlaceholderKind::Image) {
                 const auto x = option.find('x');
                 int w = 0, h = 0;

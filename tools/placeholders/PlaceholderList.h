@@ -8,7 +8,11 @@
 
 namespace Tools::Placeholders {
 
-enum class PlaceholderKind { Image, Tone, Video };
+enum class PlaceholderKind { Image, Tone, Video, Template };
+
+// What a template placeholder's skeleton is: a fighter's figure, an attack effect whose animations
+// carry hits, or a plain figure with the animations the line names.
+enum class TemplateRole { Figure, Attack, Plain };
 
 // One asset of the names list: where it goes (relative to the output folder) and what it is.
 struct PlaceholderEntry {
@@ -17,6 +21,8 @@ struct PlaceholderEntry {
     int width = 256;
     int height = 256;
     double seconds = 0.5;
+    TemplateRole role = TemplateRole::Plain;
+    std::vector<std::string> animations;  // a template's animations besides its role's own
     int line = 0;
 
     // The asset's name as a package knows it: the file name without its extension.
@@ -24,8 +30,10 @@ struct PlaceholderEntry {
 };
 
 // Reads a names list: one path a line, then for a picture an optional WIDTHxHEIGHT, for a tone or
-// a clip an optional length in seconds; blank lines and lines starting with '#' say nothing. The
-// extension (.png, .wav, .mp4) gives the kind. Paths stay below the output folder: an absolute
+// a clip an optional length in seconds, for a template its role ("figure", "attack" or "plain") and
+// the names of further animations (letters, digits, '_' and '-'; a plain one needs one at least);
+// blank lines and lines starting with '#' say nothing. The extension (.png, .wav, .mp4, .template)
+// gives the kind. Paths stay below the output folder: an absolute
 // path, a ".." part or a character outside letters, digits, '_', '-', '.' and '/' is refused, as
 // is a path named twice. Throws FormatException naming the line.
 std::vector<PlaceholderEntry> ParseNamesList(std::string_view text);

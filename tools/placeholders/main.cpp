@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
         }
         Tools::Placeholders::PlaceholderGenerator generator(options);
         const auto made = generator.Generate(entries, argv[2]);
-        std::printf("%s: %d pictures, %d tones, %d clips\n", argv[2], made.images, made.tones, made.videos);
+        std::printf("%s: %d pictures, %d tones, %d clips, %d templates\n", argv[2], made.images, made.tones,
+                    made.videos, made.templates);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vrda_placeholders: %s\n", e.what());

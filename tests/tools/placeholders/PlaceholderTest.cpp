@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 
+#include "platform/animation/SkeletonData.h"
+#include "platform/assets/LoadedPackage.h"
+#include "platform/assets/PackageBuilder.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/core/Exceptions.h"
 #include "tests/support/db/TempDirectory.h"
@@ -38,13 +43,24 @@ TEST(NamesList, RefusesPathsThatLeaveTheOutputFolderAndMalformedLines) {
         const char* line;
         const char* why;
     } cases[] = {
-        {"/etc/passwd.png", "plain relative"},       {"resources/../../escape.png", "plain relative"},
-        {"resources/./a.png", "plain relative"},     {"resources//a.png", "plain relative"},
+        {"/etc/passwd.png", "plain relative"},
+        {"resources/../../escape.png", "plain relative"},
+        {"resources/./a.png", "plain relative"},
+        {"resources//a.png", "plain relative"},
         {"resources/a b.png", "unknown extension"},  // "resources/a" and a stray word
-        {"resources/$(rm).png", "plain relative"},   {"resources/a.exe", "unknown extension"},
-        {"resources/a.png 12", "WIDTHxHEIGHT"},      {"resources/a.png 0x10", "WIDTHxHEIGHT"},
-        {"resources/a.png 5000x10", "WIDTHxHEIGHT"}, {"resources/a.wav -1", "seconds"},
-        {"resources/a.wav 1s", "seconds"},           {"resources/a.wav 1 2", "unexpected"},
+        {"resources/$(rm).png", "plain relative"},
+        {"resources/a.exe", "unknown extension"},
+        {"resources/a.png 12", "WIDTHxHEIGHT"},
+        {"resources/a.png 0x10", "WIDTHxHEIGHT"},
+        {"resources/a.png 5000x10", "WIDTHxHEIGHT"},
+        {"resources/a.wav -1", "seconds"},
+        {"resources/a.wav 1s", "seconds"},
+        {"resources/a.wav 1 2", "unexpected"},
+        {"content/a/a.template", "role"},
+        {"content/a/a.template hero", "no template role"},
+        {"content/a/a.template plain", "names its animations"},
+        {"content/a/a.template attack a/b", "plain animation name"},
+        {"content/a/a.template plain idle idle", "named twice"},
     };
     for (const auto& c : cases) {
         try {
@@ -57,6 +73,118 @@ TEST(NamesList, RefusesPathsThatLeaveTheOutputFolderAndMalformedLines) {
         }
     }
     EXPECT_THROW(ParseNamesList("resources/a.png\nresources/a.png\n"), Platform::FormatException);
+}
+
+TEST(NamesList, ReadsATemplatesRoleAndItsFurtherAnimations) {
+    const auto entries = ParseNamesList(
+        "content/main_assets/chara/chara.template figure\n"
+        "content/main_assets/common/common.template attack attack_1 attack_2\n"
+        "content/main_assets/ko/ko.template plain effect_in effect_out\n");
+    ASSERT_EQ(entries.size(), 3U);
+    EXPECT_EQ(entries[0].kind, PlaceholderKind::Template);
+    EXPECT_EQ(entries[0].role, TemplateRole::Figure);
+    EXPECT_TRUE(entries[0].animations.empty());
+    EXPECT_EQ(entries[1].role, TemplateRole::Attack);
+    EXPECT_EQ(entries[1].animations, (std::vector<std::string>{"attack_1", "attack_2"}));
+    EXPECT_EQ(entries[2].role, TemplateRole::Plain);
+    EXPECT_EQ(entries[2].Name(), "ko");
+}
+
+// Packs what the generator made for one template the way the build does, and reads it back as the
+// client's loaders do.
+std::shared_ptr<const Platform::Animation::SkeletonData> PackAndRead(const std::string& line,
+                                                                     std::string* builder) {
+    VRDA::Tests::Support::TempDirectory folder;
+    const auto entries = ParseNamesList(line);
+    PlaceholderGenerator generator({VRDA_TEST_FONT});
+    EXPECT_EQ(generator.Generate(entries, folder.Path()).templates, 1);
+    const std::string name = entries.front().Name();
+    const auto packed = Platform::Assets::PackFolder(folder / "content" / name, name, folder / "out.vpk");
+    EXPECT_EQ(packed.assetNames.front(), name);
+    auto reference = Platform::Assets::LoadedPackage::FromFile(name, folder / "out.vpk")
+                         ->LoadAsset(name, typeid(Platform::Assets::TemplateReference))
+                         .As<Platform::Assets::TemplateReference>();
+    if (!reference) {
+        ADD_FAILURE() << "no template in " << line;
+        return nullptr;
+    }
+    *builder = reference->TemplateName();
+    return Platform::Animation::SkeletonData::Parse(reference->SkeletonJson());
+}
+
+std::vector<std::string> EventNames(const Platform::Animation::AnimationData& animation) {
+    std::vector<std::string> names;
+    for (const auto& event : animation.events) {
+        names.push_back(event.name);
+    }
+    return names;
+}
+
+TEST(PlaceholderGenerator, MakesAFighterFigureWithTheMotionsAndEventsOfTheFight) {
+    std::string builder;
+    const auto skeleton =
+        PackAndRead("content/chara_spine_0001_1/chara_spine_0001_1.template figure\n", &builder);
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(builder, PlaceholderGenerator::TEMPLATE_BUILDER);
+    for (const char* part : {"body", "head", "arm_l", "arm_r"}) {
+        EXPECT_GE(skeleton->FindPart(part), 0) << part;
+    }
+    // Parts are told apart by colour, and the colour follows the template's and the part's names.
+    const auto& parts = skeleton->Parts();
+    EXPECT_NE(parts[skeleton->FindPart("body")].setup.color, parts[skeleton->FindPart("head")].setup.color);
+    const struct {
+        const char* animation;
+        std::vector<std::string> events;
+    } motions[] = {
+        {"1_wait", {}}, {"2_attack1", {"voice", "attack"}}, {"3_attack2", {"voice", "attack"}},
+        {"4_sp", {}},   {"5_damage", {"damege_motion"}},    {"6_down", {}},
+    };
+    for (const auto& motion : motions) {
+        const auto* animation = skeleton->FindAnimationExact(motion.animation);
+        ASSERT_NE(animation, nullptr) << motion.animation;
+        EXPECT_GT(animation->duration, 0.3f) << motion.animation;
+        EXPECT_EQ(EventNames(*animation), motion.events) << motion.animation;
+    }
+    // The special skill's cut-in starts 1.3 s into the skill pose.
+    EXPECT_GT(skeleton->FindAnimationExact("4_sp")->duration, 1.3f);
+}
+
+TEST(PlaceholderGenerator, MakesAttackEffectsWithOneToThreeHitsBetweenTheirDamageEvents) {
+    std::string builder;
+    const auto skeleton = PackAndRead(
+        "content/battle_effect_00000_common/battle_effect_00000_common.template attack attack_1 attack_2\n",
+        &builder);
+    ASSERT_NE(skeleton, nullptr);
+    for (const char* name : {"effect", "effect_all", "attack_1", "attack_2"}) {
+        const auto* animation = skeleton->FindAnimationExact(name);
+        ASSERT_NE(animation, nullptr) << name;
+        const auto events = EventNames(*animation);
+        const int hits = static_cast<int>(std::count(events.begin(), events.end(), "hit"));
+        EXPECT_EQ(hits, PlaceholderGenerator::HitsOf("battle_effect_00000_common", name)) << name;
+        EXPECT_GE(hits, 1);
+        EXPECT_LE(hits, 3);
+        EXPECT_EQ(events.front(), "se");
+        EXPECT_GE(animation->events.front().intValue, 1);
+        EXPECT_LE(animation->events.front().intValue, 15);
+        // The pose is taken at the first hit and released after the last, within the animation.
+        const auto pose = std::find(events.begin(), events.end(), "damage_poze");
+        ASSERT_NE(pose, events.end()) << name;
+        EXPECT_EQ(*(pose - 1), "hit");
+        EXPECT_EQ(events.back(), "damage_move");
+        EXPECT_LT(animation->events.back().time, animation->duration);
+    }
+    EXPECT_EQ(skeleton->FindAnimationExact("1_wait"), nullptr);
+}
+
+TEST(PlaceholderGenerator, MakesAPlainTemplateWithTheAnimationsItsLineNames) {
+    std::string builder;
+    const auto skeleton =
+        PackAndRead("content/battle_ui_ko/battle_ui_ko.template plain effect_in effect_out\n", &builder);
+    ASSERT_NE(skeleton, nullptr);
+    ASSERT_EQ(skeleton->Animations().size(), 2U);
+    EXPECT_EQ(skeleton->Animations()[0].name, "effect_in");
+    EXPECT_EQ(skeleton->Animations()[1].name, "effect_out");
+    EXPECT_TRUE(skeleton->Animations()[0].events.empty());
 }
 
 TEST(PlaceholderGenerator, MakesLabelledPanelsTonesOfTheirLengthAndClips) {

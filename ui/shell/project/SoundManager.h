@@ -95,6 +95,39 @@ public:
     static constexpr const char* FIGHT_END_BG_SE_NAME = "se_11_end_bg";
     static constexpr const char* FIGHT_BUFF_SE_NAME = "se_11_effect_skill";
     static constexpr const char* FIGHT_TAP_YELL_SE_NAME = "se_11_cheer";
+    // Every downloaded effect above: the sample content must package each of them.
+    static constexpr const char* DOWNLOADED_SE_IDS[] = {
+        ENHANCE_SE_ID,
+        LIMITBREAK_SE_ID,
+        AWAKEN_SE_ID,
+        AWAKEN_CARDCHANGE_SE_ID,
+        AWAKEN_CARDCHANGE_EFFECT_SE_ID,
+        ENEMY_FALL_SE_ID,
+        RANK_UP_SE_ID,
+        FIGHTER_RANK_UP_SE_ID,
+        START_SE_ID,
+        COMPLETE_SE_ID,
+        TRESPASSING_SE_ID,
+        INTIMACY_UP_SE_ID,
+        SNS_STAMP_SEND_ID,
+        DAILY_SE_NAME,
+        TOTAL_DAYS_SE_NAME,
+        SPECIAL_DAY_SE_NAME,
+        EVENT_DAYS_SE_NAME,
+        ITEM_GET_STAMP_SE_NAME,
+        FIGHT_VS_SE_NAME,
+        FIGHT_SKILL_CUTIN_SE_NAME,
+        FIGHT_START_SE_NAME,
+        FIGHT_CHARACTER_MOVE_SE_NAME,
+        FIGHT_SKILL_START_SE_NAME,
+        FIGHT_CUT_IN_SE_NAME,
+        FIGHT_CUT_IN_MAX_SP_SE_NAME,
+        FIGHT_GAUGE_YELL_SE_NAME,
+        FIGHT_END_KO_SE_NAME,
+        FIGHT_END_BG_SE_NAME,
+        FIGHT_BUFF_SE_NAME,
+        FIGHT_TAP_YELL_SE_NAME,
+    };
 
     // What the object template wires: the mixer, the three routed sources and the two carriers of
     // the channel sources.

@@ -1,0 +1,166 @@
+// The packed sample content holds a package for every id the client loads by name from the
+// packages: the sound manager's downloaded effects and the scenes' music, the fight's effect sounds,
+// every asset the resource database names and the fixed templates; each template package opens
+// with its template, whose packaged figure reads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/AssetBundles/AssetBundleList.h"
+#include "infrastructure/db/resource/ResourceConstants.h"
+#include "platform/animation/PackagedTemplates.h"
+#include "platform/assets/LoadedPackage.h"
+#include "platform/sqlite/Database.h"
+#include "platform/sqlite/Statement.h"
+#include "tools/ContentNames.h"
+#include "ui/shell/project/SoundManager.h"
+
+namespace Tools::Content {
+namespace {
+
+using KestroFramework::AssetBundles::AssetBundleInfo;
+using VRDA::UI::Project::SoundManager;
+
+constexpr const char* MAIN = "main_assets";
+constexpr const char* MUSIC = "music_assets";
+constexpr const char* VOICE = "voice_assets";
+constexpr const char* VERSION = "1.0.0";
+
+std::filesystem::path ListFolder(const std::string& identity) {
+    return std::filesystem::path(VRDA_SAMPLE_CONTENT_DIR) / identity / "Android" / VERSION;
+}
+
+// The packages of each list, as the content server hands the lists to the client.
+class ContentPackages : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        for (const char* identity : {MAIN, MUSIC, VOICE}) {
+            std::ifstream in(ListFolder(identity) / (std::string(identity) + ".json"));
+            ASSERT_TRUE(in) << "no package list " << identity << ": build vrda_packages";
+            std::stringstream text;
+            text << in.rdbuf();
+            for (auto& info :
+                 KestroFramework::AssetBundles::AssetBundleList::FromJson(text.str()).assetBundles) {
+                std::string name = info.bundleName;
+                lists[identity].emplace(std::move(name), std::move(info));
+            }
+        }
+    }
+
+    static const AssetBundleInfo* Package(const std::string& identity, const std::string& id) {
+        const auto found = lists[identity].find(id);
+        return found == lists[identity].end() ? nullptr : &found->second;
+    }
+    // Audio is looked up in the main, music and voice lists in that order.
+    static bool AnyList(const std::string& id) {
+        return Package(MAIN, id) || Package(MUSIC, id) || Package(VOICE, id);
+    }
+
+    static inline std::map<std::string, std::map<std::string, AssetBundleInfo>> lists;
+};
+
+TEST_F(ContentPackages, EverySoundTheClientLoadsByNameIsPackaged) {
+    std::vector<std::string> missing;
+    for (const char* id : SoundManager::DOWNLOADED_SE_IDS) {
+        if (!AnyList(id)) {
+            missing.push_back(id);
+        }
+    }
+    for (const auto& [number, id] : *VRDA::Infrastructure::DB::ResourceConstants::Fight::EffectSeMap()) {
+        if (!AnyList(id)) {
+            missing.push_back(id + " (effect sound " + std::to_string(number) + ")");
+        }
+    }
+    // Scene music that is not built in comes from the packages.
+    const auto& builtIn = SoundManager::ResourcesBgmFileNames();
+    for (int value = static_cast<int>(SoundManager::BGM::Common);
+         value <= static_cast<int>(SoundManager::BGM::Download); ++value) {
+        const std::string id(SoundManager::BgmFileName(static_cast<SoundManager::BGM>(value)));
+        if (std::find(builtIn.begin(), builtIn.end(), id) == builtIn.end() && !Package(MUSIC, id)) {
+            missing.push_back(id + " (scene music)");
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << "no package for: " << ::testing::PrintToString(missing);
+}
+
+TEST_F(ContentPackages, EveryAssetOfTheResourceDataIsPackagedInItsList) {
+    auto database = Platform::Sqlite::Database::Open(std::string(VRDA_SAMPLE_DATA_DIR) + "/resource.db",
+                                                     Platform::Sqlite::OpenMode::ReadOnly);
+    std::vector<std::string> missing;
+    int checked = 0;
+    for (const Column& column : COLUMNS) {
+        const char* identity = column.kind == Kind::Music ? MUSIC : column.kind == Kind::Voice ? VOICE : MAIN;
+        if (column.kind == Kind::None || column.kind == Kind::EffectAnimation) {
+            continue;
+        }
+        auto values = database->Prepare(std::string("SELECT DISTINCT ") + column.column + " FROM " +
+                                        column.table + " WHERE " + column.column + " <> ''");
+        while (values.Step()) {
+            ++checked;
+            const std::string id = values.GetText(0);
+            if (!Package(identity, id)) {
+                missing.push_back(id + " (" + column.table + "." + column.column + " in " + identity + ")");
+            }
+        }
+    }
+    for (const char* id : FIXED_PICTURES) {
+        if (!Package(MAIN, id)) {
+            missing.push_back(std::string(id) + " (fixed picture)");
+        }
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_TRUE(missing.empty()) << "no package for: " << ::testing::PrintToString(missing);
+}
+
+// Every template the resource data or the fight names, opened from its package file as the client
+// does: its first asset is the template, which names a figure builder and carries a skeleton that
+// reads, with the animations its screens play.
+TEST_F(ContentPackages, EveryTemplateOpensWithItsTemplateAndItsFigureReads) {
+    auto database = Platform::Sqlite::Database::Open(std::string(VRDA_SAMPLE_DATA_DIR) + "/resource.db",
+                                                     Platform::Sqlite::OpenMode::ReadOnly);
+    std::map<std::string, std::string> templates;  // id to an animation it must have
+    for (const Column& column : COLUMNS) {
+        if (column.kind != Kind::Figure && column.kind != Kind::Effect) {
+            continue;
+        }
+        auto values = database->Prepare(std::string("SELECT DISTINCT ") + column.column + " FROM " +
+                                        column.table + " WHERE " + column.column + " <> ''");
+        while (values.Step()) {
+            templates[values.GetText(0)] = column.kind == Kind::Figure ? "1_wait" : "effect";
+        }
+    }
+    for (const auto& fixed : FIXED_TEMPLATES) {
+        std::string first = fixed.animations;
+        first = fixed.kind == Kind::Effect ? "effect" : first.substr(0, first.find(' '));
+        templates[fixed.name] = first;
+    }
+    ASSERT_GE(templates.size(), std::size(FIXED_TEMPLATES));
+    for (const auto& [id, animation] : templates) {
+        const AssetBundleInfo* info = Package(MAIN, id);
+        if (!info) {
+            ADD_FAILURE() << "no package for the template " << id;
+            continue;
+        }
+        ASSERT_FALSE(info->assetNames.empty()) << id;
+        EXPECT_EQ(info->assetNames.front(), id);
+        auto package = Platform::Assets::LoadedPackage::FromFile(id, ListFolder(MAIN) / id);
+        std::string error;
+        auto reference = package->LoadAsset(id, typeid(Platform::Assets::TemplateReference), &error)
+                             .As<Platform::Assets::TemplateReference>();
+        ASSERT_NE(reference, nullptr) << id << ": " << error;
+        EXPECT_EQ(reference->TemplateName(), Platform::Animation::PackagedTemplates::SKELETON_GRAPHIC_BUILDER)
+            << id;
+        const auto data = Platform::Animation::PackagedTemplates::Read(*reference);
+        ASSERT_NE(data.skeleton, nullptr) << id;
+        EXPECT_NE(data.skeleton->FindAnimationExact(animation), nullptr) << id << " has no " << animation;
+    }
+}
+
+}  // namespace
+}  // namespace Tools::Content
