@@ -72,11 +72,18 @@ public:
                            int httpCode, const HttpData& data, const std::string& errorReason,
                            SucceededAction succeeded, FailedAction failed)>;
 
-    // The purchase in progress.
+    // The purchase in progress. The store updates its product objects in place, so which transaction
+    // is this purchase's is kept as a value: p only names the product being bought.
     struct Callbacks {
         std::shared_ptr<Platform::Store::Product> p;
         std::string purchaseId;
         std::string ticketId;
+        // The product's last transaction when this purchase began: an older one, never this purchase's.
+        std::string earlierTransactionId;
+        // This purchase's transaction, from the store's first report of it on.
+        std::optional<std::string> transactionId;
+        // Shared by every copy: the first answer ends the purchase, and nothing of it runs again.
+        std::shared_ptr<bool> answered;
         std::function<void(const std::string& response)> purchaseSucceeded;
         std::function<void(PurchaseError error, int code, const std::string& reason)> purchaseFailed;
 
@@ -162,6 +169,10 @@ private:
                         const std::string& ticketId, PurchaseSucceeded purchaseSucceeded,
                         PurchaseFailedCallback purchaseFailed);
     void SendPaid(const Platform::Store::PurchaseEventArgs& e);
+    // Whether a store event is about the purchase in progress (there is one).
+    bool IsThePurchaseInProgress(const Platform::Store::Product& product) const;
+    // Lets the held purchase go once it has been answered; a later purchase's is kept.
+    void EndPurchase(const Callbacks& answered);
     // Confirms the purchase to the store, then tells the caller.
     void Accepted(const Callbacks& callbacks, const std::shared_ptr<Platform::Store::Product>& product,
                   const std::string& connectionId, const std::string& reply);
