@@ -416,6 +416,11 @@ Platform::Engine::Routine PurchaseRouter::RetryCoroutine(std::shared_ptr<Purchas
 
 void PurchaseRouter::SendPaid(const PurchaseEventArgs& e) {
     auto product = e.purchasedProduct;
+    if (!paidInFlight.insert(product->transactionID).second) {
+        Platform::Log::Info(
+            "a purchase delivered again while its paid report is under way is not sent again.");
+        return;
+    }
     std::string ticketId;
     const auto found = onMemoryFailedLog.find(product->transactionID);
     if (found != onMemoryFailedLog.end()) {
@@ -436,8 +441,15 @@ void PurchaseRouter::SendPaid(const PurchaseEventArgs& e) {
         },
         [](const std::string&, int, const std::string&) {});
     if (enumExecutor) {
-        enumExecutor(std::move(post));
+        enumExecutor(ReportPaid(std::move(self), product->transactionID, std::move(post)));
     }
+}
+
+Platform::Engine::Routine PurchaseRouter::ReportPaid(std::shared_ptr<PurchaseRouter> self,
+                                                     std::string transactionId, Routine post) {
+    co_yield std::move(post);
+    // Answered either way: a failed report leaves the transaction for the store's next delivery.
+    self->paidInFlight.erase(transactionId);
 }
 
 void PurchaseRouter::OnPurchaseFailed(std::shared_ptr<Platform::Store::Product> product,

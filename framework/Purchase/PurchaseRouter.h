@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,6 +122,9 @@ public:
         return m_hasProducts ? &verifiedProducts : nullptr;
     }
     bool IsPurchaseReady() const noexcept { return routerState == RouterState::PurchaseReady; }
+    // Whether a report of a purchase completed in the background is still unanswered: until it is, its
+    // transaction is unconfirmed in the store, and a router set up anew would be handed it again.
+    bool IsReportingPaid() const noexcept { return !paidInFlight.empty(); }
 
     // The routine of one purchase; the caller runs it. The outcome reaches exactly one of the two
     // callbacks (the failure one only when given).
@@ -169,6 +173,7 @@ private:
                         const std::string& ticketId, PurchaseSucceeded purchaseSucceeded,
                         PurchaseFailedCallback purchaseFailed);
     void SendPaid(const Platform::Store::PurchaseEventArgs& e);
+    static Routine ReportPaid(std::shared_ptr<PurchaseRouter> self, std::string transactionId, Routine post);
     // Whether a store event is about the purchase in progress (there is one).
     bool IsThePurchaseInProgress(const Platform::Store::Product& product) const;
     // Lets the held purchase go once it has been answered; a later purchase's is kept.
@@ -195,6 +200,8 @@ private:
     ReadyFailed failedToReady;
     // Store transaction id to ticket id of purchases the store reported failed.
     std::map<std::string, std::string> onMemoryFailedLog;
+    // Transactions whose paid report is under way.
+    std::set<std::string> paidInFlight;
     std::string storeId;
     Executor enumExecutor;
     TicketResponse onTicketResponse;

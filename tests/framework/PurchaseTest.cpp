@@ -502,6 +502,29 @@ TEST_P(PurchaseDeliveryTest, EachTransactionIsReportedOnceAndItsPurchaseAnswered
 INSTANTIATE_TEST_SUITE_P(Deliveries, PurchaseDeliveryTest, ::testing::ValuesIn(DeliveryCases()),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+TEST_F(PurchaseTest, ALogonWhileAPaidReportIsUnansweredReportsTheReceiptOnce) {
+    store.AddPendingTransaction("2");
+    web->Script(ShopScript::Url("paid"), FakeReply::Ok(ShopScript::BACKGROUND_GRANT).Held());
+    BootReady();
+    RunUntilRequests("paid", 1);
+    const std::string first = Router().StoreId();
+    Platform::Log::ScopedCapture log;
+    // A 400 on another request starts a token refresh, whose logon would set the store up again.
+    Framework().HttpResponseHandling("x", Platform::Net::HttpHeaders{}, 400, Kestro::HttpData(), "bad",
+                                     nullptr, nullptr);
+    Until([&] { return log.Contains("purchase router kept"); });
+    host.Step(10);
+    web->ReleaseAll();
+    Until([&] { return shopService->paidPurchases >= 1 && !store.Confirmed().empty(); });
+    host.Step(10);
+    EXPECT_EQ(shop.RequestsTo("paid").size(), 1u);
+    EXPECT_EQ(shopService->paidPurchases, 1);
+    EXPECT_EQ(store.Confirmed(), (std::vector<std::string>{"sim-1"}));
+    EXPECT_EQ(store.InitializeCount(), 1);
+    EXPECT_EQ(Router().StoreId(), first);
+    EXPECT_TRUE(Kestro::Purchase_IsReady());
+}
+
 TEST(PurchaseRecordsTest, TicketRequestAndReply) {
     KestroTestGuard guard;
     EXPECT_EQ(guard.Framework().OnTicketRequest("2"), R"({"productId":"2"})");
