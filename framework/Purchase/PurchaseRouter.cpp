@@ -416,11 +416,13 @@ Platform::Engine::Routine PurchaseRouter::RetryCoroutine(std::shared_ptr<Purchas
 
 void PurchaseRouter::SendPaid(const PurchaseEventArgs& e) {
     auto product = e.purchasedProduct;
-    if (!paidInFlight.insert(product->transactionID).second) {
+    // A store that names no transaction cannot say which delivery repeats which: each is sent.
+    if (!product->transactionID.empty() && paidInFlight.count(product->transactionID) != 0) {
         Platform::Log::Info(
             "a purchase delivered again while its paid report is under way is not sent again.");
         return;
     }
+    paidInFlight.insert(product->transactionID);
     std::string ticketId;
     const auto found = onMemoryFailedLog.find(product->transactionID);
     if (found != onMemoryFailedLog.end()) {
@@ -449,7 +451,7 @@ Platform::Engine::Routine PurchaseRouter::ReportPaid(std::shared_ptr<PurchaseRou
                                                      std::string transactionId, Routine post) {
     co_yield std::move(post);
     // Answered either way: a failed report leaves the transaction for the store's next delivery.
-    self->paidInFlight.erase(transactionId);
+    self->paidInFlight.erase(self->paidInFlight.find(transactionId));
 }
 
 void PurchaseRouter::OnPurchaseFailed(std::shared_ptr<Platform::Store::Product> product,

@@ -201,7 +201,7 @@ private:
     // Store transaction id to ticket id of purchases the store reported failed.
     std::map<std::string, std::string> onMemoryFailedLog;
     // Transactions whose paid report is under way.
-    std::set<std::string> paidInFlight;
+    std::multiset<std::string> paidInFlight;
     std::string storeId;
     Executor enumExecutor;
     TicketResponse onTicketResponse;
