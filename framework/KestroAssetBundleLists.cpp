@@ -190,7 +190,14 @@ void Kestro::Internal_AssetBundle_DownloadAssetBundleListFromUrl(std::vector<std
     for (const auto& url : listUrls) {
         auto onList = [this, record, downloadSucceeded, downloadFailed](const std::string&,
                                                                         const AssetBundleList& newList) {
-            if (!StoreAssetBundleListToStorage(newList)) {
+            bool stored = false;
+            try {
+                stored = StoreAssetBundleListToStorage(newList);
+            } catch (const Platform::Exception& e) {
+                // A full or failing disk: the list cannot be stored, which is reported as such.
+                Platform::Log::Warning("assetBundleList " + newList.identity + " not stored: " + e.Message());
+            }
+            if (!stored) {
                 if (!record->failed) {
                     record->failed = true;
                     assetBundleFeatState = AssetBundlesFeatureState::None;

@@ -15,10 +15,13 @@ using KestroFramework::Purchase::PurchaseSettings;
 
 namespace {
 
-bool IsMidPurchase(PurchaseRouter::RouterState state) {
+// A receipt being reported counts as a purchase does: a new router's store set-up would hand the
+// still unconfirmed transaction over again and it would be reported twice.
+bool IsMidPurchase(const PurchaseRouter& router) {
+    const PurchaseRouter::RouterState state = router.State();
     return state == PurchaseRouter::RouterState::GettingTransaction ||
            state == PurchaseRouter::RouterState::Purchasing ||
-           state == PurchaseRouter::RouterState::RetrySending;
+           state == PurchaseRouter::RouterState::RetrySending || router.IsReportingPaid();
 }
 
 }  // namespace
@@ -95,7 +98,7 @@ void Kestro::Purchase(const std::string& purchaseId, const std::string& productI
 void Kestro::ReloadPurchasability() {
     // A logon after a token refresh lands here while a purchase may be running: a new router would
     // leave its caller unanswered and could report one receipt twice, so the running one is kept.
-    if (_purchaseRouter != nullptr && IsMidPurchase(_purchaseRouter->State())) {
+    if (_purchaseRouter != nullptr && IsMidPurchase(*_purchaseRouter)) {
         Platform::Log::Info("purchase router kept: a purchase is in progress. state:" +
                             std::string(PurchaseRouter::RouterStateName(_purchaseRouter->State())));
         return;

@@ -92,19 +92,23 @@ Kestro::Routine AssetBundleListDownloader::DownloadAssetBundleList(std::string u
 
     auto onSucceeded = [url, code, done, failed](const std::string&, const Kestro::HttpData& data) {
         const std::string* text = std::get_if<std::string>(&data);
+        AssetBundleList list;
         try {
-            AssetBundleList list = AssetBundleList::FromJson(text ? *text : std::string());
+            list = AssetBundleList::FromJson(text ? *text : std::string());
             const std::string problem = SafeNames::ProblemOf(list);
             if (!problem.empty()) {
                 throw Platform::FormatException(problem);
             }
-            done(url, list);
         } catch (const Platform::Exception& e) {
             // Nothing of a list that does not read, or names what it must not, is kept.
             const std::string why = "assetBundleList:" + url + " is not usable: " + e.Message();
             Platform::Log::Warning(why);
             failed(code, why, KestroStatus());
+            return;
         }
+        // Outside the parse: what the caller does with a good list, storing it among others, fails
+        // in its own terms, and a download that was reported done is not reported failed as well.
+        done(url, list);
     };
     auto onFailed = [failed](const std::string&, int failedCode, const std::string& failedReason,
                              KestroStatus status) { failed(failedCode, failedReason, status); };

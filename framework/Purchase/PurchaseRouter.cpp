@@ -1,5 +1,7 @@
 #include "framework/Purchase/PurchaseRouter.h"
 
+#include <utility>
+
 #include "framework/IShopService.h"
 #include "framework/Purchase/PurchaseSettings.h"
 #include "framework/Purchase/StoreSetUp.h"
@@ -64,15 +66,26 @@ PurchaseRouter::Callbacks PurchaseRouter::Callbacks::Of(std::shared_ptr<Platform
     made.p = std::move(product);
     made.purchaseId = purchaseId;
     made.ticketId = std::move(ticketId);
-    made.purchaseSucceeded = [succeeded = std::move(succeeded)](const std::string& response) {
+    made.answered = std::make_shared<bool>(false);
+    made.purchaseSucceeded = [answered = made.answered,
+                              succeeded = std::move(succeeded)](const std::string& response) {
+        if (std::exchange(*answered, true)) {
+            Platform::Log::Warning("a purchase already answered is not answered again.");
+            return;
+        }
         // The reply is the grant; its content is not the log's business.
         Platform::Log::Info("called purchaseSucceeded.");
         if (succeeded) {
             succeeded(response);
         }
     };
-    made.purchaseFailed = [purchaseId = std::move(purchaseId), failed = std::move(failed)](
-                              PurchaseError error, int code, const std::string& reason) {
+    made.purchaseFailed = [answered = made.answered, purchaseId = std::move(purchaseId),
+                           failed = std::move(failed)](PurchaseError error, int code,
+                                                       const std::string& reason) {
+        if (std::exchange(*answered, true)) {
+            Platform::Log::Warning("purchase " + purchaseId + " already answered is not answered again.");
+            return;
+        }
         Fail(failed, purchaseId, error, code, reason);
     };
     return made;
@@ -286,20 +299,44 @@ void PurchaseRouter::TicketReceived(const std::string& purchaseId, const std::st
     routerState = RouterState::Purchasing;
     callbacks =
         Callbacks::Of(product, purchaseId, ticketId, std::move(purchaseSucceeded), std::move(purchaseFailed));
+    callbacks.earlierTransactionId = product->transactionID;
     controller->InitiatePurchase(product, ticketId);
 }
 
-PurchaseProcessingResult PurchaseRouter::ProcessPurchase(const PurchaseEventArgs& e) {
-    if (!callbacks.p || !SameTransaction(callbacks.p, e.purchasedProduct)) {
+bool PurchaseRouter::IsThePurchaseInProgress(const Platform::Store::Product& product) const {
+    if (callbacks.transactionId) {
+        return product.transactionID == *callbacks.transactionId;
+    }
+    // Not reported yet: the purchase's product, with a transaction other than the one it had before.
+    return routerState == RouterState::Purchasing && product.definition.id == callbacks.p->definition.id &&
+           (product.transactionID.empty() || product.transactionID != callbacks.earlierTransactionId);
+}
+
+void PurchaseRouter::EndPurchase(const Callbacks& answered) {
+    if (callbacks.answered == answered.answered) {
+        callbacks = Callbacks::Empty();
+    }
+}
+
+PurchaseProcessingResult PurchaseRouter::ProcessPurchase(const PurchaseEventArgs& delivered) {
+    if (!delivered.purchasedProduct) {
+        return PurchaseProcessingResult::Pending;
+    }
+    // The store may change its product before this delivery is answered; what it carries now is what
+    // gets reported and confirmed.
+    const PurchaseEventArgs e{std::make_shared<Platform::Store::Product>(*delivered.purchasedProduct)};
+    if (!callbacks.p || !IsThePurchaseInProgress(*e.purchasedProduct)) {
         SendPaid(e);
         return PurchaseProcessingResult::Pending;
     }
-    if (routerState != RouterState::Purchasing) {
-        callbacks.purchaseFailed(
-            PurchaseError::UnknownError, -1,
-            "failed to deploy purchased item case 2. state:" + std::string(RouterStateName(routerState)));
+    if (callbacks.transactionId) {
+        // Its report is under way and confirms it; a second report would grant it twice.
+        Platform::Log::Info("purchase " + callbacks.purchaseId +
+                            " delivered again while it is reported; nothing more is sent. state:" +
+                            std::string(RouterStateName(routerState)));
         return PurchaseProcessingResult::Pending;
     }
+    callbacks.transactionId = e.purchasedProduct->transactionID;
     const std::string body = Ticket{callbacks.ticketId, e.purchasedProduct->receipt}.ToJson();
     auto self = shared_from_this();
     Callbacks held = callbacks;
@@ -327,6 +364,7 @@ void PurchaseRouter::Accepted(const Callbacks& held, const std::shared_ptr<Platf
         controller->ConfirmPendingPurchase(product);
     }
     routerState = RouterState::PurchaseReady;
+    EndPurchase(held);
     held.purchaseSucceeded(reply);
 }
 
@@ -369,6 +407,7 @@ Platform::Engine::Routine PurchaseRouter::RetryCoroutine(std::shared_ptr<Purchas
         }
         if (count == PurchaseSettings::PURCHASED_MAX_RETRY_COUNT) {
             self->routerState = RouterState::RetryFailed;
+            self->EndPurchase(held);
             held.purchaseFailed(PurchaseError::RetryFailed, last->code, last->reason);
             co_return;
         }
@@ -376,14 +415,21 @@ Platform::Engine::Routine PurchaseRouter::RetryCoroutine(std::shared_ptr<Purchas
 }
 
 void PurchaseRouter::SendPaid(const PurchaseEventArgs& e) {
+    auto product = e.purchasedProduct;
+    // A store that names no transaction cannot say which delivery repeats which: each is sent.
+    if (!product->transactionID.empty() && paidInFlight.count(product->transactionID) != 0) {
+        Platform::Log::Info(
+            "a purchase delivered again while its paid report is under way is not sent again.");
+        return;
+    }
+    paidInFlight.insert(product->transactionID);
     std::string ticketId;
-    const auto found = onMemoryFailedLog.find(e.purchasedProduct->transactionID);
+    const auto found = onMemoryFailedLog.find(product->transactionID);
     if (found != onMemoryFailedLog.end()) {
         ticketId = found->second;
         onMemoryFailedLog.erase(found);
     }
     auto self = shared_from_this();
-    auto product = e.purchasedProduct;
     Routine post = HttpPost(
         NewConnectionId(PurchaseSettings::PURCHASE_CONNECTIONID_PAID_PREFIX),
         PurchaseSettings::PURCHASE_URL_PAID(), Ticket{ticketId, product->receipt}.ToJson(),
@@ -397,20 +443,36 @@ void PurchaseRouter::SendPaid(const PurchaseEventArgs& e) {
         },
         [](const std::string&, int, const std::string&) {});
     if (enumExecutor) {
-        enumExecutor(std::move(post));
+        enumExecutor(ReportPaid(std::move(self), product->transactionID, std::move(post)));
     }
+}
+
+Platform::Engine::Routine PurchaseRouter::ReportPaid(std::shared_ptr<PurchaseRouter> self,
+                                                     std::string transactionId, Routine post) {
+    co_yield std::move(post);
+    // Answered either way: a failed report leaves the transaction for the store's next delivery.
+    self->paidInFlight.erase(self->paidInFlight.find(transactionId));
 }
 
 void PurchaseRouter::OnPurchaseFailed(std::shared_ptr<Platform::Store::Product> product,
                                       PurchaseFailureReason reason) {
-    if (!callbacks.p || !SameTransaction(callbacks.p, product)) {
+    if (!callbacks.p || !product || routerState != RouterState::Purchasing ||
+        product->definition.id != callbacks.p->definition.id) {
+        return;
+    }
+    if (callbacks.transactionId) {
+        // The store completed it and its report is under way: that report decides.
+        Platform::Log::Warning("store failure of purchase " + callbacks.purchaseId +
+                               " after its completion is not passed on.");
         return;
     }
     const auto [error, text] = PurchaseFailureOf(reason);
     routerState = RouterState::PurchaseReady;
     const Callbacks held = callbacks;
+    EndPurchase(held);
     held.purchaseFailed(error, -1, text);
-    if (!product->transactionID.empty()) {
+    // Only a transaction of this purchase's own can settle later; the product's earlier one is done.
+    if (!product->transactionID.empty() && product->transactionID != held.earlierTransactionId) {
         onMemoryFailedLog[product->transactionID] = held.ticketId;
     }
     Routine post = HttpPost(

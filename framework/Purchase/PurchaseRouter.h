@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,11 +73,18 @@ public:
                            int httpCode, const HttpData& data, const std::string& errorReason,
                            SucceededAction succeeded, FailedAction failed)>;
 
-    // The purchase in progress.
+    // The purchase in progress. The store updates its product objects in place, so which transaction
+    // is this purchase's is kept as a value: p only names the product being bought.
     struct Callbacks {
         std::shared_ptr<Platform::Store::Product> p;
         std::string purchaseId;
         std::string ticketId;
+        // The product's last transaction when this purchase began: an older one, never this purchase's.
+        std::string earlierTransactionId;
+        // This purchase's transaction, from the store's first report of it on.
+        std::optional<std::string> transactionId;
+        // Shared by every copy: the first answer ends the purchase, and nothing of it runs again.
+        std::shared_ptr<bool> answered;
         std::function<void(const std::string& response)> purchaseSucceeded;
         std::function<void(PurchaseError error, int code, const std::string& reason)> purchaseFailed;
 
@@ -114,6 +122,9 @@ public:
         return m_hasProducts ? &verifiedProducts : nullptr;
     }
     bool IsPurchaseReady() const noexcept { return routerState == RouterState::PurchaseReady; }
+    // Whether a report of a purchase completed in the background is still unanswered: until it is, its
+    // transaction is unconfirmed in the store, and a router set up anew would be handed it again.
+    bool IsReportingPaid() const noexcept { return !paidInFlight.empty(); }
 
     // The routine of one purchase; the caller runs it. The outcome reaches exactly one of the two
     // callbacks (the failure one only when given).
@@ -162,6 +173,11 @@ private:
                         const std::string& ticketId, PurchaseSucceeded purchaseSucceeded,
                         PurchaseFailedCallback purchaseFailed);
     void SendPaid(const Platform::Store::PurchaseEventArgs& e);
+    static Routine ReportPaid(std::shared_ptr<PurchaseRouter> self, std::string transactionId, Routine post);
+    // Whether a store event is about the purchase in progress (there is one).
+    bool IsThePurchaseInProgress(const Platform::Store::Product& product) const;
+    // Lets the held purchase go once it has been answered; a later purchase's is kept.
+    void EndPurchase(const Callbacks& answered);
     // Confirms the purchase to the store, then tells the caller.
     void Accepted(const Callbacks& callbacks, const std::shared_ptr<Platform::Store::Product>& product,
                   const std::string& connectionId, const std::string& reply);
@@ -184,6 +200,8 @@ private:
     ReadyFailed failedToReady;
     // Store transaction id to ticket id of purchases the store reported failed.
     std::map<std::string, std::string> onMemoryFailedLog;
+    // Transactions whose paid report is under way.
+    std::multiset<std::string> paidInFlight;
     std::string storeId;
     Executor enumExecutor;
     TicketResponse onTicketResponse;

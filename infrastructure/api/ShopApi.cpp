@@ -28,8 +28,13 @@ using Repository::PlayerRepository;
 using Repository::ShopRepository;
 using ResultResponse = IShopApi::Response<std::shared_ptr<const View::ResultData>>;
 
-std::shared_ptr<const View::CrystalShopInfoData> CrystalShop(const Shop::FetchProductUseCaseOutput& output,
-                                                             Platform::Sqlite::Database& resource) {
+// Products whose picture is missing: the shop fails on them, the reload after a purchase leaves
+// them out.
+enum class Unpictured { Fail, LeftOut };
+
+std::shared_ptr<const View::CrystalShopInfoData> CrystalShopOf(const Shop::FetchProductUseCaseOutput& output,
+                                                               Platform::Sqlite::Database& resource,
+                                                               Unpictured unpictured) {
     const auto images = ResourceRows::All<DB::Resource::ShopProductImage>(resource);
     Data::List<View::ProductData> products;
     products.reserve(output.Products().size());
@@ -39,16 +44,45 @@ std::shared_ptr<const View::CrystalShopInfoData> CrystalShop(const Shop::FetchPr
         }
         const Domain::Shop::IProduct& product = *held;
         const std::string& code = product.ResourceCode().Value();
-        const auto& image = ResourceRows::First(images, "ShopProductImage", code,
-                                                [&](const auto& row) { return row.ResourceCode == code; });
+        const auto matches = [&](const auto& row) { return row.ResourceCode == code; };
+        const DB::Resource::ShopProductImage* image = ResourceRows::FirstOrNull(images, matches);
+        if (image == nullptr && unpictured == Unpictured::LeftOut) {
+            Platform::Log::Warning("shop: product " + std::to_string(product.Id().Value()) +
+                                   " is left out: no picture for resource code " + code);
+            continue;
+        }
+        if (image == nullptr) {
+            image = &ResourceRows::First(images, "ShopProductImage", code, matches);
+        }
         products.push_back(std::make_shared<const View::ProductData>(
             product.Id().Value(), product.Seq().Value(),
             product.PaidQuantity().Value() + product.FreeQuantity().Value(), product.Price().Value(),
-            product.Stock().Value(), product.IsSpecial(), product.SpecialMention().Value(), image.Image));
+            product.Stock().Value(), product.IsSpecial(), product.SpecialMention().Value(), image->Image));
     }
     return std::make_shared<const View::CrystalShopInfoData>(output.IsRegestedAge(), std::move(products),
                                                              output.FreeQuantity().Value(),
                                                              output.PaidQuantity().Value());
+}
+
+std::shared_ptr<const View::CrystalShopInfoData> CrystalShop(const Shop::FetchProductUseCaseOutput& output,
+                                                             Platform::Sqlite::Database& resource) {
+    return CrystalShopOf(output, resource, Unpictured::Fail);
+}
+
+std::shared_ptr<const View::CrystalShopInfoData> ReloadedShop(const Shop::FetchProductUseCaseOutput& output,
+                                                              Platform::Sqlite::Database& resource) {
+    return CrystalShopOf(output, resource, Unpictured::LeftOut);
+}
+
+Platform::Task<IShopApi::Response<std::shared_ptr<const View::CrystalShopInfoData>>> FetchCrystalShop(
+    std::shared_ptr<const View::CrystalShopInfoData> (*convert)(const Shop::FetchProductUseCaseOutput&,
+                                                                Platform::Sqlite::Database&)) {
+    return FacadeFrame::RunWithResources(
+        [] {
+            return std::make_unique<Shop::FetchProductUseCase>(ShopRepository::Instance(),
+                                                               PlayerRepository::Instance());
+        },
+        Domain::System::Protocol::Void(), convert);
 }
 
 std::shared_ptr<const View::CardCapacityShopInfoData> CardCapacityShop(
@@ -67,7 +101,7 @@ bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-Platform::Task<ResultResponse> Granted(ShopApi& shop, std::unique_ptr<Shop::PurchaseGrantUseCase> useCase,
+Platform::Task<ResultResponse> Granted(std::unique_ptr<Shop::PurchaseGrantUseCase> useCase,
                                        std::string response) {
     const bool blank = IsBlank(response);
     auto granting =
@@ -80,12 +114,16 @@ Platform::Task<ResultResponse> Granted(ShopApi& shop, std::unique_ptr<Shop::Purc
     const auto& crystal = grant.AsSuccess()->Result().Crystal();
     std::int32_t free = crystal.FreeTotal;
     std::int32_t paid = crystal.PaidTotal;
+    // The purchase has gone through by now: whatever the reload does, the grant is answered, and a
+    // list that could not be read leaves the one shown before in place.
     Data::List<View::ProductData> products;
+    bool read = false;
     try {
-        auto reloading = shop.GetCrystalShopInfo();
+        auto reloading = FetchCrystalShop(&ReloadedShop);
         const auto reloaded = co_await reloading;
         if (reloaded.IsSuccess() && reloaded.Data()) {
             products = reloaded.Data()->ProductList();
+            read = true;
             if (blank) {
                 // No totals in the grant: the reloaded header holds the balances after the purchase.
                 free = reloaded.Data()->FreeCrystalQuantity();
@@ -100,7 +138,7 @@ Platform::Task<ResultResponse> Granted(ShopApi& shop, std::unique_ptr<Shop::Purc
                                error.what());
     }
     co_return ResultResponse::Success(
-        std::make_shared<const View::ResultData>(free, paid, std::move(products)));
+        std::make_shared<const View::ResultData>(free, paid, std::move(products), read));
 }
 
 Platform::Task<ResultResponse> Purchased(ShopApi& shop, std::unique_ptr<Shop::PurchaseUseCase> useCase,
@@ -128,12 +166,7 @@ Platform::Task<R> Guarded(Start start) {
 
 Platform::Task<ShopApi::Response<std::shared_ptr<const View::CrystalShopInfoData>>>
 ShopApi::GetCrystalShopInfo() {
-    return FacadeFrame::RunWithResources(
-        [] {
-            return std::make_unique<Shop::FetchProductUseCase>(ShopRepository::Instance(),
-                                                               PlayerRepository::Instance());
-        },
-        Domain::System::Protocol::Void(), &CrystalShop);
+    return FetchCrystalShop(&CrystalShop);
 }
 
 Platform::Task<ShopApi::Response<std::shared_ptr<const View::CardCapacityShopInfoData>>>
@@ -172,7 +205,7 @@ Platform::Task<ShopApi::ResponseSimple> ShopApi::RegisterAge(std::int32_t year, 
 Platform::Task<ShopApi::Response<std::shared_ptr<const View::ResultData>>> ShopApi::GrantPurchase(
     std::string response) {
     return Guarded<ResultResponse>([&] {
-        return Granted(*this, std::make_unique<Shop::PurchaseGrantUseCase>(ShopRepository::Instance()),
+        return Granted(std::make_unique<Shop::PurchaseGrantUseCase>(ShopRepository::Instance()),
                        std::move(response));
     });
 }

@@ -118,13 +118,12 @@ Products JoinProducts(const ShopMessages::ShopProductItemsGetResponse& reply,
     return products;
 }
 
-// The answer of one purchase: the first callback sets it; once the wait is over nothing changes it.
+// The answer of one purchase: the first callback sets it and nothing changes it afterwards.
 struct PurchaseCompletion {
     std::optional<IResult<std::string>> answer;
-    bool over = false;
 
     bool TrySet(IResult<std::string> result) {
-        if (over || answer) {
+        if (answer) {
             return false;
         }
         answer = std::move(result);
@@ -249,7 +248,8 @@ Platform::Task<IResult<std::string>> Impl::Purchase(std::int32_t productId) {
         purchaseId, std::to_string(productId),
         [completion, purchaseId](const std::string& response) {
             if (!completion->TrySet(Result::Success(std::string(response)))) {
-                Platform::Log::Info("purchase " + purchaseId + ": a later grant is ignored");
+                Platform::Log::Warning("purchase " + purchaseId +
+                                       ": a grant after its first answer is ignored");
             }
         },
         [completion, purchaseId](const std::string&, int purchaseErrorCode, int httpErrorCode) {
@@ -262,15 +262,18 @@ Platform::Task<IResult<std::string>> Impl::Purchase(std::int32_t productId) {
             Platform::Log::Info("purchase " + purchaseId + " failed. error:" +
                                 std::to_string(purchaseErrorCode) + " http:" + std::to_string(httpErrorCode));
         });
+    // No bound turns a late answer into a failure: past the store's dialogue the player may have paid,
+    // and a grant told as a failure would show crystals that are not there.
     const std::int64_t started = Platform::Clock::Instance().MonotonicTicks();
-    auto answered = Platform::Engine::WaitUntil(
-        [completion, started, answerBound] { return completion->answer || HasPassed(started, answerBound); });
+    auto logged = std::make_shared<bool>(false);
+    auto answered = Platform::Engine::WaitUntil([completion, started, answerBound, logged, purchaseId] {
+        if (!completion->answer && !*logged && HasPassed(started, answerBound)) {
+            *logged = true;
+            Platform::Log::Warning("purchase " + purchaseId + " is still waiting for its answer");
+        }
+        return completion->answer.has_value();
+    });
     co_await answered;
-    completion->over = true;
-    if (!completion->answer) {
-        Platform::Log::Warning("purchase " + purchaseId + " got no answer in time");
-        co_return Result::Failure<std::string>(ErrorCode::E11000003);
-    }
     co_return *completion->answer;
 }
 

@@ -20,10 +20,12 @@ public:
     ShopRepository() = delete;
 
     // How long a purchase waits, in seconds of the device's monotonic clock, for the framework's
-    // store to become ready, and then for the purchase's answer. Past either it fails with
-    // 11000003; a purchase that never started is not started later.
+    // store to become ready; past it the purchase fails with 11000003 and is not started later.
     static constexpr Platform::Setting<std::int64_t> PURCHASE_READY_WAIT_SECONDS{
         "shop.purchase_ready_wait_seconds", 10};
+    // Once started, a purchase waits for the framework's answer however long it takes: the player
+    // may have paid, and the framework's own time-outs and retries end every purchase. A purchase
+    // still unanswered after this many seconds is logged.
     static constexpr Platform::Setting<std::int64_t> PURCHASE_ANSWER_WAIT_SECONDS{
         "shop.purchase_answer_wait_seconds", 600};
 
@@ -49,8 +51,9 @@ public:
         // The empty text grants nothing; a grant without rewards still counts its crystals.
         Platform::Task<Domain::System::IResult<Domain::Shop::GrantPurchase>> PurchaseGrant(
             std::string response) override;
-        // On the frame loop: waits for the store (bounded), starts one purchase and answers its first
-        // callback, or 11000003 when none comes in time; 11000004 when the player cancelled.
+        // On the frame loop: waits for the store (bounded, 11000003 past the bound), starts one
+        // purchase and answers its first callback: the grant, 11000004 when the player cancelled,
+        // 11000003 for any other failure.
         Platform::Task<Domain::System::IResult<std::string>> Purchase(std::int32_t productId) override;
 
         // The extension as the master configuration gives it for a card box of that capacity. A

@@ -12,6 +12,7 @@
 #include "framework/AssetBundles/AssetBundleLoader.h"
 #include "framework/AssetBundles/SafeNames.h"
 #include "framework/Kestro.h"
+#include "framework/Persistence/Files/FilePersistence.h"
 #include "framework/Settings/App/AppSettings.h"
 #include "infrastructure/net/asset/Version.h"
 #include "platform/core/Log.h"
@@ -290,6 +291,49 @@ TEST_F(AssetBundleListsTest, RepliesThatAreNotUsableListsFailWithNothingStored) 
         EXPECT_TRUE(Kestro::AssetBundle_AssetBundleLists().empty());
         EXPECT_EQ(Kestro::Manifest_ResourceVersionDescription(),
                   "main_assets:1.0.0,music_assets:1.0.0,voice_assets:1.0.0");
+    }
+}
+
+TEST_F(AssetBundleListsTest, AListThatCannotBeStoredOrACallbackThatThrowsIsReportedOnce) {
+    using Step = KestroFramework::Persistence::Files::FilePersistence::WriteStep;
+    const std::string url = server.Url(server.ListPath("main_assets"));
+    const struct {
+        const char* name;
+        Step failedWrite;
+        bool succeededThrows;
+        std::string outcome;
+        State state;
+        std::size_t stored;
+    } cases[] = {
+        {"a write that fails", Step::Write, false,
+         "fail|3|0|failed to store assetBundleList info to device. downloaded list identity:main_assets",
+         State::None, 0},
+        {"a success callback that throws", Step::None, true, "ok|1", State::Ready, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        outcomes.clear();
+        Framework().DeleteAssetBundleListsFromStorage();
+        Framework().assetBundleFeatState = State::None;
+        Kestro::ListDownloadSucceeded succeeded = Succeeded();
+        if (c.succeededThrows) {
+            succeeded = [this](Kestro::ListDownloadResult result) {
+                Succeeded()(result);
+                throw Platform::InvalidOperationException("the caller's own fault");
+            };
+        }
+        KestroFramework::Persistence::Files::FilePersistence::FailNextWriteForTesting(c.failedWrite);
+        Platform::Log::ScopedCapture log;
+        Kestro::AssetBundle_DownloadAssetBundleListFromUrlManually(url, succeeded, Failed());
+        ASSERT_TRUE(StepUntil([&] { return !outcomes.empty(); }));
+        host.Step(5);
+        KestroFramework::Persistence::Files::FilePersistence::FailNextWriteForTesting(Step::None);
+        EXPECT_EQ(outcomes, (std::vector<std::string>{c.outcome}));
+        EXPECT_EQ(Framework().assetBundleFeatState, c.state);
+        EXPECT_EQ(Kestro::AssetBundle_AssetBundleLists().size(), c.stored);
+        if (c.succeededThrows) {
+            EXPECT_TRUE(log.Contains("the caller's own fault"));
+        }
     }
 }
 

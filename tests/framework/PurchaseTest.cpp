@@ -415,6 +415,116 @@ TEST_F(PurchaseTest, DroppedRouterAnswersNotReady) {
     EXPECT_TRUE(log.Contains("not yet. 4"));
 }
 
+// A store delivery that comes outside the purchase it belongs to: what gets reported, and that the
+// caller of the purchase hears exactly once.
+struct DeliveryCase {
+    const char* name;
+    // Buys product "1" as p1 and has the store deliver once more.
+    std::function<void(PurchaseTest&)> play;
+    std::vector<std::string> outcomes;
+    std::size_t buyReports;
+    std::vector<std::string> paidBodies;
+    std::vector<std::string> confirmed;
+    int backgroundGrants;
+};
+
+class PurchaseDeliveryTest : public PurchaseTest, public ::testing::WithParamInterface<DeliveryCase> {};
+
+std::vector<DeliveryCase> DeliveryCases() {
+    const auto receipt = [](const std::string& transaction, const std::string& payload) {
+        return SimulatedStore::ReceiptOf("GooglePlay", transaction, payload);
+    };
+    const std::string granted = std::string("ok|") + ShopScript::GRANT;
+    return {
+        {"declined, settled later and delivered while idle",
+         [](PurchaseTest& t) {
+             t.store.NextPurchaseFails(PurchaseFailureReason::PaymentDeclined, true);
+             t.Buy("1");
+             t.RunUntilOutcomes();
+             t.RunUntilRequests("cancel", 1);
+             t.store.DeliverPendingNow();
+         },
+         {"fail|p1|" + Code(PurchaseError::StoreIAP_Purchase_PaymentDeclined) +
+          "|-1|There was a problem with the payment.|" + KestroStatus().ToString()},
+         0,
+         {ShopScript::TicketBody("t1", receipt("sim-1", "t1"))},
+         {"sim-1"},
+         1},
+        {"an older transaction of the product delivered after a granted purchase",
+         [](PurchaseTest& t) {
+             t.store.AddPendingTransaction("1");
+             t.Buy("1");
+             t.RunUntilOutcomes();
+             t.store.DeliverPendingNow();
+         },
+         {granted},
+         1,
+         {ShopScript::TicketBody("", receipt("sim-1", ""))},
+         {"sim-2", "sim-1"},
+         1},
+        {"the purchase in progress delivered again while its report is unanswered",
+         [](PurchaseTest& t) {
+             t.web->Script(ShopScript::Url("buy"), FakeReply::Ok(ShopScript::GRANT).Held());
+             t.Buy("1");
+             t.RunUntilRequests("buy", 1);
+             t.store.DeliverPendingNow();
+             t.host.Step(5);
+             t.web->ReleaseAll();
+             t.RunUntilOutcomes();
+         },
+         {granted},
+         1,
+         {},
+         {"sim-1"},
+         0},
+    };
+}
+
+TEST_P(PurchaseDeliveryTest, EachTransactionIsReportedOnceAndItsPurchaseAnsweredOnce) {
+    const DeliveryCase& c = GetParam();
+    BootReady();
+    c.play(*this);
+    Until([&] { return store.Pending().empty(); });
+    // Room for anything sent or called late to show.
+    const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    while (std::chrono::steady_clock::now() < settle) {
+        host.Step(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    EXPECT_EQ(outcomes, c.outcomes);
+    EXPECT_EQ(shop.RequestsTo("buy").size(), c.buyReports);
+    EXPECT_EQ(shop.BodiesTo("paid"), c.paidBodies);
+    EXPECT_EQ(store.Confirmed(), c.confirmed);
+    EXPECT_EQ(shopService->paidPurchases, c.backgroundGrants);
+    EXPECT_TRUE(Kestro::Purchase_IsReady());
+}
+
+INSTANTIATE_TEST_SUITE_P(Deliveries, PurchaseDeliveryTest, ::testing::ValuesIn(DeliveryCases()),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(PurchaseTest, ALogonWhileAPaidReportIsUnansweredReportsTheReceiptOnce) {
+    store.AddPendingTransaction("2");
+    web->Script(ShopScript::Url("paid"), FakeReply::Ok(ShopScript::BACKGROUND_GRANT).Held());
+    BootReady();
+    RunUntilRequests("paid", 1);
+    const std::string first = Router().StoreId();
+    Platform::Log::ScopedCapture log;
+    // A 400 on another request starts a token refresh, whose logon would set the store up again.
+    Framework().HttpResponseHandling("x", Platform::Net::HttpHeaders{}, 400, Kestro::HttpData(), "bad",
+                                     nullptr, nullptr);
+    Until([&] { return log.Contains("purchase router kept"); });
+    host.Step(10);
+    web->ReleaseAll();
+    Until([&] { return shopService->paidPurchases >= 1 && !store.Confirmed().empty(); });
+    host.Step(10);
+    EXPECT_EQ(shop.RequestsTo("paid").size(), 1u);
+    EXPECT_EQ(shopService->paidPurchases, 1);
+    EXPECT_EQ(store.Confirmed(), (std::vector<std::string>{"sim-1"}));
+    EXPECT_EQ(store.InitializeCount(), 1);
+    EXPECT_EQ(Router().StoreId(), first);
+    EXPECT_TRUE(Kestro::Purchase_IsReady());
+}
+
 TEST(PurchaseRecordsTest, TicketRequestAndReply) {
     KestroTestGuard guard;
     EXPECT_EQ(guard.Framework().OnTicketRequest("2"), R"({"productId":"2"})");

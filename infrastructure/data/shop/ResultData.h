@@ -12,21 +12,26 @@ namespace VRDA::Infrastructure::Data::Shop {
 class ResultData final {
 public:
     ResultData(std::int32_t freeCrystalQuantity, std::int32_t paidCrystalQuantity,
-               List<ProductData> productList)
+               List<ProductData> productList, bool productListRead = true)
         : m_freeCrystalQuantity(freeCrystalQuantity),
           m_paidCrystalQuantity(paidCrystalQuantity),
-          m_productList(std::move(productList)) {}
+          m_productList(std::move(productList)),
+          m_productListRead(productListRead) {}
 
     // The player's totals after the purchase.
     std::int32_t FreeCrystalQuantity() const noexcept { return m_freeCrystalQuantity; }
     std::int32_t PaidCrystalQuantity() const noexcept { return m_paidCrystalQuantity; }
     // The products fetched again after the purchase.
     const List<ProductData>& ProductList() const noexcept { return m_productList; }
+    // False when the products could not be fetched again: the list is empty, and the one shown
+    // before the purchase still holds.
+    bool ProductListRead() const noexcept { return m_productListRead; }
 
 private:
     std::int32_t m_freeCrystalQuantity;
     std::int32_t m_paidCrystalQuantity;
     List<ProductData> m_productList;
+    bool m_productListRead;
 };
 
 }  // namespace VRDA::Infrastructure::Data::Shop

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -175,24 +176,46 @@ TEST_F(ShopApiTest, AfterTheGrantThePurchaseNeverTurnsIntoAFailure) {
     EXPECT_EQ(std::make_tuple(empty.Data()->FreeCrystalQuantity(), empty.Data()->PaidCrystalQuantity()),
               std::make_tuple(40, 7));
     EXPECT_EQ(empty.Data()->ProductList().size(), 2u);
+}
 
-    // A reload that fails, or that meets a product without its image, leaves the refresh to the next read.
+TEST_F(ShopApiTest, AfterTheGrantTheBalancesAreTheGrantsAndTheListWhatCouldBeReadAgain) {
     EXPECT_CALL(shop, PurchaseGrant(_))
         .WillRepeatedly(Return(Answers::Ok(Shop::GrantPurchase(90, 50, 10, 10, {}))));
-    ON_CALL(shop, FetchAllProducts()).WillByDefault([] {
-        return Answers::Fail<Shop::FetchAllProductsResult>(Domain::System::Handling::Code(RetryCode));
-    });
-    const auto unreloaded = Await(ShopApi().GrantPurchase("{}"));
-    ASSERT_TRUE(unreloaded.IsSuccess());
-    EXPECT_EQ(
-        std::make_tuple(unreloaded.Data()->FreeCrystalQuantity(), unreloaded.Data()->PaidCrystalQuantity()),
-        std::make_tuple(90, 10));
-    EXPECT_TRUE(unreloaded.Data()->ProductList().empty());
-
-    Selling({Product(3, 1, 1, "pack_unknown")});
-    const auto unconverted = Await(ShopApi().GrantPurchase("{}"));
-    ASSERT_TRUE(unconverted.IsSuccess());
-    EXPECT_TRUE(unconverted.Data()->ProductList().empty());
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        std::vector<std::int32_t> ids;
+        bool read;
+    } cases[] = {
+        {"reload succeeded", [] {}, {1, 2}, true},
+        {"reload failed",
+         [&] {
+             ON_CALL(shop, FetchAllProducts()).WillByDefault([] {
+                 return Answers::Fail<Shop::FetchAllProductsResult>(
+                     Domain::System::Handling::Code(RetryCode));
+             });
+         },
+         {},
+         false},
+        {"one product without its picture",
+         [&] {
+             Selling({Product(1, 100, 20, "pack_s"), Product(3, 1, 1, "pack_unknown"),
+                      Product(2, 500, 0, "pack_l")});
+         },
+         {1, 2},
+         true},
+    };
+    for (const auto& c : cases) {
+        c.arrange();
+        const auto response = Await(ShopApi().GrantPurchase("{}"));
+        ASSERT_TRUE(response.IsSuccess()) << c.name;
+        EXPECT_EQ(
+            std::make_tuple(response.Data()->FreeCrystalQuantity(), response.Data()->PaidCrystalQuantity()),
+            std::make_tuple(90, 10))
+            << c.name;
+        EXPECT_EQ(Ids(response.Data()->ProductList()), c.ids) << c.name;
+        EXPECT_EQ(response.Data()->ProductListRead(), c.read) << c.name;
+    }
 }
 
 TEST_F(ShopApiTest, AGrantTextThatCannotBeReadIsTheGrantsFailure) {

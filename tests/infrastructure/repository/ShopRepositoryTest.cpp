@@ -10,6 +10,7 @@
 #include "domain/reward/Reward.h"
 #include "domain/system/handling/ErrorCode.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/HeadlessHost.h"
@@ -278,19 +279,33 @@ TEST_F(ShopPurchaseTest, AStoreThatNeverGetsReadyFailsAfterTheBoundAndStartsNoth
     EXPECT_TRUE(store.started.empty());
 }
 
-TEST_F(ShopPurchaseTest, APurchaseWithoutAnyCallbackFailsAfterTheLongerBoundAndIgnoresALateOne) {
-    const auto bought = Buy(1);
-    host.RunUntil([&] { return !store.started.empty(); }, 5);
-    Pass(Bound(ShopRepository::PURCHASE_ANSWER_WAIT_SECONDS));
-    host.Step(5);
-    EXPECT_FALSE(bought.IsCompleted());
-    Pass(1);
-    host.RunUntilCompleted(bought, 5);
-    ASSERT_FALSE(bought.Result().IsSuccess());
-    EXPECT_EQ(bought.Result().AsFailure()->ErrorCode(), ErrorCode::E11000003);
-    store.Succeed("late");
-    host.Step(2);
-    EXPECT_FALSE(bought.Result().IsSuccess());
+TEST_F(ShopPurchaseTest, AnAnswerLongAfterThePurchaseStartedIsWhatThePlayerIsTold) {
+    const struct {
+        const char* name;
+        std::function<void()> answer;
+        bool granted;
+    } cases[] = {
+        {"granted", [&] { store.Succeed(R"({"granted":2})"); }, true},
+        {"cancelled", [&] { store.Fail(9); }, false},
+    };
+    for (const auto& c : cases) {
+        store.started.clear();
+        Platform::Log::ScopedCapture log;
+        const auto bought = Buy(1);
+        host.RunUntil([&] { return !store.started.empty(); }, 5);
+        Pass(Bound(ShopRepository::PURCHASE_ANSWER_WAIT_SECONDS) * 3);
+        host.Step(5);
+        EXPECT_FALSE(bought.IsCompleted()) << c.name << ": a started purchase waits for its answer";
+        EXPECT_TRUE(log.Contains("is still waiting for its answer")) << c.name;
+        c.answer();
+        host.RunUntilCompleted(bought, 5);
+        ASSERT_EQ(bought.Result().IsSuccess(), c.granted) << c.name;
+        if (c.granted) {
+            EXPECT_EQ(bought.Result().AsSuccess()->Result(), R"({"granted":2})");
+        } else {
+            EXPECT_EQ(bought.Result().AsFailure()->ErrorCode(), ErrorCode::E11000004);
+        }
+    }
 }
 
 }  // namespace

@@ -50,11 +50,15 @@ void ShopDialog::OnInit() {
 void ShopDialog::SetShopData(
     std::int32_t paidCrystal, std::int32_t freeCrystal,
     const Infrastructure::Data::List<Infrastructure::Data::Shop::ProductData>& productList) {
+    SetCrystals(paidCrystal, freeCrystal);
+    InitItemList(productList);
+}
+
+void ShopDialog::SetCrystals(std::int32_t paidCrystal, std::int32_t freeCrystal) {
     Write(m_shopParts.paidCrystalText, StringUtility::ConvertNumToCommaSeparatedNum(paidCrystal));
     Write(m_shopParts.freeCrystalText, StringUtility::ConvertNumToCommaSeparatedNum(freeCrystal));
     Write(m_shopParts.crystalText,
           StringUtility::ConvertNumToCommaSeparatedNum(static_cast<std::int64_t>(paidCrystal) + freeCrystal));
-    InitItemList(productList);
 }
 
 void ShopDialog::InitItemList(

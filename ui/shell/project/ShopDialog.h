@@ -57,6 +57,8 @@ public:
     }
     void SetShopData(std::int32_t paidCrystal, std::int32_t freeCrystal,
                      const Infrastructure::Data::List<Infrastructure::Data::Shop::ProductData>& productList);
+    // The three crystal counts alone; the rows stay as they are.
+    void SetCrystals(std::int32_t paidCrystal, std::int32_t freeCrystal);
     void InitItemList(const Infrastructure::Data::List<Infrastructure::Data::Shop::ProductData>& productList);
     // Destroys every row at the end of the frame.
     void ClearList();

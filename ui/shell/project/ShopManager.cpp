@@ -276,9 +276,12 @@ Platform::Task<void> ShopManager::OnClickProduct(ShopDialog::Product product) {
     auto purchasing = PurchaseShopProduct(product->ID());
     const PurchaseResult result = co_await purchasing;
     if (ShopDialog* shop = m_crystalShopDialog.Get()) {
-        if (result) {
+        if (result && result->ProductListRead()) {
             shop->SetShopData(result->PaidCrystalQuantity(), result->FreeCrystalQuantity(),
                               result->ProductList());
+        } else if (result) {
+            // The products could not be fetched again: the rows shown before the purchase stay.
+            shop->SetCrystals(result->PaidCrystalQuantity(), result->FreeCrystalQuantity());
         } else {
             shop->Close();
         }

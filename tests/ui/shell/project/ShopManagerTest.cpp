@@ -233,6 +233,43 @@ TEST_F(ShopManagerTest, APurchaseShowsTheNewCountsAndRefreshesTheListInPlace) {
     EXPECT_TRUE(Open<ShopDialog>().empty());
 }
 
+TEST_F(ShopManagerTest, AfterAPurchaseTheShopShowsTheListReadAgainOrKeepsTheOneBefore) {
+    const struct {
+        const char* name;
+        std::shared_ptr<const ResultData> result;
+        std::vector<std::string> quantities;
+    } cases[] = {
+        {"reload succeeded",
+         std::make_shared<const ResultData>(
+             30, 2400, Data::List<ProductData>{Product(1, 60, 120, 1), Product(2, 600, 1200, 1)}),
+         {"60", "600"}},
+        {"reload failed",
+         std::make_shared<const ResultData>(30, 2400, Data::List<ProductData>{}, false),
+         {"60", "1,250"}},
+        {"one product left out for want of its picture",
+         std::make_shared<const ResultData>(30, 2400, Data::List<ProductData>{Product(3, 1250, 9800, 1)}),
+         {"1,250"}},
+    };
+    for (const auto& c : cases) {
+        ShopDialog* dialog = OpenShop(Shop(true, {Product(1, 60, 120, 1), Product(3, 1250, 9800, 1)}, 10, 0));
+        host.Step(2);
+        shopApi.OnPurchaseCrystal.Answer(Ok(c.result));
+        Click(Rows(dialog).front()->GetParts().button);
+        host.Step(3);
+        EXPECT_EQ(crystals.back(), std::make_pair(30, 2400)) << c.name;
+        EXPECT_EQ(TextOf(dialog->ShopParts().paidCrystalText), "2,400") << c.name;
+        EXPECT_EQ(TextOf(dialog->ShopParts().crystalText), "2,430") << c.name;
+        std::vector<std::string> quantities;
+        for (ProductListItem* row : Rows(dialog)) {
+            quantities.push_back(TextOf(row->GetParts().quantityText));
+        }
+        EXPECT_EQ(quantities, c.quantities) << c.name;
+        Click(Open<CrystalPurchaseCompleteDialog>().back()->GetButtonParts().button);
+        Click(dialog->GetButtonParts().button);
+        host.Step(30);
+    }
+}
+
 TEST_F(ShopManagerTest, AFailedPurchaseGoesToThePolicyAndClosesTheShop) {
     ShopDialog* dialog = OpenShop(Shop(true, {Product(1, 60, 120, 1)}, 10, 0));
     shopApi.OnPurchaseCrystal.Answer(Failed<std::shared_ptr<const ResultData>>(11000003));
