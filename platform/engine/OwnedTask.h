@@ -84,8 +84,8 @@ class OwnedPromiseBase : public Platform::detail::TaskPromiseBase<T> {
 public:
     // The owner is the object a member coroutine runs on, or else the object its first parameter
     // names. A coroutine with neither does not compile.
-    // (A static assertion rather than a constraint: g++ 12 rejects a constrained promise
-    // constructor for every coroutine.)
+    // (A static assertion rather than a constraint: g++ 12 never picks a constrained promise
+    // constructor.)
     template <class Owner, class... Args>
     explicit OwnedPromiseBase(Owner& owner, Args&...) : m_owner(owner.Life()) {
         static_assert(std::derived_from<std::remove_cv_t<Owner>, Object>,
@@ -142,8 +142,9 @@ public:
 //     }
 //
 // When the owner goes, the frame goes as soon as the wait would have ended: a frame-loop wait in
-// its next pass (its predicate is not called again), a task when it ends. Code that must do
-// something when the owner is gone does it in a plain Task of its own, awaited from here.
+// its next pass (its predicate is not called again: await the wait itself, not its AsTask()), a
+// task when it ends. Code that must do something when the owner is gone does it in a plain Task of
+// its own, awaited from here. Owned tasks run on the main thread, where their owners live and die.
 // An OwnedTask is a Task: keep it as one, await it, pass it to WhenAll.
 template <class T>
 class OwnedTask : public Task<T> {
