@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/engine/OwnedTask.h"
 #include "platform/engine/Routine.h"
 
 namespace Platform::Engine {
@@ -81,6 +82,8 @@ public:
     // once per wait until it ends; it stops when stopped by handle, when this component is
     // destroyed or when its object stops being active in the hierarchy (disabling only the
     // component does not stop it). Throws InvalidOperationException on an inactive object.
+    // Its asynchronous steps end with it the same way when a member coroutine answers an
+    // OwnedTask<T> instead of a Task<T>: a wait that outlives the component never resumes.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(const RoutineHandle& handle);
     void StopAllCoroutines();

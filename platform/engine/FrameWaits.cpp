@@ -1,6 +1,7 @@
 #include "platform/engine/FrameWaits.h"
 
 #include "platform/engine/FrameLoop.h"
+#include "platform/engine/Object.h"
 
 namespace Platform::Engine {
 namespace {
@@ -34,6 +35,9 @@ void FrameWait::BeginOnMainThread() {
 }
 
 bool FrameWait::IsOver(detail::WaitCheck check) {
+    if (m_owner && !m_owner->alive) {
+        return true;
+    }
     if (m_token.IsCancellationRequested()) {
         m_canceled = true;
         return true;

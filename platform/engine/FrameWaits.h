@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
@@ -13,6 +14,10 @@
 namespace Platform::Engine {
 
 class FrameLoop;
+
+namespace detail {
+struct ObjectLife;
+}
 
 // The points of a frame at which a frame-loop wait resumes its task.
 enum class LoopTiming {
@@ -44,7 +49,13 @@ public:
     Task<void> AsTask() &&;
     operator Task<void>() && { return std::move(*this).AsTask(); }
 
-    // For the frame loop: true when the wait is over (ended, cancelled or failed).
+    // Awaited through an owner (OwnedTask): the wait is also over once the owner is destroyed, and
+    // its predicate is not called again from then on.
+    void EndWithOwner(std::shared_ptr<const detail::ObjectLife> owner) noexcept {
+        m_owner = std::move(owner);
+    }
+
+    // For the frame loop: true when the wait is over (ended, cancelled, failed or its owner gone).
     bool Poll();
     // For the frame loop, when a wait made on another thread reaches the main thread: its frames
     // and time count from here.
@@ -72,6 +83,7 @@ private:
     std::function<bool()> m_predicate;
     bool m_canceled = false;
     std::exception_ptr m_error;
+    std::shared_ptr<const detail::ObjectLife> m_owner;
 };
 
 // Resumes in the given phase of the next frame.

@@ -34,47 +34,37 @@ std::string ClipName(const VideoPlayer& player) {
 
 }  // namespace
 
-Platform::Task<void> PlayLogo(Platform::Engine::WeakRef<VideoPlayer> player) {
-    if (!player) {
-        co_return;
-    }
+Platform::Engine::OwnedTask<void> PlayLogo(VideoPlayer& player) {
     // Set before Play: a clip that cannot be opened reports it from there.
     auto failed = std::make_shared<bool>(false);
-    player->errorReceived = [failed](VideoPlayer&, const std::string&) { *failed = true; };
-    player->Play();
+    player.errorReceived = [failed](VideoPlayer&, const std::string&) { *failed = true; };
+    player.Play();
 
     // Preparing is the decoder's work on its own thread, so its limit counts real time.
     const std::int64_t playedAt = Platform::Clock::Instance().MonotonicTicks();
-    Platform::Engine::FrameWait prepared = Platform::Engine::WaitUntil([player, failed, playedAt] {
-        return !player || player->IsPrepared() || *failed ||
-               RealSecondsSince(playedAt) >= Seconds(LOGO_PREPARE_LIMIT);
+    Platform::Engine::FrameWait prepared = Platform::Engine::WaitUntil([clip = &player, failed, playedAt] {
+        return clip->IsPrepared() || *failed || RealSecondsSince(playedAt) >= Seconds(LOGO_PREPARE_LIMIT);
     });
     co_await prepared;
-    if (!player) {
-        co_return;
-    }
-    if (!player->IsPrepared()) {
-        Platform::Log::Warning("logo clip " + ClipName(*player) +
+    if (!player.IsPrepared()) {
+        Platform::Log::Warning("logo clip " + ClipName(player) +
                                (*failed ? " cannot be played" : " was not ready within 5 s") + ": skipped");
-        player->Stop();
+        player.Stop();
         co_return;
     }
 
     const double preparedAt = Time::UnscaledTime();
-    const double length = player->Clip() ? player->Clip()->Length() : 0;
+    const double length = player.Clip() ? player.Clip()->Length() : 0;
     const double limit = length + Seconds(LOGO_OVERRUN_LIMIT);
-    Platform::Engine::FrameWait ended = Platform::Engine::WaitUntil([player, preparedAt, limit] {
-        return !player || !player->IsPlaying() || Time::UnscaledTime() - preparedAt >= limit;
+    Platform::Engine::FrameWait ended = Platform::Engine::WaitUntil([clip = &player, preparedAt, limit] {
+        return !clip->IsPlaying() || Time::UnscaledTime() - preparedAt >= limit;
     });
     co_await ended;
-    if (!player) {
-        co_return;
-    }
-    if (player->IsPlaying()) {
-        Platform::Log::Warning("logo clip " + ClipName(*player) +
+    if (player.IsPlaying()) {
+        Platform::Log::Warning("logo clip " + ClipName(player) +
                                " still played 5 s past its length: stopped");
     }
-    player->Stop();
+    player.Stop();
 }
 
 }  // namespace VRDA::UI::Scene::Splash

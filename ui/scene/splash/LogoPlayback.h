@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "platform/async/Task.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/OwnedTask.h"
 
 namespace Platform::Video {
 class VideoPlayer;
@@ -18,8 +18,8 @@ inline constexpr std::chrono::milliseconds LOGO_PREPARE_LIMIT{5000};
 inline constexpr std::chrono::milliseconds LOGO_OVERRUN_LIMIT{5000};
 
 // Plays the clip of player, waits until it is prepared and then until it no longer plays, each
-// tested once per frame, and stops it. A clip that fails to decode is skipped at once. Ends early,
-// touching nothing, when the player is destroyed.
-Platform::Task<void> PlayLogo(Platform::Engine::WeakRef<Platform::Video::VideoPlayer> player);
+// tested once per frame, and stops it. A clip that fails to decode is skipped at once. Ends with
+// the player, touching nothing once it is destroyed.
+Platform::Engine::OwnedTask<void> PlayLogo(Platform::Video::VideoPlayer& player);
 
 }  // namespace VRDA::UI::Scene::Splash

@@ -14,14 +14,14 @@ using Project::SceneRoot;
 
 StandInScene::StandInScene(std::string code, Parts parts) : m_code(std::move(code)), m_parts(parts) {}
 
-Platform::Task<bool> StandInScene::OnOpen() {
+Platform::Engine::OwnedTask<bool> StandInScene::OnOpen() {
     if (m_parts.code != nullptr) {
         m_parts.code->SetText(m_code);
     }
     co_return true;
 }
 
-Platform::Task<void> StandInScene::OnStart() {
+Platform::Engine::OwnedTask<void> StandInScene::OnStart() {
     Platform::Log::Info("scene " + m_code + " is a stand-in: a tap goes back to the title");
     if (m_parts.tapArea != nullptr) {
         m_parts.tapArea->OnClick().AddListener([this] { OnTap(); });
@@ -34,7 +34,7 @@ Platform::Task<void> StandInScene::OnStart() {
     }
 }
 
-Platform::Task<void> StandInScene::OnClose() {
+Platform::Engine::OwnedTask<void> StandInScene::OnClose() {
     if (m_parts.tapArea != nullptr) {
         m_parts.tapArea->SetInteractable(false);
     }

@@ -30,9 +30,9 @@ public:
     bool IsLeaving() const noexcept { return m_leaving.IsValid(); }
 
 protected:
-    Platform::Task<bool> OnOpen() override;
-    Platform::Task<void> OnStart() override;
-    Platform::Task<void> OnClose() override;
+    Platform::Engine::OwnedTask<bool> OnOpen() override;
+    Platform::Engine::OwnedTask<void> OnStart() override;
+    Platform::Engine::OwnedTask<void> OnClose() override;
 
 private:
     void OnTap();

@@ -23,7 +23,8 @@ namespace VRDA::UI::Common {
 
 // A modal window: it opens and closes with its animator's "Open" and "Close" states and dims the
 // screen behind it. The ends of those states call back into the dialog (animation events), so
-// the hooks run when the animation really ends.
+// the hooks run when the animation really ends. A dialog's own asynchronous steps answer
+// Platform::Engine::OwnedTask, so that they end with the dialog.
 class DialogBase : public Platform::Engine::Component {
 public:
     static constexpr const char* OPEN_ANIME_NAME = "Open";

@@ -64,12 +64,11 @@ void UIPanelBase::Place(float t, bool show) {
     }
 }
 
-Task<void> UIPanelBase::Move(bool show) {
-    const Platform::Engine::WeakRef<UIPanelBase> self(this);
+Platform::Engine::OwnedTask<void> UIPanelBase::Move(bool show) {
     float elapsed = 0;
     while (true) {
         elapsed += Platform::Engine::Time::DeltaTime();
-        self->Place(elapsed / TRANSITION_DURATION, show);
+        Place(elapsed / TRANSITION_DURATION, show);
         auto frame = Platform::Engine::NextFrame(Platform::Engine::LoopTiming::EndOfFrame);
         co_await frame;
         if (elapsed >= TRANSITION_DURATION) {
@@ -77,10 +76,10 @@ Task<void> UIPanelBase::Move(bool show) {
         }
     }
     if (show) {
-        self->PanelInMoveEvent.Invoke();
+        PanelInMoveEvent.Invoke();
     } else {
-        self->PanelOutMoveEvent.Invoke();
-        self->GetGameObject().SetActive(false);
+        PanelOutMoveEvent.Invoke();
+        GetGameObject().SetActive(false);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/async/Task.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/OwnedTask.h"
 #include "platform/ui/UIEvent.h"
 
 namespace Platform::Engine {
@@ -54,8 +55,9 @@ protected:
 
 private:
     // Moves the side roots from their start to their end places while the opacity goes from
-    // one value to the other, one step per frame until the duration has passed.
-    Platform::Task<void> Move(bool show);
+    // one value to the other, one step per frame until the duration has passed. It ends with the
+    // panel.
+    Platform::Engine::OwnedTask<void> Move(bool show);
     void Place(float t, bool show);
 
     Parts m_parts;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/engine/Object.h"
 #include "ui/shell/common/LoadingAnimation.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/project/PlayerManager.h"
@@ -20,19 +19,17 @@ void SceneBase::Start() {
     m_startStep = RunStart();
 }
 
-Platform::Task<void> SceneBase::RunStart() {
-    // The scene may be replaced while a step waits; nothing of it is touched after that.
-    const Platform::Engine::WeakRef<SceneBase> self(this);
+Platform::Engine::OwnedTask<void> SceneBase::RunStart() {
     Platform::Task<bool> init = Init();
     const bool open = co_await init;
-    if (!open || self.IsDestroyed()) {
+    if (!open) {
         co_return;
     }
     Platform::Task<void> start = OnStart();
     co_await start;
 }
 
-Platform::Task<bool> SceneBase::Init() {
+Platform::Engine::OwnedTask<bool> SceneBase::Init() {
     // Even when empty: a scene without a header leaves the currency updates nowhere to show.
     if (SceneRoot* root = SceneRoot::I(); root != nullptr && root->Player() != nullptr) {
         root->Player()->SetHeaderFooterController(m_headerFooterController);

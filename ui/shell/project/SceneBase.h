@@ -2,6 +2,7 @@
 
 #include "platform/async/Task.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/OwnedTask.h"
 #include "ui/shell/project/SceneConstant.h"
 
 namespace VRDA::UI::Project {
@@ -12,7 +13,8 @@ namespace VRDA::UI::Scene {
 
 // The controller of a screen's scene. Its life: link the header, open (load what the screen needs
 // and decide whether to go on), start (show and run), and close before it leaves through
-// ChangeScene.
+// ChangeScene. Its steps are owned tasks: a scene that is gone is never resumed, and its steps end
+// as cancelled, which is no failure.
 class SceneBase : public Platform::Engine::Component {
 public:
     ~SceneBase() override;
@@ -36,19 +38,19 @@ protected:
     SceneBase();
 
     // Load what the screen needs; true goes on to OnStart.
-    virtual Platform::Task<bool> OnOpen() = 0;
+    virtual Platform::Engine::OwnedTask<bool> OnOpen() = 0;
     // Show and run the screen.
-    virtual Platform::Task<void> OnStart() = 0;
+    virtual Platform::Engine::OwnedTask<void> OnStart() = 0;
     // Leave the screen; awaited before every scene change made through ChangeScene.
-    virtual Platform::Task<void> OnClose() = 0;
+    virtual Platform::Engine::OwnedTask<void> OnClose() = 0;
 
     void Start() override;
 
     Project::IHeaderFooterController* m_headerFooterController = nullptr;
 
 private:
-    Platform::Task<bool> Init();
-    Platform::Task<void> RunStart();
+    Platform::Engine::OwnedTask<bool> Init();
+    Platform::Engine::OwnedTask<void> RunStart();
     Platform::Task<void> ChangeSceneExec(Defines::SceneConstant::Type type);
 
     Platform::Task<void> m_startStep;

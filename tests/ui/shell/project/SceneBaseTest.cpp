@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "platform/async/Task.h"
+#include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "tests/support/ui/shell/ShellWorld.h"
 #include "ui/api/ApiLinks.h"
+#include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/project/IHeaderFooterController.h"
 #include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/SceneBase.h"
 #include "ui/shell/project/SceneConstant.h"
 #include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::UI::Scene {
 namespace {
@@ -20,22 +23,28 @@ using Defines::SceneConstant;
 using Platform::Engine::GameObject;
 using Testing::Shell::ShellWorld;
 
-// A screen that records its steps; OnOpen answers what its scene was built to answer.
+// A screen that records its steps; OnOpen answers what its scene was built to answer, and OnStart
+// waits for hold when one is set.
 class JournalScene final : public SceneBase {
 public:
     static inline std::vector<std::string>* journal = nullptr;
     static inline bool open = true;
+    static inline Platform::TaskCompletionSource<void>* hold = nullptr;
 
 protected:
-    Platform::Task<bool> OnOpen() override {
+    Platform::Engine::OwnedTask<bool> OnOpen() override {
         journal->push_back("open");
         co_return open;
     }
-    Platform::Task<void> OnStart() override {
+    Platform::Engine::OwnedTask<void> OnStart() override {
         journal->push_back("start");
-        co_return;
+        if (hold != nullptr) {
+            Platform::Task<void> held = hold->Task();
+            co_await held;
+            journal->push_back("started " + Name());
+        }
     }
-    Platform::Task<void> OnClose() override {
+    Platform::Engine::OwnedTask<void> OnClose() override {
         journal->push_back("close");
         co_return;
     }
@@ -71,7 +80,10 @@ void AddScenes(ShellWorld& world) {
 class SceneBaseTest : public ::testing::Test {
 protected:
     SceneBaseTest() { JournalScene::journal = &journal; }
-    ~SceneBaseTest() override { JournalScene::open = true; }
+    ~SceneBaseTest() override {
+        JournalScene::open = true;
+        JournalScene::hold = nullptr;
+    }
 
     JournalScene* Scene() { return GameObject::FindObjectOfType<JournalScene>(); }
 
@@ -90,6 +102,29 @@ TEST_F(SceneBaseTest, TheStartStepOpensAndStartsOnlyWhenOpeningAnswersTrue) {
     world.Host().Step();
     EXPECT_TRUE(Scene()->StartStep().IsCompletedSuccessfully());
     EXPECT_EQ(journal, (std::vector<std::string>{"open"}));
+}
+
+TEST_F(SceneBaseTest, AStartStepStillWaitingWhenItsSceneGoesEndsQuietlyAndIsNeverResumed) {
+    Platform::TaskCompletionSource<void> hold;
+    JournalScene::hold = &hold;
+    const Platform::Log::ScopedCapture log;
+    world.Host().Step();
+    const Platform::Task<void> step = Scene()->StartStep();
+    world.Finish(world.Root().ChangeScene("TIT001"));
+    hold.SetResult();
+    world.Host().Step(3);
+
+    EXPECT_EQ(journal, (std::vector<std::string>{"open", "start"}));
+    EXPECT_TRUE(step.IsCanceled());
+    // A cancelled step is no failure: no error dialog, nothing logged as an error.
+    EXPECT_EQ(world.Root()
+                  .OverlayCanvas()
+                  ->ErrorDialogRoot()
+                  ->GetComponentInChildren<Common::Dialog::SingleButtonDialog>(true),
+              nullptr);
+    for (const auto& entry : log.Entries()) {
+        EXPECT_NE(entry.level, Platform::Log::Level::Error) << entry.message;
+    }
 }
 
 TEST_F(SceneBaseTest, LeavingClosesTheSceneFirstEvenWhenTheRootRefusesTheChange) {

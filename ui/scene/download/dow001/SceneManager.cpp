@@ -24,6 +24,7 @@ namespace VRDA::UI::Scene::Download::DOW001 {
 namespace {
 
 using Defines::SceneConstant;
+using Platform::Engine::OwnedTask;
 using Platform::Engine::WeakRef;
 using Project::SceneRoot;
 
@@ -47,6 +48,15 @@ Project::AppData& App() {
 
 Infrastructure::Api::IUserApi& UserApi() {
     return Required(Root().Api(), "API manager").UserApi();
+}
+
+// Clears the download hand-over cache whatever the answer, and even when the error policy has
+// left the screen meanwhile: the cache belongs to the app, so this is no step of the screen's.
+Platform::Task<bool> DownloadThenClearCache(Project::DownloadManager& downloads, Project::DownloadInfo info) {
+    Platform::Task<bool> download = downloads.DownloadGameAsset(std::move(info));
+    const bool downloaded = co_await download;
+    App().DownloadCache().Clear();
+    co_return downloaded;
 }
 
 // The player's answer to the retry dialog, set by its buttons.
@@ -74,35 +84,27 @@ std::string SceneManager::RetryMessage(Step step) {
     throw Platform::ArgumentException("unknown download screen step");
 }
 
-Platform::Task<bool> SceneManager::OnOpen() {
-    const WeakRef<SceneManager> self(this);
+OwnedTask<bool> SceneManager::OnOpen() {
     Root().SetActiveLoadingAnime(true);
     // The downloaded packages may be missing still: this screen's assets are the built-in ones.
     Required(Root().Asset(), "asset loader").SetEnabledLocalLoad(true);
     if (m_snsPanelManager != nullptr) {
         Platform::Task<void> open = m_snsPanelManager->OpenSns(true);
         co_await open;
-        if (self.IsDestroyed())
-            co_return false;
     }
     Root().SetActiveLoadingAnime(false);
     co_return true;
 }
 
-Platform::Task<void> SceneManager::OnStart() {
-    const WeakRef<SceneManager> self(this);
+OwnedTask<void> SceneManager::OnStart() {
     if (Project::SoundManager* sound = Root().Sound())
         sound->PlayBgm(Project::SoundManager::BGM::Download, true);
     Root().SetActiveLoadingAnime(false);
     Platform::Task<void> transition = Root().OpenTransition();
     co_await transition;
-    if (self.IsDestroyed())
-        co_return;
     if (m_downloadMainPanel != nullptr) {
         Platform::Task<void> show = m_downloadMainPanel->Show();
         co_await show;
-        if (self.IsDestroyed())
-            co_return;
     }
     m_downloadInfo = App().DownloadCache().DownloadInfo();
     const bool agreed = m_downloadInfo != nullptr && m_downloadInfo->IsDownload();
@@ -112,7 +114,7 @@ Platform::Task<void> SceneManager::OnStart() {
     co_await run;
 }
 
-Platform::Task<void> SceneManager::OnClose() {
+OwnedTask<void> SceneManager::OnClose() {
     Platform::Task<void> transition = Root().CloseTransition();
     co_await transition;
 }
@@ -124,8 +126,7 @@ void SceneManager::OnDestroy() {
     SceneBase::OnDestroy();
 }
 
-Platform::Task<void> SceneManager::Run(bool askFirst) {
-    const WeakRef<SceneManager> self(this);
+OwnedTask<void> SceneManager::Run(bool askFirst) {
     bool ask = askFirst;
     while (true) {
         if (ask) {
@@ -134,7 +135,7 @@ Platform::Task<void> SceneManager::Run(bool askFirst) {
                 co_return;
             Platform::Task<std::optional<bool>> question = AskRetry(m_step);
             const std::optional<bool> answer = co_await question;
-            if (self.IsDestroyed() || !answer)
+            if (!answer)
                 co_return;
             if (!*answer) {
                 Platform::Task<void> leave = ChangeScene(SceneConstant::Type::Title);
@@ -144,7 +145,7 @@ Platform::Task<void> SceneManager::Run(bool askFirst) {
         }
         Platform::Task<Outcome> step = RunStep(m_step);
         const Outcome outcome = co_await step;
-        if (outcome == Outcome::Left || self.IsDestroyed())
+        if (outcome == Outcome::Left)
             co_return;
         ask = outcome == Outcome::Failed;
     }
@@ -164,13 +165,10 @@ Platform::Task<SceneManager::Outcome> SceneManager::RunStep(Step step) {
     throw Platform::ArgumentException("unknown download screen step");
 }
 
-Platform::Task<SceneManager::Outcome> SceneManager::Agree() {
-    const WeakRef<SceneManager> self(this);
+OwnedTask<SceneManager::Outcome> SceneManager::Agree() {
     Platform::Task<std::optional<Project::DownloadInfo>> confirm =
         Required(Root().Download(), "download manager").ConfirmDownloadGameAsset();
     const std::optional<Project::DownloadInfo> info = co_await confirm;
-    if (self.IsDestroyed())
-        co_return Outcome::Left;
     if (!info)
         co_return Outcome::Failed;
     if (info->IsDownload()) {
@@ -186,31 +184,22 @@ Platform::Task<SceneManager::Outcome> SceneManager::Agree() {
     co_return Outcome::Failed;
 }
 
-Platform::Task<SceneManager::Outcome> SceneManager::DownloadGameData() {
-    const WeakRef<SceneManager> self(this);
+OwnedTask<SceneManager::Outcome> SceneManager::DownloadGameData() {
     Platform::Task<bool> download =
-        Required(Root().Download(), "download manager").DownloadGameAsset(*m_downloadInfo);
+        DownloadThenClearCache(Required(Root().Download(), "download manager"), *m_downloadInfo);
     const bool downloaded = co_await download;
-    // Whatever the answer, and even when the error policy has left the screen meanwhile: the
-    // cache belongs to the app, not to this screen.
-    App().DownloadCache().Clear();
-    if (self.IsDestroyed())
-        co_return Outcome::Left;
     if (!downloaded)
         co_return Outcome::Failed;
     m_step = Step::Login;
     co_return Outcome::Next;
 }
 
-Platform::Task<SceneManager::Outcome> SceneManager::Login() {
-    const WeakRef<SceneManager> self(this);
+OwnedTask<SceneManager::Outcome> SceneManager::Login() {
     Root().SetActiveLoadingAnime(true);
     Root().SetEnableTouch(false);
     // A fresh login with the saved credentials, now that the downloaded data is in place.
     Platform::Task<Infrastructure::Response::ResponseSimple> login = UserApi().Login();
     const Infrastructure::Response::ResponseSimple response = co_await login;
-    if (self.IsDestroyed())
-        co_return Outcome::Left;
     // A failure leaves the loading animation and the touch mask to the error policy.
     if (!response.IsSuccess())
         co_return Outcome::Failed;
@@ -220,14 +209,11 @@ Platform::Task<SceneManager::Outcome> SceneManager::Login() {
     co_return Outcome::Next;
 }
 
-Platform::Task<SceneManager::Outcome> SceneManager::FetchLoginBonus() {
-    const WeakRef<SceneManager> self(this);
+OwnedTask<SceneManager::Outcome> SceneManager::FetchLoginBonus() {
     using Answer = Infrastructure::Response::Response<
         Infrastructure::Data::List<Infrastructure::Data::User::LoginBonusData>>;
     Platform::Task<Answer> bonus = UserApi().GetLoginBonus();
     const Answer response = co_await bonus;
-    if (self.IsDestroyed())
-        co_return Outcome::Left;
     if (m_snsPanelManager != nullptr)
         m_snsPanelManager->CancelContact();
     if (!response.IsSuccess())
@@ -242,8 +228,7 @@ Platform::Task<SceneManager::Outcome> SceneManager::FetchLoginBonus() {
     co_return Outcome::Left;
 }
 
-Platform::Task<std::optional<bool>> SceneManager::AskRetry(Step failed) {
-    const WeakRef<SceneManager> self(this);
+OwnedTask<std::optional<bool>> SceneManager::AskRetry(Step failed) {
     SceneRoot& root = Root();
     // The dialog is the player's only control here: nothing may cover it.
     root.SetActiveLoadingAnime(false);
@@ -274,8 +259,8 @@ Platform::Task<std::optional<bool>> SceneManager::AskRetry(Step failed) {
     dialog->RegisterClickLeftButtonCallback(answer(false));
     dialog->RegisterClickRightButtonCallback(answer(true));
     dialog->Open();
-    Platform::Engine::FrameWait wait = Platform::Engine::WaitUntil(
-        [choice, self, handle] { return choice->answered || self.IsDestroyed() || handle.IsDestroyed(); });
+    Platform::Engine::FrameWait wait =
+        Platform::Engine::WaitUntil([choice, handle] { return choice->answered || handle.IsDestroyed(); });
     co_await wait;
     if (!choice->answered)
         co_return std::nullopt;

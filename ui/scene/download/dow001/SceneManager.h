@@ -6,6 +6,7 @@
 
 #include "platform/async/Task.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/OwnedTask.h"
 #include "ui/shell/project/DownloadInfo.h"
 #include "ui/shell/project/SceneBase.h"
 
@@ -60,23 +61,23 @@ public:
     static std::string RetryMessage(Step step);
 
 protected:
-    Platform::Task<bool> OnOpen() override;
-    Platform::Task<void> OnStart() override;
-    Platform::Task<void> OnClose() override;
+    Platform::Engine::OwnedTask<bool> OnOpen() override;
+    Platform::Engine::OwnedTask<void> OnStart() override;
+    Platform::Engine::OwnedTask<void> OnClose() override;
     void OnDestroy() override;
 
 private:
     enum class Outcome { Next, Failed, Left };
 
-    Platform::Task<void> Run(bool askFirst);
+    Platform::Engine::OwnedTask<void> Run(bool askFirst);
     Platform::Task<Outcome> RunStep(Step step);
-    Platform::Task<Outcome> Agree();
-    Platform::Task<Outcome> DownloadGameData();
-    Platform::Task<Outcome> Login();
-    Platform::Task<Outcome> FetchLoginBonus();
+    Platform::Engine::OwnedTask<Outcome> Agree();
+    Platform::Engine::OwnedTask<Outcome> DownloadGameData();
+    Platform::Engine::OwnedTask<Outcome> Login();
+    Platform::Engine::OwnedTask<Outcome> FetchLoginBonus();
     // True to try the failed step again, false to go to the title; none when the dialog went
     // without an answer.
-    Platform::Task<std::optional<bool>> AskRetry(Step failed);
+    Platform::Engine::OwnedTask<std::optional<bool>> AskRetry(Step failed);
 
     UI::DownloadMainPanel* m_downloadMainPanel = nullptr;
     ISnsPanelManager* m_snsPanelManager = nullptr;

@@ -4,7 +4,6 @@
 
 #include "infrastructure/repository/device/IPushService.h"
 #include "platform/core/Log.h"
-#include "platform/engine/Object.h"
 #include "platform/video/VideoPlayer.h"
 #include "ui/scene/splash/LogoPlayback.h"
 #include "ui/shell/project/SceneRoot.h"
@@ -14,7 +13,7 @@ namespace VRDA::UI::Scene::Splash::SPL001 {
 using Defines::SceneConstant;
 using Infrastructure::Repository::Device::IPushService;
 using Infrastructure::Repository::Device::PushService;
-using Platform::Engine::WeakRef;
+using Platform::Engine::OwnedTask;
 using Project::SceneRoot;
 
 namespace {
@@ -39,12 +38,11 @@ void SceneManager::OnMessageReceived(const Infrastructure::Repository::Device::P
     Platform::Log::Debug("Received a new message from: " + message.From);
 }
 
-Platform::Task<bool> SceneManager::OnOpen() {
+OwnedTask<bool> SceneManager::OnOpen() {
     co_return true;
 }
 
-Platform::Task<void> SceneManager::OnStart() {
-    const WeakRef<SceneManager> self(this);
+OwnedTask<void> SceneManager::OnStart() {
     IPushService& push = PushService::Instance();
     // A failed check is only logged: the splash goes on whatever the status.
     try {
@@ -52,9 +50,6 @@ Platform::Task<void> SceneManager::OnStart() {
         co_await check;
     } catch (const std::exception& e) {
         Platform::Log::Error(std::string("The push-messaging dependency check failed: ") + e.what());
-    }
-    if (self.IsDestroyed()) {
-        co_return;
     }
     push.AddTokenReceivedHandler(&SceneManager::OnTokenReceived);
     push.AddMessageReceivedHandler(&SceneManager::OnMessageReceived);
@@ -65,24 +60,20 @@ Platform::Task<void> SceneManager::OnStart() {
         Platform::Task<void> open = root->OpenTransition();
         co_await open;
     }
-    if (self.IsDestroyed()) {
-        co_return;
+    // A template without a logo skips it.
+    if (m_dorvaskLogo != nullptr) {
+        Platform::Task<void> first = PlayLogo(*m_dorvaskLogo);
+        co_await first;
     }
-    Platform::Task<void> first = PlayLogo(WeakRef<Platform::Video::VideoPlayer>(m_dorvaskLogo));
-    co_await first;
-    if (self.IsDestroyed()) {
-        co_return;
-    }
-    Platform::Task<void> second = PlayLogo(WeakRef<Platform::Video::VideoPlayer>(m_qelLogo));
-    co_await second;
-    if (self.IsDestroyed()) {
-        co_return;
+    if (m_qelLogo != nullptr) {
+        Platform::Task<void> second = PlayLogo(*m_qelLogo);
+        co_await second;
     }
     Platform::Task<void> change = ChangeScene(SceneConstant::Type::Caution);
     co_await change;
 }
 
-Platform::Task<void> SceneManager::OnClose() {
+OwnedTask<void> SceneManager::OnClose() {
     SceneRoot* root = SceneRoot::I();
     if (root == nullptr) {
         co_return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/async/Task.h"
+#include "platform/engine/OwnedTask.h"
 #include "ui/shell/project/SceneBase.h"
 
 namespace Platform::Video {
@@ -31,9 +32,9 @@ public:
     static void OnMessageReceived(const Infrastructure::Repository::Device::PushMessageReceived& message);
 
 protected:
-    Platform::Task<bool> OnOpen() override;
-    Platform::Task<void> OnStart() override;
-    Platform::Task<void> OnClose() override;
+    Platform::Engine::OwnedTask<bool> OnOpen() override;
+    Platform::Engine::OwnedTask<void> OnStart() override;
+    Platform::Engine::OwnedTask<void> OnClose() override;
 
 private:
     Platform::Video::VideoPlayer* m_dorvaskLogo;

@@ -1,7 +1,6 @@
 #include "ui/scene/splash/spl002/SceneManager.h"
 
 #include "platform/engine/FrameWaits.h"
-#include "platform/engine/Object.h"
 #include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::UI::Scene::Splash::SPL002 {
@@ -9,12 +8,11 @@ namespace VRDA::UI::Scene::Splash::SPL002 {
 using Defines::SceneConstant;
 using Project::SceneRoot;
 
-Platform::Task<bool> SceneManager::OnOpen() {
+Platform::Engine::OwnedTask<bool> SceneManager::OnOpen() {
     co_return true;
 }
 
-Platform::Task<void> SceneManager::OnStart() {
-    const Platform::Engine::WeakRef<SceneManager> self(this);
+Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
     if (SceneRoot* root = SceneRoot::I(); root != nullptr) {
         root->SetActiveLoadingAnime(false);
         Platform::Task<void> open = root->OpenTransition();
@@ -22,14 +20,11 @@ Platform::Task<void> SceneManager::OnStart() {
     }
     Platform::Engine::FrameWait wait = Platform::Engine::Delay(std::chrono::milliseconds(WAIT_TIME));
     co_await wait;
-    if (self.IsDestroyed()) {
-        co_return;
-    }
     Platform::Task<void> change = ChangeScene(SceneConstant::Type::Title);
     co_await change;
 }
 
-Platform::Task<void> SceneManager::OnClose() {
+Platform::Engine::OwnedTask<void> SceneManager::OnClose() {
     SceneRoot* root = SceneRoot::I();
     if (root == nullptr) {
         co_return;

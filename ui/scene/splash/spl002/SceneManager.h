@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/async/Task.h"
+#include "platform/engine/OwnedTask.h"
 #include "ui/shell/project/SceneBase.h"
 
 namespace VRDA::UI::Scene::Splash::SPL002 {
@@ -14,9 +15,9 @@ public:
     static constexpr int WAIT_TIME = 3000;
 
 protected:
-    Platform::Task<bool> OnOpen() override;
-    Platform::Task<void> OnStart() override;
-    Platform::Task<void> OnClose() override;
+    Platform::Engine::OwnedTask<bool> OnOpen() override;
+    Platform::Engine::OwnedTask<void> OnStart() override;
+    Platform::Engine::OwnedTask<void> OnClose() override;
 };
 
 }  // namespace VRDA::UI::Scene::Splash::SPL002

@@ -43,6 +43,7 @@ using Defines::TitleConstant;
 using Infrastructure::Response::Response;
 using Infrastructure::Response::ResponseSimple;
 using Platform::Task;
+using Platform::Engine::OwnedTask;
 using Platform::Engine::WeakRef;
 using Project::SceneRoot;
 using Scene::Common::Dialog::DoubleButtonDialog;
@@ -113,21 +114,29 @@ Task<void> CloseDialog(WeakRef<Scene::Common::Dialog::DoubleButtonDialog> dialog
     return Platform::Tasks::CompletedTask();
 }
 
+// A check that has started a scene change answers false, and CheckMakeUser then hides the loading
+// animation and enables touch. Once the change is through the title is gone, and its own steps
+// with it, so the change does that itself, for the screen that follows.
+Task<void> ChangeSceneThenIdle(Scene::SceneBase& title, SceneConstant::Type next) {
+    Task<void> changing = title.ChangeScene(next);
+    co_await changing;
+    SetBusy(false);
+}
+
 }  // namespace
 
-Task<bool> SceneManager::OnOpen() {
-    const WeakRef<SceneManager> self(this);
+OwnedTask<bool> SceneManager::OnOpen() {
     if (Project::SoundManager* sound = Sound()) {
         sound->StopBgm();
     }
     Task<Response<std::string>> versioning = ApiManager().SystemApi().GetVersion();
     const Response<std::string> version = co_await versioning;
-    if (self.IsDestroyed() || !version.IsSuccess()) {
+    if (!version.IsSuccess()) {
         co_return false;
     }
     Task<Response<std::string>> identifying = ApiManager().UserApi().GetPlayerID();
     const Response<std::string> playerId = co_await identifying;
-    if (self.IsDestroyed() || !playerId.IsSuccess()) {
+    if (!playerId.IsSuccess()) {
         co_return false;
     }
     if (m_parts.mainPanel) {
@@ -137,43 +146,32 @@ Task<bool> SceneManager::OnOpen() {
     co_return true;
 }
 
-Task<void> SceneManager::OnStart() {
-    const WeakRef<SceneManager> self(this);
+OwnedTask<void> SceneManager::OnStart() {
     Task<void> loading = LoadResource();
     co_await loading;
-    if (self.IsDestroyed()) {
-        co_return;
-    }
     SceneRoot& root = Root();
     root.SetActiveLoadingAnime(false);
     root.SetEnableTouch(true);
     Task<void> opening = root.OpenTransition();
     co_await opening;
-    if (self.IsDestroyed() || !m_parts.mainPanel) {
+    if (!m_parts.mainPanel) {
         co_return;
     }
     Task<void> showing = m_parts.mainPanel->Show();
     co_await showing;
-    if (self.IsDestroyed()) {
-        co_return;
-    }
     m_parts.mainPanel->StartTapAnimation();
 }
 
-Task<void> SceneManager::OnClose() {
+OwnedTask<void> SceneManager::OnClose() {
     Task<void> closing = Root().CloseTransition();
     co_await closing;
     Root().SetActiveLoadingAnime(true);
 }
 
-Task<void> SceneManager::LoadResource() {
-    const WeakRef<SceneManager> self(this);
+OwnedTask<void> SceneManager::LoadResource() {
     Task<Response<std::shared_ptr<const Infrastructure::Data::Title::TitleResourceData>>> listing =
         ApiManager().TitleApi().GetTitleResourceList();
     const auto resources = co_await listing;
-    if (self.IsDestroyed()) {
-        co_return;
-    }
     // The facade answers fixed values and never fails; without data the built-in ones stand in.
     std::string bgId(TitleConstant::DEFAULT_BG_NAME);
     std::string bgmId(TitleConstant::DEFAULT_BGM_NAME);
@@ -201,9 +199,6 @@ Task<void> SceneManager::LoadResource() {
     Task<std::vector<std::shared_ptr<Project::AudioClip>>> allVoices =
         Platform::Tasks::WhenAll(std::move(voices));
     co_await allVoices;
-    if (self.IsDestroyed()) {
-        co_return;
-    }
     if (m_parts.bgImage) {
         m_parts.bgImage->SetSprite(bg.Result());
     }
@@ -241,7 +236,7 @@ Platform::Engine::Routine SceneManager::TitleCall() {
     isTitleCallEnd = true;
 }
 
-Task<void> SceneManager::TouchScreen() {
+OwnedTask<void> SceneManager::TouchScreen() {
     Root().SetEnableTouch(false);
     if (Project::SoundManager* sound = Sound()) {
         sound->SetBgmVolumeScale(TitleConstant::TITLE_CALL_BGM_SCALE);
@@ -255,14 +250,10 @@ Task<void> SceneManager::TouchScreen() {
     co_await deciding;
 }
 
-Task<void> SceneManager::CheckMakeUser() {
-    const WeakRef<SceneManager> self(this);
+OwnedTask<void> SceneManager::CheckMakeUser() {
     SetBusy(true);
     Task<Response<bool>> asking = ApiManager().UserApi().ExistsUser();
     const Response<bool> exists = co_await asking;
-    if (self.IsDestroyed()) {
-        co_return;
-    }
     if (!exists.IsSuccess()) {
         SetBusy(false);
         co_return;
@@ -278,9 +269,6 @@ Task<void> SceneManager::CheckMakeUser() {
     Root().SetActiveLoadingAnime(false);
     Task<void> waiting = WaitTitleCallEnd();
     co_await waiting;
-    if (self.IsDestroyed()) {
-        co_return;
-    }
     Root().SetEnableTouch(true);
     if (m_parts.nameInputDialog) {
         m_parts.nameInputDialog->RegisterEntrySuccessCallBack(
@@ -301,7 +289,7 @@ Task<void> SceneManager::OpenNameInput() {
     return Platform::Tasks::CompletedTask();
 }
 
-Task<void> SceneManager::OnEntryResult(bool isSuccess) {
+OwnedTask<void> SceneManager::OnEntryResult(bool isSuccess) {
     // A failure keeps the dialog open with its texts; the error has been shown already.
     if (!isSuccess) {
         co_return;
@@ -315,18 +303,13 @@ Task<void> SceneManager::OnEntryResult(bool isSuccess) {
     co_await changing;
 }
 
-Task<bool> SceneManager::CheckUserLogin() {
-    const WeakRef<SceneManager> self(this);
+OwnedTask<bool> SceneManager::CheckUserLogin() {
     SetBusy(true);
     Task<ResponseSimple> loggingIn = ApiManager().UserApi().Login();
     const ResponseSimple login = co_await loggingIn;
     if (!login.IsSuccess()) {
         SetBusy(false);
         co_return false;
-    }
-    // Gone meanwhile: whatever replaced the title looks after the overlay.
-    if (self.IsDestroyed()) {
-        co_return true;
     }
     if (Project::PlayerManager* player = Root().Player()) {
         player->Login();
@@ -335,15 +318,9 @@ Task<bool> SceneManager::CheckUserLogin() {
     if (!co_await tutorial) {
         co_return false;
     }
-    if (self.IsDestroyed()) {
-        co_return true;
-    }
     Task<bool> download = CheckDownload();
     if (!co_await download) {
         co_return false;
-    }
-    if (self.IsDestroyed()) {
-        co_return true;
     }
     Task<Response<Infrastructure::Data::List<Infrastructure::Data::User::LoginBonusData>>> fetching =
         ApiManager().UserApi().GetLoginBonus();
@@ -351,26 +328,19 @@ Task<bool> SceneManager::CheckUserLogin() {
     if (!bonuses.IsSuccess()) {
         co_return false;
     }
-    if (self.IsDestroyed()) {
-        co_return true;
-    }
     const bool hasBonus = !bonuses.Data().empty();
     if (hasBonus) {
         Root().App()->LoginBonusCache().SaveLoginBonus(bonuses.Data());
     }
     Task<void> waiting = WaitTitleCallEnd();
     co_await waiting;
-    if (self.IsDestroyed()) {
-        co_return true;
-    }
     Task<void> changing =
         ChangeScene(hasBonus ? SceneConstant::Type::LoginBonus : SceneConstant::Type::MyPage);
     co_await changing;
     co_return true;
 }
 
-Task<bool> SceneManager::CheckTutorial() {
-    const WeakRef<SceneManager> self(this);
+OwnedTask<bool> SceneManager::CheckTutorial() {
     Project::TutorialManager* tutorial = Root().Tutorial();
     if (tutorial == nullptr) {
         throw Platform::NullReferenceException("the scene root has no tutorial manager");
@@ -384,22 +354,15 @@ Task<bool> SceneManager::CheckTutorial() {
     if (!pending.Data()) {
         co_return true;
     }
-    if (self.IsDestroyed()) {
-        co_return false;
-    }
     SaveFirstStory();
     Task<void> waiting = WaitTitleCallEnd();
     co_await waiting;
-    if (self.IsDestroyed()) {
-        co_return false;
-    }
-    Task<void> changing = ChangeScene(SceneConstant::Type::Novel);
+    Task<void> changing = ChangeSceneThenIdle(*this, SceneConstant::Type::Novel);
     co_await changing;
     co_return false;
 }
 
-Task<bool> SceneManager::CheckDownload() {
-    const WeakRef<SceneManager> self(this);
+OwnedTask<bool> SceneManager::CheckDownload() {
     Project::DownloadManager* download = Root().Download();
     if (download == nullptr) {
         throw Platform::NullReferenceException("the scene root has no download manager");
@@ -414,10 +377,7 @@ Task<bool> SceneManager::CheckDownload() {
         Root().App()->DownloadCache().SaveDownloadInfo(std::make_shared<const Project::DownloadInfo>(*info));
         Task<void> waiting = WaitTitleCallEnd();
         co_await waiting;
-        if (self.IsDestroyed()) {
-            co_return false;
-        }
-        Task<void> changing = ChangeScene(SceneConstant::Type::Download);
+        Task<void> changing = ChangeSceneThenIdle(*this, SceneConstant::Type::Download);
         co_await changing;
         co_return false;
     }
@@ -429,11 +389,9 @@ Task<bool> SceneManager::CheckDownload() {
     co_return false;
 }
 
-Task<void> SceneManager::WaitTitleCallEnd() {
-    const WeakRef<SceneManager> self(this);
+OwnedTask<void> SceneManager::WaitTitleCallEnd() {
     // Named before it is awaited: g++ 12 destroys a capturing lambda inside a co_await twice.
-    Platform::Engine::FrameWait ended =
-        Platform::Engine::WaitUntil([self] { return self.IsDestroyed() || self->isTitleCallEnd; });
+    Platform::Engine::FrameWait ended = Platform::Engine::WaitUntil([this] { return isTitleCallEnd; });
     co_await ended;
 }
 
@@ -486,8 +444,7 @@ void SceneManager::OpenCacheClear() {
     confirm->Open();
 }
 
-Task<void> SceneManager::RunCacheClear(WeakRef<DoubleButtonDialog> confirm) {
-    const WeakRef<SceneManager> self(this);
+OwnedTask<void> SceneManager::RunCacheClear(WeakRef<DoubleButtonDialog> confirm) {
     SetBusy(true);
     // Only the package cache's own folder: the save file and the databases lie elsewhere, and the
     // facade refuses any other folder.
@@ -496,7 +453,7 @@ Task<void> SceneManager::RunCacheClear(WeakRef<DoubleButtonDialog> confirm) {
     const ResponseSimple cleared = co_await clearing;
     SetBusy(false);
     // A failure leaves the confirmation open: the error has been shown, and the player may try again.
-    if (!cleared.IsSuccess() || self.IsDestroyed()) {
+    if (!cleared.IsSuccess()) {
         co_return;
     }
     Project::DialogManager* dialogs = Root().Dialog();

@@ -5,6 +5,7 @@
 
 #include "platform/async/Task.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/OwnedTask.h"
 #include "platform/engine/Routine.h"
 #include "ui/shell/project/SceneBase.h"
 
@@ -47,33 +48,34 @@ public:
     const Parts& GetParts() const noexcept { return m_parts; }
 
     // The tap on the title.
-    Platform::Task<void> TouchScreen();
+    Platform::Engine::OwnedTask<void> TouchScreen();
     // Where the player goes from the title.
-    Platform::Task<void> CheckMakeUser();
+    Platform::Engine::OwnedTask<void> CheckMakeUser();
 
     const std::vector<std::string>& TitleVoices() const noexcept { return m_titleVoices; }
     bool IsTitleCallEnd() const noexcept { return isTitleCallEnd; }
 
 protected:
-    Platform::Task<bool> OnOpen() override;
-    Platform::Task<void> OnStart() override;
-    Platform::Task<void> OnClose() override;
+    Platform::Engine::OwnedTask<bool> OnOpen() override;
+    Platform::Engine::OwnedTask<void> OnStart() override;
+    Platform::Engine::OwnedTask<void> OnClose() override;
 
 private:
-    Platform::Task<void> LoadResource();
+    Platform::Engine::OwnedTask<void> LoadResource();
     Platform::Engine::Routine TitleCall();
     // Each answers whether the chain goes on with the next check.
-    Platform::Task<bool> CheckUserLogin();
-    Platform::Task<bool> CheckTutorial();
-    Platform::Task<bool> CheckDownload();
-    // Completes once the title call has ended; never while this screen is gone.
-    Platform::Task<void> WaitTitleCallEnd();
-    Platform::Task<void> OnEntryResult(bool isSuccess);
+    Platform::Engine::OwnedTask<bool> CheckUserLogin();
+    Platform::Engine::OwnedTask<bool> CheckTutorial();
+    Platform::Engine::OwnedTask<bool> CheckDownload();
+    // Completes once the title call has ended.
+    Platform::Engine::OwnedTask<void> WaitTitleCallEnd();
+    Platform::Engine::OwnedTask<void> OnEntryResult(bool isSuccess);
     Platform::Task<void> OpenNameInput();
 
     void RegisterMenuHandlers();
     void OpenCacheClear();
-    Platform::Task<void> RunCacheClear(Platform::Engine::WeakRef<Common::Dialog::DoubleButtonDialog> confirm);
+    Platform::Engine::OwnedTask<void> RunCacheClear(
+        Platform::Engine::WeakRef<Common::Dialog::DoubleButtonDialog> confirm);
 
     Parts m_parts;
     std::vector<std::string> m_titleVoices;

@@ -7,7 +7,6 @@
 #include "infrastructure/data/fighter/ProfileData.h"
 #include "platform/core/Exceptions.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -39,39 +38,11 @@ void SetText(Platform::UI::Text* text, std::string value) {
         text->SetText(std::move(value));
 }
 
-}  // namespace
-
-DownloadMainPanel::DownloadMainPanel() : m_FighterVoiceList(PromotionVoices()) {}
-
-Platform::Task<void> DownloadMainPanel::Initialize(ProfileDataList profileDataList) {
-    if (m_profileParts.infiniteScroll == nullptr)
-        throw Platform::NullReferenceException("the profile panel has no pager");
-    const Platform::Engine::WeakRef<DownloadMainPanel> self(this);
-    m_profileDataList = std::move(profileDataList);
-    m_pageIndex = 0;
-    for (std::size_t i = 0; i < m_profileDataList.size(); ++i) {
-        Platform::Engine::GameObject* object =
-            Platform::Engine::Templates::Instantiate(m_profileParts.fighterProfileObject, &GetGameObject());
-        auto* page = object->GetComponent<FighterProfilePage>();
-        if (page == nullptr)
-            throw Platform::InvalidOperationException("the profile page template has no page");
-        Platform::Task<void> filled = SetProfile(m_pageIndex, page);
-        co_await filled;
-        if (self.IsDestroyed())
-            co_return;
-        m_profileParts.infiniteScroll->AddItem(object);
-        m_pages.push_back(page);
-        ++m_pageIndex;
-    }
-    m_profileParts.infiniteScroll->SetIndex(0);
-    m_pageIndex = 0;
-}
-
-Platform::Task<void> DownloadMainPanel::SetProfile(std::int32_t pageNum, FighterProfilePage* page) {
-    const Platform::Engine::WeakRef<FighterProfilePage> alive(page);
-    // Held by the page's own handle: nothing of the panel is read once the photo has come.
-    const Infrastructure::Data::Shared<Infrastructure::Data::Fighter::ProfileData> record =
-        m_profileDataList.at(static_cast<std::size_t>(pageNum));
+// Owned by the page, not the panel: the page's photo and texts are all it touches once the photo
+// has come.
+Platform::Engine::OwnedTask<void> FillPage(
+    FighterProfilePage& page,
+    Infrastructure::Data::Shared<Infrastructure::Data::Fighter::ProfileData> record) {
     if (record == nullptr)
         throw Platform::ArgumentNullException("profileDataList");
     const Infrastructure::Data::Fighter::ProfileData& profile = *record;
@@ -83,9 +54,7 @@ Platform::Task<void> DownloadMainPanel::SetProfile(std::int32_t pageNum, Fighter
             root->Asset()->LoadCharacterPhotoImage(profile.ImageResourseID());
         photo = co_await load;
     }
-    if (alive.IsDestroyed())
-        co_return;
-    const FighterProfilePage::Parts& parts = page->PageParts();
+    const FighterProfilePage::Parts& parts = page.PageParts();
     if (parts.character != nullptr)
         parts.character->SetSprite(std::move(photo));
     SetText(parts.characterName, profile.FullName());
@@ -95,6 +64,35 @@ Platform::Task<void> DownloadMainPanel::SetProfile(std::int32_t pageNum, Fighter
     SetText(parts.bodyWeightText, profile.Weight());
     SetText(parts.fightingStyleText, profile.FightingStyle());
     SetText(parts.etcText, profile.Career());
+}
+
+}  // namespace
+
+DownloadMainPanel::DownloadMainPanel() : m_FighterVoiceList(PromotionVoices()) {}
+
+Platform::Engine::OwnedTask<void> DownloadMainPanel::Initialize(ProfileDataList profileDataList) {
+    if (m_profileParts.infiniteScroll == nullptr)
+        throw Platform::NullReferenceException("the profile panel has no pager");
+    m_profileDataList = std::move(profileDataList);
+    m_pageIndex = 0;
+    for (std::size_t i = 0; i < m_profileDataList.size(); ++i) {
+        Platform::Engine::GameObject* object =
+            Platform::Engine::Templates::Instantiate(m_profileParts.fighterProfileObject, &GetGameObject());
+        auto* page = object->GetComponent<FighterProfilePage>();
+        if (page == nullptr)
+            throw Platform::InvalidOperationException("the profile page template has no page");
+        Platform::Task<void> filled = SetProfile(m_pageIndex, page);
+        co_await filled;
+        m_profileParts.infiniteScroll->AddItem(object);
+        m_pages.push_back(page);
+        ++m_pageIndex;
+    }
+    m_profileParts.infiniteScroll->SetIndex(0);
+    m_pageIndex = 0;
+}
+
+Platform::Task<void> DownloadMainPanel::SetProfile(std::int32_t pageNum, FighterProfilePage* page) {
+    return FillPage(*page, m_profileDataList.at(static_cast<std::size_t>(pageNum)));
 }
 
 void DownloadMainPanel::OnClickLeftArrow() {

@@ -6,6 +6,7 @@
 
 #include "infrastructure/data/ViewRecord.h"
 #include "platform/async/Task.h"
+#include "platform/engine/OwnedTask.h"
 #include "ui/shell/common/UIPanelBase.h"
 
 namespace VRDA::Infrastructure::Data::Fighter {
@@ -37,7 +38,7 @@ public:
     void SetProfileParts(ProfileParts parts) { m_profileParts = std::move(parts); }
 
     // One page per profile, in list order, then back to the first page.
-    Platform::Task<void> Initialize(ProfileDataList profileDataList);
+    Platform::Engine::OwnedTask<void> Initialize(ProfileDataList profileDataList);
 
     void OnClickLeftArrow();
     void OnClickRightArrow();

@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/engine/HeadlessHost.h"
+#include "platform/engine/OwnedTask.h"
+
+namespace Platform::Engine::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// What one owner's coroutine did, kept outside the owner so that it can be read after the owner is gone.
+struct Probe {
+    std::vector<std::string> journal;
+    int localsDestroyed = 0;
+    TaskCompletionSource<void> release;
+    bool ready = false;
+    int polls = 0;
+    int pollsWhenGone = -1;
+
+    void Release() {
+        release.TrySetResult();
+        ready = true;
+    }
+};
+
+// Counts its own destruction, as any local of a coroutine frame would release what it holds.
+class Local {
+public:
+    explicit Local(Probe* probe) : m_probe(probe) {}
+    Local(const Local&) = delete;
+    Local& operator=(const Local&) = delete;
+    ~Local() { ++m_probe->localsDestroyed; }
+
+private:
+    Probe* m_probe;
+};
+
+enum class Awaited { FrameWait, Task, NestedTask, Routine };
+enum class Gone { AskedBeforeTheWait, DuringTheWait, AfterTheWaitEnded };
+
+Routine UntilReady(Probe* probe) {
+    co_yield Wait::Until([probe] { return probe->ready; });
+}
+
+class Owner final : public Component {
+public:
+    explicit Owner(Probe& probe) : m_probe(&probe) {}
+
+    OwnedTask<void> Run(Awaited awaited) {
+        const Local local(m_probe);
+        m_probe->journal.push_back("begin");
+        if (awaited == Awaited::FrameWait) {
+            // Reads the owner itself: after its destruction that would touch freed memory.
+            FrameWait ready = WaitUntil([this] {
+                ++m_probe->polls;
+                return m_probe->ready;
+            });
+            co_await ready;
+        } else if (awaited == Awaited::Task) {
+            Task<void> released = m_probe->release.Task();
+            co_await released;
+        } else if (awaited == Awaited::NestedTask) {
+            Task<void> inner = Inner();
+            co_await inner;
+        } else {
+            const RoutineHandle routine = StartCoroutine(UntilReady(m_probe));
+            Task<void> ended = routine.Completion();
+            co_await ended;
+        }
+        m_probe->journal.push_back("resumed on " + Name());
+    }
+
+protected:
+    void OnDestroy() override { m_probe->pollsWhenGone = m_probe->polls; }
+
+private:
+    OwnedTask<void> Inner() {
+        const Local local(m_probe);
+        Task<void> released = m_probe->release.Task();
+        co_await released;
+        m_probe->journal.push_back("inner resumed on " + Name());
+    }
+
+    Probe* m_probe;
+};
+
+const char* NameOf(Awaited awaited) {
+    switch (awaited) {
+        case Awaited::FrameWait:
+            return "frame wait";
+        case Awaited::Task:
+            return "task";
+        case Awaited::NestedTask:
+            return "nested owned task";
+        case Awaited::Routine:
+            return "routine of the owner";
+    }
+    return "?";
+}
+
+const char* NameOf(Gone gone) {
+    switch (gone) {
+        case Gone::AskedBeforeTheWait:
+            return "destroy asked for before the wait began";
+        case Gone::DuringTheWait:
+            return "destroyed during the wait";
+        case Gone::AfterTheWaitEnded:
+            return "destroyed after the wait ended, before the resumption";
+    }
+    return "?";
+}
+
+TEST(OwnedTaskTest, AnOwnerDestroyedAroundAWaitEndsItsTaskUnresumedWhileASiblingGoesOn) {
+    for (const Awaited awaited : {Awaited::FrameWait, Awaited::Task, Awaited::NestedTask, Awaited::Routine}) {
+        for (const Gone gone : {Gone::AskedBeforeTheWait, Gone::DuringTheWait, Gone::AfterTheWaitEnded}) {
+            SCOPED_TRACE(std::string(NameOf(awaited)) + ", " + NameOf(gone));
+            const int frames = awaited == Awaited::NestedTask ? 2 : 1;
+            Probe mine;
+            Probe theirs;
+            const Log::ScopedCapture log;
+            HeadlessHost host;
+            host.BootEmptyScene();
+            GameObject* doomed = GameObject::Create("Doomed");
+            Owner& owner = doomed->AddComponent<Owner>(mine);
+            GameObject* kept = GameObject::Create("Kept");
+            DontDestroyOnLoad(kept);
+            Owner& sibling = kept->AddComponent<Owner>(theirs);
+            host.Step();
+
+            if (gone == Gone::AskedBeforeTheWait) {
+                Destroy(doomed);
+            }
+            const Task<void> task = owner.Run(awaited);
+            const Task<void> siblingTask = sibling.Run(awaited);
+            host.Step();
+            if (gone == Gone::DuringTheWait) {
+                Destroy(doomed);
+                host.Step();
+            }
+            mine.Release();
+            theirs.Release();
+            if (gone == Gone::AfterTheWaitEnded) {
+                // The owner goes at the start of the next frame, before any resumption is run.
+                SceneManager::LoadSceneAsync("Test");
+            }
+            host.Step(3);
+
+            EXPECT_THAT(mine.journal, ElementsAre("begin"));
+            EXPECT_EQ(mine.localsDestroyed, frames);
+            EXPECT_TRUE(task.IsCanceled());
+            EXPECT_EQ(mine.polls, std::max(mine.pollsWhenGone, 0));
+            if (awaited == Awaited::NestedTask) {
+                EXPECT_THAT(theirs.journal, ElementsAre("begin", "inner resumed on Kept", "resumed on Kept"));
+            } else {
+                EXPECT_THAT(theirs.journal, ElementsAre("begin", "resumed on Kept"));
+            }
+            EXPECT_EQ(theirs.localsDestroyed, frames);
+            EXPECT_TRUE(siblingTask.IsCompletedSuccessfully());
+            // A cancelled end is no failure: nothing is reported.
+            EXPECT_THAT(log.Entries(), IsEmpty());
+        }
+    }
+}
+
+OwnedTask<int> Twice(Owner& /*owner*/, Task<int> value) {
+    const int once = co_await value;
+    co_return once * 2;
+}
+
+TEST(OwnedTaskTest, WhileTheOwnerLivesAnOwnedTaskAwaitsAsATaskDoes) {
+    Probe probe;
+    HeadlessHost host;
+    host.BootEmptyScene();
+    Owner& owner = GameObject::Create("Owner")->AddComponent<Owner>(probe);
+
+    // Finished already: it goes on inside the call.
+    const Task<int> ready = Twice(owner, Tasks::FromResult(21));
+    EXPECT_EQ(ready.Result(), 42);
+
+    TaskCompletionSource<int> failing;
+    const Task<int> failed = Twice(owner, failing.Task());
+    failing.SetException(std::make_exception_ptr(InvalidOperationException("no value")));
+    host.Step();
+    EXPECT_TRUE(failed.IsFaulted());
+}
+
+}  // namespace
+}  // namespace Platform::Engine::Testing
