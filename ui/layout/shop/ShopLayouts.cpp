@@ -86,8 +86,8 @@ DialogFrameParts DoubleFrame(GameObject& root, D& dialog, Vector2 window) {
     const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = window});
     BindDialogFrame(dialog, frame);
     const float x = BUTTON.x / 2 + 40;
-    const ButtonParts left = AddButton(*frame.window, "LeftButton",
-                                       Place::At(BUTTON, {-x, ButtonRowY(window)}), {}, Color::Gray());
+    const ButtonParts left = AddButton(
+        *frame.window, "LeftButton", Place::At(BUTTON, {-x, ButtonRowY(window)}), {}, ButtonRole::Secondary);
     const ButtonParts right =
         AddButton(*frame.window, "RightButton", Place::At(BUTTON, {x, ButtonRowY(window)}));
     dialog.SetButtonParts({.leftButton = left.button,
@@ -178,10 +178,12 @@ void BuildShopDialog(GameObject& root) {
         AddText(*frame.window, "PaidCrystalText", Place::At({300, 50}, {-100, 330}), "0", {.fontSize = 30});
     auto& free =
         AddText(*frame.window, "FreeCrystalText", Place::At({300, 50}, {250, 330}), "0", {.fontSize = 30});
-    const ButtonParts payment = AddButton(*frame.window, "PaymentServicesActButton",
-                                          Place::At(SMALL_BUTTON, {-560, -400}), "資金決済法");
-    const ButtonParts law = AddButton(*frame.window, "SpecifiedCommercialTransactionsLawButton",
-                                      Place::At(SMALL_BUTTON, {560, -400}), "特定商取引法");
+    const ButtonParts payment =
+        AddButton(*frame.window, "PaymentServicesActButton", Place::At(SMALL_BUTTON, {-560, -400}),
+                  "資金決済法", ButtonRole::Secondary);
+    const ButtonParts law =
+        AddButton(*frame.window, "SpecifiedCommercialTransactionsLawButton",
+                  Place::At(SMALL_BUTTON, {560, -400}), "特定商取引法", ButtonRole::Secondary);
     GameObject& list = AddPanel(*frame.window, "ItemRoot", Place::At({1400, 560}, {0, 0}));
     StackRows(list);
     dialog.SetShopParts({
