@@ -79,6 +79,10 @@ void Text::SetLineSpacing(float spacing) {
     m_lineSpacing = spacing;
     Changed();
 }
+void Text::SetBackslashAsYen(bool value) {
+    m_backslashAsYen = value;
+    Changed();
+}
 void Text::SetResizeTextForBestFit(bool value) {
     m_bestFit = value;
     SetVerticesDirty();
@@ -99,6 +103,14 @@ void Text::SetFont(FontLibrary* font) {
 std::vector<Text::Line> Text::Layout(float wrapWidth, int fontSize) const {
     FontLibrary& font = Font();
     std::vector<TextRun> runs = m_richText ? ParseRichText(m_text) : std::vector<TextRun>{{m_text, {}, {}}};
+    if (m_backslashAsYen) {
+        for (TextRun& run : runs) {
+            for (std::size_t at = run.text.find('\\'); at != std::string::npos;
+                 at = run.text.find('\\', at)) {
+                run.text.replace(at, 1, "\xC2\xA5");  // U+00A5
+            }
+        }
+    }
     auto sizeOf = [&](const TextRun& run) { return run.size.value_or(fontSize); };
 
     auto finish = [&](Line& line) {

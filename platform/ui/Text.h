@@ -64,6 +64,11 @@ public:
     void SetResizeTextMinSize(int size);
     // The size of the last drawing: the font size, or smaller where best fit shrank it.
     int AppliedFontSize() const noexcept { return m_appliedSize; }
+    // A price's prefix is the backslash, which the Japanese convention reads as the yen sign;
+    // the shipped face draws U+005C as a backslash, so a price text draws U+00A5 in its place.
+    // The text itself stays as set.
+    bool BackslashAsYen() const noexcept { return m_backslashAsYen; }
+    void SetBackslashAsYen(bool value);
     bool SupportRichText() const noexcept { return m_richText; }
     void SetSupportRichText(bool value);
     void SetFont(FontLibrary* font);
@@ -95,6 +100,7 @@ private:
     VerticalWrapMode m_verticalOverflow = VerticalWrapMode::Truncate;
     float m_lineSpacing = 1;
     bool m_richText = true;
+    bool m_backslashAsYen = false;
     bool m_bestFit = false;
     int m_minSize = 10;
     int m_appliedSize = 14;

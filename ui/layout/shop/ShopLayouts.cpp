@@ -152,6 +152,7 @@ void BuildProductListItem(GameObject& root) {
     auto& icon = AddImage(root, "ItemImage", Place::At({150, 150}, {-600, 0}), Color::White());
     auto& quantity = AddText(root, "Quantity", Place::At({400, 80}, {-300, 0}), {}, {.fontSize = 44});
     auto& price = AddText(root, "Price", Place::At({300, 80}, {520, 0}), {}, {.fontSize = 44});
+    price.SetBackslashAsYen(true);
     GameObject& balloon = AddPanel(root, "Balloon", Place::At({420, 60}, {100, 60}));
     auto& balloonGroup = balloon.AddComponent<Platform::UI::CanvasGroup>();
     AddImage(balloon, "BalloonBg", Place::Fill(), Color(1.0f, 0.9f, 0.6f, 1.0f));
