@@ -63,7 +63,7 @@ public:
     int ResizeTextMinSize() const noexcept { return m_minSize; }
     void SetResizeTextMinSize(int size);
     // The size of the last drawing: the font size, or smaller where best fit shrank it.
-    int AppliedFontSize() const noexcept { return m_appliedSize; }
+    int AppliedFontSize() const noexcept { return m_bestFit ? m_appliedSize : m_fontSize; }
     // A price's prefix is the backslash, which the Japanese convention reads as the yen sign;
     // the shipped face draws U+005C as a backslash, so a price text draws U+00A5 in its place.
     // The text itself stays as set.
