@@ -46,6 +46,8 @@ private:
 // The codes the server refuses with; the client's master data has a text for each.
 struct RefusalCodes {
     static constexpr std::int32_t BAD_REQUEST = 30000000;
+    // An empty player name, with a text of its own: the generic one names no fault.
+    static constexpr std::int32_t EMPTY_PLAYER_NAME = 30000001;
     static constexpr std::int32_t NOT_ENOUGH_ITEMS = 31000002;
     static constexpr std::int32_t NOT_ENOUGH_FP = 31003000;
     static constexpr std::int32_t NOT_ENOUGH_TP = 31010000;

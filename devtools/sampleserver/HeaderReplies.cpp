@@ -49,7 +49,10 @@ Reply Profile(Call& call) {
 Reply Rename(Call& call) {
     const auto request = call.Read<Protocol::UserPlayerNamePostRequest>();
     const std::string name = request.PlayerName.value_or("");
-    if (name.empty() || name.size() > MAX_NAME_BYTES) {
+    if (name.empty()) {
+        throw Refusal(400, RefusalCodes::EMPTY_PLAYER_NAME, "the player name is empty");
+    }
+    if (name.size() > MAX_NAME_BYTES) {
         throw Refusal(400, RefusalCodes::BAD_REQUEST, "a player name must be 1 to 64 bytes");
     }
     call.Signed().name = name;

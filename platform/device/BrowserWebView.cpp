@@ -36,7 +36,7 @@ void BrowserWebView::OpenPendingPage() {
         return;
     const std::string url = std::move(m_pendingUrl);
     m_pendingUrl.clear();
-    WebView::Open(url, m_headers);
+    WebView::Open(url, m_headers, m_opened);
 }
 
 }  // namespace Platform::Device

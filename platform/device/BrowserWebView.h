@@ -19,6 +19,9 @@ public:
     void SetVisibility(bool visible) override;
     void SetMargins(int, int, int, int) override {}
     bool ShowsPagesInPlace() const override { return false; }
+    void SetPageOpenedHandler(std::function<void(bool opened)> handler) override {
+        m_opened = std::move(handler);
+    }
 
 private:
     void OpenPendingPage();
@@ -26,6 +29,7 @@ private:
     std::map<std::string, std::string> m_headers;
     std::string m_pendingUrl;
     bool m_visible = false;
+    std::function<void(bool opened)> m_opened;
 };
 
 }  // namespace Platform::Device

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Platform::Device {
@@ -22,6 +23,9 @@ public:
     // False where pages are shown outside the game (in the system browser), so the dialog under the
     // view stays visible and should say where the page went.
     virtual bool ShowsPagesInPlace() const = 0;
+    // Where pages open outside the game: told, on the main thread, whether each loaded page
+    // really opened there, so the dialog never claims a page that did not open.
+    virtual void SetPageOpenedHandler(std::function<void(bool opened)> handler) { (void)handler; }
 };
 
 }  // namespace Platform::Device

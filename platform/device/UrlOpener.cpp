@@ -1,13 +1,18 @@
 #include "platform/device/UrlOpener.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <thread>
 
+#include "platform/async/SynchronizationContext.h"
 #include "platform/core/Log.h"
 
 extern char** environ;
@@ -18,19 +23,63 @@ namespace {
 
 class SpawnLauncher final : public IProcessLauncher {
 public:
-    bool Launch(const std::vector<std::string>& arguments) override {
+    bool Launch(const std::vector<std::string>& arguments) override { return Start(arguments, {}); }
+    void Run(const std::vector<std::string>& arguments, std::function<void(bool)> finished) override {
+        if (!Start(arguments, finished)) {
+            finished(false);
+        }
+    }
+
+private:
+    // The program's output and errors come back through a pipe into the log; a thread of its own
+    // reads them, reaps the program so no zombie is left and tells finished how it ended.
+    static bool Start(const std::vector<std::string>& arguments, std::function<void(bool)> finished) {
         std::vector<char*> argv;
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        pid_t pid = 0;
-        if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        int output[2];
+        if (pipe2(output, O_CLOEXEC) != 0) {
             return false;
         }
-        // Reap it in the background so no zombie is left; xdg-open returns quickly.
-        std::thread([pid] {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        pid_t pid = 0;
+        const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+        if (spawned != 0) {
+            close(output[0]);
+            return false;
+        }
+        const std::string program = arguments.front();
+        std::thread([pid, read = output[0], program, finished = std::move(finished)] {
+            std::string pending;
+            char buffer[512];
+            for (ssize_t got = 0; (got = ::read(read, buffer, sizeof buffer)) != 0;) {
+                if (got < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    break;
+                }
+                pending.append(buffer, static_cast<std::size_t>(got));
+                for (std::size_t end = pending.find('\n'); end != std::string::npos;
+                     end = pending.find('\n')) {
+                    Log::Debug(program + ": " + pending.substr(0, end));
+                    pending.erase(0, end + 1);
+                }
+            }
+            if (!pending.empty())
+                Log::Debug(program + ": " + pending);
+            close(read);
             int status = 0;
-            waitpid(pid, &status, 0);
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            if (finished)
+                finished(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         }).detach();
         return true;
     }
@@ -70,16 +119,39 @@ bool UrlOpener::IsOpenable(std::string_view url) {
     });
 }
 
-bool UrlOpener::OpenURL(std::string_view url) {
+std::string UrlOpener::SchemeAndHost(std::string_view url) {
+    const std::size_t colon = url.find("://");
+    if (colon == std::string_view::npos)
+        return "an address without a scheme";
+    const std::string_view rest = url.substr(colon + 3);
+    return std::string(url.substr(0, colon + 3)) + std::string(rest.substr(0, rest.find_first_of("/?#")));
+}
+
+bool UrlOpener::OpenURL(std::string_view url, Opened opened) {
     if (!IsOpenable(url)) {
         Log::Warning("Refused to open an address that is not https: " + std::string(url));
+        if (opened)
+            opened(false);
         return false;
     }
-    if (!Launcher().Launch({"xdg-open", std::string(url)})) {
-        Log::Warning("Could not start the browser for " + std::string(url));
-        return false;
-    }
-    return true;
+    const std::string where = SchemeAndHost(url);
+    std::shared_ptr<SynchronizationContext> context = SynchronizationContext::Current();
+    // Set once known; a launch that fails at once is answered before Run returns.
+    auto failed = std::make_shared<std::atomic<bool>>(false);
+    Launcher().Run({"xdg-open", std::string(url)}, [failed, where, context, opened](bool succeeded) mutable {
+        if (!succeeded) {
+            failed->store(true);
+            Log::Warning("The browser did not open the page at " + where + ".");
+        }
+        if (!opened)
+            return;
+        if (context) {
+            context->Post([opened = std::move(opened), succeeded] { opened(succeeded); });
+        } else {
+            opened(succeeded);
+        }
+    });
+    return !failed->load();
 }
 
 }  // namespace Platform::Device

@@ -5,12 +5,13 @@
 
 namespace Platform::Device {
 
-bool WebView::Open(std::string_view url, const std::map<std::string, std::string>& headers) {
+bool WebView::Open(std::string_view url, const std::map<std::string, std::string>& headers,
+                   std::function<void(bool opened)> opened) {
     if (!headers.empty()) {
         Log::Info("The browser is opened without the page's " + std::to_string(headers.size()) +
                   " extra request headers.");
     }
-    return UrlOpener::OpenURL(url);
+    return UrlOpener::OpenURL(url, std::move(opened));
 }
 
 }  // namespace Platform::Device

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,8 +12,9 @@ namespace Platform::Device {
 // travel with a browser launch, and are never put into the address instead.
 class WebView {
 public:
-    // Answers whether the browser was started.
-    static bool Open(std::string_view url, const std::map<std::string, std::string>& headers = {});
+    // Answers whether the browser was started; opened, when given, learns whether the page opened.
+    static bool Open(std::string_view url, const std::map<std::string, std::string>& headers = {},
+                     std::function<void(bool opened)> opened = {});
 };
 
 }  // namespace Platform::Device

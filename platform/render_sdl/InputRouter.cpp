@@ -1,6 +1,7 @@
 #include "platform/render_sdl/InputRouter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/PointerInput.h"
 #include "platform/ui/Canvas.h"
@@ -126,31 +127,78 @@ bool InputRouter::Handle(const SDL_Event& event) {
         case SDL_TEXTINPUT:
             UI::TextInput::Type(event.text.text);
             return true;
-        case SDL_KEYDOWN:
+        case SDL_TEXTEDITING:
+            UI::TextInput::Compose(event.edit.text, event.edit.start);
+            return true;
+        case SDL_KEYDOWN: {
+            using Key = UI::TextInput::Key;
+            std::optional<Key> key;
             switch (event.key.keysym.sym) {
                 case SDLK_BACKSPACE:
-                    UI::TextInput::Backspace();
-                    return true;
+                    key = Key::Backspace;
+                    break;
+                case SDLK_DELETE:
+                    key = Key::Delete;
+                    break;
+                case SDLK_LEFT:
+                    key = Key::Left;
+                    break;
+                case SDLK_RIGHT:
+                    key = Key::Right;
+                    break;
+                case SDLK_HOME:
+                    key = Key::Home;
+                    break;
+                case SDLK_END:
+                    key = Key::End;
+                    break;
+                case SDLK_TAB:
+                    key = (event.key.keysym.mod & KMOD_SHIFT) != 0 ? Key::ShiftTab : Key::Tab;
+                    break;
                 case SDLK_RETURN:
                 case SDLK_KP_ENTER:
-                    UI::TextInput::Submit();
-                    return true;
+                    key = Key::Submit;
+                    break;
                 default:
                     return false;
             }
+            UI::TextInput::Press(*key);
+            return true;
+        }
         default:
             return false;
     }
 }
 
+SDL_Rect InputRouter::ToWindow(const Engine::Rect& units) const {
+    const Vector2 low = UI::Screen::ReferenceToScreen({units.x, units.y});
+    const Vector2 high = UI::Screen::ReferenceToScreen({units.x + units.width, units.y + units.height});
+    const float sx = static_cast<float>(m_windowWidth) / static_cast<float>(m_outputWidth);
+    const float sy = static_cast<float>(m_windowHeight) / static_cast<float>(m_outputHeight);
+    const auto round = [](float v) { return static_cast<int>(std::lround(v)); };
+    // Output pixels count from the bottom, the window's coordinates from the top.
+    return {round(low.x * sx), round((static_cast<float>(m_outputHeight) - high.y) * sy),
+            std::max(round((high.x - low.x) * sx), 1), std::max(round((high.y - low.y) * sy), 1)};
+}
+
 void InputRouter::UpdateTextInput() {
-    const bool wanted = UI::InputField::Focused() != nullptr;
+    UI::InputField* field = UI::InputField::Focused();
+    const bool wanted = field != nullptr;
     if (wanted != m_textInput) {
         m_textInput = wanted;
         if (wanted) {
             SDL_StartTextInput();
         } else {
             SDL_StopTextInput();
+        }
+    }
+    if (field != nullptr) {
+        // The input method's candidates open at the caret.
+        const SDL_Rect at = ToWindow(field->CaretWorldRect());
+        if (at.x != m_textInputRect.x || at.y != m_textInputRect.y || at.w != m_textInputRect.w ||
+            at.h != m_textInputRect.h) {
+            m_textInputRect = at;
+            SDL_SetTextInputRect(&m_textInputRect);
         }
     }
 }

@@ -29,8 +29,13 @@ public:
     // The same without the bar check (a held pointer keeps moving off the screen).
     Engine::Vector2 ToReferenceUnclamped(float windowX, float windowY) const;
 
-    // Starts or stops the platform's text input as an input field gains or loses the focus.
+    // Starts or stops the platform's text input as an input field gains or loses the focus, and
+    // keeps the input method's candidate window at the focused field's caret.
     void UpdateTextInput();
+    // Reference units (origin bottom-left) to the window's coordinates (origin top-left).
+    SDL_Rect ToWindow(const Engine::Rect& units) const;
+    // Where the candidate window was last placed, in window coordinates.
+    const SDL_Rect& TextInputRect() const noexcept { return m_textInputRect; }
 
 private:
     int PointerFor(SDL_FingerID finger);
@@ -41,6 +46,7 @@ private:
     int m_outputHeight = 1;
     bool m_mouseDown = false;
     bool m_textInput = false;
+    SDL_Rect m_textInputRect{-1, -1, 0, 0};
     Engine::Vector2 m_mouse;
     std::unordered_map<SDL_FingerID, int> m_fingers;
 };

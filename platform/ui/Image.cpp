@@ -24,6 +24,12 @@ void Image::SetType(Type type) {
     }
 }
 
+void Image::SetRim(float width, Color color) {
+    m_rimWidth = std::max(width, 0.0f);
+    m_rimColor = color;
+    SetVerticesDirty();
+}
+
 float Image::PixelsToUnits() const {
     return m_sprite ? REFERENCE_PIXELS_PER_UNIT / m_sprite->PixelsPerUnit() : 1;
 }
@@ -49,7 +55,19 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
     const Rect rect = LastRect();
     const Color32 color = GetColor().ToColor32();
     if (!m_sprite) {
-        vh.AddRect(rect.Min(), rect.Max(), {0, 0}, {1, 1}, color);
+        const float rim = std::min({m_rimWidth, rect.width / 2, rect.height / 2});
+        if (rim <= 0) {
+            vh.AddRect(rect.Min(), rect.Max(), {0, 0}, {1, 1}, color);
+            return;
+        }
+        const Color32 frame = m_rimColor.ToColor32();
+        const Vector2 min = rect.Min();
+        const Vector2 max = rect.Max();
+        vh.AddRect({min.x + rim, min.y + rim}, {max.x - rim, max.y - rim}, {0, 0}, {1, 1}, color);
+        vh.AddRect({min.x, max.y - rim}, max, {0, 0}, {1, 1}, frame);
+        vh.AddRect(min, {max.x, min.y + rim}, {0, 0}, {1, 1}, frame);
+        vh.AddRect({min.x, min.y + rim}, {min.x + rim, max.y - rim}, {0, 0}, {1, 1}, frame);
+        vh.AddRect({max.x - rim, min.y + rim}, {max.x, max.y - rim}, {0, 0}, {1, 1}, frame);
         return;
     }
     if (m_type == Type::Sliced && !m_sprite->Border().IsZero()) {

@@ -22,6 +22,13 @@ public:
     Type GetType() const noexcept { return m_type; }
     void SetType(Type type);
 
+    // A frame of width units drawn inside the rectangle's edge in its own colour, around the
+    // fill: the placeholder look of a button's face (drawn only without a sprite, which carries
+    // its own). The fill and the frame never overlap, so a faded tint fades both evenly.
+    float RimWidth() const noexcept { return m_rimWidth; }
+    Color RimColor() const noexcept { return m_rimColor; }
+    void SetRim(float width, Color color);
+
     // Makes the rectangle the sprite's own size in canvas units; nothing without a sprite.
     void SetNativeSize();
 
@@ -37,6 +44,8 @@ private:
 
     std::shared_ptr<Assets::Sprite> m_sprite;
     Type m_type = Type::Simple;
+    float m_rimWidth = 0;
+    Color m_rimColor = Color::Clear();
 };
 
 }  // namespace Platform::UI

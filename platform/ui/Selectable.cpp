@@ -32,6 +32,14 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
     ApplyLook();
 }
 
+void Selectable::AddTintedGraphic(Graphic* graphic) {
+    if (graphic != nullptr) {
+        m_tintedGraphics.push_back(graphic);
+        m_lookApplied = false;
+        ApplyLook();
+    }
+}
+
 void Selectable::SetTransition(Transition transition) {
     m_transition = transition;
     m_lookApplied = false;
@@ -73,7 +81,13 @@ void Selectable::ApplyLook() {
     if (m_transition == Transition::ColorTint) {
         const Color colors[] = {m_colors.normalColor, m_colors.highlightedColor, m_colors.pressedColor,
                                 m_colors.disabledColor};
-        m_targetGraphic->SetTint(colors[static_cast<int>(state)] * m_colors.colorMultiplier);
+        const Color tint = colors[static_cast<int>(state)] * m_colors.colorMultiplier;
+        m_targetGraphic->SetTint(tint);
+        for (Graphic* graphic : m_tintedGraphics) {
+            if (!graphic->IsDestroyed()) {
+                graphic->SetTint(tint);
+            }
+        }
     } else if (m_transition == Transition::SpriteSwap) {
         auto* image = dynamic_cast<Image*>(m_targetGraphic);
         if (!image)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/assets/Sprite.h"
 #include "platform/engine/Component.h"
@@ -44,6 +45,9 @@ public:
 
     Graphic* TargetGraphic() const noexcept { return m_targetGraphic; }
     void SetTargetGraphic(Graphic* graphic);
+    // Further graphics that take the colour tint of each state with the target (a button's label,
+    // so a disabled button's text dims with its face).
+    void AddTintedGraphic(Graphic* graphic);
     Transition GetTransition() const noexcept { return m_transition; }
     void SetTransition(Transition transition);
     const ColorBlock& Colors() const noexcept { return m_colors; }
@@ -72,6 +76,7 @@ private:
     bool m_pressed = false;
     bool m_hovered = false;
     Graphic* m_targetGraphic = nullptr;
+    std::vector<Graphic*> m_tintedGraphics;
     Transition m_transition = Transition::ColorTint;
     ColorBlock m_colors;
     SpriteState m_sprites;

@@ -79,6 +79,18 @@ void Text::SetLineSpacing(float spacing) {
     m_lineSpacing = spacing;
     Changed();
 }
+void Text::SetBackslashAsYen(bool value) {
+    m_backslashAsYen = value;
+    Changed();
+}
+void Text::SetResizeTextForBestFit(bool value) {
+    m_bestFit = value;
+    SetVerticesDirty();
+}
+void Text::SetResizeTextMinSize(int size) {
+    m_minSize = std::max(size, 1);
+    SetVerticesDirty();
+}
 void Text::SetSupportRichText(bool value) {
     m_richText = value;
     Changed();
@@ -88,13 +100,21 @@ void Text::SetFont(FontLibrary* font) {
     Changed();
 }
 
-std::vector<Text::Line> Text::Layout(float wrapWidth) const {
+std::vector<Text::Line> Text::Layout(float wrapWidth, int fontSize) const {
     FontLibrary& font = Font();
     std::vector<TextRun> runs = m_richText ? ParseRichText(m_text) : std::vector<TextRun>{{m_text, {}, {}}};
-    auto sizeOf = [&](const TextRun& run) { return run.size.value_or(m_fontSize); };
+    if (m_backslashAsYen) {
+        for (TextRun& run : runs) {
+            for (std::size_t at = run.text.find('\\'); at != std::string::npos;
+                 at = run.text.find('\\', at)) {
+                run.text.replace(at, 1, "\xC2\xA5");  // U+00A5
+            }
+        }
+    }
+    auto sizeOf = [&](const TextRun& run) { return run.size.value_or(fontSize); };
 
     auto finish = [&](Line& line) {
-        int height = line.runs.empty() ? font.Metrics(m_fontSize).height : 0;
+        int height = line.runs.empty() ? font.Metrics(fontSize).height : 0;
         for (const TextRun& run : line.runs) {
             line.width += static_cast<float>(font.MeasureWidth(run.text, sizeOf(run)));
             height = std::max(height, font.Metrics(sizeOf(run)).height);
@@ -218,7 +238,16 @@ float Text::PreferredHeight() {
 void Text::OnPopulateMesh(VertexHelper& vh) {
     m_glyphs.clear();
     const Engine::Rect rect = LastRect();
-    const std::vector<Line> lines = Layout(m_horizontalOverflow == HorizontalWrapMode::Wrap ? rect.width : 0);
+    const float wrap = m_horizontalOverflow == HorizontalWrapMode::Wrap ? rect.width : 0;
+    int size = m_fontSize;
+    std::vector<Line> lines = Layout(wrap, size);
+    if (m_bestFit) {
+        // Each step down wraps anew, so the height falls with the size though not evenly.
+        while (size > m_minSize && StackHeight(lines) > rect.height + 0.5f) {
+            lines = Layout(wrap, --size);
+        }
+    }
+    m_appliedSize = size;
     const int column = static_cast<int>(m_alignment) % 3;
     const int row = static_cast<int>(m_alignment) / 3;
     const float total = StackHeight(lines);
@@ -238,17 +267,17 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
                   : column == 1 ? rect.x + (rect.width - line.width) / 2
                                 : rect.x + rect.width - line.width;
         for (const TextRun& run : line.runs) {
-            const int size = run.size.value_or(m_fontSize);
+            const int runSize = run.size.value_or(size);
             const Color color =
                 run.color ? Color(run.color->r, run.color->g, run.color->b, run.color->a * base.a) : base;
             const Color32 color32 = color.ToColor32();
             for (std::size_t k = 0; k < run.text.size();) {
                 const char32_t codepoint = DecodeAt(run.text, k);
-                const auto width = static_cast<float>(font.Advance(codepoint, size));
+                const auto width = static_cast<float>(font.Advance(codepoint, runSize));
                 const Engine::Rect glyph(x, top - line.height, width, line.height);
                 if (codepoint != U' ') {
                     vh.AddRect(glyph.Min(), glyph.Max(), {0, 0}, {0, 0}, color32);
-                    m_glyphs.push_back({codepoint, size, glyph, color32});
+                    m_glyphs.push_back({codepoint, runSize, glyph, color32});
                 }
                 x += width;
             }

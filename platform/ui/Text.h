@@ -56,6 +56,19 @@ public:
     void SetVerticalOverflow(VerticalWrapMode mode);
     float LineSpacing() const noexcept { return m_lineSpacing; }
     void SetLineSpacing(float spacing);
+    // With best fit on, a text whose lines do not fit the rectangle's height at its font size is
+    // drawn at the largest size from minSize up that fits (or at minSize), wrapped anew at each.
+    bool ResizeTextForBestFit() const noexcept { return m_bestFit; }
+    void SetResizeTextForBestFit(bool value);
+    int ResizeTextMinSize() const noexcept { return m_minSize; }
+    void SetResizeTextMinSize(int size);
+    // The size of the last drawing: the font size, or smaller where best fit shrank it.
+    int AppliedFontSize() const noexcept { return m_bestFit ? m_appliedSize : m_fontSize; }
+    // A price's prefix is the backslash, which the Japanese convention reads as the yen sign;
+    // the shipped face draws U+005C as a backslash, so a price text draws U+00A5 in its place.
+    // The text itself stays as set.
+    bool BackslashAsYen() const noexcept { return m_backslashAsYen; }
+    void SetBackslashAsYen(bool value);
     bool SupportRichText() const noexcept { return m_richText; }
     void SetSupportRichText(bool value);
     void SetFont(FontLibrary* font);
@@ -66,8 +79,11 @@ public:
     // The lines' height, wrapped at the rectangle's width when wrapping is on.
     float PreferredHeight() override;
 
-    // The lines as laid out in a width (0 or less: no wrapping).
-    std::vector<Line> Layout(float wrapWidth) const;
+    // The lines as laid out in a width (0 or less: no wrapping), at the font size or at size.
+    std::vector<Line> Layout(float wrapWidth) const { return Layout(wrapWidth, m_fontSize); }
+    std::vector<Line> Layout(float wrapWidth, int size) const;
+    // The lines' height as stacked with the line spacing.
+    float StackHeight(const std::vector<Line>& lines) const;
     // The glyphs of the last mesh, one per quad before any effect added its own.
     const std::vector<GlyphPlacement>& Glyphs() const noexcept { return m_glyphs; }
 
@@ -76,7 +92,6 @@ protected:
 
 private:
     void Changed();
-    float StackHeight(const std::vector<Line>& lines) const;
 
     std::string m_text;
     int m_fontSize = 14;
@@ -85,6 +100,10 @@ private:
     VerticalWrapMode m_verticalOverflow = VerticalWrapMode::Truncate;
     float m_lineSpacing = 1;
     bool m_richText = true;
+    bool m_backslashAsYen = false;
+    bool m_bestFit = false;
+    int m_minSize = 10;
+    int m_appliedSize = 14;
     FontLibrary* m_font = nullptr;
 
     bool m_preferredWidthValid = false;

@@ -10,21 +10,31 @@ TextInput::Pending& TextInput::State() {
 }
 
 void TextInput::Type(std::string_view utf8) {
+    if (!InputField::Focused()) {
+        return;
+    }
+    Pending& state = State();
+    state.edits.push_back({std::string(utf8), false, Key::Backspace});
+    // A commit replaces the composition it came from.
+    state.composed = true;
+    state.composition.clear();
+    state.compositionCursor = 0;
+}
+
+void TextInput::Press(Key key) {
     if (InputField::Focused()) {
-        State().text += utf8;
+        State().edits.push_back({{}, true, key});
     }
 }
 
-void TextInput::Backspace() {
-    if (InputField::Focused()) {
-        ++State().backspaces;
+void TextInput::Compose(std::string_view utf8, int cursor) {
+    if (!InputField::Focused()) {
+        return;
     }
-}
-
-void TextInput::Submit() {
-    if (InputField::Focused()) {
-        State().submit = true;
-    }
+    Pending& state = State();
+    state.composed = true;
+    state.composition = std::string(utf8);
+    state.compositionCursor = cursor;
 }
 
 TextInput::Pending TextInput::Take() {

@@ -1,5 +1,7 @@
 #include "ui/layout/LayoutKit.h"
 
+#include <algorithm>
+
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/GameObject.h"
@@ -49,14 +51,37 @@ Platform::UI::Text& AddText(GameObject& parent, std::string name, const Place& p
     return label;
 }
 
+const ButtonFace& FaceOf(ButtonRole role) {
+    return role == ButtonRole::Primary ? PRIMARY_FACE : SECONDARY_FACE;
+}
+
 ButtonParts AddButton(GameObject& parent, std::string name, const Place& place, std::string label,
-                      Platform::UI::Color color) {
+                      ButtonRole role) {
+    const ButtonFace& face = FaceOf(role);
     ButtonParts parts;
-    parts.image = &AddImage(parent, std::move(name), place, color);
+    parts.image = &AddImage(parent, std::move(name), place, face.fill);
+    parts.image->SetRim(BUTTON_RIM_WIDTH, face.rim);
     GameObject& object = parts.image->GetGameObject();
     parts.button = &object.AddComponent<Platform::UI::Button>();
     parts.button->SetTargetGraphic(parts.image);
-    parts.label = &AddText(object, "Text", Place::Fill(), std::move(label));
+    Platform::UI::Selectable::ColorBlock tints;
+    tints.normalColor = Platform::UI::Color::White();
+    tints.highlightedColor = BUTTON_HIGHLIGHTED_TINT;
+    tints.pressedColor = BUTTON_PRESSED_TINT;
+    tints.disabledColor = BUTTON_DISABLED_TINT;
+    parts.button->SetColors(tints);
+    parts.label = &AddText(object, "Text", Place::Fill(), std::move(label), TextStyle{.color = face.label});
+    parts.button->AddTintedGraphic(parts.label);
+    return parts;
+}
+
+ButtonParts AddTapArea(GameObject& parent, std::string name, const Place& place) {
+    ButtonParts parts;
+    parts.image = &AddImage(parent, std::move(name), place, Platform::UI::Color::Clear());
+    GameObject& object = parts.image->GetGameObject();
+    parts.button = &object.AddComponent<Platform::UI::Button>();
+    parts.button->SetTargetGraphic(parts.image);
+    parts.label = &AddText(object, "Text", Place::Fill());
     return parts;
 }
 
@@ -69,18 +94,24 @@ DialogFrameParts AddDialogFrame(GameObject& root, const DialogFrameStyle& style)
     parts.bgCanvasGroup = &bg.GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
 
     parts.window = &AddImage(root, "Window", Place::At(style.windowSize)).GetGameObject();
+    const float titleHeight = style.withTitle ? DIALOG_TITLE_HEIGHT : 0;
     if (style.withTitle) {
-        const float height = 100;
-        parts.titleObject =
-            &AddImage(*parts.window, "Title",
-                      Place::At({style.windowSize.x, height}, {0, (style.windowSize.y - height) / 2}),
-                      Platform::UI::Color::Gray())
-                 .GetGameObject();
+        parts.titleObject = &AddImage(*parts.window, "Title",
+                                      Place::At({style.windowSize.x, titleHeight},
+                                                {0, (style.windowSize.y - titleHeight) / 2}),
+                                      Platform::UI::Color::Gray())
+                                 .GetGameObject();
         parts.title = &AddText(*parts.titleObject, "Text", Place::Fill(), {}, TextStyle{.fontSize = 40});
     }
     if (style.withMessage) {
-        parts.message = &AddText(*parts.window, "Message",
-                                 Place::At({style.windowSize.x - 80, style.windowSize.y * 0.5f}, {0, 20}));
+        const float margin = 20;
+        const float top = style.windowSize.y / 2 - titleHeight - margin;
+        const float bottom = -style.windowSize.y / 2 + style.bottomReserve;
+        parts.message = &AddText(
+            *parts.window, "Message",
+            Place::At({style.windowSize.x - 80, std::max(top - bottom, 0.0f)}, {0, (top + bottom) / 2}));
+        parts.message->SetResizeTextForBestFit(true);
+        parts.message->SetResizeTextMinSize(DIALOG_MESSAGE_MIN_SIZE);
     }
     parts.animator = &root.AddComponent<Platform::Animation::Animator>();
     parts.animator->SetController(DIALOG_ANIMATOR);

@@ -66,9 +66,42 @@ struct ButtonParts {
     Platform::UI::Text* label = nullptr;
 };
 
-// A button: an image that takes the press, with its label text as a child named "Text".
+// The two faces of a button. A dialog's choice that goes on (agree, yes, OK, register, close)
+// is primary; the one that backs out (disagree, no, cancel), a menu's entries, links and arrows
+// are secondary. Every face has a fill and a rim, darkens while pressed and fades, label and
+// all, while not interactable.
+enum class ButtonRole { Primary, Secondary };
+
+struct ButtonFace {
+    Platform::UI::Color fill;
+    Platform::UI::Color rim;
+    Platform::UI::Color label;
+};
+inline constexpr float BUTTON_RIM_WIDTH = 4;
+inline constexpr ButtonFace PRIMARY_FACE{{0.16f, 0.42f, 0.80f, 1}, {0.07f, 0.23f, 0.50f, 1}, {1, 1, 1, 1}};
+inline constexpr ButtonFace SECONDARY_FACE{
+    {0.93f, 0.94f, 0.96f, 1}, {0.42f, 0.45f, 0.52f, 1}, {0.12f, 0.13f, 0.16f, 1}};
+// The tints of the states over a face (normal, under the mouse, pressed, not interactable).
+inline constexpr Platform::UI::Color BUTTON_HIGHLIGHTED_TINT{0.92f, 0.92f, 0.92f, 1};
+inline constexpr Platform::UI::Color BUTTON_PRESSED_TINT{0.70f, 0.70f, 0.70f, 1};
+inline constexpr Platform::UI::Color BUTTON_DISABLED_TINT{0.85f, 0.85f, 0.85f, 0.4f};
+
+const ButtonFace& FaceOf(ButtonRole role);
+
+// A button: an image that takes the press, with its label text as a child named "Text", in the
+// face of its role.
 ButtonParts AddButton(Platform::Engine::GameObject& parent, std::string name, const Place& place,
-                      std::string label = {}, Platform::UI::Color color = Platform::UI::Color::White());
+                      std::string label = {}, ButtonRole role = ButtonRole::Primary);
+
+// A button with no face at all that takes presses over place (a screen's tap anywhere).
+ButtonParts AddTapArea(Platform::Engine::GameObject& parent, std::string name, const Place& place);
+
+// The height of a dialog's title bar, and the bottom height its row of buttons takes (a
+// 100-unit button whose centre sits 100 units above the window's bottom, and a margin).
+inline constexpr float DIALOG_TITLE_HEIGHT = 100;
+inline constexpr float DIALOG_BUTTON_ROW_RESERVE = 170;
+// Below its size a message does not shrink further to fit.
+inline constexpr int DIALOG_MESSAGE_MIN_SIZE = 22;
 
 struct DialogFrameParts {
     Platform::Animation::Animator* animator = nullptr;
@@ -83,11 +116,16 @@ struct DialogFrameStyle {
     Platform::Engine::Vector2 windowSize{1000, 600};
     bool withTitle = true;
     bool withMessage = true;
+    // The height at the window's bottom that the message leaves free: the button row by default,
+    // more where the dialog puts contents of its own under the message.
+    float bottomReserve = DIALOG_BUTTON_ROW_RESERVE;
 };
 
 // The frame of a dialog on a template's root: the dimming background "Bg" over the whole
 // screen, the window "Window" with its title "Title" and message "Message", and the animator
 // that opens and closes the window (the animator data of DIALOG_ANIMATOR).
+// The message takes the window's whole free height between the title and the reserve, wraps at
+// its width and shrinks to fit where it still would not: no text a dialog is given is cut.
 DialogFrameParts AddDialogFrame(Platform::Engine::GameObject& root, const DialogFrameStyle& style = {});
 
 // Hands the frame's parts to the dialog component (auto-destroy stays off, as for a dialog placed

@@ -39,9 +39,8 @@ void BuildDouble(GameObject& root, Vector2 window) {
     const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = window});
     BindDialogFrame(dialog, frame);
     const float x = BUTTON.x / 2 + 40;
-    const ButtonParts left =
-        AddButton(*frame.window, "LeftButton", Place::At(BUTTON, {-x, ButtonRowY(window)}), {},
-                  Platform::UI::Color::Gray());
+    const ButtonParts left = AddButton(
+        *frame.window, "LeftButton", Place::At(BUTTON, {-x, ButtonRowY(window)}), {}, ButtonRole::Secondary);
     const ButtonParts right =
         AddButton(*frame.window, "RightButton", Place::At(BUTTON, {x, ButtonRowY(window)}));
     dialog.SetButtonParts({.leftButton = left.button,

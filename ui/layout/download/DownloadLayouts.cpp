@@ -75,8 +75,10 @@ DownloadMainPanel& BuildMainPanel(GameObject& parent) {
     pager.SetInertia(false);
 
     auto& panel = panelObject.AddComponent<DownloadMainPanel>();
-    const ButtonParts leftArrow = AddButton(left, "LeftArrow", Place::At(ARROW, {-850, 0}), "<");
-    const ButtonParts rightArrow = AddButton(left, "RightArrow", Place::At(ARROW, {10, 0}), ">");
+    const ButtonParts leftArrow =
+        AddButton(left, "LeftArrow", Place::At(ARROW, {-850, 0}), "<", ButtonRole::Secondary);
+    const ButtonParts rightArrow =
+        AddButton(left, "RightArrow", Place::At(ARROW, {10, 0}), ">", ButtonRole::Secondary);
     leftArrow.button->OnClick().AddListener([&panel] { panel.OnClickLeftArrow(); });
     rightArrow.button->OnClick().AddListener([&panel] { panel.OnClickRightArrow(); });
     // The right side stays for the messenger, which shows there during the download.

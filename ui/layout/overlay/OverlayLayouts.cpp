@@ -1,7 +1,17 @@
 #include "ui/layout/overlay/OverlayLayouts.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -20,13 +30,68 @@ namespace {
 using Platform::Engine::GameObject;
 using Platform::UI::Color;
 
+// A ring a few texels thick with soft edges, white for the colour to tint.
+const std::shared_ptr<Platform::Assets::Sprite>& RingSprite() {
+    static const std::shared_ptr<Platform::Assets::Sprite> sprite = [] {
+        constexpr int size = 64;
+        constexpr float outer = size / 2.0f - 1;
+        constexpr float thickness = 5;
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - size / 2.0f;
+                const float dy = static_cast<float>(y) + 0.5f - size / 2.0f;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                const float inside = std::clamp(outer - d, 0.0f, 1.0f);
+                const float beyondHole = std::clamp(d - (outer - thickness), 0.0f, 1.0f);
+                std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+                p[0] = p[1] = p[2] = 255;
+                p[3] = static_cast<std::uint8_t>(std::lround(inside * beyondHole * 255));
+            }
+        }
+        return Platform::Assets::Sprite::Create(
+            std::make_shared<Platform::Assets::Texture2D>(size, size, std::move(rgba), "tap_ring"));
+    }();
+    return sprite;
+}
+
 void BuildTapEffect(GameObject& root, Color color) {
-    MakeRect(root, Place::At({80, 80}));
+    MakeRect(root, Place::At({TapRing::SIZE, TapRing::SIZE}));
     auto& image = root.AddComponent<Platform::UI::Image>();
+    image.SetSprite(RingSprite());
     image.SetColor(color);
     // The effect must never take the press it was made for.
     image.SetRaycastTarget(false);
+    root.AddComponent<TapRing>();
 }
+
+}  // namespace
+
+void TapRing::Start() {
+    Show(0);
+}
+
+void TapRing::Update() {
+    m_elapsed += Platform::Engine::Time::UnscaledDeltaTime();
+    Show(std::min(m_elapsed / GROW_SECONDS, 1.0f));
+}
+
+void TapRing::Show(float t) {
+    auto* image = GetComponent<Platform::UI::Image>();
+    if (image == nullptr || !image->Enabled()) {
+        return;
+    }
+    const float scale = START_SCALE + (1 - START_SCALE) * t;
+    GetTransform().SetLocalScale({scale, scale, 1});
+    Color color = image->GetColor();
+    color.a = START_ALPHA * (1 - t);
+    image->SetColor(color);
+    if (t >= 1) {
+        image->SetEnabled(false);
+    }
+}
+
+namespace {
 
 void BuildOverlay(GameObject& root) {
     MakeRect(root);

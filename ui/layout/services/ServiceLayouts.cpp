@@ -53,8 +53,9 @@ void BuildConfirmation(GameObject& root) {
     const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = CONFIRM_WINDOW});
     BindDialogFrame(dialog, frame);
     const float x = BUTTON.x / 2 + 40;
-    const ButtonParts left = AddButton(
-        *frame.window, "LeftButton", Place::At(BUTTON, {-x, ButtonRowY(CONFIRM_WINDOW)}), {}, Color::Gray());
+    const ButtonParts left =
+        AddButton(*frame.window, "LeftButton", Place::At(BUTTON, {-x, ButtonRowY(CONFIRM_WINDOW)}), {},
+                  ButtonRole::Secondary);
     const ButtonParts right =
         AddButton(*frame.window, "RightButton", Place::At(BUTTON, {x, ButtonRowY(CONFIRM_WINDOW)}));
     dialog.SetButtonParts({.leftButton = left.button,
@@ -70,7 +71,7 @@ void BuildFullVoiceConfirmation(GameObject& root) {
     const float x = BUTTON.x + 20;
     const float y = ButtonRowY(CONFIRM_WINDOW);
     const ButtonParts left =
-        AddButton(*frame.window, "LeftButton", Place::At(BUTTON, {-x, y}), {}, Color::Gray());
+        AddButton(*frame.window, "LeftButton", Place::At(BUTTON, {-x, y}), {}, ButtonRole::Secondary);
     const ButtonParts center = AddButton(*frame.window, "CenterButton", Place::At(BUTTON, {0, y}));
     const ButtonParts right = AddButton(*frame.window, "RightButton", Place::At(BUTTON, {x, y}));
     dialog.SetButtonParts({.leftButton = left.button,
@@ -99,7 +100,8 @@ void BuildProgressWindow(GameObject& root) {
 
 void BuildVoiceDownloadDialog(GameObject& root) {
     auto& dialog = root.AddComponent<VoiceDownloadDialog>();
-    const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = CONFIRM_WINDOW});
+    // The message stands above the gauge.
+    const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = CONFIRM_WINDOW, .bottomReserve = 210});
     BindDialogFrame(dialog, frame);
     GameObject& gauge = AddImage(*frame.window, "Gauge", Place::At(BAR, {0, -120}), BAR_BACK).GetGameObject();
     // The meter grows to the right from the gauge's left edge.
@@ -171,8 +173,10 @@ void BuildTutorialDialog(GameObject& root) {
                                             .parentTransForm = &dots,
                                             .onSprite = DotSprite(240),
                                             .offSprite = DotSprite(110)});
-    const ButtonParts left = AddButton(*frame.window, "LeftArrow", Place::At({100, 160}, {-650, 90}), "<");
-    const ButtonParts right = AddButton(*frame.window, "RightArrow", Place::At({100, 160}, {650, 90}), ">");
+    const ButtonParts left =
+        AddButton(*frame.window, "LeftArrow", Place::At({100, 160}, {-650, 90}), "<", ButtonRole::Secondary);
+    const ButtonParts right =
+        AddButton(*frame.window, "RightArrow", Place::At({100, 160}, {650, 90}), ">", ButtonRole::Secondary);
     left.button->OnClick().AddListener([&dialog] { dialog.OnClickLeftArrowButton(); });
     right.button->OnClick().AddListener([&dialog] { dialog.OnClickRightArrowButton(); });
     const ButtonParts button =

@@ -86,8 +86,8 @@ DialogFrameParts DoubleFrame(GameObject& root, D& dialog, Vector2 window) {
     const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = window});
     BindDialogFrame(dialog, frame);
     const float x = BUTTON.x / 2 + 40;
-    const ButtonParts left = AddButton(*frame.window, "LeftButton",
-                                       Place::At(BUTTON, {-x, ButtonRowY(window)}), {}, Color::Gray());
+    const ButtonParts left = AddButton(
+        *frame.window, "LeftButton", Place::At(BUTTON, {-x, ButtonRowY(window)}), {}, ButtonRole::Secondary);
     const ButtonParts right =
         AddButton(*frame.window, "RightButton", Place::At(BUTTON, {x, ButtonRowY(window)}));
     dialog.SetButtonParts({.leftButton = left.button,
@@ -152,6 +152,7 @@ void BuildProductListItem(GameObject& root) {
     auto& icon = AddImage(root, "ItemImage", Place::At({150, 150}, {-600, 0}), Color::White());
     auto& quantity = AddText(root, "Quantity", Place::At({400, 80}, {-300, 0}), {}, {.fontSize = 44});
     auto& price = AddText(root, "Price", Place::At({300, 80}, {520, 0}), {}, {.fontSize = 44});
+    price.SetBackslashAsYen(true);
     GameObject& balloon = AddPanel(root, "Balloon", Place::At({420, 60}, {100, 60}));
     auto& balloonGroup = balloon.AddComponent<Platform::UI::CanvasGroup>();
     AddImage(balloon, "BalloonBg", Place::Fill(), Color(1.0f, 0.9f, 0.6f, 1.0f));
@@ -178,10 +179,12 @@ void BuildShopDialog(GameObject& root) {
         AddText(*frame.window, "PaidCrystalText", Place::At({300, 50}, {-100, 330}), "0", {.fontSize = 30});
     auto& free =
         AddText(*frame.window, "FreeCrystalText", Place::At({300, 50}, {250, 330}), "0", {.fontSize = 30});
-    const ButtonParts payment = AddButton(*frame.window, "PaymentServicesActButton",
-                                          Place::At(SMALL_BUTTON, {-560, -400}), "資金決済法");
-    const ButtonParts law = AddButton(*frame.window, "SpecifiedCommercialTransactionsLawButton",
-                                      Place::At(SMALL_BUTTON, {560, -400}), "特定商取引法");
+    const ButtonParts payment =
+        AddButton(*frame.window, "PaymentServicesActButton", Place::At(SMALL_BUTTON, {-560, -400}),
+                  "資金決済法", ButtonRole::Secondary);
+    const ButtonParts law =
+        AddButton(*frame.window, "SpecifiedCommercialTransactionsLawButton",
+                  Place::At(SMALL_BUTTON, {560, -400}), "特定商取引法", ButtonRole::Secondary);
     GameObject& list = AddPanel(*frame.window, "ItemRoot", Place::At({1400, 560}, {0, 0}));
     StackRows(list);
     dialog.SetShopParts({

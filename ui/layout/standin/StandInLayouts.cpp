@@ -29,7 +29,7 @@ void BuildStandIn(const std::string& code) {
     AddText(*canvas, "Hint", Place::At({1200, 80}, {0, -120}), "タップでタイトルへ戻ります",
             {.fontSize = 40, .color = Color::White()});
     // Clear but hit: the whole screen is the button.
-    const ButtonParts tap = AddButton(*canvas, "TapArea", Place::Fill(), {}, Color::Clear());
+    const ButtonParts tap = AddTapArea(*canvas, "TapArea", Place::Fill());
 
     GameObject* scene = GameObject::Create("SceneManager");
     scene->AddComponent<Scene::StandIn::StandInScene>(

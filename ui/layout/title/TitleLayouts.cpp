@@ -59,7 +59,7 @@ TitleMainPanel& BuildMainPanel(GameObject& parent) {
 
     Place menu = Place::At({200, 90}, {-130, -75});
     menu.anchor = {1, 1};
-    const ButtonParts menuButton = AddButton(right, "MenuButton", menu, "メニュー");
+    const ButtonParts menuButton = AddButton(right, "MenuButton", menu, "メニュー", ButtonRole::Secondary);
 
     auto& panel = root.AddComponent<TitleMainPanel>();
     panel.SetPanelParts({.leftRootObject = &left,
@@ -79,12 +79,12 @@ TitleMenuDialog& BuildMenuDialog(GameObject& parent) {
     const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = MENU_WINDOW, .withMessage = false});
     BindDialogFrame(dialog, frame);
     const Vector2 entry{600, 100};
-    const ButtonParts support =
-        AddButton(*frame.window, "SupportButton", Place::At(entry, {0, 160}), "サポート");
-    const ButtonParts account =
-        AddButton(*frame.window, "AccountButton", Place::At(entry, {0, 30}), "データ連携");
-    const ButtonParts cacheClear =
-        AddButton(*frame.window, "CacheClearButton", Place::At(entry, {0, -100}), "キャッシュクリア");
+    const ButtonParts support = AddButton(*frame.window, "SupportButton", Place::At(entry, {0, 160}),
+                                          "サポート", ButtonRole::Secondary);
+    const ButtonParts account = AddButton(*frame.window, "AccountButton", Place::At(entry, {0, 30}),
+                                          "データ連携", ButtonRole::Secondary);
+    const ButtonParts cacheClear = AddButton(*frame.window, "CacheClearButton", Place::At(entry, {0, -100}),
+                                             "キャッシュクリア", ButtonRole::Secondary);
     const ButtonParts close =
         AddButton(*frame.window, "Button", Place::At(BUTTON, {0, ButtonRowY(MENU_WINDOW)}));
     dialog.SetButtonParts({.button = close.button, .buttonText = close.label});
@@ -97,21 +97,22 @@ TitleMenuDialog& BuildMenuDialog(GameObject& parent) {
 AgreementDialog& BuildAgreementDialog(GameObject& parent) {
     GameObject& root = AddPanel(parent, "AgreementDialog");
     auto& dialog = root.AddComponent<AgreementDialog>();
-    const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = AGREEMENT_WINDOW});
+    // The message stands above the two links.
+    const DialogFrameParts frame =
+        AddDialogFrame(root, {.windowSize = AGREEMENT_WINDOW, .bottomReserve = 320});
     BindDialogFrame(dialog, frame);
     frame.message->SetText(
         "ゲームを始める前に、利用規約とプライバシーポリシーを\nご確認ください。\n\n内容に同意いただける場合は"
         "「同意する」を押してください。");
-    frame.message->GetRectTransform()->SetAnchoredPosition({0, 130});
     const Vector2 link{460, 90};
-    const ButtonParts contract =
-        AddButton(*frame.window, "ContractButton", Place::At(link, {-260, -110}), "利用規約");
-    const ButtonParts privacy =
-        AddButton(*frame.window, "PrivacyPolicyButton", Place::At(link, {260, -110}), "プライバシーポリシー");
+    const ButtonParts contract = AddButton(*frame.window, "ContractButton", Place::At(link, {-260, -110}),
+                                           "利用規約", ButtonRole::Secondary);
+    const ButtonParts privacy = AddButton(*frame.window, "PrivacyPolicyButton", Place::At(link, {260, -110}),
+                                          "プライバシーポリシー", ButtonRole::Secondary);
     const float x = BUTTON.x / 2 + 40;
     const ButtonParts left =
         AddButton(*frame.window, "LeftButton", Place::At(BUTTON, {-x, ButtonRowY(AGREEMENT_WINDOW)}), {},
-                  Color::Gray());
+                  ButtonRole::Secondary);
     const ButtonParts right =
         AddButton(*frame.window, "RightButton", Place::At(BUTTON, {x, ButtonRowY(AGREEMENT_WINDOW)}));
     dialog.SetButtonParts({.leftButton = left.button,
@@ -171,7 +172,7 @@ void BuildCacheClearDialog(GameObject& root) {
     GameObject& gauge = AddPanel(*frame.window, "GaugeGroup", Place::At({1000, 40}, {0, -150}));
     const float y = ButtonRowY(window);
     const ButtonParts left =
-        AddButton(*frame.window, "LeftButton", Place::At(BUTTON, {-380, y}), {}, Color::Gray());
+        AddButton(*frame.window, "LeftButton", Place::At(BUTTON, {-380, y}), {}, ButtonRole::Secondary);
     const ButtonParts center = AddButton(*frame.window, "CenterButton", Place::At(BUTTON, {0, y}));
     const ButtonParts right = AddButton(*frame.window, "RightButton", Place::At(BUTTON, {380, y}));
     dialog.SetButtonParts({.leftButton = left.button,

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "infrastructure/api/IWebApi.h"
+#include "infrastructure/response/ErrorHandler.h"
 #include "platform/core/Exceptions.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/engine/FrameWaits.h"
@@ -178,6 +179,9 @@ Platform::Task<bool> ErrorHandling::ProcError(Infrastructure::Response::Response
 }
 
 Platform::Task<void> ErrorHandling::ProcFatalError(std::int32_t errorCode, std::string message) {
+    if (IsBeforeTitle() && message == Infrastructure::ErrorHandler::UNKNOWN_CODE_MESSAGE) {
+        message = UNKNOWN_CODE_MESSAGE_STAYING;
+    }
     Platform::Task<void> shown =
         ShowError({}, CreateErrorMessage(errorCode, message), OK_BUTTON_TEXT, &FinishAndClose);
     co_await shown;

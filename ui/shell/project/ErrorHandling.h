@@ -19,6 +19,9 @@ public:
     static constexpr const char* UPDATE_BUTTON_TEXT = "ストアへ";
     static constexpr const char* MAINTENANCE_TITLE = "メンテナンス中";
     static constexpr const char* MAINTENANCE_BUTTON_TEXT = "閉じる";
+    // The built-in text of a code without a row, where a fatal error moves nowhere (the start-up
+    // screens and the title): the built-in text's promise of a return to the title left out.
+    static constexpr const char* UNKNOWN_CODE_MESSAGE_STAYING = "エラーが発生しました。";
 
     // Answers false, for a success at once, otherwise once the reaction to the failure is over (the
     // button pressed, any scene move awaited).

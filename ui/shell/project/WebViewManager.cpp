@@ -8,6 +8,7 @@
 #include "platform/core/Settings.h"
 #include "platform/device/BrowserWebView.h"
 #include "platform/device/UrlOpener.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/net/Url.h"
 #include "platform/ui/Screen.h"
@@ -27,8 +28,11 @@ using RequiredParts::Required;
 using RequiredParts::Root;
 
 constexpr const char* BLANK_PAGE = "about:blank";
-// The desktop shows pages in the browser; the dialog says so where the page would have been.
+// The desktop shows pages in the browser; the dialog says where the page went once that is known,
+// and says so when it did not open (no browser).
+constexpr const char* OPENING_IN_BROWSER = "ブラウザでページを開いています。";
 constexpr const char* OPENED_IN_BROWSER = "ブラウザでページを開きました。";
+constexpr const char* NOT_OPENED = "ページを開けませんでした。";
 
 // Scheme and host only: an address may carry a token in its path or query.
 std::string Describe(const std::string& url) {
@@ -210,10 +214,16 @@ void WebViewManager::OpenView(WebViewDialog& dialog, const std::string& url) {
     } else {
         view.RemoveCustomHeader(key);
     }
+    if (!view.ShowsPagesInPlace()) {
+        dialog.SetMessage(OPENING_IN_BROWSER);
+        Platform::Engine::WeakRef<WebViewDialog> shown(&dialog);
+        view.SetPageOpenedHandler([shown](bool opened) {
+            if (WebViewDialog* still = shown.Get())
+                still->SetMessage(opened ? OPENED_IN_BROWSER : NOT_OPENED);
+        });
+    }
     view.Load(url);
     view.SetVisibility(true);
-    if (!view.ShowsPagesInPlace())
-        dialog.SetMessage(OPENED_IN_BROWSER);
 }
 
 void WebViewManager::UpdateMargin(WebViewDialog& dialog) {

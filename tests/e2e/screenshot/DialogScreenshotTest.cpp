@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "devtools/sampleserver/SampleServer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Transform.h"
+#include "platform/render_sdl/WindowHost.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "tests/e2e/screenshot/WindowWalk.h"
+#include "ui/layout/LayoutKit.h"
+#include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
+
+namespace VRDA::EndToEnd {
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::RenderSdl::Screenshot;
+using Platform::UI::Color;
+using Platform::UI::Color32;
+
+// A rectangle of the window in pixels (origin top-left).
+struct Box {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The window is the reference screen's size, so world units are window pixels upside down.
+Box WindowBox(Platform::Engine::Vector3 low, Platform::Engine::Vector3 high) {
+    return {static_cast<int>(low.x), static_cast<int>(1080 - high.y), static_cast<int>(high.x - low.x),
+            static_cast<int>(high.y - low.y)};
+}
+
+Box BoxOf(const GameObject& object) {
+    Platform::Engine::Vector3 corners[4];
+    object.GetRectTransform()->GetWorldCorners(corners);
+    return WindowBox(corners[0], corners[2]);
+}
+
+// The band of the message's last line, from where its glyphs were placed.
+Box LastLineOf(const Platform::UI::Text& text) {
+    const auto& glyphs = text.Glyphs();
+    float bottom = 1e9f;
+    for (const auto& glyph : glyphs) {
+        bottom = std::min(bottom, glyph.rect.y);
+    }
+    float left = 1e9f, right = -1e9f, top = -1e9f;
+    for (const auto& glyph : glyphs) {
+        if (glyph.rect.y <= bottom + 0.5f) {
+            left = std::min(left, glyph.rect.x);
+            right = std::max(right, glyph.rect.x + glyph.rect.width);
+            top = std::max(top, glyph.rect.y + glyph.rect.height);
+        }
+    }
+    const auto& world = text.GetGameObject().GetTransform();
+    return WindowBox(world.TransformPoint({left, bottom, 0}), world.TransformPoint({right, top, 0}));
+}
+
+bool Near(Color32 pixel, Color colour, int tolerance = 8) {
+    const Color32 want = colour.ToColor32();
+    return std::abs(pixel.r - want.r) <= tolerance && std::abs(pixel.g - want.g) <= tolerance &&
+           std::abs(pixel.b - want.b) <= tolerance;
+}
+
+// A point of a button's face clear of its rim and label: just inside its left edge, halfway up.
+Color32 FaceOf(const Screenshot& shot, const Box& box) {
+    return shot.PixelAt(box.left + 14, box.top + box.height / 2);
+}
+
+// Dark pixels in a box: what black text drew on a white window.
+int DarkPixels(const Screenshot& shot, const Box& box, int below = 110) {
+    int count = 0;
+    for (int y = box.top; y < box.top + box.height; ++y) {
+        for (int x = box.left; x < box.left + box.width; ++x) {
+            const Color32 p = shot.PixelAt(x, y);
+            if (p.r < below && p.g < below && p.b < below) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+std::string Describe(Color32 c) {
+    return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
+}
+
+// Notes where the named objects are on the window, in the frame the next shot takes.
+WindowWalk::Step Note(std::map<std::string, Box>& boxes, std::vector<std::string> names) {
+    return [&boxes, names] {
+        for (const std::string& name : names) {
+            // "Dialog/Window/Button": the first segment by name anywhere, the rest below it.
+            const std::size_t slash = name.find('/');
+            const GameObject* object = GameObject::FindByName(name.substr(0, slash));
+            if (object != nullptr && slash != std::string::npos) {
+                object = object->Find(name.substr(slash + 1));
+            }
+            if (object == nullptr || object->GetRectTransform() == nullptr) {
+                return false;
+            }
+            boxes[name] = BoxOf(*object);
+        }
+        return true;
+    };
+}
+
+// Whether some active text of the tree reads with this beginning.
+bool TextShown(const std::string& beginning) {
+    for (const Platform::UI::Text* text : GameObject::FindObjectsOfType<Platform::UI::Text>()) {
+        if (text->GetGameObject().ActiveInHierarchy() && text->GetText().starts_with(beginning)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class DialogScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Run under Xvfb by the suite; without a display this fails rather than passing unseen.
+        std::string problem;
+        ASSERT_TRUE(Platform::RenderSdl::WindowHost::VideoAvailable(&problem)) << problem;
+    }
+};
+
+TEST_F(DialogScreenshotTest, TheTitleMenuAndTheCacheClearConfirmationShowButtonFacesAndTheWholeQuestion) {
+    std::map<std::string, Box> menu;
+    std::map<std::string, Box> confirmation;
+    Box lastLine;
+    WindowWalk walk;
+    walk.UntilTitleWaits()
+        .Shoot("title")
+        .Click("the menu button", WindowWalk::Named("MenuButton"))
+        .UntilSettled()
+        .Then("the menu's buttons noted", Note(menu, {"SupportButton", "AccountButton", "CacheClearButton",
+                                                      "TitleMenuDialog/Window/Button"}))
+        .Shoot("title-menu")
+        .Click("the cache-clear entry", WindowWalk::Named("CacheClearButton"))
+        .UntilSettled()
+        .Then("the confirmation noted",
+              [&] {
+                  for (auto* dialog :
+                       GameObject::FindObjectsOfType<UI::Scene::Common::Dialog::DoubleButtonDialog>()) {
+                      const GameObject* left = dialog->GetGameObject().Find("Window/LeftButton");
+                      const GameObject* right = dialog->GetGameObject().Find("Window/RightButton");
+                      const Platform::UI::Text* message = dialog->DialogParts().message;
+                      if (message != nullptr &&
+                          message->GetText().ends_with("キャッシュデータを削除しますか？") &&
+                          left != nullptr && right != nullptr) {
+                          confirmation["left"] = BoxOf(*left);
+                          confirmation["right"] = BoxOf(*right);
+                          lastLine = LastLineOf(*message);
+                          return true;
+                      }
+                  }
+                  return false;
+              })
+        .Shoot("cache-clear");
+    ASSERT_EQ(walk.Run(), "");
+
+    const Screenshot& menuShot = walk.Shot("title-menu");
+    const auto& secondary = UI::Layout::SECONDARY_FACE;
+    const auto& primary = UI::Layout::PRIMARY_FACE;
+    EXPECT_TRUE(Near(FaceOf(menuShot, menu["CacheClearButton"]), secondary.fill))
+        << Describe(FaceOf(menuShot, menu["CacheClearButton"]));
+    EXPECT_TRUE(Near(FaceOf(menuShot, menu["TitleMenuDialog/Window/Button"]), primary.fill))
+        << Describe(FaceOf(menuShot, menu["TitleMenuDialog/Window/Button"]));
+    // The entries not built yet read as disabled: their labels and rims are faded, the enabled
+    // entry's are not.
+    for (const char* off : {"SupportButton", "AccountButton"}) {
+        EXPECT_EQ(DarkPixels(menuShot, menu[off]), 0) << off;
+    }
+    EXPECT_GT(DarkPixels(menuShot, menu["CacheClearButton"]), 200);
+
+    const Screenshot& confirmShot = walk.Shot("cache-clear");
+    EXPECT_TRUE(Near(FaceOf(confirmShot, confirmation["left"]), secondary.fill))
+        << Describe(FaceOf(confirmShot, confirmation["left"]));
+    EXPECT_TRUE(Near(FaceOf(confirmShot, confirmation["right"]), primary.fill))
+        << Describe(FaceOf(confirmShot, confirmation["right"]));
+    // The question, the message's last line, is drawn, above the buttons.
+    EXPECT_GT(DarkPixels(confirmShot, lastLine), 300) << lastLine.left << "," << lastLine.top;
+    EXPECT_LT(lastLine.top + lastLine.height, confirmation["right"].top);
+}
+
+TEST_F(DialogScreenshotTest, TheNameDialogShowsACompositionInProgressUnderlinedAtTheCaret) {
+    std::map<std::string, Box> marks;
+    WindowWalk walk;
+    walk.UntilTitleWaits()
+        .Click("the title's tap area", WindowWalk::Named("TapArea"))
+        .Click("the terms' agreement", WindowWalk::Named("RightButton"))
+        .Click("the player name field", WindowWalk::Named("InputPlayerName"))
+        .Send({WindowWalk::TextInput("ゆう"), WindowWalk::TextEditing("き", 1)})
+        .UntilSettled()
+        .Then("the composition shown",
+              [&] {
+                  const auto* field = GameObject::FindByName("InputPlayerName");
+                  const auto* input = field ? field->GetComponent<Platform::UI::InputField>() : nullptr;
+                  const GameObject* underline = GameObject::FindByName("CompositionUnderline");
+                  if (input == nullptr || input->Composition() != "き" || underline == nullptr) {
+                      return false;
+                  }
+                  marks["underline"] = BoxOf(*underline);
+                  marks["field"] = BoxOf(*field);
+                  return true;
+              })
+        .Shoot("name-composition");
+    ASSERT_EQ(walk.Run(), "");
+
+    const Screenshot& shot = walk.Shot("name-composition");
+    const Box underline = marks["underline"];
+    EXPECT_GT(underline.width, 20);
+    EXPECT_GT(
+        DarkPixels(shot, {underline.left, underline.top, underline.width, std::max(underline.height, 1)}),
+        underline.width / 2)
+        << "the composition is underlined";
+    // The typed text and the composition both draw in the field.
+    EXPECT_GT(DarkPixels(shot, marks["field"]), 400);
+}
+
+TEST_F(DialogScreenshotTest, TheDownloadScreenWhileTheGameDataComesDown) {
+    WindowWalk walk;
+    // The game data's first package answers late, so the screen is seen while it downloads.
+    walk.Server().Faults().Inject("GET", "/main_assets/Android/2019.10.31.00/master",
+                                  DevTools::SampleServer::Fault::Delay(std::chrono::seconds(20)), 1);
+    walk.WalkTo("DOW001")
+        .Then("the download line", [] { return TextShown("ダウンロード中"); })
+        .UntilSettled()
+        .Shoot("download");
+    ASSERT_EQ(walk.Run(), "");
+    EXPECT_EQ(walk.Trail().Scenes().back(), "DOW001");
+}
+
+}  // namespace
+}  // namespace VRDA::EndToEnd

@@ -1,0 +1,350 @@
+#include "tests/e2e/screenshot/WindowWalk.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "framework/Kestro.h"
+#include "infrastructure/db/Connection.h"
+#include "infrastructure/repository/InstanceResets.h"
+#include "infrastructure/savedata/SaveDataConnection.h"
+#include "infrastructure/savedata/SavedataPath.h"
+#include "platform/assets/AssetSettings.h"
+#include "platform/assets/PackageCache.h"
+#include "platform/core/DevicePaths.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Settings.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessHost.h"
+#include "platform/engine/RealTimeHost.h"
+#include "platform/engine/Transform.h"
+#include "platform/render_sdl/WindowHost.h"
+#include "platform/ui/Canvas.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/db/TempDirectory.h"
+#include "tests/support/sampleserver/SampleServerFixture.h"
+#include "tests/support/savedata/FakeSaveDataConnection.h"
+#include "ui/scene/title/tit001/ui/AgreementDialog.h"
+#include "ui/scene/title/tit001/ui/NameInputDialog.h"
+#include "ui/shell/common/DialogBase.h"
+#include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
+
+namespace VRDA::EndToEnd {
+
+using Platform::Engine::GameObject;
+using UI::Project::SceneRoot;
+
+namespace {
+
+// Frames in a row with nothing moving before a screen counts as settled.
+constexpr int SETTLE_FRAMES = 10;
+
+struct FreshInstances {
+    FreshInstances() {
+        Infrastructure::Repository::InstanceResets::ResetAllForTesting();
+        SceneRoot::ResetForTesting();
+    }
+    ~FreshInstances() {
+        SceneRoot::ResetForTesting();
+        Infrastructure::Repository::InstanceResets::ResetAllForTesting();
+    }
+};
+
+// The process keeps its first package cache: each walk downloads into its own.
+class OwnPackageCache {
+public:
+    explicit OwnPackageCache(const std::filesystem::path& folder)
+        : m_cache(std::make_unique<Platform::Assets::PackageCache>(
+              folder, static_cast<std::uint64_t>(Platform::Settings::Instance().Get(
+                          Platform::Assets::AssetSettings::CACHE_MAX_BYTES)))),
+          m_previous(Platform::Assets::PackageCache::SetInstanceForTesting(m_cache.get())) {}
+    ~OwnPackageCache() { Platform::Assets::PackageCache::SetInstanceForTesting(m_previous); }
+    OwnPackageCache(const OwnPackageCache&) = delete;
+    OwnPackageCache& operator=(const OwnPackageCache&) = delete;
+
+private:
+    std::unique_ptr<Platform::Assets::PackageCache> m_cache;
+    Platform::Assets::PackageCache* m_previous;
+};
+
+Tests::Support::SampleServerFixture::Setup ServerSetup(const WindowWalk::Setup& setup) {
+    Tests::Support::SampleServerFixture::Setup server;
+    server.tutorialRead = setup.tutorialRead;
+    return server;
+}
+
+bool Moving() {
+    const SceneRoot* root = SceneRoot::I();
+    if (root == nullptr || root->IsChangeScene() || root->IsActiveTransition()) {
+        return true;
+    }
+    for (const UI::Common::DialogBase* dialog : GameObject::FindObjectsOfType<UI::Common::DialogBase>()) {
+        const Platform::Engine::Transform* window = dialog->DialogParts().dialogRootTransform;
+        if (dialog->GetGameObject().ActiveInHierarchy() && window != nullptr &&
+            std::fabs(window->LocalScale().x - 1.0f) > 1e-3f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Reference units (origin bottom-left) to the window's coordinates: the window is the reference size.
+SDL_Event Mouse(Uint32 type, Platform::Engine::Vector2 at) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = static_cast<Sint32>(std::lround(at.x));
+    event.button.y = static_cast<Sint32>(std::lround(Platform::UI::Canvas::REFERENCE_HEIGHT - at.y));
+    return event;
+}
+
+}  // namespace
+
+struct WindowWalk::World {
+    explicit World(const Setup& setup)
+        : dataRoot(root / "data"),
+          assets("VRDA_ASSETS_DIR", VRDA_CLIENT_ASSETS_DIR),
+          data(dataRoot),
+          saveFile(std::filesystem::path(Infrastructure::SaveData::SavedataPath::GetSecureDataPath()) /
+                   "data.bin"),
+          saveFileScope(saveFile),
+          connections({}, nullptr),
+          sample(ServerSetup(setup)),
+          packages(Platform::Assets::PackageCache::DefaultFolder()) {}
+
+    FreshInstances fresh;
+    Tests::Support::TempDirectory root;
+    std::filesystem::path dataRoot;
+    PlatformTests::EnvironmentGuard assets;
+    Platform::ScopedDataRoot data;
+    // The process keeps its first save-file connection, made under an earlier walk's data root.
+    Infrastructure::SaveData::SaveDataConnection::SaveDataConnectionImpl saveFile;
+    Tests::Support::ScopedSaveDataConnection saveFileScope;
+    Infrastructure::DB::Connection::TestScope connections;
+    Tests::Support::SampleServerFixture sample;
+    OwnPackageCache packages;
+    App::SceneTrail trail;
+    App::TitleWait title;
+    bool titleWaits = false;
+};
+
+WindowWalk::WindowWalk(Setup setup) : m_world(std::make_unique<World>(setup)) {}
+
+WindowWalk::~WindowWalk() = default;
+
+DevTools::SampleServer::SampleServer& WindowWalk::Server() {
+    return m_world->sample.Server();
+}
+
+const App::SceneTrail& WindowWalk::Trail() const {
+    return m_world->trail;
+}
+
+WindowWalk& WindowWalk::Then(std::string what, Step step) {
+    m_steps.push_back({std::move(what), std::move(step)});
+    return *this;
+}
+
+WindowWalk& WindowWalk::UntilScene(std::string code) {
+    return Then("the scene " + code,
+                [code] { return SceneRoot::I() && SceneRoot::I()->CurrentSceneName() == code; });
+}
+
+WindowWalk& WindowWalk::UntilTitleWaits() {
+    return Then("the title waiting for its tap", [this] { return m_world->titleWaits; });
+}
+
+WindowWalk& WindowWalk::UntilSettled() {
+    Then("a start of settling", [this] {
+        m_settledFrames = 0;
+        return true;
+    });
+    return Then("the screen settled", [this] {
+        m_settledFrames = Moving() ? 0 : m_settledFrames + 1;
+        return m_settledFrames >= SETTLE_FRAMES;
+    });
+}
+
+WindowWalk& WindowWalk::Click(std::string what, Finder find) {
+    Then(what + " shown", [find] {
+        const GameObject* found = find();
+        return found != nullptr && found->ActiveInHierarchy();
+    });
+    UntilSettled();
+    auto at = std::make_shared<Platform::Engine::Vector2>();
+    Then(what + " pressed", [find, at] {
+        const GameObject* found = find();
+        if (found == nullptr) {
+            return false;
+        }
+        *at = Platform::Engine::HeadlessHost::CenterOf(*found);
+        SDL_Event down = Mouse(SDL_MOUSEBUTTONDOWN, *at);
+        SDL_PushEvent(&down);
+        return true;
+    });
+    Frames(1);
+    Then(what + " released", [at] {
+        SDL_Event up = Mouse(SDL_MOUSEBUTTONUP, *at);
+        SDL_PushEvent(&up);
+        return true;
+    });
+    return Frames(1);
+}
+
+WindowWalk& WindowWalk::Frames(int frames) {
+    auto seen = std::make_shared<int>(0);
+    return Then(std::to_string(frames) + " frames", [seen, frames] {
+        if (*seen == frames) {
+            *seen = 0;
+            return true;
+        }
+        ++*seen;
+        return false;
+    });
+}
+
+WindowWalk& WindowWalk::Send(std::vector<SDL_Event> events) {
+    Then("events sent", [events] {
+        for (SDL_Event event : events) {
+            SDL_PushEvent(&event);
+        }
+        return true;
+    });
+    return Frames(1);
+}
+
+WindowWalk& WindowWalk::Shoot(std::string name) {
+    return Then("the shot " + name, [this, name] {
+        Platform::RenderSdl::Screenshot shot = Platform::RenderSdl::Screenshot::Capture(m_renderer);
+        shot.SavePng(std::filesystem::path(VRDA_SCREENSHOT_DIR) / (name + ".png"));
+        m_shots.insert_or_assign(name, std::move(shot));
+        return true;
+    });
+}
+
+WindowWalk& WindowWalk::WalkTo(const std::string& code, const std::string& name) {
+    namespace TitleUi = UI::Scene::Title::TIT001::UI;
+    const auto below = [](const char* path) -> Finder {
+        return [path]() -> const GameObject* {
+            for (const auto* dialog :
+                 GameObject::FindObjectsOfType<UI::Scene::Common::Dialog::DoubleButtonDialog>()) {
+                if (dynamic_cast<const TitleUi::AgreementDialog*>(dialog) != nullptr &&
+                    dialog->GetGameObject().ActiveInHierarchy()) {
+                    return dialog->GetGameObject().Find(path);
+                }
+            }
+            return nullptr;
+        };
+    };
+    const auto nameDialog = [](const char* path) -> Finder {
+        return [path]() -> const GameObject* {
+            const auto* dialog = GameObject::FindObjectOfType<TitleUi::NameInputDialog>();
+            return dialog == nullptr || !dialog->GetGameObject().ActiveInHierarchy()
+                       ? nullptr
+                       : dialog->GetGameObject().Find(path);
+        };
+    };
+    UntilTitleWaits();
+    if (code == App::ClientStartup::TITLE_SCENE) {
+        return *this;
+    }
+    Click("the title's tap area", Named("TapArea"));
+    Click("the terms' agreement", below("Window/RightButton"));
+    Click("the player name field", nameDialog("Window/InputPlayerName"));
+    Send({TextInput(name)});
+    Click("the name dialog's button", nameDialog("Window/Button"));
+    UntilScene("STO006");
+    Click("the story stand-in", Named("TapArea"));
+    UntilScene(App::ClientStartup::TITLE_SCENE);
+    UntilTitleWaits();
+    if (code == App::ClientStartup::TITLE_SCENE) {
+        return *this;
+    }
+    Click("the title's tap area", Named("TapArea"));
+    Click("the download confirmation's agreement", []() -> const GameObject* {
+        for (const auto* dialog :
+             GameObject::FindObjectsOfType<UI::Scene::Common::Dialog::DoubleButtonDialog>()) {
+            if (dynamic_cast<const TitleUi::AgreementDialog*>(dialog) == nullptr &&
+                dialog->GetGameObject().ActiveInHierarchy()) {
+                return dialog->GetGameObject().Find("Window/RightButton");
+            }
+        }
+        return nullptr;
+    });
+    UntilScene(code);
+    return *this;
+}
+
+std::string WindowWalk::Run(double limitSeconds) {
+    std::string awaited;
+    {
+        Platform::Engine::RealTimeHost host;
+        auto framework = KestroFramework::Kestro::SaveStaticsForTesting();
+        Platform::RenderSdl::WindowHost window(host, {"vrda", 1920, 1080, true});
+        m_renderer = window.Renderer();
+        App::ClientStartup::Boot(host.Loop());
+        std::size_t next = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+        window.SetAfterDraw([&](SDL_Renderer*) {
+            m_world->trail.Observe();
+            m_world->titleWaits = m_world->title.Observe();
+            // A step that finishes lets the next one look at the same frame.
+            while (next < m_steps.size() && m_steps[next].step()) {
+                ++next;
+            }
+            if (next == m_steps.size() || std::chrono::steady_clock::now() > deadline) {
+                host.RequestQuit();
+            }
+        });
+        window.Run();
+        if (next < m_steps.size()) {
+            awaited = m_steps[next].what + " (scenes: " + m_world->trail.Text() + ")";
+        }
+        m_renderer = nullptr;
+        KestroFramework::Kestro::RestoreStaticsForTesting(std::move(framework));
+    }
+    return awaited;
+}
+
+const Platform::RenderSdl::Screenshot& WindowWalk::Shot(const std::string& name) const {
+    const auto it = m_shots.find(name);
+    if (it == m_shots.end()) {
+        throw Platform::KeyNotFoundException("No shot named " + name);
+    }
+    return it->second;
+}
+
+WindowWalk::Finder WindowWalk::Named(std::string name) {
+    return [name]() -> const GameObject* { return GameObject::FindByName(name); };
+}
+
+SDL_Event WindowWalk::TextInput(const std::string& utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::strncpy(event.text.text, utf8.c_str(), sizeof(event.text.text) - 1);
+    return event;
+}
+
+SDL_Event WindowWalk::TextEditing(const std::string& utf8, int cursor) {
+    SDL_Event event{};
+    event.type = SDL_TEXTEDITING;
+    std::strncpy(event.edit.text, utf8.c_str(), sizeof(event.edit.text) - 1);
+    event.edit.start = cursor;
+    event.edit.length = 0;
+    return event;
+}
+
+SDL_Event WindowWalk::Key(SDL_Keycode key, Uint16 modifiers) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    return event;
+}
+
+}  // namespace VRDA::EndToEnd

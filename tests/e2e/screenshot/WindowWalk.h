@@ -1,0 +1,92 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/client/ClientStartup.h"
+#include "platform/render_sdl/Screenshot.h"
+
+namespace Platform::Engine {
+class GameObject;
+}
+namespace VRDA::DevTools::SampleServer {
+class SampleServer;
+}
+
+namespace VRDA::EndToEnd {
+
+// The whole client booted as the executable boots it, in a 1920x1080 window drawn by the software
+// renderer, against the sample server over loopback, walked by a script: the steps are queued
+// first, then Run opens the window and runs them in order, one check per frame after the frame is
+// drawn, so a shot shows exactly what the window showed. Input goes in as SDL events through the
+// window's own routing, as a player's would.
+class WindowWalk {
+public:
+    struct Setup {
+        // The sample server's player state: whether a new player has read the tutorial.
+        bool tutorialRead = true;
+    };
+    using Finder = std::function<const Platform::Engine::GameObject*()>;
+    // Answers true once done; called once per frame until then.
+    using Step = std::function<bool()>;
+
+    WindowWalk() : WindowWalk(Setup{}) {}
+    explicit WindowWalk(Setup setup);
+    ~WindowWalk();
+    WindowWalk(const WindowWalk&) = delete;
+    WindowWalk& operator=(const WindowWalk&) = delete;
+
+    DevTools::SampleServer::SampleServer& Server();
+
+    WindowWalk& Then(std::string what, Step step);
+    WindowWalk& UntilScene(std::string code);
+    WindowWalk& UntilTitleWaits();
+    // Until no dialog is opening or closing and no transition runs, for a few frames in a row.
+    WindowWalk& UntilSettled();
+    // Once find answers an active object and the screen has settled, a left click on its centre.
+    WindowWalk& Click(std::string what, Finder find);
+    // Lets frames frames pass (input sent in one frame is read in the next).
+    WindowWalk& Frames(int frames);
+    // Events put on SDL's queue as they stand (typed text, input-method compositions, keys).
+    WindowWalk& Send(std::vector<SDL_Event> events);
+    // The frame just drawn, kept under name and saved as name.png in the build folder.
+    WindowWalk& Shoot(std::string name);
+
+    // The road of a new player from the first tap on the title to the given scene: the terms, the
+    // name entry (name typed as committed text), the first story's stand-in and back to the title
+    // ("TIT001"), then the second tap and the agreed download ("DOW001"). The title on its own
+    // needs no road: UntilTitleWaits.
+    WindowWalk& WalkTo(const std::string& code, const std::string& name = "ゆうき");
+
+    // Opens the window and runs the steps; answers what was still awaited when limitSeconds of
+    // wall-clock time had passed or the window closed, or the empty string when every step ran.
+    std::string Run(double limitSeconds = 180);
+
+    const Platform::RenderSdl::Screenshot& Shot(const std::string& name) const;
+    const App::SceneTrail& Trail() const;
+
+    static Finder Named(std::string name);
+    static SDL_Event TextInput(const std::string& utf8);
+    static SDL_Event TextEditing(const std::string& utf8, int cursor);
+    static SDL_Event Key(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
+
+private:
+    struct World;
+    struct Queued {
+        std::string what;
+        Step step;
+    };
+
+    std::unique_ptr<World> m_world;
+    std::vector<Queued> m_steps;
+    std::map<std::string, Platform::RenderSdl::Screenshot> m_shots;
+    SDL_Renderer* m_renderer = nullptr;
+    int m_settledFrames = 0;
+};
+
+}  // namespace VRDA::EndToEnd

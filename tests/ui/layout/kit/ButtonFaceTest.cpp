@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessHost.h"
+#include "platform/engine/PointerInput.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/layout/LayoutKit.h"
+
+namespace VRDA::UI::Layout {
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::UI::Color;
+
+TEST(ButtonFaceTest, EachRoleHasAFilledRimmedFaceThatShowsPressAndDisabledStates) {
+    Platform::Engine::HeadlessHost host;
+    host.BootEmptyScene();
+    GameObject* canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Platform::UI::Canvas>();
+    const struct {
+        ButtonRole role;
+        ButtonFace face;
+        Platform::Engine::Vector2 at;
+    } cases[] = {
+        {ButtonRole::Primary, PRIMARY_FACE, {400, 300}},
+        {ButtonRole::Secondary, SECONDARY_FACE, {1200, 300}},
+    };
+    // The two faces differ in fill so a dialog's two choices never look alike.
+    EXPECT_NE(PRIMARY_FACE.fill, SECONDARY_FACE.fill);
+    for (const auto& c : cases) {
+        Place place = Place::At({320, 100}, c.at);
+        place.anchor = {0, 0};
+        const ButtonParts parts = AddButton(*canvas, "Button", place, "はい", c.role);
+        host.Step();
+        const int row = static_cast<int>(c.role);
+        EXPECT_EQ(parts.image->GetColor(), c.face.fill) << row;
+        EXPECT_EQ(parts.image->RimColor(), c.face.rim) << row;
+        EXPECT_GT(parts.image->RimWidth(), 0) << row;
+        EXPECT_EQ(parts.label->GetColor(), c.face.label) << row;
+        // Fill and four rim bars, side by side.
+        EXPECT_EQ(parts.image->Mesh().size(), 5u * 6u) << row;
+        EXPECT_EQ(parts.image->Tint(), Color::White()) << row;
+
+        Platform::Engine::PointerInput::Down(0, c.at);
+        host.Step();
+        EXPECT_EQ(parts.image->Tint(), BUTTON_PRESSED_TINT) << row;
+        EXPECT_EQ(parts.label->Tint(), BUTTON_PRESSED_TINT) << row;
+        Platform::Engine::PointerInput::Up(0, c.at);
+        host.Step();
+
+        parts.button->SetInteractable(false);
+        host.Step();
+        EXPECT_EQ(parts.image->Tint(), BUTTON_DISABLED_TINT) << row;
+        EXPECT_EQ(parts.label->Tint(), BUTTON_DISABLED_TINT) << row << ": the label dims with the face";
+        EXPECT_LT(BUTTON_DISABLED_TINT.a, 0.5f);
+    }
+}
+
+}  // namespace
+}  // namespace VRDA::UI::Layout
