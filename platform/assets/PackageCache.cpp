@@ -235,6 +235,9 @@ bool PackageCache::IsNameVersionCached(std::string_view name, const Hash128& has
 std::filesystem::path PackageCache::StagingPath() {
     std::unique_lock lock(m_mutex);
     WaitReady(lock);
+    // A clear deletes the folder itself; the next download makes it again.
+    std::error_code error;
+    std::filesystem::create_directories(m_folder / STAGING_FOLDER, error);
     return m_folder / STAGING_FOLDER /
            (std::to_string(::getpid()) + "-" + std::to_string(++m_stagingCount) + ".part");
 }
@@ -353,12 +356,16 @@ bool PackageCache::ClearCache() {
     if (!m_open.empty()) {
         return false;
     }
-    std::error_code error;
-    for (const auto& [key, entry] : m_entries) {
-        std::filesystem::remove(FileOf(key.second), error);
-    }
+    // The index in memory goes with the files: every later question about a package answers from
+    // the emptied folder, and the next download of it fetches it again.
     m_entries.clear();
-    SaveIndexLocked();
+    std::error_code error;
+    std::filesystem::remove_all(m_folder, error);
+    if (error) {
+        Log::Warning("package cache folder not wholly deleted: " + error.message());
+        SaveIndexLocked();
+        return false;
+    }
     return true;
 }
 

@@ -53,7 +53,8 @@ public:
     // (that entry is then dropped).
     std::shared_ptr<LoadedPackage> Open(std::string_view name, const Hash128& hash);
 
-    // Deletes every cached package; false, and nothing deleted, while any package is open.
+    // Deletes the folder with every cached package, the index and unfinished downloads, and empties
+    // the index in memory; false, and nothing deleted, while any package is open.
     bool ClearCache();
     std::uint64_t TotalBytes();
     std::size_t OpenCount();

@@ -65,7 +65,7 @@ TEST(PackageCache, BoundEvictsLeastRecentlyUsedClosedPackages) {
     EXPECT_LE(cache.TotalBytes(), a.bytes.size() + c.bytes.size());
 }
 
-TEST(PackageCache, ClearIsRefusedWhilePackageIsOpen) {
+TEST(PackageCache, ClearIsRefusedWhilePackageIsOpenAndOtherwiseDeletesTheFolderWhole) {
     TempDirectory folder;
     const auto a = MakePackage({{"a", "aaaa"}});
     PackageCache cache(folder.Path(), 1 << 20);
@@ -79,6 +79,12 @@ TEST(PackageCache, ClearIsRefusedWhilePackageIsOpen) {
     EXPECT_TRUE(cache.ClearCache());
     EXPECT_FALSE(cache.IsNameVersionCached("a", a.digest.hash));
     EXPECT_EQ(cache.TotalBytes(), 0u);
+    // The folder goes whole, and the same cache takes the package again, across a new start too.
+    EXPECT_FALSE(std::filesystem::exists(folder.Path()));
+    ASSERT_TRUE(Put(cache, "a", a));
+    EXPECT_NE(cache.Open("a", a.digest.hash), nullptr);
+    PackageCache reopened(folder.Path(), 1 << 20);
+    EXPECT_TRUE(reopened.IsNameVersionCached("a", a.digest.hash));
 }
 
 TEST(PackageCache, StartsCleanFromADamagedFolder) {
