@@ -2,8 +2,11 @@
 
 #include <httplib.h>
 #include <openssl/crypto.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
 
 #include <chrono>
+#include <fstream>
 #include <utility>
 
 #include "infrastructure/net/cryptography/SHA256.h"
@@ -47,7 +50,113 @@ bool SameText(const std::string& left, const std::string& right) {
     return left.size() == right.size() && CRYPTO_memcmp(left.data(), right.data(), left.size()) == 0;
 }
 
+constexpr const char* PORT_FILE = "port";
+
+std::optional<int> ReadKeptPort(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    int port = 0;
+    if (in >> port && port > 0 && port < 65536) {
+        return port;
+    }
+    return std::nullopt;
+}
+
+// Written beside and renamed, so a start cut short never leaves half a number.
+void KeepPort(const std::filesystem::path& file, int port) {
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << port << "\n";
+        if (!out.flush()) {
+            throw Platform::IOException("the sample server cannot keep its port in " + file.string());
+        }
+    }
+    std::filesystem::rename(temporary, file);
+}
+
+// A connection's entry with the tracker, hung on its TLS session: OpenSSL frees it when the session
+// goes, which httplib does before it closes the socket, so a socket the tracker holds is still open.
+struct TrackedConnection {
+    ConnectionTracker* tracker;
+    int socket;
+};
+
+void ForgetConnection(void*, void* entry, CRYPTO_EX_DATA*, int, long, void*) {
+    if (auto* tracked = static_cast<TrackedConnection*>(entry)) {
+        tracked->tracker->Closed(tracked->socket);
+        delete tracked;
+    }
+}
+
+int TrackerIndex() {
+    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return index;
+}
+
+int ConnectionIndex() {
+    static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, &ForgetConnection);
+    return index;
+}
+
+// Called by OpenSSL from C: nothing may be thrown through it.
+void OnTlsEvent(const SSL* session, int where, int) noexcept {
+    if ((where & SSL_CB_HANDSHAKE_START) == 0) {
+        return;
+    }
+    SSL* ssl = const_cast<SSL*>(session);
+    // A later handshake on the same connection is already counted.
+    if (SSL_get_ex_data(ssl, ConnectionIndex()) != nullptr) {
+        return;
+    }
+    auto* tracker =
+        static_cast<ConnectionTracker*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), TrackerIndex()));
+    const int socket = SSL_get_fd(ssl);
+    if (tracker == nullptr || socket < 0) {
+        return;
+    }
+    try {
+        auto tracked = std::make_unique<TrackedConnection>(TrackedConnection{tracker, socket});
+        tracker->Opened(socket);
+        if (SSL_set_ex_data(ssl, ConnectionIndex(), tracked.get()) == 1) {
+            tracked.release();
+        } else {
+            tracker->Closed(socket);
+        }
+    } catch (...) {
+        // Untracked, the connection still works; only a stop may wait for its idle time.
+    }
+}
+
 }  // namespace
+
+void ConnectionTracker::Opened(int socket) {
+    std::lock_guard lock(m_mutex);
+    m_open.insert(socket);
+    ++m_accepted;
+    if (m_closing) {
+        ::shutdown(socket, SHUT_RDWR);
+    }
+}
+
+void ConnectionTracker::Closed(int socket) {
+    std::lock_guard lock(m_mutex);
+    if (const auto found = m_open.find(socket); found != m_open.end()) {
+        m_open.erase(found);
+    }
+}
+
+void ConnectionTracker::ShutDownAll() {
+    std::lock_guard lock(m_mutex);
+    m_closing = true;
+    for (const int socket : m_open) {
+        ::shutdown(socket, SHUT_RDWR);
+    }
+}
+
+std::size_t ConnectionTracker::Accepted() const {
+    std::lock_guard lock(m_mutex);
+    return m_accepted;
+}
 
 SampleServer::SampleServer(SampleServerOptions options)
     : m_options(std::move(options)),
@@ -86,9 +195,24 @@ SampleServer::SampleServer(SampleServerOptions options)
     if (!m_server->is_valid()) {
         throw Platform::IOException("the sample server cannot load its certificate");
     }
+    // The library's own default lets a second server share a bound port, which then answers half
+    // of the first one's connections: a port is this server's alone, and only a past connection
+    // waiting out its close may stand on it.
+    m_server->set_socket_options([](int socket) {
+        const int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     m_server->set_payload_max_length(m_options.maxBodyBytes);
-    // One request per connection: an idle kept-alive connection would hold up the stop.
-    m_server->set_keep_alive_max_count(1);
+    // Connections stay open for the next request (a download is hundreds of small ones); the stop
+    // shuts down the idle ones instead of waiting for their time-out.
+    m_server->set_keep_alive_max_count(100000);
+    m_server->set_keep_alive_timeout(m_options.keepAliveSeconds);
+    SSL_CTX* context = m_server->ssl_context();
+    if (context == nullptr || SSL_CTX_set_ex_data(context, TrackerIndex(), &m_connections) != 1) {
+        throw Platform::IOException("the sample server cannot watch its connections");
+    }
+    ConnectionIndex();
+    SSL_CTX_set_info_callback(context, &OnTlsEvent);
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         Handle(request, response);
     };
@@ -111,11 +235,21 @@ SampleServer::~SampleServer() {
 }
 
 void SampleServer::Start() {
-    m_port = m_options.port == 0
-                 ? m_server->bind_to_any_port("127.0.0.1")
-                 : (m_server->bind_to_port("127.0.0.1", m_options.port) ? m_options.port : -1);
+    const std::filesystem::path portFile = m_options.stateFolder / PORT_FILE;
+    const std::optional<int> kept =
+        m_options.keepPort && m_options.port == 0 ? ReadKeptPort(portFile) : std::nullopt;
+    const int wanted = kept.value_or(m_options.port);
+    m_port = wanted == 0 ? m_server->bind_to_any_port("127.0.0.1")
+                         : (m_server->bind_to_port("127.0.0.1", wanted) ? wanted : -1);
     if (m_port <= 0) {
+        if (kept) {
+            throw KeptPortTakenException("the port " + std::to_string(*kept) + " kept in " +
+                                         m_options.stateFolder.string() + " is taken");
+        }
         throw Platform::IOException("the sample server cannot bind a port on 127.0.0.1");
+    }
+    if (m_options.keepPort && !kept) {
+        KeepPort(portFile, m_port);
     }
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -132,6 +266,7 @@ void SampleServer::Stop() {
     m_stopped.notify_all();
     if (m_thread.joinable()) {
         m_server->stop();
+        m_connections.ShutDownAll();
         m_thread.join();
     }
 }
