@@ -207,6 +207,9 @@ SampleServer::SampleServer(SampleServerOptions options)
     // shuts down the idle ones instead of waiting for their time-out.
     m_server->set_keep_alive_max_count(100000);
     m_server->set_keep_alive_timeout(m_options.keepAliveSeconds);
+    // A reply leaves in two writes (head and body): on a kept connection the second waited for the
+    // client's delayed acknowledgement of the first, some 40 ms a reply.
+    m_server->set_tcp_nodelay(true);
     SSL_CTX* context = m_server->ssl_context();
     if (context == nullptr || SSL_CTX_set_ex_data(context, TrackerIndex(), &m_connections) != 1) {
         throw Platform::IOException("the sample server cannot watch its connections");

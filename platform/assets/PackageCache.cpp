@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "platform/assets/AssetSettings.h"
 #include "platform/async/Task.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr const char* INDEX_FILE = "index.json";
 constexpr const char* STAGING_FOLDER = "staging";
 constexpr const char* PACKAGE_EXTENSION = ".vpk";
+constexpr std::chrono::milliseconds INDEX_WRITE_DELAY{50};
 
 std::mutex g_instanceMutex;
 PackageCache* g_testInstance = nullptr;
@@ -65,6 +68,7 @@ PackageCache::PackageCache(std::filesystem::path folder, std::uint64_t maxBytes)
 PackageCache::~PackageCache() {
     std::unique_lock lock(m_mutex);
     WaitReady(lock);
+    m_savesDone.wait(lock, [this] { return m_savesRunning == 0; });
 }
 
 std::filesystem::path PackageCache::DefaultFolder() {
@@ -188,6 +192,53 @@ void PackageCache::LoadIndex() {
 }
 
 void PackageCache::SaveIndexLocked() {
+    ++m_indexVersion;
+    if (m_saveScheduled) {
+        return;
+    }
+    m_saveScheduled = true;
+    ++m_savesRunning;
+    try {
+        Tasks::Run([this] { SaveIndex(); });
+    } catch (const std::exception& e) {
+        m_saveScheduled = false;
+        --m_savesRunning;
+        Log::Warning(std::string("package cache index write not started: ") + e.what());
+    }
+}
+
+void PackageCache::SaveIndex() noexcept {
+    try {
+        // A download brings its packages a few milliseconds apart: they wait a moment to share a write.
+        std::this_thread::sleep_for(INDEX_WRITE_DELAY);
+        std::string text;
+        std::uint64_t version = 0;
+        {
+            std::lock_guard lock(m_mutex);
+            m_saveScheduled = false;
+            text = IndexTextLocked();
+            version = m_indexVersion;
+        }
+        std::lock_guard write(m_writeMutex);
+        if (version > m_writtenVersion) {
+            m_writtenVersion = version;
+            if (!WriteFileAtomically(m_folder / INDEX_FILE, text)) {
+                Log::Warning("package cache index could not be written");
+            }
+        }
+    } catch (const std::exception& e) {
+        try {
+            Log::Warning(std::string("package cache index not written: ") + e.what());
+        } catch (...) {
+        }
+    }
+    std::lock_guard lock(m_mutex);
+    if (--m_savesRunning == 0) {
+        m_savesDone.notify_all();
+    }
+}
+
+std::string PackageCache::IndexTextLocked() const {
     Json::Writer writer;
     writer.WriteBeginObject();
     writer.WritePropertyName("clock");
@@ -217,9 +268,7 @@ void PackageCache::SaveIndexLocked() {
     }
     writer.WriteEndArray();
     writer.WriteEndObject();
-    if (!WriteFileAtomically(m_folder / INDEX_FILE, writer.Text())) {
-        Log::Warning("package cache index could not be written");
-    }
+    return writer.TakeText();
 }
 
 bool PackageCache::IsVersionCached(std::string_view url, const Hash128& hash) {
