@@ -51,6 +51,8 @@ bool SameText(const std::string& left, const std::string& right) {
 }
 
 constexpr const char* PORT_FILE = "port";
+// How much of a refused body is read and dropped before the connection is cut.
+constexpr std::uint64_t MAX_DRAINED_BYTES = 16u << 20;
 
 std::optional<int> ReadKeptPort(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -219,10 +221,49 @@ SampleServer::SampleServer(SampleServerOptions options)
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         Handle(request, response);
     };
+    // The library bounds only a body that announces its length: a chunked one, or one that inflates,
+    // is counted here as it arrives, after its content encoding is undone, and refused past the bound.
+    const auto handleWithBody = [this](const httplib::Request& request, httplib::Response& response,
+                                       const httplib::ContentReader& reader) {
+        std::string body;
+        std::uint64_t seen = 0;
+        const bool read = reader([&](const char* data, std::size_t length) {
+            seen += length;
+            if (seen <= m_options.maxBodyBytes) {
+                body.append(data, length);
+                return true;
+            }
+            // Past the bound the rest is read and dropped, up to a limit, so that a client still
+            // sending sees the refusal instead of a reset connection.
+            std::string().swap(body);
+            return seen <= MAX_DRAINED_BYTES;
+        });
+        if (seen > m_options.maxBodyBytes || (!read && response.status == 413)) {
+            Refuse(response, 413);
+            return;
+        }
+        if (!read) {
+            Refuse(response, 400);
+            return;
+        }
+        httplib::Request withBody = request;
+        withBody.body = std::move(body);
+        Handle(withBody, response);
+    };
     m_server->Get(".*", handle);
-    m_server->Post(".*", handle);
-    m_server->Put(".*", handle);
-    m_server->Delete(".*", handle);
+    m_server->Post(".*", handleWithBody);
+    m_server->Put(".*", handleWithBody);
+    m_server->Delete(".*", handleWithBody);
+    // The other methods' bodies would be read whole before any handler: the game sends none.
+    m_server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        const bool bodyRead =
+            request.method == "POST" || request.method == "PUT" || request.method == "DELETE";
+        if (!bodyRead && request.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos) {
+            Refuse(response, 413);
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     // What httplib refuses itself (an oversized body, a malformed request) still gets a body the
     // client can read and a "Date".
     m_server->set_error_handler([this](const httplib::Request&, httplib::Response& response) {
@@ -301,6 +342,14 @@ void SampleServer::AnswerNews(const httplib::Request& request, httplib::Response
 
 std::string SampleServer::BaseUrl() const {
     return "https://127.0.0.1:" + std::to_string(m_port) + "/";
+}
+
+void SampleServer::Refuse(httplib::Response& response, int status) {
+    response.status = status;
+    response.set_content(ErrorBody(RefusalCodes::BAD_REQUEST), JSON);
+    response.set_header("Date", ServerClock::HttpDate(m_clock.NowMilliseconds()));
+    // What is left of the body is never read: the connection cannot carry another request.
+    response.set_header("Connection", "close");
 }
 
 void SampleServer::Handle(const httplib::Request& request, httplib::Response& response) {

@@ -49,7 +49,7 @@ struct SampleServerOptions {
     // it again (a client that stored this server's address finds it there). When that port is
     // taken, Start throws KeptPortTakenException.
     bool keepPort = false;
-    // Larger request bodies are refused.
+    // Larger request bodies are refused (413), counted after any content encoding is undone.
     std::size_t maxBodyBytes = 1u << 20;
     // How long a kept-alive connection may wait idle for its next request, in whole seconds.
     int keepAliveSeconds = 1;
@@ -130,6 +130,8 @@ public:
 
 private:
     void Handle(const httplib::Request& request, httplib::Response& response);
+    // A request refused before it is read whole.
+    void Refuse(httplib::Response& response, int status);
     // Answers true when the fault took the place of the reply.
     bool ApplyFault(const Fault& fault, httplib::Response& response);
     // The news list of the web-content server, behind its Basic credentials.
