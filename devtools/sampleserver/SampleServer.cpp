@@ -51,6 +51,7 @@ bool SameText(const std::string& left, const std::string& right) {
 }
 
 constexpr const char* PORT_FILE = "port";
+constexpr std::size_t WORKERS = 64;
 // How much of a refused body is read and dropped before the connection is cut.
 constexpr std::uint64_t MAX_DRAINED_BYTES = 16u << 20;
 
@@ -133,7 +134,7 @@ void OnTlsEvent(const SSL* session, int where, int) noexcept {
 
 void ConnectionTracker::Opened(int socket) {
     std::lock_guard lock(m_mutex);
-    m_open.insert(socket);
+    m_open[socket] = State{Clock::now(), false};
     ++m_accepted;
     if (m_closing) {
         ::shutdown(socket, SHUT_RDWR);
@@ -147,10 +148,34 @@ void ConnectionTracker::Closed(int socket) {
     }
 }
 
+void ConnectionTracker::Answering(int socket) {
+    std::lock_guard lock(m_mutex);
+    if (const auto found = m_open.find(socket); found != m_open.end()) {
+        found->second.answering = true;
+    }
+}
+
+void ConnectionTracker::Answered(int socket) {
+    std::lock_guard lock(m_mutex);
+    if (const auto found = m_open.find(socket); found != m_open.end()) {
+        found->second = State{Clock::now(), false};
+    }
+}
+
+void ConnectionTracker::ShutDownSlow(Clock::duration limit) {
+    const Clock::time_point now = Clock::now();
+    std::lock_guard lock(m_mutex);
+    for (const auto& [socket, state] : m_open) {
+        if (!state.answering && now - state.waitingSince > limit) {
+            ::shutdown(socket, SHUT_RDWR);
+        }
+    }
+}
+
 void ConnectionTracker::ShutDownAll() {
     std::lock_guard lock(m_mutex);
     m_closing = true;
-    for (const int socket : m_open) {
+    for (const auto& [socket, state] : m_open) {
         ::shutdown(socket, SHUT_RDWR);
     }
 }
@@ -212,6 +237,9 @@ SampleServer::SampleServer(SampleServerOptions options)
     // A reply leaves in two writes (head and body): on a kept connection the second waited for the
     // client's delayed acknowledgement of the first, some 40 ms a reply.
     m_server->set_tcp_nodelay(true);
+    // Enough workers that a few clients holding connections open leave the others answered; the
+    // watchdog ends those that bring their requests too slowly.
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
     SSL_CTX* context = m_server->ssl_context();
     if (context == nullptr || SSL_CTX_set_ex_data(context, TrackerIndex(), &m_connections) != 1) {
         throw Platform::IOException("the sample server cannot watch its connections");
@@ -296,6 +324,12 @@ void SampleServer::Start() {
         KeepPort(portFile, m_port);
     }
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    m_watchdog = std::thread([this] {
+        std::unique_lock lock(m_stopMutex);
+        while (!m_stopped.wait_for(lock, std::chrono::milliseconds(200), [this] { return m_stopping; })) {
+            m_connections.ShutDownSlow(m_options.requestReadLimit);
+        }
+    });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!m_server->is_running() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -308,6 +342,9 @@ void SampleServer::Stop() {
         m_stopping = true;
     }
     m_stopped.notify_all();
+    if (m_watchdog.joinable()) {
+        m_watchdog.join();
+    }
     if (m_thread.joinable()) {
         m_server->stop();
         m_connections.ShutDownAll();
@@ -353,6 +390,14 @@ void SampleServer::Refuse(httplib::Response& response, int status) {
 }
 
 void SampleServer::Handle(const httplib::Request& request, httplib::Response& response) {
+    // The request is read whole: its answer may take as long as it needs.
+    const int socket = request.ssl != nullptr ? SSL_get_fd(request.ssl) : -1;
+    m_connections.Answering(socket);
+    struct AnsweredAtEnd {
+        ConnectionTracker& connections;
+        int socket;
+        ~AnsweredAtEnd() { connections.Answered(socket); }
+    } answered{m_connections, socket};
     const std::string& method = request.method;
     const std::string& path = request.path;
     m_log.Add({method, path, request.body});

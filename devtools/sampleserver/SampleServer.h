@@ -1,12 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -53,6 +54,8 @@ struct SampleServerOptions {
     std::size_t maxBodyBytes = 1u << 20;
     // How long a kept-alive connection may wait idle for its next request, in whole seconds.
     int keepAliveSeconds = 1;
+    // How long a connection may take to bring a request whole, its idle wait included.
+    std::chrono::milliseconds requestReadLimit{6000};
 };
 
 // The port a state folder keeps is held by another program.
@@ -66,15 +69,28 @@ public:
 // waiting out their idle time, and how many were ever opened.
 class ConnectionTracker {
 public:
+    using Clock = std::chrono::steady_clock;
+
     void Opened(int socket);
     void Closed(int socket);
+    // A request of the connection was read whole and is being answered; then it is waited for again.
+    void Answering(int socket);
+    void Answered(int socket);
+    // Shuts down the connections that have waited longer than limit for their next request to be read
+    // whole (its handshake, its header and its body): a client sending a byte now and then holds a
+    // worker no longer than that.
+    void ShutDownSlow(Clock::duration limit);
     // Shuts every open connection down, and every one opened from now on.
     void ShutDownAll();
     std::size_t Accepted() const;
 
 private:
+    struct State {
+        Clock::time_point waitingSince;
+        bool answering = false;
+    };
     mutable std::mutex m_mutex;
-    std::multiset<int> m_open;
+    std::map<int, State> m_open;
     std::size_t m_accepted = 0;
     bool m_closing = false;
 };
@@ -161,6 +177,8 @@ private:
     ConnectionTracker m_connections;
     std::unique_ptr<httplib::SSLServer> m_server;
     std::thread m_thread;
+    // Ends connections that bring their requests too slowly.
+    std::thread m_watchdog;
     int m_port = -1;
 };
 
