@@ -58,6 +58,17 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::string& t
     return true;
 }
 
+// Flushes a file's or a folder's bytes to the disk; false when it cannot be opened or synced.
+bool SyncToDisk(const std::filesystem::path& path, bool folder) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
 }  // namespace
 
 PackageCache::PackageCache(std::filesystem::path folder, std::uint64_t maxBytes)
@@ -224,6 +235,10 @@ void PackageCache::SaveIndex() noexcept {
             m_writtenVersion = version;
             if (!WriteFileAtomically(m_folder / INDEX_FILE, text)) {
                 Log::Warning("package cache index could not be written");
+            } else if (!SyncToDisk(m_folder, true)) {
+                // The renames of the index and of the packages it names last only once the folder
+                // is on the disk.
+                Log::Warning("package cache folder could not be synced");
             }
         }
     } catch (const std::exception& e) {
@@ -310,6 +325,12 @@ void PackageCache::RemoveEntryLocked(std::map<Key, Entry>::iterator it) {
 }
 
 bool PackageCache::Insert(std::string name, const Hash128& hash, const std::filesystem::path& checkedFile) {
+    // On the disk before it takes its good name: after a power loss the name never holds a torn file.
+    if (!SyncToDisk(checkedFile, false)) {
+        std::error_code ignored;
+        std::filesystem::remove(checkedFile, ignored);
+        return false;
+    }
     std::unique_lock lock(m_mutex);
     WaitReady(lock);
     std::error_code error;
