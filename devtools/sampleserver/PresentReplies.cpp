@@ -1,5 +1,6 @@
 // The present box: what waits, what was received, and receiving.
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "devtools/sampleserver/GameApi.h"
@@ -58,7 +59,12 @@ Reply Receive(Call& call) {
     const std::vector<Present> waiting = call.store.Presents(player.userId, false);
     Protocol::PresentBoxReceivePostResponse reply;
     reply.ResultRewards.emplace();
+    // A present named twice in one receive is granted once: the list of waiting ones was read before.
+    std::set<std::int64_t> received;
     for (const std::int64_t id : request.PresentBoxIds.value_or(std::vector<std::int64_t>{})) {
+        if (!received.insert(id).second) {
+            continue;
+        }
         const auto found = std::find_if(waiting.begin(), waiting.end(),
                                         [&](const Present& present) { return present.presentId == id; });
         if (found == waiting.end()) {

@@ -8,7 +8,8 @@
 namespace VRDA::DevTools::SampleServer {
 
 // One request as the server received it. The credential headers, the signature and the credentials
-// of a body (auth key, external tokens) are never kept.
+// of a body (auth key, external tokens) are never kept; a body past RequestLog::MAX_BODY_BYTES is
+// kept cut short, followed by its whole length.
 struct LoggedRequest {
     std::string method;
     std::string path;
@@ -18,6 +19,8 @@ struct LoggedRequest {
 // Every request the server received, in order; safe to read while the server answers.
 class RequestLog {
 public:
+    static constexpr std::size_t MAX_BODY_BYTES = 4096;
+
     void Add(LoggedRequest request);
     std::vector<LoggedRequest> Entries() const;
     // The requests to one path.

@@ -2,8 +2,11 @@
 
 #include <httplib.h>
 #include <openssl/crypto.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
 
 #include <chrono>
+#include <fstream>
 #include <utility>
 
 #include "infrastructure/net/cryptography/SHA256.h"
@@ -47,7 +50,140 @@ bool SameText(const std::string& left, const std::string& right) {
     return left.size() == right.size() && CRYPTO_memcmp(left.data(), right.data(), left.size()) == 0;
 }
 
+constexpr const char* PORT_FILE = "port";
+constexpr std::size_t WORKERS = 64;
+// How much of a refused body is read and dropped before the connection is cut.
+constexpr std::uint64_t MAX_DRAINED_BYTES = 16u << 20;
+
+std::optional<int> ReadKeptPort(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    int port = 0;
+    if (in >> port && port > 0 && port < 65536) {
+        return port;
+    }
+    return std::nullopt;
+}
+
+// Written beside and renamed, so a start cut short never leaves half a number.
+void KeepPort(const std::filesystem::path& file, int port) {
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << port << "\n";
+        if (!out.flush()) {
+            throw Platform::IOException("the sample server cannot keep its port in " + file.string());
+        }
+    }
+    std::filesystem::rename(temporary, file);
+}
+
+// A connection's entry with the tracker, hung on its TLS session: OpenSSL frees it when the session
+// goes, which httplib does before it closes the socket, so a socket the tracker holds is still open.
+struct TrackedConnection {
+    ConnectionTracker* tracker;
+    int socket;
+};
+
+void ForgetConnection(void*, void* entry, CRYPTO_EX_DATA*, int, long, void*) {
+    if (auto* tracked = static_cast<TrackedConnection*>(entry)) {
+        tracked->tracker->Closed(tracked->socket);
+        delete tracked;
+    }
+}
+
+int TrackerIndex() {
+    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return index;
+}
+
+int ConnectionIndex() {
+    static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, &ForgetConnection);
+    return index;
+}
+
+// Called by OpenSSL from C: nothing may be thrown through it.
+void OnTlsEvent(const SSL* session, int where, int) noexcept {
+    if ((where & SSL_CB_HANDSHAKE_START) == 0) {
+        return;
+    }
+    SSL* ssl = const_cast<SSL*>(session);
+    // A later handshake on the same connection is already counted.
+    if (SSL_get_ex_data(ssl, ConnectionIndex()) != nullptr) {
+        return;
+    }
+    auto* tracker =
+        static_cast<ConnectionTracker*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), TrackerIndex()));
+    const int socket = SSL_get_fd(ssl);
+    if (tracker == nullptr || socket < 0) {
+        return;
+    }
+    try {
+        auto tracked = std::make_unique<TrackedConnection>(TrackedConnection{tracker, socket});
+        tracker->Opened(socket);
+        if (SSL_set_ex_data(ssl, ConnectionIndex(), tracked.get()) == 1) {
+            tracked.release();
+        } else {
+            tracker->Closed(socket);
+        }
+    } catch (...) {
+        // Untracked, the connection still works; only a stop may wait for its idle time.
+    }
+}
+
 }  // namespace
+
+void ConnectionTracker::Opened(int socket) {
+    std::lock_guard lock(m_mutex);
+    m_open[socket] = State{Clock::now(), false};
+    ++m_accepted;
+    if (m_closing) {
+        ::shutdown(socket, SHUT_RDWR);
+    }
+}
+
+void ConnectionTracker::Closed(int socket) {
+    std::lock_guard lock(m_mutex);
+    if (const auto found = m_open.find(socket); found != m_open.end()) {
+        m_open.erase(found);
+    }
+}
+
+void ConnectionTracker::Answering(int socket) {
+    std::lock_guard lock(m_mutex);
+    if (const auto found = m_open.find(socket); found != m_open.end()) {
+        found->second.answering = true;
+    }
+}
+
+void ConnectionTracker::Answered(int socket) {
+    std::lock_guard lock(m_mutex);
+    if (const auto found = m_open.find(socket); found != m_open.end()) {
+        found->second = State{Clock::now(), false};
+    }
+}
+
+void ConnectionTracker::ShutDownSlow(Clock::duration limit) {
+    const Clock::time_point now = Clock::now();
+    std::lock_guard lock(m_mutex);
+    for (const auto& [socket, state] : m_open) {
+        if (!state.answering && now - state.waitingSince > limit) {
+            ::shutdown(socket, SHUT_RDWR);
+        }
+    }
+}
+
+void ConnectionTracker::ShutDownAll() {
+    std::lock_guard lock(m_mutex);
+    m_closing = true;
+    for (const auto& [socket, state] : m_open) {
+        ::shutdown(socket, SHUT_RDWR);
+    }
+}
+
+std::size_t ConnectionTracker::Accepted() const {
+    std::lock_guard lock(m_mutex);
+    return m_accepted;
+}
 
 SampleServer::SampleServer(SampleServerOptions options)
     : m_options(std::move(options)),
@@ -86,16 +222,76 @@ SampleServer::SampleServer(SampleServerOptions options)
     if (!m_server->is_valid()) {
         throw Platform::IOException("the sample server cannot load its certificate");
     }
+    // The library's own default lets a second server share a bound port, which then answers half
+    // of the first one's connections: a port is this server's alone, and only a past connection
+    // waiting out its close may stand on it.
+    m_server->set_socket_options([](int socket) {
+        const int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     m_server->set_payload_max_length(m_options.maxBodyBytes);
-    // One request per connection: an idle kept-alive connection would hold up the stop.
-    m_server->set_keep_alive_max_count(1);
+    // Connections stay open for the next request (a download is hundreds of small ones); the stop
+    // shuts down the idle ones instead of waiting for their time-out.
+    m_server->set_keep_alive_max_count(100000);
+    m_server->set_keep_alive_timeout(m_options.keepAliveSeconds);
+    // A reply leaves in two writes (head and body): on a kept connection the second waited for the
+    // client's delayed acknowledgement of the first, some 40 ms a reply.
+    m_server->set_tcp_nodelay(true);
+    // Enough workers that a few clients holding connections open leave the others answered; the
+    // watchdog ends those that bring their requests too slowly.
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
+    SSL_CTX* context = m_server->ssl_context();
+    if (context == nullptr || SSL_CTX_set_ex_data(context, TrackerIndex(), &m_connections) != 1) {
+        throw Platform::IOException("the sample server cannot watch its connections");
+    }
+    ConnectionIndex();
+    SSL_CTX_set_info_callback(context, &OnTlsEvent);
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         Handle(request, response);
     };
+    // The library bounds only a body that announces its length: a chunked one, or one that inflates,
+    // is counted here as it arrives, after its content encoding is undone, and refused past the bound.
+    const auto handleWithBody = [this](const httplib::Request& request, httplib::Response& response,
+                                       const httplib::ContentReader& reader) {
+        std::string body;
+        std::uint64_t seen = 0;
+        const bool read = reader([&](const char* data, std::size_t length) {
+            seen += length;
+            if (seen <= m_options.maxBodyBytes) {
+                body.append(data, length);
+                return true;
+            }
+            // Past the bound the rest is read and dropped, up to a limit, so that a client still
+            // sending sees the refusal instead of a reset connection.
+            std::string().swap(body);
+            return seen <= MAX_DRAINED_BYTES;
+        });
+        if (seen > m_options.maxBodyBytes || (!read && response.status == 413)) {
+            Refuse(response, 413);
+            return;
+        }
+        if (!read) {
+            Refuse(response, 400);
+            return;
+        }
+        httplib::Request withBody = request;
+        withBody.body = std::move(body);
+        Handle(withBody, response);
+    };
     m_server->Get(".*", handle);
-    m_server->Post(".*", handle);
-    m_server->Put(".*", handle);
-    m_server->Delete(".*", handle);
+    m_server->Post(".*", handleWithBody);
+    m_server->Put(".*", handleWithBody);
+    m_server->Delete(".*", handleWithBody);
+    // The other methods' bodies would be read whole before any handler: the game sends none.
+    m_server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        const bool bodyRead =
+            request.method == "POST" || request.method == "PUT" || request.method == "DELETE";
+        if (!bodyRead && request.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos) {
+            Refuse(response, 413);
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     // What httplib refuses itself (an oversized body, a malformed request) still gets a body the
     // client can read and a "Date".
     m_server->set_error_handler([this](const httplib::Request&, httplib::Response& response) {
@@ -111,13 +307,29 @@ SampleServer::~SampleServer() {
 }
 
 void SampleServer::Start() {
-    m_port = m_options.port == 0
-                 ? m_server->bind_to_any_port("127.0.0.1")
-                 : (m_server->bind_to_port("127.0.0.1", m_options.port) ? m_options.port : -1);
+    const std::filesystem::path portFile = m_options.stateFolder / PORT_FILE;
+    const std::optional<int> kept =
+        m_options.keepPort && m_options.port == 0 ? ReadKeptPort(portFile) : std::nullopt;
+    const int wanted = kept.value_or(m_options.port);
+    m_port = wanted == 0 ? m_server->bind_to_any_port("127.0.0.1")
+                         : (m_server->bind_to_port("127.0.0.1", wanted) ? wanted : -1);
     if (m_port <= 0) {
+        if (kept) {
+            throw KeptPortTakenException("the port " + std::to_string(*kept) + " kept in " +
+                                         m_options.stateFolder.string() + " is taken");
+        }
         throw Platform::IOException("the sample server cannot bind a port on 127.0.0.1");
     }
+    if (m_options.keepPort && !kept) {
+        KeepPort(portFile, m_port);
+    }
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    m_watchdog = std::thread([this] {
+        std::unique_lock lock(m_stopMutex);
+        while (!m_stopped.wait_for(lock, std::chrono::milliseconds(200), [this] { return m_stopping; })) {
+            m_connections.ShutDownSlow(m_options.requestReadLimit);
+        }
+    });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!m_server->is_running() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -130,8 +342,12 @@ void SampleServer::Stop() {
         m_stopping = true;
     }
     m_stopped.notify_all();
+    if (m_watchdog.joinable()) {
+        m_watchdog.join();
+    }
     if (m_thread.joinable()) {
         m_server->stop();
+        m_connections.ShutDownAll();
         m_thread.join();
     }
 }
@@ -165,7 +381,23 @@ std::string SampleServer::BaseUrl() const {
     return "https://127.0.0.1:" + std::to_string(m_port) + "/";
 }
 
+void SampleServer::Refuse(httplib::Response& response, int status) {
+    response.status = status;
+    response.set_content(ErrorBody(RefusalCodes::BAD_REQUEST), JSON);
+    response.set_header("Date", ServerClock::HttpDate(m_clock.NowMilliseconds()));
+    // What is left of the body is never read: the connection cannot carry another request.
+    response.set_header("Connection", "close");
+}
+
 void SampleServer::Handle(const httplib::Request& request, httplib::Response& response) {
+    // The request is read whole: its answer may take as long as it needs.
+    const int socket = request.ssl != nullptr ? SSL_get_fd(request.ssl) : -1;
+    m_connections.Answering(socket);
+    struct AnsweredAtEnd {
+        ConnectionTracker& connections;
+        int socket;
+        ~AnsweredAtEnd() { connections.Answered(socket); }
+    } answered{m_connections, socket};
     const std::string& method = request.method;
     const std::string& path = request.path;
     m_log.Add({method, path, request.body});

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -19,6 +21,7 @@
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/SelfSignedCertificate.h"
 #include "devtools/sampleserver/ServerClock.h"
+#include "platform/core/Exceptions.h"
 
 namespace httplib {
 class Request;
@@ -43,8 +46,53 @@ struct SampleServerOptions {
     bool tutorialRead = false;
     // 0 takes any free port.
     int port = 0;
-    // Larger request bodies are refused.
+    // With port 0: the port is kept in the state folder, and a later start on the same state binds
+    // it again (a client that stored this server's address finds it there). When that port is
+    // taken, Start throws KeptPortTakenException.
+    bool keepPort = false;
+    // Larger request bodies are refused (413), counted after any content encoding is undone.
     std::size_t maxBodyBytes = 1u << 20;
+    // How long a kept-alive connection may wait idle for its next request, in whole seconds.
+    int keepAliveSeconds = 1;
+    // How long a connection may take to bring a request whole, its idle wait included.
+    std::chrono::milliseconds requestReadLimit{6000};
+};
+
+// The port a state folder keeps is held by another program.
+class KeptPortTakenException : public Platform::IOException {
+public:
+    using IOException::IOException;
+    const char* KindName() const noexcept override { return "KeptPortTakenException"; }
+};
+
+// The server's open connections, so that a stop ends idle kept-alive ones at once instead of
+// waiting out their idle time, and how many were ever opened.
+class ConnectionTracker {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    void Opened(int socket);
+    void Closed(int socket);
+    // A request of the connection was read whole and is being answered; then it is waited for again.
+    void Answering(int socket);
+    void Answered(int socket);
+    // Shuts down the connections that have waited longer than limit for their next request to be read
+    // whole (its handshake, its header and its body): a client sending a byte now and then holds a
+    // worker no longer than that.
+    void ShutDownSlow(Clock::duration limit);
+    // Shuts every open connection down, and every one opened from now on.
+    void ShutDownAll();
+    std::size_t Accepted() const;
+
+private:
+    struct State {
+        Clock::time_point waitingSince;
+        bool answering = false;
+    };
+    mutable std::mutex m_mutex;
+    std::map<int, State> m_open;
+    std::size_t m_accepted = 0;
+    bool m_closing = false;
 };
 
 // The sample game server on 127.0.0.1 over HTTPS with a certificate of its own: the game API, with
@@ -57,7 +105,8 @@ public:
     SampleServer(const SampleServer&) = delete;
     SampleServer& operator=(const SampleServer&) = delete;
 
-    // Binds and starts answering; throws when the port cannot be had.
+    // Binds and starts answering; throws when the port cannot be had (KeptPortTakenException for
+    // a kept one).
     void Start();
     // Stops answering (cutting injected delays short); the destructor does it too.
     void Stop();
@@ -68,6 +117,10 @@ public:
     // The certificate the client must trust.
     const std::filesystem::path& CertificateFile() const noexcept { return m_certificate.certificateFile; }
     const SampleServerOptions& Options() const noexcept { return m_options; }
+
+    // The connections accepted since the start: a client that keeps its connections alive makes
+    // far fewer than its requests.
+    std::size_t ConnectionCount() const { return m_connections.Accepted(); }
 
     FaultInjector& Faults() noexcept { return m_faults; }
     RequestLog& Log() noexcept { return m_log; }
@@ -93,6 +146,8 @@ public:
 
 private:
     void Handle(const httplib::Request& request, httplib::Response& response);
+    // A request refused before it is read whole.
+    void Refuse(httplib::Response& response, int status);
     // Answers true when the fault took the place of the reply.
     bool ApplyFault(const Fault& fault, httplib::Response& response);
     // The news list of the web-content server, behind its Basic credentials.
@@ -118,8 +173,12 @@ private:
     std::condition_variable m_stopped;
     bool m_stopping = false;
 
+    // Before the server, which it outlives: the server's connections report to it until they close.
+    ConnectionTracker m_connections;
     std::unique_ptr<httplib::SSLServer> m_server;
     std::thread m_thread;
+    // Ends connections that bring their requests too slowly.
+    std::thread m_watchdog;
     int m_port = -1;
 };
 

@@ -12,6 +12,8 @@
 #include "infrastructure/protocol/Shop/ShopFormatters.h"
 #include "platform/json/Reader.h"
 #include "platform/json/Writer.h"
+#include "platform/sqlite/Database.h"
+#include "platform/sqlite/Statement.h"
 
 namespace VRDA::DevTools::SampleServer {
 namespace {
@@ -48,6 +50,20 @@ Master::ShopProduct FindProduct(const SampleWorld& world, const std::string& pro
     throw Refusal(400, RefusalCodes::BAD_REQUEST, "no product " + productId);
 }
 
+// How many purchases of product the player has been granted.
+std::int64_t GrantsOf(Call& call, std::int32_t productId) {
+    Platform::Sqlite::Statement count =
+        call.store.Database().Prepare("SELECT COUNT(*) FROM grants WHERE user_id = ?1 AND product_id = ?2");
+    count.Bind(1, call.Signed().userId);
+    count.Bind(2, productId);
+    return count.Step() ? count.GetInt64(0) : 0;
+}
+
+// A product with a purchase limit (0 for none) stays on sale until the player has bought it that often.
+bool IsAvailable(Call& call, const Master::ShopProduct& product) {
+    return product.PurchaseLimit <= 0 || GrantsOf(call, product.ShopProductId) < product.PurchaseLimit;
+}
+
 Reply Products(Call& call) {
     Protocol::ShopProductItemsGetResponse reply;
     reply.ProductInfos.emplace();
@@ -55,7 +71,7 @@ Reply Products(Call& call) {
         Protocol::ShopProductItemsGetResponse::ProductInfosGetRequest info;
         info.ProductId = std::to_string(product.ShopProductId);
         info.PlatformProductId = product.GoogleProductId;
-        info.IsAvailableToThisPlayer = true;
+        info.IsAvailableToThisPlayer = IsAvailable(call, product);
         info.Info = product.SpecialMention;
         reply.ProductInfos->push_back(std::move(info));
     }
@@ -64,6 +80,10 @@ Reply Products(Call& call) {
 
 Reply Reserve(Call& call) {
     const Master::ShopProduct product = FindProduct(call.world, Member(call, "productId"));
+    if (!IsAvailable(call, product)) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST,
+                      "product " + std::to_string(product.ShopProductId) + " is bought up to its limit");
+    }
     const std::string ticket = Tokens::Ticket();
     call.store.ReserveTicket(ticket, call.Signed().userId, product.ShopProductId);
     // Read by the framework as its ticket: {"Guid": ...}.

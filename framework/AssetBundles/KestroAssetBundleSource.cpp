@@ -32,14 +32,16 @@ void KestroAssetBundleSource::Register() {
 std::string KestroAssetBundleSource::DatabaseHash(const std::string& bundleName,
                                                   const std::string& firstAsset, const std::string& url,
                                                   const std::string& listHash) {
-    const auto key = std::make_pair(bundleName, listHash);
-    if (const auto found = m_hashes.find(key); found != m_hashes.end()) {
-        return found->second;
-    }
     Platform::Assets::PackageCache& cache = Platform::Assets::PackageCache::Instance();
     const Platform::Assets::Hash128 hash = AssetBundleLoader::HashOf(listHash);
+    const auto key = std::make_pair(bundleName, listHash);
+    // The cache is asked first, as a clear of it takes the package away under the memo.
     if (!cache.IsVersionCached(url, hash)) {
+        m_hashes.erase(key);
         return "";
+    }
+    if (const auto found = m_hashes.find(key); found != m_hashes.end()) {
+        return found->second;
     }
     std::string content;
     if (const auto package = cache.Open(Platform::Assets::PackageCache::NameFromUrl(url), hash)) {

@@ -27,7 +27,7 @@ private:
     std::string DatabaseHash(const std::string& bundleName, const std::string& firstAsset,
                              const std::string& url, const std::string& listHash);
 
-    // Content hashes by (package name, listed hash), so a package is read once.
+    // Content hashes by (package name, listed hash), so a package is read once while it is cached.
     std::map<std::pair<std::string, std::string>, std::string> m_hashes;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "domain/system/Result.h"
+#include "framework/Kestro.h"
 #include "infrastructure/db/component/BattleEx.h"
 #include "infrastructure/db/component/CampaignEx.h"
 #include "infrastructure/db/component/CardExt.h"
@@ -128,18 +129,26 @@ Platform::Task<IResult<bool>> Impl::ClearCache(System::AssetPath path) {
         throw Platform::ArgumentException("refused to delete a folder that is not the package cache: " +
                                           folder);
     }
-    auto deleting = Platform::Tasks::Run([folder] {
+    Platform::Assets::PackageCache& cache = m_packageCache();
+    if (!UseCase::System::detail::IsPackageCacheFolder(folder, cache.Folder().string())) {
+        throw Platform::InvalidOperationException("the package cache keeps its packages elsewhere: " +
+                                                  cache.Folder().string());
+    }
+    // Packages the framework keeps loaded hold their files open, which would refuse the clear; what
+    // is loaded later comes from the download again.
+    if (KestroFramework::Kestro::kestro != nullptr) {
+        KestroFramework::Kestro::AssetBundle_UnloadOnMemoryAssetBundles();
+    }
+    auto deleting = Platform::Tasks::Run([folder, &cache] {
         // Checked again on the worker: the folder may have been swapped for a link meanwhile.
         const auto status = std::filesystem::symlink_status(folder);
         if (status.type() == std::filesystem::file_type::symlink) {
             throw Platform::IOException("the package cache folder became a symbolic link: " + folder);
         }
-        if (status.type() == std::filesystem::file_type::directory) {
-            std::filesystem::remove_all(folder);
-        }
+        return cache.ClearCache();
     });
-    co_await deleting;
-    co_return Result::Success(true);
+    const bool cleared = co_await deleting;
+    co_return Result::Success(cleared);
 }
 
 System::GameSystem::IRepository& SystemRepository::Instance() {

@@ -7,6 +7,7 @@
 
 #include "domain/system/gamesystem/IRepository.h"
 #include "infrastructure/repository/device/IDeviceFacts.h"
+#include "platform/assets/PackageCache.h"
 
 namespace VRDA::Infrastructure::Repository {
 
@@ -20,10 +21,14 @@ public:
     class SystemRepositoryImpl final : public Domain::System::GameSystem::IRepository {
     public:
         // packageCacheFolder: the one folder ClearCache deletes, asked for each time (it lies under
-        // the data folder, which tests move).
+        // the data folder, which tests move); packageCache: the cache that holds it, which deletes it.
         SystemRepositoryImpl(Device::IDeviceFacts& deviceFacts,
-                             std::function<std::filesystem::path()> packageCacheFolder)
-            : m_deviceFacts(deviceFacts), m_packageCacheFolder(std::move(packageCacheFolder)) {}
+                             std::function<std::filesystem::path()> packageCacheFolder,
+                             std::function<Platform::Assets::PackageCache&()> packageCache =
+                                 &Platform::Assets::PackageCache::Instance)
+            : m_deviceFacts(deviceFacts),
+              m_packageCacheFolder(std::move(packageCacheFolder)),
+              m_packageCache(std::move(packageCache)) {}
 
         Platform::Task<Domain::System::IResult<const Domain::System::ExecuteVersion*>> FetchAppVersion()
             override;
@@ -36,14 +41,18 @@ public:
         Platform::Task<Domain::System::IResult<std::int32_t>> Init() override;
         Platform::Task<Domain::System::IResult<Domain::System::ModelName>> GetModelName() override;
         Platform::Task<Domain::System::IResult<Domain::System::OSVersion>> GetOSVersion() override;
-        // Deletes path with everything below it, on the thread pool, when it is the package cache
-        // folder itself (never through a symbolic link); any other path faults before anything is
-        // touched. No folder there: true, nothing touched.
+        // Deletes path with everything below it through the package cache, on the thread pool, when
+        // it is the package cache folder itself (never through a symbolic link); any other path
+        // faults before anything is touched. The framework lets go of the packages it holds in
+        // memory first; a package still open elsewhere answers false, nothing deleted. Afterwards
+        // every package counts as missing, so the next check asks to download them again. No folder
+        // there: true, nothing touched.
         Platform::Task<Domain::System::IResult<bool>> ClearCache(Domain::System::AssetPath path) override;
 
     private:
         Device::IDeviceFacts& m_deviceFacts;
         std::function<std::filesystem::path()> m_packageCacheFolder;
+        std::function<Platform::Assets::PackageCache&()> m_packageCache;
     };
 
     static Domain::System::GameSystem::IRepository& Instance();

@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "platform/assets/AssetSettings.h"
 #include "platform/async/Task.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr const char* INDEX_FILE = "index.json";
 constexpr const char* STAGING_FOLDER = "staging";
 constexpr const char* PACKAGE_EXTENSION = ".vpk";
+constexpr std::chrono::milliseconds INDEX_WRITE_DELAY{50};
 
 std::mutex g_instanceMutex;
 PackageCache* g_testInstance = nullptr;
@@ -55,6 +58,17 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::string& t
     return true;
 }
 
+// Flushes a file's or a folder's bytes to the disk; false when it cannot be opened or synced.
+bool SyncToDisk(const std::filesystem::path& path, bool folder) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
 }  // namespace
 
 PackageCache::PackageCache(std::filesystem::path folder, std::uint64_t maxBytes)
@@ -65,6 +79,7 @@ PackageCache::PackageCache(std::filesystem::path folder, std::uint64_t maxBytes)
 PackageCache::~PackageCache() {
     std::unique_lock lock(m_mutex);
     WaitReady(lock);
+    m_savesDone.wait(lock, [this] { return m_savesRunning == 0; });
 }
 
 std::filesystem::path PackageCache::DefaultFolder() {
@@ -188,6 +203,57 @@ void PackageCache::LoadIndex() {
 }
 
 void PackageCache::SaveIndexLocked() {
+    ++m_indexVersion;
+    if (m_saveScheduled) {
+        return;
+    }
+    m_saveScheduled = true;
+    ++m_savesRunning;
+    try {
+        Tasks::Run([this] { SaveIndex(); });
+    } catch (const std::exception& e) {
+        m_saveScheduled = false;
+        --m_savesRunning;
+        Log::Warning(std::string("package cache index write not started: ") + e.what());
+    }
+}
+
+void PackageCache::SaveIndex() noexcept {
+    try {
+        // A download brings its packages a few milliseconds apart: they wait a moment to share a write.
+        std::this_thread::sleep_for(INDEX_WRITE_DELAY);
+        std::string text;
+        std::uint64_t version = 0;
+        {
+            std::lock_guard lock(m_mutex);
+            m_saveScheduled = false;
+            text = IndexTextLocked();
+            version = m_indexVersion;
+        }
+        std::lock_guard write(m_writeMutex);
+        if (version > m_writtenVersion) {
+            m_writtenVersion = version;
+            if (!WriteFileAtomically(m_folder / INDEX_FILE, text)) {
+                Log::Warning("package cache index could not be written");
+            } else if (!SyncToDisk(m_folder, true)) {
+                // The renames of the index and of the packages it names last only once the folder
+                // is on the disk.
+                Log::Warning("package cache folder could not be synced");
+            }
+        }
+    } catch (const std::exception& e) {
+        try {
+            Log::Warning(std::string("package cache index not written: ") + e.what());
+        } catch (...) {
+        }
+    }
+    std::lock_guard lock(m_mutex);
+    if (--m_savesRunning == 0) {
+        m_savesDone.notify_all();
+    }
+}
+
+std::string PackageCache::IndexTextLocked() const {
     Json::Writer writer;
     writer.WriteBeginObject();
     writer.WritePropertyName("clock");
@@ -217,9 +283,7 @@ void PackageCache::SaveIndexLocked() {
     }
     writer.WriteEndArray();
     writer.WriteEndObject();
-    if (!WriteFileAtomically(m_folder / INDEX_FILE, writer.Text())) {
-        Log::Warning("package cache index could not be written");
-    }
+    return writer.TakeText();
 }
 
 bool PackageCache::IsVersionCached(std::string_view url, const Hash128& hash) {
@@ -235,6 +299,9 @@ bool PackageCache::IsNameVersionCached(std::string_view name, const Hash128& has
 std::filesystem::path PackageCache::StagingPath() {
     std::unique_lock lock(m_mutex);
     WaitReady(lock);
+    // A clear deletes the folder itself; the next download makes it again.
+    std::error_code error;
+    std::filesystem::create_directories(m_folder / STAGING_FOLDER, error);
     return m_folder / STAGING_FOLDER /
            (std::to_string(::getpid()) + "-" + std::to_string(++m_stagingCount) + ".part");
 }
@@ -258,6 +325,12 @@ void PackageCache::RemoveEntryLocked(std::map<Key, Entry>::iterator it) {
 }
 
 bool PackageCache::Insert(std::string name, const Hash128& hash, const std::filesystem::path& checkedFile) {
+    // On the disk before it takes its good name: after a power loss the name never holds a torn file.
+    if (!SyncToDisk(checkedFile, false)) {
+        std::error_code ignored;
+        std::filesystem::remove(checkedFile, ignored);
+        return false;
+    }
     std::unique_lock lock(m_mutex);
     WaitReady(lock);
     std::error_code error;
@@ -353,12 +426,16 @@ bool PackageCache::ClearCache() {
     if (!m_open.empty()) {
         return false;
     }
-    std::error_code error;
-    for (const auto& [key, entry] : m_entries) {
-        std::filesystem::remove(FileOf(key.second), error);
-    }
+    // The index in memory goes with the files: every later question about a package answers from
+    // the emptied folder, and the next download of it fetches it again.
     m_entries.clear();
-    SaveIndexLocked();
+    std::error_code error;
+    std::filesystem::remove_all(m_folder, error);
+    if (error) {
+        Log::Warning("package cache folder not wholly deleted: " + error.message());
+        SaveIndexLocked();
+        return false;
+    }
     return true;
 }
 

@@ -18,8 +18,10 @@ namespace Platform::Assets {
 // The packages downloaded to the device, one folder of files named by content hash and an index of
 // which package name and hash each holds. Versions are keyed by (package name, hash); a package is
 // named by the last segment of its URL. The index is read on a worker when the cache is made
-// (IsReady turns true then; other calls wait for it), written to a temporary file and renamed over
-// the old one on every change, so a crash never leaves it torn. Past the size bound the least
+// (IsReady turns true then; other calls wait for it), and written on a worker after changes (those
+// that come while a write is due join it) to a temporary file renamed over the old one, so a crash
+// never leaves it torn; a crash before the write loses only the newest entries, whose files the
+// next start deletes. Past the size bound the least
 // recently used packages that are not open are deleted. Safe to use from any thread.
 class PackageCache {
 public:
@@ -53,7 +55,8 @@ public:
     // (that entry is then dropped).
     std::shared_ptr<LoadedPackage> Open(std::string_view name, const Hash128& hash);
 
-    // Deletes every cached package; false, and nothing deleted, while any package is open.
+    // Deletes the folder with every cached package, the index and unfinished downloads, and empties
+    // the index in memory; false, and nothing deleted, while any package is open.
     bool ClearCache();
     std::uint64_t TotalBytes();
     std::size_t OpenCount();
@@ -67,7 +70,11 @@ private:
 
     void LoadIndex();
     void WaitReady(std::unique_lock<std::mutex>& lock);
+    // Writes the index on a worker; changes made meanwhile join the write that is still to come,
+    // so a download of hundreds of packages writes it a few times instead of once per package.
     void SaveIndexLocked();
+    void SaveIndex() noexcept;
+    std::string IndexTextLocked() const;
     void EvictLocked();
     std::filesystem::path FileOf(const Hash128& hash) const;
     bool HashStillUsedLocked(const Hash128& hash) const;
@@ -84,6 +91,13 @@ private:
     std::uint64_t m_clock = 0;
     std::uint64_t m_stagingCount = 0;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    bool m_saveScheduled = false;
+    int m_savesRunning = 0;
+    std::condition_variable m_savesDone;
+    std::uint64_t m_indexVersion = 0;
+    // Held while the index file is written; a write never replaces a newer one.
+    std::mutex m_writeMutex;
+    std::uint64_t m_writtenVersion = 0;
 };
 
 }  // namespace Platform::Assets

@@ -22,6 +22,9 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+// Idle connections kept for later requests, across every server the client talks to.
+constexpr int MAX_KEPT_CONNECTIONS = 16;
+
 void InitCurlOnce() {
     static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (code != CURLE_OK) {
@@ -305,6 +308,19 @@ public:
         if (m_multi == nullptr) {
             throw InvalidOperationException("libcurl cannot make a multi handle");
         }
+        // The multi handle keeps finished transfers' connections open for the next request to the
+        // same server; the share adds TLS sessions, so a new connection resumes instead of making
+        // a full handshake. Every transfer runs on the I/O thread, so the share needs no locks.
+        m_share = curl_share_init();
+        if (m_share == nullptr) {
+            curl_multi_cleanup(m_multi);
+            throw InvalidOperationException("libcurl cannot make a share handle");
+        }
+        curl_share_setopt(m_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        curl_share_setopt(m_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+        // By default the pool shrinks with the transfers under way, so a burst of parallel ones
+        // that ends together would close most of its connections.
+        curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, static_cast<long>(MAX_KEPT_CONNECTIONS));
         m_aborts->multi = m_multi;
         m_thread = std::thread([this] { Run(); });
     }
@@ -318,6 +334,7 @@ public:
         m_thread.join();
         m_aborts->Close();
         curl_multi_cleanup(m_multi);
+        curl_share_cleanup(m_share);
     }
 
     // Registers the abort of transfer with its request's cancellation; false when it is cancelled already.
@@ -487,6 +504,8 @@ private:
         curl_easy_setopt(easy, CURLOPT_URL, t.currentUrl.c_str());
         curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_SHARE, m_share);
+        curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
 #if LIBCURL_VERSION_NUM >= 0x075500
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -673,6 +692,7 @@ private:
 
     Options m_options;
     CURLM* m_multi = nullptr;
+    CURLSH* m_share = nullptr;
     std::mutex m_mutex;
     bool m_stopping = false;
     std::vector<std::unique_ptr<Transfer>> m_pending;

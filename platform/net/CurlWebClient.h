@@ -15,7 +15,9 @@ class Settings;
 namespace Platform::Net {
 
 // The web client over libcurl's multi interface. One I/O thread per client runs every transfer;
-// a finished transfer is handed back through the caller's synchronisation context.
+// a finished transfer is handed back through the caller's synchronisation context. Connections
+// stay open after a reply for the next request to the same server, and new ones resume the TLS
+// sessions of earlier ones.
 // TLS peers and host names are always verified. A redirect is followed only within the same scheme,
 // host and port (at most MaxRedirects hops); a redirect elsewhere comes back as the 3xx reply.
 // Every reply body is bounded: past its bound the transfer stops, its bytes are dropped and the request

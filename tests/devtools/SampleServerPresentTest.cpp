@@ -67,5 +67,30 @@ TEST_F(SampleServerPresentTest, ReceivedPresentsLeaveTheBoxReachThePlayerAndShow
     EXPECT_EQ(server.WithState([&](PlayerStore& store) { return store.Items(*saved.UserHash); }), items);
 }
 
+// The waiting list was read once per receive, so each repeat of one id granted the present again.
+TEST_F(SampleServerPresentTest, APresentNamedSeveralTimesInOneReceiveIsGrantedOnce) {
+    CreateAndLogIn();
+    const auto saved = Stored();
+    const auto startingCards =
+        server.WithState([&](PlayerStore& store) { return store.Cards(*saved.UserHash); });
+    auto& box = PresentBoxRepository::Instance();
+    const auto listed = Await(box.FetchAllPresentBoxes());
+    ASSERT_TRUE(listed.IsSuccess()) << listed.AsFailure()->ErrorCode().Value();
+    const auto& waiting = listed.AsSuccess()->Result().PresentBoxes();
+    ASSERT_EQ(waiting.size(), 2u);
+    const PresentBoxId item = waiting[0]->Id();
+    const PresentBoxId card = waiting[1]->Id();
+
+    const auto received = Await(box.RecievePresent({item, item, card, item, card}));
+    ASSERT_TRUE(received.IsSuccess()) << received.AsFailure()->ErrorCode().Value();
+    EXPECT_EQ(received.AsSuccess()->Result().PresentInfo().size(), 2u);
+    const auto [items, cards] = server.WithState([&](PlayerStore& store) {
+        return std::pair{store.Items(*saved.UserHash), store.Cards(*saved.UserHash)};
+    });
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].second, waiting[0]->Quantity().Value());
+    EXPECT_EQ(cards.size(), startingCards.size() + 1);
+}
+
 }  // namespace
 }  // namespace VRDA::DevTools::SampleServer::Testing

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -35,15 +36,19 @@ protected:
         }
     }
 
-    void Start(std::vector<std::string> arguments) {
+    static pid_t Spawn(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), VRDA_SAMPLESERVER_PROGRAM);
         std::vector<char*> argv;
         for (std::string& argument : arguments) {
             argv.push_back(argument.data());
         }
         argv.push_back(nullptr);
-        ASSERT_EQ(::posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+        pid_t pid = -1;
+        EXPECT_EQ(::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+        return pid;
     }
+
+    void Start(std::vector<std::string> arguments) { m_pid = Spawn(std::move(arguments)); }
 
     // The address file's two lines once the program has written them.
     std::vector<std::string> Address(const std::filesystem::path& file) {
@@ -100,6 +105,46 @@ TEST_F(SampleServerProgramTest, TheProgramServesOverTlsAtTheAddressItWritesAndSt
     EXPECT_FALSE(user.UserId.value_or("").empty());
     EXPECT_FALSE(user.AuthKey.value_or("").empty());
 
+    EXPECT_EQ(Stop(), 0);
+}
+
+// A client keeps the content address it met first, so a returning player's server must come back on
+// the same port; when another program holds it, the program says so and ends with status 3.
+TEST_F(SampleServerProgramTest, AKeptPortIsBoundAgainAtTheNextStartAndATakenOneEndsTheProgram) {
+    const auto settings = m_directory / "settings.toml";
+    std::ofstream(settings) << "[security]\nsigning_salt = \"ProgramTestSigningSalt\"\n";
+    const std::string state = (m_directory / "state").string();
+    const auto start = [&](const std::string& addressFile) {
+        return std::vector<std::string>{"--state",
+                                        state,
+                                        "--settings",
+                                        settings.string(),
+                                        "--keep-port",
+                                        "--address-file",
+                                        (m_directory / addressFile).string()};
+    };
+    Start(start("first"));
+    const std::string first = Address(m_directory / "first")[0];
+    ASSERT_EQ(first.rfind("https://127.0.0.1:", 0), 0u) << first;
+
+    const pid_t second = Spawn(start("second"));
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (::waitpid(second, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(second, SIGKILL);
+            ::waitpid(second, &status, 0);
+            FAIL() << "a second server took the port that the first one holds";
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_FALSE(std::filesystem::exists(m_directory / "second"));
+    EXPECT_EQ(Stop(), 0);
+
+    Start(start("third"));
+    EXPECT_EQ(Address(m_directory / "third")[0], first);
     EXPECT_EQ(Stop(), 0);
 }
 

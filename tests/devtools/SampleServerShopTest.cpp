@@ -78,5 +78,32 @@ TEST_F(SampleServerShopTest, ATicketThatWasCancelledOrNeverReservedGrantsNothing
     EXPECT_EQ(Post("/shop/product/reserve", KestroFramework::Item("999").ToJson()).statusCode, 400);
 }
 
+// The starter pack may be bought once: it was sold three times.
+TEST_F(SampleServerShopTest, AProductBoughtUpToItsLimitIsNoLongerOnSaleAndCannotBeReserved) {
+    CreateAndLogIn();
+    const auto starterOnSale = [&] {
+        using Items = Infrastructure::Networking::API::Protocol::Shop::ShopProductItemsGetResponse;
+        const auto listed = Await(VRDAServerHttpClientWithAuth::Instance().Get("/shop/product/items"));
+        EXPECT_EQ(listed.statusCode, 200);
+        const Items items = JsonSerializer::Deserialize<Items>(WebRequestExt::GetBody(listed));
+        EXPECT_TRUE(items.ProductInfos.has_value());
+        for (const auto& info : items.ProductInfos.value_or(decltype(items.ProductInfos)::value_type{})) {
+            if (info.ProductId == "4") {
+                return info.IsAvailableToThisPlayer;
+            }
+        }
+        ADD_FAILURE() << "no starter pack on the list";
+        return false;
+    };
+    EXPECT_TRUE(starterOnSale());
+    const std::string ticket = Reserve("4");
+    ASSERT_EQ(Post("/shop/product/buy", Report(ticket)).statusCode, 200);
+
+    EXPECT_FALSE(starterOnSale());
+    EXPECT_EQ(Post("/shop/product/reserve", KestroFramework::Item("4").ToJson()).statusCode, 400);
+    // Products without a limit stay on sale.
+    EXPECT_FALSE(Reserve("2").empty());
+}
+
 }  // namespace
 }  // namespace VRDA::DevTools::SampleServer::Testing

@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "infrastructure/db/Connection.h"
 #include "platform/ui/HeadlessUi.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/support/db/TempDirectory.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
+#include "ui/scene/title/tit001/ui/TitleMenuDialog.h"
 #include "ui/shell/cache/DownloadCache.h"
 #include "ui/shell/cache/LoginBonusCache.h"
 #include "ui/shell/project/AppData.h"
 #include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -60,6 +64,14 @@ bool Requested(ClientWorld& world, const std::string& suffix) {
     const Strings paths = PathsLogged(world);
     return std::any_of(paths.begin(), paths.end(),
                        [&](const std::string& path) { return path.ends_with(suffix); });
+}
+
+// The packages fetched so far: the content downloads without their lists.
+std::size_t PackagesFetched(ClientWorld& world) {
+    const Strings paths = PathsLogged(world);
+    return static_cast<std::size_t>(std::count_if(paths.begin(), paths.end(), [](const std::string& path) {
+        return IsContent(path) && !path.ends_with(".json");
+    }));
 }
 
 UI::Project::AppData& App() {
@@ -124,6 +136,9 @@ TEST(ClientWalkTest, ANewPlayerWalksFromTheTitleThroughTheDownloadToTheLoginBonu
     EXPECT_FALSE(App().DownloadCache().ExistsCache());
     EXPECT_TRUE(App().LoginBonusCache().ExistsCache());
     EXPECT_EQ(world.IssuedAuthKeys(), keys);
+    // The client keeps its connections for the next request: hundreds of packages came over a few.
+    EXPECT_LT(world.Server().ConnectionCount() * 10, PackagesFetched(world))
+        << world.Server().ConnectionCount() << " connections for " << PackagesFetched(world) << " packages";
 }
 
 // The same player's second tap meets a maintenance on its login, then a failed package on the
@@ -160,6 +175,92 @@ TEST(ClientWalkTest, AMaintenanceOnTheLoginAndAFailedPackageEachLeaveTheWayOpen)
     EXPECT_EQ(world.Server().Log().Count(master), 2U);
     EXPECT_FALSE(App().DownloadCache().ExistsCache());
     EXPECT_TRUE(App().LoginBonusCache().ExistsCache());
+}
+
+// Three starts of the client on one data home against one server state, as a returning player
+// meets them: the first names the player, the second downloads the game data, the third finds it
+// there. The client keeps the content address it met at its first start, so each later download
+// works only because the server comes back on the port it kept.
+TEST(ClientWalkTest, EveryLaterStartOnTheSameDataHomeReachesTheServerItMetFirst) {
+    Tests::Support::TempDirectory home;
+    ClientWorld::Setup setup;
+    setup.dataHome = home / "player";
+    setup.serverState = home / "server";
+    int port = 0;
+    {
+        ClientWorld first(setup);
+        NewPlayerBackOnTheTitle(first);
+        if (HasFatalFailure()) {
+            return;
+        }
+        port = first.Server().Port();
+    }
+    {
+        ClientWorld second(setup);
+        EXPECT_EQ(second.Server().Port(), port);
+        ASSERT_TRUE(second.UntilTitleWaits()) << "stopped at " << second.Scene();
+        ASSERT_TRUE(second.TapWhenShown(ClientWorld::Named("TapArea")));
+        ASSERT_TRUE(second.AnswerConfirmation(true)) << "no download confirmation" << Requests(second);
+        ASSERT_TRUE(second.UntilScene("DOW001")) << "stopped at " << second.Scene() << Requests(second);
+        ASSERT_TRUE(second.UntilScene("LOG001")) << "stopped at " << second.Scene() << Requests(second);
+        EXPECT_GT(PackagesFetched(second), 0U);
+    }
+    ClientWorld third(setup);
+    ASSERT_TRUE(third.UntilTitleWaits()) << "stopped at " << third.Scene();
+    ASSERT_TRUE(third.TapWhenShown(ClientWorld::Named("TapArea")));
+    // Whether the day still holds a bonus decides between the two.
+    ASSERT_TRUE(third.Until([&] { return third.Scene() == "LOG001" || third.Scene() == "MYP001"; }))
+        << "stopped at " << third.Scene() << Requests(third);
+    EXPECT_EQ(PackagesFetched(third), 0U);
+}
+
+// Taps the button of the first one-button notice that is not the title's menu (itself a one-button
+// dialog, which stays open beneath).
+bool TapNoticeOverTheMenu(ClientWorld& world) {
+    using UI::Scene::Common::Dialog::SingleButtonDialog;
+    const auto notice = []() -> const Platform::Engine::GameObject* {
+        for (const SingleButtonDialog* dialog :
+             Platform::Engine::GameObject::FindObjectsOfType<SingleButtonDialog>()) {
+            if (dynamic_cast<const TitleUi::TitleMenuDialog*>(dialog) == nullptr) {
+                return dialog->GetGameObject().Find("Window/Button");
+            }
+        }
+        return nullptr;
+    };
+    return world.TapWhenShown(notice);
+}
+
+// After the download, the title menu's cache clear in the same process: the next tap asks to
+// download the game data again, and the download fetches every package once more.
+TEST(ClientWalkTest, ACacheClearOnTheTitleMakesTheNextTapDownloadTheGameDataAgain) {
+    ClientWorld world;
+    NewPlayerBackOnTheTitle(world);
+    if (HasFatalFailure()) {
+        return;
+    }
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
+    ASSERT_TRUE(world.AnswerConfirmation(true)) << "no download confirmation" << Requests(world);
+    ASSERT_TRUE(world.UntilScene("LOG001")) << "stopped at " << world.Scene() << Requests(world);
+    const std::size_t packages = PackagesFetched(world);
+    ASSERT_GT(packages, 0U);
+    // The login bonus's stand-in goes back to the title on a tap.
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
+    ASSERT_TRUE(world.UntilScene("TIT001")) << "stopped at " << world.Scene();
+    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
+
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("MenuButton")));
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::TitleMenuDialog>("Window/CacheClearButton")));
+    ASSERT_TRUE(world.AnswerConfirmation(true)) << "no cache clear confirmation";
+    ASSERT_TRUE(TapNoticeOverTheMenu(world)) << "no cache clear notice" << Requests(world);
+    EXPECT_FALSE(std::filesystem::exists(Platform::Assets::PackageCache::DefaultFolder()));
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::TitleMenuDialog>("Window/Button")));
+
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
+    ASSERT_TRUE(world.AnswerConfirmation(true))
+        << "no download confirmation after the clear" << Requests(world);
+    ASSERT_TRUE(world.UntilScene("DOW001")) << "stopped at " << world.Scene() << Requests(world);
+    ASSERT_TRUE(world.UntilScene("LOG001")) << "stopped at " << world.Scene() << Requests(world);
+    EXPECT_EQ(PackagesFetched(world), 2 * packages);
 }
 
 }  // namespace

@@ -51,14 +51,14 @@ Tests::Support::SampleServerFixture::Setup ServerSetup(const ClientWorld::Setup&
 }  // namespace
 
 ClientWorld::ClientWorld(Setup setup)
-    : m_dataRoot(m_root / "data"),
+    : m_dataRoot(setup.dataHome.value_or(m_root / "data")),
       m_assets("VRDA_ASSETS_DIR", VRDA_CLIENT_ASSETS_DIR),
       m_data(m_dataRoot),
       m_saveFile(std::filesystem::path(Infrastructure::SaveData::SavedataPath::GetSecureDataPath()) /
                  "data.bin"),
       m_saveFileScope(m_saveFile),
       m_connections({}, nullptr),
-      m_sample(ServerSetup(setup)),
+      m_sample(ServerSetup(setup), setup.serverState),
       m_packages(Platform::Assets::PackageCache::DefaultFolder()),
       m_framework(KestroFramework::Kestro::SaveStaticsForTesting()) {
     App::ClientStartup::Boot(m_host.Loop());

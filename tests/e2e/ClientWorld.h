@@ -30,6 +30,10 @@ class ClientWorld {
 public:
     struct Setup {
         bool tutorialRead = true;
+        // A returning player: the client's data and the server's state kept in these folders across
+        // worlds, the server on the port it kept there.
+        std::optional<std::filesystem::path> dataHome;
+        std::optional<std::filesystem::path> serverState;
     };
 
     ClientWorld() : ClientWorld(Setup{}) {}

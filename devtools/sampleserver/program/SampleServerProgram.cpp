@@ -1,10 +1,13 @@
 // The sample server as a program, for the demo: serves until it is interrupted.
 //
-//   vrda_sampleserver --state DIR --settings FILE [--world DIR] [--content DIR] [--port N] [--tutorial-read]
-//                     [--fault "POST /battle/start status=500 x2"]... [--address-file FILE]
+//   vrda_sampleserver --state DIR --settings FILE [--world DIR] [--content DIR] [--port N | --keep-port]
+//                     [--tutorial-read] [--fault "POST /battle/start status=500 x2"]... [--address-file FILE]
 //
 // The signing constant and the web credentials are read from the client's settings file, so the two
 // agree. The address file receives the API base and the certificate's path, one per line.
+// --keep-port keeps the first start's port in the state folder and binds it again at every later
+// start, as a client stores the address it first met; when it is taken, the program says so and
+// ends with status 3.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -29,10 +32,10 @@ void OnSignal(int) {
 }
 
 int Usage() {
-    std::cerr
-        << "usage: vrda_sampleserver --state DIR --settings FILE [--world DIR] [--content DIR] [--port N] "
-           "[--tutorial-read]\n"
-           "                         [--fault \"METHOD PATH KIND[=VALUE] [xN]\"]... [--address-file FILE]\n";
+    std::cerr << "usage: vrda_sampleserver --state DIR --settings FILE [--world DIR] [--content DIR] "
+                 "[--port N | --keep-port]\n"
+                 "                         [--tutorial-read] [--fault \"METHOD PATH KIND[=VALUE] [xN]\"]... "
+                 "[--address-file FILE]\n";
     return 2;
 }
 
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (argument == "--tutorial-read") {
             options.tutorialRead = true;
+        } else if (argument == "--keep-port") {
+            options.keepPort = true;
         } else if (!hasValue) {
             return Usage();
         } else if (argument == "--state") {
@@ -84,7 +89,12 @@ int main(int argc, char** argv) {
         for (const std::string& fault : faults) {
             server.Faults().InjectOption(fault);
         }
-        server.Start();
+        try {
+            server.Start();
+        } catch (const KeptPortTakenException& taken) {
+            std::cerr << "vrda_sampleserver: " << taken.what() << " by another program\n";
+            return 3;
+        }
         if (!addressFile.empty()) {
             std::ofstream(addressFile) << server.BaseUrl() << "\n"
                                        << server.CertificateFile().string() << "\n";

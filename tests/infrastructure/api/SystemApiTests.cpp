@@ -31,7 +31,11 @@ constexpr std::int32_t UnexpectedCode = 99999999;
 
 class SystemApiTest : public Tests::Support::Api::FacadeTest {
 protected:
-    void SetUp() override { OpenData(); }
+    void SetUp() override {
+        OpenData();
+        previousCache = Platform::Assets::PackageCache::SetInstanceForTesting(&cache);
+    }
+    void TearDown() override { Platform::Assets::PackageCache::SetInstanceForTesting(previousCache); }
 
     static void Touch(const fs::path& file) {
         fs::create_directories(file.parent_path());
@@ -41,6 +45,9 @@ protected:
     Tests::Support::TempDirectory data;
     Platform::ScopedDataRoot root{data.Path()};
     fs::path packages = Platform::Assets::PackageCache::DefaultFolder();
+    // The clear goes through the cache over the test's own folder.
+    Platform::Assets::PackageCache cache{packages, 1u << 20};
+    Platform::Assets::PackageCache* previousCache = nullptr;
 };
 
 TEST_F(SystemApiTest, InitReopensTheMasterData) {

@@ -16,6 +16,8 @@
 #include "infrastructure/repository/cache/MusicCache.h"
 #include "infrastructure/repository/cache/PlayerCache.h"
 #include "infrastructure/repository/cache/PossessionItemCache.h"
+#include "platform/assets/PackageCache.h"
+#include "tests/platform/assets/PackageTestFiles.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/repository/DeviceFakes.h"
 #include "tests/support/repository/RepositoryTest.h"
@@ -40,7 +42,9 @@ protected:
     FakeDeviceFacts facts;
     Tests::Support::TempDirectory data;
     fs::path packages = data / "PackageCache";
-    SystemRepository::SystemRepositoryImpl repository{facts, [this] { return packages; }};
+    Platform::Assets::PackageCache cache{packages, 1u << 20};
+    SystemRepository::SystemRepositoryImpl repository{
+        facts, [this] { return packages; }, [this]() -> Platform::Assets::PackageCache& { return cache; }};
 };
 
 TEST_F(SystemRepositoryTest, TheBatteryIsTruncatedToAPercentAndAnUnknownChargeIsNoLevel) {
@@ -96,6 +100,29 @@ TEST_F(SystemRepositoryTest, ThePackageCacheIsDeletedWholeAndOnlyIt) {
     fs::create_directory_symlink(other, packages);
     EXPECT_TRUE(AwaitFault(repository.ClearCache(Domain::System::AssetPath(packages.string()))));
     EXPECT_TRUE(fs::exists(other / "keep.txt"));
+}
+
+// The cache answers from its index, not from the folder: a clear that only deleted the folder left
+// every package counted as held, and no download was asked for until the next start.
+TEST_F(SystemRepositoryTest, ThePackagesOfAClearedCacheAreMissingAndAnOpenOneRefusesTheClear) {
+    const auto package = Platform::Assets::Testing::MakePackage({{"a", "aaaa"}});
+    const auto put = [&] {
+        const fs::path staged = cache.StagingPath();
+        Platform::Assets::Testing::WriteFile(staged, package.bytes);
+        return cache.Insert("title_bg", package.digest.hash, staged);
+    };
+    ASSERT_TRUE(put());
+    auto open = cache.Open("title_bg", package.digest.hash);
+    ASSERT_NE(open, nullptr);
+    EXPECT_FALSE(Clear(packages));
+    EXPECT_TRUE(cache.IsNameVersionCached("title_bg", package.digest.hash));
+    open.reset();
+
+    EXPECT_TRUE(Clear(packages));
+    EXPECT_FALSE(cache.IsNameVersionCached("title_bg", package.digest.hash));
+    EXPECT_FALSE(fs::exists(packages));
+    ASSERT_TRUE(put());
+    EXPECT_TRUE(cache.IsNameVersionCached("title_bg", package.digest.hash));
 }
 
 TEST_F(SystemRepositoryTest, InitEmptiesTheCachedQueriesAndTheMemoryCaches) {

@@ -65,20 +65,28 @@ TEST(PackageCache, BoundEvictsLeastRecentlyUsedClosedPackages) {
     EXPECT_LE(cache.TotalBytes(), a.bytes.size() + c.bytes.size());
 }
 
-TEST(PackageCache, ClearIsRefusedWhilePackageIsOpen) {
+TEST(PackageCache, ClearIsRefusedWhilePackageIsOpenAndOtherwiseDeletesTheFolderWhole) {
     TempDirectory folder;
     const auto a = MakePackage({{"a", "aaaa"}});
-    PackageCache cache(folder.Path(), 1 << 20);
-    ASSERT_TRUE(Put(cache, "a", a));
-    auto open = cache.Open("a", a.digest.hash);
-    ASSERT_NE(open, nullptr);
-    EXPECT_FALSE(cache.ClearCache());
-    EXPECT_TRUE(cache.IsNameVersionCached("a", a.digest.hash));
-    open->Unload(false);
-    open.reset();
-    EXPECT_TRUE(cache.ClearCache());
-    EXPECT_FALSE(cache.IsNameVersionCached("a", a.digest.hash));
-    EXPECT_EQ(cache.TotalBytes(), 0u);
+    {
+        PackageCache cache(folder.Path(), 1 << 20);
+        ASSERT_TRUE(Put(cache, "a", a));
+        auto open = cache.Open("a", a.digest.hash);
+        ASSERT_NE(open, nullptr);
+        EXPECT_FALSE(cache.ClearCache());
+        EXPECT_TRUE(cache.IsNameVersionCached("a", a.digest.hash));
+        open->Unload(false);
+        open.reset();
+        EXPECT_TRUE(cache.ClearCache());
+        EXPECT_FALSE(cache.IsNameVersionCached("a", a.digest.hash));
+        EXPECT_EQ(cache.TotalBytes(), 0u);
+        // The folder goes whole, and the same cache takes the package again, across a new start too.
+        EXPECT_FALSE(std::filesystem::exists(folder.Path()));
+        ASSERT_TRUE(Put(cache, "a", a));
+        EXPECT_NE(cache.Open("a", a.digest.hash), nullptr);
+    }
+    PackageCache reopened(folder.Path(), 1 << 20);
+    EXPECT_TRUE(reopened.IsNameVersionCached("a", a.digest.hash));
 }
 
 TEST(PackageCache, StartsCleanFromADamagedFolder) {

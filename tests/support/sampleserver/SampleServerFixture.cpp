@@ -27,9 +27,10 @@ private:
 
 }  // namespace
 
-SampleServerFixture::SampleServerFixture(Setup setup) {
+SampleServerFixture::SampleServerFixture(Setup setup, std::optional<std::filesystem::path> keptState) {
     DevTools::SampleServer::SampleServerOptions options;
-    options.stateFolder = m_directory / "server";
+    options.stateFolder = keptState.value_or(m_directory / "server");
+    options.keepPort = keptState.has_value();
     options.worldFolder = SampleDatabasePath("master").parent_path();
     options.contentFolder = VRDA_SAMPLE_CONTENT_DIR;
     options.signingSalt = SigningSalt;

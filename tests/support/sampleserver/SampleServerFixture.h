@@ -34,7 +34,8 @@ public:
     };
 
     SampleServerFixture() : SampleServerFixture(Setup{}) {}
-    explicit SampleServerFixture(Setup setup);
+    // keptState: when set, the server keeps its players and its port in that folder across fixtures.
+    explicit SampleServerFixture(Setup setup, std::optional<std::filesystem::path> keptState = std::nullopt);
     ~SampleServerFixture();
     SampleServerFixture(const SampleServerFixture&) = delete;
     SampleServerFixture& operator=(const SampleServerFixture&) = delete;
