@@ -69,6 +69,8 @@ public:
     const std::filesystem::path& CertificateFile() const noexcept { return m_certificate.certificateFile; }
     const SampleServerOptions& Options() const noexcept { return m_options; }
 
+    // The game API's routes, as the server answers them.
+    const GameApi& Api() const noexcept { return m_api; }
     FaultInjector& Faults() noexcept { return m_faults; }
     RequestLog& Log() noexcept { return m_log; }
     ServerClock& Clock() noexcept { return m_clock; }
