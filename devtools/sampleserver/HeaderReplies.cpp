@@ -38,6 +38,10 @@ Reply Profile(Call& call) {
     reply.User.UserHash = player.userId;
     reply.User.PlayerName = player.name;
     reply.User.CreateAt = ServerClock::WallTime(player.createdAt);
+    if (player.birthMonth != 0) {
+        reply.User.AvartarBirthMonth = player.birthMonth;
+        reply.User.AvartarBirthDay = player.birthDay;
+    }
     reply.TotalLoginDays = player.loginDays;
     reply.TotalExp = static_cast<std::int32_t>(player.exp);
     const auto cards = call.store.Cards(player.userId);
