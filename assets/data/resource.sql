@@ -312,31 +312,31 @@ INSERT INTO m_card_skill_image (resource_code, icon_large, icon_small) VALUES
   ('passive_weaken', 'skill_icon_weaken_l', 'skill_icon_weaken_s');
 
 INSERT INTO m_card_voice (character_id, level_up_voice, limit_break_voice, awakening_voice)
-  WITH f(id) AS (VALUES (1), (2), (3), (4))
+  WITH f(id) AS (VALUES (101), (102), (103), (104))
   SELECT id, printf('voice_%04d_card_level_up', id), printf('voice_%04d_card_limit_break', id),
          printf('voice_%04d_card_awakening', id) FROM f;
 
 -- One row per fighter and rarity that a card of master.sql has.
 INSERT INTO m_character_gacha_image (character_id, rarity, chara_name, chara_name_ruby, chara_name_sign)
-  WITH c(id, rarity) AS (VALUES (1, 4), (1, 2), (2, 3), (2, 1), (3, 4), (3, 3), (4, 3), (4, 2))
+  WITH c(id, rarity) AS (VALUES (101, 4), (101, 2), (102, 3), (102, 1), (103, 4), (103, 3), (104, 3), (104, 2))
   SELECT id, rarity, printf('gacha_name_%04d_%d', id, rarity), printf('gacha_name_ruby_%04d_%d', id, rarity),
          CASE WHEN rarity >= 3 THEN printf('gacha_sign_%04d', id) ELSE '' END
   FROM c ORDER BY id, rarity;
 
 INSERT INTO m_gacha_voice (character_id, rarity, voice)
-  WITH c(id, rarity) AS (VALUES (1, 4), (1, 2), (2, 3), (2, 1), (3, 4), (3, 3), (4, 3), (4, 2))
+  WITH c(id, rarity) AS (VALUES (101, 4), (101, 2), (102, 3), (102, 1), (103, 4), (103, 3), (104, 3), (104, 2))
   SELECT id, rarity, printf('voice_%04d_gacha_%d', id, rarity) FROM c ORDER BY id, rarity;
 
 -- ---------------------------------------------------------------------------------------------
 -- Fighters
 -- ---------------------------------------------------------------------------------------------
--- Character ids are fighter ids, and the enemy ids of master.sql share them: 1 to 4 are the
--- playable fighters, 5 and 6 appear only as mob enemies. Mobs have no voices, no skill-name
--- pictures and only the first face, as the fight allows.
+-- Character ids are fighter ids (101 to 104, the playable fighters) and enemy ids (1 to 6): 1 to 4
+-- lead or back up enemy teams, 5 and 6 appear only as mob enemies. Mobs have no voices, no
+-- skill-name pictures and only the first face, as the fight allows.
 INSERT INTO m_character_image (character_id, chara_up_body_01, chara_up_face, chara_up_body_01_shadow,
                                chara_up_body_02_shadow, chara_traning, chara_traning_shadow, chara_fight_win,
                                chara_fight_win_shadow, chara_sns_icon, chara_photo, chara_mini, fighter_icon)
-  WITH RECURSIVE c(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM c WHERE id < 6)
+  WITH c(id) AS (VALUES (1), (2), (3), (4), (5), (6), (101), (102), (103), (104))
   SELECT id, printf('chara_up_body_%04d_01', id), printf('chara_up_face_%04d', id),
          printf('chara_up_body_%04d_01_shadow', id), printf('chara_up_body_%04d_02_shadow', id),
          printf('chara_training_%04d', id), printf('chara_training_%04d_shadow', id), printf('chara_fight_win_%04d', id),
@@ -354,7 +354,11 @@ INSERT INTO m_character_spine (character_id, character_spine_1, character_spine_
          (3, '用心棒の一撃', '港の鉄槌', '夜明けの喧嘩'),
          (4, '路地裏ラッシュ', '壁際の反撃', '最後の一発'),
          (5, '見習いの一撃', '気合いの突き', '無心の拳'),
-         (6, '覆面ボム', 'リング外の奇襲', '覆面の意地'))
+         (6, '覆面ボム', 'リング外の奇襲', '覆面の意地'),
+         (101, '疾風連撃', '旋風脚', '疾風拳・極'),
+         (102, '無音斬り', '見切り', '静寂の一閃・極'),
+         (103, '蒼天ダイブ', '大空の鼓舞', '蒼天落とし・極'),
+         (104, '白銀返し', '反撃の型', '白銀の盾・極'))
   SELECT id, printf('chara_spine_%04d_1', id), printf('chara_spine_%04d_2', id), 'attack_1', 'attack_2',
          printf('battle_effect_%04d_sp_1', id), printf('battle_effect_%04d_sp_2', id),
          printf('battle_effect_%04d_ssp_1', id), printf('battle_effect_%04d_ssp_2', id),
@@ -365,28 +369,28 @@ INSERT INTO m_character_spine (character_id, character_spine_1, character_spine_
 -- scope 1 one target, 2 all. Effects on all targets are drawn in the middle (positioning 2);
 -- maximum special attacks are drawn larger.
 INSERT INTO m_character_attack_effect (character_id, skill_number, attack_scope, positioning, scale)
-  WITH RECURSIVE c(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM c WHERE id < 6),
+  WITH RECURSIVE c(id) AS (VALUES (1), (2), (3), (4), (5), (6), (101), (102), (103), (104)),
                  s(num) AS (SELECT 1 UNION ALL SELECT num + 1 FROM s WHERE num < 7),
                  a(scope) AS (VALUES (1), (2))
   SELECT c.id, s.num, a.scope, a.scope, CASE WHEN s.num >= 5 THEN 1500 ELSE 1000 END
   FROM c, s, a ORDER BY c.id, s.num, a.scope;
 
 INSERT INTO m_character_skill_text_image (character_id, target, skill_1, skill_2)
-  WITH RECURSIVE c(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM c WHERE id < 4), t(side) AS (VALUES (1), (2))
+  WITH c(id) AS (VALUES (1), (2), (3), (4), (101), (102), (103), (104)), t(side) AS (VALUES (1), (2))
   SELECT c.id, t.side, printf('skill_text_%04d_%d_1', c.id, t.side), printf('skill_text_%04d_%d_2', c.id, t.side)
   FROM c, t ORDER BY c.id, t.side;
 
--- Player side (1): fighters 1 to 4 with all four faces. Enemy side (2): every character with
+-- Player side (1): fighters 101 to 104 with all four faces. Enemy side (2): every enemy with
 -- face 1, and 1 to 4 with the other faces as well.
 INSERT INTO m_fight_fighter_image (character_id, target, face_id, fight_vs, fight_header, fight_sp, fight_ssp)
-  WITH RECURSIVE c(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM c WHERE id < 6),
+  WITH c(id) AS (VALUES (1), (2), (3), (4), (5), (6), (101), (102), (103), (104)),
                  t(side) AS (VALUES (1), (2)),
                  f(face) AS (VALUES (1), (2), (3), (4))
   SELECT c.id, t.side, f.face, printf('chara_bat_vs_%04d_%d', c.id, t.side),
          printf('chara_bat_header_%04d_%d_%d', c.id, t.side, f.face), printf('chara_bat_sp_%04d_%d', c.id, t.side),
          printf('chara_bat_ssp_%04d_%d', c.id, t.side)
   FROM c, t, f
-  WHERE (c.id <= 4) OR (t.side = 2 AND f.face = 1)
+  WHERE (c.id > 100 AND t.side = 1) OR (c.id <= 6 AND t.side = 2 AND (c.id <= 4 OR f.face = 1))
   ORDER BY c.id, t.side, f.face;
 
 INSERT INTO m_fight_voice (character_id, attack_voice_01, attack_voice_02, damage_voice, down_voice, yell_voice_01,
@@ -395,10 +399,14 @@ INSERT INTO m_fight_voice (character_id, attack_voice_01, attack_voice_02, damag
                            maxsp_start_voice, maxsp_voice_01, maxsp_voice_02, maxsp_voice_03, fight_result_win,
                            fight_result_win_message, fight_result_lose, fight_result_lose_message, rank_up_voice)
   WITH v(id, yell1, yell2, yell3, sp, win, lose) AS (VALUES
-         (1, 'いくぜ！', 'まだまだ！', 'ここで決める！\n全力だ！', '見切れるか！', 'よっしゃ！\n次もいくぜ！', 'くそっ……\n次は負けねえ！'),
-         (2, '……参ります。', '隙だらけです。', '終わりにしましょう。', '一閃。', '……当然の結果です。', '……未熟でした。'),
-         (3, 'いっくぞー！', 'みんな、いけるぞ！', '空から行くぜ！', 'とうっ！', '最高の試合だったな！', 'くーっ、\n悔しい！'),
-         (4, '守ってみせます。', 'まだ倒れません！', 'ここからが本番です。', '受けてみなさい！', 'みんな、無事でよかった。', 'ごめんなさい……\n次こそは。'))
+         (101, 'いくぜ！', 'まだまだ！', 'ここで決める！\n全力だ！', '見切れるか！', 'よっしゃ！\n次もいくぜ！', 'くそっ……\n次は負けねえ！'),
+         (102, '……参ります。', '隙だらけです。', '終わりにしましょう。', '一閃。', '……当然の結果です。', '……未熟でした。'),
+         (103, 'いっくぞー！', 'みんな、いけるぞ！', '空から行くぜ！', 'とうっ！', '最高の試合だったな！', 'くーっ、\n悔しい！'),
+         (104, '守ってみせます。', 'まだ倒れません！', 'ここからが本番です。', '受けてみなさい！', 'みんな、無事でよかった。', 'ごめんなさい……\n次こそは。'),
+         (1, 'かかってこい！', 'まだ終わらねえ！', '黒鉄の拳を見せてやる！', '砕けろ！', '出直してこい。', 'ちっ……\n覚えてろよ。'),
+         (2, '燃えてきたぜ！', '甘いな！', '昇り龍の一撃だ！', '燃え尽きろ！', 'いい勝負だった。', 'くっ……\nまだまだだ。'),
+         (3, 'おらぁ！', 'ここは通さねえ！', '用心棒の意地だ！', 'くらえ！', '帰りな。', 'ぐはっ……'),
+         (4, 'いくぞ！', 'まだまだ！', '路地裏の流儀だ！', 'おりゃあ！', 'へっ、楽勝だ。', 'くそっ……'))
   SELECT id, printf('voice_%04d_attack_01', id), printf('voice_%04d_attack_02', id), printf('voice_%04d_damage', id),
          printf('voice_%04d_down', id), printf('voice_%04d_yell_01', id), yell1, printf('voice_%04d_yell_02', id), yell2,
          printf('voice_%04d_yell_03', id), yell3, printf('voice_%04d_sp_start', id), sp, printf('voice_%04d_sp_01', id),
@@ -407,34 +415,36 @@ INSERT INTO m_fight_voice (character_id, attack_voice_01, attack_voice_02, damag
          printf('voice_%04d_lose', id), lose, printf('voice_%04d_rank_up', id)
   FROM v;
 
--- Every pair of the four characters that can lead a team, in both directions and with itself:
--- an enemy leader may share a character with the player's leader.
+-- Every fighter against each of the four enemies that can lead an enemy team, in both directions.
 INSERT INTO m_fight_talk_voice (character_id, opponent_character_id, voice, voice_message)
-  WITH RECURSIVE c(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM c WHERE id < 4),
-       line(id, text) AS (VALUES (1, '相手が誰だろうと、\n全力でぶつかるだけだ！'), (2, '……手加減はしません。'),
-                                 (3, '派手にいこうぜ！'), (4, 'あなたの攻撃、すべて受け止めます。'))
-  SELECT c.id, o.id, printf('voice_%04d_talk_%04d', c.id, o.id), line.text
-  FROM c JOIN line ON line.id = c.id, c AS o ORDER BY c.id, o.id;
+  WITH f(id) AS (VALUES (101), (102), (103), (104)), e(id) AS (VALUES (1), (2), (3), (4)),
+       line(id, text) AS (VALUES (101, '相手が誰だろうと、\n全力でぶつかるだけだ！'), (102, '……手加減はしません。'),
+                                 (103, '派手にいこうぜ！'), (104, 'あなたの攻撃、すべて受け止めます。'),
+                                 (1, 'この港で好き勝手はさせねえ。'), (2, '燃え尽きる覚悟はできてるか？'),
+                                 (3, 'ここは通さねえぞ。'), (4, '路地裏の流儀、教えてやるよ。')),
+       pair(id, opponent) AS (SELECT f.id, e.id FROM f, e UNION ALL SELECT e.id, f.id FROM e, f)
+  SELECT pair.id, pair.opponent, printf('voice_%04d_talk_%04d', pair.id, pair.opponent), line.text
+  FROM pair JOIN line ON line.id = pair.id ORDER BY pair.id, pair.opponent;
 
 INSERT INTO m_training_voice (character_id, training_result_voice, training_result_voice_message) VALUES
-  (1, 'voice_0001_training_result', 'いい汗かいたな！\nまた一緒にやろうぜ。'),
-  (2, 'voice_0002_training_result', '……少しは、強くなれたでしょうか。'),
-  (3, 'voice_0003_training_result', 'トレーニング完了！\n腹減ったー！'),
-  (4, 'voice_0004_training_result', 'おつかれさまでした。\nお茶にしましょう。');
+  (101, 'voice_0101_training_result', 'いい汗かいたな！\nまた一緒にやろうぜ。'),
+  (102, 'voice_0102_training_result', '……少しは、強くなれたでしょうか。'),
+  (103, 'voice_0103_training_result', 'トレーニング完了！\n腹減ったー！'),
+  (104, 'voice_0104_training_result', 'おつかれさまでした。\nお茶にしましょう。');
 
 INSERT INTO m_character_login_bonus_image (character_id, log_standing_normal, log_birthday_standing)
-  WITH f(id) AS (VALUES (1), (2), (3), (4))
+  WITH f(id) AS (VALUES (101), (102), (103), (104))
   SELECT id, printf('login_standing_%04d', id), printf('login_birthday_standing_%04d', id) FROM f;
 
 INSERT INTO m_title_voice (character_id, voice)
-  WITH f(id) AS (VALUES (1), (2), (3), (4))
+  WITH f(id) AS (VALUES (101), (102), (103), (104))
   SELECT id, printf('voice_%04d_title', id) FROM f;
 
 -- Costume 1 with the faces the voices of master.sql name (1 to 3) and two more; costume 2 with
 -- the normal face only.
 INSERT INTO m_character_standing_image (character_id, costume_id, face_id, standing_body_01, standing_face_01,
                                         standing_body_02, standing_face_02, standing_mob)
-  WITH f(id) AS (VALUES (1), (2), (3), (4)),
+  WITH f(id) AS (VALUES (101), (102), (103), (104)),
        l(costume, face) AS (VALUES (1, 1), (1, 2), (1, 3), (1, 4), (1, 5), (2, 1))
   SELECT f.id, l.costume, l.face, printf('standing_body_%04d_%d_01', f.id, l.costume),
          printf('standing_face_%04d_%d_%02d_01', f.id, l.costume, l.face), printf('standing_body_%04d_%d_02', f.id, l.costume),

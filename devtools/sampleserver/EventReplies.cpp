@@ -16,6 +16,7 @@
 #include "devtools/sampleserver/FightTeams.h"
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/Gauges.h"
+#include "devtools/sampleserver/Intruders.h"
 #include "devtools/sampleserver/Lottery.h"
 #include "devtools/sampleserver/Rewards.h"
 #include "devtools/sampleserver/SampleWorld.h"
@@ -528,6 +529,17 @@ Reply RewardBorder(Call& call) {
 }
 
 }  // namespace
+
+std::int32_t Intruders::OnTrainingTurn(Call& call) {
+    const Platform::DateTime now = ServerClock::WallTime(call.now);
+    for (const auto& event : Master::Event::Map().ReadAll(*call.world.Master())) {
+        if (event.EventType == CHALLENGER_EVENT && event.StartAt <= now && now <= event.EndAt) {
+            Facing(call, event);
+            return event.EventId;
+        }
+    }
+    return 0;
+}
 
 void AddEventReplies(GameApi& api) {
     api.AddPrefix("GET", "/event/outbreakBattle/", Index);

@@ -1,5 +1,6 @@
-// The fights of the week: start (one FP, the player's stored battle team against the master
-// fight's enemies) and finish (experience and drops for a win).
+// The fights of the week: the list (every master fight, those of other days locked), start (one FP,
+// the player's stored battle team against the master fight's enemies) and finish (experience and
+// drops for a win).
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -103,6 +104,35 @@ std::vector<Start::EnemyPostResponse> Enemies(const SampleWorld& world, std::int
     return enemies;
 }
 
+std::string Started(std::int32_t battleId) {
+    return "fight_started/" + std::to_string(battleId);
+}
+std::string Won(std::int32_t battleId) {
+    return "fight_won/" + std::to_string(battleId);
+}
+
+// 0 new, 1 started but never won, 2 won, 3 not open today; each lasts until the server day ends.
+Reply ListFights(Call& call) {
+    const std::int32_t today = ServerClock::Weekday(call.now);
+    const auto ends = ServerClock::WallTime(ServerClock::DayStart(ServerClock::DayNumber(call.now) + 1));
+    Protocol::BattleListGetResponse reply;
+    reply.Battles.emplace();
+    for (const auto& battle : Master::Battle::Map().ReadAll(*call.world.Master())) {
+        Protocol::BattleListGetResponse::BattleGetResponse listed;
+        listed.BattleId = battle.BattleId;
+        listed.ExpiredAt = ends;
+        if (battle.Weekday != today) {
+            listed.ClearState = 3;
+        } else if (Tallies::Total(call, Won(battle.BattleId)) > 0) {
+            listed.ClearState = 2;
+        } else if (Tallies::Total(call, Started(battle.BattleId)) > 0) {
+            listed.ClearState = 1;
+        }
+        reply.Battles->push_back(listed);
+    }
+    return Reply::Json(reply);
+}
+
 Reply StartFight(Call& call) {
     const auto request = call.Read<Protocol::BattleStartPostRequest>();
     const Master::Battle battle = FindBattle(call.world, request.BattleId);
@@ -120,6 +150,7 @@ Reply StartFight(Call& call) {
     reply.Enemies = Enemies(call.world, battle.BattleId);
     call.store.StartRun(player.userId, RunKind::Fight,
                         {battle.BattleId, *reply.BattleHashKey, request.TeamNum, 0});
+    Tallies::Count(call, Started(battle.BattleId));
     return Reply::Json(reply);
 }
 
@@ -179,6 +210,7 @@ Reply FinishFight(Call& call) {
             call, open->teamNumber, battle.AddFighterExp, battle.AddFighterFavorite);
         reply.Rewards = Drops(call, battle);
         Tallies::Count(call, Tallies::FIGHTS_WON);
+        Tallies::Count(call, Won(battle.BattleId));
     }
     reply.User.ExpTotal = static_cast<std::int32_t>(player.exp);
     reply.ActionPoint.AP = {player.tpFullAt, player.tpOverflow, Gauges::TPMaximum()};
@@ -189,6 +221,7 @@ Reply FinishFight(Call& call) {
 }  // namespace
 
 void AddFightReplies(GameApi& api) {
+    api.Get(EndPoint::Battle::List, ListFights);
     api.Post(EndPoint::Battle::BattleStart, StartFight);
     api.Post(EndPoint::Battle::BattleFinish, FinishFight);
 }

@@ -78,13 +78,16 @@ std::vector<FightTeams::Ally> FightTeams::Allies(Call& call, std::int32_t teamNu
     return allies;
 }
 
-std::vector<FightTeams::Favorite> FightTeams::RaiseFavorite(Call& call, std::int32_t teamNumber,
-                                                            std::int32_t favorite) {
+std::vector<FightTeams::Favorite> FightTeams::Raise(Call& call, std::int32_t teamNumber, std::int32_t exp,
+                                                    std::int32_t favorite) {
     std::vector<Favorite> raised;
     for (const Ally& ally : Allies(call, teamNumber)) {
         Tallies::Count(call, Tallies::Favorite(ally.fighterId), favorite);
-        raised.push_back({ally.fighterId, static_cast<std::int32_t>(
-                                              Tallies::Total(call, Tallies::Favorite(ally.fighterId)))});
+        Tallies::Count(call, Tallies::FighterExp(ally.fighterId), exp);
+        raised.push_back(
+            {ally.fighterId,
+             static_cast<std::int32_t>(Tallies::Total(call, Tallies::Favorite(ally.fighterId))),
+             static_cast<std::int32_t>(Tallies::Total(call, Tallies::FighterExp(ally.fighterId)))});
     }
     return raised;
 }

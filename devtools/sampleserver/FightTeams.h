@@ -66,16 +66,16 @@ public:
     }
 
     // A won fight's fighter records, for either finish reply: each ally of the team gains exp and
-    // favorite, the favourite counted in the player's tallies and its new total reported.
+    // favorite, both counted in the player's tallies and their new totals reported.
     template <class Record>
     static std::vector<Record> Rewarded(Call& call, std::int32_t teamNumber, std::int32_t exp,
                                         std::int32_t favorite) {
         std::vector<Record> records;
-        for (const Favorite& raised : RaiseFavorite(call, teamNumber, favorite)) {
+        for (const Favorite& raised : Raise(call, teamNumber, exp, favorite)) {
             Record fighter;
             fighter.FighterId = raised.fighterId;
             fighter.ExpChange = exp;
-            fighter.ExpTotal = exp;
+            fighter.ExpTotal = raised.exp;
             fighter.FavoriteChange = favorite;
             fighter.FavoriteTotal = raised.total;
             records.push_back(fighter);
@@ -87,8 +87,10 @@ private:
     struct Favorite {
         std::int32_t fighterId = 0;
         std::int32_t total = 0;
+        std::int32_t exp = 0;
     };
-    static std::vector<Favorite> RaiseFavorite(Call& call, std::int32_t teamNumber, std::int32_t favorite);
+    static std::vector<Favorite> Raise(Call& call, std::int32_t teamNumber, std::int32_t exp,
+                                       std::int32_t favorite);
 };
 
 }  // namespace VRDA::DevTools::SampleServer

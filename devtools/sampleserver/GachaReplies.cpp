@@ -1,7 +1,7 @@
 // Gacha: the draws (the price in crystals, free ones before paid ones unless the gacha takes paid
 // ones only, or in tickets; then each card drawn by the master data's rarity and card weights),
-// each gacha's limit of draws a day or in all, the step a step-up category is at, and the list of
-// what the player has drawn.
+// each gacha's limit of draws a day or in all, the step a step-up category is at, the list of
+// what the player has drawn, and a select ticket spent on a card of the list the ticket offers.
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -15,6 +15,7 @@
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/ServerClock.h"
 #include "devtools/sampleserver/Tallies.h"
+#include "infrastructure/db/component/RewardType.h"
 #include "infrastructure/db/master/Card.h"
 #include "infrastructure/db/master/Gacha.h"
 #include "infrastructure/db/master/GachaCardLot.h"
@@ -22,6 +23,7 @@
 #include "infrastructure/db/master/GachaGroup.h"
 #include "infrastructure/db/master/GachaRarityLot.h"
 #include "infrastructure/db/master/GachaRarityLotGroup.h"
+#include "infrastructure/db/master/ItemUseEffect.h"
 #include "infrastructure/net/endpoint/Gacha.h"
 #include "infrastructure/protocol/Gacha/GachaFormatters.h"
 
@@ -38,6 +40,8 @@ constexpr std::int32_t CURRENCY_TICKET = 3;
 constexpr std::int32_t LIMIT_DAILY = 2;
 constexpr std::int32_t LIMIT_TOTAL = 3;
 constexpr std::int32_t TYPE_STEP_UP = 2;
+// The use effect of a select ticket, whose value is the card list it offers.
+constexpr std::int32_t SELECT_TICKET = 4;
 
 std::string Drawn(std::int32_t gachaId) {
     return "gacha_drawn/" + std::to_string(gachaId);
@@ -221,6 +225,53 @@ Reply Draw(Call& call) {
     return Reply::Json(reply);
 }
 
+// The ticket's card goes to the present box when the card box is full, as the reply's overflow
+// tells the client.
+Reply DrawSelect(Call& call) {
+    const auto request = call.Read<Protocol::GachaDrawselectPostRequest>();
+    auto& db = *call.world.Master();
+    const auto effects = Where<Master::ItemUseEffect>(db, [&](const Master::ItemUseEffect& row) {
+        return row.ItemId == request.ItemId && row.EffectProcessPattern == SELECT_TICKET;
+    });
+    if (effects.empty()) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST, "no select ticket " + std::to_string(request.ItemId));
+    }
+    const std::int32_t list = effects.front().EffectValue;
+    if (Where<Master::GachaCardLot>(db, [&](const Master::GachaCardLot& row) {
+            return row.GachaCardLotId == list && row.CardId == request.CardId;
+        }).empty()) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST,
+                      "the ticket does not offer " + std::to_string(request.CardId));
+    }
+    const std::string& userId = call.Signed().userId;
+    if (call.store.ItemQuantity(userId, request.ItemId) < 1) {
+        throw Refusal(400, RefusalCodes::NOT_ENOUGH_ITEMS, "no select ticket left");
+    }
+    call.store.AddItem(userId, request.ItemId, -1);
+    const auto cards = call.store.Cards(userId);
+    Protocol::GachaDrawselectPostResponse reply;
+    reply.Card.CardId = request.CardId;
+    reply.Card.IsNew = std::none_of(cards.begin(), cards.end(),
+                                    [&](const OwnedCard& card) { return card.cardId == request.CardId; })
+                           ? 1
+                           : 0;
+    if (cards.size() >= static_cast<std::size_t>(std::max(call.Signed().cardCapacity, 0))) {
+        reply.IsOverflow = 1;
+        call.store.AddPresent(userId, {0,
+                                       Infrastructure::DB::Component::REWARD_CARD,
+                                       request.CardId,
+                                       1,
+                                       "The card box was full.",
+                                       call.now,
+                                       {}});
+    } else {
+        call.store.AddCard(userId, request.CardId, call.now);
+    }
+    reply.Item.ItemId = request.ItemId;
+    reply.Item.Quantity = call.store.ItemQuantity(userId, request.ItemId);
+    return Reply::Json(reply);
+}
+
 Reply List(Call& call) {
     auto& db = *call.world.Master();
     Protocol::GachaListGetResponse reply;
@@ -250,6 +301,7 @@ Reply List(Call& call) {
 void AddGachaReplies(GameApi& api) {
     api.Get(EndPoint::Gacha::List, List);
     api.Post(EndPoint::Gacha::Draw, Draw);
+    api.Post(EndPoint::Gacha::DrawSelect, DrawSelect);
 }
 
 }  // namespace VRDA::DevTools::SampleServer

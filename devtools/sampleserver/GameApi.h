@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -8,6 +10,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "devtools/sampleserver/PlayerStore.h"
 #include "infrastructure/protocol/JsonSerializer.h"
@@ -94,12 +97,23 @@ public:
     struct Route {
         Access access = Access::Player;
         Handler handler;
+        // The path segments a prefix route takes between its prefix and suffix.
+        std::size_t segments = 1;
+    };
+
+    // A route as the server lists it: its method and its path, "{}" standing for each argument.
+    struct Listed {
+        std::string method;
+        std::string path;
+        auto operator<=>(const Listed&) const = default;
     };
 
     void Add(std::string method, std::string path, Access access, Handler handler);
-    // Every path that starts with prefix (ending in "/") and has one segment more, followed by suffix
-    // ("/ranking" in "/event/<id>/ranking"), for signed players. The tail is that segment.
-    void AddPrefix(std::string method, std::string prefix, Handler handler, std::string suffix = {});
+    // Every path that starts with prefix (ending in "/") and has segments non-empty segments more,
+    // followed by suffix ("/ranking" in "/event/<id>/ranking"), for signed players. The tail is those
+    // segments with the slashes between them.
+    void AddPrefix(std::string method, std::string prefix, Handler handler, std::string suffix = {},
+                   std::size_t segments = 1);
     void Get(std::string path, Handler handler) {
         Add("GET", std::move(path), Access::Player, std::move(handler));
     }
@@ -110,6 +124,8 @@ public:
     // The route of an exact path, else of a prefix; tail receives what follows the prefix.
     const Route* Find(const std::string& method, const std::string& path,
                       std::string_view* tail = nullptr) const;
+    // Every route, in method and path order.
+    std::vector<Listed> Routes() const;
 
 private:
     std::map<std::pair<std::string, std::string>, Route> m_routes;
@@ -138,5 +154,7 @@ void AddAccountLinkReplies(GameApi& api);
 void AddTrainingReplies(GameApi& api);
 void AddMessengerReplies(GameApi& api);
 void AddEventReplies(GameApi& api);
+void AddFighterReplies(GameApi& api);
+void AddCardCapacityReplies(GameApi& api);
 
 }  // namespace VRDA::DevTools::SampleServer

@@ -1,4 +1,5 @@
-// The header (experience, gauges, crystals and fight stars), the profile and the player's name.
+// The header (experience, gauges, crystals and fight stars), the profile, the player's name, the
+// card capacity, the birth month the shop's age check registers and the player character's birthday.
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/Gauges.h"
 #include "devtools/sampleserver/Rewards.h"
@@ -37,6 +38,10 @@ Reply Profile(Call& call) {
     reply.User.UserHash = player.userId;
     reply.User.PlayerName = player.name;
     reply.User.CreateAt = ServerClock::WallTime(player.createdAt);
+    if (player.birthMonth != 0) {
+        reply.User.AvartarBirthMonth = player.birthMonth;
+        reply.User.AvartarBirthDay = player.birthDay;
+    }
     reply.TotalLoginDays = player.loginDays;
     reply.TotalExp = static_cast<std::int32_t>(player.exp);
     const auto cards = call.store.Cards(player.userId);
@@ -84,6 +89,52 @@ Reply AvatarLastName(Call& call) {
     return Reply::Json(reply);
 }
 
+Reply CardCapacity(Call& call) {
+    Protocol::CardCapacityGetResponse reply;
+    reply.CardCapacity = call.Signed().cardCapacity;
+    return Reply::Json(reply);
+}
+
+Reply AgeRegistered(Call& call) {
+    Protocol::RegistAgeGetResponse reply;
+    reply.IsAgeConfirmed = call.Signed().birthYearMonth != 0 ? 1 : 0;
+    return Reply::Json(reply);
+}
+
+// A birth year and month (year times 100 plus month) from 1900 up to the server's own month; a
+// second registration replaces the first.
+Reply RegisterAge(Call& call) {
+    const std::int32_t birth = call.Read<Protocol::RegistAgePostRequest>().BirthDate;
+    const Platform::DateTime today = ServerClock::WallTime(call.now);
+    const std::int32_t year = birth / 100;
+    const std::int32_t month = birth % 100;
+    if (year < 1900 || month < 1 || month > 12 || birth > today.Year() * 100 + today.Month()) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST, "no birth month " + std::to_string(birth));
+    }
+    call.Signed().birthYearMonth = birth;
+    Protocol::RegistAgePostResponse reply;
+    reply.BirthDate = birth;
+    return Reply::Json(reply);
+}
+
+// A day of the year; 29 February is one, the login bonus then comes on 1 March in other years.
+Reply RegisterBirthday(Call& call) {
+    const auto request = call.Read<Protocol::UserBirthDayRequest>();
+    const std::int32_t month = request.AvatarBirthMonth;
+    const std::int32_t day = request.AvatarBirthDay;
+    if (month < 1 || month > 12 || day < 1 || day > Platform::DateTime::DaysInMonth(2000, month)) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST,
+                      "no birthday " + std::to_string(month) + "/" + std::to_string(day));
+    }
+    Player& player = call.Signed();
+    player.birthMonth = month;
+    player.birthDay = day;
+    Protocol::UserBirthDayResponse reply;
+    reply.AvatarBirthMonth = month;
+    reply.AvatarBirthDay = day;
+    return Reply::Json(reply);
+}
+
 }  // namespace
 
 void AddHeaderReplies(GameApi& api) {
@@ -92,6 +143,10 @@ void AddHeaderReplies(GameApi& api) {
     api.Post(EndPoint::User::PlayerName, Rename);
     api.Post(EndPoint::User::AvatarFirstName, AvatarFirstName);
     api.Post(EndPoint::User::AvatarLastName, AvatarLastName);
+    api.Get(EndPoint::User::CardCapacity, CardCapacity);
+    api.Get(EndPoint::User::AgeConfirm, AgeRegistered);
+    api.Post(EndPoint::User::AgeConfirm, RegisterAge);
+    api.Post(EndPoint::User::BirthDay, RegisterBirthday);
 }
 
 }  // namespace VRDA::DevTools::SampleServer

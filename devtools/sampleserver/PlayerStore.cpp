@@ -15,7 +15,11 @@ CREATE TABLE IF NOT EXISTS players (
   tp_full_at INTEGER NOT NULL, tp_overflow INTEGER NOT NULL, fp_full_at INTEGER NOT NULL,
   fp_overflow INTEGER NOT NULL, free_crystal INTEGER NOT NULL, paid_crystal INTEGER NOT NULL,
   tutorial_read INTEGER NOT NULL, bonus_day INTEGER NOT NULL,
-  login_days INTEGER NOT NULL, card_capacity INTEGER NOT NULL, created_at INTEGER NOT NULL);
+  login_days INTEGER NOT NULL, card_capacity INTEGER NOT NULL, created_at INTEGER NOT NULL,
+  partner_fighter_id INTEGER NOT NULL, birth_year_month INTEGER NOT NULL, birth_month INTEGER NOT NULL,
+  birth_day INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS taps (
+  tap_id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, tapped_at INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS cards (
   serial INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, card_id INTEGER NOT NULL,
   level INTEGER NOT NULL, exp INTEGER NOT NULL, obtained_at INTEGER NOT NULL,
@@ -56,7 +60,7 @@ CREATE TABLE IF NOT EXISTS intruders (
 
 // Raised with every change of the tables above: a state file of another layout is refused rather
 // than half read.
-constexpr std::int32_t SCHEMA_VERSION = 5;
+constexpr std::int32_t SCHEMA_VERSION = 6;
 
 constexpr const char* CARD_COLUMNS =
     "serial, card_id, level, exp, obtained_at, awakening, limit_break, graphic, locked";
@@ -106,7 +110,8 @@ void BindNullable(Platform::Sqlite::Statement& statement, int index, const std::
 
 constexpr const char* PLAYER_COLUMNS =
     "user_id, auth_key, name, exp, tp_full_at, tp_overflow, fp_full_at, fp_overflow, free_crystal, "
-    "paid_crystal, tutorial_read, bonus_day, login_days, card_capacity, created_at";
+    "paid_crystal, tutorial_read, bonus_day, login_days, card_capacity, created_at, partner_fighter_id, "
+    "birth_year_month, birth_month, birth_day";
 
 // The file exists owner-only before SQLite opens it; its journal takes the same mode.
 void CreateOwnerOnly(const std::filesystem::path& file) {
@@ -133,7 +138,11 @@ void BindPlayer(Platform::Sqlite::Statement& statement, const Player& player) {
         .Bind(12, player.bonusDay)
         .Bind(13, player.loginDays)
         .Bind(14, player.cardCapacity)
-        .Bind(15, player.createdAt);
+        .Bind(15, player.createdAt)
+        .Bind(16, player.partnerFighterId)
+        .Bind(17, player.birthYearMonth)
+        .Bind(18, player.birthMonth)
+        .Bind(19, player.birthDay);
 }
 
 }  // namespace
@@ -179,13 +188,17 @@ std::optional<Player> PlayerStore::Find(const std::string& userId) {
     player.loginDays = statement.GetInt32(12);
     player.cardCapacity = statement.GetInt32(13);
     player.createdAt = statement.GetInt64(14);
+    player.partnerFighterId = statement.GetInt32(15);
+    player.birthYearMonth = statement.GetInt32(16);
+    player.birthMonth = statement.GetInt32(17);
+    player.birthDay = statement.GetInt32(18);
     return player;
 }
 
 void PlayerStore::Insert(const Player& player) {
-    auto statement =
-        m_db->Prepare(std::string("INSERT INTO players (") + PLAYER_COLUMNS +
-                      ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)");
+    auto statement = m_db->Prepare(
+        std::string("INSERT INTO players (") + PLAYER_COLUMNS +
+        ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)");
     BindPlayer(statement, player);
     statement.Run();
 }
@@ -194,7 +207,8 @@ void PlayerStore::Update(const Player& player) {
     auto statement = m_db->Prepare(
         "UPDATE players SET auth_key = ?2, name = ?3, exp = ?4, tp_full_at = ?5, tp_overflow = ?6, "
         "fp_full_at = ?7, fp_overflow = ?8, free_crystal = ?9, paid_crystal = ?10, tutorial_read = ?11, "
-        "bonus_day = ?12, login_days = ?13, card_capacity = ?14, created_at = ?15 "
+        "bonus_day = ?12, login_days = ?13, card_capacity = ?14, created_at = ?15, partner_fighter_id = ?16, "
+        "birth_year_month = ?17, birth_month = ?18, birth_day = ?19 "
         "WHERE user_id = ?1");
     BindPlayer(statement, player);
     statement.Run();
@@ -531,6 +545,23 @@ void PlayerStore::StoreIntruder(const std::string& userId, const Intruder& intru
 void PlayerStore::RemoveIntruder(const std::string& userId, std::int32_t eventId) {
     auto statement = m_db->Prepare("DELETE FROM intruders WHERE user_id = ?1 AND event_id = ?2");
     statement.Bind(1, userId).Bind(2, eventId);
+    statement.Run();
+}
+
+std::vector<std::int64_t> PlayerStore::Taps(const std::string& userId, std::int64_t since) {
+    auto statement = m_db->Prepare(
+        "SELECT tapped_at FROM taps WHERE user_id = ?1 AND tapped_at >= ?2 ORDER BY tapped_at, tap_id");
+    statement.Bind(1, userId).Bind(2, since);
+    std::vector<std::int64_t> taps;
+    while (statement.Step()) {
+        taps.push_back(statement.GetInt64(0));
+    }
+    return taps;
+}
+
+void PlayerStore::AddTap(const std::string& userId, std::int64_t at) {
+    auto statement = m_db->Prepare("INSERT INTO taps (user_id, tapped_at) VALUES (?1, ?2)");
+    statement.Bind(1, userId).Bind(2, at);
     statement.Run();
 }
 

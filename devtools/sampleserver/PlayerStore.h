@@ -32,6 +32,13 @@ struct Player {
     std::int32_t loginDays = 0;
     std::int32_t cardCapacity = 0;
     std::int64_t createdAt = 0;
+    // The fighter the player made its partner, 0 for none.
+    std::int32_t partnerFighterId = 0;
+    // The birth year and month the shop's age check registered (199905), 0 before it.
+    std::int32_t birthYearMonth = 0;
+    // The player character's birthday, 0 and 0 before it is given.
+    std::int32_t birthMonth = 0;
+    std::int32_t birthDay = 0;
 };
 
 // An owned card.
@@ -194,6 +201,10 @@ public:
     std::optional<Intruder> FindIntruder(const std::string& userId, std::int32_t eventId);
     void StoreIntruder(const std::string& userId, const Intruder& intruder);
     void RemoveIntruder(const std::string& userId, std::int32_t eventId);
+
+    // The instants the player tapped a fighter since since, oldest first.
+    std::vector<std::int64_t> Taps(const std::string& userId, std::int64_t since);
+    void AddTap(const std::string& userId, std::int64_t at);
 
     // Every player with a tally of name above 0, highest first (ties by the earlier player), with
     // the tally.

@@ -216,6 +216,8 @@ SampleServer::SampleServer(SampleServerOptions options)
     AddTrainingReplies(m_api);
     AddMessengerReplies(m_api);
     AddEventReplies(m_api);
+    AddFighterReplies(m_api);
+    AddCardCapacityReplies(m_api);
 
     m_server = std::make_unique<httplib::SSLServer>(m_certificate.certificateFile.c_str(),
                                                     m_certificate.keyFile.c_str());

@@ -121,7 +121,8 @@ public:
     // The connections accepted since the start: a client that keeps its connections alive makes
     // far fewer than its requests.
     std::size_t ConnectionCount() const { return m_connections.Accepted(); }
-
+    // The game API's routes, as the server answers them.
+    const GameApi& Api() const noexcept { return m_api; }
     FaultInjector& Faults() noexcept { return m_faults; }
     RequestLog& Log() noexcept { return m_log; }
     ServerClock& Clock() noexcept { return m_clock; }

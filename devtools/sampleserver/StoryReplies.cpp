@@ -1,13 +1,15 @@
 // Story reading: the opened episodes of a part, and finishing one, which opens the episodes, tracks
-// and stills that need it. A new player has the episodes that need nothing opened (and, with the start
-// option, the first main episode read).
+// and stills that need it and, the first time, grants the episode's rewards of the master. A new player has
+// the episodes that need nothing opened (and, with the start option, the first main episode read).
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "devtools/sampleserver/GameApi.h"
+#include "devtools/sampleserver/Rewards.h"
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/ServerClock.h"
 #include "devtools/sampleserver/Stories.h"
@@ -17,6 +19,7 @@
 #include "infrastructure/db/master/StoryChapter.h"
 #include "infrastructure/db/master/StoryDependency.h"
 #include "infrastructure/db/master/StoryPart.h"
+#include "infrastructure/db/master/StoryReward.h"
 #include "infrastructure/net/endpoint/Story.h"
 #include "infrastructure/protocol/Story/StoryFormatters.h"
 
@@ -26,9 +29,11 @@ namespace {
 namespace Protocol = Infrastructure::Networking::API::Protocol::Story;
 namespace EndPoint = Infrastructure::Networking::API::EndPoint;
 namespace Master = Infrastructure::DB::Master;
+namespace Row = Infrastructure::Networking::API::Protocol::Row;
 
-// The main story's type in m_story_part.
+// The main and side story types in m_story_part.
 constexpr std::int32_t MAIN_STORY = 1;
+constexpr std::int32_t SIDE_STORY = 2;
 
 std::int32_t PartOf(Platform::Sqlite::Database& db, std::int32_t storyId) {
     std::int32_t chapterId = -1;
@@ -109,6 +114,57 @@ void OpenAlbum(Call& call, std::int32_t storyId,
     }
 }
 
+// Where the reply carries an episode's reward: the ending's for the last episode of a main or side
+// story part, the chapter's for the last of a chapter, else the episode's own.
+std::optional<Row::RewardRow>& SlotOf(Platform::Sqlite::Database& db, std::int32_t storyId,
+                                      Protocol::StroyFinishPostResponse& reply) {
+    const auto stories = Master::Story::Map().ReadAll(db);
+    const auto chapters = Master::StoryChapter::Map().ReadAll(db);
+    const auto story = std::find_if(stories.begin(), stories.end(),
+                                    [&](const Master::Story& row) { return row.StoryId == storyId; });
+    if (story == stories.end()) {
+        return reply.StoryReward;
+    }
+    const auto chapterOf = [&](std::int32_t chapterId) {
+        return std::find_if(chapters.begin(), chapters.end(),
+                            [&](const Master::StoryChapter& row) { return row.StoryChapterId == chapterId; });
+    };
+    const auto chapter = chapterOf(story->StoryChapterId);
+    const bool lastOfChapter = std::none_of(stories.begin(), stories.end(), [&](const Master::Story& row) {
+        return row.StoryChapterId == story->StoryChapterId && row.Num > story->Num;
+    });
+    if (!lastOfChapter || chapter == chapters.end()) {
+        return reply.StoryReward;
+    }
+    const bool lastChapter =
+        std::none_of(chapters.begin(), chapters.end(), [&](const Master::StoryChapter& row) {
+            return row.StoryPartId == chapter->StoryPartId && row.Chapter > chapter->Chapter;
+        });
+    std::int32_t partType = 0;
+    for (const auto& part : Master::StoryPart::Map().ReadAll(db)) {
+        if (part.StoryPartId == chapter->StoryPartId) {
+            partType = part.StoryType;
+        }
+    }
+    return lastChapter && (partType == MAIN_STORY || partType == SIDE_STORY) ? reply.EndingReward
+                                                                             : reply.StoryChapterReward;
+}
+
+// Grants every reward row of the episode; the reply shows the first.
+void GrantRewards(Call& call, std::int32_t storyId, Protocol::StroyFinishPostResponse& reply) {
+    auto& db = *call.world.Master();
+    std::optional<Row::RewardRow>& slot = SlotOf(db, storyId, reply);
+    for (const auto& reward : Master::StoryReward::Map().ReadAll(db)) {
+        if (reward.StoryId != storyId) {
+            continue;
+        }
+        Rewards::Grant(call, reward.RewardType, reward.RewardId, reward.RewardQuantity);
+        if (!slot) {
+            slot = Row::RewardRow{reward.RewardType, reward.RewardId, reward.RewardQuantity};
+        }
+    }
+}
+
 Reply Finish(Call& call) {
     const auto request = call.Read<Protocol::StoryFinishPostRequest>();
     const std::string& userId = call.Signed().userId;
@@ -129,6 +185,7 @@ Reply Finish(Call& call) {
             reply.Stories->push_back(story);
         }
         OpenAlbum(call, request.StoryId, reply.Activates);
+        GrantRewards(call, request.StoryId, reply);
     }
     return Reply::Json(reply);
 }

@@ -18,6 +18,10 @@ public:
 
     // A fighter's friendship points.
     static std::string Favorite(std::int32_t fighterId) { return "favorite/" + std::to_string(fighterId); }
+    // A fighter's experience.
+    static std::string FighterExp(std::int32_t fighterId) {
+        return "fighter_exp/" + std::to_string(fighterId);
+    }
     // The points of an event.
     static std::string EventPoints(std::int32_t eventId) { return "event_points/" + std::to_string(eventId); }
     // name as counted on the server day of now.

@@ -1,12 +1,14 @@
-// The teams: the list of every kind and number, and storing one team. A stored team names owned
-// cards of the fighters it places, each fighter once.
+// The teams: the list of every kind and number, storing one team, and a battle team's support cards. A stored
+// team names owned cards of the fighters it places, each fighter once.
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "devtools/sampleserver/CardRows.h"
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/Teams.h"
@@ -167,6 +169,38 @@ Reply Update(Call& call) {
     throw Refusal(400, RefusalCodes::BAD_REQUEST, "no team category " + category);
 }
 
+// The support cards of a battle team: the player's other cards of the team's fighters, in the order
+// they were obtained.
+Reply Support(Call& call) {
+    std::int32_t number = 0;
+    const auto tail = call.pathTail;
+    const auto [end, error] = std::from_chars(tail.data(), tail.data() + tail.size(), number);
+    if (error != std::errc() || end != tail.data() + tail.size() || number < 1 || number > Teams::COUNT) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST, "a team is number 1 to 4");
+    }
+    const auto masters = Master::Card::Map().ReadAll(*call.world.Master());
+    std::set<std::int32_t> fighters;
+    std::set<std::int64_t> placed;
+    for (const TeamSlot& slot : Teams::Slots(call, Teams::BATTLE, number)) {
+        if (slot.fighterId) {
+            fighters.insert(*slot.fighterId);
+        }
+        if (slot.cardSerial) {
+            placed.insert(*slot.cardSerial);
+        }
+    }
+    Protocol::TeamSupportGetResponse reply;
+    reply.Cards.emplace();
+    for (const OwnedCard& card : call.store.Cards(call.Signed().userId)) {
+        const auto fighter = FighterOfCard(masters, card);
+        if (fighter && fighters.count(*fighter) != 0 && placed.count(card.serial) == 0) {
+            reply.Cards->push_back(
+                CardRows::Of<Infrastructure::Networking::API::Protocol::Row::RCardInfoRow>(card));
+        }
+    }
+    return Reply::Json(reply);
+}
+
 }  // namespace
 
 std::vector<TeamSlot> Teams::Slots(Call& call, const std::string& category, std::int32_t number) {
@@ -177,6 +211,7 @@ std::vector<TeamSlot> Teams::Slots(Call& call, const std::string& category, std:
 void AddTeamReplies(GameApi& api) {
     api.Get(EndPoint::Team::List, TeamList);
     api.Post(EndPoint::Team::Update, Update);
+    api.AddPrefix("GET", EndPoint::Team::Support(""), Support);
 }
 
 }  // namespace VRDA::DevTools::SampleServer

@@ -1,7 +1,8 @@
 // Trainings: the list (each open on its weekday; cleared once finished), one run at a time started
 // with the training's TP and the chosen training team, its progress of up to ten targets, resuming,
-// retiring, and the finish (experience and friendship for the team's fighters). The sample world
-// gives trainings no drop lots, so a run drops nothing.
+// retiring, and the finish (experience and friendship for the team's fighters). The third target of
+// a run brings the intruder of a running challenger event. The sample world gives trainings no drop
+// lots, so a run drops nothing.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/Gauges.h"
+#include "devtools/sampleserver/Intruders.h"
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/ServerClock.h"
 #include "devtools/sampleserver/Tallies.h"
@@ -29,6 +31,7 @@ namespace Master = Infrastructure::DB::Master;
 
 constexpr std::int32_t REFUSED_TODAY = 21010001;
 constexpr std::int32_t TARGETS = 10;
+constexpr std::int32_t INTRUDER_TARGET = 3;
 constexpr std::int32_t STATE_NEW = 0;
 constexpr std::int32_t STATE_CLEARED = 2;
 constexpr std::int32_t STATE_LOCKED = 3;
@@ -147,6 +150,9 @@ Reply Progress(Call& call) {
     reply.HashKey = run.hashKey;
     reply.TrainingId = run.id;
     reply.TrainingNumber = progress;
+    if (progress == INTRUDER_TARGET && run.progress < INTRUDER_TARGET) {
+        reply.EventId = Intruders::OnTrainingTurn(call);
+    }
     return Reply::Json(reply);
 }
 

@@ -22,6 +22,10 @@ inline constexpr Setting<std::string> WEB_BASIC_PASSWORD{"web.basic_password", "
 // The 32-character constant mixed into every request signature; the server holds the same value.
 inline constexpr Setting<std::string> SIGNING_SALT{"security.signing_salt", "", true};
 
+// The developer tools and the development scenes: off as shipped, turned on by a development
+// settings file.
+inline constexpr Setting<bool> DEVELOPMENT_ENABLED{"development.enabled", false};
+
 // The secrets above: a user file that holds one must be readable by its owner alone.
 inline constexpr std::string_view SECRET_NAMES[] = {WEB_BASIC_USER.Name(), WEB_BASIC_PASSWORD.Name(),
                                                     SIGNING_SALT.Name()};

@@ -107,5 +107,18 @@ TEST_F(SampleServerCardTest, AwakeningTakesTheMastersItemsOrACopyOfTheCard) {
     EXPECT_EQ(static_cast<int>(Card(card->Id())->AwakeningStatus()), 2);
 }
 
+// The price preview starts from the fight stars held; selling a rarity-4 card before awakening
+// pays 400 of them (the sample world has no trophies, so those stay 0).
+TEST_F(SampleServerCardTest, TheSalePreviewAddsTheCardsPriceToTheFightStarsHeld) {
+    Give(FIGHT_STAR, 250);
+    const auto card = Cards().front();  // 101, rarity 4
+    const auto preview =
+        Ok(Await(MyCardRepository::Instance().GetSellCardsPrice({card->Id()}))).CalculateInfo();
+    EXPECT_EQ(preview.Before()->FightStarQuanty().Value(), 250);
+    EXPECT_EQ(preview.After()->FightStarQuanty().Value(), 650);
+    EXPECT_EQ(preview.After()->SrItemQuantity().Value(), 0);
+    EXPECT_EQ(Cards().size(), 3u) << "a preview sells nothing";
+}
+
 }  // namespace
 }  // namespace VRDA::DevTools::SampleServer::Testing

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "domain/fight/IRepository.h"
+#include "infrastructure/net/VRDAServerHttpClientWithAuth.h"
 #include "infrastructure/repository/FightRepository.h"
 #include "infrastructure/repository/PlayerRepository.h"
 #include "tests/devtools/SampleServerTest.h"
@@ -61,10 +62,10 @@ TEST_F(SampleServerFightTest, TheFightIsFoughtAndRewardedWithTheStoredTeamOfItsN
     // Team 2 leads with a fourth fighter's card and leaves the first fighter out.
     server.WithState([&](PlayerStore& store) {
         const OwnedCard added = store.AddCard(userId, 401, MONDAY_NOON);
-        std::vector<TeamSlot> team{{4, added.serial, std::nullopt}};
+        std::vector<TeamSlot> team{{104, added.serial, std::nullopt}};
         for (const OwnedCard& card : store.Cards(userId)) {
             if (card.cardId == 201 || card.cardId == 301) {
-                team.push_back({card.cardId / 100, card.serial, std::nullopt});
+                team.push_back({100 + card.cardId / 100, card.serial, std::nullopt});
             }
         }
         store.StoreTeam(userId, "battle", 2, team);
@@ -77,9 +78,9 @@ TEST_F(SampleServerFightTest, TheFightIsFoughtAndRewardedWithTheStoredTeamOfItsN
         return server.WithState(
             [&](PlayerStore& store) { return store.Tally(userId, "favorite/" + std::to_string(fighter)); });
     };
-    EXPECT_GT(favorite(4), 0);
-    EXPECT_GT(favorite(2), 0);
-    EXPECT_EQ(favorite(1), 0) << "the first owned card's fighter is not in team 2";
+    EXPECT_GT(favorite(104), 0);
+    EXPECT_GT(favorite(102), 0);
+    EXPECT_EQ(favorite(101), 0) << "the first owned card's fighter is not in team 2";
 }
 
 TEST_F(SampleServerFightTest, CrystalsFillAnEmptyGaugeAndTheNextFightStarts) {
@@ -148,6 +149,60 @@ TEST_F(SampleServerFightTest, WithoutFPTheStartIsRefusedAndNothingIsSpent) {
     ASSERT_TRUE(refused.IsFailure());
     EXPECT_EQ(refused.AsFailure()->ErrorCode().Value(), 31003000);
     EXPECT_EQ(Header()->FP().Value(), 0);
+}
+
+// Monday: fight 1001 is open, the others listed locked; a started fight is incomplete until won.
+TEST_F(SampleServerFightTest, TheFightListShowsEachFightsStateForThePlayerAndTheDay) {
+    server.Clock().Fix(MONDAY_NOON);
+    CreateAndLogIn();
+    auto& fights = FightRepository::Instance();
+    const auto states = [&] {
+        std::vector<std::pair<std::int32_t, Domain::Fight::State>> listed;
+        const auto all = Ok(Await(fights.FetchAllFights()));
+        for (const auto& fight : all.Fights()) {
+            listed.emplace_back(fight->Id().Value(), fight->Status());
+        }
+        return listed;
+    };
+    using State = Domain::Fight::State;
+    using Listed = std::vector<std::pair<std::int32_t, State>>;
+    EXPECT_EQ(
+        states(),
+        (Listed{{1001, State::New}, {1002, State::Locked}, {1003, State::Locked}, {1004, State::Locked}}));
+    ASSERT_TRUE(Await(fights.GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(1)))
+                    .IsSuccess());
+    ASSERT_TRUE(Await(fights.Finish(false, {})).IsSuccess());
+    EXPECT_EQ(states().front().second, State::Incomplete);
+    ASSERT_TRUE(Await(fights.GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(1)))
+                    .IsSuccess());
+    ASSERT_TRUE(Await(fights.Finish(true, {})).IsSuccess());
+    EXPECT_EQ(states().front().second, State::Completed);
+    // Another player's list is its own.
+    CreateAnotherAndLogIn();
+    EXPECT_EQ(states().front().second, State::New);
+}
+
+// The support cards of a team are the player's other cards of the team's fighters.
+TEST_F(SampleServerFightTest, ASupportCardIsAnotherCardOfAFighterInTheTeam) {
+    CreateAndLogIn();
+    const auto userId = *Stored().UserHash;
+    const auto [second, outsider] = server.WithState([&](PlayerStore& store) {
+        return std::pair{store.AddCard(userId, 102, MONDAY_NOON).serial,   // fighter 101, in team 1
+                         store.AddCard(userId, 402, MONDAY_NOON).serial};  // fighter 104, outside it
+    });
+    auto& fights = FightRepository::Instance();
+    const auto support = Ok(Await(fights.GetSupportCardUIds(Domain::Team::TeamNumber(1)))).CardIds();
+    ASSERT_EQ(support.size(), 1u);
+    EXPECT_EQ(support[0].Value(), second);
+    EXPECT_NE(support[0].Value(), outsider);
+
+    auto& client = Infrastructure::Networking::VRDAServerHttpClientWithAuth::Instance();
+    for (const char* path : {"/team/support/0", "/team/support/5", "/team/support/one"}) {
+        EXPECT_EQ(Await(client.Get(path)).statusCode, 400) << path;
+    }
+    // A second player sees none of the first one's cards.
+    CreateAnotherAndLogIn();
+    EXPECT_TRUE(Ok(Await(fights.GetSupportCardUIds(Domain::Team::TeamNumber(1)))).CardIds().empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "infrastructure/net/VRDAServerHttpClientWithAuth.h"
 #include "infrastructure/repository/GachaRepository.h"
 #include "infrastructure/repository/MyCardRepository.h"
 #include "infrastructure/repository/PlayerRepository.h"
@@ -93,6 +94,55 @@ TEST_F(SampleServerGachaTest, AStepUpIsDrawnStepByStepAndADailyGachaOnceADay) {
     EXPECT_FALSE(draw(DAILY));
     server.Clock().Advance(std::chrono::hours(24));
     EXPECT_TRUE(draw(DAILY));
+}
+
+// The sample world's select ticket (1102) offers the cards of rarity 3 and up.
+TEST_F(SampleServerGachaTest, ASelectTicketBuysACardItOffersAndGoesToTheBoxWhenTheCardBoxIsFull) {
+    CreateAndLogIn();
+    const auto userId = *Stored().UserHash;
+    const auto cards = [&] {
+        return server.WithState([&](PlayerStore& store) { return store.Cards(userId); });
+    };
+    const auto tickets = [&] {
+        return server.WithState([&](PlayerStore& store) { return store.ItemQuantity(userId, 1102); });
+    };
+    server.WithState([&](PlayerStore& store) { store.AddItem(userId, 1102, 2); });
+    auto& gacha = GachaRepository::Instance();
+    const auto drawn =
+        Ok(Await(gacha.PlaySelectTicket(Domain::Item::ItemId(1102), Domain::Card::CardId(401))));
+    EXPECT_EQ(drawn.Card()->Id().Value(), 401);
+    EXPECT_TRUE(drawn.IsNew());
+    EXPECT_FALSE(drawn.IsOverFlow());
+    EXPECT_EQ(cards().back().cardId, 401);
+    EXPECT_EQ(tickets(), 1);
+
+    // Not offered (rarity 1), not a select ticket, no such card, not numbers: refused, nothing spent.
+    auto& client = Infrastructure::Networking::VRDAServerHttpClientWithAuth::Instance();
+    for (const char* body : {R"({"item_id":1102,"card_id":202})", R"({"item_id":1101,"card_id":401})",
+                             R"({"item_id":1102,"card_id":999})", R"({"item_id":"1102","card_id":401})"}) {
+        EXPECT_EQ(Await(client.Post("/gacha/drawSelect", body)).statusCode, 400) << body;
+    }
+    EXPECT_EQ(tickets(), 1);
+
+    // With the card box full the card waits in the present box.
+    const auto held = cards().size();
+    server.WithState([&](PlayerStore& store) {
+        auto player = *store.Find(userId);
+        player.cardCapacity = static_cast<std::int32_t>(held);
+        store.Update(player);
+    });
+    const auto full =
+        Ok(Await(gacha.PlaySelectTicket(Domain::Item::ItemId(1102), Domain::Card::CardId(401))));
+    EXPECT_FALSE(full.IsNew());
+    EXPECT_TRUE(full.IsOverFlow());
+    EXPECT_EQ(cards().size(), held);
+    const auto presents = server.WithState([&](PlayerStore& store) { return store.Presents(userId, false); });
+    EXPECT_TRUE(std::any_of(presents.begin(), presents.end(),
+                            [](const Present& present) { return present.rewardId == 401; }));
+    // None left.
+    const auto none = Await(gacha.PlaySelectTicket(Domain::Item::ItemId(1102), Domain::Card::CardId(401)));
+    ASSERT_TRUE(none.IsFailure());
+    EXPECT_EQ(none.AsFailure()->ErrorCode().Value(), 31000002);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // The sample server in-process with the client's real repositories pointed at it over curl: a save
 // file of its own, the sample master data on the client's side, the server's world on the other.
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -23,6 +24,12 @@ protected:
         ASSERT_TRUE(created.IsSuccess()) << created.AsFailure()->ErrorCode().Value();
         const auto logged = Await(login.Login());
         ASSERT_TRUE(logged.IsSuccess()) << logged.AsFailure()->ErrorCode().Value();
+    }
+
+    // Another new player in place of the one the save file holds: the file goes, a player is created.
+    void CreateAnotherAndLogIn() {
+        std::filesystem::remove(folder / "data.bin");
+        CreateAndLogIn();
     }
 
     // The value of a result that must succeed; a failure fails the test, naming its code.

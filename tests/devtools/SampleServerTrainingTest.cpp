@@ -2,6 +2,9 @@
 // carried through its targets and finished, which the header and the daily mission then show.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "infrastructure/repository/PlayerRepository.h"
 #include "infrastructure/repository/TrainingRepository.h"
 #include "tests/devtools/SampleServerTest.h"
@@ -35,6 +38,28 @@ TEST_F(SampleServerTrainingTest, ARunSpendsItsTPAndItsFinishShowsInTheNextHeader
     EXPECT_EQ(after->Exp().Value(), before->Exp().Value() + 10);
     // The run is over: its finish cannot be sent again.
     EXPECT_TRUE(Await(training.Finish(Domain::Training::TrainingId(TUESDAY_TRAINING))).IsFailure());
+}
+
+// Tuesday 2025-06-03, noon in Tokyo: the challenger event 1 runs, and training 501 is open.
+TEST_F(SampleServerTrainingTest, TheThirdTargetOfARunBringsTheRunningEventsIntruder) {
+    const std::int64_t duringTheEvent = ServerClock::FromWallTime(Platform::DateTime(2025, 6, 3, 12, 0, 0));
+    for (const auto& [when, event] : {std::pair{TUESDAY_NOON, 0}, std::pair{duringTheEvent, 1}}) {
+        server.Clock().Fix(when);
+        CreateAnotherAndLogIn();
+        auto& training = TrainingRepository::Instance();
+        Ok(Await(
+            training.Start(Domain::Training::TrainingId(TUESDAY_TRAINING), Domain::Team::TeamNumber(1))));
+        std::vector<std::int32_t> events;
+        for (int i = 0; i < 4; ++i) {
+            events.push_back(Ok(Await(training.Progress())).Value());
+        }
+        EXPECT_EQ(events, (std::vector<std::int32_t>{0, 0, event, 0})) << when;
+        const auto userId = *Stored().UserHash;
+        const auto intruder =
+            server.WithState([&](PlayerStore& store) { return store.FindIntruder(userId, 1); });
+        EXPECT_EQ(intruder.has_value(), event != 0) << when;
+        Ok(Await(training.Finish(Domain::Training::TrainingId(TUESDAY_TRAINING))));
+    }
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "tests/support/api/FacadeTest.h"
 
 // Level-up, limit break and awakening over the real repositories, the fake game server and the
-// sample world. Sample card 101: fighter 1, SSR, strike (limit breaks pay item 3001, 8 then 11),
-// caps 60/70/80; awakening pays item 2001 (4, 8, 12, then nothing). Card 102: fighter 1, R.
+// sample world. Sample card 101: fighter 101, SSR, strike (limit breaks pay item 3001, 8 then 11),
+// caps 60/70/80; awakening pays item 2001 (4, 8, 12, then nothing). Card 102: fighter 101, R.
 namespace VRDA::Infrastructure::Api {
 namespace {
 
@@ -30,8 +30,8 @@ protected:
         OpenSampleMaster();
         server.Reply("/team/list", TeamList({}, {}));
         server.Reply("/fighter/list",
-                     R"({"fighters":[{"fighter_id":1,"total_exp":0,"total_favorite_point":0}]})");
-        server.Reply("/fighter/favorite", R"({"fighter_id":1})");
+                     R"({"fighters":[{"fighter_id":101,"total_exp":0,"total_favorite_point":0}]})");
+        server.Reply("/fighter/favorite", R"({"fighter_id":101})");
         server.Reply(ITEMS, R"({"items":[{"item_id":2001,"quantity":5},{"item_id":3001,"quantity":3}]})");
     }
 
@@ -87,7 +87,7 @@ TEST_F(CardApiGrowthTest, ALevelUpAnswersTheNewLevelTheVoiceAndTheStarsLeft) {
     EXPECT_EQ(result.CardData()->Level(), 12);
     EXPECT_EQ(result.CardData()->AwakeningBeforeIconResourceID(), "card_0101_icon_0");
     EXPECT_EQ(result.DetailData()->MaxLevel(), 60);
-    EXPECT_EQ(result.VoiceID(), "voice_0001_card_level_up");
+    EXPECT_EQ(result.VoiceID(), "voice_0101_card_level_up");
     EXPECT_EQ(result.FightStar(), 800);
 
     Own({{.uid = 1, .cardId = 101, .rank = 12}});
@@ -145,7 +145,7 @@ TEST_F(CardApiGrowthTest, ALimitBreakAnswersTheNewCapAndTheUnlockedStories) {
     const auto& result = *response.Data();
     EXPECT_EQ(result.CardData()->LimitBreakCount(), 1);
     EXPECT_EQ(result.DetailData()->MaxLevel(), 70);
-    EXPECT_EQ(result.VoiceID(), "voice_0001_card_limit_break");
+    EXPECT_EQ(result.VoiceID(), "voice_0101_card_limit_break");
     EXPECT_TRUE(result.ExistsUnlockStory());
     ASSERT_EQ(result.UnlockStoryNameList().size(), 1u);
     EXPECT_NE(result.UnlockStoryNameList()[0].find("\u3000決勝戦"), std::string::npos);
@@ -210,7 +210,7 @@ TEST_F(CardApiGrowthTest, BothAwakeningsAnswerTheAwakenedCardWithBothFighterPict
     const auto byItem = Await(api.AwakeningByItem(1, 2001));
     ASSERT_TRUE(byItem.IsSuccess()) << byItem.ErrorCode();
     for (const auto* result : {byCard.Data().get(), byItem.Data().get()}) {
-        EXPECT_EQ(result->VoiceID(), "voice_0001_card_awakening");
+        EXPECT_EQ(result->VoiceID(), "voice_0101_card_awakening");
         EXPECT_EQ(result->BeforeAwakeningFighterImageID(), "card_0101_transparent_0");
         EXPECT_EQ(result->AfterAwakeningFighterImageID(), "card_0101_transparent_1");
         EXPECT_EQ(result->DetailData()->AwakeningAfterImageResourceID(), "card_0101_still_1");

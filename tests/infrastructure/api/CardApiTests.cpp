@@ -31,8 +31,8 @@ protected:
         OpenSampleMaster();
         server.Reply("/team/list", TeamList({1}, {2}));
         server.Reply("/fighter/list",
-                     R"({"fighters":[{"fighter_id":1,"total_exp":0,"total_favorite_point":0}]})");
-        server.Reply("/fighter/favorite", R"({"fighter_id":1})");
+                     R"({"fighters":[{"fighter_id":101,"total_exp":0,"total_favorite_point":0}]})");
+        server.Reply("/fighter/favorite", R"({"fighter_id":101})");
     }
 
     void Own(const std::vector<OwnedRow>& rows) { server.Reply(CARD_LIST, CardList(rows)); }
@@ -81,7 +81,7 @@ TEST_F(CardApiTest, TheListShowsEveryOwnedCardWithAMasterCardAndBothIcons) {
                                       {101, 2, 1, 0, 0, "card_0101_icon_0", "card_0101_icon_1"},
                                       {102, 4, 1, 0, 3, "card_0102_icon_0", "card_0102_icon_1"}}));
     const auto& first = *response.Data()->CardList()[0];
-    EXPECT_EQ(first.FighterID(), 1);
+    EXPECT_EQ(first.FighterID(), 101);
     EXPECT_EQ(first.RarityType(), Data::Card::CardData::Rarity::SSR);
     EXPECT_EQ(first.AttributeType(), Data::Card::CardData::Attribute::Strike);
     EXPECT_EQ(first.CardCategory(), Data::Card::CardData::Category::Normal);

@@ -52,10 +52,10 @@ protected:
         OpenSampleMaster();
         SetGameTime(SampleMonday());
         Domain::PlayableFighter::FindByIdsResult found;
-        found.SetFighters({Fighter(1)});
+        found.SetFighters({Fighter(101)});
         ON_CALL(fighters, FindByIds(_)).WillByDefault([found](auto) { return Answers::Ok(found); });
         Domain::PlayableFighter::FetchFightersResult fetched;
-        fetched.SetFighters({Fighter(1), Fighter(2)});
+        fetched.SetFighters({Fighter(101), Fighter(102)});
         ON_CALL(fighters, FetchFighters()).WillByDefault([fetched] { return Answers::Ok(fetched); });
         auto header =
             std::const_pointer_cast<Tests::Support::MockPlayer>(Tests::Support::MockPlayer::WithExp(100, 3));
@@ -79,8 +79,9 @@ protected:
 
 TEST_F(FacadesEndToEndTest, TheSampleFightIsStartedPlayedAndFinished) {
     FightApi api;
-    server.Reply("/battle/start", Repository::Testing::StartReply(30, {{1, 101, 1}, {2, 201, 2}, {3, 301, 3}},
-                                                                  {{3}, {4}, {5}}, 1001, "sample-hash"));
+    server.Reply("/battle/start",
+                 Repository::Testing::StartReply(30, {{101, 101, 1}, {102, 201, 2}, {103, 301, 3}},
+                                                 {{3}, {4}, {5}}, 1001, "sample-hash"));
     const auto started = Await(api.Start(1001, 1));
     ASSERT_TRUE(started.IsSuccess()) << started.ErrorCode();
     const auto& data = *started.Data();
@@ -109,7 +110,7 @@ TEST_F(FacadesEndToEndTest, TheSampleFightIsStartedPlayedAndFinished) {
         "/battle/finish",
         R"({"action_point":{"ap":{"recovery_time":0,"overflow":0,"max_point":10},"bp":{"recovery_time":0,"overflow":0,"max_point":5}},)"
         R"("user":{"exp_before":100,"exp_total":120,"exp_change":20,"exp_bonus":0},)"
-        R"("fighters":[{"fighter_id":1,"exp_before":0,"exp_total":30,"exp_change":30,"exp_bonus":0,"favorite_total":5,"favorite_change":5,"favorite_bonus":0}],)"
+        R"("fighters":[{"fighter_id":101,"exp_before":0,"exp_total":30,"exp_change":30,"exp_bonus":0,"favorite_total":5,"favorite_change":5,"favorite_bonus":0}],)"
         R"("stories":[],"rewards":[{"reward_type":1,"reward_id":5001,"reward_quantity":3,"reward_bonus":0}],)"
         R"("is_item_overflow":0,"is_card_overflow":0})");
     const auto finished = Await(api.Finish(Data::Fight::FightResult(true, {0})));
@@ -124,7 +125,7 @@ TEST_F(FacadesEndToEndTest, TheSampleTrespassingFightIsStarted) {
     EventApi api;
     std::string allies;
     for (const auto& [fighter, card, attribute] :
-         std::vector<std::tuple<int, int, int>>{{1, 101, 1}, {2, 201, 2}, {3, 301, 3}}) {
+         std::vector<std::tuple<int, int, int>>{{101, 101, 1}, {102, 201, 2}, {103, 301, 3}}) {
         allies +=
             (allies.empty() ? "" : ",") + std::string(R"({"fighter_id":)") + std::to_string(fighter) +
             R"(,"rank":5,"attribute":)" + std::to_string(attribute) + R"(,"card_id":)" +
@@ -158,15 +159,15 @@ TEST_F(FacadesEndToEndTest, ASampleFightTeamIsChangedAndReadBack) {
     server.Reply("/team/update", R"({"category":"battle","team_num":1,"entry":[]})");
     server.Reply(
         "/team/list",
-        R"({"battle":{"default_team_num":1,"teams":[{"team_num":1,"entry":[{"card_uid":11,"fighter_id":1},{"fighter_id":2}]}]},)"
+        R"({"battle":{"default_team_num":1,"teams":[{"team_num":1,"entry":[{"card_uid":11,"fighter_id":101},{"fighter_id":102}]}]},)"
         R"("training":{"default_team_num":1,"teams":[]},"favorite":{"default_team_num":1,"teams":[{"team_num":1,"entry":[]}]}})");
     const auto response = Await(api.UpdateFightTeam(1, 1, 11, 2, 0, 0, 0));
     ASSERT_TRUE(response.IsSuccess()) << response.ErrorCode();
     ASSERT_EQ(response.Data()->TeamList().size(), 1u);
     const auto& slots = response.Data()->TeamList()[0]->SlotList();
-    EXPECT_EQ(slots[0]->FighterID(), 1);
+    EXPECT_EQ(slots[0]->FighterID(), 101);
     EXPECT_EQ(slots[0]->CardUID(), 11);
-    EXPECT_EQ(slots[1]->FighterID(), 2);
+    EXPECT_EQ(slots[1]->FighterID(), 102);
     EXPECT_EQ(slots[2]->FighterID(), 0);
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 // Card 101 of fighter 1 with one line; a notice of type 2 (a cleared mission).
 constexpr const char* HOME =
-    R"({"characters":[{"fighter_id":1,"total_favorite_points":12,"card_id":101,"card_graphic":0,)"
+    R"({"characters":[{"fighter_id":101,"total_favorite_points":12,"card_id":101,"card_graphic":0,)"
     R"("voices":[{"voice_id":1002}]}],"notice_dialogs":[{"dialog":2,"require_check":1}],)"
     R"("is_beginner":0,"badges":[{"menu":6,"count":3}]})";
 constexpr const char* NEWS = R"({"news_list":[{"id":900,"sort_num":1,"type":0,"url":"/news/900"}]})";

@@ -41,7 +41,7 @@ protected:
         // A Sunday, the day of the sample training 504, within the sample event 1.
         SetGameTime(Platform::DateTime(2025, 6, 1, 12, 0, 0, Platform::DateTimeKind::Local));
         Domain::PlayableFighter::FindByIdsResult found;
-        found.SetFighters({Fighter(1), Fighter(2), Fighter(3)});
+        found.SetFighters({Fighter(101), Fighter(102), Fighter(103)});
         ON_CALL(fighters, FindByIds(_)).WillByDefault([found](auto) { return Answers::Ok(found); });
         auto header =
             std::const_pointer_cast<Tests::Support::MockPlayer>(Tests::Support::MockPlayer::WithExp(100, 3));
@@ -68,7 +68,7 @@ TEST_F(TrainingApiEndToEndTest, TheSampleTrainingIsListedRunToItsTenthTargetAndF
     server.Reply(
         "/training/list",
         R"({"training_list":[{"training_id":504,"clear_state":1,"training_type":0}],"suspension_id":0,)"
-        R"("trespassing_id":0,"default_team_num":1,"team_list":[{"team_num":1,"entry":[{"fighter_id":1}]}]})");
+        R"("trespassing_id":0,"default_team_num":1,"team_list":[{"team_num":1,"entry":[{"fighter_id":101}]}]})");
     server.Reply("/event/outbreakBattle/1",
                  R"({"current_battle":{"expire_at":"2025-06-01 18:00:00"},"total_event_point":300,)"
                  R"("next_target_point":0,"current_rank":42,"snapshot_version":"v1"})");
@@ -88,7 +88,7 @@ TEST_F(TrainingApiEndToEndTest, TheSampleTrainingIsListedRunToItsTenthTargetAndF
     }
     server.Reply("/training/start",
                  R"({"hash_key":"sample-run","training_id":504,"ap":{},"bp":{},"team":{"team_num":1,)"
-                 R"("entries":[{"fighter_id":1},{"fighter_id":2},{"fighter_id":3}]},"rewards":[)" +
+                 R"("entries":[{"fighter_id":101},{"fighter_id":102},{"fighter_id":103}]},"rewards":[)" +
                      rewards + "]}");
     const auto started = Await(api.StartTraining(504, 1));
     ASSERT_TRUE(started.IsSuccess()) << started.ErrorCode();
@@ -117,7 +117,7 @@ TEST_F(TrainingApiEndToEndTest, TheSampleTrainingIsListedRunToItsTenthTargetAndF
     server.Reply(
         "/training/finish",
         R"({"training_id":504,"hash_key":"sample-run","user":{"exp_before":100,"exp_total":160,"exp_change":60,"exp_bonus":0},)"
-        R"("ap":{},"bp":{},"fighters":[{"fighter_id":1,"exp_before":0,"exp_total":320,"exp_change":320,"exp_bonus":0,)"
+        R"("ap":{},"bp":{},"fighters":[{"fighter_id":101,"exp_before":0,"exp_total":320,"exp_change":320,"exp_bonus":0,)"
         R"("favorite_total":12,"favorite_change":12,"favorite_bonus":0}],)"
         R"("rewards":[{"reward_type":1,"reward_id":5001,"reward_quantity":2,"reward_bonus":0}],)"
         R"("is_item_overflow":0,"is_card_overflow":0})");
@@ -127,7 +127,7 @@ TEST_F(TrainingApiEndToEndTest, TheSampleTrainingIsListedRunToItsTenthTargetAndF
     ASSERT_EQ(finished.Data()->FighterList().size(), 1u);
     EXPECT_FALSE(finished.Data()->FighterList()[0]->ImageResourceID().empty());
     EXPECT_EQ(finished.Data()->RewardList().size(), 1u);
-    EXPECT_EQ(finished.Data()->VoiceResourceID(), "voice_0001_training_result");
+    EXPECT_EQ(finished.Data()->VoiceResourceID(), "voice_0101_training_result");
     EXPECT_EQ(finished.Data()->FinishMessage(), "いい汗かいたな！\nまた一緒にやろうぜ。");
 }
 

@@ -47,7 +47,7 @@ protected:
                                 R"({"menu":1,"count":2}]})");
         server.Reply(
             "/loginBonus",
-            R"({"is_show_daily_bonus":1,"fighter_id":1,"daily":{"reward_type":1,"reward_id":1001,)"
+            R"({"is_show_daily_bonus":1,"fighter_id":101,"daily":{"reward_type":1,"reward_id":1001,)"
             R"("reward_quantity":2},"is_show_total_login_bonus":1,"total_login_days":1,)"
             R"("total_login":{"reward_type":1,"reward_id":1002,"reward_quantity":1},"special_bonus_list":[]})");
     }

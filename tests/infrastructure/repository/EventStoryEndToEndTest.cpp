@@ -27,7 +27,7 @@ using Position = Domain::Fight::Position::IType;
 std::string SampleStartReply() {
     std::string allies;
     for (const auto& [fighter, card, attribute] :
-         std::vector<std::tuple<int, int, int>>{{1, 101, 1}, {2, 201, 2}, {3, 301, 3}}) {
+         std::vector<std::tuple<int, int, int>>{{101, 101, 1}, {102, 201, 2}, {103, 301, 3}}) {
         allies +=
             (allies.empty() ? "" : ",") + std::string(R"({"fighter_id":)") + std::to_string(fighter) +
             R"(,"rank":5,"attribute":)" + std::to_string(attribute) + R"(,"card_id":)" +
@@ -83,18 +83,18 @@ TEST_F(EventStoryEndToEndTest, AnIntruderFightStartsAndFinishesWithTheStartsKey)
         R"({"action_point":{"ap":{"recovery_time":0,"overflow":0,"max_point":10},)"
         R"("bp":{"recovery_time":0,"overflow":0,"max_point":5}},)"
         R"("user":{"exp_before":0,"exp_total":30,"exp_change":30,"exp_bonus":0},)"
-        R"("fighters":[{"fighter_id":1,"exp_before":0,"exp_total":80,"exp_change":80,"exp_bonus":0,)"
+        R"("fighters":[{"fighter_id":101,"exp_before":0,"exp_total":80,"exp_change":80,"exp_bonus":0,)"
         R"("favorite_total":10,"favorite_change":10,"favorite_bonus":0}],)"
         R"("stories":[],"rewards":[{"reward_type":1,"reward_id":5001,"reward_quantity":2,"reward_bonus":0}],)"
         R"("is_item_overflow":0,"is_card_overflow":0,)"
         R"("event_point":{"point_change":150,"point_bonus":0,"total_point":150,"event_point_reward_ids":[1,5]}})");
     UseCase::Event::FinishOutbreakFightUseCase finish(EventRepository::Instance(), players);
     const auto finished = Await(finish.Execute(UseCase::Event::FinishOutbreakFightProtocol::Create(
-        true, {{Position::EnemyLeader, 0}, {Position::EnemySecond, 0}, {Position::EnemyThird, 0}}, {1})));
+        true, {{Position::EnemyLeader, 0}, {Position::EnemySecond, 0}, {Position::EnemyThird, 0}}, {101})));
     ASSERT_TRUE(finished.IsSuccess()) << finished.AsFailure()->ErrorCode().Value();
     EXPECT_EQ(server.Last("/outbreakBattle/finish").body,
               R"({"hash_key":"sample-ob","is_clear":1,"enemy_status":[{"num":3,"hp":0},{"num":4,"hp":0},)"
-              R"({"num":5,"hp":0}],"yell_full_fighter_ids":[1]})");
+              R"({"num":5,"hp":0}],"yell_full_fighter_ids":[101]})");
     const auto& result = finished.AsSuccess()->Result();
     ASSERT_EQ(result.PointRewards().size(), 1u);  // reward 5 is of event 2
     EXPECT_EQ(result.PointRewards()[0].Require().Value(), 100);

@@ -36,16 +36,17 @@ using ::testing::_;
 using ::testing::NiceMock;
 using ::testing::Return;
 
-// The sample fight 1001 (a Monday fight of attribute 1) with the sample fighters 1, 2, 3 and its
+// The sample fight 1001 (a Monday fight of attribute 1) with the sample fighters 101, 102, 103 and its
 // own enemies 3, 4, 5.
 std::string SampleStartReply() {
-    return StartReply(30, {{1, 101, 1}, {2, 201, 2}, {3, 301, 3}}, {{3}, {4}, {5}}, 1001, "sample-hash");
+    return StartReply(30, {{101, 101, 1}, {102, 201, 2}, {103, 301, 3}}, {{3}, {4}, {5}}, 1001,
+                      "sample-hash");
 }
 
 constexpr const char* SAMPLE_FINISH_REPLY =
     R"({"action_point":{"ap":{"recovery_time":0,"overflow":0,"max_point":10},"bp":{"recovery_time":0,"overflow":0,"max_point":5}},)"
     R"("user":{"exp_before":100,"exp_total":120,"exp_change":20,"exp_bonus":0},)"
-    R"("fighters":[{"fighter_id":1,"exp_before":0,"exp_total":30,"exp_change":30,"exp_bonus":0,"favorite_total":5,"favorite_change":5,"favorite_bonus":0}],)"
+    R"("fighters":[{"fighter_id":101,"exp_before":0,"exp_total":30,"exp_change":30,"exp_bonus":0,"favorite_total":5,"favorite_change":5,"favorite_bonus":0}],)"
     R"("stories":[{"story_id":10101}],"rewards":[{"reward_type":1,"reward_id":5001,"reward_quantity":3,"reward_bonus":0}],)"
     R"("is_item_overflow":0,"is_card_overflow":0})";
 
@@ -54,7 +55,7 @@ protected:
     FightEndToEndTest() {
         OpenSampleMaster();
         SetGameTime(Monday());
-        const auto fighter = Tests::Support::MockPlayableFighter::WithId(1, 0, 0, 99);
+        const auto fighter = Tests::Support::MockPlayableFighter::WithId(101, 0, 0, 99);
         Domain::PlayableFighter::FindByIdsResult found;
         found.SetFighters({fighter});
         ON_CALL(fighters, FindByIds(_)).WillByDefault([found](auto) { return Answers::Ok(found); });
@@ -103,7 +104,7 @@ TEST_F(FightEndToEndTest, AFightStartsSimulatesAndFinishesWithItsHashKeyAndYells
 
     EXPECT_EQ(server.Last("/battle/start").body, R"({"battle_id":1001,"team_num":1})");
     EXPECT_EQ(server.Last("/battle/finish").body,
-              R"({"battle_hash_key":"sample-hash","is_clear":1,"yell":[1,3]})");
+              R"({"battle_hash_key":"sample-hash","is_clear":1,"yell":[101,103]})");
 }
 
 // The same fight over curl against a server on 127.0.0.1, which checks the signed headers and
@@ -151,7 +152,7 @@ TEST_F(FightEndToEndTest, OverCurlTheRequestsAreSignedAndAGzipReplyIsRead) {
     std::lock_guard lock(mutex);
     EXPECT_TRUE(refusals.empty());
     EXPECT_EQ(bodies["/battle/start"], R"({"battle_id":1001,"team_num":1})");
-    EXPECT_EQ(bodies["/battle/finish"], R"({"battle_hash_key":"sample-hash","is_clear":1,"yell":[1,3]})");
+    EXPECT_EQ(bodies["/battle/finish"], R"({"battle_hash_key":"sample-hash","is_clear":1,"yell":[101,103]})");
     EXPECT_EQ(Domain::System::Datetime::Now().Hour(), 14) << "05:00 GMT is 14:00 in Tokyo";
 }
 

@@ -27,10 +27,10 @@ namespace {
 
 using namespace Tests::Support::Repository;
 
-// Card 101 of fighter 1 and card 102 of the same fighter, with one unlocked line each.
+// Card 101 of fighter 101 and card 102 of the same fighter, with one unlocked line each.
 constexpr const char* HOME =
-    R"({"characters":[{"fighter_id":1,"total_favorite_points":12,"card_id":101,"card_graphic":0,)"
-    R"("voices":[{"voice_id":1002}]},{"fighter_id":1,"total_favorite_points":12,"card_id":102,)"
+    R"({"characters":[{"fighter_id":101,"total_favorite_points":12,"card_id":101,"card_graphic":0,)"
+    R"("voices":[{"voice_id":1002}]},{"fighter_id":101,"total_favorite_points":12,"card_id":102,)"
     R"("card_graphic":1,"voices":[]}],"notice_dialogs":[{"dialog":2,"require_check":1},)"
     R"({"dialog":3,"require_check":0}],"is_beginner":0,"badges":[{"menu":6,"count":3}]})";
 constexpr const char* NEWS = R"({"news_list":[{"id":900,"sort_num":1,"type":0,"url":"/news/900"},)"
