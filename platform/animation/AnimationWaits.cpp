@@ -114,7 +114,7 @@ double AtSpeed(double length, double speed) {
 }
 
 std::string Named(const std::string& name) {
-    return name.empty() ? "nothing with a length" : name;
+    return name.empty() ? "(none)" : name;
 }
 
 class StateEndWatch : public AnimationWatch {
@@ -141,7 +141,9 @@ protected:
     }
     bool Unscaled() const override { return Target().GetUpdateMode() == Animator::UpdateMode::UnscaledTime; }
     std::string Awaited(const Playing& playing) const override {
-        return "state " + Named(playing.name) + " did not reach its end";
+        if (playing.name.empty())
+            return "has no state to end";
+        return "state " + playing.name + " did not reach its end";
     }
 
 private:
@@ -213,8 +215,10 @@ protected:
     }
     std::string Awaited(const Playing& playing) const override {
         const std::string on = " on track " + std::to_string(m_track);
+        if (m_event.empty() && playing.name.empty())
+            return "has no animation" + on + " to complete";
         if (m_event.empty())
-            return "animation " + Named(playing.name) + on + " did not complete";
+            return "animation " + playing.name + on + " did not complete";
         return "event " + m_event + " did not come (animation " + Named(playing.name) + on + ")";
     }
     void Detach() override {

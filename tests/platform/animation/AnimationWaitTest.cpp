@@ -85,7 +85,7 @@ TEST_F(AnimationWaitTest, AStateWaitEndsWithTheStateOrAtItsBoundAndNamesWhatItWa
         {"idle", -1, AnimationWaitEnd::Reached, 2, nullptr},  // a loop reaches 1 at the end of its first pass
         {"slow", -1, AnimationWaitEnd::Reached, 6, nullptr},  // 3 s at half speed, within 6 s + 1 s
         {"again", -1, AnimationWaitEnd::TimedOut, 2, "Canvas/Banner state again did not reach its end"},
-        {nullptr, -1, AnimationWaitEnd::TimedOut, 5, "Canvas/Banner state nothing with a length"},
+        {nullptr, -1, AnimationWaitEnd::TimedOut, 5, "Canvas/Banner has no state to end"},
         // Gone at the end of frame 11, seen in the next.
         {"out", 10, AnimationWaitEnd::Destroyed, 12.0 / 30, nullptr},
     };
@@ -188,8 +188,7 @@ TEST_F(AnimationWaitTest, SkeletonWaitsEndWithTheirAnimationOrAtTheirBound) {
         {"jump", "land", -1, AnimationWaitEnd::Reached, 0.6, nullptr},
         {"rest", "land", -1, AnimationWaitEnd::TimedOut, 2,
          "Hero event land did not come (animation rest on track 0)"},
-        {nullptr, nullptr, -1, AnimationWaitEnd::TimedOut, 5,
-         "Hero animation nothing with a length on track 0"},
+        {nullptr, nullptr, -1, AnimationWaitEnd::TimedOut, 5, "Hero has no animation on track 0 to complete"},
         {"jump", nullptr, 15, AnimationWaitEnd::Destroyed, 17.0 / 30, nullptr},
     };
     for (const auto& c : cases) {
