@@ -67,6 +67,24 @@ std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
     return m_tracks[static_cast<std::size_t>(track)];
 }
 
+std::uint64_t AnimationState::AddObserver(Observer observer) {
+    static std::uint64_t last = 0;
+    m_observers.emplace_back(++last, std::move(observer));
+    return last;
+}
+
+void AnimationState::RemoveObserver(std::uint64_t id) {
+    std::erase_if(m_observers, [id](const auto& each) { return each.first == id; });
+}
+
+void AnimationState::Notify(TrackEntry& entry, const EventData* event) {
+    // By index, on copies: an observer may add or remove observers.
+    for (std::size_t i = 0; i < m_observers.size(); ++i) {
+        const Observer observe = m_observers[i].second;
+        observe(entry, event);
+    }
+}
+
 void AnimationState::Update(float seconds) {
     struct Due {
         float at;
@@ -110,11 +128,13 @@ void AnimationState::Update(float seconds) {
                     entry->event(*entry, *each.event);
                 if (event)
                     event(*entry, *each.event);
+                Notify(*entry, each.event);
             } else {
                 if (entry->complete)
                     entry->complete(*entry);
                 if (complete)
                     complete(*entry);
+                Notify(*entry, nullptr);
             }
         }
     }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/animation/Skeleton.h"
 
@@ -52,6 +55,13 @@ public:
     std::function<void(TrackEntry&)> complete;
     std::function<void(TrackEntry&, const EventData&)> event;
 
+    // Sees every event (event set) and completion (event null) after the callbacks above, for
+    // waits that must not take a callback from the code that set it. Answers an id for
+    // RemoveObserver; ids are never reused, also across states.
+    using Observer = std::function<void(TrackEntry&, const EventData* event)>;
+    std::uint64_t AddObserver(Observer observer);
+    void RemoveObserver(std::uint64_t id);
+
     void Update(float seconds);
     void Apply(Skeleton& skeleton) const;
 
@@ -59,8 +69,11 @@ private:
     void CheckTrack(int track) const;
 
     std::shared_ptr<const SkeletonData> m_data;
+    void Notify(TrackEntry& entry, const EventData* event);
+
     std::array<std::shared_ptr<TrackEntry>, TRACK_COUNT> m_tracks;
     float m_timeScale = 1;
+    std::vector<std::pair<std::uint64_t, Observer>> m_observers;
 };
 
 }  // namespace Platform::Animation

@@ -106,6 +106,16 @@ void Animator::RegisterEventHandler(std::string function, EventHandler handler) 
     m_handlers[std::move(function)] = std::move(handler);
 }
 
+std::uint64_t Animator::AddEventObserver(EventHandler observer) {
+    static std::uint64_t last = 0;
+    m_observers.emplace_back(++last, std::move(observer));
+    return last;
+}
+
+void Animator::RemoveEventObserver(std::uint64_t id) {
+    std::erase_if(m_observers, [id](const auto& each) { return each.first == id; });
+}
+
 void Animator::Update() {
     Advance(m_updateMode == UpdateMode::UnscaledTime ? Engine::Time::UnscaledDeltaTime()
                                                      : Engine::Time::DeltaTime());
@@ -161,6 +171,11 @@ void Animator::FireEvents(float from, float to) {
         if (const auto handler = m_handlers.find(each.event->function); handler != m_handlers.end()) {
             const EventHandler call = handler->second;
             call(*each.event);
+        }
+        // By index, on copies: an observer may add or remove observers, or a handler destroy the object.
+        for (std::size_t i = 0; self && m_state == state && i < m_observers.size(); ++i) {
+            const EventHandler observe = m_observers[i].second;
+            observe(*each.event);
         }
     }
 }

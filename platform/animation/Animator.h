@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/Component.h"
@@ -54,6 +57,10 @@ public:
 
     // The owner's method that a state event of that function name calls.
     void RegisterEventHandler(std::string function, EventHandler handler);
+    // Sees every state event after its handler, for waits that must not take the handler from
+    // the code that registered it. Answers an id for RemoveEventObserver; ids are never reused.
+    std::uint64_t AddEventObserver(EventHandler observer);
+    void RemoveEventObserver(std::uint64_t id);
 
     // Advances by seconds (the frame's update does this with the frame's delta).
     void Advance(float seconds);
@@ -77,6 +84,7 @@ private:
     float m_speed = 1;
     std::set<std::string, std::less<>> m_triggers;
     std::map<std::string, EventHandler, std::less<>> m_handlers;
+    std::vector<std::pair<std::uint64_t, EventHandler>> m_observers;
 };
 
 }  // namespace Platform::Animation

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <array>
+#include <cstdio>
 #include <mutex>
+#include <string>
 
 #include "platform/core/Log.h"
 
@@ -24,6 +27,48 @@ State& Device() {
     static State state;
     return state;
 }
+
+// ALSA prints its own lines to stderr when no card answers (a server, a container), before
+// anything of ours. Its error handler is a process-wide setting of the library SDL loads, so it is
+// reached through the same library, loaded here only when it is installed.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
+
+extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+SetAlsaErrorHandler AlsaHandlerSetter() {
+    // Kept loaded for the process: SDL unloads its own reference when the audio closes, and the
+    // handler must outlive any later load.
+    static const SetAlsaErrorHandler setter = []() -> SetAlsaErrorHandler {
+        void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return nullptr;
+        return reinterpret_cast<SetAlsaErrorHandler>(dlsym(library, "snd_lib_error_set_handler"));
+    }();
+    return setter;
+}
+
+// Silences ALSA while the device is tried; once a device is open, its messages are shown again.
+class QuietAlsa {
+public:
+    QuietAlsa() : m_setter(AlsaHandlerSetter()) {
+        if (m_setter)
+            m_setter(&IgnoreAlsaError);
+    }
+    void Restore() {
+        if (m_setter)
+            m_setter(nullptr);
+    }
+
+private:
+    SetAlsaErrorHandler m_setter;
+};
+
+bool NoDevice(const std::string& reason) {
+    Log::Info("The audio device did not open: " + reason);
+    std::fputs("no sound device: playing without sound\n", stderr);
+    return false;
+}
 }  // namespace
 
 bool AudioDevice::EnsureOpen() {
@@ -32,15 +77,16 @@ bool AudioDevice::EnsureOpen() {
     if (state.tried)
         return state.open;
     state.tried = true;
+    QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("No audio device; sounds play in silence: ") + SDL_GetError());
-        return false;
+        return NoDevice(SDL_GetError());
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("No audio device; sounds play in silence: ") + Mix_GetError());
+        const std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return NoDevice(reason);
     }
+    quiet.Restore();
     Mix_AllocateChannels(CHANNEL_COUNT);
     state.open = true;
     state.taken.fill(false);

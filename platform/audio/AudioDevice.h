@@ -5,8 +5,9 @@
 namespace Platform::Audio {
 
 // The sound output: SDL_mixer on the platform's audio device with a fixed set of channels.
-// Without a device (a server, a test run without a driver) it stays closed, says so in the log
-// once, and everything plays in silence with its timing intact.
+// Without a device (a server, a test run without a driver) it stays closed, says so in one line
+// on stderr, and everything plays in silence with its timing intact; the sound library's own
+// complaints about the missing device stay out of the output.
 class AudioDevice {
 public:
     static constexpr int CHANNEL_COUNT = 48;

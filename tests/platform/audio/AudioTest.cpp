@@ -168,12 +168,22 @@ TEST_F(AudioTest, MixerParametersAreDecibelsOverTheGroupTree) {
     EXPECT_EQ(source->EffectiveVolume(), 0);
 }
 
+constexpr const char* NO_DEVICE_LINE = "no sound device: playing without sound\n";
+
+std::size_t CountOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 TEST(AudioWithoutDeviceTest, SourcesKeepTheirTimingInSilenceAndSaySoOnce) {
     AudioDevice::Close();
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     SteppedClock clock;
     ScopedClockOverride scope(clock);
     Log::ScopedCapture log;
+    ::testing::internal::CaptureStderr();
     {
         Engine::HeadlessHost host;
         host.BootEmptyScene();
@@ -189,8 +199,41 @@ TEST(AudioWithoutDeviceTest, SourcesKeepTheirTimingInSilenceAndSaySoOnce) {
         source.PlayOneShot(clip);
         EXPECT_TRUE(source.IsPlaying());
     }
-    EXPECT_TRUE(log.Contains("No audio device"));
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed, NO_DEVICE_LINE);
+    EXPECT_TRUE(log.Contains("no-such-driver"));  // the reason, for a developer's log
     AudioDevice::Close();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// The real drivers too: on a machine without a sound card ALSA fails to open its default device
+// and would print its own lines; with a card it opens and nothing is said.
+TEST(AudioWithoutDeviceTest, OnlyAMissingDeviceIsReportedAndInOneLineOfOurOwn) {
+    enum class Device { Opens, Missing, EitherWay };
+    struct Case {
+        const char* driver;
+        Device device;
+    };
+    const Case cases[] = {
+        {"dummy", Device::Opens},
+        {"no-such-driver", Device::Missing},
+        {"alsa", Device::EitherWay},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.driver);
+        AudioDevice::Close();
+        setenv("SDL_AUDIODRIVER", each.driver, 1);
+        ::testing::internal::CaptureStderr();
+        const bool open = AudioDevice::EnsureOpen();
+        AudioDevice::EnsureOpen();  // tried once: a second use says nothing more
+        const std::string printed = ::testing::internal::GetCapturedStderr();
+        if (each.device != Device::EitherWay) {
+            EXPECT_EQ(open, each.device == Device::Opens);
+        }
+        EXPECT_EQ(CountOf(printed, NO_DEVICE_LINE), open ? 0U : 1U) << printed;
+        EXPECT_EQ(printed.find("ALSA"), std::string::npos) << printed;
+        AudioDevice::Close();
+    }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
