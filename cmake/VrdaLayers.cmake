@@ -41,9 +41,10 @@ option(VRDA_LIBRARY_PCH "Precompile the headers most files of the larger librari
 # What nearly every file of a library parses: the standard headers, and for the layers above them
 # the task runtime and the result type with its chaining. Never a header of the library's own layer,
 # so that its warnings still show. A library of a few files would spend more on the precompiled
-# header than it saves.
+# header than it saves. Debug builds only: under a precompiled header g++ 12 at -O2 misreports string
+# concatenations as out-of-bounds copies, and the optimised trees are built far less often.
 function(vrda_library_pch target layer count)
-  if(NOT VRDA_LIBRARY_PCH OR count LESS 6)
+  if(NOT VRDA_LIBRARY_PCH OR count LESS 6 OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
     return()
   endif()
   set(headers <algorithm> <chrono> <cstdint> <functional> <map> <memory> <mutex> <optional> <string>
