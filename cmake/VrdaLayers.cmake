@@ -36,6 +36,31 @@ if(VRDA_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+option(VRDA_LIBRARY_PCH "Precompile the headers most files of the larger libraries include" ON)
+
+# What nearly every file of a library parses: the standard headers, and for the layers above them
+# the task runtime and the result type with its chaining. Never a header of the library's own layer,
+# so that its warnings still show. A library of a few files would spend more on the precompiled
+# header than it saves. Debug builds only: under a precompiled header g++ 12 at -O2 misreports string
+# concatenations as out-of-bounds copies, and the optimised trees are built far less often.
+function(vrda_library_pch target layer count)
+  if(NOT VRDA_LIBRARY_PCH OR count LESS 6 OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    return()
+  endif()
+  set(headers <algorithm> <chrono> <cstdint> <functional> <map> <memory> <mutex> <optional> <string>
+      <string_view> <unordered_map> <utility> <variant> <vector>)
+  list(FIND VRDA_LAYERS ${layer} own)
+  list(FIND VRDA_LAYERS platform/async async)
+  list(FIND VRDA_LAYERS domain domain)
+  if(own GREATER async)
+    list(APPEND headers ${CMAKE_SOURCE_DIR}/platform/async/Task.h)
+  endif()
+  if(own GREATER domain)
+    list(APPEND headers ${CMAKE_SOURCE_DIR}/domain/system/Result.h ${CMAKE_SOURCE_DIR}/domain/system/ResultExt.h)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 # Declares the static library of the calling layer folder from every .cpp below it.
 #   vrda_layer_library(DEPS platform_core ... [PUBLIC_DEFINES ...])
 function(vrda_layer_library)
@@ -50,6 +75,8 @@ function(vrda_layer_library)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS} Threads::Threads)
     target_compile_definitions(${target} PUBLIC ${ARG_PUBLIC_DEFINES})
     vrda_warnings(${target})
+    list(LENGTH sources count)
+    vrda_library_pch(${target} ${layer} ${count})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})

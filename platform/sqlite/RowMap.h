@@ -269,3 +269,20 @@ private:
 };
 
 }  // namespace Platform::Sqlite
+
+// A record's header declares the reads of its rows with PLATFORM_EXTERN_ROW_READS(Row), and the one
+// .cpp that holds its column list makes them with PLATFORM_ROW_READS(Row): the files that read the
+// rows then call these instead of compiling them again. Row is spelt in full.
+#define PLATFORM_EXTERN_ROW_READS(Row)                                                  \
+    namespace Platform::Sqlite {                                                        \
+    extern template std::vector<Row> RowMap<Row>::ReadAll(Database& db) const;          \
+    extern template std::vector<Row> RowMap<Row>::ReadRows(Statement& statement) const; \
+    }                                                                                   \
+    static_assert(true)
+
+#define PLATFORM_ROW_READS(Row)                                                  \
+    namespace Platform::Sqlite {                                                 \
+    template std::vector<Row> RowMap<Row>::ReadAll(Database& db) const;          \
+    template std::vector<Row> RowMap<Row>::ReadRows(Statement& statement) const; \
+    }                                                                            \
+    static_assert(true)

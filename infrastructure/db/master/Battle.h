@@ -40,20 +40,7 @@ struct Battle {
     static const ::Platform::Sqlite::RowMap<Battle>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<Battle>& Battle::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<Battle> map{
-        "m_battle",
-        {KeyColumn("battle_id", &Battle::BattleId), Column("battle_name", &Battle::BattleName),
-         Column("recommend_rank", &Battle::RecommendRank), Column("difficulty", &Battle::Difficulty),
-         Column("attribute", &Battle::Attribute), Column("weekday", &Battle::Weekday),
-         Column("drop_box_lot_id", &Battle::DropBoxLotId), Column("add_player_exp", &Battle::AddPlayerExp),
-         Column("add_fighter_exp", &Battle::AddFighterExp),
-         Column("add_fighter_favorite", &Battle::AddFighterFavorite),
-         Column("add_fighter_favorite_bonus", &Battle::AddFighterFavoriteBonus),
-         Column("resource_code", &Battle::ResourceCode)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::Battle);

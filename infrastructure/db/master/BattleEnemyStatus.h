@@ -30,19 +30,7 @@ struct BattleEnemyStatus {
     static const ::Platform::Sqlite::RowMap<BattleEnemyStatus>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<BattleEnemyStatus>& BattleEnemyStatus::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<BattleEnemyStatus> map{
-        "m_battle_enemy_status",
-        {KeyColumn("battle_id", &BattleEnemyStatus::BattleId), KeyColumn("num", &BattleEnemyStatus::Num),
-         Column("enemy_id", &BattleEnemyStatus::EnemyId), Column("rank", &BattleEnemyStatus::Rank),
-         Column("attribute", &BattleEnemyStatus::Attribute), Column("hp", &BattleEnemyStatus::Hp),
-         Column("atk", &BattleEnemyStatus::Atk), Column("agi", &BattleEnemyStatus::Agi),
-         Column("special_skill_id", &BattleEnemyStatus::SpecialSkillId),
-         Column("special_skill_effect_area", &BattleEnemyStatus::SpecialSkillEffectArea),
-         Column("special_skill_effect_value", &BattleEnemyStatus::SpecialSkillEffectValue)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::BattleEnemyStatus);

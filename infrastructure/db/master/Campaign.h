@@ -26,15 +26,7 @@ struct Campaign {
     static const ::Platform::Sqlite::RowMap<Campaign>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<Campaign>& Campaign::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<Campaign> map{
-        "m_campaign",
-        {Column("campaign_id", &Campaign::CampaignId), Column("campaign_type", &Campaign::CampaignType),
-         Column("start_at", &Campaign::StartAt), Column("end_at", &Campaign::EndAt),
-         Column("effect_value", &Campaign::EffectValue)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::Campaign);

@@ -17,15 +17,7 @@ struct CampaignTarget {
     static const ::Platform::Sqlite::RowMap<CampaignTarget>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CampaignTarget>& CampaignTarget::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<CampaignTarget> map{
-        "m_campaign_target",
-        {KeyColumn("campaign_target_id", &CampaignTarget::CampaignTargetId),
-         Column("campaign_id", &CampaignTarget::CampaignId), Column("stage_type", &CampaignTarget::StageType),
-         Column("stage_id", &CampaignTarget::StageId)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::CampaignTarget);

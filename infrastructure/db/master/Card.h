@@ -56,16 +56,7 @@ struct Card {
     static const ::Platform::Sqlite::RowMap<Card>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<Card>& Card::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<Card> map{
-        "m_card",
-        {KeyColumn("card_id", &Card::CardId), Column("fighter_id", &Card::FighterId),
-         Column("rarity", &Card::Rarity), Column("card_name", &Card::CardName),
-         Column("attribute", &Card::Attribute), Column("card_category", &Card::CardCategory),
-         Column("draw_card_message", &Card::DrawCardMessage), Column("resource_code", &Card::ResourceCode)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::Card);

@@ -17,14 +17,7 @@ struct CardAwakening {
     static const ::Platform::Sqlite::RowMap<CardAwakening>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CardAwakening>& CardAwakening::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<CardAwakening> map{
-        "m_card_awakening",
-        {KeyColumn("rarity", &CardAwakening::Rarity), KeyColumn("awakening", &CardAwakening::Awakening),
-         KeyColumn("item_id", &CardAwakening::ItemId), Column("quantity", &CardAwakening::Quantity)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::CardAwakening);

@@ -18,15 +18,7 @@ struct CardLimitBreak {
     static const ::Platform::Sqlite::RowMap<CardLimitBreak>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CardLimitBreak>& CardLimitBreak::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<CardLimitBreak> map{
-        "m_card_limit_break",
-        {KeyColumn("rarity", &CardLimitBreak::Rarity), KeyColumn("attribute", &CardLimitBreak::Attribute),
-         KeyColumn("limit_break", &CardLimitBreak::LimitBreak), KeyColumn("item_id", &CardLimitBreak::ItemId),
-         Column("quantity", &CardLimitBreak::Quantity)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::CardLimitBreak);

@@ -24,14 +24,7 @@ struct CardRank {
     static const ::Platform::Sqlite::RowMap<CardRank>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CardRank>& CardRank::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<CardRank> map{
-        "m_card_rank",
-        {KeyColumn("rarity", &CardRank::Rarity), KeyColumn("rank", &CardRank::Rank),
-         Column("next_rank_require_point", &CardRank::NextRankRequirePoint)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::CardRank);

@@ -16,14 +16,7 @@ struct CardRankLimit {
     static const ::Platform::Sqlite::RowMap<CardRankLimit>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CardRankLimit>& CardRankLimit::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<CardRankLimit> map{
-        "m_card_rank_limit",
-        {KeyColumn("rarity", &CardRankLimit::Rarity), KeyColumn("limit_break", &CardRankLimit::LimitBreak),
-         Column("max_rank", &CardRankLimit::MaxRank)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::CardRankLimit);

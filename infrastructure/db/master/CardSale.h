@@ -17,14 +17,7 @@ struct CardSale {
     static const ::Platform::Sqlite::RowMap<CardSale>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CardSale>& CardSale::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<CardSale> map{
-        "m_card_sale",
-        {KeyColumn("rarity", &CardSale::Rarity), KeyColumn("awakening", &CardSale::Awakening),
-         KeyColumn("item_id", &CardSale::ItemId), Column("quantity", &CardSale::Quantity)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::CardSale);

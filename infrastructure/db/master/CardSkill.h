@@ -25,15 +25,7 @@ struct CardSkill {
     static const ::Platform::Sqlite::RowMap<CardSkill>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CardSkill>& CardSkill::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<CardSkill> map{
-        "m_card_skill",
-        {KeyColumn("card_id", &CardSkill::CardId), KeyColumn("num", &CardSkill::Num),
-         Column("passive_skill_id", &CardSkill::PassiveSkillId),
-         Column("resource_code", &CardSkill::ResourceCode)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::CardSkill);

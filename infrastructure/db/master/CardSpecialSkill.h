@@ -22,17 +22,7 @@ struct CardSpecialSkill {
     static const ::Platform::Sqlite::RowMap<CardSpecialSkill>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CardSpecialSkill>& CardSpecialSkill::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<CardSpecialSkill> map{
-        "m_card_special_skill",
-        {KeyColumn("card_id", &CardSpecialSkill::CardId),
-         Column("special_skill_id", &CardSpecialSkill::SpecialSkillId),
-         Column("effect_area", &CardSpecialSkill::EffectArea),
-         Column("special_skill_name", &CardSpecialSkill::SpecialSkillName),
-         Column("special_skill_text", &CardSpecialSkill::SpecialSkillText)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::CardSpecialSkill);

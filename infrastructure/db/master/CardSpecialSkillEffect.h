@@ -16,15 +16,7 @@ struct CardSpecialSkillEffect {
     static const ::Platform::Sqlite::RowMap<CardSpecialSkillEffect>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CardSpecialSkillEffect>& CardSpecialSkillEffect::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<CardSpecialSkillEffect> map{
-        "m_card_special_skill_effect",
-        {KeyColumn("card_id", &CardSpecialSkillEffect::CardId),
-         KeyColumn("rank", &CardSpecialSkillEffect::Rank),
-         Column("effect_value", &CardSpecialSkillEffect::EffectValue)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::CardSpecialSkillEffect);

@@ -16,12 +16,7 @@ struct Config {
     static const ::Platform::Sqlite::RowMap<Config>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<Config>& Config::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<Config> map{
-        "m_config", {KeyColumn("key", &Config::Key), Column("value", &Config::Value)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::Config);

@@ -16,14 +16,7 @@ struct DropBoxLot {
     static const ::Platform::Sqlite::RowMap<DropBoxLot>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<DropBoxLot>& DropBoxLot::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<DropBoxLot> map{
-        "m_drop_box_lot",
-        {KeyColumn("drop_box_lot_id", &DropBoxLot::DropBoxLotId),
-         KeyColumn("quantity", &DropBoxLot::Quantity), Column("ratio", &DropBoxLot::Ratio)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::DropBoxLot);

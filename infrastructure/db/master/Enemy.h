@@ -25,15 +25,7 @@ struct Enemy {
     static const ::Platform::Sqlite::RowMap<Enemy>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<Enemy>& Enemy::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<Enemy> map{
-        "m_enemy",
-        {KeyColumn("enemy_id", &Enemy::EnemyId), Column("enemy_charactor_type", &Enemy::EnemyCharactorType),
-         Column("enemy_name", &Enemy::EnemyName), Column("roman_name", &Enemy::RomanName),
-         Column("enemy_first_name", &Enemy::EnemyFirstName)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::Enemy);

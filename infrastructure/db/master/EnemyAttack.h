@@ -18,15 +18,7 @@ struct EnemyAttack {
     static const ::Platform::Sqlite::RowMap<EnemyAttack>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<EnemyAttack>& EnemyAttack::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<EnemyAttack> map{
-        "m_enemy_attack",
-        {KeyColumn("enemy_id", &EnemyAttack::EnemyId), KeyColumn("attack_id", &EnemyAttack::AttackId),
-         Column("effect_area", &EnemyAttack::SpecialSkillEffectArea),
-         Column("effect_value", &EnemyAttack::EffectValue), Column("ratio", &EnemyAttack::Ratio)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::EnemyAttack);

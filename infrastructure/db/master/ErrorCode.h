@@ -17,14 +17,7 @@ struct ErrorCode {
     static const ::Platform::Sqlite::RowMap<ErrorCode>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<ErrorCode>& ErrorCode::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<ErrorCode> map{
-        "m_error_code",
-        {KeyColumn("error_code", &ErrorCode::Code), Column("error_message", &ErrorCode::ErrorMessage),
-         Column("error_level", &ErrorCode::ErrorLevel), Column("environment", &ErrorCode::Environment)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::ErrorCode);

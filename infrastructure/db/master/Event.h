@@ -30,16 +30,7 @@ struct Event {
     static const ::Platform::Sqlite::RowMap<Event>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<Event>& Event::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<Event> map{
-        "m_event",
-        {KeyColumn("event_id", &Event::EventId), Column("event_name", &Event::EventName),
-         Column("story_chapter_id", &Event::StoryChapterId), Column("event_type", &Event::EventType),
-         Column("start_at", &Event::StartAt), Column("end_at", &Event::EndAt),
-         Column("resource_code", &Event::ResourceCode)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::Event);

@@ -19,18 +19,7 @@ struct EventPointReward {
     static const ::Platform::Sqlite::RowMap<EventPointReward>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<EventPointReward>& EventPointReward::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<EventPointReward> map{
-        "m_event_point_reward",
-        {KeyColumn("event_point_reward_id", &EventPointReward::EventPointRewardId),
-         Column("event_id", &EventPointReward::EventId),
-         Column("required_event_point", &EventPointReward::RequiredEventPoint),
-         Column("reward_type", &EventPointReward::RewardType),
-         Column("reward_id", &EventPointReward::RewardId),
-         Column("reward_quantity", &EventPointReward::RewardQuantity)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::EventPointReward);

@@ -18,17 +18,7 @@ struct EventRankingReward {
     static const ::Platform::Sqlite::RowMap<EventRankingReward>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<EventRankingReward>& EventRankingReward::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<EventRankingReward> map{
-        "m_event_ranking_reward",
-        {KeyColumn("event_ranking_reward_id", &EventRankingReward::EventRankingRewardId),
-         Column("event_ranking_reward_range_id", &EventRankingReward::EventRankingRewardRangeId),
-         Column("reward_type", &EventRankingReward::RewardType),
-         Column("reward_id", &EventRankingReward::RewardId),
-         Column("reward_quantity", &EventRankingReward::RewardQuantity)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::EventRankingReward);

@@ -25,17 +25,7 @@ struct EventRankingRewardRange {
     static const ::Platform::Sqlite::RowMap<EventRankingRewardRange>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<EventRankingRewardRange>& EventRankingRewardRange::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<EventRankingRewardRange> map{
-        "m_event_ranking_reward_range",
-        {KeyColumn("event_ranking_reward_range_id", &EventRankingRewardRange::EventRankingRewardRangeId),
-         Column("event_id", &EventRankingRewardRange::EventId),
-         Column("reward_range", &EventRankingRewardRange::RewardRange),
-         Column("sort_num", &EventRankingRewardRange::SortNum),
-         Column("reward_grade", &EventRankingRewardRange::RewardGrade)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::EventRankingRewardRange);

@@ -24,19 +24,7 @@ struct EventSpecialEffect {
     static const ::Platform::Sqlite::RowMap<EventSpecialEffect>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<EventSpecialEffect>& EventSpecialEffect::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<EventSpecialEffect> map{
-        "m_event_special_effect",
-        {KeyColumn("event_special_effect_id", &EventSpecialEffect::EventSpecialEffectId),
-         Column("special_effect_caption", &EventSpecialEffect::SpecialEffectCaption),
-         Column("special_effect_description", &EventSpecialEffect::SpecialEffectDescription),
-         Column("event_id", &EventSpecialEffect::EventId), Column("card_id", &EventSpecialEffect::CardId),
-         Column("awakening", &EventSpecialEffect::Awakening),
-         Column("effect_type", &EventSpecialEffect::EffectType),
-         Column("effect_value", &EventSpecialEffect::EffectValue)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::EventSpecialEffect);

@@ -17,14 +17,7 @@ struct EventTarget {
     static const ::Platform::Sqlite::RowMap<EventTarget>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<EventTarget>& EventTarget::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<EventTarget> map{
-        "m_event_target",
-        {KeyColumn("event_target_id", &EventTarget::EventTargetId), Column("event_id", &EventTarget::EventId),
-         Column("stage_type", &EventTarget::StageType), Column("stage_id", &EventTarget::StageId)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::EventTarget);

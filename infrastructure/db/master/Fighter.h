@@ -38,19 +38,7 @@ struct Fighter {
     static const ::Platform::Sqlite::RowMap<Fighter>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<Fighter>& Fighter::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<Fighter> map{
-        "m_fighter",
-        {KeyColumn("fighter_id", &Fighter::FighterId), Column("first_name", &Fighter::FirstName),
-         Column("full_name", &Fighter::FullName), Column("roman_name", &Fighter::RomanName),
-         Column("voice_actor", &Fighter::VoiceActor), Column("skill_1_name", &Fighter::Skill1Name),
-         Column("skill_1_description", &Fighter::Skill1Description),
-         Column("skill_2_name", &Fighter::Skill2Name),
-         Column("skill_2_description", &Fighter::Skill2Description), Column("sort_num", &Fighter::SortNum),
-         Column("resource_code", &Fighter::ResourceCode)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::Fighter);

@@ -18,15 +18,7 @@ struct FighterAttack {
     static const ::Platform::Sqlite::RowMap<FighterAttack>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<FighterAttack>& FighterAttack::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<FighterAttack> map{
-        "m_fighter_attack",
-        {KeyColumn("fighter_id", &FighterAttack::FighterId), KeyColumn("attack_id", &FighterAttack::AttackId),
-         Column("effect_area", &FighterAttack::EffectArea),
-         Column("effect_value", &FighterAttack::EffectValue), Column("ratio", &FighterAttack::Ratio)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::FighterAttack);

@@ -15,14 +15,7 @@ struct FighterFavoriteItem {
     static const ::Platform::Sqlite::RowMap<FighterFavoriteItem>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<FighterFavoriteItem>& FighterFavoriteItem::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<FighterFavoriteItem> map{
-        "m_fighter_favorite_item",
-        {KeyColumn("fighter_id", &FighterFavoriteItem::FighterId),
-         KeyColumn("item_id", &FighterFavoriteItem::ItemId)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::FighterFavoriteItem);

@@ -36,21 +36,7 @@ struct FighterProfile {
     static const ::Platform::Sqlite::RowMap<FighterProfile>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<FighterProfile>& FighterProfile::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<FighterProfile> map{
-        "m_fighter_profile",
-        {KeyColumn("fighter_id", &FighterProfile::FighterId),
-         Column("fight_style", &FighterProfile::FightStyle), Column("birthday", &FighterProfile::Birthday),
-         Column("height", &FighterProfile::Height), Column("weight", &FighterProfile::Weight),
-         Column("blood_type", &FighterProfile::BloodType), Column("birthplace", &FighterProfile::Birthplace),
-         Column("hobby", &FighterProfile::Hobby),
-         Column("important_things", &FighterProfile::ImportantThings),
-         Column("favorite_food", &FighterProfile::FavoriteFood),
-         Column("dislikes", &FighterProfile::Dislikes), Column("good_sports", &FighterProfile::GoodSports),
-         Column("career", &FighterProfile::Career)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::FighterProfile);

@@ -16,14 +16,7 @@ struct FighterRank {
     static const ::Platform::Sqlite::RowMap<FighterRank>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<FighterRank>& FighterRank::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<FighterRank> map{
-        "m_fighter_rank",
-        {KeyColumn("rank", &FighterRank::Rank), Column("min_exp", &FighterRank::MinExp),
-         Column("max_exp", &FighterRank::MaxExp)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::FighterRank);

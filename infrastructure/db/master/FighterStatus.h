@@ -24,15 +24,7 @@ struct FighterStatus {
     static const ::Platform::Sqlite::RowMap<FighterStatus>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<FighterStatus>& FighterStatus::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<FighterStatus> map{
-        "m_fighter_status",
-        {KeyColumn("fighter_id", &FighterStatus::FighterId), KeyColumn("rank", &FighterStatus::Rank),
-         Column("hp", &FighterStatus::Hp), Column("atk", &FighterStatus::Atk),
-         Column("agi", &FighterStatus::Agi)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::FighterStatus);

@@ -31,19 +31,7 @@ struct Gacha {
     static const ::Platform::Sqlite::RowMap<Gacha>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<Gacha>& Gacha::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<Gacha> map{
-        "m_gacha",
-        {KeyColumn("gacha_id", &Gacha::GachaId), Column("gacha_name", &Gacha::GachaName),
-         Column("gacha_group_id", &Gacha::GachaGroupId), Column("currency_type", &Gacha::CurrencyType),
-         Column("item_id", &Gacha::ItemId), Column("price", &Gacha::Price),
-         Column("gacha_rarity_lot_group_id", &Gacha::GachaRarityLotGroupId),
-         Column("disp_draw_quantity", &Gacha::DispDrawQuantity), Column("limit_type", &Gacha::LimitType),
-         Column("count_limit", &Gacha::CountLimit), Column("description_1", &Gacha::Description1),
-         Column("description_2", &Gacha::Description2)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::Gacha);

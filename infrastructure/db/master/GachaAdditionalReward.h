@@ -20,19 +20,7 @@ struct GachaAdditionalReward {
     static const ::Platform::Sqlite::RowMap<GachaAdditionalReward>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<GachaAdditionalReward>& GachaAdditionalReward::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<GachaAdditionalReward> map{
-        "m_gacha_additional_reward",
-        {KeyColumn("gacha_additional_reward_id", &GachaAdditionalReward::GachaAdditionalRewardId),
-         Column("gacha_id", &GachaAdditionalReward::GachaId),
-         Column("start_drawn_count", &GachaAdditionalReward::StartDrawnCount),
-         Column("end_drawn_count", &GachaAdditionalReward::EndDrawnCount),
-         Column("reward_type", &GachaAdditionalReward::RewardType),
-         Column("reward_quantity", &GachaAdditionalReward::RewardQuantity),
-         Column("sort_num", &GachaAdditionalReward::SortNum)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::GachaAdditionalReward);

@@ -22,14 +22,7 @@ struct GachaCardLot {
     static const ::Platform::Sqlite::RowMap<GachaCardLot>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<GachaCardLot>& GachaCardLot::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<GachaCardLot> map{
-        "m_gacha_card_lot",
-        {KeyColumn("gacha_card_lot_id", &GachaCardLot::GachaCardLotId),
-         KeyColumn("card_id", &GachaCardLot::CardId), Column("ratio", &GachaCardLot::Ratio)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::GachaCardLot);

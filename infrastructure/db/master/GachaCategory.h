@@ -28,17 +28,7 @@ struct GachaCategory {
     static const ::Platform::Sqlite::RowMap<GachaCategory>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<GachaCategory>& GachaCategory::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<GachaCategory> map{
-        "m_gacha_category",
-        {KeyColumn("gacha_category_id", &GachaCategory::GachaCategoryId),
-         Column("gacha_type", &GachaCategory::GachaType),
-         Column("step_up_loop_num", &GachaCategory::StepUpLoopNum),
-         Column("start_at", &GachaCategory::StartAt), Column("end_at", &GachaCategory::EndAt),
-         Column("sort_num", &GachaCategory::SortNum), Column("resource_code", &GachaCategory::ResourceCode)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::GachaCategory);

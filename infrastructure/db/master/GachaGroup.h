@@ -30,19 +30,7 @@ struct GachaGroup {
     static const ::Platform::Sqlite::RowMap<GachaGroup>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<GachaGroup>& GachaGroup::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<GachaGroup> map{
-        "m_gacha_group",
-        {KeyColumn("gacha_group_id", &GachaGroup::GachaGroupId),
-         Column("gacha_category_id", &GachaGroup::GachaCategoryId),
-         Column("gacha_group_name", &GachaGroup::GachaGroupName),
-         Column("gacha_group_text", &GachaGroup::GachaGroupText),
-         Column("step_up_num", &GachaGroup::StepUpNum),
-         Column("gacha_card_lot_id", &GachaGroup::GachaCardLotId),
-         Column("resource_code", &GachaGroup::ResourceCode)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::GachaGroup);

@@ -16,14 +16,7 @@ struct GachaRarityLot {
     static const ::Platform::Sqlite::RowMap<GachaRarityLot>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<GachaRarityLot>& GachaRarityLot::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<GachaRarityLot> map{
-        "m_gacha_rarity_lot",
-        {KeyColumn("gacha_rarity_lot_id", &GachaRarityLot::GachaRarityLotId),
-         KeyColumn("rarity", &GachaRarityLot::Rarity), Column("ratio", &GachaRarityLot::Ratio)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::GachaRarityLot);

@@ -17,16 +17,7 @@ struct GachaRarityLotGroup {
     static const ::Platform::Sqlite::RowMap<GachaRarityLotGroup>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<GachaRarityLotGroup>& GachaRarityLotGroup::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<GachaRarityLotGroup> map{
-        "m_gacha_rarity_lot_group",
-        {KeyColumn("gacha_rarity_lot_group_id", &GachaRarityLotGroup::GachaRarityLotGroupId),
-         KeyColumn("gacha_rarity_lot_id", &GachaRarityLotGroup::GachaRarityLotId),
-         Column("sort_num", &GachaRarityLotGroup::SortNum),
-         Column("draw_quantity", &GachaRarityLotGroup::DrawQuantity)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::GachaRarityLotGroup);

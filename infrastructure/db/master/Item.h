@@ -36,17 +36,7 @@ struct Item {
     static const ::Platform::Sqlite::RowMap<Item>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<Item>& Item::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<Item> map{
-        "m_item",
-        {KeyColumn("item_id", &Item::ItemId), Column("item_name", &Item::ItemName),
-         Column("item_effect_description", &Item::ItemEffectDescription), Column("start_at", &Item::StartAt),
-         Column("end_at", &Item::EndAt), Column("limit_quantity", &Item::LimitQuantity),
-         Column("platform", &Item::Platform), Column("is_billing_item", &Item::IsBillingItem),
-         Column("resource_code", &Item::ResourceCode)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::Item);

@@ -17,15 +17,7 @@ struct ItemDispGroup {
     static const ::Platform::Sqlite::RowMap<ItemDispGroup>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<ItemDispGroup>& ItemDispGroup::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<ItemDispGroup> map{
-        "m_item_disp_group",
-        {KeyColumn("item_disp_group_id", &ItemDispGroup::ItemDispGroupId),
-         KeyColumn("item_id", &ItemDispGroup::ItemId), Column("can_use", &ItemDispGroup::CanUse),
-         Column("sort_num", &ItemDispGroup::SortNum)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::ItemDispGroup);

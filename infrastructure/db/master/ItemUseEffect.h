@@ -16,15 +16,7 @@ struct ItemUseEffect {
     static const ::Platform::Sqlite::RowMap<ItemUseEffect>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<ItemUseEffect>& ItemUseEffect::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<ItemUseEffect> map{
-        "m_item_use_effect",
-        {KeyColumn("item_id", &ItemUseEffect::ItemId),
-         Column("effect_process_pattern", &ItemUseEffect::EffectProcessPattern),
-         Column("effect_value", &ItemUseEffect::EffectValue)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::ItemUseEffect);

@@ -32,18 +32,7 @@ struct Mission {
     static const ::Platform::Sqlite::RowMap<Mission>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<Mission>& Mission::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<Mission> map{
-        "m_mission",
-        {KeyColumn("mission_id", &Mission::MissionId),
-         KeyColumn("mission_category_id", &Mission::MissionCategoryId),
-         KeyColumn("mission_type", &Mission::MissionType), KeyColumn("group_num", &Mission::GroupNum),
-         KeyColumn("title", &Mission::Title), KeyColumn("achieve_logic_type", &Mission::AchieveLogicType),
-         KeyColumn("target_value", &Mission::TargetValue), KeyColumn("target_id", &Mission::TargetId),
-         KeyColumn("start_at", &Mission::StartAt), KeyColumn("end_at", &Mission::EndAt)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::Mission);

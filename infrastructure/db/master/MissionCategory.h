@@ -18,15 +18,7 @@ struct MissionCategory {
     static const ::Platform::Sqlite::RowMap<MissionCategory>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<MissionCategory>& MissionCategory::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<MissionCategory> map{
-        "m_mission_category",
-        {KeyColumn("mission_category_id", &MissionCategory::MissionCategoryId),
-         KeyColumn("name", &MissionCategory::Name), KeyColumn("start_at", &MissionCategory::StartAt),
-         KeyColumn("end_at", &MissionCategory::EndAt)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::MissionCategory);

@@ -29,16 +29,7 @@ struct MissionReward {
     static const ::Platform::Sqlite::RowMap<MissionReward>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<MissionReward>& MissionReward::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<MissionReward> map{
-        "m_mission_reward",
-        {KeyColumn("mission_reward_id", &MissionReward::MissonRewardId),
-         Column("mission_id", &MissionReward::MissionId), Column("reward_type", &MissionReward::RewardType),
-         Column("reward_id", &MissionReward::RewardId),
-         Column("reward_quantity", &MissionReward::RewardQuantity)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::MissionReward);

@@ -24,17 +24,7 @@ struct Music {
     static const ::Platform::Sqlite::RowMap<Music>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<Music>& Music::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<Music> map{
-        "m_music",
-        {KeyColumn("music_id", &Music::MusicId), Column("music_name", &Music::MusicName),
-         Column("play_time", &Music::PlayTime), Column("music_info", &Music::MusicInfo),
-         Column("required_activate", &Music::RequiredActivate),
-         Column("require_story_id", &Music::RequireStoryId), Column("sort_num", &Music::SortNum),
-         Column("resource_code", &Music::ResourceCode)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::Music);

@@ -22,17 +22,7 @@ struct MypageBanner {
     static const ::Platform::Sqlite::RowMap<MypageBanner>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<MypageBanner>& MypageBanner::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<MypageBanner> map{
-        "m_mypage_banner",
-        {KeyColumn("mypage_banner_id", &MypageBanner::MypageBannerId),
-         Column("mypage_banner_type", &MypageBanner::MypageBannerType),
-         Column("transition_id", &MypageBanner::TransitionId), Column("web_url", &MypageBanner::WebUrl),
-         Column("sort_num", &MypageBanner::SortNum), Column("start_at", &MypageBanner::StartAt),
-         Column("end_at", &MypageBanner::EndAt), Column("resource_code", &MypageBanner::ResourceCode)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::MypageBanner);

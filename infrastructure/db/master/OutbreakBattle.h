@@ -32,19 +32,7 @@ struct OutbreakBattle {
     static const ::Platform::Sqlite::RowMap<OutbreakBattle>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<OutbreakBattle>& OutbreakBattle::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<OutbreakBattle> map{
-        "m_outbreak_battle",
-        {KeyColumn("battle_id", &OutbreakBattle::BattleId),
-         Column("drop_box_lot_id", &OutbreakBattle::DropBoxLotId),
-         Column("add_fighter_exp", &OutbreakBattle::AddFighterExp),
-         Column("add_fighter_favorite", &OutbreakBattle::AddFighterFavorite),
-         Column("add_fighter_favorite_bonus", &OutbreakBattle::AddFighterFavoriteBonus),
-         Column("add_player_exp", &OutbreakBattle::AddPlayerExp),
-         Column("resource_code", &OutbreakBattle::ResourceCode)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::OutbreakBattle);

@@ -24,14 +24,7 @@ struct OutbreakBattleEnemy {
     static const ::Platform::Sqlite::RowMap<OutbreakBattleEnemy>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<OutbreakBattleEnemy>& OutbreakBattleEnemy::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<OutbreakBattleEnemy> map{
-        "m_outbreak_battle_enemy",
-        {KeyColumn("battle_id", &OutbreakBattleEnemy::BattleId), KeyColumn("num", &OutbreakBattleEnemy::Num),
-         Column("attribute", &OutbreakBattleEnemy::Attribute)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::OutbreakBattleEnemy);

@@ -29,19 +29,7 @@ struct OutbreakEnemyStatus {
     static const ::Platform::Sqlite::RowMap<OutbreakEnemyStatus>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<OutbreakEnemyStatus>& OutbreakEnemyStatus::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<OutbreakEnemyStatus> map{
-        "m_outbreak_enemy_status",
-        {KeyColumn("battle_id", &OutbreakEnemyStatus::BattleId), KeyColumn("num", &OutbreakEnemyStatus::Num),
-         KeyColumn("rank", &OutbreakEnemyStatus::Rank), Column("enemy_id", &OutbreakEnemyStatus::EnemyId),
-         Column("special_skill_id", &OutbreakEnemyStatus::SpecialSkillId),
-         Column("special_skill_effect_area", &OutbreakEnemyStatus::SpecialSkillEffectArea),
-         Column("special_skill_effect_value", &OutbreakEnemyStatus::SpecialSkillEffectValue),
-         Column("hp", &OutbreakEnemyStatus::Hp), Column("atk", &OutbreakEnemyStatus::Atk),
-         Column("agi", &OutbreakEnemyStatus::Agi)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::OutbreakEnemyStatus);

@@ -17,14 +17,7 @@ struct OutbreakLot {
     static const ::Platform::Sqlite::RowMap<OutbreakLot>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<OutbreakLot>& OutbreakLot::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<OutbreakLot> map{
-        "m_outbreak_lot",
-        {KeyColumn("event_id", &OutbreakLot::EventId), KeyColumn("battle_id", &OutbreakLot::BattleId),
-         KeyColumn("attribute", &OutbreakLot::Attribute), Column("ratio", &OutbreakLot::Ratio)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::OutbreakLot);

@@ -17,15 +17,7 @@ struct OutbreakRankInfo {
     static const ::Platform::Sqlite::RowMap<OutbreakRankInfo>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<OutbreakRankInfo>& OutbreakRankInfo::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<OutbreakRankInfo> map{
-        "m_outbreak_rank_info",
-        {KeyColumn("battle_id", &OutbreakRankInfo::BattleId), KeyColumn("rank", &OutbreakRankInfo::Rank),
-         Column("add_event_point", &OutbreakRankInfo::AddEventPoint),
-         Column("recommend_rank", &OutbreakRankInfo::RecommendRank)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::OutbreakRankInfo);

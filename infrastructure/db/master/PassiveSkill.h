@@ -26,18 +26,7 @@ struct PassiveSkill {
     static const ::Platform::Sqlite::RowMap<PassiveSkill>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<PassiveSkill>& PassiveSkill::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<PassiveSkill> map{
-        "m_passive_skill",
-        {KeyColumn("passive_skill_id", &PassiveSkill::PassiveSkillId), KeyColumn("num", &PassiveSkill::Num),
-         KeyColumn("awakening", &PassiveSkill::Awakening),
-         Column("effect_process_pattern", &PassiveSkill::EffectProcessPattern),
-         Column("effect_area", &PassiveSkill::EffectArea), Column("target", &PassiveSkill::Target),
-         Column("effect_value", &PassiveSkill::EffectValue), Column("skill_level", &PassiveSkill::SkillLevel),
-         Column("skill_text", &PassiveSkill::SkillText), Column("is_active", &PassiveSkill::IsActive)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::PassiveSkill);

@@ -39,23 +39,7 @@ struct ShopProduct {
     static const ::Platform::Sqlite::RowMap<ShopProduct>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<ShopProduct>& ShopProduct::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<ShopProduct> map{
-        "m_shop_product",
-        {KeyColumn("shop_product_id", &ShopProduct::ShopProductId),
-         Column("string_shop_product_id", &ShopProduct::StringShopProductId),
-         Column("price", &ShopProduct::Price), Column("paid_quantity", &ShopProduct::PaidQuantity),
-         Column("free_quantity", &ShopProduct::FreeQuantity),
-         Column("special_mention", &ShopProduct::SpecialMention),
-         Column("special_type", &ShopProduct::SpecialType), Column("start_at", &ShopProduct::StartAt),
-         Column("end_at", &ShopProduct::EndAt), Column("sort_num", &ShopProduct::SortNum),
-         Column("purchase_limit", &ShopProduct::PurchaseLimit),
-         Column("apple_product_id", &ShopProduct::AppleProductId),
-         Column("google_product_id", &ShopProduct::GoogleProductId),
-         Column("resource_code", &ShopProduct::ResourceCode)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::ShopProduct);

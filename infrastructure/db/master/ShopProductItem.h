@@ -19,15 +19,7 @@ struct ShopProductItem {
     static const ::Platform::Sqlite::RowMap<ShopProductItem>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<ShopProductItem>& ShopProductItem::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<ShopProductItem> map{
-        "m_shop_product_item",
-        {KeyColumn("shop_product_id", &ShopProductItem::ShopProductId),
-         KeyColumn("platform", &ShopProductItem::Platform), KeyColumn("item_id", &ShopProductItem::ItemId),
-         Column("quantity", &ShopProductItem::Quantity)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::ShopProductItem);

@@ -22,18 +22,7 @@ struct SnsFighterResponse {
     static const ::Platform::Sqlite::RowMap<SnsFighterResponse>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<SnsFighterResponse>& SnsFighterResponse::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<SnsFighterResponse> map{
-        "m_sns_fighter_response",
-        {KeyColumn("sns_fighter_response_id", &SnsFighterResponse::SnsFighterResponseId),
-         Column("sns_fighter_response_lot_id", &SnsFighterResponse::SnsFighterResponseLotId),
-         Column("sns_response_type", &SnsFighterResponse::SnsResponseType),
-         Column("sns_stamp_id", &SnsFighterResponse::SnsStampId),
-         Column("body_text", &SnsFighterResponse::BodyText),
-         Column("sort_num", &SnsFighterResponse::SortNum)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::SnsFighterResponse);

@@ -17,16 +17,7 @@ struct SnsFighterResponseLot {
     static const ::Platform::Sqlite::RowMap<SnsFighterResponseLot>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<SnsFighterResponseLot>& SnsFighterResponseLot::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<SnsFighterResponseLot> map{
-        "m_sns_fighter_response_lot",
-        {KeyColumn("sns_fighter_response_lot_id", &SnsFighterResponseLot::SnsFighterResponseLotId),
-         Column("fighter_id", &SnsFighterResponseLot::FighterId),
-         Column("sns_stamp_id", &SnsFighterResponseLot::SnsStampId),
-         Column("ratio", &SnsFighterResponseLot::Ratio)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::SnsFighterResponseLot);

@@ -19,15 +19,7 @@ struct SnsStamp {
     static const ::Platform::Sqlite::RowMap<SnsStamp>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<SnsStamp>& SnsStamp::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<SnsStamp> map{
-        "m_sns_stamp",
-        {KeyColumn("sns_stamp_id", &SnsStamp::SnsStampId), Column("start_at", &SnsStamp::StartAt),
-         Column("end_at", &SnsStamp::EndAt), Column("sort_num", &SnsStamp::SortNum),
-         Column("resource_code", &SnsStamp::ResourceCode)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::SnsStamp);

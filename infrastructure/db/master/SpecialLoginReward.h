@@ -46,25 +46,7 @@ struct SpecialLoginReward {
     static const ::Platform::Sqlite::RowMap<SpecialLoginReward>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<SpecialLoginReward>& SpecialLoginReward::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<SpecialLoginReward> map{
-        "m_special_login_reward",
-        {KeyColumn("login_bonus_id", &SpecialLoginReward::LoginBonusId),
-         Column("login_bonus_type", &SpecialLoginReward::LoginBonusType),
-         Column("process_type", &SpecialLoginReward::ProcessType),
-         Column("date_line", &SpecialLoginReward::DateLine), Column("start_at", &SpecialLoginReward::StartAt),
-         Column("end_at", &SpecialLoginReward::EndAt), Column("reward_type", &SpecialLoginReward::RewardType),
-         Column("reward_id", &SpecialLoginReward::RewardId),
-         Column("reward_quantity", &SpecialLoginReward::RewardQuantity),
-         Column("fighter_id", &SpecialLoginReward::FighterId),
-         Column("fighter_voice_id", &SpecialLoginReward::FighterVoiceId),
-         Column("reason", &SpecialLoginReward::Reason),
-         Column("expire_type", &SpecialLoginReward::ExpireType),
-         Column("expire_at", &SpecialLoginReward::ExpireAt), Column("sort_num", &SpecialLoginReward::SortNum),
-         Column("resource_code", &SpecialLoginReward::ResourceCode)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::SpecialLoginReward);

@@ -30,17 +30,7 @@ struct StageRewardLot {
     static const ::Platform::Sqlite::RowMap<StageRewardLot>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<StageRewardLot>& StageRewardLot::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<StageRewardLot> map{
-        "m_stage_reward_lot",
-        {KeyColumn("stage_reward_lot_id", &StageRewardLot::StageRewardLotId),
-         Column("stage_type", &StageRewardLot::StageType), Column("stage_id", &StageRewardLot::StageId),
-         Column("reward_type", &StageRewardLot::RewardType), Column("reward_id", &StageRewardLot::RewardId),
-         Column("reward_quantity", &StageRewardLot::RewardQuantity), Column("ratio", &StageRewardLot::Ratio),
-         Column("is_pickup", &StageRewardLot::IsPickup)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::StageRewardLot);

@@ -36,16 +36,7 @@ struct Still {
     static const ::Platform::Sqlite::RowMap<Still>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<Still>& Still::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<Still> map{
-        "m_still",
-        {KeyColumn("still_id", &Still::StillId), Column("still_category", &Still::StillCategory),
-         Column("caption", &Still::Caption), Column("require_story_id", &Still::RequireStoryId),
-         Column("fighter_id", &Still::FighterId), Column("sort_num", &Still::SortNum),
-         Column("resource_code", &Still::ResourceCode)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::Still);

@@ -31,17 +31,7 @@ struct Story {
     static const ::Platform::Sqlite::RowMap<Story>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<Story>& Story::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<Story> map{
-        "m_story",
-        {KeyColumn("story_id", &Story::StoryId), Column("story_chapter_id", &Story::StoryChapterId),
-         Column("num", &Story::Num), Column("caption", &Story::Caption),
-         Column("has_character_song", &Story::HasCharacterSong),
-         Column("resource_code", &Story::ResourceCode),
-         Column("is_full_voice_download", &Story::IsFullVoiceDownload)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::Story);

@@ -35,17 +35,7 @@ struct StoryChapter {
     static const ::Platform::Sqlite::RowMap<StoryChapter>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<StoryChapter>& StoryChapter::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<StoryChapter> map{
-        "m_story_chapter",
-        {KeyColumn("story_chapter_id", &StoryChapter::StoryChapterId),
-         Column("story_part_id", &StoryChapter::StoryPartId), Column("chapter", &StoryChapter::Chapter),
-         Column("fighter_id", &StoryChapter::FighterId), Column("card_id", &StoryChapter::CardId),
-         Column("caption", &StoryChapter::Caption), Column("place_name", &StoryChapter::PlaceName),
-         Column("resource_code", &StoryChapter::ResourceCode)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::StoryChapter);

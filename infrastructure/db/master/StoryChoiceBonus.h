@@ -18,17 +18,7 @@ struct StoryChoiceBonus {
     static const ::Platform::Sqlite::RowMap<StoryChoiceBonus>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<StoryChoiceBonus>& StoryChoiceBonus::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<StoryChoiceBonus> map{
-        "m_story_choice_bonus",
-        {KeyColumn("story_id", &StoryChoiceBonus::StoryId),
-         KeyColumn("group_index", &StoryChoiceBonus::GroupIndex),
-         KeyColumn("choice_index", &StoryChoiceBonus::ChoiceIndex),
-         Column("favorite_points", &StoryChoiceBonus::FavoritePoints),
-         Column("fighter_id", &StoryChoiceBonus::FighterId)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::StoryChoiceBonus);

@@ -33,20 +33,7 @@ struct StoryDependency {
     static const ::Platform::Sqlite::RowMap<StoryDependency>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<StoryDependency>& StoryDependency::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<StoryDependency> map{
-        "m_story_dependency",
-        {KeyColumn("story_id", &StoryDependency::StoryId),
-         Column("require_story_id", &StoryDependency::RequireStoryId),
-         Column("require_player_level", &StoryDependency::RequirePlayerLevel),
-         Column("require_card_id", &StoryDependency::RequireCardId),
-         Column("require_card_limit_break", &StoryDependency::RequireCardLimitBreak),
-         Column("require_fighter_rank", &StoryDependency::RequireFighterRank),
-         Column("require_fighter_id", &StoryDependency::RequireFighterId),
-         Column("dependency_text", &StoryDependency::DependencyText)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::StoryDependency);

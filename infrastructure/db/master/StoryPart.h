@@ -28,14 +28,7 @@ struct StoryPart {
     static const ::Platform::Sqlite::RowMap<StoryPart>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<StoryPart>& StoryPart::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<StoryPart> map{
-        "m_story_part",
-        {KeyColumn("story_part_id", &StoryPart::StoryPartId), Column("story_type", &StoryPart::StoryType),
-         Column("part", &StoryPart::Part), Column("caption", &StoryPart::Caption)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::StoryPart);

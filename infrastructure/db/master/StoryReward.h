@@ -18,15 +18,7 @@ struct StoryReward {
     static const ::Platform::Sqlite::RowMap<StoryReward>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<StoryReward>& StoryReward::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<StoryReward> map{
-        "m_story_reward",
-        {KeyColumn("story_reward_id", &StoryReward::StoryRewardId), Column("story_id", &StoryReward::StoryId),
-         Column("reward_type", &StoryReward::RewardType), Column("reward_id", &StoryReward::RewardId),
-         Column("reward_quantity", &StoryReward::RewardQuantity)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::StoryReward);

@@ -16,14 +16,7 @@ struct SupportSkill {
     static const ::Platform::Sqlite::RowMap<SupportSkill>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<SupportSkill>& SupportSkill::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<SupportSkill> map{
-        "m_support_skill",
-        {KeyColumn("rarity", &SupportSkill::Rarity), KeyColumn("awakening", &SupportSkill::Awakening),
-         Column("effect_ratio", &SupportSkill::EffectRatio)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::SupportSkill);

@@ -29,20 +29,7 @@ struct Training {
     static const ::Platform::Sqlite::RowMap<Training>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<Training>& Training::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<Training> map{
-        "m_training",
-        {KeyColumn("training_id", &Training::TrainingId), Column("training_name", &Training::TrainingName),
-         Column("difficulty", &Training::Difficulty), Column("use_tp", &Training::UseTp),
-         Column("weekday", &Training::Weekday), Column("drop_box_lot_id", &Training::DropBoxLotId),
-         Column("add_player_exp", &Training::AddPlayerExp),
-         Column("add_fighter_exp", &Training::AddFighterExp),
-         Column("add_fighter_favorite", &Training::AddFighterFavorite),
-         Column("is_event", &Training::IsEvent), Column("event_id", &Training::EventId),
-         Column("resource_code", &Training::ResourceCode)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::Training);

@@ -16,14 +16,7 @@ struct UserRank {
     static const ::Platform::Sqlite::RowMap<UserRank>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<UserRank>& UserRank::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<UserRank> map{
-        "m_user_rank",
-        {KeyColumn("rank", &UserRank::Rank), Column("min_exp", &UserRank::MinExp),
-         Column("max_exp", &UserRank::MaxExp)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::UserRank);

@@ -38,20 +38,7 @@ struct Voice {
     static const ::Platform::Sqlite::RowMap<Voice>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<Voice>& Voice::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<Voice> map{
-        "m_voice",
-        {KeyColumn("voice_id", &Voice::VoiceId), KeyColumn("voice_category", &Voice::VoiceCategory),
-         Column("fighter_id", &Voice::FighterId), Column("fighter_voice_id", &Voice::FighterVoiceId),
-         Column("face_id", &Voice::FaceId), Column("voice_text", &Voice::VoiceText),
-         Column("required_activate", &Voice::RequiredActivate),
-         Column("mypage_play_timing", &Voice::MypagePlayTiming),
-         Column("is_album_display", &Voice::IsAlbumDisplay), Column("album_text", &Voice::AlbumText),
-         Column("start_at", &Voice::StartAt), Column("end_at", &Voice::EndAt),
-         Column("resource_code", &Voice::ResourceCode)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Master
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Master::Voice);

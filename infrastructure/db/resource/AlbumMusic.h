@@ -14,13 +14,7 @@ struct AlbumMusic {
     static const ::Platform::Sqlite::RowMap<AlbumMusic>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<AlbumMusic>& AlbumMusic::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<AlbumMusic> map{
-        "m_album_music",
-        {KeyColumn("resource_code", &AlbumMusic::ResourceCode), Column("music", &AlbumMusic::Music)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::AlbumMusic);

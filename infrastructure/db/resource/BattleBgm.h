@@ -14,13 +14,7 @@ struct BattleBgm {
     static const ::Platform::Sqlite::RowMap<BattleBgm>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<BattleBgm>& BattleBgm::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<BattleBgm> map{
-        "m_battle_bgm",
-        {KeyColumn("resource_code", &BattleBgm::ResourceCode), Column("music", &BattleBgm::Music)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::BattleBgm);

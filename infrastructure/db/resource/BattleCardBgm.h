@@ -15,13 +15,7 @@ struct BattleCardBgm {
     static const ::Platform::Sqlite::RowMap<BattleCardBgm>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<BattleCardBgm>& BattleCardBgm::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<BattleCardBgm> map{
-        "m_battle_card_bgm",
-        {KeyColumn("resource_code", &BattleCardBgm::ResourceCode), Column("music", &BattleCardBgm::Music)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::BattleCardBgm);

@@ -14,14 +14,7 @@ struct BattleImage {
     static const ::Platform::Sqlite::RowMap<BattleImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<BattleImage>& BattleImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<BattleImage> map{
-        "m_battle_image",
-        {KeyColumn("resource_code", &BattleImage::ResourceCode),
-         Column("battle_back_ground", &BattleImage::BattleBackGround)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::BattleImage);

@@ -15,14 +15,7 @@ struct CardSkillImage {
     static const ::Platform::Sqlite::RowMap<CardSkillImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CardSkillImage>& CardSkillImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<CardSkillImage> map{
-        "m_card_skill_image",
-        {KeyColumn("resource_code", &CardSkillImage::ResourceCode),
-         Column("icon_large", &CardSkillImage::IconLarge), Column("icon_small", &CardSkillImage::IconSmall)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::CardSkillImage);

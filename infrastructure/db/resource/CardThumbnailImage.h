@@ -21,18 +21,7 @@ struct CardThumbnailImage {
     static const ::Platform::Sqlite::RowMap<CardThumbnailImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CardThumbnailImage>& CardThumbnailImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<CardThumbnailImage> map{
-        "m_card_thumbnail_image",
-        {KeyColumn("resource_code", &CardThumbnailImage::ResourceCode),
-         KeyColumn("awakening", &CardThumbnailImage::Awakening),
-         Column("thumbnail", &CardThumbnailImage::Thumbnail), Column("icon", &CardThumbnailImage::Icon),
-         Column("transparent_image", &CardThumbnailImage::TransparentImage),
-         Column("ssr_mypage_image", &CardThumbnailImage::SsrMypageImage),
-         Column("ssr_still_image", &CardThumbnailImage::SsrStillImage)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::CardThumbnailImage);

@@ -17,16 +17,7 @@ struct CardVoice {
     static const ::Platform::Sqlite::RowMap<CardVoice>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CardVoice>& CardVoice::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<CardVoice> map{
-        "m_card_voice",
-        {KeyColumn("character_id", &CardVoice::CharacterId),
-         Column("level_up_voice", &CardVoice::LevelUpVoice),
-         Column("limit_break_voice", &CardVoice::LimitBreakVoice),
-         Column("awakening_voice", &CardVoice::AwakeningVoice)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::CardVoice);

@@ -19,16 +19,7 @@ struct CharacterAttackEffect {
     static const ::Platform::Sqlite::RowMap<CharacterAttackEffect>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CharacterAttackEffect>& CharacterAttackEffect::Map() {
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<CharacterAttackEffect> map{
-        "m_character_attack_effect",
-        {KeyColumn("character_id", &CharacterAttackEffect::CharacterId),
-         KeyColumn("skill_number", &CharacterAttackEffect::SkillNumber),
-         KeyColumn("attack_scope", &CharacterAttackEffect::AttackScope),
-         KeyColumn("positioning", &CharacterAttackEffect::Positioning),
-         KeyColumn("scale", &CharacterAttackEffect::Scale)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::CharacterAttackEffect);

@@ -18,17 +18,7 @@ struct CharacterGachaImage {
     static const ::Platform::Sqlite::RowMap<CharacterGachaImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CharacterGachaImage>& CharacterGachaImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<CharacterGachaImage> map{
-        "m_character_gacha_image",
-        {KeyColumn("character_id", &CharacterGachaImage::CharacterId),
-         KeyColumn("rarity", &CharacterGachaImage::Rarity),
-         Column("chara_name", &CharacterGachaImage::CharaName),
-         Column("chara_name_ruby", &CharacterGachaImage::CharaNameRuby),
-         Column("chara_name_sign", &CharacterGachaImage::CharaNameSign)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::CharacterGachaImage);

@@ -26,23 +26,7 @@ struct CharacterImage {
     static const ::Platform::Sqlite::RowMap<CharacterImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CharacterImage>& CharacterImage::Map() {
-    using ::Platform::Sqlite::Column;
-    static const ::Platform::Sqlite::RowMap<CharacterImage> map{
-        "m_character_image",
-        {Column("character_id", &CharacterImage::CharacterId),
-         Column("chara_up_body_01", &CharacterImage::CharaUpBody01),
-         Column("chara_up_face", &CharacterImage::CharaUpFace),
-         Column("chara_up_body_01_shadow", &CharacterImage::CharaUpBody01Shadow),
-         Column("chara_up_body_02_shadow", &CharacterImage::CharaUpBody02Shadow),
-         Column("chara_traning", &CharacterImage::CharaTraining),
-         Column("chara_traning_shadow", &CharacterImage::CharaTrainingShadow),
-         Column("chara_fight_win", &CharacterImage::CharaFightWin),
-         Column("chara_fight_win_shadow", &CharacterImage::CharaFightWinShadow),
-         Column("chara_sns_icon", &CharacterImage::CharaSnsIcon),
-         Column("chara_photo", &CharacterImage::CharaPhoto), Column("chara_mini", &CharacterImage::CharaMini),
-         Column("fighter_icon", &CharacterImage::FighterIcon)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::CharacterImage);

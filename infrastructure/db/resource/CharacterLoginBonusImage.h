@@ -16,15 +16,7 @@ struct CharacterLoginBonusImage {
     static const ::Platform::Sqlite::RowMap<CharacterLoginBonusImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CharacterLoginBonusImage>& CharacterLoginBonusImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<CharacterLoginBonusImage> map{
-        "m_character_login_bonus_image",
-        {KeyColumn("character_id", &CharacterLoginBonusImage::CharacterId),
-         Column("log_standing_normal", &CharacterLoginBonusImage::LogStandingNormal),
-         Column("log_birthday_standing", &CharacterLoginBonusImage::LogBirthdayStanding)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::CharacterLoginBonusImage);

@@ -18,16 +18,7 @@ struct CharacterSkillTextImage {
     static const ::Platform::Sqlite::RowMap<CharacterSkillTextImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CharacterSkillTextImage>& CharacterSkillTextImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<CharacterSkillTextImage> map{
-        "m_character_skill_text_image",
-        {KeyColumn("character_id", &CharacterSkillTextImage::CharacterId),
-         KeyColumn("target", &CharacterSkillTextImage::Target),
-         Column("skill_1", &CharacterSkillTextImage::Skill1),
-         Column("skill_2", &CharacterSkillTextImage::Skill2)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::CharacterSkillTextImage);

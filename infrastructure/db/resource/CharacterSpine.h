@@ -28,25 +28,7 @@ struct CharacterSpine {
     static const ::Platform::Sqlite::RowMap<CharacterSpine>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CharacterSpine>& CharacterSpine::Map() {
-    using ::Platform::Sqlite::Column;
-    static const ::Platform::Sqlite::RowMap<CharacterSpine> map{
-        "m_character_spine",
-        {Column("character_id", &CharacterSpine::CharacterId),
-         Column("character_spine_1", &CharacterSpine::CharacterSpine1),
-         Column("character_spine_2", &CharacterSpine::CharacterSpine2),
-         Column("animation_nomal_1", &CharacterSpine::AnimationNomal1),
-         Column("animation_nomal_2", &CharacterSpine::AnimationNomal2),
-         Column("effect_spine_sp_1", &CharacterSpine::EffectSpineSp1),
-         Column("effect_spine_sp_2", &CharacterSpine::EffectSpineSp2),
-         Column("effect_spine_ssp_1", &CharacterSpine::EffectSpineSsp1),
-         Column("effect_spine_ssp_2", &CharacterSpine::EffectSpineSsp2),
-         Column("effect_spine_ssp_3", &CharacterSpine::EffectSpineSsp3),
-         Column("ssp_skill_name_1", &CharacterSpine::SspSkillName1),
-         Column("ssp_skill_name_2", &CharacterSpine::SspSkillName2),
-         Column("ssp_skill_name_3", &CharacterSpine::SspSkillName3),
-         Column("training_effect_spine_strong_1", &CharacterSpine::TrainingEffectSpineStrong1)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::CharacterSpine);

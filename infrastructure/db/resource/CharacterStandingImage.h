@@ -57,19 +57,7 @@ struct CharacterStandingImage {
     static const ::Platform::Sqlite::RowMap<CharacterStandingImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<CharacterStandingImage>& CharacterStandingImage::Map() {
-    using ::Platform::Sqlite::Column;
-    static const ::Platform::Sqlite::RowMap<CharacterStandingImage> map{
-        "m_character_standing_image",
-        {Column("character_id", &CharacterStandingImage::CharacterId),
-         Column("costume_id", &CharacterStandingImage::CostumeId),
-         Column("face_id", &CharacterStandingImage::FaceId),
-         Column("standing_body_01", &CharacterStandingImage::StandingBody01),
-         Column("standing_face_01", &CharacterStandingImage::StandingFace01),
-         Column("standing_body_02", &CharacterStandingImage::StandingBody02),
-         Column("standing_face_02", &CharacterStandingImage::StandingFace02),
-         Column("standing_mob", &CharacterStandingImage::StandingMob)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::MasterResource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::MasterResource::CharacterStandingImage);

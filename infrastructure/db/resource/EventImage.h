@@ -17,16 +17,7 @@ struct EventImage {
     static const ::Platform::Sqlite::RowMap<EventImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<EventImage>& EventImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<EventImage> map{
-        "m_event_image",
-        {KeyColumn("resource_code", &EventImage::ResourceCode),
-         Column("event_banner_min", &EventImage::EventBannerMin), Column("event_top", &EventImage::EventTop),
-         Column("event_top_back_ground", &EventImage::EventTopBackGround),
-         Column("event_logo", &EventImage::EventLogo)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::EventImage);

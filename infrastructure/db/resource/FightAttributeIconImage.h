@@ -16,14 +16,7 @@ struct FightAttributeIconImage {
     static const ::Platform::Sqlite::RowMap<FightAttributeIconImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<FightAttributeIconImage>& FightAttributeIconImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<FightAttributeIconImage> map{
-        "m_fight_attribute_icon_image",
-        {KeyColumn("attribute_icon_id", &FightAttributeIconImage::AttributeIconId),
-         Column("image", &FightAttributeIconImage::Image)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::FightAttributeIconImage);

@@ -21,17 +21,7 @@ struct FightFighterImage {
     static const ::Platform::Sqlite::RowMap<FightFighterImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<FightFighterImage>& FightFighterImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<FightFighterImage> map{
-        "m_fight_fighter_image",
-        {KeyColumn("character_id", &FightFighterImage::CharacterId),
-         KeyColumn("target", &FightFighterImage::Target), KeyColumn("face_id", &FightFighterImage::FaceId),
-         Column("fight_vs", &FightFighterImage::FightVs),
-         Column("fight_header", &FightFighterImage::FightHeader),
-         Column("fight_sp", &FightFighterImage::FightSp), Column("fight_ssp", &FightFighterImage::FightSsp)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::FightFighterImage);

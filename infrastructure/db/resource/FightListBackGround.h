@@ -15,14 +15,7 @@ struct FightListBackGround {
     static const ::Platform::Sqlite::RowMap<FightListBackGround>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<FightListBackGround>& FightListBackGround::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<FightListBackGround> map{
-        "m_fight_list_back_ground",
-        {KeyColumn("fight_list_bg_id", &FightListBackGround::FightListBgId),
-         Column("image", &FightListBackGround::Image)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::FightListBackGround);

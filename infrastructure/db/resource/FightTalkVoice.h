@@ -20,15 +20,7 @@ struct FightTalkVoice {
     static const ::Platform::Sqlite::RowMap<FightTalkVoice>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<FightTalkVoice>& FightTalkVoice::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<FightTalkVoice> map{
-        "m_fight_talk_voice",
-        {KeyColumn("character_id", &FightTalkVoice::CharacterId),
-         KeyColumn("opponent_character_id", &FightTalkVoice::OpponentCharacterId),
-         Column("voice", &FightTalkVoice::Voice), Column("voice_message", &FightTalkVoice::VoiceMessage)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::FightTalkVoice);

@@ -45,36 +45,7 @@ struct FightVoice {
     static const ::Platform::Sqlite::RowMap<FightVoice>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<FightVoice>& FightVoice::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<FightVoice> map{
-        "m_fight_voice",
-        {KeyColumn("character_id", &FightVoice::CharacterId),
-         Column("attack_voice_01", &FightVoice::AttackVoice01),
-         Column("attack_voice_02", &FightVoice::AttackVoice02),
-         Column("damage_voice", &FightVoice::DamageVoice),
-         Column("down_voice", &FightVoice::DownVoice),
-         Column("yell_voice_01", &FightVoice::YellVoice01),
-         Column("yell_voice_01_message", &FightVoice::YellVoice01Message),
-         Column("yell_voice_02", &FightVoice::YellVoice02),
-         Column("yell_voice_02_message", &FightVoice::YellVoice02Message),
-         Column("yell_voice_03", &FightVoice::YellVoice03),
-         Column("yell_voice_03_message", &FightVoice::YellVoice03Message),
-         Column("sp_start_voice", &FightVoice::SpStartVoice),
-         Column("sp_start_voice_message", &FightVoice::SpStartVoiceMessage),
-         Column("sp_voice_01", &FightVoice::SpVoice01),
-         Column("sp_voice_02", &FightVoice::SpVoice02),
-         Column("maxsp_start_voice", &FightVoice::MaxspStartVoice),
-         Column("maxsp_voice_01", &FightVoice::MaxspVoice01),
-         Column("maxsp_voice_02", &FightVoice::MaxspVoice02),
-         Column("maxsp_voice_03", &FightVoice::MaxspVoice03),
-         Column("fight_result_win", &FightVoice::FightResultWin),
-         Column("fight_result_win_message", &FightVoice::FightResultWinMessage),
-         Column("fight_result_lose", &FightVoice::FightResultLose),
-         Column("fight_result_lose_message", &FightVoice::FightResultLoseMessage),
-         Column("rank_up_voice", &FightVoice::RankUpVoice)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::FightVoice);

@@ -14,13 +14,7 @@ struct FighterVoice {
     static const ::Platform::Sqlite::RowMap<FighterVoice>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<FighterVoice>& FighterVoice::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<FighterVoice> map{
-        "m_fighter_voice",
-        {KeyColumn("resource_code", &FighterVoice::ResourceCode), Column("voice", &FighterVoice::Voice)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::FighterVoice);

@@ -14,14 +14,7 @@ struct GachaCategoryImage {
     static const ::Platform::Sqlite::RowMap<GachaCategoryImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<GachaCategoryImage>& GachaCategoryImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<GachaCategoryImage> map{
-        "m_gacha_category_image",
-        {KeyColumn("resource_code", &GachaCategoryImage::ResourceCode),
-         Column("gacha_banner_big", &GachaCategoryImage::GachaBannerBig)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::GachaCategoryImage);

@@ -14,14 +14,7 @@ struct GachaGroupImage {
     static const ::Platform::Sqlite::RowMap<GachaGroupImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<GachaGroupImage>& GachaGroupImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<GachaGroupImage> map{
-        "m_gacha_group_image",
-        {KeyColumn("resource_code", &GachaGroupImage::ResourceCode),
-         Column("gacha_bg", &GachaGroupImage::GachaBg)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::GachaGroupImage);

@@ -16,14 +16,7 @@ struct GachaVoice {
     static const ::Platform::Sqlite::RowMap<GachaVoice>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<GachaVoice>& GachaVoice::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<GachaVoice> map{
-        "m_gacha_voice",
-        {KeyColumn("character_id", &GachaVoice::CharacterId), KeyColumn("rarity", &GachaVoice::Rarity),
-         Column("voice", &GachaVoice::Voice)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::GachaVoice);

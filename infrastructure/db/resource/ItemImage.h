@@ -14,13 +14,7 @@ struct ItemImage {
     static const ::Platform::Sqlite::RowMap<ItemImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<ItemImage>& ItemImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<ItemImage> map{
-        "m_item_image",
-        {KeyColumn("resource_code", &ItemImage::ResourceCode), Column("image", &ItemImage::Image)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::ItemImage);

@@ -15,14 +15,7 @@ struct MusicImage {
     static const ::Platform::Sqlite::RowMap<MusicImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<MusicImage>& MusicImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<MusicImage> map{
-        "m_music_image",
-        {KeyColumn("resource_code", &MusicImage::ResourceCode), Column("thumbnail", &MusicImage::Thumbnail),
-         Column("icon", &MusicImage::Icon)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::MusicImage);

@@ -14,14 +14,7 @@ struct MypageBannerImage {
     static const ::Platform::Sqlite::RowMap<MypageBannerImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<MypageBannerImage>& MypageBannerImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<MypageBannerImage> map{
-        "m_mypage_banner_image",
-        {KeyColumn("resource_code", &MypageBannerImage::ResourceCode),
-         Column("image", &MypageBannerImage::Image)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::MypageBannerImage);

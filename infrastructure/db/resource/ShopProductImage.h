@@ -14,14 +14,7 @@ struct ShopProductImage {
     static const ::Platform::Sqlite::RowMap<ShopProductImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<ShopProductImage>& ShopProductImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<ShopProductImage> map{
-        "m_shop_product_image",
-        {KeyColumn("resource_code", &ShopProductImage::ResourceCode),
-         Column("image", &ShopProductImage::Image)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::ShopProductImage);

@@ -14,13 +14,7 @@ struct SnsStampImage {
     static const ::Platform::Sqlite::RowMap<SnsStampImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<SnsStampImage>& SnsStampImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<SnsStampImage> map{
-        "m_sns_stamp_image",
-        {KeyColumn("resource_code", &SnsStampImage::ResourceCode), Column("image", &SnsStampImage::Image)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::SnsStampImage);

@@ -18,17 +18,7 @@ struct SpecialLoginRewardImage {
     static const ::Platform::Sqlite::RowMap<SpecialLoginRewardImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<SpecialLoginRewardImage>& SpecialLoginRewardImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<SpecialLoginRewardImage> map{
-        "m_special_login_reward_image",
-        {KeyColumn("resource_code", &SpecialLoginRewardImage::ResourceCode),
-         Column("log_back_ground", &SpecialLoginRewardImage::LogBackGround),
-         Column("log_logo", &SpecialLoginRewardImage::LogLogo),
-         Column("log_chara_standing", &SpecialLoginRewardImage::LogCharaStanding),
-         Column("log_card_image", &SpecialLoginRewardImage::LogCardImage)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::SpecialLoginRewardImage);

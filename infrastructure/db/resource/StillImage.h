@@ -15,14 +15,7 @@ struct StillImage {
     static const ::Platform::Sqlite::RowMap<StillImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<StillImage>& StillImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<StillImage> map{
-        "m_still_image",
-        {KeyColumn("resource_code", &StillImage::ResourceCode), Column("image", &StillImage::Image),
-         Column("thumbnail", &StillImage::Thumbnail)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::StillImage);

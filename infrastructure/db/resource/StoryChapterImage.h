@@ -16,16 +16,7 @@ struct StoryChapterImage {
     static const ::Platform::Sqlite::RowMap<StoryChapterImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<StoryChapterImage>& StoryChapterImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<StoryChapterImage> map{
-        "m_story_chapter_image",
-        {KeyColumn("resource_code", &StoryChapterImage::ResourceCode),
-         Column("chapter_button", &StoryChapterImage::ChapterButton),
-         Column("chapter_back_ground", &StoryChapterImage::ChapterBackGround),
-         Column("chapter_title", &StoryChapterImage::ChapterTitle)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::StoryChapterImage);

@@ -14,14 +14,7 @@ struct StoryScript {
     static const ::Platform::Sqlite::RowMap<StoryScript>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<StoryScript>& StoryScript::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<StoryScript> map{
-        "m_story_script",
-        {KeyColumn("resource_code", &StoryScript::ResourceCode),
-         Column("script_name", &StoryScript::ScriptName)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::StoryScript);

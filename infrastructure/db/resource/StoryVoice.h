@@ -14,13 +14,7 @@ struct StoryVoice {
     static const ::Platform::Sqlite::RowMap<StoryVoice>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<StoryVoice>& StoryVoice::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<StoryVoice> map{
-        "m_story_voice",
-        {KeyColumn("resource_code", &StoryVoice::ResourceCode), Column("voice", &StoryVoice::Voice)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::StoryVoice);

@@ -15,13 +15,7 @@ struct TitleVoice {
     static const ::Platform::Sqlite::RowMap<TitleVoice>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<TitleVoice>& TitleVoice::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<TitleVoice> map{
-        "m_title_voice",
-        {KeyColumn("character_id", &TitleVoice::CharacterId), Column("voice", &TitleVoice::Voice)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::TitleVoice);

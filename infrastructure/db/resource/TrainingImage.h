@@ -15,15 +15,7 @@ struct TrainingImage {
     static const ::Platform::Sqlite::RowMap<TrainingImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<TrainingImage>& TrainingImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<TrainingImage> map{
-        "m_training_image",
-        {KeyColumn("resource_code", &TrainingImage::ResourceCode),
-         Column("training_team_image", &TrainingImage::TrainingTeamImage),
-         Column("training_back_ground", &TrainingImage::TrainingBackGround)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::TrainingImage);

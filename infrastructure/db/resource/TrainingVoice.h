@@ -21,15 +21,7 @@ struct TrainingVoice {
     static const ::Platform::Sqlite::RowMap<TrainingVoice>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<TrainingVoice>& TrainingVoice::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<TrainingVoice> map{
-        "m_training_voice",
-        {KeyColumn("character_id", &TrainingVoice::CharacterId),
-         Column("training_result_voice", &TrainingVoice::TrainingResultVoice),
-         Column("training_result_voice_message", &TrainingVoice::TrainingResultVoiceMessage)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::TrainingVoice);

@@ -22,16 +22,7 @@ struct TutorialImage {
     static const ::Platform::Sqlite::RowMap<TutorialImage>& Map();
 };
 
-inline const ::Platform::Sqlite::RowMap<TutorialImage>& TutorialImage::Map() {
-    using ::Platform::Sqlite::Column;
-    using ::Platform::Sqlite::KeyColumn;
-    static const ::Platform::Sqlite::RowMap<TutorialImage> map{
-        "m_tutorial_image",
-        {KeyColumn("tutorial_type", &TutorialImage::TutorialType),
-         KeyColumn("sort_num", &TutorialImage::SortNum),
-         Column("tutorial_title", &TutorialImage::TutorialTitle), Column("image", &TutorialImage::Image),
-         Column("caption", &TutorialImage::Caption)}};
-    return map;
-}
-
 }  // namespace VRDA::Infrastructure::DB::Resource
+
+// Its reads are compiled once, beside its column list.
+PLATFORM_EXTERN_ROW_READS(::VRDA::Infrastructure::DB::Resource::TutorialImage);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <string>
 #include <thread>
 
 #include "infrastructure/savedata/SaveDataConnection.h"
@@ -52,12 +53,22 @@ TEST(SaveDataRaceChild, DISABLED_SavesUntilKilled) {
     saveForever("a");
 }
 
+// NAME=value, built by appending: g++ 12 at -O2 reports a false array-bounds error for the same
+// text made with operator+ on a temporary string.
+std::string EnvironmentEntry(const char* name, const std::string& value) {
+    std::string entry(name);
+    entry.reserve(entry.size() + 1 + value.size());
+    entry += '=';
+    entry += value;
+    return entry;
+}
+
 pid_t SpawnSaver(const std::filesystem::path& folder, const std::filesystem::path& failures) {
     static const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::vector<std::string> arguments{self, "--gtest_filter=SaveDataRaceChild.DISABLED_SavesUntilKilled",
                                        "--gtest_also_run_disabled_tests"};
-    std::vector<std::string> environment{std::string(FolderVariable) + "=" + folder.string(),
-                                         std::string(FailuresVariable) + "=" + failures.string()};
+    std::vector<std::string> environment{EnvironmentEntry(FolderVariable, folder.string()),
+                                         EnvironmentEntry(FailuresVariable, failures.string())};
     for (char** entry = environ; *entry != nullptr; ++entry) {
         environment.emplace_back(*entry);
     }

@@ -128,9 +128,15 @@ private:
 }  // namespace VRDA::Tests::Support::UI
 
 // Declares, in a fake facade's class body, the scriptable member On<Id> and the override that calls
-// it, from a row of an operation table.
+// it, from a row of an operation table. The overrides are defined in the fake's own .cpp with
+// VRDA_FAKE_OPERATION_BODY, so that a test compiles only the operations it scripts.
 #define VRDA_FAKE_OPERATION(Id, Name, Result, Params, Args, Step)                     \
     ::VRDA::Tests::Support::UI::FakeOperation<Result Params> On##Id{&m_callLog, #Id}; \
-    Result Name Params override {                                                     \
-        return On##Id Args;                                                           \
+    Result Name Params override;
+
+// Defines the override of a row for the fake facade VRDA_FAKE_FACADE (the trailing return type is
+// looked up in the fake's scope, as the table spells it).
+#define VRDA_FAKE_OPERATION_BODY(Id, Name, Result, Params, Args, Step) \
+    auto VRDA_FAKE_FACADE::Name Params->Result {                       \
+        return On##Id Args;                                            \
     }

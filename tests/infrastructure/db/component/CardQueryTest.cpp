@@ -113,9 +113,12 @@ TEST_F(CardQueryTest, SameRowsUntilClearAndThenTheCurrentFile) {
 }
 
 TEST_F(CardQueryTest, DrawListRowsOfMissingCardsAreDroppedAndTheRestShareTheCatalogueRows) {
-    const auto db = Open(std::string(CARDS) +
-                         "INSERT INTO m_gacha_card_lot (gacha_card_lot_id, card_id, ratio) VALUES"
-                         " (1, 2, 10), (1, 3, 10), (1, 99, 10), (2, 1, 5);");
+    // Appended, not added: g++ 12 at -O2 misreports the sum of a temporary string as an out-of-bounds copy.
+    std::string sql = CARDS;
+    sql +=
+        "INSERT INTO m_gacha_card_lot (gacha_card_lot_id, card_id, ratio) VALUES"
+        " (1, 2, 10), (1, 3, 10), (1, 99, 10), (2, 1, 5);";
+    const auto db = Open(sql);
     const auto lots = GachaCardLotEx::FetchGachaCardLots(db);
     EXPECT_EQ(IdsOf(*lots, [](const GachaCardLot& l) { return l.CardId; }), (std::vector<int>{2, 1}));
     EXPECT_EQ((*lots)[0]->Card, (*CardExt::FetchCards(db))[1]);

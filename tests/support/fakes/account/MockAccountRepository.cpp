@@ -6,3 +6,5 @@ MockAccountRepository::MockAccountRepository() = default;
 MockAccountRepository::~MockAccountRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockAccountRepository);

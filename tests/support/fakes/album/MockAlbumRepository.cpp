@@ -6,3 +6,5 @@ MockAlbumRepository::MockAlbumRepository() = default;
 MockAlbumRepository::~MockAlbumRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockAlbumRepository);

@@ -6,3 +6,5 @@ MockAssetBundleRepository::MockAssetBundleRepository() = default;
 MockAssetBundleRepository::~MockAssetBundleRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockAssetBundleRepository);

@@ -6,3 +6,5 @@ MockCampaignRepository::MockCampaignRepository() = default;
 MockCampaignRepository::~MockCampaignRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockCampaignRepository);

@@ -6,3 +6,5 @@ MockCard::MockCard() = default;
 MockCard::~MockCard() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockCard);

@@ -6,3 +6,5 @@ MockCardRepository::MockCardRepository() = default;
 MockCardRepository::~MockCardRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockCardRepository);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "domain/card/IRepository.h"
+#include "tests/support/fakes/MockWrappers.h"
 
 namespace VRDA::Tests::Support {
 
@@ -28,3 +29,5 @@ public:
 };
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_EXTERN_MOCK_WRAPPERS(VRDA::Tests::Support::MockCardRepository);

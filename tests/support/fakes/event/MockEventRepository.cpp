@@ -6,3 +6,5 @@ MockEventRepository::MockEventRepository() = default;
 MockEventRepository::~MockEventRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockEventRepository);

@@ -6,3 +6,5 @@ MockFightRepository::MockFightRepository() = default;
 MockFightRepository::~MockFightRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockFightRepository);

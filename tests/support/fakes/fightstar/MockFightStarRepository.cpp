@@ -6,3 +6,5 @@ MockFightStarRepository::MockFightStarRepository() = default;
 MockFightStarRepository::~MockFightStarRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockFightStarRepository);

@@ -6,6 +6,7 @@
 
 #include "domain/fightstar/IRepository.h"
 #include "domain/mycard/ICard.h"
+#include "tests/support/fakes/MockWrappers.h"
 
 namespace VRDA::Tests::Support {
 
@@ -21,3 +22,5 @@ public:
 };
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_EXTERN_MOCK_WRAPPERS(VRDA::Tests::Support::MockFightStarRepository);

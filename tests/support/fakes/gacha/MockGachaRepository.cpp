@@ -6,3 +6,5 @@ MockGachaRepository::MockGachaRepository() = default;
 MockGachaRepository::~MockGachaRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockGachaRepository);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "domain/gacha/IRepository.h"
+#include "tests/support/fakes/MockWrappers.h"
 
 namespace VRDA::Tests::Support {
 
@@ -31,3 +32,5 @@ public:
 };
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_EXTERN_MOCK_WRAPPERS(VRDA::Tests::Support::MockGachaRepository);

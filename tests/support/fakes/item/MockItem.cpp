@@ -6,3 +6,5 @@ MockItem::MockItem() = default;
 MockItem::~MockItem() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockItem);

@@ -6,3 +6,5 @@ MockLoginInfo::MockLoginInfo() = default;
 MockLoginInfo::~MockLoginInfo() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockLoginInfo);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "domain/login/ILoginInfo.h"
+#include "tests/support/fakes/MockWrappers.h"
 
 namespace VRDA::Tests::Support {
 
@@ -18,3 +19,5 @@ public:
 };
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_EXTERN_MOCK_WRAPPERS(VRDA::Tests::Support::MockLoginInfo);

@@ -6,3 +6,5 @@ MockLoginRepository::MockLoginRepository() = default;
 MockLoginRepository::~MockLoginRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockLoginRepository);

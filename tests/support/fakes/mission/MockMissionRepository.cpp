@@ -6,3 +6,5 @@ MockMissionRepository::MockMissionRepository() = default;
 MockMissionRepository::~MockMissionRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockMissionRepository);

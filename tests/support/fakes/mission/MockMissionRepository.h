@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "domain/mission/IRepository.h"
+#include "tests/support/fakes/MockWrappers.h"
 
 namespace VRDA::Tests::Support {
 
@@ -22,3 +23,5 @@ public:
 };
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_EXTERN_MOCK_WRAPPERS(VRDA::Tests::Support::MockMissionRepository);

@@ -6,3 +6,5 @@ MockMusicRepository::MockMusicRepository() = default;
 MockMusicRepository::~MockMusicRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockMusicRepository);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "domain/music/IRepository.h"
+#include "tests/support/fakes/MockWrappers.h"
 
 namespace VRDA::Tests::Support {
 
@@ -24,3 +25,5 @@ public:
 };
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_EXTERN_MOCK_WRAPPERS(VRDA::Tests::Support::MockMusicRepository);

@@ -6,3 +6,5 @@ MockMyCard::MockMyCard() = default;
 MockMyCard::~MockMyCard() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockMyCard);

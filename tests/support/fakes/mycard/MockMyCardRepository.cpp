@@ -6,3 +6,5 @@ MockMyCardRepository::MockMyCardRepository() = default;
 MockMyCardRepository::~MockMyCardRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockMyCardRepository);

@@ -6,3 +6,5 @@ MockMypageRepository::MockMypageRepository() = default;
 MockMypageRepository::~MockMypageRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockMypageRepository);

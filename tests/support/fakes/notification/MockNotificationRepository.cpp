@@ -6,3 +6,5 @@ MockNotificationRepository::MockNotificationRepository() = default;
 MockNotificationRepository::~MockNotificationRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockNotificationRepository);

@@ -6,3 +6,5 @@ MockPlayableFighter::MockPlayableFighter() = default;
 MockPlayableFighter::~MockPlayableFighter() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockPlayableFighter);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "domain/playablefighter/IFighter.h"
+#include "tests/support/fakes/MockWrappers.h"
 
 namespace VRDA::Tests::Support {
 
@@ -56,3 +57,5 @@ public:
 };
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_EXTERN_MOCK_WRAPPERS(VRDA::Tests::Support::MockPlayableFighter);

@@ -6,3 +6,5 @@ MockPlayableFighterRepository::MockPlayableFighterRepository() = default;
 MockPlayableFighterRepository::~MockPlayableFighterRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockPlayableFighterRepository);

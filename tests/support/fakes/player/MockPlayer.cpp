@@ -6,3 +6,5 @@ MockPlayer::MockPlayer() = default;
 MockPlayer::~MockPlayer() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockPlayer);

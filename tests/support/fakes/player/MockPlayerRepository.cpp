@@ -6,3 +6,5 @@ MockPlayerRepository::MockPlayerRepository() = default;
 MockPlayerRepository::~MockPlayerRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockPlayerRepository);

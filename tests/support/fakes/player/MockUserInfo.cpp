@@ -6,3 +6,5 @@ MockUserInfo::MockUserInfo() = default;
 MockUserInfo::~MockUserInfo() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockUserInfo);

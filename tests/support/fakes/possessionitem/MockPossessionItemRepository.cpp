@@ -6,3 +6,5 @@ MockPossessionItemRepository::MockPossessionItemRepository() = default;
 MockPossessionItemRepository::~MockPossessionItemRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockPossessionItemRepository);

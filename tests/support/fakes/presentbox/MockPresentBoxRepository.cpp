@@ -6,3 +6,5 @@ MockPresentBoxRepository::MockPresentBoxRepository() = default;
 MockPresentBoxRepository::~MockPresentBoxRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockPresentBoxRepository);

@@ -6,3 +6,5 @@ MockSettingsRepository::MockSettingsRepository() = default;
 MockSettingsRepository::~MockSettingsRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockSettingsRepository);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "domain/settings/IRepository.h"
+#include "tests/support/fakes/MockWrappers.h"
 
 namespace VRDA::Tests::Support {
 
@@ -21,3 +22,5 @@ public:
 };
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_EXTERN_MOCK_WRAPPERS(VRDA::Tests::Support::MockSettingsRepository);

@@ -6,3 +6,5 @@ MockShopRepository::MockShopRepository() = default;
 MockShopRepository::~MockShopRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockShopRepository);

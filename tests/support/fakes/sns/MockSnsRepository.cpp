@@ -6,3 +6,5 @@ MockSnsRepository::MockSnsRepository() = default;
 MockSnsRepository::~MockSnsRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockSnsRepository);

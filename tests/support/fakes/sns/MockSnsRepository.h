@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "domain/sns/IRepository.h"
+#include "tests/support/fakes/MockWrappers.h"
 
 namespace VRDA::Tests::Support {
 
@@ -25,3 +26,5 @@ public:
 };
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_EXTERN_MOCK_WRAPPERS(VRDA::Tests::Support::MockSnsRepository);

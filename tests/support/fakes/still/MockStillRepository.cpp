@@ -6,3 +6,5 @@ MockStillRepository::MockStillRepository() = default;
 MockStillRepository::~MockStillRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockStillRepository);

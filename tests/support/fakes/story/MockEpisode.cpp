@@ -6,3 +6,5 @@ MockEpisode::MockEpisode() = default;
 MockEpisode::~MockEpisode() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockEpisode);

@@ -6,3 +6,5 @@ MockStoryRepository::MockStoryRepository() = default;
 MockStoryRepository::~MockStoryRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockStoryRepository);

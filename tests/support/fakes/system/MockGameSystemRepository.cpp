@@ -6,3 +6,5 @@ MockGameSystemRepository::MockGameSystemRepository() = default;
 MockGameSystemRepository::~MockGameSystemRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockGameSystemRepository);

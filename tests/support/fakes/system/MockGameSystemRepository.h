@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "domain/system/gamesystem/IRepository.h"
+#include "tests/support/fakes/MockWrappers.h"
 
 namespace VRDA::Tests::Support {
 
@@ -30,3 +31,5 @@ public:
 };
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_EXTERN_MOCK_WRAPPERS(VRDA::Tests::Support::MockGameSystemRepository);

@@ -6,3 +6,5 @@ MockTeamRepository::MockTeamRepository() = default;
 MockTeamRepository::~MockTeamRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockTeamRepository);

@@ -6,3 +6,5 @@ MockTrainingRepository::MockTrainingRepository() = default;
 MockTrainingRepository::~MockTrainingRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockTrainingRepository);

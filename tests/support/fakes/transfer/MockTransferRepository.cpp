@@ -6,3 +6,5 @@ MockTransferRepository::MockTransferRepository() = default;
 MockTransferRepository::~MockTransferRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockTransferRepository);

@@ -6,3 +6,5 @@ MockTutorialRepository::MockTutorialRepository() = default;
 MockTutorialRepository::~MockTutorialRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockTutorialRepository);

@@ -6,3 +6,5 @@ MockUserRepository::MockUserRepository() = default;
 MockUserRepository::~MockUserRepository() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockUserRepository);

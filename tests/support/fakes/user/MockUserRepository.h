@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "domain/user/IRepository.h"
+#include "tests/support/fakes/MockWrappers.h"
 
 namespace VRDA::Tests::Support {
 
@@ -26,3 +27,5 @@ public:
 };
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_EXTERN_MOCK_WRAPPERS(VRDA::Tests::Support::MockUserRepository);

@@ -6,3 +6,5 @@ MockSaveDataConnection::MockSaveDataConnection() = default;
 MockSaveDataConnection::~MockSaveDataConnection() = default;
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_DEFINE_MOCK_WRAPPERS(VRDA::Tests::Support::MockSaveDataConnection);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/fakes/MockWrappers.h"
 #include "usecase/web/ISaveDataConnection.h"
 
 namespace VRDA::Tests::Support {
@@ -18,3 +19,5 @@ public:
 };
 
 }  // namespace VRDA::Tests::Support
+
+VRDA_EXTERN_MOCK_WRAPPERS(VRDA::Tests::Support::MockSaveDataConnection);

@@ -9,6 +9,9 @@ namespace VRDA::Tests::Support::UI {
 // A scriptable IMusicApi: each operation Name is scripted and inspected through its member OnName.
 class FakeMusicApi : public Infrastructure::Api::IMusicApi {
 public:
+    FakeMusicApi();
+    ~FakeMusicApi() override;
+
     // The operations called so far, in order.
     const std::vector<std::string>& CalledOperations() const noexcept { return m_callLog.Calls(); }
 
