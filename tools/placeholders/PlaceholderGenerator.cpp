@@ -243,20 +243,20 @@ void PlaceholderGenerator::MakeClip(const std::string& label, double seconds,
 namespace {
 
 // One part of a placeholder skeleton; a part without a size is a bare joint.
-struct PartSpec {
+struct PartShape {
     const char* name;
     const char* parent;
     float x, y, width, height;
 };
 
 // Standing about a fifth of the reference screen tall, feet at the origin.
-constexpr PartSpec FIGURE_PARTS[] = {
+constexpr PartShape FIGURE_PARTS[] = {
     {"root", nullptr, 0, 0, 0, 0},       {"leg_l", "root", -28, 60, 36, 120},
     {"leg_r", "root", 28, 60, 36, 120},  {"body", "root", 0, 190, 110, 150},
     {"arm_l", "body", -72, 10, 28, 120}, {"arm_r", "body", 72, 10, 28, 120},
     {"head", "body", 0, 120, 86, 86},
 };
-constexpr PartSpec EFFECT_PARTS[] = {
+constexpr PartShape EFFECT_PARTS[] = {
     {"root", nullptr, 0, 0, 0, 0},
     {"ring", "root", 0, 0, 200, 200},
     {"core", "root", 0, 0, 90, 90},
@@ -280,7 +280,7 @@ struct Event {
     std::string name;
     int value = 0;
 };
-struct AnimationSpec {
+struct AnimationPlan {
     std::string name;
     float duration = 1;
     std::vector<std::pair<std::string, std::vector<Key>>> timelines;
@@ -293,12 +293,12 @@ std::string Number(float value) {
     return text.str();
 }
 
-std::string Json(const std::string& name, std::span<const PartSpec> parts,
-                 const std::vector<AnimationSpec>& animations) {
+std::string Json(const std::string& name, std::span<const PartShape> parts,
+                 const std::vector<AnimationPlan>& animations) {
     std::ostringstream out;
     out << "{\"parts\": [";
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        const PartSpec& part = parts[i];
+        const PartShape& part = parts[i];
         out << (i ? ",\n  " : "\n  ") << "{\"name\": \"" << part.name << "\"";
         if (part.parent) {
             out << ", \"parent\": \"" << part.parent << "\"";
@@ -312,7 +312,7 @@ std::string Json(const std::string& name, std::span<const PartSpec> parts,
     }
     out << "],\n \"animations\": [";
     for (std::size_t a = 0; a < animations.size(); ++a) {
-        const AnimationSpec& animation = animations[a];
+        const AnimationPlan& animation = animations[a];
         out << (a ? ",\n  " : "\n  ") << "{\"name\": \"" << animation.name
             << "\", \"duration\": " << Number(animation.duration) << ", \"timelines\": [";
         for (std::size_t t = 0; t < animation.timelines.size(); ++t) {
@@ -340,7 +340,7 @@ std::string Json(const std::string& name, std::span<const PartSpec> parts,
     return out.str();
 }
 
-AnimationSpec Swing(const std::string& name, float duration, const char* part, float angle) {
+AnimationPlan Swing(const std::string& name, float duration, const char* part, float angle) {
     return {name,
             duration,
             {{part, {{0, "rotation", 0}, {duration * 0.4f, "rotation", angle}, {duration, "rotation", 0}}}},
@@ -349,10 +349,10 @@ AnimationSpec Swing(const std::string& name, float duration, const char* part, f
 
 // The fighter's motions as the fight and training screens play them: an idle loop, two attacks whose
 // "voice" and "attack" events start the attack's voice and its effect, the skill pose (longer than
-// the special skill's cut-in delay of 1.3 s), being hit with the event that may hold the pose, and
+// the skill cut-in's delay of 1.3 s), being hit with the event that may hold the pose, and
 // going down.
-std::vector<AnimationSpec> FigureAnimations() {
-    std::vector<AnimationSpec> list;
+std::vector<AnimationPlan> FigureAnimations() {
+    std::vector<AnimationPlan> list;
     list.push_back({"1_wait", 1.2f, {{"body", {{0, "y", 190}, {0.6f, "y", 196}, {1.2f, "y", 190}}}}, {}});
     auto attack1 = Swing("2_attack1", 0.9f, "arm_r", -100);
     attack1.events = {{0.1f, "voice"}, {0.35f, "attack"}};
@@ -373,26 +373,26 @@ std::vector<AnimationSpec> FigureAnimations() {
 // An attack effect's animation: its sound, one to three hits, the damage pose after the first hit
 // and the release after the last, as the fight's damage split and the training's critical text
 // count them.
-AnimationSpec AttackAnimation(const std::string& name, const std::string& animation) {
+AnimationPlan AttackAnimation(const std::string& name, const std::string& animation) {
     const int hits = PlaceholderGenerator::HitsOf(name, animation);
-    AnimationSpec spec;
-    spec.name = animation;
+    AnimationPlan plan;
+    plan.name = animation;
     const float lastHit = 0.2f + 0.25f * static_cast<float>(hits - 1);
-    spec.duration = lastHit + 0.4f;
-    spec.timelines = {{"ring", {{0, "scaleX", 0.5f}, {spec.duration, "scaleX", 2}}},
-                      {"core", {{0, "rotation", 0}, {spec.duration, "rotation", 180}}}};
-    spec.events.push_back({0.05f, "se", 1 + static_cast<int>(NameHash("se/" + name + "/" + animation) % 15)});
+    plan.duration = lastHit + 0.4f;
+    plan.timelines = {{"ring", {{0, "scaleX", 0.5f}, {plan.duration, "scaleX", 2}}},
+                      {"core", {{0, "rotation", 0}, {plan.duration, "rotation", 180}}}};
+    plan.events.push_back({0.05f, "se", 1 + static_cast<int>(NameHash("se/" + name + "/" + animation) % 15)});
     for (int k = 0; k < hits; ++k) {
-        spec.events.push_back({0.2f + 0.25f * static_cast<float>(k), "hit"});
+        plan.events.push_back({0.2f + 0.25f * static_cast<float>(k), "hit"});
         if (k == 0) {
-            spec.events.push_back({0.21f, "damage_poze"});
+            plan.events.push_back({0.21f, "damage_poze"});
         }
     }
-    spec.events.push_back({lastHit + 0.1f, "damage_move"});
-    return spec;
+    plan.events.push_back({lastHit + 0.1f, "damage_move"});
+    return plan;
 }
 
-AnimationSpec PlainAnimation(const std::string& animation) {
+AnimationPlan PlainAnimation(const std::string& animation) {
     return {animation,
             1.0f,
             {{"ring", {{0, "rotation", 0}, {1.0f, "rotation", 360}}},
@@ -408,10 +408,10 @@ int PlaceholderGenerator::HitsOf(const std::string& name, const std::string& ani
 
 std::string PlaceholderGenerator::SkeletonJson(const std::string& name, TemplateRole role,
                                                const std::vector<std::string>& animations) {
-    std::vector<AnimationSpec> list;
+    std::vector<AnimationPlan> list;
     auto has = [&](const std::string& animation) {
         return std::any_of(list.begin(), list.end(),
-                           [&](const AnimationSpec& a) { return a.name == animation; });
+                           [&](const AnimationPlan& a) { return a.name == animation; });
     };
     switch (role) {
         case TemplateRole::Figure:
