@@ -152,5 +152,10 @@ function(vrda_layer_tests layer)
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
   vrda_test_precompiled_headers(${exe} ${layer})
   vrda_warnings(${exe})
+  # Optimised, g++ 12 reports overruns, overflows and overreads in std::string's own concatenation and uninitialised
+  # reads in moved-from optionals that cannot happen; test code is dense with both. The libraries
+  # keep every warning in every build.
+  target_compile_options(${exe} PRIVATE
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized>)
   gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
