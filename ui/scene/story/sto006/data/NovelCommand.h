@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,7 +58,7 @@ private:
     std::int32_t m_id = 0;
     std::string m_labelId;
     std::string m_command;
-    std::vector<std::string> m_args = std::vector<std::string>(10);
+    std::array<std::string, 10> m_args;
     std::string m_text;
     std::string m_text2;
     std::string m_wait;

@@ -148,10 +148,10 @@ Task<void> NovelCommandManager::LoadNovelCommands(std::shared_ptr<Platform::Asse
 Task<std::vector<NovelCommand>> NovelCommandManager::ParseCommand(std::string_view text) const {
     std::vector<NovelCommand> commands;
     try {
-        const auto records = Platform::Toolkit::CsvReader::Parse(text);
+        auto records = Platform::Toolkit::CsvReader::Parse(text);
         commands.reserve(records.empty() ? 0 : records.size() - 1);
         for (std::size_t r = 1; r < records.size(); ++r) {
-            const auto& fields = records[r];
+            auto& fields = records[r];
             const auto id = static_cast<std::int32_t>(StoryConstant::FIRST_ID_NUMBER + (r - 1));
             if (fields.size() < FIELD_COUNT) {
                 throw Platform::FormatException("novel script: row " + std::to_string(id) + " has " +
@@ -159,14 +159,14 @@ Task<std::vector<NovelCommand>> NovelCommandManager::ParseCommand(std::string_vi
             }
             NovelCommand row;
             row.SetId(id);
-            row.SetLabelId(fields[0]);
-            row.SetCommand(fields[1]);
+            row.SetLabelId(std::move(fields[0]));
+            row.SetCommand(std::move(fields[1]));
             for (int n = 1; n <= 10; ++n) {
-                row.SetArg(n, fields[static_cast<std::size_t>(n + 1)]);
+                row.SetArg(n, std::move(fields[static_cast<std::size_t>(n + 1)]));
             }
-            row.SetText(fields[12]);
-            row.SetText2(fields[13]);
-            row.SetWait(fields[14]);
+            row.SetText(std::move(fields[12]));
+            row.SetText2(std::move(fields[13]));
+            row.SetWait(std::move(fields[14]));
             if (!row.Command().empty()) {
                 const auto number = ArgumentReader::ReadWholeNumber(row.Command());
                 if (!number) {

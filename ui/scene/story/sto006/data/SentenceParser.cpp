@@ -68,6 +68,9 @@ std::string EscapeTagOpen(std::string_view name) {
 
 std::string SentenceParser::ReplaceName(std::string_view text, std::string_view firstName,
                                         std::string_view lastName) const {
+    if (text.find('%') == std::string_view::npos) {
+        return std::string(text);
+    }
     const std::string withFirst = Platform::Text::Replace(text, FIRST_NAME_STRING, EscapeTagOpen(firstName));
     return Platform::Text::Replace(withFirst, LAST_NAME_STRING, EscapeTagOpen(lastName));
 }
@@ -78,42 +81,48 @@ char32_t SentenceParser::GetNextCharacter(std::string_view fullSentence, std::si
 
 std::vector<std::string> SentenceParser::Parser(std::string_view fullSentence) const {
     std::vector<std::string> lines;
-    std::string line;
+    // The current line is the bytes from lineStart to the current character's end; it never holds a
+    // line feed, so it is cut from the text when it closes.
+    std::size_t lineStart = 0;
     std::size_t lineUnits = 0;
     bool carry = false;
     bool drop = false;
-    auto closeLine = [&] {
-        lines.push_back(std::move(line));
-        line.clear();
-        lineUnits = 0;
-    };
+    CodePoint current = Decode(fullSentence, 0);
     for (std::size_t index = 0; index < fullSentence.size();) {
-        const CodePoint current = Decode(fullSentence, index);
         const std::size_t next = index + current.bytes;
+        const CodePoint following = Decode(fullSentence, next);
         if (drop) {
             drop = false;
+            lineStart = next;
         } else if (current.value == U'\n') {
-            closeLine();
+            lines.emplace_back(fullSentence.substr(lineStart, index - lineStart));
+            lineStart = next;
+            lineUnits = 0;
         } else {
-            line.append(fullSentence.substr(index, current.bytes));
             lineUnits += current.units;
-            const char32_t following = GetNextCharacter(fullSentence, next);
+            bool close = false;
             if (carry) {
-                closeLine();
+                close = true;
                 carry = false;
-                drop = following == U'\n';
-            } else if (following != U'\n' && lineUnits >= MAX_LENGTH_FOR_LINE) {
-                if (IsProhibited(following)) {
+                drop = following.value == U'\n';
+            } else if (following.value != U'\n' && lineUnits >= MAX_LENGTH_FOR_LINE) {
+                if (IsProhibited(following.value)) {
                     carry = true;
                 } else {
-                    closeLine();
+                    close = true;
                 }
+            }
+            if (close) {
+                lines.emplace_back(fullSentence.substr(lineStart, next - lineStart));
+                lineStart = next;
+                lineUnits = 0;
             }
         }
         index = next;
+        current = following;
     }
-    if (!line.empty()) {
-        lines.push_back(std::move(line));
+    if (lineStart < fullSentence.size()) {
+        lines.emplace_back(fullSentence.substr(lineStart));
     }
     return lines;
 }
