@@ -13,6 +13,7 @@
 #include "ui/scene/story/sto006/data/NovelCommandManager.h"
 #include "ui/scene/story/sto006/ui/DataPanel.h"
 #include "ui/scene/story/sto006/ui/MemoryPanel.h"
+#include "ui/shell/cache/StoryCache.h"
 #include "ui/shell/project/AssetLoader.h"
 
 namespace VRDA::UI::Scene::Story::STO006::Data {
@@ -219,6 +220,31 @@ TEST_F(NovelPreloadTest, CutInsAreNamedFromTheirArguments) {
     const auto preload = broken.LoadNovelResource(data, memory);
     world.Finish(preload);
     EXPECT_TRUE(preload.IsFaulted());
+}
+
+TEST_F(NovelPreloadTest, TheScriptIsLoadedByTheKindOfListThatHandedTheEpisodeOver) {
+    using TextAnswer = Infrastructure::Response::Response<std::shared_ptr<Platform::Assets::TextAsset>>;
+    auto& text = world.Facades().Asset().OnGetTextAsset;
+    text.AnswerAlways(TextAnswer::Success(std::make_shared<Platform::Assets::TextAsset>("s", HEADER)));
+    Cache::StoryCache cache;
+    const auto choose = [&] {
+        const auto choosing = manager.GetNovelFileName(cache);
+        world.Finish(choosing);
+        return choosing.Result();
+    };
+    EXPECT_EQ(choose(), nullptr);
+    cache.SaveSideStory(101, 20101, "");
+    EXPECT_EQ(choose(), nullptr);
+    EXPECT_EQ(text.CallCount(), 0u);
+    cache.SaveSideStory(101, 20101, "script_story_020101");
+    EXPECT_NE(choose(), nullptr);
+    cache.SaveEventStory(1, 40101, "script_story_040101");
+    EXPECT_NE(choose(), nullptr);
+    ASSERT_EQ(text.CallCount(), 2u);
+    EXPECT_EQ(std::get<0>(text.LastCall()), "script_story_040101");
+    cache.Clear();
+    EXPECT_EQ(choose(), nullptr);
+    EXPECT_EQ(text.CallCount(), 2u);
 }
 
 TEST_F(NovelPreloadTest, ANameThatLeavesItsFolderReadsNothing) {
