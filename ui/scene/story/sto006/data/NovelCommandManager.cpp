@@ -73,8 +73,8 @@ Task<bool> LoadAll(std::vector<std::string> names, Load load, bool releaseAudioD
             co_return false;
         }
     }
-    if constexpr (std::is_same_v<R, Platform::Assets::AudioClip>) {
-        if (releaseAudioData) {
+    if (releaseAudioData) {
+        if constexpr (std::is_same_v<R, Platform::Assets::AudioClip>) {
             for (const auto& clip : assets) {
                 clip->UnloadAudioData();
             }
