@@ -105,7 +105,7 @@ TEST_F(DatabaseTest, OneConnectionServesSeveralThreadsAtOnce) {
     std::vector<std::thread> readers;
     for (int t = 0; t < 4; ++t) {
         readers.emplace_back([&] {
-            for (int round = 0; round < 10; ++round) {
+            for (int round = 0; round < 30; ++round) {
                 auto select = db->Prepare("SELECT i, s FROM t ORDER BY i");
                 std::int64_t expected = 1;
                 while (select.Step()) {
