@@ -1,8 +1,10 @@
 // Checking a downloaded 64 MiB package file (CRC32 and content hash in one pass, as the package
-// request does before the file may enter the cache) beside reading the same file plainly in the same
-// pieces; and finding one asset in a package index of 10,000 entries.
+// request does before the file may enter the cache) beside its floor, SHA-256 alone over the same
+// bytes already in memory, and beside reading the same file plainly in pieces; and finding one asset
+// in a package index of 10,000 entries.
 
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -46,6 +48,21 @@ void BM_VerifyPackageFile(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * std::filesystem::file_size(file));
 }
 BENCHMARK(BM_VerifyPackageFile)->Unit(benchmark::kMillisecond);
+
+void BM_Baseline_Sha256OfTheSameBytes(benchmark::State& state) {
+    const std::string& file = PackageFile();
+    std::vector<char> bytes(std::filesystem::file_size(file));
+    std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    for (auto _ : state) {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
+        benchmark::DoNotOptimize(digest);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_Baseline_Sha256OfTheSameBytes)->Unit(benchmark::kMillisecond);
 
 void BM_ReadPackageFile(benchmark::State& state) {
     const std::string& file = PackageFile();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,10 +18,17 @@ class JsonSerializer {
 public:
     template <class T>
     static std::string Serialize(const T& value) {
+        // Bodies of one record type are alike in size: the text starts at about the size the last one
+        // came to, instead of growing piece by piece (and copying itself each time) up to it.
+        static std::atomic<std::size_t> lastSize{0};
         const auto& resolver = ResolverRegister::DefaultResolver();
         Platform::Json::Writer writer;
+        const std::size_t expected = lastSize.load(std::memory_order_relaxed);
+        writer.Reserve(expected + expected / 16);
         resolver.GetFormatter<T>()->Serialize(writer, value, resolver);
-        return writer.TakeText();
+        std::string text = writer.TakeText();
+        lastSize.store(text.size(), std::memory_order_relaxed);
+        return text;
     }
 
     // Reads one T from text. Malformed text or a value that does not fit throws (ParseException,

@@ -22,7 +22,9 @@ std::string DescribeError(sqlite3* db, int rc, std::string_view context) {
 }  // namespace
 
 std::unique_ptr<Database> Database::Open(const std::string& path, OpenMode mode) {
-    int flags = SQLITE_OPEN_FULLMUTEX;
+    // Each Database serialises the calls on its connection itself (see m_lock): SQLite's own mutex
+    // per connection would be taken again on every value read.
+    int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
         case OpenMode::ReadOnly:
             flags |= SQLITE_OPEN_READONLY;
@@ -49,14 +51,17 @@ std::unique_ptr<Database> Database::Open(const std::string& path, OpenMode mode)
 }
 
 Database::~Database() {
+    const std::lock_guard hold(m_lock);
     sqlite3_close_v2(m_db);
 }
 
 bool Database::IsReadOnly() const {
+    const std::lock_guard hold(m_lock);
     return sqlite3_db_readonly(m_db, "main") == 1;
 }
 
 Statement Database::Prepare(std::string_view sql) {
+    const std::lock_guard hold(m_lock);
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(m_db, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr);
     if (rc != SQLITE_OK) {
@@ -66,10 +71,11 @@ Statement Database::Prepare(std::string_view sql) {
     if (stmt == nullptr) {
         throw ArgumentException("no statement in SQL text");
     }
-    return Statement(stmt, std::string(sql));
+    return Statement(stmt, std::string(sql), m_lock);
 }
 
 void Database::Execute(std::string_view sql) {
+    const std::lock_guard hold(m_lock);
     std::string text(sql);
     char* error = nullptr;
     int rc = sqlite3_exec(m_db, text.c_str(), nullptr, nullptr, &error);

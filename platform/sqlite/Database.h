@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,8 @@ enum class OpenMode {
 };
 
 // One open SQLite connection. Closed when the object goes; statements must not outlive it.
-// The connection is opened in serialized mode, so it may be used from several threads, but a
-// Statement belongs to one thread at a time.
+// The connection may be used from several threads (every call through it and its statements holds
+// the connection's own lock), but a Statement belongs to one thread at a time.
 class Database {
 public:
     // Throws SqliteException when the file cannot be opened in the given mode.
@@ -39,6 +40,8 @@ public:
     // that is not a database, or that was cut short, answers false instead of throwing.
     bool QuickCheck();
 
+    // The raw connection. SQLite's own locking is off (the lock below serialises our calls), so a
+    // caller of the C API directly must not share it with another thread at the same time.
     sqlite3* Handle() const noexcept { return m_db; }
 
 private:
@@ -46,6 +49,10 @@ private:
 
     sqlite3* m_db;
     std::string m_path;
+    // Taken around every call into SQLite on this connection, by the statements too. It stands in
+    // for SQLite's own per-call mutex: a bulk read holds it once per row where SQLite would take its
+    // own on every value. Recursive: a read may report an error through another call.
+    mutable std::recursive_mutex m_lock;
 };
 
 // Begins a transaction and rolls it back when it goes without Commit.

@@ -26,19 +26,26 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 Statement::Statement(Statement&& other) noexcept
-    : m_stmt(std::exchange(other.m_stmt, nullptr)), m_sql(std::move(other.m_sql)) {}
+    : m_stmt(std::exchange(other.m_stmt, nullptr)), m_sql(std::move(other.m_sql)), m_lock(other.m_lock) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
-        sqlite3_finalize(m_stmt);
+        if (m_stmt != nullptr) {
+            const auto hold = Hold();
+            sqlite3_finalize(m_stmt);
+        }
         m_stmt = std::exchange(other.m_stmt, nullptr);
         m_sql = std::move(other.m_sql);
+        m_lock = other.m_lock;
     }
     return *this;
 }
 
 Statement::~Statement() {
-    sqlite3_finalize(m_stmt);
+    if (m_stmt != nullptr) {
+        const auto hold = Hold();
+        sqlite3_finalize(m_stmt);
+    }
 }
 
 void Statement::Check(int rc) const {
@@ -49,6 +56,7 @@ void Statement::Check(int rc) const {
     }
 }
 
+// Called with the connection's lock held.
 void Statement::CheckColumn(int column) const {
     if (column < 0 || column >= sqlite3_column_count(m_stmt)) {
         throw IndexOutOfRangeException("no result column " + std::to_string(column) + ": " + m_sql);
@@ -56,31 +64,37 @@ void Statement::CheckColumn(int column) const {
 }
 
 Statement& Statement::Bind(int index, std::int32_t value) {
+    const auto hold = Hold();
     Check(sqlite3_bind_int(m_stmt, index, value));
     return *this;
 }
 
 Statement& Statement::Bind(int index, std::int64_t value) {
+    const auto hold = Hold();
     Check(sqlite3_bind_int64(m_stmt, index, value));
     return *this;
 }
 
 Statement& Statement::Bind(int index, double value) {
+    const auto hold = Hold();
     Check(sqlite3_bind_double(m_stmt, index, value));
     return *this;
 }
 
 Statement& Statement::Bind(int index, std::string_view text) {
+    const auto hold = Hold();
     Check(sqlite3_bind_text64(m_stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
     return *this;
 }
 
 Statement& Statement::BindNull(int index) {
+    const auto hold = Hold();
     Check(sqlite3_bind_null(m_stmt, index));
     return *this;
 }
 
 bool Statement::Step() {
+    const auto hold = Hold();
     int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW) {
         return true;
@@ -99,21 +113,25 @@ void Statement::Run() {
 }
 
 void Statement::Reset() {
+    const auto hold = Hold();
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
 }
 
 int Statement::ColumnCount() const {
+    const auto hold = Hold();
     return sqlite3_column_count(m_stmt);
 }
 
 std::string Statement::ColumnName(int column) const {
+    const auto hold = Hold();
     CheckColumn(column);
     const char* name = sqlite3_column_name(m_stmt, column);
     return name != nullptr ? name : "";
 }
 
 std::optional<int> Statement::ColumnIndex(std::string_view name) const {
+    const auto hold = Hold();
     int count = sqlite3_column_count(m_stmt);
     for (int i = 0; i < count; ++i) {
         const char* columnName = sqlite3_column_name(m_stmt, i);
@@ -125,6 +143,7 @@ std::optional<int> Statement::ColumnIndex(std::string_view name) const {
 }
 
 ValueType Statement::TypeOf(int column) const {
+    const auto hold = Hold();
     CheckColumn(column);
     switch (sqlite3_column_type(m_stmt, column)) {
         case SQLITE_INTEGER:
@@ -141,6 +160,7 @@ ValueType Statement::TypeOf(int column) const {
 }
 
 std::int32_t Statement::GetInt32(int column) const {
+    const auto hold = Hold();
     std::int64_t value = GetInt64(column);
     if (value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max()) {
@@ -151,16 +171,19 @@ std::int32_t Statement::GetInt32(int column) const {
 }
 
 std::int64_t Statement::GetInt64(int column) const {
+    const auto hold = Hold();
     CheckColumn(column);
     return sqlite3_column_int64(m_stmt, column);
 }
 
 double Statement::GetDouble(int column) const {
+    const auto hold = Hold();
     CheckColumn(column);
     return sqlite3_column_double(m_stmt, column);
 }
 
 std::string Statement::GetText(int column) const {
+    const auto hold = Hold();
     CheckColumn(column);
     const unsigned char* text = sqlite3_column_text(m_stmt, column);
     int size = sqlite3_column_bytes(m_stmt, column);
@@ -170,18 +193,24 @@ std::string Statement::GetText(int column) const {
     return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
 }
 
-// The connection's lock is recursive: the value reads below run under this one hold, which is
-// also what makes reading the values sqlite3_column_value answers safe on a shared connection.
-Statement::RowRead::RowRead(const Statement& statement) : m_statement(statement) {
-    sqlite3_mutex_enter(sqlite3_db_mutex(sqlite3_db_handle(statement.m_stmt)));
-}
+// The value reads below run under this one hold, which is also what makes reading the values
+// sqlite3_column_value answers safe on a shared connection.
+Statement::RowRead::RowRead(const Statement& statement) : m_statement(statement), m_hold(*statement.m_lock) {}
 
-Statement::RowRead::~RowRead() {
-    sqlite3_mutex_leave(sqlite3_db_mutex(sqlite3_db_handle(m_statement.m_stmt)));
+Statement::RowRead::~RowRead() = default;
+
+// A mapper asks whether a column is null and then reads it: the value looked up for the first
+// question serves the read.
+sqlite3_value* Statement::RowRead::ValueOf(int column) const {
+    if (column != m_lastColumn) {
+        m_last = sqlite3_column_value(m_statement.m_stmt, column);
+        m_lastColumn = column;
+    }
+    return m_last;
 }
 
 bool Statement::RowRead::IsNull(int column) const {
-    return sqlite3_value_type(sqlite3_column_value(m_statement.m_stmt, column)) == SQLITE_NULL;
+    return sqlite3_value_type(ValueOf(column)) == SQLITE_NULL;
 }
 
 std::int32_t Statement::RowRead::GetInt32(int column) const {
@@ -194,11 +223,11 @@ std::int32_t Statement::RowRead::GetInt32(int column) const {
 }
 
 std::int64_t Statement::RowRead::GetInt64(int column) const {
-    return sqlite3_value_int64(sqlite3_column_value(m_statement.m_stmt, column));
+    return sqlite3_value_int64(ValueOf(column));
 }
 
 std::string Statement::RowRead::GetText(int column) const {
-    sqlite3_value* value = sqlite3_column_value(m_statement.m_stmt, column);
+    sqlite3_value* value = ValueOf(column);
     const unsigned char* text = sqlite3_value_text(value);
     if (text == nullptr) {
         return {};

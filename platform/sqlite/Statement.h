@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace Platform::Sqlite {
 
@@ -50,9 +52,9 @@ public:
     const std::string& Sql() const noexcept { return m_sql; }
 
     // Reads the current row's columns by index for mappers of many rows: the connection's lock is
-    // taken once for the whole read (the connection may be shared between threads) and each value
-    // is read once, without the per-call checks. Indexes must be result columns; nothing may step
-    // or reset the statement while a RowRead lives.
+    // taken once for the whole read (the connection may be shared between threads), not per value,
+    // and each value is read once, without the per-call checks. Indexes must be result columns; nothing may
+    // step or reset the statement while a RowRead lives.
     class RowRead {
     public:
         explicit RowRead(const Statement& statement);
@@ -67,17 +69,26 @@ public:
         std::string GetText(int column) const;
 
     private:
+        sqlite3_value* ValueOf(int column) const;
+
         const Statement& m_statement;
+        std::lock_guard<std::recursive_mutex> m_hold;
+        mutable int m_lastColumn = -1;
+        mutable sqlite3_value* m_last = nullptr;
     };
 
 private:
     friend class Database;
-    Statement(sqlite3_stmt* stmt, std::string sql) : m_stmt(stmt), m_sql(std::move(sql)) {}
+    Statement(sqlite3_stmt* stmt, std::string sql, std::recursive_mutex& lock)
+        : m_stmt(stmt), m_sql(std::move(sql)), m_lock(&lock) {}
+    std::unique_lock<std::recursive_mutex> Hold() const { return std::unique_lock(*m_lock); }
     void Check(int rc) const;
     void CheckColumn(int column) const;
 
     sqlite3_stmt* m_stmt = nullptr;
     std::string m_sql;
+    // The connection's lock (see Database).
+    std::recursive_mutex* m_lock = nullptr;
 };
 
 }  // namespace Platform::Sqlite

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 #include <tuple>
 #include <unordered_map>
 
@@ -62,21 +61,26 @@ std::vector<std::shared_ptr<CardSkill>> SlotSkills(const std::vector<std::shared
         [](const auto& s, const auto& matches) { s->PassiveSkills = Shared<PassiveSkill>(matches); });
 }
 
-// Compares an effect, by its place in effects, with a card id or a rank (either way round).
-struct ByCard {
-    const std::vector<std::shared_ptr<CardSpecialSkillEffect>>* effects;
-    bool operator()(std::uint32_t at, std::int32_t cardId) const { return (*effects)[at]->CardId < cardId; }
-    bool operator()(std::int32_t cardId, std::uint32_t at) const { return cardId < (*effects)[at]->CardId; }
-};
-struct ByRank {
-    const std::vector<std::shared_ptr<CardSpecialSkillEffect>>* effects;
-    bool operator()(std::uint32_t at, std::int32_t rank) const { return (*effects)[at]->Rank < rank; }
-    bool operator()(std::int32_t rank, std::uint32_t at) const { return rank < (*effects)[at]->Rank; }
+// An effect's card and rank beside its place in the effects, kept in one array: the look-ups
+// below then walk plain memory instead of following a pointer to each row.
+struct EffectKey {
+    std::int32_t cardId;
+    std::int32_t rank;
+    std::uint32_t at;
 };
 
-// Each card's own copies of the rank rows of its rarity, with its effects at that rank. A card's
-// entries share one block (the catalogue holds one per card and level, and a heap object each
-// cost more than the reads); the effects are found through an order sorted by card and rank.
+// Compares an effect key with a card id or a rank.
+struct ByCard {
+    bool operator()(const EffectKey& key, std::int32_t cardId) const { return key.cardId < cardId; }
+};
+struct ByRank {
+    bool operator()(const EffectKey& key, std::int32_t rank) const { return key.rank < rank; }
+};
+
+// Each card's own copies of the rank rows of its rarity, with its effects at that rank. Every
+// card's entries share one block (the catalogue holds one per card and level, and a heap object
+// each, or a block each card, cost more than the reads); the effects are found through their keys
+// sorted by card and rank.
 void AttachRanks(const std::vector<std::shared_ptr<Card>>& cards,
                  const std::vector<std::shared_ptr<CardRank>>& ranks,
                  const std::vector<std::shared_ptr<CardSpecialSkillEffect>>& effects) {
@@ -84,38 +88,64 @@ void AttachRanks(const std::vector<std::shared_ptr<Card>>& cards,
     for (const auto& rank : ranks) {
         ranksByRarity[rank->Rarity].push_back(rank.get());
     }
-    // Stable: the effects of one card and rank keep the table's order.
-    const auto byCardAndRank = [&](std::uint32_t a, std::uint32_t b) {
-        const auto& x = *effects[a];
-        const auto& y = *effects[b];
-        return x.CardId != y.CardId ? x.CardId < y.CardId : x.Rank < y.Rank;
-    };
-    std::vector<std::uint32_t> order(effects.size());
-    std::iota(order.begin(), order.end(), 0u);
-    if (!std::is_sorted(order.begin(), order.end(), byCardAndRank)) {
-        std::stable_sort(order.begin(), order.end(), byCardAndRank);
+    std::vector<EffectKey> keys;
+    keys.reserve(effects.size());
+    for (std::size_t at = 0; at < effects.size(); ++at) {
+        keys.push_back({effects[at]->CardId, effects[at]->Rank, static_cast<std::uint32_t>(at)});
     }
+    // Stable: the effects of one card and rank keep the table's order.
+    const auto byCardAndRank = [](const EffectKey& x, const EffectKey& y) {
+        return x.cardId != y.cardId ? x.cardId < y.cardId : x.rank < y.rank;
+    };
+    if (!std::is_sorted(keys.begin(), keys.end(), byCardAndRank)) {
+        std::stable_sort(keys.begin(), keys.end(), byCardAndRank);
+    }
+    std::size_t entries = 0;
+    for (const auto& card : cards) {
+        if (const auto found = ranksByRarity.find(card->Rarity); found != ranksByRarity.end()) {
+            entries += found->second.size();
+        }
+    }
+    auto block = std::make_shared<std::vector<CardRank>>();
+    block->reserve(entries);
+    // Cards and ranks mostly come in the order of the keys: each search first tries where the last
+    // one ended, and looks the key up only when it is not there.
+    auto cardCursor = keys.cbegin();
     for (const auto& card : cards) {
         card->CardRanks.clear();
         const auto found = ranksByRarity.find(card->Rarity);
         if (found == ranksByRarity.end()) {
             continue;
         }
-        const auto [cardFirst, cardLast] =
-            std::equal_range(order.begin(), order.end(), card->CardId, ByCard{&effects});
-        auto block = std::make_shared<std::vector<CardRank>>();
-        block->reserve(found->second.size());
+        auto cardFirst = cardCursor;
+        if (cardFirst == keys.cend() || cardFirst->cardId != card->CardId) {
+            cardFirst = std::lower_bound(keys.cbegin(), keys.cend(), card->CardId, ByCard{});
+        }
+        auto cardLast = cardFirst;
+        while (cardLast != keys.cend() && cardLast->cardId == card->CardId) {
+            ++cardLast;
+        }
+        cardCursor = cardLast;
+        auto rankCursor = cardFirst;
+        card->CardRanks.reserve(found->second.size());
         for (const CardRank* rank : found->second) {
             CardRank& own =
                 block->emplace_back(CardRank{rank->Rarity, rank->Rank, rank->NextRankRequirePoint, {}});
-            const auto [first, last] = std::equal_range(cardFirst, cardLast, rank->Rank, ByRank{&effects});
-            own.CardSpecialSkillEffects.reserve(static_cast<std::size_t>(last - first));
-            for (auto at = first; at != last; ++at) {
-                own.CardSpecialSkillEffects.push_back(effects[*at]);
+            auto first = rankCursor;
+            if (first == cardLast || first->rank != rank->Rank) {
+                first = std::lower_bound(cardFirst, cardLast, rank->Rank, ByRank{});
             }
-        }
-        card->CardRanks.reserve(block->size());
-        for (CardRank& own : *block) {
+            auto last = first;
+            while (last != cardLast && last->rank == rank->Rank) {
+                ++last;
+            }
+            rankCursor = last;
+            if (first != last) {
+                own.CardSpecialSkillEffects.reserve(static_cast<std::size_t>(last - first));
+                for (auto key = first; key != last; ++key) {
+                    own.CardSpecialSkillEffects.push_back(effects[key->at]);
+                }
+            }
             card->CardRanks.emplace_back(block, &own);
         }
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -209,6 +210,35 @@ TEST(MessageFormatter, DateTimesKeepTheSecondAndDropTheFraction) {
     EXPECT_EQ(back.At, DateTime(1, 1, 1));
     EXPECT_EQ(back.Until, DateTime(9999, 12, 31, 23, 59, 59));
     EXPECT_EQ(back.At.Kind(), Platform::DateTimeKind::Unspecified);
+}
+
+// The writer splits the ticks into a calendar date by a method of its own: it must agree with the
+// date-time's own calendar on every kind of year and month end, compact and indented alike.
+TEST(MessageFormatter, DateTimesAreWrittenInTheCalendarOfTheirTicks) {
+    const auto& resolver = ResolverRegister::DefaultResolver();
+    const auto* formatter = resolver.GetFormatter<DateTime>();
+    std::vector<DateTime> dates;
+    for (const int year : {1, 2, 3, 4, 5, 99, 100, 101, 399, 400, 401, 1600, 1900, 2000, 2020, 2100, 9999}) {
+        const DateTime first(year, 1, 1);
+        for (int day = 0; day < (DateTime::IsLeapYear(year) ? 366 : 365); ++day) {
+            dates.push_back(first.AddDays(day).AddSeconds(day * 233 % 86'400));
+        }
+    }
+    for (std::int64_t ticks = 0; ticks <= DateTime::MaxValue().Ticks();
+         ticks += 97 * Platform::TimeSpan::TicksPerDay + 12'345'678) {
+        dates.push_back(DateTime(ticks));
+    }
+    dates.push_back(DateTime::MaxValue());
+    for (const DateTime& at : dates) {
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "\"%04d-%02d-%02d %02d:%02d:%02d\"", at.Year(), at.Month(),
+                      at.Day(), at.Hour(), at.Minute(), at.Second());
+        for (const int indent : {0, 2}) {
+            Platform::Json::Writer writer(indent);
+            formatter->Serialize(writer, at, resolver);
+            ASSERT_EQ(writer.Text(), expected) << at.Ticks();
+        }
+    }
 }
 
 TEST(MessageFormatter, IndentedWritingReadsBackTheSameRecord) {

@@ -1,11 +1,17 @@
 #include "platform/assets/PackageFormat.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <random>
 
 #include "platform/assets/Hash128.h"
+#include "platform/core/Exceptions.h"
 
 namespace Platform::Assets {
 namespace {
@@ -229,6 +235,56 @@ TEST(Hash128, ParsesExactlyThirtyTwoHexDigits) {
     // The first half of SHA-256("abc").
     EXPECT_EQ(Hash128::Of(Bytes("abc")).ToString(), "ba7816bf8f01cfea414140de5dae2223");
     EXPECT_EQ(DigestOf(Bytes("123456789")).crc, 0xCBF43926u);
+}
+
+// The CRC one bit at a time, as the polynomial defines it: the reference the fast paths answer to.
+std::uint32_t BitwiseCrc32(std::span<const std::uint8_t> bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const std::uint8_t byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+// Lengths around every step of the folding (64-byte blocks, 16-byte lanes, the tail) and the
+// pieces a file is checked in; the file, the whole buffer and odd pieces fed one after another
+// must give one digest.
+TEST(Hash128, FileBufferAndPiecesGiveOneDigestAtEveryLength) {
+    std::mt19937 random(11);
+    std::vector<std::uint8_t> all((3 << 16) + 100);
+    for (auto& byte : all) {
+        byte = static_cast<std::uint8_t>(random());
+    }
+    const auto file = std::filesystem::temp_directory_path() / ("vrda_digest_" + std::to_string(::getpid()));
+    for (const std::size_t size :
+         {std::size_t{0}, std::size_t{1}, std::size_t{15}, std::size_t{16}, std::size_t{63}, std::size_t{64},
+          std::size_t{65}, std::size_t{79}, std::size_t{127}, std::size_t{128}, std::size_t{200},
+          std::size_t{4095}, std::size_t{65'536}, std::size_t{65'537}, all.size()}) {
+        const std::span<const std::uint8_t> bytes(all.data(), size);
+        const Digest whole = DigestOf(bytes);
+        EXPECT_EQ(whole.crc, BitwiseCrc32(bytes)) << size;
+        EXPECT_EQ(whole.size, size);
+
+        DigestBuilder pieces;
+        for (std::size_t at = 0, step = 1; at < size; at += step, step = step * 3 + 1) {
+            pieces.Add(bytes.subspan(at, std::min(step, size - at)));
+        }
+        const Digest fed = pieces.Finish();
+        EXPECT_EQ(fed.crc, whole.crc) << size;
+        EXPECT_EQ(fed.hash, whole.hash) << size;
+
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(size));
+        const Digest read = DigestOfFile(file.string());
+        EXPECT_EQ(read.crc, whole.crc) << size;
+        EXPECT_EQ(read.hash, whole.hash) << size;
+        EXPECT_EQ(read.size, size);
+    }
+    std::filesystem::remove(file);
+    EXPECT_THROW(DigestOfFile(file.string()), IOException);
 }
 
 }  // namespace

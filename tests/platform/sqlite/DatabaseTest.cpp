@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/sqlite/SqliteException.h"
 #include "tests/support/db/TempDirectory.h"
@@ -88,6 +92,47 @@ TEST_F(DatabaseTest, BoundValuesAndTypedColumnsRoundTrip) {
     EXPECT_THROW(select.GetInt32(1), Platform::OverflowException);
     EXPECT_THROW(select.GetInt32(5), Platform::IndexOutOfRangeException);
     EXPECT_FALSE(select.Step());
+}
+
+// One connection read from several threads at once, each with statements of its own, the way the
+// master data is shared: every row must come back whole, and errors must carry their own message.
+TEST_F(DatabaseTest, OneConnectionServesSeveralThreadsAtOnce) {
+    auto db = Database::Open(MakeDatabase("CREATE TABLE t (i INTEGER, s TEXT);"
+                                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                          "WHERE i < 2000) INSERT INTO t SELECT i, 'row ' || i FROM n;"),
+                             OpenMode::ReadOnly);
+    std::atomic<int> faults{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t) {
+        readers.emplace_back([&] {
+            for (int round = 0; round < 30; ++round) {
+                auto select = db->Prepare("SELECT i, s FROM t ORDER BY i");
+                std::int64_t expected = 1;
+                while (select.Step()) {
+                    const Platform::Sqlite::Statement::RowRead row(select);
+                    if (row.GetInt64(0) != expected || row.GetText(1) != "row " + std::to_string(expected)) {
+                        ++faults;
+                    }
+                    ++expected;
+                }
+                if (expected != 2001) {
+                    ++faults;
+                }
+                try {
+                    db->Prepare("SELECT * FROM nowhere");
+                    ++faults;
+                } catch (const SqliteException& e) {
+                    if (e.Message().find("no such table: nowhere") == std::string::npos) {
+                        ++faults;
+                    }
+                }
+            }
+        });
+    }
+    for (auto& reader : readers) {
+        reader.join();
+    }
+    EXPECT_EQ(faults.load(), 0);
 }
 
 TEST_F(DatabaseTest, ColumnIndexIgnoresAsciiCase) {
