@@ -35,7 +35,7 @@ public:
         std::optional<std::filesystem::path> dataHome;
         std::optional<std::filesystem::path> serverState;
         // Further tables of the client's settings file.
-        std::string extraSettings;
+        std::string extraSettings = {};
     };
 
     ClientWorld() : ClientWorld(Setup{}) {}

@@ -621,11 +621,11 @@ void SceneManager::ShowAttackResults(const Domain::System::IResult<FightAttackRe
 
 Platform::Engine::Routine SceneManager::GetAttackResults() {
     m_running = true;
+    // All three are read, so that the log names every file that cannot be had.
     std::optional<FightData> fightData = GetFightDataList();
-    std::optional<std::vector<PlayerFighterData>> players =
-        fightData ? GetPlayerFightersDataList() : std::nullopt;
-    std::optional<std::vector<BaseFighterData>> enemies = players ? GetEnemyFightersDataList() : std::nullopt;
-    if (!enemies) {
+    std::optional<std::vector<PlayerFighterData>> players = GetPlayerFightersDataList();
+    std::optional<std::vector<BaseFighterData>> enemies = GetEnemyFightersDataList();
+    if (!fightData || !players || !enemies) {
         m_running = false;
         co_return;
     }

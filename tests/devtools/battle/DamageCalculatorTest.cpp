@@ -174,10 +174,17 @@ TEST_F(WholeFight, ActionsRunInAgilityOrderAndOnlyTheLastIsMarkedLast) {
     Append(draws, Keys(5));
     ScriptedRandom random(draws);
     ScopedRandomSourceOverride scope(random);
+    Platform::Log::ScopedCapture log;
     const AttackResultFacotry factory(std::make_shared<DamageCalculator>(),
                                       std::make_shared<AttackSkillSelector>(),
                                       std::make_shared<AttackTargetSelector>());
     const std::vector<Domain::Fight::AttackResult> results = factory.CreateAllAttackResults(players, enemies);
+    // Only 101's whole-team special has a screen effect; the enemies have no effect entries at all.
+    std::vector<std::string> effectLines;
+    for (const auto& entry : log.Entries()) {
+        effectLines.push_back(entry.message);
+    }
+    EXPECT_EQ(effectLines, (std::vector<std::string>{"101", "Screen", "5"}));
 
     ASSERT_EQ(results.size(), 6U);
     std::vector<std::int32_t> attackers;

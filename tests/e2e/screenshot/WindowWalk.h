@@ -31,7 +31,7 @@ public:
         // The sample server's player state: whether a new player has read the tutorial.
         bool tutorialRead = true;
         // Further tables of the client's settings file.
-        std::string extraSettings;
+        std::string extraSettings = {};
     };
     using Finder = std::function<const Platform::Engine::GameObject*()>;
     // Answers true once done; called once per frame until then.
