@@ -606,7 +606,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnClose() {
 
 Platform::Task<void> SceneManager::OnClickRun() {
     if (m_running) {
-        Platform::Log::Warning("a fight is being simulated: the run button waits until it has ended");
+        Platform::Log::Info("a fight is being simulated: the run button waits until it has ended");
     } else if (m_logUIPanel != nullptr) {
         StartCoroutine(GetAttackResults());
     }
@@ -614,9 +614,14 @@ Platform::Task<void> SceneManager::OnClickRun() {
 }
 
 void SceneManager::ShowAttackResults(const Domain::System::IResult<FightAttackResultUseCaseOutput>& result) {
-    m_logUIPanel->CreateAttackResultLog(Domain::System::ResultExt::Map(
-        result, [](const FightAttackResultUseCaseOutput& output) { return output.AttackResults(); }));
-    Platform::Log::Info("the fight of the fixtures has been simulated");
+    try {
+        m_logUIPanel->CreateAttackResultLog(Domain::System::ResultExt::Map(
+            result, [](const FightAttackResultUseCaseOutput& output) { return output.AttackResults(); }));
+        Platform::Log::Info("the fight of the fixtures has been simulated");
+    } catch (const std::exception& e) {
+        // An action of a fighter the log does not know: the run still ends, so the next press runs.
+        Platform::Log::Error(std::string("the fight's log could not be written: ") + e.what());
+    }
 }
 
 Platform::Engine::Routine SceneManager::GetAttackResults() {

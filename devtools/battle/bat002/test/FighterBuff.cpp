@@ -9,7 +9,7 @@ namespace VRDA::UI::Scene::Battle::BAT002::Test {
 
 FighterBuff FighterBuff::Merge(const FighterBuff& other) const {
     if (m_position != other.m_position) {
-        Platform::Log::Warning("違うファイターのバフをマージできない");
+        Platform::Log::Error("違うファイターのバフをマージできない");
         return *this;
     }
     return FighterBuff(m_position, m_attack + other.m_attack, m_hp + other.m_hp, m_agility + other.m_agility,

@@ -165,6 +165,11 @@ void LogUIPanel::CreateInitLog(const FighterMap& fighterMap, const Domain::Fight
 
 void LogUIPanel::CreateAttackResultLog(
     const Domain::System::IResult<std::vector<Domain::Fight::AttackResult>>& results) {
+    // However this ends, the started log no longer waits.
+    struct Done {
+        bool& awaiting;
+        ~Done() { awaiting = false; }
+    } done{m_awaitingAttackResults};
     std::string log;
     std::int32_t turn = 1;
     for (const std::vector<Domain::Fight::AttackResult>& attackResults : results) {
@@ -206,7 +211,6 @@ void LogUIPanel::CreateAttackResultLog(
     log += Line(68);
     log += "経過時間(目安) " + FormatElapsed(m_time);
     m_logStr += log;
-    m_awaitingAttackResults = false;
 
     m_logTextList = Split(m_logStr, PAGE_LENGTH);
     m_currentPageIndex = 0;
@@ -252,7 +256,7 @@ std::string LogUIPanel::StripColorTags(std::string_view log) {
 
 void LogUIPanel::Clear() {
     if (m_awaitingAttackResults) {
-        Platform::Log::Warning("a fight is being simulated: its log is kept until the run has ended");
+        Platform::Log::Info("a fight is being simulated: its log is kept until the run has ended");
         return;
     }
     m_logStr.clear();
