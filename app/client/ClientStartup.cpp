@@ -1,5 +1,8 @@
 #include "app/client/ClientStartup.h"
 
+#include "devtools/scenes/DeveloperScenes.h"
+#include "platform/core/AppSettings.h"
+#include "platform/core/Settings.h"
 #include "platform/engine/FrameLoop.h"
 #include "ui/layout/Layouts.h"
 #include "ui/shell/project/SceneRoot.h"
@@ -13,11 +16,18 @@ void ClientStartup::Prepare(Platform::Engine::FrameLoop& loop) {
     // The registries belong to the loop; the first scene and the root's template must be there
     // before the boot runs the hooks.
     UI::Layout::RegisterAll();
+    // The developer scenes exist only where development is on, so no game road can reach them.
+    if (Platform::Settings::Instance().Get(Platform::AppSettings::DEVELOPMENT_ENABLED)) {
+        DevTools::Scenes::DeveloperScenes::RegisterAll();
+    }
 }
 
 void ClientStartup::Boot(Platform::Engine::FrameLoop& loop) {
+    // Chosen first: an unknown developer scene stops the start-up before anything runs.
+    const std::string first =
+        DevTools::Scenes::DeveloperScenes::ChooseFirstScene(Platform::Settings::Instance(), FIRST_SCENE);
     Prepare(loop);
-    loop.Boot(FIRST_SCENE);
+    loop.Boot(first);
 }
 
 std::string SceneTrail::Observe() {

@@ -23,7 +23,8 @@ public:
     // Adds the start-up hooks (the framework on the persistent data folder, then the scene root)
     // and registers every template and scene with loop, which must be current. Boot follows.
     static void Prepare(Platform::Engine::FrameLoop& loop);
-    // Prepare, then boot into FIRST_SCENE.
+    // Prepare, then boot into FIRST_SCENE, or into the developer scene that development.start_scene
+    // names where development is on (an unknown name throws ArgumentException).
     static void Boot(Platform::Engine::FrameLoop& loop);
 };
 

@@ -45,6 +45,7 @@ namespace {
 Tests::Support::SampleServerFixture::Setup ServerSetup(const ClientWorld::Setup& setup) {
     Tests::Support::SampleServerFixture::Setup server;
     server.tutorialRead = setup.tutorialRead;
+    server.extraSettings = setup.extraSettings;
     return server;
 }
 

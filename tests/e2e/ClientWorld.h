@@ -34,6 +34,8 @@ public:
         // worlds, the server on the port it kept there.
         std::optional<std::filesystem::path> dataHome;
         std::optional<std::filesystem::path> serverState;
+        // Further tables of the client's settings file.
+        std::string extraSettings = {};
     };
 
     ClientWorld() : ClientWorld(Setup{}) {}

@@ -72,6 +72,7 @@ private:
 Tests::Support::SampleServerFixture::Setup ServerSetup(const WindowWalk::Setup& setup) {
     Tests::Support::SampleServerFixture::Setup server;
     server.tutorialRead = setup.tutorialRead;
+    server.extraSettings = setup.extraSettings;
     return server;
 }
 

@@ -30,6 +30,8 @@ public:
     struct Setup {
         // The sample server's player state: whether a new player has read the tutorial.
         bool tutorialRead = true;
+        // Further tables of the client's settings file.
+        std::string extraSettings = {};
     };
     using Finder = std::function<const Platform::Engine::GameObject*()>;
     // Answers true once done; called once per frame until then.

@@ -49,7 +49,8 @@ SampleServerFixture::SampleServerFixture(Setup setup, std::optional<std::filesys
                                   << "basic_user = \"" << WebUser << "\"\nbasic_password = \"" << WebPassword
                                   << "\"\n"
                                   << "[security]\nsigning_salt = \""
-                                  << setup.clientSigningSalt.value_or(SigningSalt) << "\"\n";
+                                  << setup.clientSigningSalt.value_or(SigningSalt) << "\"\n"
+                                  << setup.extraSettings;
     m_settings = std::make_unique<Platform::Settings>(
         Platform::Settings::Sources{m_settingsFile, m_directory / "no-user-settings.toml"});
     m_settingsScope = std::make_unique<Platform::ScopedSettingsOverride>(*m_settings);

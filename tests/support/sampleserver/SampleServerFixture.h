@@ -31,6 +31,8 @@ public:
         std::optional<std::chrono::milliseconds> requestTimeout;
         // When set, the client signs with this constant while the server keeps its own.
         std::optional<std::string> clientSigningSalt;
+        // Appended to the client's settings file as they stand (whole tables of TOML).
+        std::string extraSettings = {};
     };
 
     SampleServerFixture() : SampleServerFixture(Setup{}) {}
