@@ -42,6 +42,26 @@ std::string CharactersOf(const std::string& utf8, int characters) {
     return utf8.substr(0, at);
 }
 
+std::string Utf8Of(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
 }  // namespace
 
 InputField* InputField::Focused() {
@@ -61,6 +81,26 @@ void InputField::SetTextComponent(Text* text) {
 void InputField::SetPlaceholder(Engine::Component* placeholder) {
     m_placeholder = placeholder;
     Refresh();
+}
+
+void InputField::SetMaskCharacter(char32_t mask) {
+    m_maskCharacter = mask;
+    Refresh();
+}
+
+std::string InputField::Shown(const std::string& text) const {
+    if (m_maskCharacter == 0) {
+        return text;
+    }
+    const std::string mask = Utf8Of(m_maskCharacter);
+    std::string shown;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        // One mask per character: a continuation byte belongs to the character before it.
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) {
+            shown += mask;
+        }
+    }
+    return shown;
 }
 
 void InputField::SetCaretPosition(int position) {
@@ -93,12 +133,12 @@ void InputField::Set(std::string text, bool notify) {
 
 std::string InputField::DisplayedText() const {
     if (m_composition.empty()) {
-        return m_text;
+        return Shown(m_text);
     }
     const std::u16string units = Platform::Text::ToUtf16(m_text);
     const auto caret = static_cast<std::size_t>(std::min(m_caret, static_cast<int>(units.size())));
-    return Platform::Text::ToUtf8(units.substr(0, caret)) + m_composition +
-           Platform::Text::ToUtf8(units.substr(caret));
+    return Shown(Platform::Text::ToUtf8(units.substr(0, caret)) + m_composition +
+                 Platform::Text::ToUtf8(units.substr(caret)));
 }
 
 void InputField::Refresh() {
@@ -354,15 +394,15 @@ void InputField::UpdateMarks() {
         Platform::Text::ToUtf8(units.substr(0, std::min(units.size(), static_cast<std::size_t>(m_caret))));
     if (Engine::GameObject* caret = Mark(m_caretMark, "Caret")) {
         caret->SetActive(CaretVisible());
-        const float x = LineX(head + CharactersOf(m_composition, composing ? m_compositionCursor : 0));
+        const float x = LineX(Shown(head + CharactersOf(m_composition, composing ? m_compositionCursor : 0)));
         caret->GetRectTransform()->SetSizeDelta({CARET_WIDTH, lineHeight});
         caret->GetRectTransform()->SetAnchoredPosition({x - centreX, 0});
     }
     if (Engine::GameObject* underline = Mark(m_compositionMark, "CompositionUnderline")) {
         underline->SetActive(composing);
         if (composing) {
-            const float from = LineX(head);
-            const float to = LineX(head + m_composition);
+            const float from = LineX(Shown(head));
+            const float to = LineX(Shown(head + m_composition));
             underline->GetRectTransform()->SetSizeDelta({to - from, 3});
             underline->GetRectTransform()->SetAnchoredPosition({(from + to) / 2 - centreX, -lineHeight / 2});
         }

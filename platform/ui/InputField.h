@@ -39,6 +39,12 @@ public:
     void SetTextComponent(Text* text);
     // Shown while the text is empty.
     void SetPlaceholder(Engine::Component* placeholder);
+    // A password field: each character of the text (and of a composition) is drawn as the mask
+    // character; GetText still answers what was typed. 0 shows the text itself again.
+    void SetMaskCharacter(char32_t mask);
+    char32_t MaskCharacter() const noexcept { return m_maskCharacter; }
+    bool IsMasked() const noexcept { return m_maskCharacter != 0; }
+    static constexpr char32_t DEFAULT_MASK_CHARACTER = U'*';
 
     UIEvent<const std::string&>& OnValueChanged() noexcept { return m_onValueChanged; }
     UIEvent<const std::string&>& OnEndEdit() noexcept { return m_onEndEdit; }
@@ -49,7 +55,8 @@ public:
     void SetCaretPosition(int position);
     // The input method's text in progress, shown but not yet part of the text.
     const std::string& Composition() const noexcept { return m_composition; }
-    // What the text component shows: the text with the composition at the caret.
+    // What the text component shows: the text with the composition at the caret, masked in a
+    // password field.
     std::string DisplayedText() const;
     // The caret's rectangle in world units (where an input method puts its candidates), while
     // focused.
@@ -71,6 +78,8 @@ protected:
 
 private:
     void Set(std::string text, bool notify);
+    // text as drawn: itself, or one mask character per character in a password field.
+    std::string Shown(const std::string& text) const;
     void Refresh();
     void Insert(char16_t unit, std::u16string& text);
     void Apply(const TextInput::Edit& edit, std::u16string& text);
@@ -85,6 +94,7 @@ private:
     Validator m_validator;
     Text* m_textComponent = nullptr;
     Engine::Component* m_placeholder = nullptr;
+    char32_t m_maskCharacter = 0;
     UIEvent<const std::string&> m_onValueChanged;
     UIEvent<const std::string&> m_onEndEdit;
     bool m_focused = false;

@@ -173,12 +173,10 @@ TEST_F(DialogScreenshotTest, TheTitleMenuAndTheCacheClearConfirmationShowButtonF
         << Describe(FaceOf(menuShot, menu["CacheClearButton"]));
     EXPECT_TRUE(Near(FaceOf(menuShot, menu["TitleMenuDialog/Window/Button"]), primary.fill))
         << Describe(FaceOf(menuShot, menu["TitleMenuDialog/Window/Button"]));
-    // The entries not built yet read as disabled: their labels and rims are faded, the enabled
-    // entry's are not.
-    for (const char* off : {"SupportButton", "AccountButton"}) {
-        EXPECT_EQ(DarkPixels(menuShot, menu[off]), 0) << off;
+    // Every entry is usable: its label and rim are drawn unfaded.
+    for (const char* on : {"SupportButton", "AccountButton", "CacheClearButton"}) {
+        EXPECT_GT(DarkPixels(menuShot, menu[on]), 200) << on;
     }
-    EXPECT_GT(DarkPixels(menuShot, menu["CacheClearButton"]), 200);
 
     const Screenshot& confirmShot = walk.Shot("cache-clear");
     EXPECT_TRUE(Near(FaceOf(confirmShot, confirmation["left"]), secondary.fill))

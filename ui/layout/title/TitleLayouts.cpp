@@ -10,6 +10,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/menu/MenuLayouts.h"
+#include "ui/scene/common/dialog/SupportDialog.h"
 #include "ui/scene/title/tit001/SceneManager.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/CacheClearDialog.h"
@@ -199,6 +201,8 @@ void BuildTitleScene(GameObject& root) {
     TitleMenuDialog& menu = BuildMenuDialog(dialogs);
     AgreementDialog& agreement = BuildAgreementDialog(dialogs);
     NameInputDialog& nameInput = BuildNameInputDialog(dialogs);
+    GameObject& support = AddPanel(dialogs, "SupportDialog");
+    Menu::BuildSupportDialog(support);
     GameObject& dialogRoot = AddPanel(root, "DialogRoot");
 
     scene.SetParts({.bgImage = &bg,
@@ -206,7 +210,9 @@ void BuildTitleScene(GameObject& root) {
                     .mainPanel = &panel,
                     .titleMenuDialog = &menu,
                     .agreementDialog = &agreement,
-                    .nameInputDialog = &nameInput});
+                    .nameInputDialog = &nameInput,
+                    .supportDialog = support.GetComponent<Scene::Common::Dialog::SupportDialog>(),
+                    .accountCooperationDialogTemplate = Menu::ACCOUNT_COOPERATION_DIALOG});
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include "infrastructure/api/SystemApi.h"
 #include "platform/assets/PackageCache.h"
 #include "platform/core/DevicePaths.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HeadlessUi.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/ui/scene/title/TitleWorld.h"
+#include "ui/scene/common/dialog/SupportDialog.h"
+#include "ui/scene/common/dialog/accountcooperation/AccountCooperationDialog.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/scene/title/tit001/ui/TitleMenuDialog.h"
@@ -171,18 +174,39 @@ protected:
     SceneManager& title;
 };
 
-TEST_F(CacheClearTest, TheMenuOffersTheCacheClearAndNotYetSupportOrDataLinking) {
+TEST_F(CacheClearTest, TheMenuOpensTheSupportPagesAndTheTakeOverWithoutARequest) {
     world.Tap(*title.GetParts().mainPanel, "RightRoot/MenuButton");
     world.FinishOpening();
     auto& menu = *title.GetParts().titleMenuDialog;
     ASSERT_TRUE(menu.GetGameObject().ActiveSelf());
     EXPECT_EQ(menu.DialogParts().title->GetText(), "メニュー");
-    EXPECT_FALSE(menu.GetEntryParts().supportButton->Interactable());
-    EXPECT_FALSE(menu.GetEntryParts().accountButton->Interactable());
-    EXPECT_TRUE(menu.GetEntryParts().cacheClearButton->Interactable());
-    world.Tap(menu, "Window/SupportButton");
+    for (Platform::UI::Button* entry :
+         {menu.GetEntryParts().supportButton, menu.GetEntryParts().accountButton,
+          menu.GetEntryParts().cacheClearButton}) {
+        EXPECT_TRUE(entry->Interactable());
+    }
+
+    // The title's one support dialog, prepared when the title opened, opens again each time.
+    auto& support = *title.GetParts().supportDialog;
+    for (int i = 0; i < 2; ++i) {
+        world.Tap(menu, "Window/SupportButton");
+        world.FinishOpening();
+        ASSERT_TRUE(support.GetGameObject().ActiveSelf());
+        EXPECT_EQ(support.DialogParts().title->GetText(), "サポート");
+        world.Tap(support, "Window/Button");
+        world.Host().Step(20);
+        EXPECT_FALSE(support.GetGameObject().ActiveSelf());
+    }
+
     world.Tap(menu, "Window/AccountButton");
-    world.Host().Step(2);
+    world.FinishOpening();
+    auto& linking = Only<Common::Dialog::AccountCooperation::AccountCooperationDialog>();
+    EXPECT_TRUE(linking.IsTakeOver());
+    EXPECT_EQ(linking.GetGameObject().GetTransform().LocalScale().x, 1);
+    EXPECT_EQ(linking.DialogParts().title->GetText(), "データ引き継ぎ");
+    EXPECT_THAT(world.facades.Transfer().CalledOperations(), IsEmpty());
+    world.Tap(linking, "Window/Button");
+    world.Host().Step(20);
     EXPECT_EQ(Made(), 0U);
     world.Tap(menu, "Window/Button");
     world.Host().Step(20);

@@ -12,9 +12,11 @@
 #include "platform/core/Exceptions.h"
 #include "platform/engine/FrameWaits.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "ui/api/GameApiManager.h"
+#include "ui/scene/common/dialog/ChildDialogs.h"
+#include "ui/scene/common/dialog/SupportDialog.h"
+#include "ui/scene/common/dialog/accountcooperation/AccountCooperationDialog.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/scene/title/tit001/ui/TitleMainPanel.h"
@@ -143,6 +145,9 @@ OwnedTask<bool> SceneManager::OnOpen() {
         m_parts.mainPanel->Init(version.Data(), playerId.Data());
     }
     RegisterMenuHandlers();
+    if (m_parts.supportDialog) {
+        m_parts.supportDialog->Initialize();
+    }
     co_return true;
 }
 
@@ -408,17 +413,29 @@ void SceneManager::RegisterMenuHandlers() {
     if (!menu) {
         return;
     }
-    // Support and data linking open dialogs this client does not have yet: their entries stay off.
-    for (Platform::UI::Button* later :
-         {menu->GetEntryParts().supportButton, menu->GetEntryParts().accountButton}) {
-        if (later) {
-            later->SetInteractable(false);
+    menu->RegisterClickSupportButtonCallback([this] {
+        if (m_parts.supportDialog) {
+            m_parts.supportDialog->Open();
         }
-    }
+        return Platform::Tasks::CompletedTask();
+    });
+    menu->RegisterClickAccountButtonCallback([this] { return OpenAccountCooperation(); });
     menu->RegisterClickCacheClearButtonCallback([this] {
         OpenCacheClear();
         return Platform::Tasks::CompletedTask();
     });
+}
+
+OwnedTask<void> SceneManager::OpenAccountCooperation() {
+    if (m_parts.accountCooperationDialogTemplate.empty() || m_parts.dialogTransform == nullptr) {
+        co_return;
+    }
+    // Before login: the mode in which an existing account is taken over to this device.
+    auto& dialog =
+        Common::Dialog::InstantiateChildDialog<Common::Dialog::AccountCooperation::AccountCooperationDialog>(
+            m_parts.accountCooperationDialogTemplate, *m_parts.dialogTransform);
+    Task<void> opening = dialog.Initialize(true);
+    co_await opening;
 }
 
 void SceneManager::OpenCacheClear() {

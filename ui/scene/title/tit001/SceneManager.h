@@ -17,7 +17,8 @@ class Image;
 }
 namespace VRDA::UI::Scene::Common::Dialog {
 class DoubleButtonDialog;
-}
+class SupportDialog;
+}  // namespace VRDA::UI::Scene::Common::Dialog
 
 namespace VRDA::UI::Scene::Title::TIT001 {
 
@@ -42,6 +43,9 @@ public:
         UI::TitleMenuDialog* titleMenuDialog = nullptr;
         UI::AgreementDialog* agreementDialog = nullptr;
         UI::NameInputDialog* nameInputDialog = nullptr;
+        Common::Dialog::SupportDialog* supportDialog = nullptr;
+        // The data-linking dialog is made anew for each opening, from this template.
+        std::string accountCooperationDialogTemplate{};
     };
 
     void SetParts(const Parts& parts) { m_parts = parts; }
@@ -74,6 +78,7 @@ private:
 
     void RegisterMenuHandlers();
     void OpenCacheClear();
+    Platform::Engine::OwnedTask<void> OpenAccountCooperation();
     Platform::Engine::OwnedTask<void> RunCacheClear(
         Platform::Engine::WeakRef<Common::Dialog::DoubleButtonDialog> confirm);
 

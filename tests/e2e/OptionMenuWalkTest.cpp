@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "infrastructure/savedata/SaveDataConnection.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Templates.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/HeadlessUi.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "tests/e2e/ClientWorld.h"
+#include "tests/support/db/TempDirectory.h"
+#include "ui/layout/LayoutKit.h"
+#include "ui/layout/menu/MenuLayouts.h"
+#include "ui/scene/common/dialog/BirthdaySettingDialog.h"
+#include "ui/scene/common/dialog/OptionDialog.h"
+#include "ui/scene/common/dialog/PlayerProfileDialog.h"
+#include "ui/scene/common/dialog/SettingDialog.h"
+#include "ui/scene/common/dialog/SupportDialog.h"
+#include "ui/scene/common/dialog/accountcooperation/AccountCooperationDialog.h"
+#include "ui/scene/common/dialog/accountcooperation/PlayerIdCooperationDialog.h"
+#include "ui/scene/common/dialog/accountcooperation/TakeOverDialog.h"
+#include "ui/scene/title/tit001/SceneManager.h"
+#include "ui/scene/title/tit001/ui/AgreementDialog.h"
+#include "ui/scene/title/tit001/ui/NameInputDialog.h"
+#include "ui/scene/title/tit001/ui/TitleMainPanel.h"
+#include "ui/scene/title/tit001/ui/TitleMenuDialog.h"
+#include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/WebViewDialog.h"
+
+namespace VRDA::EndToEnd {
+namespace {
+
+namespace TitleUi = UI::Scene::Title::TIT001::UI;
+namespace Dialogs = UI::Scene::Common::Dialog;
+namespace Linking = UI::Scene::Common::Dialog::AccountCooperation;
+using Platform::Engine::GameObject;
+
+// The browser the support pages would open, recorded instead.
+class RecordingLauncher final : public Platform::Device::IProcessLauncher {
+public:
+    bool Launch(const std::vector<std::string>& arguments) override {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_urls.push_back(arguments.empty() ? std::string() : arguments.back());
+        return true;
+    }
+    std::vector<std::string> Urls() const {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_urls;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_urls;
+};
+
+template <class T>
+T* Shown() {
+    for (T* found : GameObject::FindObjectsOfType<T>()) {
+        if (found->GetGameObject().ActiveInHierarchy()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The one-button dialog showing message, once it is there.
+ClientWorld::Finder NoticeButton(std::string message) {
+    return [message]() -> const GameObject* {
+        for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::SingleButtonDialog>()) {
+            if (dialog->DialogParts().message != nullptr &&
+                dialog->DialogParts().message->GetText() == message &&
+                dialog->GetGameObject().ActiveInHierarchy()) {
+                return dialog->GetGameObject().Find("Window/Button");
+            }
+        }
+        return nullptr;
+    };
+}
+
+// The button of the error dialog the error policy shows.
+ClientWorld::Finder ErrorButton() {
+    return []() -> const GameObject* {
+        const auto* overlay = UI::Project::SceneRoot::I()->OverlayCanvas();
+        for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::SingleButtonDialog>()) {
+            if (dialog->GetGameObject().Parent() == overlay->ErrorDialogRoot() &&
+                dialog->GetGameObject().ActiveInHierarchy()) {
+                return dialog->GetGameObject().Find("Window/Button");
+            }
+        }
+        return nullptr;
+    };
+}
+
+void Type(ClientWorld& world, const Platform::Engine::Component& owner, const std::string& path,
+          const std::string& text) {
+    Platform::UI::HeadlessUi(world.Host()).Type(owner.GetGameObject().Path() + "/" + path, text);
+}
+
+// A new player named at the first tap, back on the title after the first story's stand-in.
+void NewPlayerBackOnTheTitle(ClientWorld& world) {
+    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::AgreementDialog>("Window/RightButton")));
+    ASSERT_TRUE(world.Until([] { return Shown<TitleUi::NameInputDialog>() != nullptr; }));
+    world.Host().Step(20);
+    Type(world, *Shown<TitleUi::NameInputDialog>(), "Window/InputPlayerName", "ゆうき");
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::NameInputDialog>("Window/Button")));
+    ASSERT_TRUE(world.UntilScene("STO006")) << "stopped at " << world.Scene() << world.Logged();
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
+    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
+}
+
+constexpr const char* MENU_SCENE = "OPTWALK";
+
+// A screen of the test's own with the option menu open on it, until the screens' frame opens it.
+void OpenMenuScene(ClientWorld& world) {
+    Platform::Engine::SceneManager::RegisterScene(MENU_SCENE, [] {
+        GameObject* screen = GameObject::CreateUI("MenuScreen");
+        UI::Layout::MakeRect(*screen);
+        screen->AddComponent<Platform::UI::Canvas>();
+        Platform::Engine::Templates::Instantiate(UI::Layout::Menu::OPTION_DIALOG, screen);
+    });
+    const Platform::Task<bool> change = UI::Project::SceneRoot::I()->ChangeScene(MENU_SCENE);
+    ASSERT_TRUE(world.Until([&] { return change.IsCompleted(); }));
+    ASSERT_TRUE(change.Result());
+    // Opened once the scene has woken: waking closes a dialog.
+    auto* menu = GameObject::FindObjectOfType<Dialogs::OptionDialog>(true);
+    ASSERT_NE(menu, nullptr);
+    menu->Initialize();
+    menu->Open();
+    world.Host().Step(20);
+}
+
+TEST(OptionMenuWalkTest, OnTheTitleDataLinkingTakesOverWithoutARequestAndSupportOpensItsPages) {
+    RecordingLauncher browser;
+    Platform::Device::ScopedLauncherOverride launcher(browser);
+    ClientWorld world;
+    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
+    const std::size_t requests = world.Server().Log().Entries().size();
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("MenuButton")));
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::TitleMenuDialog>("Window/AccountButton")));
+    ASSERT_TRUE(world.Until([] { return Shown<Linking::AccountCooperationDialog>() != nullptr; }));
+    world.Host().Step(20);
+    EXPECT_TRUE(Shown<Linking::AccountCooperationDialog>()->IsTakeOver());
+    EXPECT_EQ(world.Server().Log().Entries().size(), requests);
+    // A desktop cannot sign in to either service: the error shows, and the dialog stays as it was.
+    ASSERT_TRUE(
+        world.TapWhenShown(ClientWorld::Below<Linking::AccountCooperationDialog>("Window/TwitterButton")));
+    ASSERT_TRUE(world.TapWhenShown(ErrorButton())) << "no error for the sign-in\n" << world.Logged();
+    ASSERT_TRUE(world.Until([] { return Shown<Linking::TakeOverDialog>() == nullptr; }));
+    EXPECT_EQ(Shown<Linking::AccountCooperationDialog>()->GetParts().twitter.titleText->GetText(),
+              "Twitterを使ったデータ引き継ぎ");
+    EXPECT_EQ(world.Server().Log().Entries().size(), requests);
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<Linking::AccountCooperationDialog>("Window/Button")));
+    ASSERT_TRUE(world.Until([] { return Shown<Linking::AccountCooperationDialog>() == nullptr; }));
+
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::TitleMenuDialog>("Window/SupportButton")));
+    const char* pages[] = {"HelpButton", "TermsOfServiceButton", "PrivacyPolicyButton",
+                           "RightsExpressionButton", "InquiryButton"};
+    const char* paths[] = {"/content/help", "/content/terms-of-use/", "/content/privacy",
+                           "/content/right-expression", "/content/contact"};
+    for (std::size_t i = 0; i < std::size(pages); ++i) {
+        ASSERT_TRUE(
+            world.TapWhenShown(ClientWorld::Below<Dialogs::SupportDialog>(std::string("Window/") + pages[i])))
+            << pages[i];
+        ASSERT_TRUE(world.Until([&] { return browser.Urls().size() == i + 1; }, 3000))
+            << pages[i] << " opened no page\n"
+            << world.Logged();
+        EXPECT_NE(browser.Urls().back().find(paths[i]), std::string::npos) << browser.Urls().back();
+        ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<Dialogs::WebViewDialog>("Window/Button")))
+            << "no web view over " << pages[i];
+        ASSERT_TRUE(world.Until([] { return Shown<Dialogs::WebViewDialog>() == nullptr; }));
+    }
+    EXPECT_TRUE(Shown<Dialogs::SupportDialog>() != nullptr);
+}
+
+// Everything the menu stores reaches the server or the save file; a second device then takes the
+// account over by its ID and password and logs in as it.
+TEST(OptionMenuWalkTest, WhatTheMenuStoresLastsAndASecondDeviceTakesTheAccountOverByIdAndPassword) {
+    Tests::Support::TempDirectory home;
+    ClientWorld::Setup first;
+    first.dataHome = home / "first";
+    first.serverState = home / "server";
+    std::string playerId;
+    const std::string password = "correct horse";
+    {
+        ClientWorld world(first);
+        NewPlayerBackOnTheTitle(world);
+        if (HasFatalFailure()) {
+            return;
+        }
+        OpenMenuScene(world);
+        if (HasFatalFailure()) {
+            return;
+        }
+        // A rename and the birthday.
+        ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<Dialogs::OptionDialog>("Window/PlayerButton")));
+        ASSERT_TRUE(world.Until([] { return Shown<Dialogs::PlayerProfileDialog>() != nullptr; }))
+            << world.Logged();
+        world.Host().Step(20);
+        auto* profile = Shown<Dialogs::PlayerProfileDialog>();
+        EXPECT_EQ(profile->GetParts().userNameInputText->GetText(), "ゆうき");
+        profile->GetParts().userNameInputText->SetText("あおい");
+        ASSERT_TRUE(world.TapWhenShown(
+            ClientWorld::Below<Dialogs::PlayerProfileDialog>("Window/UserNameChangeButton")));
+        ASSERT_TRUE(world.TapWhenShown(NoticeButton("変更しました。"))) << world.Logged();
+        ASSERT_TRUE(
+            world.TapWhenShown(ClientWorld::Below<Dialogs::PlayerProfileDialog>("Window/BirthdayButton")));
+        ASSERT_TRUE(world.Until([] { return Shown<Dialogs::BirthdaySettingDialog>() != nullptr; }));
+        world.Host().Step(20);
+        Shown<Dialogs::BirthdaySettingDialog>()->GetParts().monthDropdown->SetValue(1);
+        Shown<Dialogs::BirthdaySettingDialog>()->GetParts().dayDropdown->SetValue(28);
+        ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<Dialogs::BirthdaySettingDialog>("Window/Button")));
+        ASSERT_TRUE(world.Until([&] { return Shown<Dialogs::BirthdaySettingDialog>() == nullptr; }));
+        EXPECT_EQ(profile->GetParts().birthdayDisplayText->GetText(), "表示");
+        ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<Dialogs::PlayerProfileDialog>("Window/Button")));
+        ASSERT_TRUE(world.Until([] { return Shown<Dialogs::PlayerProfileDialog>() == nullptr; }));
+        // The next read of the profile has both.
+        ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<Dialogs::OptionDialog>("Window/PlayerButton")));
+        ASSERT_TRUE(world.Until([] { return Shown<Dialogs::PlayerProfileDialog>() != nullptr; }));
+        world.Host().Step(20);
+        profile = Shown<Dialogs::PlayerProfileDialog>();
+        EXPECT_EQ(profile->GetParts().userNameInputText->GetText(), "あおい");
+        ASSERT_TRUE(
+            world.TapWhenShown(ClientWorld::Below<Dialogs::PlayerProfileDialog>("Window/BirthdayButton")));
+        EXPECT_EQ(profile->GetParts().birthdayText->GetText(), "2月29日");
+        playerId = profile->GetParts().userIdText->GetText();
+        ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<Dialogs::PlayerProfileDialog>("Window/Button")));
+        ASSERT_TRUE(world.Until([] { return Shown<Dialogs::PlayerProfileDialog>() == nullptr; }));
+
+        // The settings land in the save file; the desktop has no push service, which is logged.
+        ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<Dialogs::OptionDialog>("Window/SettingButton")));
+        ASSERT_TRUE(world.Until([] { return Shown<Dialogs::SettingDialog>() != nullptr; }));
+        ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<Dialogs::SettingDialog>("Window/BgmMinusButton")));
+        ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<Dialogs::SettingDialog>("Window/VoicePlusButton")));
+        ASSERT_TRUE(world.TapWhenShown(
+            ClientWorld::Below<Dialogs::SettingDialog>("Window/PushToggleGroup/OffToggle")));
+        const auto* setting = Shown<Dialogs::SettingDialog>();
+        const auto bgm = static_cast<std::int32_t>(setting->GetParts().sliderList[0]->Value());
+        const auto voice = static_cast<std::int32_t>(setting->GetParts().sliderList[2]->Value());
+        ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<Dialogs::SettingDialog>("Window/Button")));
+        ASSERT_TRUE(world.Until([] { return Shown<Dialogs::SettingDialog>() == nullptr; }));
+        const Platform::Task<Infrastructure::SaveData::Data> loading =
+            Infrastructure::SaveData::SaveDataConnection::Instance().Load();
+        ASSERT_TRUE(world.Until([&] { return loading.IsCompleted(); }));
+        EXPECT_EQ(loading.Result().Volume.BGM, bgm);
+        EXPECT_EQ(loading.Result().Volume.Voice, voice);
+        EXPECT_FALSE(loading.Result().IsEnabledPushNotifications);
+        EXPECT_NE(world.Logged().find("no push service"), std::string::npos) << world.Logged();
+
+        // A take-over password, registered from the data linking.
+        ASSERT_TRUE(
+            world.TapWhenShown(ClientWorld::Below<Dialogs::OptionDialog>("Window/AccountCooperationButton")));
+        ASSERT_TRUE(world.Until([] { return Shown<Linking::AccountCooperationDialog>() != nullptr; }))
+            << world.Logged();
+        ASSERT_TRUE(world.TapWhenShown(
+            ClientWorld::Below<Linking::AccountCooperationDialog>("Window/PlayerIdButton")));
+        ASSERT_TRUE(world.Until([] { return Shown<Linking::PlayerIdCooperationDialog>() != nullptr; }));
+        world.Host().Step(20);
+        auto* entry = Shown<Linking::PlayerIdCooperationDialog>();
+        EXPECT_EQ(entry->GetParts().playerIdText->GetText(), playerId);
+        Type(world, *entry, "Window/PasswordInput", password);
+        ASSERT_TRUE(
+            world.TapWhenShown(ClientWorld::Below<Linking::PlayerIdCooperationDialog>("Window/RightButton")));
+        ASSERT_TRUE(world.TapWhenShown(NoticeButton("パスワード設定しました"))) << world.Logged();
+        EXPECT_FALSE(world.DataRootHolds(password));
+        EXPECT_EQ(world.Logged().find(password), std::string::npos);
+    }
+    ASSERT_FALSE(playerId.empty());
+
+    ClientWorld::Setup second;
+    second.dataHome = home / "second";
+    second.serverState = home / "server";
+    {
+        ClientWorld device(second);
+        ASSERT_TRUE(device.UntilTitleWaits()) << "stopped at " << device.Scene();
+        ASSERT_TRUE(device.TapWhenShown(ClientWorld::Named("MenuButton")));
+        ASSERT_TRUE(
+            device.TapWhenShown(ClientWorld::Below<TitleUi::TitleMenuDialog>("Window/AccountButton")));
+        ASSERT_TRUE(device.TapWhenShown(
+            ClientWorld::Below<Linking::AccountCooperationDialog>("Window/PlayerIdButton")));
+        ASSERT_TRUE(device.Until([] { return Shown<Linking::PlayerIdCooperationDialog>() != nullptr; }));
+        device.Host().Step(20);
+        auto* entry = Shown<Linking::PlayerIdCooperationDialog>();
+        Type(device, *entry, "Window/PlayerIdInput", playerId);
+        Type(device, *entry, "Window/PasswordInput", password);
+        ASSERT_TRUE(device.TapWhenShown(
+            ClientWorld::Below<Linking::PlayerIdCooperationDialog>("Window/RightButton")));
+        ASSERT_TRUE(device.Until([] { return Shown<Linking::TakeOverDialog>() != nullptr; }))
+            << device.Logged();
+        device.Host().Step(20);
+        EXPECT_EQ(Shown<Linking::TakeOverDialog>()->GetParts().playerNameText->GetText(), "あおい");
+        ASSERT_TRUE(device.TapWhenShown(ClientWorld::Below<Linking::TakeOverDialog>("Window/RightButton")));
+        ASSERT_TRUE(device.TapWhenShown(NoticeButton("データの引き継ぎが完了しました"))) << device.Logged();
+        ASSERT_TRUE(device.Until([] { return Shown<Linking::PlayerIdCooperationDialog>() == nullptr; }));
+        EXPECT_FALSE(device.DataRootHolds(password));
+    }
+    // The next start of that device is the first account's.
+    ClientWorld again(second);
+    ASSERT_TRUE(again.UntilTitleWaits()) << "stopped at " << again.Scene();
+    auto* title = GameObject::FindObjectOfType<UI::Scene::Title::TIT001::SceneManager>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetParts().mainPanel->GetParts().playerIdText->GetText(), "ID:" + playerId);
+    ASSERT_TRUE(again.TapWhenShown(ClientWorld::Named("TapArea")));
+    ASSERT_TRUE(again.Until([&] { return again.Server().Log().Count("/login") > 0; })) << again.Logged();
+}
+
+}  // namespace
+}  // namespace VRDA::EndToEnd
