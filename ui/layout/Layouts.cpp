@@ -1,5 +1,6 @@
 #include "ui/layout/Layouts.h"
 
+#include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/download/DownloadLayouts.h"
 #include "ui/layout/overlay/OverlayLayouts.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
     Download::RegisterDownloadLayouts();
     Title::RegisterTitleLayouts();
     Splash::RegisterSplashScenes();
+    Card::RegisterCardLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }
