@@ -290,8 +290,10 @@ void BuildCardDetailDialog(GameObject& root) {
     GameObject& window = *frame.window;
 
     Platform::UI::Image& card = AddImage(window, "CardImage", Place::At({420, 600}, {-430, 50}));
+    // The picture takes the taps but keeps its colours: an owned card's picture is not tappable
+    // and must not look faded for it.
     auto& cardButton = card.GetGameObject().AddComponent<Platform::UI::Button>();
-    cardButton.SetTargetGraphic(&card);
+    cardButton.SetTransition(Platform::UI::Selectable::Transition::None);
     cardButton.SetInteractable(false);
 
     auto& attributeImage = Plain(window, "Attribute", Place::At({80, 80}, {-120, 310}), Color::White());
@@ -323,7 +325,7 @@ void BuildCardDetailDialog(GameObject& root) {
     auto& specialText = Label(window, "SpecialSkillDescription", Place::At({700, 80}, {300, -140}), 26);
 
     ButtonParts lockButton =
-        AddButton(window, "Lock", Place::At({90, 90}, {-170, -290}), {}, ButtonRole::Secondary);
+        AddButton(window, "Lock", Place::At({90, 90}, {-280, -300}), {}, ButtonRole::Secondary);
     lockButton.image->SetSprite(Shared().unlock);
     auto& lockIcon = lockButton.button->GetGameObject().AddComponent<CardUI::CardDetailLockIcon>(
         CardUI::CardDetailLockIcon::Parts{lockButton.button, lockButton.image, Shared().lock,
