@@ -1,5 +1,6 @@
 #include "ui/layout/Layouts.h"
 
+#include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/download/DownloadLayouts.h"
 #include "ui/layout/menu/MenuLayouts.h"
@@ -24,6 +25,7 @@ void RegisterAll() {
     Title::RegisterTitleLayouts();
     Splash::RegisterSplashScenes();
     Menu::RegisterMenuLayouts();
+    Card::RegisterCardLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }

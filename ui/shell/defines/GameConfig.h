@@ -35,6 +35,9 @@ public:
     static constexpr std::int32_t MAX_AWAKENINGCOUNT = 3;
     static constexpr std::int32_t MAX_SELL_CARD_NUM = 20;
 
+    // The card lists' sort keys; the values are the indexes of the sort dialog's toggles.
+    enum class SortType : std::int32_t { Rare = 0, Lv = 1, Effect = 2, Obtain = 3, Fighter = 4 };
+
     // The player character's name offered in name entry; each fits its input limit below.
     static constexpr std::string_view DEFAULT_LAST_NAME = "朝霧";
     static constexpr std::string_view DEFAULT_NAME = "ひかり";
