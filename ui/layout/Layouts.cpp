@@ -2,6 +2,7 @@
 
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/download/DownloadLayouts.h"
+#include "ui/layout/frame/FrameLayouts.h"
 #include "ui/layout/overlay/OverlayLayouts.h"
 #include "ui/layout/services/ServiceLayouts.h"
 #include "ui/layout/shell/ShellLayouts.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
     Download::RegisterDownloadLayouts();
     Title::RegisterTitleLayouts();
     Splash::RegisterSplashScenes();
+    Frame::RegisterFrameLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }
