@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/async/Task.h"
+#include "platform/engine/OwnedTask.h"
 #include "ui/shell/project/SceneConstant.h"
 
 namespace VRDA::UI::Scene::Common {
@@ -28,7 +29,7 @@ public:
 class IPlayerProfileDialog {
 public:
     virtual ~IPlayerProfileDialog() = default;
-    virtual Platform::Task<void> SetUserData(bool isOption) = 0;
+    virtual Platform::Engine::OwnedTask<void> SetUserData(bool isOption) = 0;
 };
 
 }  // namespace VRDA::UI::Scene::Common

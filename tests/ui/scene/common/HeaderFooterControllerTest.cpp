@@ -52,11 +52,11 @@ public:
 
 class FakeProfileDialog final : public VRDA::UI::Common::DialogBase, public IPlayerProfileDialog {
 public:
-    Platform::Task<void> SetUserData(bool isOption) override {
+    Platform::Engine::OwnedTask<void> SetUserData(bool isOption) override {
         g_dialogs.profileAsked = isOption;
         g_dialogs.autoDestroy = IsAutoDestroy();
         Open();
-        return Platform::Tasks::CompletedTask();
+        co_return;
     }
 };
 
