@@ -125,8 +125,8 @@ Gauge AddGauge(GameObject& parent, const char* name, const char* label, float x,
 BatteryControl& AddBattery(GameObject& parent, const char* name) {
     Platform::UI::CanvasGroup* group = nullptr;
     GameObject& root = AddSlidingRoot(parent, name, &group);
-    GameObject& box = AddPanel(root, "Clock", TopRight({150, 110}, {-355, -HEADER_HEIGHT / 2}));
-    Platform::UI::Text& clock = AddWhiteText(box, "Time", Place::At({150, 50}, {0, 22}), "00:00", 36);
+    GameObject& box = AddPanel(root, "Clock", TopRight({150, 120}, {-430, -HEADER_HEIGHT / 2}));
+    Platform::UI::Text& clock = AddWhiteText(box, "Time", Place::At({150, 60}, {0, 24}), "00:00", 34);
     std::vector<GameObject*> bars;
     for (int i = 0; i < 4; ++i) {
         // Fullest first: the bar farthest right goes first as the charge drops.
@@ -153,11 +153,11 @@ Header& BuildHeader(GameObject& frame, HeaderFooterController& controller) {
     AddImage(status, "Bar", bar, BAR_COLOR).SetRaycastTarget(false);
     const ButtonParts rank = AddButton(status, "RankButton", TopLeft({200, 110}, {120, -HEADER_HEIGHT / 2}),
                                        {}, ButtonRole::Secondary);
-    AddText(rank.button->GetGameObject(), "RankLabel", Place::At({190, 34}, {0, 28}), "RANK",
-            {.fontSize = 26})
+    AddText(rank.button->GetGameObject(), "RankLabel", Place::At({190, 40}, {0, 30}), "RANK",
+            {.fontSize = 24})
         .SetRaycastTarget(false);
     Platform::UI::Text& rankText =
-        AddText(rank.button->GetGameObject(), "Rank", Place::At({190, 60}, {0, -14}), "1", {.fontSize = 50});
+        AddText(rank.button->GetGameObject(), "Rank", Place::At({190, 70}, {0, -14}), "1", {.fontSize = 44});
     rankText.SetRaycastTarget(false);
     rank.button->OnClick().AddListener([&controller] { controller.OnClickRank(); });
 
@@ -165,22 +165,22 @@ Header& BuildHeader(GameObject& frame, HeaderFooterController& controller) {
     const Gauge fp = AddGauge(status, "FpGauge", "FP", 910, FP_COLOR);
 
     GameObject& wallet = AddPanel(status, "Wallet", TopLeft({300, 120}, {1285, -HEADER_HEIGHT / 2}));
-    AddWhiteText(wallet, "FightStarLabel", Place::At({60, 50}, {-115, 28}), "★", 36);
+    AddWhiteText(wallet, "FightStarLabel", Place::At({60, 56}, {-115, 28}), "★", 32);
     Platform::UI::Text& fightStar = AddWhiteText(wallet, "FightStar", Place::At({200, 50}, {10, 28}), "0", 34,
                                                  Platform::UI::TextAnchor::MiddleRight);
-    AddWhiteText(wallet, "CrystalLabel", Place::At({60, 50}, {-115, -28}), "◆", 36);
+    AddWhiteText(wallet, "CrystalLabel", Place::At({60, 56}, {-115, -28}), "◆", 32);
     Platform::UI::Text& crystal = AddWhiteText(wallet, "Crystal", Place::At({170, 50}, {-5, -28}), "0", 34,
                                                Platform::UI::TextAnchor::MiddleRight);
     const ButtonParts crystalButton =
-        AddButton(wallet, "CrystalButton", Place::At({50, 50}, {120, -28}), "+", ButtonRole::Primary);
+        AddButton(wallet, "CrystalButton", Place::At({60, 60}, {118, -28}), "+", ButtonRole::Primary);
 
     Platform::UI::CanvasGroup* simpleGroup = nullptr;
     GameObject& simple = AddSlidingRoot(root, "Simple", &simpleGroup);
-    AddImage(simple, "Bar", TopRight({450, HEADER_HEIGHT}, {-225, -HEADER_HEIGHT / 2}), BAR_COLOR)
+    AddImage(simple, "Bar", TopRight({500, HEADER_HEIGHT}, {-250, -HEADER_HEIGHT / 2}), BAR_COLOR)
         .SetRaycastTarget(false);
-    const ButtonParts home = AddButton(simple, "HomeButton", TopRight({120, 110}, {-205, -HEADER_HEIGHT / 2}),
+    const ButtonParts home = AddButton(simple, "HomeButton", TopRight({160, 110}, {-260, -HEADER_HEIGHT / 2}),
                                        "ホーム", ButtonRole::Secondary);
-    const ButtonParts menu = AddButton(simple, "MenuButton", TopRight({120, 110}, {-75, -HEADER_HEIGHT / 2}),
+    const ButtonParts menu = AddButton(simple, "MenuButton", TopRight({160, 110}, {-90, -HEADER_HEIGHT / 2}),
                                        "メニュー", ButtonRole::Secondary);
     auto& homeControl = home.button->GetGameObject().AddComponent<ButtonActiveControl>();
     homeControl.SetParts({.buttonImage = home.image, .font = home.label});
