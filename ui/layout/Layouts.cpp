@@ -3,6 +3,7 @@
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/download/DownloadLayouts.h"
+#include "ui/layout/frame/FrameLayouts.h"
 #include "ui/layout/menu/MenuLayouts.h"
 #include "ui/layout/overlay/OverlayLayouts.h"
 #include "ui/layout/services/ServiceLayouts.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
     Splash::RegisterSplashScenes();
     Menu::RegisterMenuLayouts();
     Card::RegisterCardLayouts();
+    Frame::RegisterFrameLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }
