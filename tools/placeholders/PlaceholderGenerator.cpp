@@ -123,7 +123,7 @@ double PlaceholderGenerator::PitchOf(const std::string& name) {
 }
 
 void PlaceholderGenerator::MakePanel(const std::string& label, int width, int height,
-                                     const std::filesystem::path& out) {
+                                     const std::filesystem::path& out, bool labelled) {
     Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         throw IOException(std::string("Cannot make a picture: ") + SDL_GetError());
@@ -136,31 +136,34 @@ void PlaceholderGenerator::MakePanel(const std::string& label, int width, int he
     const SDL_Rect inner{border, border, std::max(0, width - 2 * border), std::max(0, height - 2 * border)};
     SDL_FillRect(surface.get(), &inner, fill);
 
-    // The largest size at which the name fits two thirds of the width, within a third of the height.
-    const int usable = std::max(1, width - 4 * border);
-    int size = std::clamp(height / 3, 6, 160);
-    TTF_Font* font = nullptr;
-    for (; size >= 6; size = size * 4 / 5) {
-        font = TTF_OpenFontIndex(m_options.fontPath.c_str(), size, m_options.faceIndex);
-        if (!font) {
-            throw IOException("Cannot open the font " + m_options.fontPath.string() + ": " + TTF_GetError());
+    if (labelled) {
+        // The largest size at which the name fits two thirds of the width, within a third of the height.
+        const int usable = std::max(1, width - 4 * border);
+        int size = std::clamp(height / 3, 6, 160);
+        TTF_Font* font = nullptr;
+        for (; size >= 6; size = size * 4 / 5) {
+            font = TTF_OpenFontIndex(m_options.fontPath.c_str(), size, m_options.faceIndex);
+            if (!font) {
+                throw IOException("Cannot open the font " + m_options.fontPath.string() + ": " +
+                                  TTF_GetError());
+            }
+            int w = 0, h = 0;
+            TTF_SizeUTF8(font, label.c_str(), &w, &h);
+            if (w <= usable || size * 4 / 5 < 6) {
+                break;
+            }
+            TTF_CloseFont(font);
+            font = nullptr;
         }
-        int w = 0, h = 0;
-        TTF_SizeUTF8(font, label.c_str(), &w, &h);
-        if (w <= usable || size * 4 / 5 < 6) {
-            break;
-        }
-        TTF_CloseFont(font);
-        font = nullptr;
-    }
-    if (font) {
-        Surface text(TTF_RenderUTF8_Blended_Wrapped(font, label.c_str(), SDL_Color{255, 255, 255, 255},
-                                                    static_cast<Uint32>(usable)));
-        TTF_CloseFont(font);
-        if (text) {
-            SDL_Rect at{(width - text->w) / 2, (height - text->h) / 2, text->w, text->h};
-            SDL_SetSurfaceBlendMode(text.get(), SDL_BLENDMODE_BLEND);
-            SDL_BlitSurface(text.get(), nullptr, surface.get(), &at);
+        if (font) {
+            Surface text(TTF_RenderUTF8_Blended_Wrapped(font, label.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(usable)));
+            TTF_CloseFont(font);
+            if (text) {
+                SDL_Rect at{(width - text->w) / 2, (height - text->h) / 2, text->w, text->h};
+                SDL_SetSurfaceBlendMode(text.get(), SDL_BLENDMODE_BLEND);
+                SDL_BlitSurface(text.get(), nullptr, surface.get(), &at);
+            }
         }
     }
     std::filesystem::create_directories(out.parent_path());
@@ -464,7 +467,7 @@ PlaceholderGenerator::Summary PlaceholderGenerator::Generate(const std::vector<P
         const std::filesystem::path out = outRoot / entry.path;
         switch (entry.kind) {
             case PlaceholderKind::Image:
-                MakePanel(entry.Name(), entry.width, entry.height, out);
+                MakePanel(entry.Name(), entry.width, entry.height, out, entry.labelled);
                 ++summary.images;
                 break;
             case PlaceholderKind::Tone:

@@ -38,7 +38,9 @@ public:
     // cannot be made, naming it.
     Summary Generate(const std::vector<PlaceholderEntry>& entries, const std::filesystem::path& outRoot);
 
-    void MakePanel(const std::string& label, int width, int height, const std::filesystem::path& out);
+    // The colour follows the label; an unlabelled panel carries no text.
+    void MakePanel(const std::string& label, int width, int height, const std::filesystem::path& out,
+                   bool labelled = true);
     static void MakeTone(const std::string& name, double seconds, const std::filesystem::path& out);
     void MakeClip(const std::string& label, double seconds, const std::filesystem::path& out);
     // Writes the template entry at out and its skeleton beside it as "<name>.skeleton.json".

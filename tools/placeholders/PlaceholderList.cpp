@@ -106,7 +106,9 @@ std::vector<PlaceholderEntry> ParseNamesList(std::string_view text) {
         if (entry.kind == PlaceholderKind::Template) {
             ReadTemplate(words, entry, number);
         } else if (words >> option) {
-            if (entry.kind == PlaceholderKind::Image) {
+            if (entry.kind == PlaceholderKind::Image && option == UNLABELLED) {
+                entry.labelled = false;
+            } else if (entry.kind == PlaceholderKind::Image) {
                 const auto x = option.find('x');
                 int w = 0, h = 0;
                 const char* end = option.data() + option.size();
@@ -118,6 +120,12 @@ std::vector<PlaceholderEntry> ParseNamesList(std::string_view text) {
                 }
                 entry.width = w;
                 entry.height = h;
+                if (std::string word; words >> word) {
+                    if (word != UNLABELLED) {
+                        Fail(number, "unexpected \"" + word + "\"");
+                    }
+                    entry.labelled = false;
+                }
             } else {
                 double seconds = 0;
                 const char* end = option.data() + option.size();

@@ -20,6 +20,8 @@ struct PlaceholderEntry {
     PlaceholderKind kind = PlaceholderKind::Image;
     int width = 256;
     int height = 256;
+    // A picture a screen draws its own text over (a button's face) carries no name of its own.
+    bool labelled = true;
     double seconds = 0.5;
     TemplateRole role = TemplateRole::Plain;
     std::vector<std::string> animations;  // a template's animations besides its role's own
@@ -29,7 +31,11 @@ struct PlaceholderEntry {
     std::string Name() const { return path.stem().string(); }
 };
 
-// Reads a names list: one path a line, then for a picture an optional WIDTHxHEIGHT, for a tone or
+// The word after a picture's size that leaves its name off it.
+inline constexpr std::string_view UNLABELLED = "unlabelled";
+
+// Reads a names list: one path a line, then for a picture an optional WIDTHxHEIGHT and an optional
+// "unlabelled", for a tone or
 // a clip an optional length in seconds, for a template its role ("figure", "attack" or "plain") and
 // the names of further animations (letters, digits, '_' and '-'; a plain one needs one at least);
 // blank lines and lines starting with '#' say nothing. The extension (.png, .wav, .mp4, .template)

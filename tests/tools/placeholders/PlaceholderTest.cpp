@@ -24,8 +24,15 @@ TEST(NamesList, ReadsPathsKindsAndOptionsAndSkipsCommentsAndBlankLines) {
         "resources/Images/Title/Bg/title_bg.png 1920x1080\n"
         "content/main_assets/item_image/item_icon_001001.png\n"
         "  resources/Sounds/SE/se_01_tap_common.wav 0.15\n"
-        "resources/Movies/logo_studio.mp4\n");
-    ASSERT_EQ(entries.size(), 4U);
+        "resources/Movies/logo_studio.mp4\n"
+        "resources/Images/Menu/btn_plus_on.png 100x100 unlabelled\n"
+        "resources/Images/Menu/btn_plus_off.png unlabelled\n");
+    ASSERT_EQ(entries.size(), 6U);
+    EXPECT_TRUE(entries[0].labelled);
+    EXPECT_FALSE(entries[4].labelled);
+    EXPECT_EQ(entries[4].width, 100);
+    EXPECT_FALSE(entries[5].labelled);
+    EXPECT_EQ(entries[5].width, 256);
     EXPECT_EQ(entries[0].kind, PlaceholderKind::Image);
     EXPECT_EQ(entries[0].width, 1920);
     EXPECT_EQ(entries[0].height, 1080);
@@ -53,6 +60,8 @@ TEST(NamesList, RefusesPathsThatLeaveTheOutputFolderAndMalformedLines) {
         {"resources/a.png 12", "WIDTHxHEIGHT"},
         {"resources/a.png 0x10", "WIDTHxHEIGHT"},
         {"resources/a.png 5000x10", "WIDTHxHEIGHT"},
+        {"resources/a.png 10x10 bold", "unexpected"},
+        {"resources/a.png unlabelled 10x10", "unexpected"},
         {"resources/a.wav -1", "seconds"},
         {"resources/a.wav 1s", "seconds"},
         {"resources/a.wav 1 2", "unexpected"},
@@ -194,10 +203,11 @@ TEST(PlaceholderGenerator, MakesLabelledPanelsTonesOfTheirLengthAndClips) {
     options.ffmpeg = VRDA_FFMPEG;
     PlaceholderGenerator generator(options);
     const auto made = generator.Generate(ParseNamesList("content/list/pkg/card_0101_icon_0.png 200x100\n"
+                                                        "resources/Images/btn_face.png 200x100 unlabelled\n"
                                                         "resources/Sounds/SE/se_tap.wav 0.25\n"
                                                         "resources/Movies/logo.mp4 1\n"),
                                          folder.Path());
-    EXPECT_EQ(made.images, 1);
+    EXPECT_EQ(made.images, 2);
     EXPECT_EQ(made.tones, 1);
     EXPECT_EQ(made.videos, 1);
 
@@ -216,6 +226,14 @@ TEST(PlaceholderGenerator, MakesLabelledPanelsTonesOfTheirLengthAndClips) {
         white += panel->GetPixelRGBA(x, 50) >> 8 == 0xFFFFFF;
     }
     EXPECT_GT(white, 3);
+    // A button's face: the screen writes on it, so it stays one colour inside its rim.
+    const auto face = Platform::Assets::Texture2D::LoadFile(folder / "resources/Images/btn_face.png");
+    const std::uint32_t faceFill = face->GetPixelRGBA(10, 10);
+    int other = 0;
+    for (int x = 10; x < 190; ++x) {
+        other += face->GetPixelRGBA(x, 50) != faceFill;
+    }
+    EXPECT_EQ(other, 0);
 
     std::ifstream wav(folder / "resources/Sounds/SE/se_tap.wav", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(wav)), std::istreambuf_iterator<char>());
