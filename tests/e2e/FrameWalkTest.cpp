@@ -5,23 +5,17 @@
 #include <vector>
 
 #include "devtools/sampleserver/SampleServer.h"
-#include "infrastructure/api/IUserApi.h"
-#include "infrastructure/data/user/ProfileData.h"
 #include "platform/core/Format.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Templates.h"
 #include "platform/ui/HeadlessUi.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/ui/scene/common/FrameTestScene.h"
-#include "ui/api/GameApiManager.h"
-#include "ui/layout/LayoutKit.h"
-#include "ui/scene/common/FrameDialogs.h"
 #include "ui/scene/common/Header.h"
+#include "ui/scene/common/dialog/PlayerProfileDialog.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
-#include "ui/shell/common/DialogBase.h"
 #include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/SceneRoot.h"
 
@@ -31,31 +25,10 @@ namespace {
 namespace TitleUi = UI::Scene::Title::TIT001::UI;
 using Platform::Engine::GameObject;
 using UI::Scene::Common::HeaderFooterController;
+using UI::Scene::Common::Dialog::PlayerProfileDialog;
 using UI::Scene::Common::Testing::FrameTestScene;
 
 constexpr const char* FRAME_SCENE = "FRAMEWALK";
-
-// The profile the frame's rank opens stands in for the real one: it reads the profile from the
-// server and opens.
-class ProfileStandIn final : public UI::Common::DialogBase, public UI::Scene::Common::IPlayerProfileDialog {
-public:
-    Platform::Engine::OwnedTask<void> SetUserData(bool) override {
-        auto ask = UI::Project::SceneRoot::I()->Api()->UserApi().GetProfile();
-        const auto reply = co_await ask;
-        m_fetched = reply.IsSuccess();
-        Open();
-    }
-    bool Fetched() const noexcept { return m_fetched; }
-
-private:
-    bool m_fetched = false;
-};
-
-void BuildProfileStandIn(GameObject& root) {
-    UI::Layout::MakeRect(root);
-    auto& dialog = root.AddComponent<ProfileStandIn>();
-    UI::Layout::BindDialogFrame(dialog, UI::Layout::AddDialogFrame(root, {.withMessage = false}));
-}
 
 std::size_t GameRequests(ClientWorld& world) {
     std::size_t count = 0;
@@ -85,8 +58,6 @@ TEST(FrameWalkTest, TheFrameShowsTheServersNumbersAsksNoMoreAndLeadsOn) {
     Platform::Engine::SceneManager::RegisterScene(FRAME_SCENE, [] {
         UI::Scene::Common::Testing::BuildFrameScene(UI::Defines::SceneConstant::Type::Music);
     });
-    Platform::Engine::Templates::Register(UI::Scene::Common::PLAYER_PROFILE_DIALOG_TEMPLATE,
-                                          &BuildProfileStandIn);
 
     ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
@@ -130,11 +101,14 @@ TEST(FrameWalkTest, TheFrameShowsTheServersNumbersAsksNoMoreAndLeadsOn) {
     const std::size_t profiles = world.Server().Log().Count("/user/profile");
     world.Host().Tap(*frame.GetGameObject().Find("Header/PlayerStatus/RankButton"));
     ASSERT_TRUE(world.Until([] {
-        const auto* profile = GameObject::FindObjectOfType<ProfileStandIn>();
-        return profile != nullptr && profile->Fetched();
+        const auto* profile = GameObject::FindObjectOfType<PlayerProfileDialog>();
+        return profile != nullptr && profile->GetGameObject().ActiveInHierarchy();
     }));
     EXPECT_GT(world.Server().Log().Count("/user/profile"), profiles);
-    Platform::Engine::Destroy(&GameObject::FindObjectOfType<ProfileStandIn>()->GetGameObject());
+    // Closed as its button closes it once it stands open; it destroys itself once it has closed.
+    world.Host().Step(60);
+    GameObject::FindObjectOfType<PlayerProfileDialog>()->OnClickCloseButton();
+    ASSERT_TRUE(world.Until([] { return GameObject::FindObjectOfType<PlayerProfileDialog>() == nullptr; }));
     world.Host().Step(2);
 
     // A background tap takes the opened menus away again.

@@ -15,6 +15,7 @@
 #include "ui/layout/LayoutKit.h"
 #include "ui/scene/common/ButtonActiveControl.h"
 #include "ui/scene/common/FrameDialogs.h"
+#include "ui/scene/common/dialog/OptionDialog.h"
 #include "ui/shell/common/LoadingAnimation.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/project/PlayerManager.h"
@@ -86,10 +87,17 @@ protected:
         Finish(Frame().LastHandler());
         Settle();
     }
-    void RegisterFakeDialogs() {
-        Platform::Engine::Templates::Register(OPTION_DIALOG_TEMPLATE, &BuildFakeDialog<FakeOptionDialog>);
-        Platform::Engine::Templates::Register(PLAYER_PROFILE_DIALOG_TEMPLATE,
-                                              &BuildFakeDialog<FakeProfileDialog>);
+    // The frame of the screen shown makes its menu dialogs from these templates.
+    void UseDialogTemplates(std::string option, std::string profile) {
+        auto parts = Frame().GetParts();
+        parts.etcDialogTemplate = std::move(option);
+        parts.playerProfileDialogTemplate = std::move(profile);
+        Frame().SetParts(std::move(parts));
+    }
+    void UseFakeDialogs() {
+        Platform::Engine::Templates::Register("FakeOptionDialog", &BuildFakeDialog<FakeOptionDialog>);
+        Platform::Engine::Templates::Register("FakeProfileDialog", &BuildFakeDialog<FakeProfileDialog>);
+        UseDialogTemplates("FakeOptionDialog", "FakeProfileDialog");
     }
 };
 
@@ -309,8 +317,8 @@ TEST_F(HeaderFooterControllerTest, TheBackButtonRunsTheScreensHandler) {
 }
 
 TEST_F(HeaderFooterControllerTest, TheOptionMenuTakesTheBackgroundAwayOpensAndLeadsOn) {
-    RegisterFakeDialogs();
     Enter("MYP001");
+    UseFakeDialogs();
     Tap("Footer/MainFooter/StoryButton");
     RunHandler();
     ASSERT_FLOAT_EQ(BgAlpha(), 1);
@@ -336,8 +344,8 @@ TEST_F(HeaderFooterControllerTest, TheOptionMenuTakesTheBackgroundAwayOpensAndLe
 }
 
 TEST_F(HeaderFooterControllerTest, TheRankOpensTheProfileOverADarkBackdrop) {
-    RegisterFakeDialogs();
     Enter("MUS001");
+    UseFakeDialogs();
     Frame().OnClickRank();
     Host().Step(2);
     ASSERT_EQ(g_dialogs.profileAsked, false);
@@ -347,12 +355,22 @@ TEST_F(HeaderFooterControllerTest, TheRankOpensTheProfileOverADarkBackdrop) {
 
 TEST_F(HeaderFooterControllerTest, WithoutTheDialogTemplatesNothingOpensAndTheLogSaysWhy) {
     Enter("MUS001");
+    UseDialogTemplates("NoOptionDialog", "NoProfileDialog");
     Platform::Log::ScopedCapture log;
     Frame().OnClickRank();
     FooterOf().OnClickEtcButton();
     Host().Step(3);
-    EXPECT_TRUE(log.Contains("\"PlayerProfileDialog\" is not registered"));
-    EXPECT_TRUE(log.Contains("\"OptionDialog\" is not registered"));
+    EXPECT_TRUE(log.Contains("\"NoProfileDialog\" is not registered"));
+    EXPECT_TRUE(log.Contains("\"NoOptionDialog\" is not registered"));
+}
+
+TEST_F(HeaderFooterControllerTest, TheFramesOwnTemplatesAreTheMenuAndTheProfile) {
+    Enter("MUS001");
+    EXPECT_EQ(Frame().GetParts().etcDialogTemplate, OPTION_DIALOG_TEMPLATE);
+    EXPECT_EQ(Frame().GetParts().playerProfileDialogTemplate, PLAYER_PROFILE_DIALOG_TEMPLATE);
+    FooterOf().OnClickEtcButton();
+    Host().Step(3);
+    EXPECT_NE(GameObject::FindObjectOfType<Dialog::OptionDialog>(), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/async/Task.h"
 #include "platform/engine/OwnedTask.h"
+#include "ui/scene/common/FrameDialogs.h"
 #include "ui/scene/common/dialog/ChildDialogs.h"
 #include "ui/shell/project/SceneConstant.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
@@ -16,9 +17,9 @@ namespace VRDA::UI::Scene::Common::Dialog {
 // (the profile twice, the settings, the data linking, the voice download, the support pages).
 // Every dialog it opens is its child, so it goes at the latest with the menu. Its one button is
 // the close button, whose work the owner registers.
-class OptionDialog : public SingleButtonDialog {
+class OptionDialog : public SingleButtonDialog, public IOptionDialog {
 public:
-    using NextSceneCallback = std::function<Platform::Task<void>(Defines::SceneConstant::Type)>;
+    using NextSceneCallback = IOptionDialog::NextSceneCallback;
 
     // The templates of the dialogs the menu opens, by name, as the menu's template sets them.
     struct Templates {
@@ -31,8 +32,10 @@ public:
     void SetTemplates(Templates templates) { m_templates = std::move(templates); }
     const Templates& GetTemplates() const noexcept { return m_templates; }
 
-    void Initialize();
-    void RegisterNextSceneCallback(NextSceneCallback callback) { m_NextSceneCallback = std::move(callback); }
+    void Initialize() override;
+    void RegisterNextSceneCallback(NextSceneCallback callback) override {
+        m_NextSceneCallback = std::move(callback);
+    }
 
     // The entries, bound to the menu's buttons on its template.
     void OnClickAlbum();

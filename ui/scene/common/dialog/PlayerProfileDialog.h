@@ -5,6 +5,7 @@
 
 #include "platform/async/Task.h"
 #include "platform/engine/OwnedTask.h"
+#include "ui/scene/common/FrameDialogs.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace Platform::UI {
@@ -24,7 +25,7 @@ namespace VRDA::UI::Scene::Common::Dialog {
 // family and given names. An unregistered birthday is entered once through the birthday dialog;
 // afterwards its button only shows or hides the date. Made by its caller with auto-destroy, it
 // opens itself once the profile has arrived.
-class PlayerProfileDialog : public SingleButtonDialog {
+class PlayerProfileDialog : public SingleButtonDialog, public IPlayerProfileDialog {
 public:
     using ProfileData = Infrastructure::Data::User::ProfileData;
 
@@ -51,7 +52,7 @@ public:
 
     // Fetches the profile and opens the dialog; isOption gives a clear backdrop (the caller
     // already dims the screen), else a half-dark one. A failed fetch opens nothing.
-    Platform::Engine::OwnedTask<void> SetUserData(bool isOption);
+    Platform::Engine::OwnedTask<void> SetUserData(bool isOption) override;
     Platform::Engine::OwnedTask<void> CallPlayerProfileInterface(bool isOption);
 
     void SetProfile(const ProfileData& profile);
