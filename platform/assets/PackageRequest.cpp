@@ -1,10 +1,37 @@
 #include "platform/assets/PackageRequest.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
+#include "platform/assets/AssetSettings.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 
 namespace Platform::Assets {
+namespace {
+
+// Far beyond any package a player waits for; keeps the arithmetic below in range.
+constexpr std::uint64_t LONGEST_SECONDS = 7 * 24 * 3600;
+
+// The time bounds of a package's download, from the asset settings and its size.
+void BoundInTime(Net::WebRequest& request, std::optional<std::uint64_t> size) {
+    const Settings& settings = Settings::Instance();
+    const auto floor = static_cast<std::uint64_t>(
+        std::max<std::int64_t>(1, settings.Get(AssetSettings::DOWNLOAD_MIN_BYTES_PER_SECOND)));
+    const auto window = static_cast<std::uint64_t>(std::clamp<std::int64_t>(
+        settings.Get(AssetSettings::DOWNLOAD_SLOW_WINDOW_SECONDS), 1, LONGEST_SECONDS));
+    request.minBytesPerSecond = floor;
+    request.stallTimeout = std::chrono::seconds(window);
+    if (!size) {
+        request.timeout = Net::DefaultDownloadTimeout;
+        return;
+    }
+    const std::uint64_t atTheFloor = std::min(LONGEST_SECONDS, *size / floor + 1);
+    request.timeout = request.connectTimeout + std::chrono::seconds(window + atTheFloor);
+}
+
+}  // namespace
 
 std::shared_ptr<PackageRequest> PackageRequest::Send(Options options, PackageCache& cache,
                                                      std::shared_ptr<Net::IWebClient> web) {
@@ -105,7 +132,8 @@ Task<void> PackageRequest::Run(std::shared_ptr<PackageRequest> self, std::shared
         request.url = self->m_options.url;
         request.headers = self->m_options.headers;
         request.downloadPath = staged;
-        request.timeout = Net::DefaultDownloadTimeout;
+        BoundInTime(request,
+                    self->m_options.expectedSize ? self->m_options.expectedSize : self->m_options.listedSize);
         request.maxBodyBytes = self->m_options.expectedSize;
         request.cancellation = self->m_abort.Token();
         Task<Net::WebResponse> download = web->Send(std::move(request));
