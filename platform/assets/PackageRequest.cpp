@@ -125,6 +125,29 @@ Task<void> PackageRequest::Run(std::shared_ptr<PackageRequest> self, std::shared
         }
         // The cached file went bad and was dropped: fetch it again.
     }
+    // From here the request runs on the thread pool: the download's end comes straight from the
+    // web client's thread and the check follows on the same worker, in place of two turns of the
+    // caller's thread between them for every package (on a busy machine each turn waits for it to
+    // be scheduled). The caller's thread is only told when the request is done.
+    Tasks::Run([self, web, caller = SynchronizationContext::Current()]() mutable {
+        return Fetch(std::move(self), std::move(web), std::move(caller));
+    });
+}
+
+Task<void> PackageRequest::Fetch(std::shared_ptr<PackageRequest> self, std::shared_ptr<Net::IWebClient> web,
+                                 std::shared_ptr<SynchronizationContext> caller) {
+    // A caller that waits on its context for work sees the results as soon as they are there.
+    struct TellCaller {
+        std::shared_ptr<SynchronizationContext> context;
+        ~TellCaller() {
+            if (context) {
+                try {
+                    context->Post([] {});
+                } catch (...) {
+                }
+            }
+        }
+    } tell{std::move(caller)};
     const std::filesystem::path staged = self->m_cache->StagingPath();
     Net::WebResponse response;
     try {
@@ -158,16 +181,12 @@ Task<void> PackageRequest::Run(std::shared_ptr<PackageRequest> self, std::shared
         std::filesystem::remove(staged, error);
         co_return;
     }
-    Task<std::pair<std::shared_ptr<LoadedPackage>, std::string>> check = Tasks::Run([self, staged] {
-        std::string reason;
-        auto package = self->CheckAndInsert(staged, reason);
-        return std::make_pair(std::move(package), std::move(reason));
-    });
-    auto checked = co_await check;
+    std::string reason;
+    std::shared_ptr<LoadedPackage> package = self->CheckAndInsert(staged, reason);
     self->Publish(
         [&] {
-            self->m_package = std::move(checked.first);
-            self->m_error = std::move(checked.second);
+            self->m_package = std::move(package);
+            self->m_error = std::move(reason);
         },
         false, true);
 }

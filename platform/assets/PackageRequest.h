@@ -11,6 +11,7 @@
 #include "platform/assets/LoadedPackage.h"
 #include "platform/assets/PackageCache.h"
 #include "platform/async/CancellationToken.h"
+#include "platform/async/SynchronizationContext.h"
 #include "platform/async/Task.h"
 #include "platform/net/IWebClient.h"
 
@@ -63,6 +64,9 @@ public:
 private:
     PackageRequest() = default;
     static Task<void> Run(std::shared_ptr<PackageRequest> self, std::shared_ptr<Net::IWebClient> web);
+    // The download and its check, on the thread pool; caller hears of the end.
+    static Task<void> Fetch(std::shared_ptr<PackageRequest> self, std::shared_ptr<Net::IWebClient> web,
+                            std::shared_ptr<SynchronizationContext> caller);
     // Answers the checked package, or null with the reason in error.
     std::shared_ptr<LoadedPackage> CheckAndInsert(const std::filesystem::path& staged, std::string& error);
     // Writes the results unless the request was aborted; the flags say which ones are final.
