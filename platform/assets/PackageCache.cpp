@@ -380,6 +380,15 @@ bool PackageCache::Insert(std::string name, const Hash128& hash, const std::file
 }
 
 void PackageCache::EvictLocked() {
+    // Within the bound even counting a file shared by two names twice: the common case, checked
+    // without building the set of files for every package a download brings.
+    std::uint64_t upperBound = 0;
+    for (const auto& [key, entry] : m_entries) {
+        upperBound += entry.size;
+    }
+    if (upperBound <= m_maxBytes) {
+        return;
+    }
     auto total = [this] {
         std::uint64_t bytes = 0;
         std::set<Hash128> counted;
