@@ -3,7 +3,9 @@
 // cache), five at a time as the game fetches them, beside the same files fetched by a plain curl
 // multi loop over one kept connection into memory. Each run of the client's download starts with a
 // new web client and an empty cache, as a player's first download does. The counters give the
-// packages and the connections the server accepted per run.
+// packages and the connections the server accepted per run. On a shared machine compare the two
+// side by side in one process, interleaved:
+//   bench_package_download --benchmark_repetitions=4 --benchmark_enable_random_interleaving=true
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>

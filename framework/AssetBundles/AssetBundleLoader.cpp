@@ -132,6 +132,11 @@ AssetBundleLoader::Routine AssetBundleLoader::DownloadAssetBundle(
     options.url = url;
     options.hash = hash;
     options.crc = crc;
+    // The listed size bounds how long the package may take, so a server that trickles its bytes
+    // ends in a failure the player can retry.
+    if (const std::int64_t listed = AssetBundleInfoFromBundleName(bundleName).size; listed > 0) {
+        options.listedSize = static_cast<std::uint64_t>(listed);
+    }
     if (requestHeader) {
         for (const auto& [name, value] : *requestHeader) {
             options.headers.Set(name, value);

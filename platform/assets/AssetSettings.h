@@ -10,4 +10,12 @@ namespace Platform::Assets::AssetSettings {
 // are not open are deleted.
 inline constexpr Setting<std::int64_t> CACHE_MAX_BYTES{"assets.cache_max_bytes", std::int64_t{4} << 30};
 
+// A package download whose average speed stays below the floor for the window ends as a failure,
+// and a package may take no longer than its listed size takes at the floor, plus the window and
+// the time to connect: a server that trickles its bytes cannot hold the download for ever.
+inline constexpr Setting<std::int64_t> DOWNLOAD_MIN_BYTES_PER_SECOND{"assets.download_min_bytes_per_second",
+                                                                     1024};
+inline constexpr Setting<std::int64_t> DOWNLOAD_SLOW_WINDOW_SECONDS{"assets.download_slow_window_seconds",
+                                                                    30};
+
 }  // namespace Platform::Assets::AssetSettings

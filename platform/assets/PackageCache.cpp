@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "platform/assets/AssetSettings.h"
 #include "platform/async/Task.h"
@@ -222,16 +223,33 @@ void PackageCache::SaveIndex() noexcept {
     try {
         // A download brings its packages a few milliseconds apart: they wait a moment to share a write.
         std::this_thread::sleep_for(INDEX_WRITE_DELAY);
+        // Taken before the snapshot: a later write must not name packages this one has yet to sync.
+        std::lock_guard write(m_writeMutex);
         std::string text;
         std::uint64_t version = 0;
+        std::vector<std::filesystem::path> unsynced;
         {
             std::lock_guard lock(m_mutex);
             m_saveScheduled = false;
             text = IndexTextLocked();
             version = m_indexVersion;
+            unsynced = std::exchange(m_unsynced, {});
         }
-        std::lock_guard write(m_writeMutex);
-        if (version > m_writtenVersion) {
+        // The index names a package only once its bytes are on the disk: after a power loss the
+        // packages it names are whole, and those it does not name are removed at the next start. A
+        // package deleted meanwhile needs no sync; one that cannot be synced keeps the older index.
+        std::vector<std::filesystem::path> failed;
+        for (const auto& file : unsynced) {
+            std::error_code gone;
+            if (!SyncToDisk(file, false) && std::filesystem::exists(file, gone)) {
+                failed.push_back(file);
+            }
+        }
+        if (!failed.empty()) {
+            Log::Warning("package cache files could not be synced; the index is written later");
+            std::lock_guard lock(m_mutex);
+            m_unsynced.insert(m_unsynced.end(), failed.begin(), failed.end());
+        } else if (version > m_writtenVersion) {
             m_writtenVersion = version;
             if (!WriteFileAtomically(m_folder / INDEX_FILE, text)) {
                 Log::Warning("package cache index could not be written");
@@ -325,12 +343,6 @@ void PackageCache::RemoveEntryLocked(std::map<Key, Entry>::iterator it) {
 }
 
 bool PackageCache::Insert(std::string name, const Hash128& hash, const std::filesystem::path& checkedFile) {
-    // On the disk before it takes its good name: after a power loss the name never holds a torn file.
-    if (!SyncToDisk(checkedFile, false)) {
-        std::error_code ignored;
-        std::filesystem::remove(checkedFile, ignored);
-        return false;
-    }
     std::unique_lock lock(m_mutex);
     WaitReady(lock);
     std::error_code error;
@@ -339,14 +351,26 @@ bool PackageCache::Insert(std::string name, const Hash128& hash, const std::file
     if (error) {
         return false;
     }
-    if (std::filesystem::exists(target, error) && HashStillUsedLocked(hash)) {
+    const bool present = std::filesystem::exists(target, error);
+    if (present && HashStillUsedLocked(hash)) {
         std::filesystem::remove(checkedFile, error);
     } else {
-        // The rename is the commit: a crash before it leaves only a staged file, removed at the next start.
+        // A file of the hash that no entry uses may still be named by the index on the disk, which
+        // is rewritten only later: the one that replaces it must be on the disk before it takes
+        // the name, so that after a power loss the name never holds a torn file.
+        if (present && !SyncToDisk(checkedFile, false)) {
+            std::filesystem::remove(checkedFile, error);
+            return false;
+        }
+        // The rename is the commit in memory: a crash before the index names the package leaves a
+        // file no entry names, removed at the next start.
         std::filesystem::rename(checkedFile, target, error);
         if (error) {
             std::filesystem::remove(checkedFile, error);
             return false;
+        }
+        if (!present) {
+            m_unsynced.push_back(target);
         }
     }
     m_entries[{std::move(name), hash}] = Entry{size, ++m_clock};
@@ -356,6 +380,15 @@ bool PackageCache::Insert(std::string name, const Hash128& hash, const std::file
 }
 
 void PackageCache::EvictLocked() {
+    // Within the bound even counting a file shared by two names twice: the common case, checked
+    // without building the set of files for every package a download brings.
+    std::uint64_t upperBound = 0;
+    for (const auto& [key, entry] : m_entries) {
+        upperBound += entry.size;
+    }
+    if (upperBound <= m_maxBytes) {
+        return;
+    }
     auto total = [this] {
         std::uint64_t bytes = 0;
         std::set<Hash128> counted;
@@ -429,6 +462,7 @@ bool PackageCache::ClearCache() {
     // The index in memory goes with the files: every later question about a package answers from
     // the emptied folder, and the next download of it fetches it again.
     m_entries.clear();
+    m_unsynced.clear();
     std::error_code error;
     std::filesystem::remove_all(m_folder, error);
     if (error) {

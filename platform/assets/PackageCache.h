@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/assets/Hash128.h"
 #include "platform/assets/LoadedPackage.h"
@@ -98,6 +99,9 @@ private:
     // Held while the index file is written; a write never replaces a newer one.
     std::mutex m_writeMutex;
     std::uint64_t m_writtenVersion = 0;
+    // Packages renamed into the folder whose bytes are not yet known to be on the disk: the index
+    // write syncs them before it names them, all of a burst at once, off the download's way.
+    std::vector<std::filesystem::path> m_unsynced;
 };
 
 }  // namespace Platform::Assets

@@ -1,10 +1,37 @@
 #include "platform/assets/PackageRequest.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
+#include "platform/assets/AssetSettings.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 
 namespace Platform::Assets {
+namespace {
+
+// Far beyond any package a player waits for; keeps the arithmetic below in range.
+constexpr std::uint64_t LONGEST_SECONDS = 7 * 24 * 3600;
+
+// The time bounds of a package's download, from the asset settings and its size.
+void BoundInTime(Net::WebRequest& request, std::optional<std::uint64_t> size) {
+    const Settings& settings = Settings::Instance();
+    const auto floor = static_cast<std::uint64_t>(
+        std::max<std::int64_t>(1, settings.Get(AssetSettings::DOWNLOAD_MIN_BYTES_PER_SECOND)));
+    const auto window = static_cast<std::uint64_t>(std::clamp<std::int64_t>(
+        settings.Get(AssetSettings::DOWNLOAD_SLOW_WINDOW_SECONDS), 1, LONGEST_SECONDS));
+    request.minBytesPerSecond = floor;
+    request.stallTimeout = std::chrono::seconds(window);
+    if (!size) {
+        request.timeout = Net::DefaultDownloadTimeout;
+        return;
+    }
+    const std::uint64_t atTheFloor = std::min(LONGEST_SECONDS, *size / floor + 1);
+    request.timeout = request.connectTimeout + std::chrono::seconds(window + atTheFloor);
+}
+
+}  // namespace
 
 std::shared_ptr<PackageRequest> PackageRequest::Send(Options options, PackageCache& cache,
                                                      std::shared_ptr<Net::IWebClient> web) {
@@ -98,6 +125,29 @@ Task<void> PackageRequest::Run(std::shared_ptr<PackageRequest> self, std::shared
         }
         // The cached file went bad and was dropped: fetch it again.
     }
+    // From here the request runs on the thread pool: the download's end comes straight from the
+    // web client's thread and the check follows on the same worker, in place of two turns of the
+    // caller's thread between them for every package (on a busy machine each turn waits for it to
+    // be scheduled). The caller's thread is only told when the request is done.
+    Tasks::Run([self, web, caller = SynchronizationContext::Current()]() mutable {
+        return Fetch(std::move(self), std::move(web), std::move(caller));
+    });
+}
+
+Task<void> PackageRequest::Fetch(std::shared_ptr<PackageRequest> self, std::shared_ptr<Net::IWebClient> web,
+                                 std::shared_ptr<SynchronizationContext> caller) {
+    // A caller that waits on its context for work sees the results as soon as they are there.
+    struct TellCaller {
+        std::shared_ptr<SynchronizationContext> context;
+        ~TellCaller() {
+            if (context) {
+                try {
+                    context->Post([] {});
+                } catch (...) {
+                }
+            }
+        }
+    } tell{std::move(caller)};
     const std::filesystem::path staged = self->m_cache->StagingPath();
     Net::WebResponse response;
     try {
@@ -105,7 +155,8 @@ Task<void> PackageRequest::Run(std::shared_ptr<PackageRequest> self, std::shared
         request.url = self->m_options.url;
         request.headers = self->m_options.headers;
         request.downloadPath = staged;
-        request.timeout = Net::DefaultDownloadTimeout;
+        BoundInTime(request,
+                    self->m_options.expectedSize ? self->m_options.expectedSize : self->m_options.listedSize);
         request.maxBodyBytes = self->m_options.expectedSize;
         request.cancellation = self->m_abort.Token();
         Task<Net::WebResponse> download = web->Send(std::move(request));
@@ -130,16 +181,12 @@ Task<void> PackageRequest::Run(std::shared_ptr<PackageRequest> self, std::shared
         std::filesystem::remove(staged, error);
         co_return;
     }
-    Task<std::pair<std::shared_ptr<LoadedPackage>, std::string>> check = Tasks::Run([self, staged] {
-        std::string reason;
-        auto package = self->CheckAndInsert(staged, reason);
-        return std::make_pair(std::move(package), std::move(reason));
-    });
-    auto checked = co_await check;
+    std::string reason;
+    std::shared_ptr<LoadedPackage> package = self->CheckAndInsert(staged, reason);
     self->Publish(
         [&] {
-            self->m_package = std::move(checked.first);
-            self->m_error = std::move(checked.second);
+            self->m_package = std::move(package);
+            self->m_error = std::move(reason);
         },
         false, true);
 }

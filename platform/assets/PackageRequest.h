@@ -11,6 +11,7 @@
 #include "platform/assets/LoadedPackage.h"
 #include "platform/assets/PackageCache.h"
 #include "platform/async/CancellationToken.h"
+#include "platform/async/SynchronizationContext.h"
 #include "platform/async/Task.h"
 #include "platform/net/IWebClient.h"
 
@@ -20,6 +21,9 @@ namespace Platform::Assets {
 // otherwise the file is downloaded to a staging file, its CRC32, content hash (and size, when
 // given) are checked on a worker, and only a file that passes, and reads as a package, enters the
 // cache. Poll IsSendFinished, then IsDone; every result is valid once IsDone.
+// A download ends as a network error when its average speed stays below the floor of the asset
+// settings for their window, or when it takes longer than its size takes at the floor (plus the
+// window and the connection's time-out); one of no known size has the web layer's download bound.
 class PackageRequest {
 public:
     struct Options {
@@ -28,6 +32,9 @@ public:
         std::uint32_t crc = 0;
         Net::HttpHeaders headers;
         std::optional<std::uint64_t> expectedSize;
+        // The size the package list gives, which bounds the download's time (expectedSize does too);
+        // unlike expectedSize it is not checked against the file.
+        std::optional<std::uint64_t> listedSize{};
     };
 
     static std::shared_ptr<PackageRequest> Send(Options options,
@@ -57,6 +64,9 @@ public:
 private:
     PackageRequest() = default;
     static Task<void> Run(std::shared_ptr<PackageRequest> self, std::shared_ptr<Net::IWebClient> web);
+    // The download and its check, on the thread pool; caller hears of the end.
+    static Task<void> Fetch(std::shared_ptr<PackageRequest> self, std::shared_ptr<Net::IWebClient> web,
+                            std::shared_ptr<SynchronizationContext> caller);
     // Answers the checked package, or null with the reason in error.
     std::shared_ptr<LoadedPackage> CheckAndInsert(const std::filesystem::path& staged, std::string& error);
     // Writes the results unless the request was aborted; the flags say which ones are final.

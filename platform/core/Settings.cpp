@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <toml++/toml.h>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include "platform/core/AppSettings.h"
 #include "platform/core/DevicePaths.h"
@@ -61,6 +63,30 @@ struct Settings::Files {
     File defaults;
     mutable std::mutex warnedMutex;
     mutable std::set<std::string> warned;
+    mutable bool secretsNoticeGiven = false;
+    mode_t userMode = 0;
+
+    // The client runs with its log off, so a refusal of the user's secrets would go unseen and
+    // the player would never learn why the file has no effect: it is said on standard error too,
+    // once, with the mode that mends it.
+    void TellSecretsPassedOver(bool wholeFile) const {
+        {
+            std::lock_guard lock(warnedMutex);
+            if (std::exchange(secretsNoticeGiven, true)) {
+                return;
+            }
+        }
+        if (Log::IsEnabled()) {
+            return;
+        }
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(userMode & 07777));
+        std::fprintf(stderr,
+                     "settings file %s holds secrets and can be read by other users (mode %s), so %s "
+                     "passed over; make it mode 0600 (chmod 600 %s)\n",
+                     user.label.c_str(), mode, wholeFile ? "all of it is" : "its secrets are",
+                     user.label.c_str());
+    }
 
     // Warns once per file and setting, naming the setting only.
     void WarnOnce(const File& file, std::string_view name, const std::string& message) const {
@@ -90,6 +116,7 @@ struct Settings::Files {
             WarnOnce(file, setting.Name(),
                      "setting '" + std::string(setting.Name()) + "' in " + file.label +
                          " is a secret in a file other users can read; passed over");
+            TellSecretsPassedOver(false);
             return std::nullopt;
         }
         std::optional<T> value;
@@ -299,11 +326,13 @@ Settings::Settings(const Sources& sources) : m_files(std::make_unique<Files>()) 
     Load(sources.user, false, m_files->user.table, mode);
     // The shipped file is installed readable by all and carries the deployment's secrets; the user's
     // own file must keep any secret it holds from other users.
+    m_files->userMode = mode;
     if ((mode & (S_IRGRP | S_IROTH)) != 0) {
         if (HoldsAppSecret(m_files->user.table)) {
             Log::Warning("settings file " + sources.user.string() +
                          " holds secrets and can be read by other users (make it mode 0600); passed over");
             m_files->user.table = toml::table();
+            m_files->TellSecretsPassedOver(true);
         }
         m_files->user.secretsRefused = true;
     }

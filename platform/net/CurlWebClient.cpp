@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
@@ -491,14 +492,6 @@ private:
             t.Fail(std::make_exception_ptr(InvalidOperationException("libcurl cannot make a handle")));
             return;
         }
-        if (t.request.downloadPath) {
-            t.file.reset(std::fopen(PartPathOf(*t.request.downloadPath).c_str(), "wb"));
-            if (!t.file) {
-                t.Fail(std::make_exception_ptr(
-                    IOException("cannot write the download file " + t.request.downloadPath->string())));
-                return;
-            }
-        }
         BuildHeaderList(t);
         CURL* easy = t.easy;
         curl_easy_setopt(easy, CURLOPT_URL, t.currentUrl.c_str());
@@ -521,7 +514,8 @@ private:
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                          static_cast<long>(t.request.connectTimeout.count()));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t.request.timeout.count()));
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT,
+                         static_cast<long>(std::min<std::uint64_t>(t.request.minBytesPerSecond, LONG_MAX)));
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, ToSeconds(t.request.stallTimeout));
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
@@ -725,6 +719,16 @@ Task<WebResponse> CurlWebClient::Send(WebRequest request) {
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->context = SynchronizationContext::Current();
+    // Made here, on the caller's thread: making a file can take a while on a busy file system, and on
+    // the I/O thread it held up every transfer under way.
+    if (request.downloadPath) {
+        transfer->request.downloadPath = request.downloadPath;
+        transfer->file.reset(std::fopen(PartPathOf(*request.downloadPath).c_str(), "wb"));
+        if (!transfer->file) {
+            return Tasks::FromException<WebResponse>(std::make_exception_ptr(
+                IOException("cannot write the download file " + request.downloadPath->string())));
+        }
+    }
     Log::Debug("HTTP " + std::string(ToString(request.method)) + " " + request.url + " [" +
                request.headers.ToLogText() + "]");
     transfer->request = std::move(request);

@@ -48,6 +48,9 @@ void ValidateRequest(const WebRequest& request) {
         request.stallTimeout.count() <= 0) {
         throw ArgumentException("a web request needs positive time-outs");
     }
+    if (request.minBytesPerSecond == 0) {
+        throw ArgumentException("a web request's speed floor must be at least 1 byte a second");
+    }
 }
 
 }  // namespace Platform::Net

@@ -18,7 +18,8 @@ std::string_view ToString(HttpMethod method) noexcept;
 
 // Every request is bounded in time: it ends as a network failure when the connection is not made
 // within the connect time-out, when the whole exchange takes longer than the total time-out, or
-// when no byte moves for the stall time-out.
+// when its average speed stays below its floor (by default 1 byte a second: no byte moves) for the
+// stall time-out.
 inline constexpr std::chrono::milliseconds DefaultConnectTimeout{10'000};
 inline constexpr std::chrono::milliseconds DefaultTimeout{60'000};
 inline constexpr std::chrono::milliseconds DefaultDownloadTimeout{30 * 60'000};
@@ -40,6 +41,8 @@ struct WebRequest {
     std::chrono::milliseconds connectTimeout = DefaultConnectTimeout;
     std::chrono::milliseconds timeout = DefaultTimeout;
     std::chrono::milliseconds stallTimeout = DefaultStallTimeout;
+    // The slowest average speed, in bytes a second, that may last as long as the stall time-out.
+    std::uint64_t minBytesPerSecond = 1;
     // Cancelling aborts the request: the transfer is dropped at once (the server sees the connection
     // close) and the task ends cancelled, whatever had arrived.
     CancellationToken cancellation;
@@ -65,8 +68,8 @@ struct WebResponse {
 };
 
 // Throws ArgumentException for a request that must not go out: an empty URL, a header name that is
-// not an HTTP token, a header value with a line break or NUL (header injection), or a time-out that
-// is not positive.
+// not an HTTP token, a header value with a line break or NUL (header injection), a time-out that
+// is not positive, or a speed floor of 0.
 void ValidateRequest(const WebRequest& request);
 
 }  // namespace Platform::Net

@@ -13,6 +13,20 @@ function(vrda_add_fuzz_targets)
       target_sources(fuzz_${stem} PRIVATE ${CMAKE_SOURCE_DIR}/platform/assets/PackageFormat.cpp
                                           ${CMAKE_SOURCE_DIR}/platform/assets/Hash128.cpp)
       target_link_libraries(fuzz_${stem} PRIVATE platform_core ZLIB::ZLIB)
+    elseif(stem STREQUAL "package_list")
+      # The list reader and its name check alone: the rest of the framework stands on the engine.
+      target_sources(fuzz_${stem} PRIVATE ${CMAKE_SOURCE_DIR}/framework/AssetBundles/AssetBundleList.cpp
+                                          ${CMAKE_SOURCE_DIR}/framework/AssetBundles/SafeNames.cpp)
+      target_link_libraries(fuzz_${stem} PRIVATE platform_json platform_core)
+    elseif(stem STREQUAL "sampleserver_log")
+      # The request log alone.
+      target_sources(fuzz_${stem} PRIVATE ${CMAKE_SOURCE_DIR}/devtools/sampleserver/RequestLog.cpp)
+      target_include_directories(fuzz_${stem} PRIVATE ${CMAKE_SOURCE_DIR})
+    elseif(stem STREQUAL "sampleserver_request")
+      # The whole sample server in the target's process, serving the sample world the build makes.
+      target_link_libraries(fuzz_${stem} PRIVATE vrda_devtools)
+      target_compile_definitions(fuzz_${stem} PRIVATE VRDA_SAMPLE_DATA_DIR="${VRDA_SAMPLE_DATA_DIR}")
+      add_dependencies(fuzz_${stem} vrda_sample_databases)
     else()
       target_link_libraries(fuzz_${stem} PRIVATE vrda_protocol vrda_savedata vrda_net platform_net platform_core)
     endif()

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,29 @@ TEST_F(AssetBundleRepositoryTornMasterTest, TornDatabasePackageLeavesTheOldDatab
     ASSERT_NE(master, nullptr);
     EXPECT_TRUE(master->QuickCheck());
     EXPECT_FALSE(VRDA::Infrastructure::DB::Master::Story::Map().ReadAll(*master).empty());
+}
+
+class AssetBundleRepositoryTrickleTest : public AssetBundleRepositoryTest {
+protected:
+    AssetBundleRepositoryTrickleTest()
+        : AssetBundleRepositoryTest({{}, false, "[assets]\ndownload_slow_window_seconds = 1\n"}) {}
+};
+
+// A server that sends ten bytes a second would hold the download for as long as it likes: below
+// the speed floor for the window, the package fails as a stalled one does, and the retry fetches it.
+TEST_F(AssetBundleRepositoryTrickleTest, APackageThatTricklesFailsWithinTheWindowAndCanBeRetried) {
+    const std::string common = world.Server().PackagePath("main_assets", "common");
+    world.Server().SetMode(common, Mode::Trickle);
+    const auto started = std::chrono::steady_clock::now();
+    const auto result = Run(repository.DownloadAssetBundles(Type::Main, Names({"common", "title"}), nullptr));
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+    ASSERT_TRUE(result.IsFailure());
+    EXPECT_EQ(result.AsFailure()->ErrorCode(), ErrorCode::E11000009);
+    EXPECT_LT(elapsed, std::chrono::seconds(5)) << "the floor's window is 1 s";
+
+    world.Server().SetMode(common, Mode::Normal);
+    ASSERT_TRUE(Run(repository.DownloadAssetBundles(Type::Main, Names({"common"}), nullptr)).IsSuccess());
+    EXPECT_EQ(world.PackageRequests("main_assets", "common"), 2);
 }
 
 class AssetBundleRepositoryNotReadyTest : public AssetBundleRepositoryTest {

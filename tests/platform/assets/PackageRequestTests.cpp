@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/assets/TextAsset.h"
+#include "platform/core/Settings.h"
 #include "tests/platform/assets/PackageTestFiles.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/fakes/MainThread.h"
@@ -123,6 +126,37 @@ TEST_F(PackageRequestTest, TwoRequestsForOneVersionShareOneCachedCopy) {
     ASSERT_NE(second->Package(), nullptr);
     EXPECT_EQ(cache.TotalBytes(), package.bytes.size());
     EXPECT_FALSE(Staged());
+}
+
+// A download is bounded by the speed floor of the settings over their window, and in all by the time
+// its size takes at that floor; a package of no known size keeps the web layer's download bound.
+TEST_F(PackageRequestTest, TheDownloadIsBoundedByTheSpeedFloorAndTheListedSize) {
+    const std::filesystem::path file = folder.Path() / "settings.toml";
+    std::ofstream(file)
+        << "[assets]\ndownload_min_bytes_per_second = 1000\ndownload_slow_window_seconds = 5\n";
+    std::filesystem::permissions(file, std::filesystem::perms(0600));
+    Settings settings({std::filesystem::path(), file});
+    ScopedSettingsOverride installed(settings);
+    struct Case {
+        std::optional<std::uint64_t> expected;
+        std::optional<std::uint64_t> listed;
+        std::chrono::milliseconds timeout;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, Net::DefaultDownloadTimeout},
+        {std::nullopt, 50'000, Net::DefaultConnectTimeout + 5s + 51s},
+        {2'500, 50'000, Net::DefaultConnectTimeout + 5s + 3s},
+    };
+    for (const Case& c : cases) {
+        web->Script(URL, FakeReply::Status(404, "missing"));
+        auto request = PackageRequest::Send(
+            {URL, package.digest.hash, package.digest.crc, {}, c.expected, c.listed}, cache, web);
+        Finish(request);
+        const Net::WebRequest sent = web->LastRequest();
+        EXPECT_EQ(sent.minBytesPerSecond, 1000u);
+        EXPECT_EQ(sent.stallTimeout, 5s);
+        EXPECT_EQ(sent.timeout, c.timeout);
+    }
 }
 
 }  // namespace

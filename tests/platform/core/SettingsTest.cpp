@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 
@@ -142,6 +143,53 @@ TEST_F(SettingsTest, AFileOthersCanChangeOrASecretOthersCanReadIsRefused) {
     EXPECT_EQ(settings.Get(RETRIES), 3)
         << "a shipped file others can change gives way to the declared defaults";
     EXPECT_TRUE(log.Contains("defaults.toml"));
+}
+
+// The client runs with its log off: a refused secret is said once on standard error, with the file
+// and the mode that mends it, however often the settings are read; with the log on, the log says it.
+TEST_F(SettingsTest, SecretsOthersCanReadAreToldOnStandardErrorOnceWhenTheLogIsOff) {
+    const fs::path defaults = Write("defaults.toml", "net.token = \"shipped\"\n");
+    struct Case {
+        const char* text;
+        fs::perms mode;
+        bool logOn;
+        const char* told;  // null: nothing on standard error
+    };
+    const Case cases[] = {
+        {"security.signing_salt = \"mine-s3cret\"\n", fs::perms(0644), false, "so all of it is passed over"},
+        {"net.token = \"mine-s3cret\"\n", fs::perms(0640), false, "so its secrets are passed over"},
+        {"net.token = \"mine-s3cret\"\n", fs::perms(0600), false, nullptr},
+        {"net.retries = 9\n", fs::perms(0644), false, nullptr},
+        {"net.token = \"mine-s3cret\"\n", fs::perms(0644), true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const fs::path user = Write("user.toml", c.text);
+        fs::permissions(user, c.mode);
+        Log::SetEnabled(c.logOn);
+        ::testing::internal::CaptureStderr();
+        {
+            const Settings settings({defaults, user});
+            for (int i = 0; i < 3; ++i) {
+                settings.Get(TOKEN);
+                settings.Get(AppSettings::SIGNING_SALT);
+            }
+        }
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        Log::SetEnabled(false);
+        const std::string mode = c.mode == fs::perms(0644) ? "mode 0644" : "mode 0640";
+        if (c.told == nullptr) {
+            EXPECT_EQ(told.find("chmod 600"), std::string::npos) << told;
+        } else {
+            EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+            EXPECT_NE(told.find(user.string()), std::string::npos) << told;
+            EXPECT_NE(told.find(mode), std::string::npos) << told;
+            EXPECT_NE(told.find(c.told), std::string::npos) << told;
+            EXPECT_NE(told.find("make it mode 0600"), std::string::npos) << told;
+        }
+        EXPECT_EQ(told.find("s3cret"), std::string::npos);
+        fs::remove(user);
+    }
 }
 
 TEST_F(SettingsTest, CharactersBeyondAsciiStandOnlyInStringsAndComments) {

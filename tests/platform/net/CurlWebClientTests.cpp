@@ -76,6 +76,14 @@ protected:
         http.Get("/file", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(std::string(300'000, 'z'), "application/octet-stream");
         });
+        http.Get("/trickle", [this](const httplib::Request&, httplib::Response& response) {
+            // 400 bytes at about 200 a second, a byte at a time.
+            response.set_content_provider(400, "application/octet-stream",
+                                          [this](size_t, size_t, httplib::DataSink& sink) {
+                                              std::this_thread::sleep_for(5ms);
+                                              return !released && sink.write("t", 1);
+                                          });
+        });
         http.Get("/endless", [this](const httplib::Request&, httplib::Response& response) {
             // A hostile server: chunks until the client hangs up (or 1 GiB, so a broken bound ends).
             response.set_chunked_content_provider("application/octet-stream",
@@ -206,6 +214,34 @@ TEST_F(CurlWebClientTest, AStalledServerEndsAsANetworkErrorAtTheTimeOut) {
     EXPECT_FALSE(response.IsHttpError());
     EXPECT_GE(elapsed, 250ms);
     EXPECT_LT(elapsed, 2500ms);
+}
+
+// A reply slower than the request's floor for the stall time-out ends as a network error, however
+// steadily its bytes come; under a lower floor the same reply arrives whole.
+TEST_F(CurlWebClientTest, AReplyBelowTheSpeedFloorForTheStallTimeOutEndsAsANetworkError) {
+    struct Case {
+        std::uint64_t floor;
+        bool arrives;
+    };
+    for (const Case c : {Case{1, true}, Case{1024, false}}) {
+        SCOPED_TRACE(c.floor);
+        WebRequest request = GetRequest("/trickle");
+        request.stallTimeout = 1000ms;
+        request.minBytesPerSecond = c.floor;
+        const auto started = std::chrono::steady_clock::now();
+        const WebResponse response = Await(client.Send(std::move(request)), 10s);
+        const auto elapsed = std::chrono::steady_clock::now() - started;
+        EXPECT_EQ(response.isNetworkError, !c.arrives) << response.error;
+        if (c.arrives) {
+            EXPECT_EQ(response.body, std::string(400, 't'));
+        } else {
+            EXPECT_NE(response.error.find("1024"), std::string::npos) << response.error;
+            EXPECT_LT(elapsed, 1900ms) << "the whole reply takes 2 s";
+        }
+    }
+    WebRequest none = GetRequest("/echo");
+    none.minBytesPerSecond = 0;
+    EXPECT_TRUE(FaultedWith<ArgumentException>(client.Send(std::move(none))));
 }
 
 TEST_F(CurlWebClientTest, ARefusedConnectionIsANetworkError) {

@@ -1,5 +1,6 @@
 #include "tests/support/content/FakeContentServer.h"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -159,7 +160,23 @@ void FakeContentServer::Handle(const httplib::Request& request, httplib::Respons
         }
     }
     response.status = 200;
-    response.set_content(body, file.extension() == ".json" ? "application/json" : "application/octet-stream");
+    const char* type = file.extension() == ".json" ? "application/json" : "application/octet-stream";
+    if (mode == Mode::Trickle) {
+        auto bytes = std::make_shared<const std::string>(std::move(body));
+        response.set_content_provider(
+            bytes->size(), type, [this, bytes](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                {
+                    std::unique_lock lock(m_mutex);
+                    if (m_released.wait_for(lock, std::chrono::milliseconds(100),
+                                            [this] { return m_stopping; })) {
+                        return false;
+                    }
+                }
+                return sink.write(bytes->data() + offset, 1);
+            });
+        return;
+    }
+    response.set_content(body, type);
 }
 
 }  // namespace VRDA::Tests::Support

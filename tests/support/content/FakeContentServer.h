@@ -20,7 +20,7 @@ namespace VRDA::Tests::Support {
 // <BaseUrl()>/<identity>/Android/<version>/<identity>.json and .../<package>, packed by the real pack
 // tool from a fixture folder of list folders (tests/support/content/fixture by default: main_assets
 // with "common" and "title" (which depends on "common"), music_assets and voice_assets, one text
-// asset each). A path can be made to answer wrong bytes, 404, or never; every reply can carry a
+// asset each). A path can be made to answer wrong bytes, 404, never, or a trickle; every reply can carry a
 // "resversion" header; requests are counted per path.
 class FakeContentServer {
 public:
@@ -31,6 +31,8 @@ public:
         NotFound,
         // Holds the request until the server goes.
         NeverAnswer,
+        // The right bytes, ten a second, until they are all sent or the server goes.
+        Trickle,
     };
 
     static std::filesystem::path DefaultFixture();

@@ -50,12 +50,15 @@ public:
     struct Options {
         std::vector<std::string> notStored;
         bool tornMaster = false;
+        // More lines of the settings file.
+        std::string settings{};
     };
 
     AssetDownloadWorld() : AssetDownloadWorld(Options{}) {}
     explicit AssetDownloadWorld(Options options)
-        : m_booted(
-              BootedFramework::Options{std::move(options.notStored), Fixture(m_folder, options.tornMaster)}),
+        : m_booted(BootedFramework::Options{std::move(options.notStored),
+                                            Fixture(m_folder, options.tornMaster),
+                                            std::move(options.settings)}),
           m_webClient(std::make_shared<PrefixRedirect>(
               Platform::Net::WebClient::Instance(),
               Infrastructure::Repository::AssetBundleRepository::AssetBundleRepositoryImpl::ServerPath(),

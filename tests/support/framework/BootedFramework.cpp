@@ -25,7 +25,8 @@ BootedFramework::BootedFramework(Options options)
         std::ofstream out(settingsFile);
         out << "[framework]\n"
             << "content_base_url = \"" << m_server->BaseUrl() << "\"\n"
-            << "preload_list_base_url = \"" << m_server->BaseUrl() << "/preload/\"\n";
+            << "preload_list_base_url = \"" << m_server->BaseUrl() << "/preload/\"\n"
+            << options.settings;
     }
     ::chmod(settingsFile.c_str(), 0600);
     m_settings = std::make_unique<Platform::Settings>(

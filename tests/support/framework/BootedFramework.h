@@ -29,6 +29,8 @@ public:
         std::vector<std::string> notStored;
         // The content server's fixture folder of list folders.
         std::filesystem::path fixture = FakeContentServer::DefaultFixture();
+        // More lines of the settings file, after the framework's section.
+        std::string settings{};
     };
 
     BootedFramework();
