@@ -82,10 +82,6 @@ protected:
     void Awake() override;
 
 private:
-    Platform::Engine::OwnedTask<void> MoveUiExec(Platform::Engine::GameObject* baseObject,
-                                                 Platform::UI::CanvasGroup* canvasGroup, float time,
-                                                 Platform::Engine::Vector3 basePos,
-                                                 Platform::Engine::Vector3 targetPos, bool isShow);
     Platform::Engine::OwnedTask<void> ShowExec();
     Platform::Engine::OwnedTask<void> HideExec();
     Platform::Engine::OwnedTask<void> ShowSubFooterExec(SubFooterType type);

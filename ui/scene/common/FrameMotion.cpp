@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/FrameWaits.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/CanvasGroup.h"
@@ -25,6 +26,26 @@ Platform::Engine::OwnedTask<void> RunFrameMotion(Platform::Engine::Component& ow
             Platform::Engine::NextFrame(Platform::Engine::LoopTiming::LateUpdate);
         co_await wait;
     }
+}
+
+Platform::Engine::OwnedTask<void> SlidePanel(Platform::Engine::Component& owner,
+                                             Platform::Engine::GameObject& panel,
+                                             Platform::UI::CanvasGroup* canvasGroup, float time,
+                                             Platform::Engine::Vector3 basePos,
+                                             Platform::Engine::Vector3 targetPos, bool isShow) {
+    if (isShow)
+        panel.SetActive(true);
+    panel.GetTransform().SetLocalPosition(basePos);
+    Platform::Task<void> move = RunFrameMotion(owner, {.transform = &panel.GetTransform(),
+                                                       .basePos = basePos,
+                                                       .targetPos = targetPos,
+                                                       .canvasGroup = canvasGroup,
+                                                       .fromAlpha = isShow ? 0.0f : 1.0f,
+                                                       .toAlpha = isShow ? 1.0f : 0.0f,
+                                                       .time = time});
+    co_await move;
+    if (!isShow)
+        panel.SetActive(false);
 }
 
 }  // namespace VRDA::UI::Scene::Common

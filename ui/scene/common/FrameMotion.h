@@ -5,6 +5,7 @@
 
 namespace Platform::Engine {
 class Component;
+class GameObject;
 class Transform;
 }  // namespace Platform::Engine
 namespace Platform::UI {
@@ -33,5 +34,13 @@ struct FrameMotion {
 // step is taken in the frame of the call; the motion ends in the step whose elapsed time reaches
 // time. It ends with owner.
 Platform::Engine::OwnedTask<void> RunFrameMotion(Platform::Engine::Component& owner, FrameMotion motion);
+
+// A panel of the frame slid from basePos to targetPos: one shown is activated first and fades in,
+// one hidden fades out and is deactivated at the end. It ends with owner.
+Platform::Engine::OwnedTask<void> SlidePanel(Platform::Engine::Component& owner,
+                                             Platform::Engine::GameObject& panel,
+                                             Platform::UI::CanvasGroup* canvasGroup, float time,
+                                             Platform::Engine::Vector3 basePos,
+                                             Platform::Engine::Vector3 targetPos, bool isShow);
 
 }  // namespace VRDA::UI::Scene::Common

@@ -286,25 +286,7 @@ Platform::Task<void> Header::Move_UI(Platform::Engine::GameObject* baseObject,
                                      Vector3 targetPos, bool isShow) {
     if (baseObject == nullptr || !baseObject->ActiveSelf())
         return Platform::Tasks::CompletedTask();
-    return MoveUiExec(baseObject, canvasGroup, time, basePos, targetPos, isShow);
-}
-
-Platform::Engine::OwnedTask<void> Header::MoveUiExec(Platform::Engine::GameObject* baseObject,
-                                                     Platform::UI::CanvasGroup* canvasGroup, float time,
-                                                     Vector3 basePos, Vector3 targetPos, bool isShow) {
-    if (isShow)
-        baseObject->SetActive(true);
-    baseObject->GetTransform().SetLocalPosition(basePos);
-    Platform::Task<void> move = RunFrameMotion(*this, {.transform = &baseObject->GetTransform(),
-                                                       .basePos = basePos,
-                                                       .targetPos = targetPos,
-                                                       .canvasGroup = canvasGroup,
-                                                       .fromAlpha = isShow ? 0.0f : 1.0f,
-                                                       .toAlpha = isShow ? 1.0f : 0.0f,
-                                                       .time = time});
-    co_await move;
-    if (!isShow)
-        baseObject->SetActive(false);
+    return SlidePanel(*this, *baseObject, canvasGroup, time, basePos, targetPos, isShow);
 }
 
 Platform::Task<void> Header::Show() {

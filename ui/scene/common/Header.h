@@ -126,10 +126,6 @@ private:
     Platform::Engine::OwnedTask<void> UpdatePoint(Gauge gauge, Platform::CancellationToken token);
     Platform::Engine::OwnedTask<void> BatteryUpdate(Platform::CancellationToken token);
     Platform::Engine::OwnedTask<void> ReStart(Gauge gauge);
-    Platform::Engine::OwnedTask<void> MoveUiExec(Platform::Engine::GameObject* baseObject,
-                                                 Platform::UI::CanvasGroup* canvasGroup, float time,
-                                                 Platform::Engine::Vector3 basePos,
-                                                 Platform::Engine::Vector3 targetPos, bool isShow);
     Platform::Engine::OwnedTask<void> ChangePlayerStatusExec();
     Platform::Engine::OwnedTask<void> ShowPlayerStatusExec();
     void CancelLoops();
