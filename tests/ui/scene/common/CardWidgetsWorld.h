@@ -124,7 +124,7 @@ protected:
     bool TouchOn() { return !Child(*Root().OverlayCanvas(), "TouchMask/Mask").ActiveSelf(); }
 
     // The fields of an owned card the widgets read, each with its default.
-    struct CardSpec {
+    struct CardLook {
         std::int64_t uid = 0;
         std::int32_t level = 1;
         std::int32_t awakeningCount = 0;
@@ -134,16 +134,16 @@ protected:
         bool isEntry = false;
         bool isFavorite = false;
     };
-    static std::shared_ptr<const CardData> Card(const CardSpec& spec) {
+    static std::shared_ptr<const CardData> Card(const CardLook& look) {
         CardData::Fields fields;
-        fields.uid = spec.uid;
-        fields.level = spec.level;
-        fields.awakeningCount = spec.awakeningCount;
-        fields.attributeType = spec.attributeType;
-        fields.isSpecial = spec.isSpecial;
-        fields.isLock = spec.isLock;
-        fields.isEntry = spec.isEntry;
-        fields.isFavorite = spec.isFavorite;
+        fields.uid = look.uid;
+        fields.level = look.level;
+        fields.awakeningCount = look.awakeningCount;
+        fields.attributeType = look.attributeType;
+        fields.isSpecial = look.isSpecial;
+        fields.isLock = look.isLock;
+        fields.isEntry = look.isEntry;
+        fields.isFavorite = look.isFavorite;
         return std::make_shared<const CardData>(std::move(fields));
     }
     static std::shared_ptr<const DetailData> Detail(
