@@ -3,42 +3,14 @@
 // operator new counts them).
 #include <benchmark/benchmark.h>
 
-// The replaced operator new below allocates with malloc; optimised g++ builds would take the frees of
-// the replaced operator delete for mismatched ones.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-#include <atomic>
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 
+#include "bench/AllocationCount.h"
 #include "infrastructure/api/ApiManager.h"
 #include "infrastructure/api/IUserApi.h"
 #include "platform/async/Task.h"
 #include "ui/api/AdapterOperations.h"
 #include "ui/api/GameApiManager.h"
-
-namespace {
-
-std::atomic<std::size_t> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -84,13 +56,13 @@ struct Installed {
 void BM_BareFacadeGetFP(benchmark::State& state) {
     Installed installed;
     Infrastructure::Api::IUserApi& facade = installed.facade;
-    const std::size_t before = g_allocations.load();
+    const std::size_t before = Bench::g_allocations.load();
     for (auto _ : state) {
         auto task = facade.GetFP();
         benchmark::DoNotOptimize(task);
     }
-    state.counters["allocations"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
-                                                       benchmark::Counter::kAvgIterations);
+    state.counters["allocations"] = benchmark::Counter(
+        static_cast<double>(Bench::g_allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BareFacadeGetFP);
 
@@ -98,13 +70,13 @@ void BM_AdapterGetFP(benchmark::State& state) {
     Installed installed;
     UI::Api::GameApiManager api;
     Infrastructure::Api::IUserApi& adapter = api.UserApi();
-    const std::size_t before = g_allocations.load();
+    const std::size_t before = Bench::g_allocations.load();
     for (auto _ : state) {
         auto task = adapter.GetFP();
         benchmark::DoNotOptimize(task);
     }
-    state.counters["allocations"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
-                                                       benchmark::Counter::kAvgIterations);
+    state.counters["allocations"] = benchmark::Counter(
+        static_cast<double>(Bench::g_allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_AdapterGetFP);
 

@@ -4,34 +4,13 @@
 
 #include <atomic>
 #include <barrier>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <thread>
 #include <vector>
 
+#include "bench/AllocationCount.h"
 #include "framework/Kestro.h"
 #include "platform/engine/HeadlessHost.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// All out of line: inlined into a caller, malloc() and free() behind the counting operators look
-// like mismatched pairs to the optimiser's checks.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -59,12 +38,12 @@ private:
 
 void RunFrames(benchmark::State& state, HeadlessHost& host) {
     host.Step(3);
-    const long before = g_allocations.load();
+    const long before = Bench::g_allocations.load();
     for (auto _ : state) {
         host.Loop().RunFrame(1.0 / 30.0);
     }
     state.counters["allocations_per_frame"] = benchmark::Counter(
-        static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(Bench::g_allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_FrameWithoutFramework(benchmark::State& state) {

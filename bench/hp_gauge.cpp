@@ -3,10 +3,7 @@
 // the gauge has drawn once.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCount.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessHost.h"
 #include "platform/engine/Templates.h"
@@ -14,25 +11,6 @@
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/scene/common/battle/HPGauge.h"
 #include "ui/scene/common/battle/HPGaugeImage.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -54,9 +32,9 @@ void BM_HPGaugeFillChangedEveryFrame(benchmark::State& state) {
     for (auto _ : state) {
         // HP falling from full to nothing over 300 frames, then again.
         gauge.UpdateUI(1.0f - static_cast<float>(frame++ % 300) / 300.0f);
-        const long before = g_allocations.load(std::memory_order_relaxed);
+        const long before = Bench::g_allocations.load(std::memory_order_relaxed);
         benchmark::DoNotOptimize(fill.Mesh().data());
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += Bench::g_allocations.load(std::memory_order_relaxed) - before;
     }
     state.counters["allocations_per_rebuild"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
@@ -85,9 +63,9 @@ void BM_HPGaugeSlantOnly(benchmark::State& state) {
     long allocations = 0;
     for (auto _ : state) {
         vh.Clear();
-        const long before = g_allocations.load(std::memory_order_relaxed);
+        const long before = Bench::g_allocations.load(std::memory_order_relaxed);
         probe.Populate(vh);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += Bench::g_allocations.load(std::memory_order_relaxed) - before;
         benchmark::DoNotOptimize(vh.Vertices().data());
     }
     state.counters["allocations_per_rebuild"] =

@@ -3,12 +3,10 @@
 // Every frame is a whole engine frame; the counters give the heap allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCount.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessHost.h"
 #include "platform/engine/Templates.h"
@@ -16,29 +14,6 @@
 #include "platform/ui/ScrollRect.h"
 #include "ui/common/component/scroll/IRecyclableScrollItem.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
-
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-}  // namespace
-
-// Optimised, g++ inlines these replacements into their callers and then takes the pair for
-// new/free, which is how they are meant to pair here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -110,24 +85,24 @@ struct LongList {
 
 void BM_RecyclingListFrameAtRest(benchmark::State& state) {
     LongList list;
-    const std::size_t before = g_allocations.load();
+    const std::size_t before = Bench::g_allocations.load();
     for (auto _ : state) {
         list.host.Step();
     }
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
-                                                        static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(Bench::g_allocations.load() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_RecyclingListFrameAtRest)->Unit(benchmark::kMicrosecond);
 
 void BM_RecyclingListFrameShiftingALine(benchmark::State& state) {
     LongList list;
-    const std::size_t before = g_allocations.load();
+    const std::size_t before = Bench::g_allocations.load();
     for (auto _ : state) {
         list.MoveOneLine(state);
         list.host.Step();
     }
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
-                                                        static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(Bench::g_allocations.load() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_RecyclingListFrameShiftingALine)->Unit(benchmark::kMicrosecond);
 
