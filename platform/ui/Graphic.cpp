@@ -32,7 +32,11 @@ const std::vector<UIVertex>& Graphic::Mesh() {
 
 void Graphic::Rebuild() {
     m_lastRect = CurrentRect();
+    // The last mesh's storage is filled again: a graphic rebuilt every frame (a gauge in a replay)
+    // allocates nothing once its mesh has had its size.
     VertexHelper vh;
+    vh.MutableVertices().swap(m_mesh);
+    vh.Clear();
     OnPopulateMesh(vh);
     for (BaseMeshEffect* effect : GetGameObject().GetComponents<BaseMeshEffect>()) {
         if (effect->IsActiveAndEnabled()) {
