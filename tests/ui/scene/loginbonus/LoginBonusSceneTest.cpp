@@ -285,6 +285,36 @@ TEST_F(LoginBonusSceneTest, AfterARetryFailureATapDoesNothingAndTheDialogRetries
     }
 }
 
+// Each record fills its panel afresh: the player's birthday names "TO YOU", and a campaign's
+// balloon goes with its message and comes back with the next one.
+TEST_F(LoginBonusSceneTest, EachRecordFillsItsPanelAfresh) {
+    BonusCache().SaveLoginBonus({Birthday(true), Campaign("a"), Campaign(""), Campaign("b")});
+    Enter();
+    world.Host().RunUntil([] { return Waiting(); }, 600);
+    const auto* birthday = dynamic_cast<const UI::BirthdayLoginBonus*>(Screen()->CurrentPanel());
+    ASSERT_NE(birthday, nullptr);
+    EXPECT_EQ(birthday->GetParts().name->GetText(), "TO YOU");
+    EXPECT_EQ(birthday->GetParts().date->GetText(), "3/14");
+    EXPECT_EQ(birthday->GetParts().itemQuantity->GetText(), "×5");
+    const struct {
+        const char* message;
+        bool balloon;
+    } campaigns[] = {{"a", true}, {"", false}, {"b", true}};
+    for (const auto& c : campaigns) {
+        SCOPED_TRACE(c.message);
+        world.Host().Tap({100, 1000});
+        world.Host().Step();
+        world.Host().RunUntil([] { return Waiting(); }, 600);
+        const auto* campaign = dynamic_cast<const UI::CampaignLoginBonus*>(Screen()->CurrentPanel());
+        ASSERT_NE(campaign, nullptr);
+        EXPECT_EQ(campaign->GetParts().ballon->ActiveSelf(), c.balloon);
+        if (c.balloon) {
+            EXPECT_EQ(campaign->GetParts().message->GetText(), c.message);
+        }
+        EXPECT_EQ(campaign->GetParts().heldPeriod->GetText(), "期間：12/1(火)～12/31(木)まで");
+    }
+}
+
 TEST(LoginBonusTextsTest, QuantitiesDatesAndPeriodsReadAsTheScreenWritesThem) {
     const Platform::DateTime start(2026, 12, 28);  // a Monday
     const Platform::DateTime end(2027, 1, 3);      // a Sunday
