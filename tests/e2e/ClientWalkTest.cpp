@@ -9,6 +9,7 @@
 #include "platform/ui/HeadlessUi.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/support/db/TempDirectory.h"
+#include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/scene/title/tit001/ui/TitleMenuDialog.h"
@@ -134,7 +135,7 @@ TEST(ClientWalkTest, ANewPlayerWalksFromTheTitleThroughTheDownloadToTheLoginBonu
     EXPECT_TRUE(Requested(world, "/main_assets/Android/2019.10.31.00/resource"));
     EXPECT_NE(Infrastructure::DB::Connection::Master(), shippedMaster);
     EXPECT_FALSE(App().DownloadCache().ExistsCache());
-    EXPECT_TRUE(App().LoginBonusCache().ExistsCache());
+    EXPECT_FALSE(App().LoginBonusCache().ExistsCache()) << "the login bonus screen takes the list";
     EXPECT_EQ(world.IssuedAuthKeys(), keys);
     // The client keeps its connections for the next request: hundreds of packages came over a few.
     EXPECT_LT(world.Server().ConnectionCount() * 10, PackagesFetched(world))
@@ -174,7 +175,7 @@ TEST(ClientWalkTest, AMaintenanceOnTheLoginAndAFailedPackageEachLeaveTheWayOpen)
     EXPECT_EQ(world.Server().Log().Count("/login"), 4U) << "create, refused, title, download screen";
     EXPECT_EQ(world.Server().Log().Count(master), 2U);
     EXPECT_FALSE(App().DownloadCache().ExistsCache());
-    EXPECT_TRUE(App().LoginBonusCache().ExistsCache());
+    EXPECT_FALSE(App().LoginBonusCache().ExistsCache()) << "the login bonus screen takes the list";
 }
 
 // Three starts of the client on one data home against one server state, as a returning player
@@ -230,6 +231,21 @@ bool TapNoticeOverTheMenu(ClientWorld& world) {
     return world.TapWhenShown(notice);
 }
 
+// Taps through the login bonus screen, its total dialog's button included, until it has gone home.
+bool TapThroughTheLoginBonus(ClientWorld& world) {
+    using UI::Scene::LoginBonus::LOG001::UI::TotalLoginBonusDialog;
+    for (int i = 0; i < 20 && world.Scene() == "LOG001"; ++i) {
+        const auto* dialog = Platform::Engine::GameObject::FindObjectOfType<TotalLoginBonusDialog>();
+        if (dialog != nullptr && dialog->IsActive()) {
+            world.TapWhenShown(ClientWorld::Below<TotalLoginBonusDialog>("Window/Button"), 300);
+        } else {
+            world.TapWhenShown(ClientWorld::Named("TapArea"), 300);
+        }
+        world.Until([&world] { return world.Scene() != "LOG001"; }, 150);
+    }
+    return world.UntilScene("MYP001");
+}
+
 // After the download, the title menu's cache clear in the same process: the next tap asks to
 // download the game data again, and the download fetches every package once more.
 TEST(ClientWalkTest, ACacheClearOnTheTitleMakesTheNextTapDownloadTheGameDataAgain) {
@@ -243,8 +259,12 @@ TEST(ClientWalkTest, ACacheClearOnTheTitleMakesTheNextTapDownloadTheGameDataAgai
     ASSERT_TRUE(world.UntilScene("LOG001")) << "stopped at " << world.Scene() << Requests(world);
     const std::size_t packages = PackagesFetched(world);
     ASSERT_GT(packages, 0U);
-    // The login bonus's stand-in goes back to the title on a tap.
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
+    ASSERT_TRUE(TapThroughTheLoginBonus(world)) << "stopped at " << world.Scene();
+    // The home screen's stand-in goes back to the title on a tap, once its opening has ended.
+    for (int i = 0; i < 5 && world.Scene() != "TIT001"; ++i) {
+        world.TapWhenShown(ClientWorld::Named("TapArea"), 300);
+        world.Until([&world] { return world.Scene() == "TIT001"; }, 150);
+    }
     ASSERT_TRUE(world.UntilScene("TIT001")) << "stopped at " << world.Scene();
     ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
 
@@ -254,13 +274,16 @@ TEST(ClientWalkTest, ACacheClearOnTheTitleMakesTheNextTapDownloadTheGameDataAgai
     ASSERT_TRUE(TapNoticeOverTheMenu(world)) << "no cache clear notice" << Requests(world);
     EXPECT_FALSE(std::filesystem::exists(Platform::Assets::PackageCache::DefaultFolder()));
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::TitleMenuDialog>("Window/Button")));
+    // The login bonus screen's panels fetched their own pictures and sounds after the download.
+    const std::size_t beforeSecondDownload = PackagesFetched(world);
 
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
     ASSERT_TRUE(world.AnswerConfirmation(true))
         << "no download confirmation after the clear" << Requests(world);
     ASSERT_TRUE(world.UntilScene("DOW001")) << "stopped at " << world.Scene() << Requests(world);
-    ASSERT_TRUE(world.UntilScene("LOG001")) << "stopped at " << world.Scene() << Requests(world);
-    EXPECT_EQ(PackagesFetched(world), 2 * packages);
+    // Today's bonus was granted on the first visit: the second login brings none, so home.
+    ASSERT_TRUE(world.UntilScene("MYP001")) << "stopped at " << world.Scene() << Requests(world);
+    EXPECT_EQ(PackagesFetched(world) - beforeSecondDownload, packages);
 }
 
 }  // namespace

@@ -29,9 +29,17 @@ public:
         m_existsCache = false;
     }
 
+    // The login bonus screen's entries in a row that found no list here and had to log in
+    // themselves. A forced re-login that fails again re-enters that screen, so without a bound
+    // a server that keeps refusing would have it log in for ever; Clear leaves the count alone.
+    int UncachedEntryCount() const noexcept { return m_uncachedEntryCount; }
+    int CountUncachedEntry() noexcept { return ++m_uncachedEntryCount; }
+    void ResetUncachedEntryCount() noexcept { m_uncachedEntryCount = 0; }
+
 private:
     std::optional<LoginBonusDataList> m_loginBonusList;
     bool m_existsCache = false;
+    int m_uncachedEntryCount = 0;
 };
 
 }  // namespace VRDA::UI::Cache

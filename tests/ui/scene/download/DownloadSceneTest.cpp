@@ -76,6 +76,8 @@ protected:
                   if (!Platform::Engine::SceneManager::IsRegistered(code))
                       shell.AddScene(code);
               }
+              // The login bonus screen would take the list the screen leaves for it.
+              shell.AddScene("LOG001");
           }) {
         Host().Step(3);
     }

@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "infrastructure/data/user/LoginBonusData.h"
+#include "platform/animation/Animator.h"
+#include "platform/assets/AudioClip.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Text.h"
+#include "tests/support/ui/FakeApiLinks.h"
+#include "tests/support/ui/shell/ShellWorld.h"
+#include "ui/scene/loginbonus/log001/SceneManager.h"
+#include "ui/scene/loginbonus/log001/ui/LoginBonusPanels.h"
+#include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
+#include "ui/shell/cache/LoginBonusCache.h"
+#include "ui/shell/project/AppData.h"
+#include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
+
+namespace VRDA::UI::Scene::LoginBonus::LOG001 {
+namespace {
+
+namespace Data = Infrastructure::Data::User;
+using HandlingType = Infrastructure::Response::ResponseBase::HandlingType;
+using Infrastructure::Response::Response;
+using Infrastructure::Response::ResponseSimple;
+using Platform::Engine::GameObject;
+using BonusList = Infrastructure::Data::List<Data::LoginBonusData>;
+using SpriteAnswer = Response<std::shared_ptr<Platform::Assets::Sprite>>;
+using ClipAnswer = Response<std::shared_ptr<Platform::Assets::AudioClip>>;
+
+constexpr const char* BOOT_SCENE = "LoginBonusTestBoot";
+
+// A kind the screen does not know: it ends the presentation.
+class UnknownBonusData final : public Data::LoginBonusData {
+public:
+    UnknownBonusData() : LoginBonusData(1, "item") {}
+    Kind BonusKind() const noexcept override { return Kind::None; }
+};
+
+std::shared_ptr<const Data::LoginBonusData> Daily(const char* voice = "") {
+    return std::make_shared<const Data::DailyLoginBonusData>(100, "おはよう", "item_01", "chara_01", voice);
+}
+std::shared_ptr<const Data::LoginBonusData> Total() {
+    return std::make_shared<const Data::TotalLoginBonusData>("ゴールド", 1500, 10, "item_02");
+}
+std::shared_ptr<const Data::LoginBonusData> Birthday(bool player) {
+    return std::make_shared<const Data::BirthdayLoginBonusData>(5, player, "おめでとう", "リナ", 3, 14,
+                                                                "item_03", "chara_02", "");
+}
+std::shared_ptr<const Data::LoginBonusData> Campaign(const char* message) {
+    return std::make_shared<const Data::CampaignLoginBonusData>(3, message, Platform::DateTime(2026, 12, 1),
+                                                                Platform::DateTime(2026, 12, 31), "bg",
+                                                                "logo", "item_04", "chara_03", "");
+}
+
+class LoginBonusSceneTest : public ::testing::Test {
+protected:
+    LoginBonusSceneTest()
+        : world(BOOT_SCENE, [](VRDA::Testing::Shell::ShellWorld& shell) {
+              for (const char* code : {"TIT001", "MYP001"})
+                  shell.AddScene(code);
+          }) {
+        auto& asset = facades.Asset();
+        asset.OnGetSprite.AnswerAlways(SpriteAnswer::Success(
+            Platform::Assets::Sprite::Create(std::make_shared<Platform::Assets::Texture2D>(4, 4))));
+        asset.OnGetAudioClip.AnswerAlways(ClipAnswer::Success(
+            std::make_shared<Platform::Assets::AudioClip>("clip", std::vector<std::uint8_t>{}, 0.2)));
+        world.Host().Step(3);
+    }
+
+    Project::SceneRoot& Root() { return world.Root(); }
+    Cache::LoginBonusCache& BonusCache() { return Root().App()->LoginBonusCache(); }
+    static SceneManager* Screen() { return GameObject::FindObjectOfType<SceneManager>(); }
+    static UI::TotalLoginBonusDialog* Dialog() { return Screen()->SceneParts().totalLoginBonusDialog; }
+
+    void Enter() {
+        entry = Root().ChangeScene("LOG001");
+        world.Host().RunUntil([] { return Screen() != nullptr; }, 60);
+    }
+    bool At(const std::string& code) { return Root().CurrentSceneName() == code && !Root().IsChangeScene(); }
+
+    // A panel idles, or the total dialog has opened: the screen waits for the player.
+    static bool Waiting() {
+        SceneManager* screen = Screen();
+        if (screen == nullptr)
+            return false;
+        UI::TotalLoginBonusDialog* dialog = screen->SceneParts().totalLoginBonusDialog;
+        if (dialog->IsActive())
+            return dialog->GetParts().loginBonusAnimator->GetCurrentAnimatorStateInfo().shortName == "in";
+        UI::LoginBonusBase* panel = screen->CurrentPanel();
+        return panel != nullptr && panel->GetGameObject().ActiveSelf() &&
+               panel->GetBaseParts().animator->GetCurrentAnimatorStateInfo().shortName.ends_with("_idle") &&
+               !panel->IsRewardRoutineRunning();
+    }
+
+    // Taps through a visit of the cached list: each panel, or "total" for the dialog, as the
+    // player met it, and the scene the screen went to.
+    std::vector<std::string> Visit(const BonusList& list) {
+        BonusCache().SaveLoginBonus(list);
+        Enter();
+        std::vector<std::string> seen;
+        for (int i = 0; i < 12; ++i) {
+            world.Host().RunUntil([this] { return At("MYP001") || At("TIT001") || Waiting(); }, 900);
+            if (!Screen() || !Waiting())
+                break;
+            if (Dialog()->IsActive()) {
+                seen.emplace_back("total");
+                // Taps on the screen do nothing while the dialog is up.
+                world.Host().Tap({100, 1000});
+                world.Host().Tap(*Dialog()->GetGameObject().Find("Window/Button"));
+                world.Host().RunUntil([] { return !Dialog()->IsActive(); }, 120);
+            } else {
+                seen.push_back(Screen()->CurrentPanel()->GetGameObject().Name());
+                world.Host().Tap({100, 1000});
+            }
+            world.Host().Step();
+        }
+        seen.push_back(Root().CurrentSceneName());
+        return seen;
+    }
+
+    VRDA::Testing::Shell::ShellWorld world;
+    Tests::Support::UI::FakeFacades& facades = world.Facades();
+    std::optional<Tests::Support::UI::FakeApiLinks> links{std::in_place};
+    Platform::Task<bool> entry;
+};
+
+TEST_F(LoginBonusSceneTest, AVisitShowsEachBonusInTheServersOrderAndGoesHome) {
+    const struct {
+        const char* name;
+        BonusList list;
+        std::vector<std::string> seen;
+    } cases[] = {
+        {"daily, total and a birthday",
+         {Daily(), Total(), Birthday(false)},
+         {"DailyLoginBonus", "total", "BirthdayLoginBonusFighter", "MYP001"}},
+        {"daily and total", {Daily(), Total()}, {"DailyLoginBonus", "total", "MYP001"}},
+        {"total only", {Total()}, {"total", "MYP001"}},
+        {"two campaigns",
+         {Campaign("a"), Campaign("")},
+         {"CampaignLoginBonus", "CampaignLoginBonus", "MYP001"}},
+        {"both birthdays",
+         {Birthday(true), Birthday(false)},
+         {"BirthdayLoginBonusPlayer", "BirthdayLoginBonusFighter", "MYP001"}},
+        {"an unknown kind ends it",
+         {Daily(), std::make_shared<const UnknownBonusData>(), Daily()},
+         {"DailyLoginBonus", "MYP001"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t logins = facades.User().OnLogin.CallCount();
+        EXPECT_EQ(Visit(c.list), c.seen);
+        EXPECT_EQ(facades.User().OnLogin.CallCount(), logins) << "a cached list sends nothing";
+        EXPECT_FALSE(BonusCache().ExistsCache());
+    }
+}
+
+TEST_F(LoginBonusSceneTest, TheDailyPanelStaysBehindTheTotalDialogAndPlaysOutAfterIt) {
+    BonusCache().SaveLoginBonus({Daily(), Total(), Daily()});
+    Enter();
+    world.Host().RunUntil([] { return Waiting(); }, 600);
+    UI::LoginBonusBase* daily = Screen()->CurrentPanel();
+    world.Host().Tap({100, 1000});
+    world.Host().RunUntil([] { return Waiting() && Dialog()->IsActive(); }, 600);
+    EXPECT_TRUE(daily->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Dialog()->DialogParts().message->GetText(), UI::TotalLoginBonusDialog::Message(10));
+    world.Host().Tap(*Dialog()->GetGameObject().Find("Window/Button"));
+    world.Host().RunUntil(
+        [daily] { return daily->GetBaseParts().animator->GetCurrentAnimatorStateInfo().shortName == "out"; },
+        120);
+    EXPECT_EQ(daily->GetBaseParts().animator->GetCurrentAnimatorStateInfo().shortName, "out");
+}
+
+TEST_F(LoginBonusSceneTest, ATapDuringPlayInHidesThePanelAtOnceAndNothingFollows) {
+    BonusCache().SaveLoginBonus({Daily("voice_01"), Birthday(false)});
+    Enter();
+    world.Host().RunUntil(
+        [] {
+            return Screen()->CurrentPanel() != nullptr &&
+                   Screen()->CurrentPanel()->GetGameObject().ActiveSelf();
+        },
+        600);
+    world.Host().Step(2);
+    UI::LoginBonusBase* panel = Screen()->CurrentPanel();
+    ASSERT_EQ(panel->GetBaseParts().animator->GetCurrentAnimatorStateInfo().shortName, "in");
+    world.Host().Tap({100, 1000});
+    world.Host().Step(2);
+    EXPECT_FALSE(panel->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(panel->IsRewardRoutineRunning());
+    world.Host().RunUntil([] { return Waiting(); }, 600);
+    EXPECT_EQ(Screen()->CurrentPanel()->GetGameObject().Name(), "BirthdayLoginBonusFighter");
+    // The stopped routine never reached the idle extras of the daily panel.
+    EXPECT_FALSE(panel->GetBaseParts().particleObject->ActiveSelf());
+}
+
+TEST_F(LoginBonusSceneTest, AMissingSoundOrPictureLeavesThePanelHiddenAndTheNextTapMovesOn) {
+    // The panel's sound is the first load; the picture loads come after both sounds.
+    facades.Asset().OnGetAudioClip.Answer(std::nullopt);
+    BonusCache().SaveLoginBonus({Daily(), Birthday(false)});
+    Enter();
+    world.Host().RunUntil([] { return Screen()->CurrentPanel() != nullptr; }, 600);
+    world.Host().Step(30);
+    UI::LoginBonusBase* daily = Screen()->CurrentPanel();
+    EXPECT_FALSE(daily->GetGameObject().ActiveSelf());
+    world.Host().Tap({100, 1000});
+    world.Host().RunUntil([] { return Waiting(); }, 600);
+    EXPECT_EQ(Screen()->CurrentPanel()->GetGameObject().Name(), "BirthdayLoginBonusFighter");
+}
+
+TEST_F(LoginBonusSceneTest, WithoutACachedListTheScreenFetchesAndAnEmptyListGoesHome) {
+    facades.User().OnGetLoginBonus.Answer(Response<BonusList>::Success(BonusList{}));
+    Enter();
+    world.Host().RunUntil([this] { return At("MYP001"); }, 600);
+    EXPECT_TRUE(At("MYP001"));
+    EXPECT_EQ(facades.User().OnLogin.CallCount(), 1u);
+    EXPECT_EQ(facades.User().OnGetLoginBonus.CallCount(), 1u);
+    EXPECT_FALSE(BonusCache().ExistsCache());
+    EXPECT_EQ(BonusCache().UncachedEntryCount(), 0) << "a fetch that went through clears the count";
+}
+
+// A forced re-login that keeps failing re-enters the screen: the fourth entry in a row without a
+// list goes to the title without logging in; a fetch that went through starts the count again.
+TEST_F(LoginBonusSceneTest, EntriesInARowWithoutAListEndAtTheTitle) {
+    const auto failingEntry = [this] {
+        facades.User().OnLogin.Answer(ResponseSimple::Failure(HandlingType::ForceRelogin, 11000011, "again"));
+        Enter();
+        world.Host().Step(20);
+    };
+    failingEntry();
+    failingEntry();
+    // A good visit between the failures.
+    facades.User().OnGetLoginBonus.Answer(Response<BonusList>::Success(BonusList{}));
+    Enter();
+    world.Host().RunUntil([this] { return At("MYP001"); }, 600);
+    EXPECT_EQ(BonusCache().UncachedEntryCount(), 0);
+
+    const struct {
+        int entry;
+        bool logsIn;
+    } rows[] = {{1, true}, {2, true}, {3, true}, {4, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.entry);
+        const std::size_t logins = facades.User().OnLogin.CallCount();
+        failingEntry();
+        EXPECT_EQ(facades.User().OnLogin.CallCount(), logins + (row.logsIn ? 1 : 0));
+    }
+    world.Host().RunUntil([this] { return At("TIT001"); }, 600);
+    EXPECT_TRUE(At("TIT001"));
+    EXPECT_EQ(BonusCache().UncachedEntryCount(), 0);
+}
+
+// After a Retry failure the screen has no list: a tap does nothing, and the stalled-screen dialog
+// loads the screen again or leaves for the title.
+TEST_F(LoginBonusSceneTest, AfterARetryFailureATapDoesNothingAndTheDialogRetriesOrLeaves) {
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "retry" : "title");
+        facades.User().OnGetLoginBonus.Answer(
+            Response<BonusList>::Failure(HandlingType::Retry, 11000000, "network"));
+        Enter();
+        world.Host().RunUntil(
+            [] { return GameObject::FindObjectOfType<Common::Dialog::DoubleButtonDialog>(); }, 600);
+        world.Host().Step(30);
+        auto* dialog = GameObject::FindObjectOfType<Common::Dialog::DoubleButtonDialog>();
+        ASSERT_NE(dialog, nullptr);
+        Screen()->OnTap();
+        world.Host().Step(5);
+        EXPECT_FALSE(Screen()->HasList());
+        EXPECT_EQ(Screen()->CurrentPanel(), nullptr);
+        facades.User().OnGetLoginBonus.Answer(Response<BonusList>::Success(BonusList{Daily()}));
+        world.Host().Tap(*dialog->GetGameObject().Find(retry ? "Window/RightButton" : "Window/LeftButton"));
+        if (retry) {
+            world.Host().RunUntil([] { return Waiting(); }, 900);
+            EXPECT_EQ(Screen()->CurrentPanel()->GetGameObject().Name(), "DailyLoginBonus");
+        } else {
+            world.Host().RunUntil([this] { return At("TIT001"); }, 600);
+            EXPECT_TRUE(At("TIT001"));
+        }
+    }
+}
+
+// Each record fills its panel afresh: the player's birthday names "TO YOU", and a campaign's
+// balloon goes with its message and comes back with the next one.
+TEST_F(LoginBonusSceneTest, EachRecordFillsItsPanelAfresh) {
+    BonusCache().SaveLoginBonus({Birthday(true), Campaign("a"), Campaign(""), Campaign("b")});
+    Enter();
+    world.Host().RunUntil([] { return Waiting(); }, 600);
+    const auto* birthday = dynamic_cast<const UI::BirthdayLoginBonus*>(Screen()->CurrentPanel());
+    ASSERT_NE(birthday, nullptr);
+    EXPECT_EQ(birthday->GetParts().name->GetText(), "TO YOU");
+    EXPECT_EQ(birthday->GetParts().date->GetText(), "3/14");
+    EXPECT_EQ(birthday->GetParts().itemQuantity->GetText(), "×5");
+    const struct {
+        const char* message;
+        bool balloon;
+    } campaigns[] = {{"a", true}, {"", false}, {"b", true}};
+    for (const auto& c : campaigns) {
+        SCOPED_TRACE(c.message);
+        world.Host().Tap({100, 1000});
+        world.Host().Step();
+        world.Host().RunUntil([] { return Waiting(); }, 600);
+        const auto* campaign = dynamic_cast<const UI::CampaignLoginBonus*>(Screen()->CurrentPanel());
+        ASSERT_NE(campaign, nullptr);
+        EXPECT_EQ(campaign->GetParts().ballon->ActiveSelf(), c.balloon);
+        if (c.balloon) {
+            EXPECT_EQ(campaign->GetParts().message->GetText(), c.message);
+        }
+        EXPECT_EQ(campaign->GetParts().heldPeriod->GetText(), "期間：12/1(火)～12/31(木)まで");
+    }
+}
+
+TEST(LoginBonusTextsTest, QuantitiesDatesAndPeriodsReadAsTheScreenWritesThem) {
+    const Platform::DateTime start(2026, 12, 28);  // a Monday
+    const Platform::DateTime end(2027, 1, 3);      // a Sunday
+    const struct {
+        std::string got;
+        std::string want;
+    } rows[] = {
+        {UI::LoginBonusTexts::Quantity(0), "×0"},
+        {UI::LoginBonusTexts::Quantity(1500), "×1,500"},
+        {UI::LoginBonusTexts::BirthdayDate(3, 14), "3/14"},
+        {UI::LoginBonusTexts::EventPeriodTitle(start, end), "2026/12/28～2027/01/03"},
+        {UI::LoginBonusTexts::EventPeriodMain(start, end), "期間：12/28(月)～1/3(日)まで"},
+        {UI::TotalLoginBonusDialog::Message(10), "通算ログイン\t<color=#eb265e>10</color>日ボーナス"},
+        {UI::TotalLoginBonusDialog::ItemName("ゴールド", 1500), "ゴールド ×1,500"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.got, row.want);
+}
+
+}  // namespace
+}  // namespace VRDA::UI::Scene::LoginBonus::LOG001
