@@ -5,6 +5,7 @@
 #include "ui/layout/download/DownloadLayouts.h"
 #include "ui/layout/frame/FrameLayouts.h"
 #include "ui/layout/menu/MenuLayouts.h"
+#include "ui/layout/music/MusicLayouts.h"
 #include "ui/layout/overlay/OverlayLayouts.h"
 #include "ui/layout/services/ServiceLayouts.h"
 #include "ui/layout/shell/ShellLayouts.h"
@@ -28,6 +29,7 @@ void RegisterAll() {
     Menu::RegisterMenuLayouts();
     Card::RegisterCardLayouts();
     Frame::RegisterFrameLayouts();
+    Music::RegisterMusicLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }
