@@ -23,6 +23,7 @@
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/music/mus001/SceneManager.h"
 #include "ui/scene/music/mus001/ui/MusicGroup.h"
+#include "ui/scene/music/mus001/ui/MusicInfoDialog.h"
 #include "ui/scene/music/mus001/ui/MusicUIPanel.h"
 
 namespace VRDA::UI::Layout::Music {
@@ -33,6 +34,7 @@ using Platform::Engine::Vector2;
 using Platform::UI::Color;
 using Scene::Music::MUS001::SceneManager;
 using Scene::Music::MUS001::UI::MusicGroup;
+using Scene::Music::MUS001::UI::MusicInfoDialog;
 using Scene::Music::MUS001::UI::MusicUIPanel;
 using SpritePtr = std::shared_ptr<Platform::Assets::Sprite>;
 using ItemRecyclingScroll = ::VRDA::UI::Component::Scroll::ItemRecyclingScroll;
@@ -122,6 +124,25 @@ MusicUIPanel& BuildPanel(GameObject& parent) {
     return panel;
 }
 
+MusicInfoDialog& BuildInfoDialog(GameObject& parent) {
+    constexpr Vector2 window{1000, 600};
+    GameObject& root = AddPanel(parent, "MusicInfoDialog");
+    auto& dialog = root.AddComponent<MusicInfoDialog>();
+    const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = window, .withMessage = false});
+    BindDialogFrame(dialog, frame);
+    const ButtonParts button =
+        AddButton(*frame.window, "Button", Place::At({320, 100}, {0, -window.y / 2 + 100}));
+    dialog.SetButtonParts({.button = button.button, .buttonText = button.label});
+    Platform::UI::Image& thumbnail =
+        AddImage(*frame.window, "Thumbnail", Place::At({260, 260}, {-320, 40}), THUMBNAIL);
+    Platform::UI::Text& title = AddText(*frame.window, "MusicTitle", Place::At({560, 60}, {130, 140}), {},
+                                        {.fontSize = 40, .alignment = Platform::UI::TextAnchor::MiddleLeft});
+    Platform::UI::Text& info = AddText(*frame.window, "Info", Place::At({560, 200}, {130, 0}), {},
+                                       {.fontSize = 30, .alignment = Platform::UI::TextAnchor::UpperLeft});
+    dialog.SetInfoParts({.thumbnailImage = &thumbnail, .titleText = &title, .infoText = &info});
+    return dialog;  // hidden by the dialog itself once awake
+}
+
 void BuildMusicScene(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
@@ -129,7 +150,7 @@ void BuildMusicScene(GameObject& root) {
     MusicUIPanel& panel = BuildPanel(root);
     Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
     auto& scene = GameObject::Create("SceneManager", &root)->AddComponent<SceneManager>();
-    scene.SetSceneParts({.musicUIPanel = &panel});
+    scene.SetSceneParts({.musicUIPanel = &panel, .musicInfoDialog = &BuildInfoDialog(root)});
     scene.SetHeaderFooterController(&frame);
 }
 

@@ -9,6 +9,8 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/support/ui/FakeApiLinks.h"
 #include "tests/support/ui/shell/ShellWorld.h"
@@ -16,6 +18,7 @@
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/common/StalledScreenDialog.h"
 #include "ui/scene/music/mus001/ui/MusicGroup.h"
+#include "ui/scene/music/mus001/ui/MusicInfoDialog.h"
 #include "ui/scene/music/mus001/ui/MusicUIPanel.h"
 #include "ui/shell/common/LoadingAnimation.h"
 #include "ui/shell/common/OverlayCanvas.h"
@@ -117,6 +120,29 @@ TEST_F(MusicSceneTest, TheScreenListsTheTracksAndHidesTheSpareRows) {
     EXPECT_EQ(
         dialog->GetGameObject().Find("Window/Button/Text")->GetComponent<Platform::UI::Text>()->GetText(),
         "閉じる");
+}
+
+TEST_F(MusicSceneTest, TheInfoDialogOpensOnlyWithACachedThumbnail) {
+    Enter();
+    ASSERT_TRUE(PanelShown());
+    UI::MusicInfoDialog& dialog = *Screen()->MusicInfoDialog();
+    Platform::Task<void> tap = Screen()->MusicUIPanel()->MusicGroupList()[1]->OnClickMusicInfoButton();
+    world.Host().Step(30);
+    ASSERT_TRUE(dialog.GetGameObject().ActiveSelf());
+    EXPECT_EQ(dialog.GetInfoParts().titleText->GetText(), "曲2");
+    EXPECT_EQ(dialog.GetInfoParts().infoText->GetText(), "説明");
+    EXPECT_NE(dialog.GetInfoParts().thumbnailImage->GetSprite(), nullptr);
+    EXPECT_EQ(dialog.GetButtonParts().buttonText->GetText(), "閉じる");
+    world.Host().Tap(dialog.GetButtonParts().button->GetGameObject());
+    world.Host().Step(30);
+    EXPECT_FALSE(dialog.GetGameObject().ActiveSelf());
+
+    // Without the picture in the cache the dialog stays closed.
+    const MusicData uncached(9, "曲9", "説明", MusicData::LockState::Unlocked, "",
+                             Platform::TimeSpan::FromSeconds(1), "thumb_missing", "album_bgm_9");
+    Platform::Task<void> open = Screen()->OpenMusicInfoDialog(std::make_shared<const MusicData>(uncached));
+    world.Host().Step(30);
+    EXPECT_FALSE(dialog.GetGameObject().ActiveSelf());
 }
 
 TEST_F(MusicSceneTest, TheHelpOpensOnTheFirstVisitOnlyAndAFailedHelpStillStartsTheScreen) {

@@ -173,6 +173,20 @@ TEST_F(MusicUIPanelTest, APausedTrackResumesInPlaceWithoutASecondReport) {
     EXPECT_FALSE(TouchBlocked());
 }
 
+TEST_F(MusicUIPanelTest, APausedTrackScrolledOutAndBackShowsThePlayPictureAndTheTimeLeft) {
+    TapPlay(0);
+    Run(15);
+    TapPlay(0);
+    ASSERT_EQ(StateOf(0), PlayState::Pause);
+    Row(0).UpdateItem(1);  // the row now shows another track
+    EXPECT_EQ(Row(0).MusicID(), HOME);
+    Row(0).UpdateItem(0);
+    EXPECT_FALSE(ShowsPause(0));
+    const double left = panel->MusicGroupDataList()[0].PlayTime() - Root().Sound()->GetPlayingTime();
+    EXPECT_GT(Root().Sound()->GetPlayingTime(), 0.4f);
+    EXPECT_EQ(TimeOf(0), PlayTimeText(Platform::TimeSpan::FromSeconds(left)));
+}
+
 TEST_F(MusicUIPanelTest, StartingAnotherTrackStopsTheFirstBeforeTheReport) {
     TapPlay(0);
     Run(10);

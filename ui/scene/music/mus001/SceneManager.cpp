@@ -10,6 +10,7 @@
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/common/Navigation.h"
 #include "ui/scene/common/StalledScreenDialog.h"
+#include "ui/scene/music/mus001/ui/MusicInfoDialog.h"
 #include "ui/scene/music/mus001/ui/MusicUIPanel.h"
 #include "ui/shell/project/AssetLoader.h"
 #include "ui/shell/project/DialogManager.h"
@@ -58,6 +59,8 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
         co_return false;
     }
     if (m_musicUIPanel) {
+        m_musicUIPanel->RegisterClickMusicInfoButtonCallback(
+            [this](MusicDataPtr music) { return OpenMusicInfoDialog(std::move(music)); });
         m_musicUIPanel->RegisterClickUnavailableButtonCallback(&SceneManager::OpenUnavailableDialog);
         m_musicUIPanel->Init(m_musicDataList);
     }
@@ -74,6 +77,12 @@ Platform::Engine::OwnedTask<bool> SceneManager::Preload() {
             all = false;
     }
     co_return all;
+}
+
+Platform::Task<void> SceneManager::OpenMusicInfoDialog(MusicDataPtr musicData) {
+    if (m_musicInfoDialog && musicData && m_musicInfoDialog->Init(*musicData))
+        m_musicInfoDialog->Open();
+    return Platform::Tasks::CompletedTask();
 }
 
 Platform::Task<void> SceneManager::OpenUnavailableDialog(MusicDataPtr music) {

@@ -11,8 +11,9 @@
 namespace VRDA::UI::Scene::Music::MUS001 {
 
 namespace UI {
+class MusicInfoDialog;
 class MusicUIPanel;
-}
+}  // namespace UI
 
 // The music screen: the track list of the music interface with every thumbnail loaded before it
 // starts, the home music stopped once it is up, the back button to the home screen.
@@ -25,12 +26,19 @@ public:
 
     struct Parts {
         UI::MusicUIPanel* musicUIPanel = nullptr;
+        UI::MusicInfoDialog* musicInfoDialog = nullptr;
     };
 
-    void SetSceneParts(const Parts& parts) noexcept { m_musicUIPanel = parts.musicUIPanel; }
+    void SetSceneParts(const Parts& parts) noexcept {
+        m_musicUIPanel = parts.musicUIPanel;
+        m_musicInfoDialog = parts.musicInfoDialog;
+    }
     UI::MusicUIPanel* MusicUIPanel() const noexcept { return m_musicUIPanel; }
+    UI::MusicInfoDialog* MusicInfoDialog() const noexcept { return m_musicInfoDialog; }
     const std::shared_ptr<MusicDataList>& MusicDataListPtr() const noexcept { return m_musicDataList; }
 
+    // Fills the info dialog and opens it, unless the track's thumbnail is not in the cache.
+    Platform::Task<void> OpenMusicInfoDialog(MusicDataPtr musicData);
     // Loads every thumbnail at once; true when none came back empty.
     Platform::Engine::OwnedTask<bool> Preload();
 
@@ -45,6 +53,7 @@ private:
     static Platform::Task<void> OpenUnavailableDialog(MusicDataPtr music);
 
     UI::MusicUIPanel* m_musicUIPanel = nullptr;
+    UI::MusicInfoDialog* m_musicInfoDialog = nullptr;
     std::shared_ptr<MusicDataList> m_musicDataList = std::make_shared<MusicDataList>();
 };
 
