@@ -6,6 +6,7 @@
 #include "ui/layout/frame/FrameLayouts.h"
 #include "ui/layout/loginbonus/LoginBonusLayouts.h"
 #include "ui/layout/menu/MenuLayouts.h"
+#include "ui/layout/music/MusicLayouts.h"
 #include "ui/layout/overlay/OverlayLayouts.h"
 #include "ui/layout/services/ServiceLayouts.h"
 #include "ui/layout/shell/ShellLayouts.h"
@@ -30,6 +31,7 @@ void RegisterAll() {
     Card::RegisterCardLayouts();
     Frame::RegisterFrameLayouts();
     LoginBonus::RegisterLoginBonusLayouts();
+    Music::RegisterMusicLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }
