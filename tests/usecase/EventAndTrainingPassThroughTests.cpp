@@ -120,18 +120,7 @@ const std::vector<PassThrough>& Cases() {
     return cases;
 }
 
-class EventAndTrainingPassThroughs : public ::testing::TestWithParam<Row> {
-protected:
-    Repositories repositories;
-};
-
-TEST_P(EventAndTrainingPassThroughs, AskTheRepositoryOnceAndAnswerWhatItAnswers) {
-    const auto [index, refused] = GetParam();
-    Cases().at(index).run(repositories, refused);
-}
-
-INSTANTIATE_TEST_SUITE_P(, EventAndTrainingPassThroughs, RowsOf(Cases()),
-                         [](const ::testing::TestParamInfo<Row>& info) { return NameOf(Cases(), info); });
+VRDA_PASS_THROUGH_SUITE(EventAndTrainingPassThroughs, Cases);
 
 }  // namespace
 }  // namespace VRDA::UseCase

@@ -71,3 +71,20 @@ inline auto RowsOf(const std::vector<PassThrough>& cases) {
 }
 
 }  // namespace VRDA::UseCase::PassThroughTable
+
+// The parameterised suite over a table: every row answered and refused, each a test of its own
+// named after the row.
+#define VRDA_PASS_THROUGH_SUITE(Suite, CasesFunction)                                       \
+    class Suite : public ::testing::TestWithParam<::VRDA::UseCase::PassThroughTable::Row> { \
+    protected:                                                                              \
+        ::VRDA::UseCase::PassThroughTable::Repositories repositories;                       \
+    };                                                                                      \
+    TEST_P(Suite, AskTheRepositoryOnceAndAnswerWhatItAnswers) {                             \
+        const auto [index, refused] = GetParam();                                           \
+        CasesFunction().at(index).run(repositories, refused);                               \
+    }                                                                                       \
+    INSTANTIATE_TEST_SUITE_P(                                                               \
+        , Suite, ::VRDA::UseCase::PassThroughTable::RowsOf(CasesFunction()),                \
+        [](const ::testing::TestParamInfo<::VRDA::UseCase::PassThroughTable::Row>& info) {  \
+            return ::VRDA::UseCase::PassThroughTable::NameOf(CasesFunction(), info);        \
+        })

@@ -97,18 +97,7 @@ const std::vector<PassThrough>& Cases() {
     return cases;
 }
 
-class PlayPassThroughs : public ::testing::TestWithParam<Row> {
-protected:
-    Repositories repositories;
-};
-
-TEST_P(PlayPassThroughs, AskTheRepositoryOnceAndAnswerWhatItAnswers) {
-    const auto [index, refused] = GetParam();
-    Cases().at(index).run(repositories, refused);
-}
-
-INSTANTIATE_TEST_SUITE_P(, PlayPassThroughs, RowsOf(Cases()),
-                         [](const ::testing::TestParamInfo<Row>& info) { return NameOf(Cases(), info); });
+VRDA_PASS_THROUGH_SUITE(PlayPassThroughs, Cases);
 
 }  // namespace
 }  // namespace VRDA::UseCase
