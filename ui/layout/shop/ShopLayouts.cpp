@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "ui/common/scene/common/item/ItemIcon.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/shop/ShopScreenLayouts.h"
 #include "ui/shell/project/AgeVerificationDialog.h"
 #include "ui/shell/project/CrystalConsumConfirmDialog.h"
 #include "ui/shell/project/CrystalPurchaseCompleteDialog.h"
@@ -317,6 +318,7 @@ void RegisterShopLayouts() {
     });
     Register(ITEM_USE_CONFIRM_DIALOG, BuildItemUseConfirmDialog);
     Register(ITEM_DIALOG, BuildItemDialog);
+    RegisterShopScreenDialogs();
 }
 
 }  // namespace VRDA::UI::Layout::Shop

@@ -15,9 +15,9 @@ inline constexpr const char* ITEM_GROUP = "ItemGroup";
 inline constexpr const char* ITEM_USE_CONFIRM_DIALOG = "ItemUseConfirmDialog";
 inline constexpr const char* ITEM_DIALOG = "ItemDialog";
 
-// Registers them with the running frame loop's template registry. The card-capacity, difference
-// and item-detail dialogs the managers name belong to the shop and item screens, which register
-// them.
+// Registers them with the running frame loop's template registry, with the shop screen's
+// card-capacity and difference dialogs the managers name. The item-detail dialog belongs to the
+// item screen, which registers it.
 void RegisterShopLayouts();
 
 }  // namespace VRDA::UI::Layout::Shop

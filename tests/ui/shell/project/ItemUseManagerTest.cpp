@@ -81,7 +81,6 @@ std::shared_ptr<const PointData> Point(int point, int max) {
 class ItemUseManagerTest : public ShopTestWorld {
 protected:
     ItemUseManagerTest() {
-        RegisterScreenDialogs();
         Platform::Engine::Templates::Register(
             std::string(Scene::Item::ITE001::UI::IConsumeItemDetailDialog::TEMPLATE_NAME),
             [](Platform::Engine::GameObject& root) {
@@ -232,9 +231,10 @@ TEST_F(ItemUseManagerTest, UsingAnItemSetsItsNewCountOrRemovesItsLastRow) {
         if (c.remaining > 0) {
             EXPECT_EQ(TextOf(row->GetParts().itemIcon->GetParts().quantity), std::to_string(c.remaining));
         }
-        auto differences = Open<FakeDiffConfirmationDialog>();
+        auto differences = Open<Scene::Shop::UI::DiffConfirmationDialog>();
         ASSERT_FALSE(differences.empty());
-        EXPECT_EQ(differences.back()->texts, (std::vector<std::string>{"3", "4", "FPを回復しました。", ""}));
+        EXPECT_EQ(DiffTexts(differences.back()),
+                  (std::vector<std::string>{"3", "4", "FPを回復しました。", ""}));
         EXPECT_TRUE(detail->GetGameObject().ActiveSelf());
     }
     EXPECT_EQ(Usable(list), (std::vector<bool>{true, true}));
@@ -251,8 +251,8 @@ TEST_F(ItemUseManagerTest, ARecoveryByCrystalsDisablesTheWholeListEvenBelowTheMa
     host.Step(2);
     EXPECT_EQ(Usable(list), (std::vector<bool>{false, false}));
     EXPECT_EQ(TextOf(list->Rows().back()->GetParts().itemIcon->GetParts().quantity), "90");
-    ASSERT_FALSE(Open<FakeDiffConfirmationDialog>().empty());
-    EXPECT_EQ(Open<FakeDiffConfirmationDialog>().back()->texts,
+    ASSERT_FALSE(Open<Scene::Shop::UI::DiffConfirmationDialog>().empty());
+    EXPECT_EQ(DiffTexts(Open<Scene::Shop::UI::DiffConfirmationDialog>().back()),
               (std::vector<std::string>{"1", "10", "TPを回復しました。", ""}));
 }
 
