@@ -4,6 +4,7 @@
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/download/DownloadLayouts.h"
 #include "ui/layout/frame/FrameLayouts.h"
+#include "ui/layout/item/ItemLayouts.h"
 #include "ui/layout/menu/MenuLayouts.h"
 #include "ui/layout/overlay/OverlayLayouts.h"
 #include "ui/layout/services/ServiceLayouts.h"
@@ -28,6 +29,7 @@ void RegisterAll() {
     Menu::RegisterMenuLayouts();
     Card::RegisterCardLayouts();
     Frame::RegisterFrameLayouts();
+    Item::RegisterItemLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }

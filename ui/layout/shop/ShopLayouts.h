@@ -1,5 +1,11 @@
 #pragma once
 
+#include "ui/layout/LayoutKit.h"
+
+namespace VRDA::UI::Scene::Common::Item {
+class ItemIcon;
+}
+
 namespace VRDA::UI::Layout::Shop {
 
 // The templates of the shop and item-use services, their dialogs and rows.
@@ -19,5 +25,8 @@ inline constexpr const char* ITEM_DIALOG = "ItemDialog";
 // card-capacity and difference dialogs the managers name. The item-detail dialog belongs to the
 // item screen, which registers it.
 void RegisterShopLayouts();
+
+// The item tile: the picture under a root that scales as a whole, and the two quantity frames.
+Scene::Common::Item::ItemIcon& AddItemIcon(Platform::Engine::GameObject& parent, const Place& place);
 
 }  // namespace VRDA::UI::Layout::Shop
