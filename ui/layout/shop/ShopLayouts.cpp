@@ -318,6 +318,7 @@ void RegisterShopLayouts() {
     Register(ITEM_USE_CONFIRM_DIALOG, BuildItemUseConfirmDialog);
     Register(ITEM_DIALOG, BuildItemDialog);
     RegisterShopScreenDialogs();
+    RegisterShopScene();
 }
 
 }  // namespace VRDA::UI::Layout::Shop

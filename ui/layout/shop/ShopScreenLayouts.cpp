@@ -9,13 +9,20 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/frame/FrameLayouts.h"
+#include "ui/scene/common/HeaderFooterController.h"
+#include "ui/scene/shop/SceneManager.h"
 #include "ui/scene/shop/ui/CardCapacityDialog.h"
 #include "ui/scene/shop/ui/DiffConfirmationDialog.h"
+#include "ui/scene/shop/ui/ShopUIPanel.h"
 
 namespace VRDA::UI::Layout::Shop {
 namespace {
@@ -135,6 +142,41 @@ void BuildDiffConfirmationDialog(GameObject& root) {
     dialog.SetDiffParts({.beforeText = &before, .afterText = &after});
 }
 
+// The two shop buttons side by side in the middle of the screen, under the frame.
+Scene::Shop::UI::ShopUIPanel& BuildShopPanel(GameObject& canvas) {
+    GameObject& root = AddPanel(canvas, "ShopUIPanel");
+    auto& group = root.AddComponent<Platform::UI::CanvasGroup>();
+    GameObject& left = AddPanel(root, "LeftRoot");
+    GameObject& center = AddPanel(root, "CenterRoot");
+    GameObject& right = AddPanel(root, "RightRoot");
+    constexpr Vector2 SHOP_BUTTON{620, 360};
+    const ButtonParts crystal =
+        AddButton(center, "CrystalShopButton", Place::At(SHOP_BUTTON, {-360, -40}), "クリスタルショップ");
+    const ButtonParts cardFrame =
+        AddButton(center, "CardFrameShopButton", Place::At(SHOP_BUTTON, {360, -40}), "カード所持枠ショップ");
+    auto& panel = root.AddComponent<Scene::Shop::UI::ShopUIPanel>();
+    panel.SetPanelParts({.leftRootObject = &left,
+                         .centerRootObject = &center,
+                         .rightRootObject = &right,
+                         .canvasGroup = &group});
+    crystal.button->OnClick().AddPersistentListener([&panel] { (void)panel.OnCllickCrystalShopButton(); });
+    cardFrame.button->OnClick().AddPersistentListener(
+        [&panel] { (void)panel.OnCllickCardFrameShopButton(); });
+    return panel;
+}
+
+void BuildShopScene() {
+    GameObject* canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Platform::UI::Canvas>();
+    MakeRect(*canvas);
+    AddImage(*canvas, "Bg", Place::Fill(), Color(0.93f, 0.94f, 0.97f, 1.0f)).SetRaycastTarget(false);
+    Scene::Shop::UI::ShopUIPanel& panel = BuildShopPanel(*canvas);
+    Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(*canvas);
+    auto& scene = GameObject::Create("SceneManager")->AddComponent<Scene::Shop::SceneManager>();
+    scene.SetParts({.shopUIPanel = &panel});
+    scene.SetHeaderFooterController(&frame);
+}
+
 }  // namespace
 
 void RegisterShopScreenDialogs() {
@@ -142,6 +184,10 @@ void RegisterShopScreenDialogs() {
                                           BuildCardCapacityDialog);
     Platform::Engine::Templates::Register(
         std::string(Scene::Shop::UI::IDiffConfirmationDialog::TEMPLATE_NAME), BuildDiffConfirmationDialog);
+}
+
+void RegisterShopScene() {
+    Platform::Engine::SceneManager::RegisterScene(SHOP_SCENE_CODE, [] { BuildShopScene(); });
 }
 
 }  // namespace VRDA::UI::Layout::Shop
