@@ -15,6 +15,7 @@
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/shop/ShopLayouts.h"
 #include "ui/scene/item/ite001/ui/ConsumeItemDetailDialog.h"
+#include "ui/scene/item/ite001/ui/NomalItemDetailDialog.h"
 
 namespace VRDA::UI::Layout::Item {
 namespace {
@@ -65,10 +66,30 @@ void BuildConsumeItemDetailDialog(GameObject& root) {
     });
 }
 
+void BuildNomalItemDetailDialog(GameObject& root) {
+    using Scene::Item::ITE001::UI::NomalItemDetailDialog;
+    auto& dialog = root.AddComponent<NomalItemDetailDialog>();
+    constexpr Vector2 window{1200, 760};
+    const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = window, .bottomReserve = 330});
+    BindDialogFrame(dialog, frame);
+    GameObject& w = *frame.window;
+    auto& icon = Shop::AddItemIcon(w, Place::At({180, 180}, {-420, 150}));
+    auto& name = AddText(w, "NameText", Place::At({700, 60}, {60, 190}), {},
+                         {.alignment = Platform::UI::TextAnchor::MiddleLeft});
+    auto& limit = AddText(w, "LimitText", Place::At({700, 50}, {60, 120}), {},
+                          {.fontSize = 28, .alignment = Platform::UI::TextAnchor::MiddleLeft});
+    dialog.SetDetailParts({.icon = &icon, .nameText = &name, .limitText = &limit});
+    const ButtonParts button =
+        AddButton(w, "Button", Place::At(BUTTON, {0, -window.y / 2 + BUTTON.y}), {}, ButtonRole::Secondary);
+    button.button->OnClick().AddPersistentListener([&dialog] { (void)dialog.OnClickButton(); });
+    dialog.SetNomalParts({.button = button.button, .buttonText = button.label});
+}
+
 void RegisterItemLayouts() {
     Platform::Engine::Templates::Register(
         std::string(Scene::Item::ITE001::UI::IConsumeItemDetailDialog::TEMPLATE_NAME),
         BuildConsumeItemDetailDialog);
+    Platform::Engine::Templates::Register(NOMAL_ITEM_DETAIL_DIALOG, BuildNomalItemDetailDialog);
 }
 
 }  // namespace VRDA::UI::Layout::Item

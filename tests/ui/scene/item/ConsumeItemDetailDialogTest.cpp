@@ -12,6 +12,7 @@
 #include "ui/common/scene/common/item/ItemIcon.h"
 #include "ui/layout/item/ItemLayouts.h"
 #include "ui/scene/item/ite001/ui/ConsumeItemDetailDialog.h"
+#include "ui/scene/item/ite001/ui/NomalItemDetailDialog.h"
 
 namespace VRDA::UI::Testing {
 namespace {
@@ -102,6 +103,24 @@ TEST_F(ConsumeItemDetailDialogTest, TheUseButtonComesBackActiveWithTheNextItem) 
     });
     Click(parts.rightButton);
     EXPECT_EQ(used, 1);
+}
+
+TEST_F(ConsumeItemDetailDialogTest, TheNormalDialogFillsTheSameWayWithItsOneButton) {
+    auto* normal = dialogs->CreateToOverlay<Scene::Item::ITE001::UI::NomalItemDetailDialog>(
+        Layout::Item::NOMAL_ITEM_DETAIL_DIALOG);
+    normal->SetIconLoader([this](std::string id) { return loads[id].Task(); });
+    (void)normal->Init(Item(5, true));
+    loads["icon5"].TrySetResult(icon);
+    host.Step();
+    EXPECT_EQ(TextOf(normal->GetDetailParts().nameText), "item5");
+    EXPECT_EQ(TextOf(normal->GetNomalParts().buttonText), "閉じる");
+    int closes = 0;
+    normal->RegisterClickButtonCallback([&closes] {
+        ++closes;
+        return Platform::Tasks::CompletedTask();
+    });
+    Click(normal->GetNomalParts().button);
+    EXPECT_EQ(closes, 1);
 }
 
 }  // namespace
