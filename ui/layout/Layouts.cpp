@@ -4,6 +4,7 @@
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/download/DownloadLayouts.h"
 #include "ui/layout/frame/FrameLayouts.h"
+#include "ui/layout/item/ItemLayouts.h"
 #include "ui/layout/loginbonus/LoginBonusLayouts.h"
 #include "ui/layout/menu/MenuLayouts.h"
 #include "ui/layout/music/MusicLayouts.h"
@@ -32,6 +33,7 @@ void RegisterAll() {
     Frame::RegisterFrameLayouts();
     LoginBonus::RegisterLoginBonusLayouts();
     Music::RegisterMusicLayouts();
+    Item::RegisterItemLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "ui/common/scene/common/item/ItemIcon.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/shop/ShopScreenLayouts.h"
 #include "ui/shell/project/AgeVerificationDialog.h"
 #include "ui/shell/project/CrystalConsumConfirmDialog.h"
 #include "ui/shell/project/CrystalPurchaseCompleteDialog.h"
@@ -95,26 +96,6 @@ DialogFrameParts DoubleFrame(GameObject& root, D& dialog, Vector2 window) {
                            .leftButtonText = left.label,
                            .rightButtonText = right.label});
     return frame;
-}
-
-// The item tile: the picture under a root that scales as a whole, and the two quantity frames.
-Scene::Common::Item::ItemIcon& AddItemIcon(GameObject& parent, const Place& place) {
-    GameObject& object = AddPanel(parent, "ItemIcon", place);
-    GameObject& root = AddPanel(object, "Root");
-    auto& icon = AddImage(root, "Icon", Place::Fill(), Color::White());
-    GameObject& frame = AddPanel(root, "QuantityFrame", Place::At({120, 44}, {40, -60}));
-    auto& quantity = AddText(frame, "Quantity", Place::Fill(), "0", {.fontSize = 30});
-    GameObject& exchangeFrame = AddPanel(root, "QuantityExChangeFrame", Place::At({120, 44}, {0, -60}));
-    auto& exchange = AddText(exchangeFrame, "QuantityExChange", Place::Fill(), "0", {.fontSize = 30});
-    exchangeFrame.SetActive(false);
-    return object.AddComponent<Scene::Common::Item::ItemIcon>(Scene::Common::Item::ItemIcon::Parts{
-        .root = &root,
-        .icon = &icon,
-        .quantityFrame = &frame,
-        .quantity = &quantity,
-        .quantityExChangeFrame = &exchangeFrame,
-        .quantityExChange = &exchange,
-    });
 }
 
 Scene::Common::ItemGroup& BuildItemGroup(GameObject& row, Vector2 size) {
@@ -282,6 +263,25 @@ void BuildItemDialog(GameObject& root) {
 
 }  // namespace
 
+Scene::Common::Item::ItemIcon& AddItemIcon(GameObject& parent, const Place& place) {
+    GameObject& object = AddPanel(parent, "ItemIcon", place);
+    GameObject& root = AddPanel(object, "Root");
+    auto& icon = AddImage(root, "Icon", Place::Fill(), Color::White());
+    GameObject& frame = AddPanel(root, "QuantityFrame", Place::At({120, 44}, {40, -60}));
+    auto& quantity = AddText(frame, "Quantity", Place::Fill(), "0", {.fontSize = 30});
+    GameObject& exchangeFrame = AddPanel(root, "QuantityExChangeFrame", Place::At({120, 44}, {0, -60}));
+    auto& exchange = AddText(exchangeFrame, "QuantityExChange", Place::Fill(), "0", {.fontSize = 30});
+    exchangeFrame.SetActive(false);
+    return object.AddComponent<Scene::Common::Item::ItemIcon>(Scene::Common::Item::ItemIcon::Parts{
+        .root = &root,
+        .icon = &icon,
+        .quantityFrame = &frame,
+        .quantity = &quantity,
+        .quantityExChangeFrame = &exchangeFrame,
+        .quantityExChange = &exchange,
+    });
+}
+
 void RegisterShopLayouts() {
     RegisterDialogAnimator();
     Register(SHOP_MANAGER, [](GameObject& root) {
@@ -317,6 +317,8 @@ void RegisterShopLayouts() {
     });
     Register(ITEM_USE_CONFIRM_DIALOG, BuildItemUseConfirmDialog);
     Register(ITEM_DIALOG, BuildItemDialog);
+    RegisterShopScreenDialogs();
+    RegisterShopScene();
 }
 
 }  // namespace VRDA::UI::Layout::Shop

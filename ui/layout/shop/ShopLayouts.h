@@ -1,5 +1,11 @@
 #pragma once
 
+#include "ui/layout/LayoutKit.h"
+
+namespace VRDA::UI::Scene::Common::Item {
+class ItemIcon;
+}
+
 namespace VRDA::UI::Layout::Shop {
 
 // The templates of the shop and item-use services, their dialogs and rows.
@@ -15,9 +21,12 @@ inline constexpr const char* ITEM_GROUP = "ItemGroup";
 inline constexpr const char* ITEM_USE_CONFIRM_DIALOG = "ItemUseConfirmDialog";
 inline constexpr const char* ITEM_DIALOG = "ItemDialog";
 
-// Registers them with the running frame loop's template registry. The card-capacity, difference
-// and item-detail dialogs the managers name belong to the shop and item screens, which register
-// them.
+// Registers them with the running frame loop's template registry, with the shop screen's
+// card-capacity and difference dialogs the managers name. The item-detail dialog belongs to the
+// item screen, which registers it.
 void RegisterShopLayouts();
+
+// The item tile: the picture under a root that scales as a whole, and the two quantity frames.
+Scene::Common::Item::ItemIcon& AddItemIcon(Platform::Engine::GameObject& parent, const Place& place);
 
 }  // namespace VRDA::UI::Layout::Shop

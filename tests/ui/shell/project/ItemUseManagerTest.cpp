@@ -15,6 +15,8 @@
 #include "tests/support/ui/facades/FakeUserApi.h"
 #include "tests/ui/shell/project/ShopTestWorld.h"
 #include "ui/common/scene/common/item/ItemIcon.h"
+#include "ui/layout/item/ItemLayouts.h"
+#include "ui/scene/item/ite001/ui/ConsumeItemDetailDialog.h"
 #include "ui/shell/project/CrystalConsumConfirmDialog.h"
 #include "ui/shell/project/ItemUseManager.h"
 #include "ui/shell/scene/common/ItemGroup.h"
@@ -36,26 +38,7 @@ using Data::User::RecoveryByItemResultData;
 using Project::CrystalConsumConfirmDialog;
 using Scene::Common::ItemGroup;
 using Scene::Common::Dialog::ItemListDialog;
-using Scene::Item::ITE001::UI::IConsumeItemDetailDialog;
-
-// The item screen's detail dialog with its use button, as the item-use service sees it.
-class FakeConsumeItemDetailDialog final : public Scene::Common::Dialog::DoubleButtonDialog,
-                                          public IConsumeItemDetailDialog {
-public:
-    Platform::Task<void> Init(std::shared_ptr<const Data::Item::ItemData> itemData) override {
-        item = std::move(itemData);
-        return Platform::Tasks::CompletedTask();
-    }
-    void RegisterClickLeftButtonCallback(IConsumeItemDetailDialog::ClickCallback callback) override {
-        DoubleButtonDialog::RegisterClickLeftButtonCallback(std::move(callback));
-    }
-    void RegisterClickRightButtonCallback(IConsumeItemDetailDialog::ClickCallback callback) override {
-        DoubleButtonDialog::RegisterClickRightButtonCallback(std::move(callback));
-    }
-    void DeActiveRightButton() override { GetButtonParts().rightButton->SetInteractable(false); }
-
-    std::shared_ptr<const Data::Item::ItemData> item;
-};
+using Scene::Item::ITE001::UI::ConsumeItemDetailDialog;
 
 std::shared_ptr<const PointRecoveryItemData> Item(int id, bool expires, int effect, bool all,
                                                   int quantity = 2) {
@@ -81,15 +64,15 @@ std::shared_ptr<const PointData> Point(int point, int max) {
 class ItemUseManagerTest : public ShopTestWorld {
 protected:
     ItemUseManagerTest() {
-        RegisterScreenDialogs();
         Platform::Engine::Templates::Register(
             std::string(Scene::Item::ITE001::UI::IConsumeItemDetailDialog::TEMPLATE_NAME),
-            [](Platform::Engine::GameObject& root) {
-                auto& dialog = root.AddComponent<FakeConsumeItemDetailDialog>();
-                Layout::BindDialogFrame(dialog, Layout::AddDialogFrame(root));
-                auto left = Layout::AddButton(root, "Left", Layout::Place::At({100, 50}, {-100, 0}));
-                auto right = Layout::AddButton(root, "Right", Layout::Place::At({100, 50}, {100, 0}));
-                dialog.SetButtonParts({.leftButton = left.button, .rightButton = right.button});
+            [this](Platform::Engine::GameObject& root) {
+                // The screen's own dialog, its icons from the test's loader.
+                Layout::Item::BuildConsumeItemDetailDialog(root);
+                root.GetComponent<ConsumeItemDetailDialog>()->SetIconLoader([this](std::string id) {
+                    detailIconIds.push_back(std::move(id));
+                    return Platform::Tasks::FromResult(icon);
+                });
             });
         items = Platform::Engine::Templates::Instantiate(Layout::Shop::ITEM_USE_MANAGER)
                     ->GetComponent<Project::ItemUseManager>();
@@ -143,6 +126,7 @@ protected:
     Tests::Support::UI::FakeUserApi userApi;
     Project::ItemUseManager* items = nullptr;
     std::vector<bool> touch;
+    std::vector<std::string> detailIconIds;
     bool fpMax = false;
     bool tpMax = false;
     int shopOpenings = 0;
@@ -218,23 +202,24 @@ TEST_F(ItemUseManagerTest, UsingAnItemSetsItsNewCountOrRemovesItsLastRow) {
         }
         ASSERT_NE(row, nullptr);
         Use(row);
-        auto* detail = dynamic_cast<FakeConsumeItemDetailDialog*>(items->ConsumeItemDetailDialog());
+        auto* detail = dynamic_cast<ConsumeItemDetailDialog*>(items->ConsumeItemDetailDialog());
         ASSERT_NE(detail, nullptr);
-        EXPECT_EQ(detail->item->ID(), c.id);
+        EXPECT_EQ(TextOf(detail->GetDetailParts().nameText), "item" + std::to_string(c.id));
         host.Step();
         userApi.OnRecoveryFpByItem.Answer(Ok(std::make_shared<const RecoveryByItemResultData>(
             Point(4, 10), 3, 1,
             std::make_shared<const Data::Item::ItemData>(c.id, "", "", c.remaining, ""))));
-        Click(detail->GetButtonParts().rightButton);
+        Click(detail->GetConsumeParts().rightButton);
         host.Step(2);
         EXPECT_EQ(userApi.OnRecoveryFpByItem.LastCall(), std::make_tuple(c.id));
         EXPECT_EQ(Names(list), c.names);
         if (c.remaining > 0) {
             EXPECT_EQ(TextOf(row->GetParts().itemIcon->GetParts().quantity), std::to_string(c.remaining));
         }
-        auto differences = Open<FakeDiffConfirmationDialog>();
+        auto differences = Open<Scene::Shop::UI::DiffConfirmationDialog>();
         ASSERT_FALSE(differences.empty());
-        EXPECT_EQ(differences.back()->texts, (std::vector<std::string>{"3", "4", "FPを回復しました。", ""}));
+        EXPECT_EQ(DiffTexts(differences.back()),
+                  (std::vector<std::string>{"3", "4", "FPを回復しました。", ""}));
         EXPECT_TRUE(detail->GetGameObject().ActiveSelf());
     }
     EXPECT_EQ(Usable(list), (std::vector<bool>{true, true}));
@@ -251,20 +236,20 @@ TEST_F(ItemUseManagerTest, ARecoveryByCrystalsDisablesTheWholeListEvenBelowTheMa
     host.Step(2);
     EXPECT_EQ(Usable(list), (std::vector<bool>{false, false}));
     EXPECT_EQ(TextOf(list->Rows().back()->GetParts().itemIcon->GetParts().quantity), "90");
-    ASSERT_FALSE(Open<FakeDiffConfirmationDialog>().empty());
-    EXPECT_EQ(Open<FakeDiffConfirmationDialog>().back()->texts,
+    ASSERT_FALSE(Open<Scene::Shop::UI::DiffConfirmationDialog>().empty());
+    EXPECT_EQ(DiffTexts(Open<Scene::Shop::UI::DiffConfirmationDialog>().back()),
               (std::vector<std::string>{"1", "10", "TPを回復しました。", ""}));
 }
 
 TEST_F(ItemUseManagerTest, AFailedRecoveryClosesItsDialogsAndGivesTheScreenBack) {
     ItemListDialog* list = OpenList(false, Info({Item(1, true, 1, false)}, 0, 0), Point(1, 10));
     Use(list->Rows().front());
-    auto* detail = dynamic_cast<FakeConsumeItemDetailDialog*>(items->ConsumeItemDetailDialog());
+    auto* detail = dynamic_cast<ConsumeItemDetailDialog*>(items->ConsumeItemDetailDialog());
     host.Step();
     loading.clear();
     touch.clear();
     userApi.OnRecoveryFpByItem.Answer(Failed<std::shared_ptr<const RecoveryByItemResultData>>(21000001));
-    Click(detail->GetButtonParts().rightButton);
+    Click(detail->GetConsumeParts().rightButton);
     host.Step(30);
     EXPECT_EQ(items->ConsumeItemDetailDialog(), nullptr);
     EXPECT_EQ(items->ItemListDialog(), nullptr);
@@ -277,7 +262,7 @@ TEST_F(ItemUseManagerTest, APointThatFillsUpDisablesEveryUseWithinAFrame) {
     Use(list->Rows().front());
     Use(list->Rows().back());
     host.Step();
-    auto* detail = dynamic_cast<FakeConsumeItemDetailDialog*>(items->ConsumeItemDetailDialog());
+    auto* detail = dynamic_cast<ConsumeItemDetailDialog*>(items->ConsumeItemDetailDialog());
     CrystalConsumConfirmDialog* confirmation = items->CrystalConsumConfirm();
     ASSERT_NE(detail, nullptr);
     ASSERT_NE(confirmation, nullptr);
@@ -287,7 +272,7 @@ TEST_F(ItemUseManagerTest, APointThatFillsUpDisablesEveryUseWithinAFrame) {
     fpMax = true;
     host.Step();
     EXPECT_EQ(Usable(list), (std::vector<bool>{false, false}));
-    EXPECT_FALSE(detail->GetButtonParts().rightButton->Interactable());
+    EXPECT_FALSE(detail->GetConsumeParts().rightButton->Interactable());
     EXPECT_FALSE(confirmation->GetButtonParts().rightButton->Interactable());
 }
 

@@ -35,6 +35,8 @@ using Project::CrystalConsumConfirmDialog;
 using Project::CrystalPurchaseCompleteDialog;
 using Project::ShopDialog;
 using Scene::Common::Shop::ProductListItem;
+using Scene::Shop::UI::CardCapacityDialog;
+using Scene::Shop::UI::DiffConfirmationDialog;
 
 std::shared_ptr<const ProductData> Product(int id, int quantity, int price, int remain, bool special = false,
                                            std::string mention = "") {
@@ -316,21 +318,21 @@ TEST_F(ShopManagerTest, ABackgroundPurchaseReopensOnlyAShopStillFlaggedOpen) {
 }
 
 TEST_F(ShopManagerTest, CardCapacityIsBoughtWithCrystalsFreeOnesFirst) {
-    RegisterScreenDialogs();
     shopApi.OnGetCardCapacityShopInfo.Answer(
         Ok(std::make_shared<const CardCapacityShopInfoData>(5, 50, 10, 100, 80, 200)));
     Await(shop->OpenCardLimitShop());
     EXPECT_EQ(crystals.back(), std::make_pair(100, 80));
-    auto* capacity = Only<FakeCardCapacityDialog>();
+    auto* capacity = Only<CardCapacityDialog>();
     ASSERT_NE(capacity, nullptr);
-    ASSERT_NE(capacity->initialized, nullptr);
-    EXPECT_EQ(capacity->initialized->Stock(), 10);
+    EXPECT_EQ(TextOf(capacity->CapacityParts().beforeChangeNumber), "10");
+    EXPECT_FALSE(capacity->GetButtonParts().rightButton->IsInteractable());
 
-    // Nothing is offered at quantity 0.
-    Click(capacity->GetButtonParts().rightButton);
-    EXPECT_TRUE(Open<CrystalConsumConfirmDialog>().empty());
-
-    capacity->quantity = 3;
+    for (int i = 0; i < 3; ++i) {
+        Click(capacity->CapacityParts().plusButton);
+    }
+    // 180 crystals pay for three units of 50, not a fourth.
+    EXPECT_FALSE(capacity->CapacityParts().plusButton->IsInteractable());
+    EXPECT_EQ(capacity->GetPurchaseQuantity(), 3);
     Click(capacity->GetButtonParts().rightButton);
     auto* confirmation = Only<CrystalConsumConfirmDialog>();
     ASSERT_NE(confirmation, nullptr);
@@ -353,20 +355,23 @@ TEST_F(ShopManagerTest, CardCapacityIsBoughtWithCrystalsFreeOnesFirst) {
     EXPECT_EQ(shopApi.OnPurchaseCardCapacity.LastCall(), std::make_tuple(3));
     EXPECT_EQ(crystals.back(), std::make_pair(0, 30));
     EXPECT_TRUE(Open<CrystalConsumConfirmDialog>().empty());
-    EXPECT_TRUE(Open<FakeCardCapacityDialog>().empty());
-    auto* difference = Only<FakeDiffConfirmationDialog>();
+    host.Step(30);
+    EXPECT_TRUE(Open<CardCapacityDialog>().empty());
+    auto* difference = Only<DiffConfirmationDialog>();
     ASSERT_NE(difference, nullptr);
-    EXPECT_EQ(difference->texts,
+    EXPECT_EQ(DiffTexts(difference),
               (std::vector<std::string>{"200枚", "215枚", "カード所持枠上限", "カード所持枠追加完了"}));
 }
 
 TEST_F(ShopManagerTest, AFailedCardCapacityPurchaseClosesBothDialogsAndShowsNoDifference) {
-    RegisterScreenDialogs();
     shopApi.OnGetCardCapacityShopInfo.Answer(
         Ok(std::make_shared<const CardCapacityShopInfoData>(5, 50, 10, 200, 0, 200)));
     Await(shop->OpenCardLimitShop());
-    auto* capacity = Only<FakeCardCapacityDialog>();
-    capacity->quantity = 3;
+    auto* capacity = Only<CardCapacityDialog>();
+    ASSERT_NE(capacity, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        Click(capacity->CapacityParts().plusButton);
+    }
     Click(capacity->GetButtonParts().rightButton);
     auto* confirmation = Only<CrystalConsumConfirmDialog>();
     EXPECT_EQ(TextOf(confirmation->ConsumParts().afterFreeCrystalText), "<color=#6699DDFF>50</color>");
@@ -376,11 +381,21 @@ TEST_F(ShopManagerTest, AFailedCardCapacityPurchaseClosesBothDialogsAndShowsNoDi
     host.Step(30);
     EXPECT_EQ(policy.OnProcError.CallCount(), 1u);
     EXPECT_TRUE(Open<CrystalConsumConfirmDialog>().empty());
-    EXPECT_TRUE(Open<FakeCardCapacityDialog>().empty());
-    EXPECT_TRUE(Open<FakeDiffConfirmationDialog>().empty());
+    host.Step(30);
+    EXPECT_TRUE(Open<CardCapacityDialog>().empty());
+    EXPECT_TRUE(Open<DiffConfirmationDialog>().empty());
 }
 
 TEST_F(ShopManagerTest, AMissingScreenDialogTemplateIsNamed) {
+    Platform::Engine::Templates::Register("ShopWithoutScreens", [](Platform::Engine::GameObject& root) {
+        root.AddComponent<Project::ShopManager>(Project::ShopManager::Templates{
+            .cardCapacityDialogPrefab = "MissingCardCapacityDialog",
+            .cardCapacityAddCompletionDialogPrefab = "MissingDiffConfirmationDialog",
+        });
+    });
+    shop =
+        Platform::Engine::Templates::Instantiate("ShopWithoutScreens")->GetComponent<Project::ShopManager>();
+    shop->SetLinks(Links());
     const auto named = [](const std::function<void()>& call, const std::string& name) {
         try {
             call();
@@ -393,8 +408,8 @@ TEST_F(ShopManagerTest, AMissingScreenDialogTemplateIsNamed) {
         [&] {
             shop->OpenCardCapacityShop(std::make_shared<const CardCapacityShopInfoData>(5, 50, 10, 0, 0, 0));
         },
-        "CardCapacityDialog");
-    named([&] { shop->ShowPurchaseCardCapacity(1, 2); }, "DiffConfirmationDialog");
+        "MissingCardCapacityDialog");
+    named([&] { shop->ShowPurchaseCardCapacity(1, 2); }, "MissingDiffConfirmationDialog");
 }
 
 TEST_F(ShopManagerTest, TheConfirmationStatesWhatIsSpentForEachUse) {

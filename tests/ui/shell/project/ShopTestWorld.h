@@ -24,39 +24,12 @@
 #include "tests/ui/shell/ShellUiTest.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/shop/ShopLayouts.h"
+#include "ui/scene/shop/ui/CardCapacityDialog.h"
+#include "ui/scene/shop/ui/DiffConfirmationDialog.h"
 #include "ui/shell/common/LoadingAnimation.h"
 #include "ui/shell/project/ShopManager.h"
-#include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
-#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
-#include "ui/shell/scene/shop/ui/ICardCapacityDialog.h"
-#include "ui/shell/scene/shop/ui/IDiffConfirmationDialog.h"
 
 namespace VRDA::UI::Testing {
-
-// Stand-ins for the shop screen's two dialogs, registered under the names the shop service asks for.
-class FakeCardCapacityDialog final : public Scene::Common::Dialog::DoubleButtonDialog,
-                                     public Scene::Shop::UI::ICardCapacityDialog {
-public:
-    void Initialize(
-        std::shared_ptr<const Infrastructure::Data::Shop::CardCapacityShopInfoData> data) override {
-        initialized = std::move(data);
-    }
-    std::int32_t GetPurchaseQuantity() const override { return quantity; }
-
-    std::shared_ptr<const Infrastructure::Data::Shop::CardCapacityShopInfoData> initialized;
-    std::int32_t quantity = 0;
-};
-
-class FakeDiffConfirmationDialog final : public Scene::Common::Dialog::SingleButtonDialog,
-                                         public Scene::Shop::UI::IDiffConfirmationDialog {
-public:
-    void Initialize(std::string before, std::string after, std::string message,
-                    std::string titleText) override {
-        texts = {std::move(before), std::move(after), std::move(message), std::move(titleText)};
-    }
-
-    std::vector<std::string> texts;
-};
 
 // The real dialogs and templates of the shell, a shop service over a scripted shop facade and error
 // policy, and records of what it hands the loading animation and the player manager.
@@ -105,27 +78,15 @@ protected:
                                                               "failed");
     }
 
-    // Registers the two screen dialogs the shop names; a test may leave them out.
-    void RegisterScreenDialogs() {
-        Platform::Engine::Templates::Register(
-            std::string(Scene::Shop::UI::ICardCapacityDialog::TEMPLATE_NAME),
-            [](Platform::Engine::GameObject& root) {
-                auto& dialog = root.AddComponent<FakeCardCapacityDialog>();
-                Layout::BindDialogFrame(dialog, Layout::AddDialogFrame(root));
-                const auto place = Layout::Place::At({100, 50});
-                dialog.SetButtonParts({
-                    .leftButton = Layout::AddButton(root, "Left", place).button,
-                    .rightButton = Layout::AddButton(root, "Right", place).button,
-                });
-            });
-        Platform::Engine::Templates::Register(
-            std::string(Scene::Shop::UI::IDiffConfirmationDialog::TEMPLATE_NAME),
-            [](Platform::Engine::GameObject& root) {
-                auto& dialog = root.AddComponent<FakeDiffConfirmationDialog>();
-                Layout::BindDialogFrame(dialog, Layout::AddDialogFrame(root));
-                dialog.SetButtonParts(
-                    {.button = Layout::AddButton(root, "Button", Layout::Place::At({100, 50})).button});
-            });
+    // A difference dialog's before, after, message and title; an empty title where it is hidden.
+    static std::vector<std::string> DiffTexts(const Scene::Shop::UI::DiffConfirmationDialog* dialog) {
+        if (dialog == nullptr) {
+            return {};
+        }
+        const auto& frame = dialog->DialogParts();
+        const bool titled = frame.titleObject == nullptr || frame.titleObject->ActiveSelf();
+        return {TextOf(dialog->DiffParts().beforeText), TextOf(dialog->DiffParts().afterText),
+                TextOf(frame.message), titled ? TextOf(frame.title) : std::string()};
     }
 
     // Every live dialog of type T on the overlay, oldest first.
