@@ -7,7 +7,7 @@
 #include "devtools/sampleserver/Tallies.h"
 #include "devtools/sampleserver/Teams.h"
 #include "infrastructure/db/master/Card.h"
-#include "infrastructure/db/master/CardSpecialSkill.h"
+#include "infrastructure/db/master/CardSpSkill.h"
 #include "infrastructure/db/master/FighterAttack.h"
 #include "infrastructure/db/master/FighterStatus.h"
 

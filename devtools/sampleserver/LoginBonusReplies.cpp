@@ -12,7 +12,7 @@
 #include "devtools/sampleserver/ServerClock.h"
 #include "infrastructure/db/component/RewardType.h"
 #include "infrastructure/db/master/Item.h"
-#include "infrastructure/db/master/SpecialLoginReward.h"
+#include "infrastructure/db/master/SpLoginReward.h"
 #include "infrastructure/db/master/Voice.h"
 #include "infrastructure/net/endpoint/LoginBonus.h"
 #include "infrastructure/protocol/LoginBonus/LoginBonusFormatters.h"

@@ -13,7 +13,7 @@
 #include "infrastructure/db/resource/CharacterLoginBonusImage.h"
 #include "infrastructure/db/resource/FighterVoice.h"
 #include "infrastructure/db/resource/ItemImage.h"
-#include "infrastructure/db/resource/SpecialLoginRewardImage.h"
+#include "infrastructure/db/resource/SpLoginRewardImage.h"
 #include "infrastructure/repository/FighterRepository.h"
 #include "infrastructure/repository/LoginRepository.h"
 #include "infrastructure/repository/NotificationRepository.h"

@@ -20,7 +20,7 @@
 #include "domain/fighter/SkillName.h"
 #include "domain/mycard/ImageDisplayState.h"
 #include "infrastructure/db/master/CardExt.h"
-#include "infrastructure/db/master/CardSpecialSkill.h"
+#include "infrastructure/db/master/CardSpSkill.h"
 #include "infrastructure/db/master/Enemy.h"
 #include "infrastructure/db/master/ItemExt.h"
 #include "platform/core/Exceptions.h"

@@ -19,7 +19,7 @@
 #include "infrastructure/db/component/VoiceeEx.h"
 #include "infrastructure/db/master/Fighter.h"
 #include "infrastructure/db/master/Item.h"
-#include "infrastructure/db/master/SpecialLoginReward.h"
+#include "infrastructure/db/master/SpLoginReward.h"
 #include "infrastructure/db/master/Voice.h"
 #include "infrastructure/net/NotYetAuthorizedVRDAServerHttpClient.h"
 #include "infrastructure/net/VRDAServerHttpClientWithAuth.h"

@@ -11,7 +11,7 @@
 #include "infrastructure/db/master/CardRank.h"
 #include "infrastructure/db/master/CardRankLimit.h"
 #include "infrastructure/db/master/CardSkill.h"
-#include "infrastructure/db/master/CardSpecialSkillEffect.h"
+#include "infrastructure/db/master/CardSpSkillEffect.h"
 #include "infrastructure/db/master/PassiveSkill.h"
 #include "infrastructure/repository/MyCardRepository.h"
 #include "platform/core/Exceptions.h"

@@ -12,9 +12,9 @@
 #include "infrastructure/db/master/CardRankLimit.h"
 #include "infrastructure/db/master/CardSale.h"
 #include "infrastructure/db/master/CardSkill.h"
-#include "infrastructure/db/master/CardSpecialSkill.h"
-#include "infrastructure/db/master/CardSpecialSkillEffect.h"
-#include "infrastructure/db/master/EventSpecialEffect.h"
+#include "infrastructure/db/master/CardSpSkill.h"
+#include "infrastructure/db/master/CardSpSkillEffect.h"
+#include "infrastructure/db/master/EventSpEffect.h"
 #include "infrastructure/db/master/PassiveSkill.h"
 #include "platform/core/SeqJoin.h"
 

@@ -1,6 +1,6 @@
 #include "infrastructure/db/component/EventEx.h"
 
-#include "infrastructure/db/master/EventSpecialEffect.h"
+#include "infrastructure/db/master/EventSpEffect.h"
 #include "infrastructure/db/master/EventTarget.h"
 #include "platform/core/SeqJoin.h"
 

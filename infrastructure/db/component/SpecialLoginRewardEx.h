@@ -2,7 +2,7 @@
 
 #include "infrastructure/db/Connection.h"
 #include "infrastructure/db/component/QueryCache.h"
-#include "infrastructure/db/master/SpecialLoginReward.h"
+#include "infrastructure/db/master/SpLoginReward.h"
 
 namespace VRDA::Infrastructure::DB::Component {
 

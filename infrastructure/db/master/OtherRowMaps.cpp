@@ -6,7 +6,7 @@
 #include "infrastructure/db/master/Music.h"
 #include "infrastructure/db/master/MypageBanner.h"
 #include "infrastructure/db/master/PassiveSkill.h"
-#include "infrastructure/db/master/SpecialLoginReward.h"
+#include "infrastructure/db/master/SpLoginReward.h"
 #include "infrastructure/db/master/Still.h"
 #include "infrastructure/db/master/SupportSkill.h"
 #include "infrastructure/db/master/Training.h"

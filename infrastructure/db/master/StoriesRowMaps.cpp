@@ -3,7 +3,7 @@
 #include "infrastructure/db/master/EventPointReward.h"
 #include "infrastructure/db/master/EventRankingReward.h"
 #include "infrastructure/db/master/EventRankingRewardRange.h"
-#include "infrastructure/db/master/EventSpecialEffect.h"
+#include "infrastructure/db/master/EventSpEffect.h"
 #include "infrastructure/db/master/EventTarget.h"
 #include "infrastructure/db/master/OutbreakBattle.h"
 #include "infrastructure/db/master/OutbreakBattleEnemy.h"

@@ -33,7 +33,7 @@
 #include "infrastructure/db/resource/MypageBannerImage.h"
 #include "infrastructure/db/resource/ShopProductImage.h"
 #include "infrastructure/db/resource/SnsStampImage.h"
-#include "infrastructure/db/resource/SpecialLoginRewardImage.h"
+#include "infrastructure/db/resource/SpLoginRewardImage.h"
 #include "infrastructure/db/resource/StillImage.h"
 #include "infrastructure/db/resource/StoryChapterImage.h"
 #include "infrastructure/db/resource/StoryScript.h"

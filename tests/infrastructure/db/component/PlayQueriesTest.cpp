@@ -14,7 +14,7 @@
 #include "infrastructure/db/master/Enemy.h"
 #include "infrastructure/db/master/EnemyAttack.h"
 #include "infrastructure/db/master/EventRankingReward.h"
-#include "infrastructure/db/master/EventSpecialEffect.h"
+#include "infrastructure/db/master/EventSpEffect.h"
 #include "infrastructure/db/master/EventTarget.h"
 #include "infrastructure/db/master/Item.h"
 #include "infrastructure/db/master/OutbreakBattleEnemy.h"
