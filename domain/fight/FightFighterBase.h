@@ -7,9 +7,9 @@
 
 #include "domain/ResourceCode.h"
 #include "domain/algorithm/ramdom/Weighted.h"
-#include "domain/card/SpecialSkillId.h"
-#include "domain/card/SpecialSkillPower.h"
-#include "domain/card/SpecialSkillScope.h"
+#include "domain/card/SpSkillId.h"
+#include "domain/card/SpSkillPower.h"
+#include "domain/card/SpSkillScope.h"
 #include "domain/fight/FighterActions.h"
 #include "domain/fight/IEnemyFighter.h"
 #include "domain/fight/IPlayerFighter.h"

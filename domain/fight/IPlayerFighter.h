@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "domain/card/CardId.h"
-#include "domain/card/SpecialSkillId.h"
-#include "domain/card/SpecialSkillPower.h"
-#include "domain/card/SpecialSkillScope.h"
+#include "domain/card/SpSkillId.h"
+#include "domain/card/SpSkillPower.h"
+#include "domain/card/SpSkillScope.h"
 #include "domain/fight/IFighter.h"
 #include "domain/fight/fighter/Yell.h"
 #include "domain/mycard/ImageDisplayState.h"

@@ -11,7 +11,7 @@
 #include "domain/shop/ProductId.h"
 #include "domain/shop/Quantity.h"
 #include "domain/shop/Seq.h"
-#include "domain/shop/SpecialMention.h"
+#include "domain/shop/SpMention.h"
 #include "domain/shop/StartAt.h"
 #include "domain/shop/Stock.h"
 

@@ -5,9 +5,9 @@
 
 #include "infrastructure/api/ResourceRows.h"
 #include "infrastructure/data/card/CardExt.h"
-#include "infrastructure/data/card/EventSpecialEffectExt.h"
+#include "infrastructure/data/card/EventSpEffectExt.h"
 #include "infrastructure/data/card/IPassiveSkillExt.h"
-#include "infrastructure/data/card/SpecialSkillData.h"
+#include "infrastructure/data/card/SpSkillData.h"
 #include "platform/core/Exceptions.h"
 
 namespace VRDA::Infrastructure::Api {

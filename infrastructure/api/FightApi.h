@@ -8,7 +8,7 @@
 
 #include "domain/card/Attribute.h"
 #include "domain/card/ICard.h"
-#include "domain/card/SpecialSkillScope.h"
+#include "domain/card/SpSkillScope.h"
 #include "domain/fight/IFightBase.h"
 #include "domain/fight/Position.h"
 #include "domain/fight/statuseffect/Buff.h"

@@ -4,9 +4,9 @@
 
 #include "domain/card/Attribute.h"
 #include "domain/card/CardId.h"
-#include "domain/card/SpecialSkillId.h"
-#include "domain/card/SpecialSkillPower.h"
-#include "domain/card/SpecialSkillScope.h"
+#include "domain/card/SpSkillId.h"
+#include "domain/card/SpSkillPower.h"
+#include "domain/card/SpSkillScope.h"
 #include "domain/card/passiveskill/Scope.h"
 #include "domain/card/passiveskill/Target.h"
 #include "domain/fight/EnemyCharacterType.h"

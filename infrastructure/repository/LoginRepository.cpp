@@ -15,7 +15,7 @@
 #include "infrastructure/db/Connection.h"
 #include "infrastructure/db/component/FighterExt.h"
 #include "infrastructure/db/component/ItemEx.h"
-#include "infrastructure/db/component/SpecialLoginRewardEx.h"
+#include "infrastructure/db/component/SpLoginRewardEx.h"
 #include "infrastructure/db/component/VoiceeEx.h"
 #include "infrastructure/db/master/Fighter.h"
 #include "infrastructure/db/master/Item.h"

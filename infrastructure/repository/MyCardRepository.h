@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "domain/card/IPassiveSkill.h"
-#include "domain/card/SpecialSkill.h"
+#include "domain/card/SpSkill.h"
 #include "domain/mycard/ICard.h"
 #include "domain/mycard/IRepository.h"
 #include "domain/possessionitem/ICache.h"

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "domain/card/SpecialSkillPower.h"
+#include "domain/card/SpSkillPower.h"
 #include "domain/fight/Arithmetic.h"
 #include "domain/fight/fighter/AttackMight.h"
 #include "domain/fight/fighter/Damage.h"
-#include "domain/fight/fighter/SpecialSkillPowerExt.h"
+#include "domain/fight/fighter/SpSkillPowerExt.h"
 #include "domain/fighter/HP.h"
 
 // How damage combines with skill factors and hit points.

@@ -6,8 +6,8 @@
 
 #include "infrastructure/data/ViewRecord.h"
 #include "infrastructure/data/card/SkillData.h"
-#include "infrastructure/data/card/SpecialEffectData.h"
-#include "infrastructure/data/card/SpecialSkillData.h"
+#include "infrastructure/data/card/SpEffectData.h"
+#include "infrastructure/data/card/SpSkillData.h"
 
 namespace VRDA::Infrastructure::Data::Card {
 

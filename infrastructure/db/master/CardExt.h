@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "domain/card/EventSpecialEffect.h"
+#include "domain/card/EventSpEffect.h"
 #include "domain/card/ICard.h"
 #include "domain/mycard/ICard.h"
 #include "infrastructure/db/master/Card.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "domain/card/Attribute.h"
-#include "domain/card/SpecialSkillScope.h"
+#include "domain/card/SpSkillScope.h"
 #include "domain/story/IEpisode.h"
 #include "platform/core/OrderedMap.h"
 

@@ -9,7 +9,7 @@
 #include "domain/card/CardFactory.h"
 #include "domain/card/Name.h"
 #include "domain/card/Rarity.h"
-#include "domain/card/SpecialSkillPower.h"
+#include "domain/card/SpSkillPower.h"
 #include "domain/card/passiveskill/PassiveSkill.h"
 #include "platform/core/Exceptions.h"
 

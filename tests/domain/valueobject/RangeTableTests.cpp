@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "domain/card/Level.h"
-#include "domain/card/SpecialSkillId.h"
+#include "domain/card/SpSkillId.h"
 #include "domain/card/passiveskill/Level.h"
 #include "domain/crystal/Quantity.h"
 #include "domain/event/Point.h"

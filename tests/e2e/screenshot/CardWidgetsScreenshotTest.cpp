@@ -26,7 +26,7 @@
 #include "ui/scene/common/card/CardDetailAwaken.h"
 #include "ui/scene/common/card/CardDetailLockIcon.h"
 #include "ui/scene/common/card/FullCardIcon.h"
-#include "ui/scene/common/card/SpecialIcon.h"
+#include "ui/scene/common/card/SpIcon.h"
 #include "ui/scene/common/dialog/CardDetailDialog.h"
 #include "ui/shell/project/SceneRoot.h"
 

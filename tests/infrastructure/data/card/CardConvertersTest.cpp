@@ -5,10 +5,10 @@
 
 #include "domain/card/passiveskill/PassiveSkill.h"
 #include "infrastructure/data/card/CardExt.h"
-#include "infrastructure/data/card/EventSpecialEffectExt.h"
+#include "infrastructure/data/card/EventSpEffectExt.h"
 #include "infrastructure/data/card/IPassiveSkillExt.h"
 #include "infrastructure/data/card/LimitBreakExt.h"
-#include "infrastructure/data/card/SpecialSkillExt.h"
+#include "infrastructure/data/card/SpSkillExt.h"
 #include "platform/core/Exceptions.h"
 
 namespace {

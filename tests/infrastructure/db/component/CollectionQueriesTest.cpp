@@ -6,7 +6,7 @@
 #include "infrastructure/db/component/GachaCategoryEx.h"
 #include "infrastructure/db/component/ItemEx.h"
 #include "infrastructure/db/component/ShopProductEx.h"
-#include "infrastructure/db/component/SpecialLoginRewardEx.h"
+#include "infrastructure/db/component/SpLoginRewardEx.h"
 #include "infrastructure/db/component/StillEx.h"
 #include "infrastructure/db/component/VoiceeEx.h"
 #include "infrastructure/db/master/Card.h"

@@ -16,7 +16,7 @@
 #include "infrastructure/db/component/MissionExt.h"
 #include "infrastructure/db/component/OutbreakBattleEx.h"
 #include "infrastructure/db/component/ShopProductEx.h"
-#include "infrastructure/db/component/SpecialLoginRewardEx.h"
+#include "infrastructure/db/component/SpLoginRewardEx.h"
 #include "infrastructure/db/component/StageRewardLotEx.h"
 #include "infrastructure/db/component/StillEx.h"
 #include "infrastructure/db/component/StoryPartExt.h"

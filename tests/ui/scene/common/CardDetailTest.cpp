@@ -14,7 +14,7 @@
 #include "ui/scene/common/card/CardDetailLockIcon.h"
 #include "ui/scene/common/card/CardDetailSkill.h"
 #include "ui/scene/common/dialog/CardDetailDialog.h"
-#include "ui/scene/common/dialog/CardSpecialEffectDialog.h"
+#include "ui/scene/common/dialog/CardSpEffectDialog.h"
 #include "ui/shell/project/AssetLoader.h"
 
 namespace VRDA::UI::Scene::Common::Dialog {

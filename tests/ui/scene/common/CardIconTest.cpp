@@ -13,7 +13,7 @@
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/card/LevelDisplay.h"
 #include "ui/scene/common/card/SimpleCardIcon.h"
-#include "ui/scene/common/card/SpecialIcon.h"
+#include "ui/scene/common/card/SpIcon.h"
 #include "ui/scene/common/card/StrengthenCardIcon.h"
 
 namespace VRDA::UI::Scene::Common::Card {

@@ -6,7 +6,7 @@
 #include "ui/scene/common/card/AwakeningIcon.h"
 #include "ui/scene/common/card/EntryIcon.h"
 #include "ui/scene/common/card/LevelDisplay.h"
-#include "ui/scene/common/card/SpecialIcon.h"
+#include "ui/scene/common/card/SpIcon.h"
 
 namespace VRDA::UI::Scene::Common::Card {
 

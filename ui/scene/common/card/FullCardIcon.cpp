@@ -8,7 +8,7 @@
 #include "ui/scene/common/card/EntryIcon.h"
 #include "ui/scene/common/card/LevelDisplay.h"
 #include "ui/scene/common/card/LockIcon.h"
-#include "ui/scene/common/card/SpecialIcon.h"
+#include "ui/scene/common/card/SpIcon.h"
 
 namespace VRDA::UI::Scene::Common::Card {
 

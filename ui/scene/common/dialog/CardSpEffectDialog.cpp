@@ -1,11 +1,11 @@
-#include "ui/scene/common/dialog/CardSpecialEffectDialog.h"
+#include "ui/scene/common/dialog/CardSpEffectDialog.h"
 
 #include "platform/core/Exceptions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/ScrollRect.h"
-#include "ui/scene/common/SpecialEffectUI.h"
+#include "ui/scene/common/SpEffectUI.h"
 
 namespace VRDA::UI::Scene::Common::Dialog {
 

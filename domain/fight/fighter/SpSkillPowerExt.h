@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/card/SpecialSkillPower.h"
+#include "domain/card/SpSkillPower.h"
 
 namespace VRDA::Domain::Fight::Fighter::SpecialSkillPowerExt {
 

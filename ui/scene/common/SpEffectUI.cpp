@@ -1,4 +1,4 @@
-#include "ui/scene/common/SpecialEffectUI.h"
+#include "ui/scene/common/SpEffectUI.h"
 
 #include "platform/core/Format.h"
 #include "platform/ui/Text.h"

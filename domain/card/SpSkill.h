@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "domain/card/SpecialSkillBody.h"
-#include "domain/card/SpecialSkillId.h"
-#include "domain/card/SpecialSkillName.h"
-#include "domain/card/SpecialSkillPower.h"
-#include "domain/card/SpecialSkillScope.h"
+#include "domain/card/SpSkillBody.h"
+#include "domain/card/SpSkillId.h"
+#include "domain/card/SpSkillName.h"
+#include "domain/card/SpSkillPower.h"
+#include "domain/card/SpSkillScope.h"
 
 namespace VRDA::Domain::Card {
 

@@ -1,4 +1,4 @@
-#include "ui/scene/common/card/SpecialIcon.h"
+#include "ui/scene/common/card/SpIcon.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "infrastructure/data/ViewRecord.h"
-#include "infrastructure/data/card/SpecialEffectData.h"
+#include "infrastructure/data/card/SpEffectData.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace Platform::Engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "infrastructure/data/card/SpecialEffectData.h"
+#include "infrastructure/data/card/SpEffectData.h"
 #include "platform/engine/Component.h"
 
 namespace Platform::UI {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "domain/card/SpecialSkill.h"
+#include "domain/card/SpSkill.h"
 #include "infrastructure/data/ViewRecord.h"
-#include "infrastructure/data/card/SpecialSkillData.h"
+#include "infrastructure/data/card/SpSkillData.h"
 
 namespace VRDA::Infrastructure::Data::Card {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "domain/card/EventSpecialEffect.h"
+#include "domain/card/EventSpEffect.h"
 #include "infrastructure/data/ViewRecord.h"
-#include "infrastructure/data/card/SpecialEffectData.h"
+#include "infrastructure/data/card/SpEffectData.h"
 
 namespace VRDA::Infrastructure::Data::Card {
 

@@ -1,4 +1,4 @@
-#include "infrastructure/db/component/SpecialLoginRewardEx.h"
+#include "infrastructure/db/component/SpLoginRewardEx.h"
 
 #include <tuple>
 
