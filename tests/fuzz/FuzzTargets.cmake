@@ -24,7 +24,7 @@ function(vrda_add_fuzz_targets)
       target_include_directories(fuzz_${stem} PRIVATE ${CMAKE_SOURCE_DIR})
     elseif(stem STREQUAL "sampleserver_request")
       # The whole sample server in the target's process, serving the sample world the build makes.
-      target_link_libraries(fuzz_${stem} PRIVATE vrda_devtools)
+      target_link_libraries(fuzz_${stem} PRIVATE vrda_devtools_sampleserver)
       target_compile_definitions(fuzz_${stem} PRIVATE VRDA_SAMPLE_DATA_DIR="${VRDA_SAMPLE_DATA_DIR}")
       add_dependencies(fuzz_${stem} vrda_sample_databases)
     else()
