@@ -18,6 +18,15 @@ function(vrda_add_fuzz_targets)
       target_sources(fuzz_${stem} PRIVATE ${CMAKE_SOURCE_DIR}/framework/AssetBundles/AssetBundleList.cpp
                                           ${CMAKE_SOURCE_DIR}/framework/AssetBundles/SafeNames.cpp)
       target_link_libraries(fuzz_${stem} PRIVATE platform_json platform_core)
+    elseif(stem STREQUAL "novel_script")
+      # The script's readers alone: the rest of the novel player stands on the screens.
+      set(story ${CMAKE_SOURCE_DIR}/ui/scene/story/sto006/data)
+      target_sources(fuzz_${stem} PRIVATE ${CMAKE_SOURCE_DIR}/platform/toolkit/CsvReader.cpp
+                                          ${story}/ArgumentReader.cpp ${story}/SentenceParser.cpp
+                                          ${story}/StoryConstant.cpp)
+      target_include_directories(fuzz_${stem} PRIVATE ${CMAKE_SOURCE_DIR})
+      target_include_directories(fuzz_${stem} SYSTEM PRIVATE ${CSV_INCLUDE_DIR})
+      target_link_libraries(fuzz_${stem} PRIVATE platform_core ${CSV_LIBRARY})
     elseif(stem STREQUAL "sampleserver_log")
       # The request log alone.
       target_sources(fuzz_${stem} PRIVATE ${CMAKE_SOURCE_DIR}/devtools/sampleserver/RequestLog.cpp)
