@@ -13,13 +13,13 @@
 #include "devtools/sampleserver/ServerClock.h"
 #include "devtools/sampleserver/Tallies.h"
 #include "domain/mission/Attribute.h"
+#include "domain/mypage/Enums.h"
 #include "infrastructure/db/component/RewardType.h"
 #include "infrastructure/db/master/Mission.h"
 #include "infrastructure/db/master/MissionReward.h"
 #include "infrastructure/db/master/UserRank.h"
 #include "infrastructure/net/endpoint/Mission.h"
 #include "infrastructure/protocol/Mission/MissionFormatters.h"
-#include "infrastructure/repository/MissionRepository.h"
 
 namespace VRDA::DevTools::SampleServer {
 namespace {
@@ -28,7 +28,7 @@ namespace Protocol = Infrastructure::Networking::API::Protocol;
 namespace EndPoint = Infrastructure::Networking::API::EndPoint;
 namespace Master = Infrastructure::DB::Master;
 namespace Component = Infrastructure::DB::Component;
-using Infrastructure::Repository::MissionRepository;
+using Domain::Mypage::BadgeType;
 
 // How m_mission counts (achieve_logic_type).
 enum class Logic : std::int32_t {
@@ -143,10 +143,9 @@ Reply Receive(Call& call) {
         reply.ReceivedMissionIds->push_back(id);
     }
     reply.Badges.emplace();
-    reply.Badges->push_back({static_cast<std::int32_t>(MissionRepository::BadgeType::PresentBox),
+    reply.Badges->push_back({static_cast<std::int32_t>(BadgeType::PresentBox),
                              static_cast<std::int32_t>(call.store.Presents(userId, false).size())});
-    reply.Badges->push_back(
-        {static_cast<std::int32_t>(MissionRepository::BadgeType::Mission), Missions::ReceivableCount(call)});
+    reply.Badges->push_back({static_cast<std::int32_t>(BadgeType::Mission), Missions::ReceivableCount(call)});
     return Reply::Json(reply);
 }
 
