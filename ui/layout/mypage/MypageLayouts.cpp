@@ -61,7 +61,8 @@ const Color BUBBLE{0.82f, 0.93f, 1.0f, 1};
 const Color STAMP_AREA{1, 1, 1, 0.97f};
 const Color BADGE{0.9f, 0.15f, 0.2f, 1};
 const Color FILTER{0, 0, 0, 0.45f};
-const Color PICTURE{0.75f, 0.72f, 0.82f, 1};
+// Pictures are drawn untinted: white until their picture has come.
+const Color PICTURE{1, 1, 1, 1};
 
 // A picture of one colour of its own size (dots and frames, whose size the screen reads).
 SpritePtr Solid(Color color, int width, int height) {
@@ -190,7 +191,7 @@ void BuildFighterPanel(GameObject& root, Vector2 size, bool compact) {
     Platform::UI::Image& icon = AddImage(root, "Icon", Place::At({iconSide, iconSide}, iconAt), PICTURE);
     Platform::UI::Text& name =
         compact
-            ? AddText(root, "Name", Place::At({size.x - 10, 30}, {0, -size.y / 2 + 18}), {}, {.fontSize = 22})
+            ? AddText(root, "Name", Place::At({size.x - 10, 40}, {0, -size.y / 2 + 22}), {}, {.fontSize = 24})
             : AddText(root, "Name", Place::At({size.x - 160, 50}, {60, 18}), {},
                       {.fontSize = 34, .alignment = TextAnchor::MiddleLeft});
     Platform::UI::Text& last =
@@ -438,11 +439,24 @@ void BuildBannerDot(GameObject& root) {
 }
 
 Home::BannerListScroll& AddBannerStrip(GameObject& parent, const std::string& name, Vector2 bannerSize,
-                                       Vector2 at) {
-    const Vector2 stripSize{bannerSize.x + 24, bannerSize.y + 54};
-    Platform::UI::Image& frame = AddImage(parent, name, Place::At(stripSize, at), {0.3f, 0.32f, 0.4f, 1});
+                                       Vector2 top) {
+    // The frame hangs from its top edge, so that the shorter frame without dots keeps the banner in
+    // place and gives up only the dots' row below it.
+    constexpr float MARGIN = 12;
+    constexpr float DOT_ROW = 30;
+    const Vector2 stripSize{bannerSize.x + 2 * MARGIN, bannerSize.y + 2 * MARGIN + DOT_ROW};
+    const auto frameColor = Color{0.3f, 0.32f, 0.4f, 1};
+    Platform::UI::Image& frame = AddImage(parent, name, Place::At(stripSize, top), frameColor);
     GameObject& strip = frame.GetGameObject();
-    GameObject& view = AddPanel(strip, "View", Place::At(bannerSize, {0, 15}));
+    const auto hang = [](GameObject& object, float y) {
+        Platform::Engine::RectTransform& rect = *object.GetRectTransform();
+        rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+        rect.SetPivot({0.5f, 1});
+        rect.SetAnchoredPosition({0, y});
+    };
+    strip.GetRectTransform()->SetPivot({0.5f, 1});
+    GameObject& view = AddPanel(strip, "View", Place::At(bannerSize));
+    hang(view, -MARGIN);
     view.AddComponent<Platform::UI::Image>().SetColor(Color::Clear());
     view.AddComponent<Platform::UI::Mask>();
     GameObject& content = AddPanel(view, "Content", Place::At(bannerSize));
@@ -452,8 +466,8 @@ Home::BannerListScroll& AddBannerStrip(GameObject& parent, const std::string& na
     carousel.SetHorizontal(true);
     carousel.SetVertical(false);
     carousel.SetInertia(false);
-    GameObject& indicatorObject =
-        AddPanel(strip, "PageIndicator", Place::At({300, 22}, {0, -stripSize.y / 2 + 20}));
+    GameObject& indicatorObject = AddPanel(strip, "PageIndicator", Place::At({300, 22}));
+    hang(indicatorObject, -(MARGIN + bannerSize.y + 6));
     GameObject& dotBase = AddPanel(strip, "DotBase", Place::At({18, 18}));
     dotBase.SetActive(false);
     auto& dotRow = indicatorObject.AddComponent<Platform::UI::HorizontalLayoutGroup>();
@@ -467,12 +481,12 @@ Home::BannerListScroll& AddBannerStrip(GameObject& parent, const std::string& na
                                             .parentTransForm = &indicatorObject,
                                             .onSprite = Solid({1, 1, 1, 1}, 18, 18),
                                             .offSprite = Solid({0.55f, 0.57f, 0.62f, 1}, 18, 18)});
-    const auto frameColor = Color{0.3f, 0.32f, 0.4f, 1};
     return strip.AddComponent<Home::BannerListScroll>(Home::BannerListScroll::Parts{
         .autoMoveInfiniteScroll = &carousel,
         .pageIndicator = &indicator,
         .frameImage = &frame,
-        .hidePageFrame = Solid(frameColor, static_cast<int>(stripSize.x), static_cast<int>(stripSize.y - 30)),
+        .hidePageFrame =
+            Solid(frameColor, static_cast<int>(stripSize.x), static_cast<int>(stripSize.y - DOT_ROW)),
         .showPageFrame = Solid(frameColor, static_cast<int>(stripSize.x), static_cast<int>(stripSize.y))});
 }
 
@@ -507,7 +521,7 @@ void BuildMypagePanel(GameObject& root) {
     Platform::UI::Image& card =
         AddImage(center, "CharacterCard", Place::At({520, 740}, {-120, -40}), PICTURE);
     Platform::UI::Image& full =
-        AddImage(center, "CharacterFull", Place::At({900, 800}, {-120, -40}), PICTURE);
+        AddImage(center, "CharacterFull", Place::At({760, 800}, {-190, -40}), PICTURE);
     full.SetEnabled(false);
     const ButtonParts fighterTap = AddTapArea(center, "CharacterButton", Place::At({520, 740}, {-120, -40}));
     Platform::UI::Image& nameBack =
@@ -531,8 +545,8 @@ void BuildMypagePanel(GameObject& root) {
                                          .characterCardImage = &card});
     fighterTap.button->OnClick().AddListener([&character] { character.OnChangeCharacter(); });
 
-    Home::BannerListScroll& campaign = AddBannerStrip(right, "CampaignBanner", {600, 250}, {580, 240});
-    Home::BannerListScroll& events = AddBannerStrip(right, "EventBanner", {600, 150}, {580, -130});
+    Home::BannerListScroll& campaign = AddBannerStrip(right, "CampaignBanner", {600, 250}, {580, 400});
+    Home::BannerListScroll& events = AddBannerStrip(right, "EventBanner", {600, 150}, {580, 40});
     auto& banners = right.AddComponent<Home::BannerController>(
         Home::BannerController::Parts{.campaignBannerListScroll = &campaign,
                                       .eventBannerListScroll = &events,
