@@ -1,11 +1,8 @@
 #include "ui/layout/mypage/MypageLayouts.h"
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "platform/assets/Sprite.h"
-#include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Templates.h"
@@ -47,8 +44,6 @@ using Platform::UI::TextAnchor;
 namespace Home = Scene::Mypage::MYP001::UI;
 namespace Sns = Scene::Mypage::MYP001::UI::SNS;
 
-using SpritePtr = std::shared_ptr<Platform::Assets::Sprite>;
-
 constexpr const char* BANNER_DOT = "MypageBannerDot";
 
 const Color DIM{0, 0, 0, 0.55f};
@@ -63,17 +58,6 @@ const Color BADGE{0.9f, 0.15f, 0.2f, 1};
 const Color FILTER{0, 0, 0, 0.45f};
 // Pictures are drawn untinted: white until their picture has come.
 const Color PICTURE{1, 1, 1, 1};
-
-// A picture of one colour of its own size (dots and frames, whose size the screen reads).
-SpritePtr Solid(Color color, int width, int height) {
-    const Platform::UI::Color32 c = color.ToColor32();
-    std::vector<std::uint8_t> rgba;
-    rgba.reserve(static_cast<std::size_t>(width * height * 4));
-    for (int i = 0; i < width * height; ++i)
-        rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
-    return Platform::Assets::Sprite::Create(
-        std::make_shared<Platform::Assets::Texture2D>(width, height, std::move(rgba)));
-}
 
 // A rectangle stretched over its parent less the given margins (left, right, bottom, top).
 void Inset(GameObject& object, float left, float right, float bottom, float top) {
@@ -322,8 +306,8 @@ Sns::SnsStampAreaControl& BuildStampArea(GameObject& sns, GameObject& root, cons
                   ButtonRole::Secondary);
     auto& pagerControl = area.AddComponent<Home::PagerControl>(
         Home::PagerControl::Parts{.pagerScroll = &pager,
-                                  .activeSprite = Solid({0.25f, 0.45f, 0.85f, 1}, 20, 20),
-                                  .deActiveSprite = Solid({0.75f, 0.77f, 0.82f, 1}, 20, 20),
+                                  .activeSprite = SolidSprite({0.25f, 0.45f, 0.85f, 1}, 20, 20),
+                                  .deActiveSprite = SolidSprite({0.75f, 0.77f, 0.82f, 1}, 20, 20),
                                   .rubyTransfrom = &dots,
                                   .leftButton = &left.button->GetGameObject(),
                                   .rightButton = &right.button->GetGameObject(),
@@ -479,15 +463,16 @@ Home::BannerListScroll& AddBannerStrip(GameObject& parent, const std::string& na
         Scene::Common::PageIndicator::Parts{.pageBaseObj = &dotBase,
                                             .pageBaseTemplate = BANNER_DOT,
                                             .parentTransForm = &indicatorObject,
-                                            .onSprite = Solid({1, 1, 1, 1}, 18, 18),
-                                            .offSprite = Solid({0.55f, 0.57f, 0.62f, 1}, 18, 18)});
+                                            .onSprite = SolidSprite({1, 1, 1, 1}, 18, 18),
+                                            .offSprite = SolidSprite({0.55f, 0.57f, 0.62f, 1}, 18, 18)});
     return strip.AddComponent<Home::BannerListScroll>(Home::BannerListScroll::Parts{
         .autoMoveInfiniteScroll = &carousel,
         .pageIndicator = &indicator,
         .frameImage = &frame,
         .hidePageFrame =
-            Solid(frameColor, static_cast<int>(stripSize.x), static_cast<int>(stripSize.y - DOT_ROW)),
-        .showPageFrame = Solid(frameColor, static_cast<int>(stripSize.x), static_cast<int>(stripSize.y))});
+            SolidSprite(frameColor, static_cast<int>(stripSize.x), static_cast<int>(stripSize.y - DOT_ROW)),
+        .showPageFrame =
+            SolidSprite(frameColor, static_cast<int>(stripSize.x), static_cast<int>(stripSize.y))});
 }
 
 GameObject& AddSideButton(GameObject& parent, const std::string& name, const std::string& label, float y,
