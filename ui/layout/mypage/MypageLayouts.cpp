@@ -53,7 +53,7 @@ const Color PANEL_BG{1, 1, 1, 1};
 const Color SELECTED{1.0f, 0.85f, 0.35f, 1};
 const Color PARTNER{0.95f, 0.35f, 0.45f, 1};
 const Color BUBBLE{0.82f, 0.93f, 1.0f, 1};
-const Color STAMP_AREA{1, 1, 1, 0.97f};
+const Color STAMP_AREA{1, 1, 1, 1};
 const Color BADGE{0.9f, 0.15f, 0.2f, 1};
 const Color FILTER{0, 0, 0, 0.45f};
 // Pictures are drawn untinted: white until their picture has come.

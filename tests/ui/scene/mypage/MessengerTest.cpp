@@ -414,6 +414,23 @@ TEST_F(MessengerTest, AnExchangeCancelledWhileItsStampLoadsAddsNoPanel) {
     EXPECT_EQ(Contacts().ChildCount(), 0u);
 }
 
+TEST_F(MessengerTest, AnExchangeEndsWithItsManager) {
+    Build(true);
+    Script({Fighter(101)});
+    Open();
+    GameObject* container = &Contacts();
+    Api().OnGetSnsResponseCharacterDataList.Answer(
+        Ok<SnsHistoryData>({Entry(true, "", "s"), Entry(false, "まだ"), Entry(false, "つづき")}));
+    Platform::Task<void> sending = manager->SendStamp(1, "stamp_1");
+    RunFor(1700);
+    ASSERT_EQ(container->ChildCount(), 2u);
+    Platform::Engine::WeakRef<GameObject> list(container);
+    Platform::Engine::Destroy(&manager->GetGameObject().Root());
+    RunFor(3000);
+    EXPECT_TRUE(list.IsDestroyed());
+    EXPECT_FALSE(TouchBlocked());
+}
+
 TEST_F(MessengerTest, TheStampAreaFollowsItsStatusTable) {
     struct Case {
         Status from;
