@@ -10,8 +10,10 @@
 #include "platform/assets/AssetSettings.h"
 #include "platform/core/Settings.h"
 #include "platform/sqlite/Database.h"
+#include "platform/ui/HeadlessUi.h"
 #include "platform/ui/Text.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
+#include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
@@ -135,6 +137,25 @@ UI::Scene::Common::Dialog::DoubleButtonDialog* OpenConfirmation() {
 }
 
 }  // namespace
+
+bool ClientWorld::NewPlayerBackOnTheTitle(const std::string& name) {
+    using UI::Scene::Title::TIT001::UI::AgreementDialog;
+    using UI::Scene::Title::TIT001::UI::NameInputDialog;
+    if (!UntilTitleWaits() || !TapWhenShown(Named("TapArea")) ||
+        !TapWhenShown(Below<AgreementDialog>("Window/RightButton")))
+        return false;
+    const auto nameEntry = [] {
+        const auto* names = Platform::Engine::GameObject::FindObjectOfType<NameInputDialog>();
+        return names != nullptr && names->GetGameObject().ActiveInHierarchy() ? names : nullptr;
+    };
+    if (!Until([&] { return nameEntry() != nullptr; }))
+        return false;
+    m_host.Step(20);
+    Platform::UI::HeadlessUi(m_host).Type(nameEntry()->GetGameObject().Path() + "/Window/InputPlayerName",
+                                          name);
+    return TapWhenShown(Below<NameInputDialog>("Window/Button")) && UntilScene("STO006") &&
+           TapWhenShown(Named("TapArea")) && UntilScene("TIT001") && UntilTitleWaits();
+}
 
 bool ClientWorld::AnswerConfirmation(bool agree, int maxFrames) {
     if (!Until([] { return OpenConfirmation() != nullptr; }, maxFrames)) {

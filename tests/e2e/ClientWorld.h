@@ -78,6 +78,10 @@ public:
     // Whether some file below the data root holds text in the clear.
     bool DataRootHolds(const std::string& text) const;
 
+    // From the first title on: a new player agreed to the terms, named, through the first story
+    // and back on the title waiting for its tap; false where a step did not come.
+    bool NewPlayerBackOnTheTitle(const std::string& name = "ゆうき");
+
     // The scene the root has loaded, and every scene passed so far (read once per frame).
     std::string Scene() const;
     // The client's log lines so far, one a line, for failure messages.

@@ -1,9 +1,13 @@
 #include "ui/layout/LayoutKit.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -13,6 +17,16 @@
 namespace VRDA::UI::Layout {
 
 using Platform::Engine::GameObject;
+
+std::shared_ptr<Platform::Assets::Sprite> SolidSprite(Platform::UI::Color color, int width, int height) {
+    const Platform::UI::Color32 c = color.ToColor32();
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(static_cast<std::size_t>(width * height * 4));
+    for (int i = 0; i < width * height; ++i)
+        rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+    return Platform::Assets::Sprite::Create(
+        std::make_shared<Platform::Assets::Texture2D>(width, height, std::move(rgba)));
+}
 
 void MakeRect(GameObject& object, const Place& place) {
     Platform::Engine::RectTransform& rect = object.UseRectTransform();

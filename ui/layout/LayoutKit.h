@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/Math.h"
@@ -12,6 +13,9 @@ class Transform;
 }  // namespace Platform::Engine
 namespace Platform::Animation {
 class Animator;
+}
+namespace Platform::Assets {
+class Sprite;
 }
 namespace VRDA::UI::Common {
 class DialogBase;
@@ -42,6 +46,9 @@ struct Place {
 
 // Turns a template's root into a UI rectangle at place (by default filling its parent).
 void MakeRect(Platform::Engine::GameObject& object, const Place& place = Place::Fill());
+
+// A picture of one colour and its own size (dots, frames, faces whose size a screen reads).
+std::shared_ptr<Platform::Assets::Sprite> SolidSprite(Platform::UI::Color color, int width, int height);
 
 // An empty rectangle.
 Platform::Engine::GameObject& AddPanel(Platform::Engine::GameObject& parent, std::string name,

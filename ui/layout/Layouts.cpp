@@ -8,6 +8,7 @@
 #include "ui/layout/loginbonus/LoginBonusLayouts.h"
 #include "ui/layout/menu/MenuLayouts.h"
 #include "ui/layout/music/MusicLayouts.h"
+#include "ui/layout/mypage/MypageLayouts.h"
 #include "ui/layout/overlay/OverlayLayouts.h"
 #include "ui/layout/services/ServiceLayouts.h"
 #include "ui/layout/shell/ShellLayouts.h"
@@ -34,6 +35,7 @@ void RegisterAll() {
     LoginBonus::RegisterLoginBonusLayouts();
     Music::RegisterMusicLayouts();
     Item::RegisterItemLayouts();
+    Mypage::RegisterMypageLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }

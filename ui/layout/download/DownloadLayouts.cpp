@@ -11,9 +11,11 @@
 #include "platform/ui/Mask.h"
 #include "ui/common/component/scroll/InfiniteScroll.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/mypage/MypageLayouts.h"
 #include "ui/scene/download/dow001/SceneManager.h"
 #include "ui/scene/download/dow001/ui/DownloadMainPanel.h"
 #include "ui/scene/download/dow001/ui/FighterProfilePage.h"
+#include "ui/scene/mypage/myp001/ui/sns/SnsPanelManager.h"
 
 namespace VRDA::UI::Layout::Download {
 
@@ -95,9 +97,11 @@ void BuildDownloadScene(GameObject& root) {
     root.AddComponent<Platform::UI::Canvas>();
     AddImage(root, "Bg", Place::Fill(), BACKGROUND).SetRaycastTarget(false);
     DownloadMainPanel& panel = BuildMainPanel(root);
-    // The messenger's place, empty until it has a panel of its own.
-    AddPanel(root, "SnsPanel", Place::At({800, 1000}, {540, 0}));
-    root.AddComponent<SceneManager>().SetSceneParts({.downloadMainPanel = &panel});
+    // The messenger keeps the player company while the game data downloads.
+    GameObject& snsPlace = AddPanel(root, "SnsPanel", Place::At({800, 1000}, {540, 0}));
+    auto& messenger = Mypage::BuildDownloadSnsPanel(snsPlace);
+    root.AddComponent<SceneManager>().SetSceneParts(
+        {.downloadMainPanel = &panel, .snsPanelManager = &messenger});
 }
 
 }  // namespace

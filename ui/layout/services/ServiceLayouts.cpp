@@ -82,11 +82,19 @@ void BuildFullVoiceConfirmation(GameObject& root) {
                            .centerButtonText = center.label});
 }
 
-// A progress window: the size line, the bar and its percentage.
-void BuildProgressWindow(GameObject& root) {
+// A progress window: the size line, the bar and its percentage; over a dimming background that
+// takes every tap, or (beside the download screen's messenger) small at the lower left without one.
+void BuildProgressWindow(GameObject& root, bool besideMessenger) {
     MakeRect(root);
-    AddImage(root, "Bg", Place::Fill(), Color(0, 0, 0, 0.7f));
-    GameObject& window = AddImage(root, "Window", Place::At(PROGRESS_WINDOW), Color::White()).GetGameObject();
+    if (!besideMessenger)
+        AddImage(root, "Bg", Place::Fill(), Color(0, 0, 0, 0.7f));
+    GameObject& window =
+        AddImage(root, "Window",
+                 Place::At(PROGRESS_WINDOW, besideMessenger ? Vector2{-420, -380} : Vector2{}),
+                 Color::White())
+            .GetGameObject();
+    if (besideMessenger)
+        window.GetTransform().SetLocalScale({0.8f, 0.8f, 1});
     Platform::UI::Text& size = AddText(window, "DownloadSize", Place::At({900, 60}, {0, 100}));
     GameObject& bar = AddImage(window, "Slider", Place::At(BAR, {0, 0}), BAR_BACK).GetGameObject();
     Platform::UI::Image& fill = AddImage(bar, "Fill", Place::Fill(), BAR_FILL);
@@ -202,8 +210,8 @@ void RegisterServiceLayouts() {
             .fullVoiceDownloadConfirmationDialogPrefab = FULL_VOICE_DOWNLOAD_CONFIRMATION_DIALOG,
         });
     });
-    Templates::Register(DOWNLOAD_SNS_DIALOG, &BuildProgressWindow);
-    Templates::Register(DOWNLOAD_DIALOG, &BuildProgressWindow);
+    Templates::Register(DOWNLOAD_SNS_DIALOG, [](GameObject& root) { BuildProgressWindow(root, true); });
+    Templates::Register(DOWNLOAD_DIALOG, [](GameObject& root) { BuildProgressWindow(root, false); });
     Templates::Register(VOICE_DOWNLOAD_DIALOG, &BuildVoiceDownloadDialog);
     Templates::Register(VOICE_DOWNLOAD_CONFIRMATION_DIALOG, &BuildConfirmation);
     Templates::Register(FULL_VOICE_DOWNLOAD_CONFIRMATION_DIALOG, &BuildFullVoiceConfirmation);
