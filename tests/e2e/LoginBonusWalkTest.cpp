@@ -10,13 +10,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/DateTime.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/HeadlessUi.h"
 #include "tests/e2e/ClientWorld.h"
 #include "ui/scene/loginbonus/log001/SceneManager.h"
 #include "ui/scene/loginbonus/log001/ui/LoginBonusBase.h"
 #include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
-#include "ui/scene/title/tit001/ui/AgreementDialog.h"
-#include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/shell/cache/LoginBonusCache.h"
 #include "ui/shell/project/AppData.h"
 #include "ui/shell/project/SceneRoot.h"
@@ -24,7 +21,6 @@
 namespace VRDA::EndToEnd {
 namespace {
 
-namespace TitleUi = UI::Scene::Title::TIT001::UI;
 using DevTools::SampleServer::Fault;
 using Strings = std::vector<std::string>;
 
@@ -32,57 +28,17 @@ using Strings = std::vector<std::string>;
 constexpr std::int32_t FORCE_RELOGIN_CODE = 11000011;
 constexpr std::int32_t RETRY_CODE = 11000000;
 
-// A new player named at the first tap, through the first story and back on the title.
-void NewPlayerBackOnTheTitle(ClientWorld& world) {
-    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::AgreementDialog>("Window/RightButton")));
-    ASSERT_TRUE(world.Until([] {
-        const auto* names = Platform::Engine::GameObject::FindObjectOfType<TitleUi::NameInputDialog>();
-        return names != nullptr && names->GetGameObject().ActiveInHierarchy();
-    }));
-    world.Host().Step(20);
-    Platform::UI::HeadlessUi(world.Host())
-        .Type(Platform::Engine::GameObject::FindObjectOfType<TitleUi::NameInputDialog>()
-                      ->GetGameObject()
-                      .Path() +
-                  "/Window/InputPlayerName",
-              "ゆうき");
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::NameInputDialog>("Window/Button")));
-    ASSERT_TRUE(world.UntilScene("STO006")) << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
-    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
-}
-
-// The second tap on the title: its login, the download confirmation, the download screen.
-void IntoTheDownload(ClientWorld& world) {
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
-    ASSERT_TRUE(world.AnswerConfirmation(true)) << "no download confirmation";
-    ASSERT_TRUE(world.UntilScene("DOW001")) << "stopped at " << world.Scene();
-}
-
-// A new player's road to the download screen; false after a fatal failure on the way.
+// A new player's road to the download screen.
 bool ANewPlayerAtTheDownload(ClientWorld& world) {
-    NewPlayerBackOnTheTitle(world);
-    if (::testing::Test::HasFatalFailure())
+    if (!world.NewPlayerBackOnTheTitle()) {
+        ADD_FAILURE() << "not back on the title: " << world.Scene();
         return false;
-    IntoTheDownload(world);
-    return !::testing::Test::HasFatalFailure();
-}
-
-// Taps through the login bonus screen, its total dialog's button included, until it has gone home.
-bool TapThroughTheLoginBonus(ClientWorld& world) {
-    using UI::Scene::LoginBonus::LOG001::UI::TotalLoginBonusDialog;
-    for (int i = 0; i < 20 && world.Scene() == "LOG001"; ++i) {
-        const auto* dialog = Platform::Engine::GameObject::FindObjectOfType<TotalLoginBonusDialog>();
-        if (dialog != nullptr && dialog->IsActive()) {
-            world.TapWhenShown(ClientWorld::Below<TotalLoginBonusDialog>("Window/Button"), 300);
-        } else {
-            world.TapWhenShown(ClientWorld::Named("TapArea"), 300);
-        }
-        world.Until([&world] { return world.Scene() != "LOG001"; }, 150);
     }
-    return world.UntilScene("MYP001");
+    if (!world.IntoTheDownload()) {
+        ADD_FAILURE() << "no download: " << world.Scene();
+        return false;
+    }
+    return true;
 }
 
 // Taps through the login bonus screen as a player who waits for each panel to idle would: the
@@ -150,7 +106,7 @@ TEST(LoginBonusWalkTest, AForcedReloginOnTheDownloadsLoginLandsOnTheLoginBonusWh
     const std::size_t bonusFetches = world.Server().Log().Count("/loginBonus");
     world.AnswerNotice(3000);
     ASSERT_TRUE(world.UntilScene("LOG001")) << "stopped at " << world.Scene();
-    ASSERT_TRUE(TapThroughTheLoginBonus(world)) << "stopped at " << world.Scene();
+    ASSERT_TRUE(world.TapThroughTheLoginBonus()) << "stopped at " << world.Scene();
     EXPECT_EQ(world.Server().Log().Count("/loginBonus"), bonusFetches + 1)
         << "the screen fetched its own list";
     EXPECT_EQ(Entries(world, "LOG001"), 1);
@@ -204,7 +160,7 @@ TEST(LoginBonusWalkTest, ARetryFailureOfTheScreensOwnFetchRecoversThroughTheDial
     EXPECT_NE(notice->find(std::to_string(RETRY_CODE)), std::string::npos) << *notice;
     EXPECT_EQ(world.Scene(), "LOG001");
     ASSERT_TRUE(world.AnswerConfirmation(true)) << "no stalled-screen dialog";
-    ASSERT_TRUE(TapThroughTheLoginBonus(world)) << "stopped at " << world.Scene();
+    ASSERT_TRUE(world.TapThroughTheLoginBonus()) << "stopped at " << world.Scene();
     EXPECT_EQ(world.Server().Log().Count("/loginBonus"), bonusFetches + 2);
 }
 

@@ -105,6 +105,12 @@ MusicUIPanel& BuildPanel(GameObject& parent) {
     view.AddComponent<Platform::UI::Mask>();
     auto& scroll = view.AddComponent<Platform::UI::ScrollRect>();
     GameObject& content = AddPanel(view, "Content", Place::Fill());
+    // The list sizes its content from the rows down from the view's top left corner: a stretched
+    // content would add that size to the view's and stand off to the left and above.
+    Platform::Engine::RectTransform& contentRect = *content.GetRectTransform();
+    contentRect.SetAnchors({0, 1}, {0, 1});
+    contentRect.SetPivot({0, 1});
+    contentRect.SetAnchoredPosition({0, 0});
     scroll.SetContent(content.GetRectTransform());
     scroll.SetViewport(view.GetRectTransform());
     auto& list = view.AddComponent<ItemRecyclingScroll>(
