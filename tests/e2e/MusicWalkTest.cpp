@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/MusicRows.h"
 #include "ui/scene/music/mus001/ui/MusicGroup.h"
 #include "ui/scene/music/mus001/ui/MusicUIPanel.h"
 #include "ui/shell/common/LoadingAnimation.h"
@@ -28,40 +29,20 @@ using UI::Scene::Music::MUS001::UI::MusicGroup;
 using UI::Scene::Music::MUS001::UI::MusicUIPanel;
 using PlayState = UI::Defines::MusicConstant::PlayState;
 using LockState = Infrastructure::Data::Music::MusicData::LockState;
+using MusicRows::Panel;
+using MusicRows::RowOf;
+using MusicRows::StateOf;
 
 // The sample world's tracks: the title's plays the built-in vocal theme, the home screen's is
 // packaged in the music list under its resource code.
 constexpr std::int32_t BUILT_IN_TRACK = 1;
 constexpr std::int32_t PACKAGED_TRACK = 2;
 
-MusicUIPanel* Panel() {
-    return GameObject::FindObjectOfType<MusicUIPanel>();
-}
-
-const MusicGroup* RowOf(std::int32_t musicId) {
-    MusicUIPanel* panel = Panel();
-    if (panel == nullptr)
-        return nullptr;
-    for (const MusicGroup* row : panel->MusicGroupList()) {
-        if (row->GetGameObject().ActiveInHierarchy() && row->MusicID() == musicId)
-            return row;
-    }
-    return nullptr;
-}
-
 ClientWorld::Finder PlayButtonOf(std::int32_t musicId) {
     return [musicId]() -> const GameObject* {
         const MusicGroup* row = RowOf(musicId);
         return row == nullptr ? nullptr : row->GetGameObject().Find("PlayButton");
     };
-}
-
-PlayState StateOf(std::int32_t musicId) {
-    for (const auto& state : Panel()->MusicGroupDataList()) {
-        if (state.MusicID() == musicId)
-            return state.PlayState();
-    }
-    return PlayState::Stop;
 }
 
 const Infrastructure::Data::Music::MusicData* RecordOf(std::int32_t musicId) {

@@ -8,7 +8,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render_sdl/Screenshot.h"
-#include "platform/render_sdl/WindowHost.h"
 #include "platform/ui/Image.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
@@ -28,24 +27,7 @@ using Platform::UI::Color32;
 using Scene = UI::Scene::LoginBonus::LOG001::SceneManager;
 using TotalDialog = UI::Scene::LoginBonus::LOG001::UI::TotalLoginBonusDialog;
 
-// A picture's place on screen and the name of the placeholder put there.
-struct Placed {
-    Box box;
-    std::string picture;
-};
-
-Placed PlacedOf(const Platform::UI::Image& image) {
-    const auto& sprite = image.GetSprite();
-    return {BoxOf(image.GetGameObject()), sprite != nullptr ? sprite->Name() : std::string()};
-}
-
-class LoginBonusScreenshotTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string problem;
-        ASSERT_TRUE(Platform::RenderSdl::WindowHost::VideoAvailable(&problem)) << problem;
-    }
-};
+using LoginBonusScreenshotTest = DisplayTest;
 
 TEST_F(LoginBonusScreenshotTest, TheDailyPanelIdlesAndTheTotalDialogOpensOverIt) {
     std::map<std::string, Placed> daily;

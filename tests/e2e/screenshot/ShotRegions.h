@@ -1,16 +1,30 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdlib>
 #include <string>
 
+#include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/render_sdl/Screenshot.h"
+#include "platform/render_sdl/WindowHost.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
 
-// Regions of a shot and what is drawn in them, for the screenshot suites.
+// Regions of a shot and what is drawn in them, and the suites' fixture, for the screenshot suites.
 namespace VRDA::EndToEnd::Shots {
+
+// A suite of shots: without a display it fails rather than skips.
+class DisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string problem;
+        ASSERT_TRUE(Platform::RenderSdl::WindowHost::VideoAvailable(&problem)) << problem;
+    }
+};
 
 struct Box {
     int left = 0;
@@ -25,6 +39,17 @@ inline Box BoxOf(const Platform::Engine::GameObject& object) {
     object.GetRectTransform()->GetWorldCorners(corners);
     return {static_cast<int>(corners[0].x), static_cast<int>(1080 - corners[2].y),
             static_cast<int>(corners[2].x - corners[0].x), static_cast<int>(corners[2].y - corners[0].y)};
+}
+
+// A picture's place on screen and the name of the placeholder put there.
+struct Placed {
+    Box box;
+    std::string picture;
+};
+
+inline Placed PlacedOf(const Platform::UI::Image& image) {
+    const auto& sprite = image.GetSprite();
+    return {BoxOf(image.GetGameObject()), sprite != nullptr ? sprite->Name() : std::string()};
 }
 
 inline bool Near(Platform::UI::Color32 pixel, const std::array<unsigned char, 3>& colour, int tolerance = 8) {
