@@ -553,9 +553,11 @@ INSERT INTO m_music_image (resource_code, thumbnail, icon) VALUES
   ('bgm_title', 'music_thumbnail_title', 'music_icon_title'), ('bgm_home', 'music_thumbnail_home', 'music_icon_home'),
   ('bgm_song_0001', 'music_thumbnail_song_0001', 'music_icon_song_0001'), ('bgm_win', 'music_thumbnail_win', 'music_icon_win');
 
+-- A track's music is the music-list package named by its resource code, which the download check
+-- selects and the play loads; the title's track plays the built-in vocal theme and downloads nothing.
 INSERT INTO m_album_music (resource_code, music) VALUES
-  ('bgm_title', 'album_bgm_title'), ('bgm_home', 'album_bgm_home'), ('bgm_song_0001', 'album_bgm_song_0001'),
-  ('bgm_win', 'album_bgm_win');
+  ('bgm_title', 'music_vocal_theme'), ('bgm_home', 'bgm_home'), ('bgm_song_0001', 'bgm_song_0001'),
+  ('bgm_win', 'bgm_win');
 
 INSERT INTO m_sns_stamp_image (resource_code, image)
   WITH s(id) AS (VALUES (1), (2), (3), (4))

@@ -111,6 +111,10 @@ std::vector<Text::Line> Text::Layout(float wrapWidth, int fontSize) const {
             }
         }
     }
+    // The face has no glyph for a tab (it would draw as a box): a tab separates like a space.
+    for (TextRun& run : runs) {
+        std::replace(run.text.begin(), run.text.end(), '\t', ' ');
+    }
     auto sizeOf = [&](const TextRun& run) { return run.size.value_or(fontSize); };
 
     auto finish = [&](Line& line) {

@@ -12,6 +12,7 @@
 #include "platform/sqlite/Database.h"
 #include "platform/ui/HeadlessUi.h"
 #include "platform/ui/Text.h"
+#include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/shell/project/SceneRoot.h"
@@ -233,6 +234,45 @@ std::string ClientWorld::Logged() const {
         lines += entry.message + "\n";
     }
     return lines;
+}
+
+bool ClientWorld::NewPlayerBackOnTheTitle(const std::string& name) {
+    using NameInput = UI::Scene::Title::TIT001::UI::NameInputDialog;
+    if (!UntilTitleWaits() || !TapWhenShown(Named("TapArea")) ||
+        !TapWhenShown(Below<UI::Scene::Title::TIT001::UI::AgreementDialog>("Window/RightButton"))) {
+        return false;
+    }
+    if (!Until([] {
+            const auto* names = Platform::Engine::GameObject::FindObjectOfType<NameInput>();
+            return names != nullptr && names->GetGameObject().ActiveInHierarchy();
+        })) {
+        return false;
+    }
+    m_host.Step(20);
+    Platform::UI::HeadlessUi(m_host).Type(
+        Platform::Engine::GameObject::FindObjectOfType<NameInput>()->GetGameObject().Path() +
+            "/Window/InputPlayerName",
+        name);
+    return TapWhenShown(Below<NameInput>("Window/Button")) && UntilScene("STO006") &&
+           TapWhenShown(Named("TapArea")) && UntilTitleWaits();
+}
+
+bool ClientWorld::IntoTheDownload() {
+    return TapWhenShown(Named("TapArea")) && AnswerConfirmation(true) && UntilScene("DOW001");
+}
+
+bool ClientWorld::TapThroughTheLoginBonus() {
+    using UI::Scene::LoginBonus::LOG001::UI::TotalLoginBonusDialog;
+    for (int i = 0; i < 20 && Scene() == "LOG001"; ++i) {
+        const auto* dialog = Platform::Engine::GameObject::FindObjectOfType<TotalLoginBonusDialog>();
+        if (dialog != nullptr && dialog->IsActive()) {
+            TapWhenShown(Below<TotalLoginBonusDialog>("Window/Button"), 300);
+        } else {
+            TapWhenShown(Named("TapArea"), 300);
+        }
+        Until([this] { return Scene() != "LOG001"; }, 150);
+    }
+    return UntilScene("MYP001");
 }
 
 }  // namespace VRDA::EndToEnd

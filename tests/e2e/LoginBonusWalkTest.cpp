@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "devtools/sampleserver/ServerClock.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/DateTime.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/HeadlessUi.h"
 #include "tests/e2e/ClientWorld.h"
 #include "ui/scene/loginbonus/log001/SceneManager.h"
+#include "ui/scene/loginbonus/log001/ui/LoginBonusBase.h"
 #include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
-#include "ui/scene/title/tit001/ui/AgreementDialog.h"
-#include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/shell/cache/LoginBonusCache.h"
 #include "ui/shell/project/AppData.h"
 #include "ui/shell/project/SceneRoot.h"
@@ -18,55 +21,74 @@
 namespace VRDA::EndToEnd {
 namespace {
 
-namespace TitleUi = UI::Scene::Title::TIT001::UI;
 using DevTools::SampleServer::Fault;
 using Strings = std::vector<std::string>;
 
-// The sample master's code whose handling is a forced re-login.
+// The sample master's codes whose handling is a forced re-login, and a retry.
 constexpr std::int32_t FORCE_RELOGIN_CODE = 11000011;
+constexpr std::int32_t RETRY_CODE = 11000000;
 
-// A new player named at the first tap, through the first story and back on the title.
-void NewPlayerBackOnTheTitle(ClientWorld& world) {
-    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::AgreementDialog>("Window/RightButton")));
-    ASSERT_TRUE(world.Until([] {
-        const auto* names = Platform::Engine::GameObject::FindObjectOfType<TitleUi::NameInputDialog>();
-        return names != nullptr && names->GetGameObject().ActiveInHierarchy();
-    }));
-    world.Host().Step(20);
-    Platform::UI::HeadlessUi(world.Host())
-        .Type(Platform::Engine::GameObject::FindObjectOfType<TitleUi::NameInputDialog>()
-                      ->GetGameObject()
-                      .Path() +
-                  "/Window/InputPlayerName",
-              "ゆうき");
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::NameInputDialog>("Window/Button")));
-    ASSERT_TRUE(world.UntilScene("STO006")) << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
-    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
+// A new player's road to the download screen.
+bool ANewPlayerAtTheDownload(ClientWorld& world) {
+    if (!world.NewPlayerBackOnTheTitle()) {
+        ADD_FAILURE() << "not back on the title: " << world.Scene();
+        return false;
+    }
+    if (!world.IntoTheDownload()) {
+        ADD_FAILURE() << "no download: " << world.Scene();
+        return false;
+    }
+    return true;
 }
 
-// The second tap on the title: its login, the download confirmation, the download screen.
-void IntoTheDownload(ClientWorld& world) {
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
-    ASSERT_TRUE(world.AnswerConfirmation(true)) << "no download confirmation";
-    ASSERT_TRUE(world.UntilScene("DOW001")) << "stopped at " << world.Scene();
-}
-
-// Taps through the login bonus screen, its total dialog's button included, until it has gone home.
-bool TapThroughTheLoginBonus(ClientWorld& world) {
+// Taps through the login bonus screen as a player who waits for each panel to idle would: the
+// panels by name as they idled, "total" for the dialog, until the screen has gone.
+Strings VisitOfTheLoginBonus(ClientWorld& world) {
+    using Platform::Engine::GameObject;
+    using UI::Scene::LoginBonus::LOG001::SceneManager;
     using UI::Scene::LoginBonus::LOG001::UI::TotalLoginBonusDialog;
+    Strings seen;
+    const auto dialogShown = [] {
+        const auto* dialog = GameObject::FindObjectOfType<TotalLoginBonusDialog>();
+        return dialog != nullptr && dialog->IsActive() &&
+               dialog->GetParts().loginBonusAnimator->GetCurrentAnimatorStateInfo().shortName == "in";
+    };
+    const auto panelIdles = [] {
+        const auto* screen = GameObject::FindObjectOfType<SceneManager>();
+        const auto* panel = screen != nullptr ? screen->CurrentPanel() : nullptr;
+        return panel != nullptr && panel->GetGameObject().ActiveSelf() && !panel->IsRewardRoutineRunning() &&
+               panel->GetBaseParts().animator->GetCurrentAnimatorStateInfo().shortName.ends_with("_idle");
+    };
+    const auto showing = [&]() -> std::string {
+        if (dialogShown())
+            return "total";
+        if (panelIdles())
+            return GameObject::FindObjectOfType<SceneManager>()->CurrentPanel()->GetGameObject().Name();
+        return {};
+    };
+    // The panel behind the dialog idles on until the dialog has gone and it plays out.
+    std::string behind;
     for (int i = 0; i < 20 && world.Scene() == "LOG001"; ++i) {
-        const auto* dialog = Platform::Engine::GameObject::FindObjectOfType<TotalLoginBonusDialog>();
-        if (dialog != nullptr && dialog->IsActive()) {
+        world.Until([&] { return world.Scene() != "LOG001" || !showing().empty(); }, 900);
+        const std::string shown = showing();
+        if (shown.empty())
+            continue;
+        seen.push_back(shown);
+        if (shown == "total") {
             world.TapWhenShown(ClientWorld::Below<TotalLoginBonusDialog>("Window/Button"), 300);
         } else {
+            behind = shown;
             world.TapWhenShown(ClientWorld::Named("TapArea"), 300);
         }
-        world.Until([&world] { return world.Scene() != "LOG001"; }, 150);
+        world.Until(
+            [&] {
+                const std::string now = showing();
+                return world.Scene() != "LOG001" || (now != shown && !(shown == "total" && now == behind));
+            },
+            300);
     }
-    return world.UntilScene("MYP001");
+    seen.push_back(world.Scene());
+    return seen;
 }
 
 long Entries(ClientWorld& world, const std::string& code) {
@@ -78,17 +100,13 @@ long Entries(ClientWorld& world, const std::string& code) {
 // bonus screen with no list, which logs in and fetches itself, and the visit goes home.
 TEST(LoginBonusWalkTest, AForcedReloginOnTheDownloadsLoginLandsOnTheLoginBonusWhichLogsInItself) {
     ClientWorld world;
-    NewPlayerBackOnTheTitle(world);
-    if (HasFatalFailure())
-        return;
-    IntoTheDownload(world);
-    if (HasFatalFailure())
+    if (!ANewPlayerAtTheDownload(world))
         return;
     world.Server().Faults().Inject("POST", "/login", Fault::Error(400, FORCE_RELOGIN_CODE), 1);
     const std::size_t bonusFetches = world.Server().Log().Count("/loginBonus");
     world.AnswerNotice(3000);
     ASSERT_TRUE(world.UntilScene("LOG001")) << "stopped at " << world.Scene();
-    ASSERT_TRUE(TapThroughTheLoginBonus(world)) << "stopped at " << world.Scene();
+    ASSERT_TRUE(world.TapThroughTheLoginBonus()) << "stopped at " << world.Scene();
     EXPECT_EQ(world.Server().Log().Count("/loginBonus"), bonusFetches + 1)
         << "the screen fetched its own list";
     EXPECT_EQ(Entries(world, "LOG001"), 1);
@@ -98,11 +116,7 @@ TEST(LoginBonusWalkTest, AForcedReloginOnTheDownloadsLoginLandsOnTheLoginBonusWh
 // logs in three, and the fourth entry goes to the title instead of logging in again.
 TEST(LoginBonusWalkTest, AForcedReloginThatKeepsFailingEndsAtTheTitle) {
     ClientWorld world;
-    NewPlayerBackOnTheTitle(world);
-    if (HasFatalFailure())
-        return;
-    IntoTheDownload(world);
-    if (HasFatalFailure())
+    if (!ANewPlayerAtTheDownload(world))
         return;
     world.Server().Faults().Inject("POST", "/login", Fault::Error(400, FORCE_RELOGIN_CODE));
     const std::size_t logins = world.Server().Log().Count("/login");
@@ -114,6 +128,40 @@ TEST(LoginBonusWalkTest, AForcedReloginThatKeepsFailingEndsAtTheTitle) {
               (Strings{"SPL001", "SPL002", "TIT001", "STO006", "TIT001", "DOW001", "LOG001", "TIT001"}));
     // The download screen's own login and the login bonus screen's three.
     EXPECT_EQ(world.Server().Log().Count("/login"), logins + 4);
+}
+
+// The server's clock on a fighter's birthday, within the campaign's and the event's periods, and a
+// new player's first login day (a total-login day): each bonus of the day in the server's order.
+TEST(LoginBonusWalkTest, OnAFightersBirthdayTheVisitShowsEveryBonusOfTheDay) {
+    using DevTools::SampleServer::ServerClock;
+    ClientWorld world;
+    ServerClock& clock = world.Server().Clock();
+    clock.Offset(std::chrono::milliseconds(
+        ServerClock::FromWallTime(Platform::DateTime(2027, 4, 12, 12, 0, 0)) - clock.NowMilliseconds()));
+    if (!ANewPlayerAtTheDownload(world))
+        return;
+    world.AnswerNotice(3000);
+    ASSERT_TRUE(world.UntilScene("LOG001")) << "stopped at " << world.Scene();
+    EXPECT_EQ(VisitOfTheLoginBonus(world), (Strings{"DailyLoginBonus", "total", "BirthdayLoginBonusFighter",
+                                                    "CampaignLoginBonus", "EventLoginBonus", "MYP001"}));
+}
+
+// A retry failure of the screen's own fetch (after a forced re-login emptied its list): the
+// error's notice, then the stalled-screen dialog, whose "もう一度試す" loads the screen again.
+TEST(LoginBonusWalkTest, ARetryFailureOfTheScreensOwnFetchRecoversThroughTheDialog) {
+    ClientWorld world;
+    if (!ANewPlayerAtTheDownload(world))
+        return;
+    world.Server().Faults().Inject("POST", "/login", Fault::Error(400, FORCE_RELOGIN_CODE), 1);
+    world.Server().Faults().Inject("POST", "/loginBonus", Fault::Error(400, RETRY_CODE), 1);
+    const std::size_t bonusFetches = world.Server().Log().Count("/loginBonus");
+    const std::optional<std::string> notice = world.AnswerNotice(3000);
+    ASSERT_TRUE(notice.has_value()) << "no notice of the failed fetch";
+    EXPECT_NE(notice->find(std::to_string(RETRY_CODE)), std::string::npos) << *notice;
+    EXPECT_EQ(world.Scene(), "LOG001");
+    ASSERT_TRUE(world.AnswerConfirmation(true)) << "no stalled-screen dialog";
+    ASSERT_TRUE(world.TapThroughTheLoginBonus()) << "stopped at " << world.Scene();
+    EXPECT_EQ(world.Server().Log().Count("/loginBonus"), bonusFetches + 2);
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ TEST_F(MusicApiTest, TheListShowsEveryTrackWithItsLockStateTextsAndAssets) {
     }
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(std::get<0>(rows[0]), 1);
-    EXPECT_EQ(rows[1], (Row{2, LockState::NewUnlocked, "music_thumbnail_home", "album_bgm_home"}));
-    EXPECT_EQ(rows[2], (Row{3, LockState::Locked, "music_thumbnail_song_0001", "album_bgm_song_0001"}));
+    EXPECT_EQ(rows[1], (Row{2, LockState::NewUnlocked, "music_thumbnail_home", "bgm_home"}));
+    EXPECT_EQ(rows[2], (Row{3, LockState::Locked, "music_thumbnail_song_0001", "bgm_song_0001"}));
     EXPECT_EQ(std::get<1>(rows[3]), LockState::Unlocked);
     const auto& locked = *response.Data()[2];
     EXPECT_EQ(locked.Name(), "この拳に誓って");

@@ -46,6 +46,14 @@ TEST_F(TextTest, PlainTextMeasuresAsTheFaceDoesAndTagsCountForNothing) {
     EXPECT_EQ(tagged.PreferredHeight(), face.Size("Hello").y);
 }
 
+TEST_F(TextTest, ATabSeparatesLikeASpaceRatherThanDrawingAMissingGlyph) {
+    const DirectMeasure face(30);
+    Text& text = MakeText("通算\t<color=#eb265e>10</color>日");
+    EXPECT_EQ(text.PreferredWidth(), face.Size("通算 ").x + face.Size("10").x + face.Size("日").x);
+    text.Mesh();
+    EXPECT_EQ(text.Glyphs().size(), 5u);
+}
+
 TEST_F(TextTest, SizeTagRaisesItsLineOnly) {
     const DirectMeasure small(20);
     const DirectMeasure large(40);

@@ -33,8 +33,8 @@ namespace Panels = Scene::LoginBonus::LOG001::UI;
 const Color BACKGROUND{0.98f, 0.92f, 0.80f, 1};
 const Color BALLOON{1, 1, 1, 0.9f};
 const Color PARTICLE{1, 0.95f, 0.5f, 0.35f};
-// Where a picture goes before its load puts it there.
-const Color PICTURE{0.8f, 0.8f, 0.85f, 1};
+// A picture's image: untinted, since the colour multiplies the loaded picture.
+const Color PICTURE = Color::White();
 
 AnimationTrack AlphaTrack(float length, float from, float to) {
     AnimationTrack track;
@@ -113,6 +113,8 @@ struct PanelFrame {
     Platform::UI::Image* itemImage = nullptr;
     Platform::UI::Text* itemQuantity = nullptr;
     Platform::UI::Image* bgImage = nullptr;
+    // The campaign and event panels, whose line may be empty, hide the balloon with it.
+    bool withBalloon = false;
 };
 
 PanelFrame AddPanelFrame(GameObject& parent, const char* name, const char* animator, bool withBg = false) {
@@ -121,17 +123,18 @@ PanelFrame AddPanelFrame(GameObject& parent, const char* name, const char* anima
     frame.root->AddComponent<Platform::UI::CanvasGroup>();
     frame.base.animator = &frame.root->AddComponent<Animator>();
     frame.base.animator->SetController(animator);
+    frame.withBalloon = withBg;
     if (withBg)
         frame.bgImage = &AddImage(*frame.root, "PanelBg", Place::Fill(), PICTURE);
     GameObject& particle = AddImage(*frame.root, "Particle", Place::Fill(), PARTICLE).GetGameObject();
     particle.SetActive(false);
     frame.base.particleObject = &particle;
-    frame.characterImage = &AddImage(*frame.root, "Character", Place::At({700, 1000}, {-500, -40}), PICTURE);
+    frame.characterImage = &AddImage(*frame.root, "Character", Place::At({660, 940}, {-500, -30}), PICTURE);
     frame.ballon =
         &AddImage(*frame.root, "Balloon", Place::At({760, 220}, {420, 300}), BALLOON).GetGameObject();
     frame.message = &AddText(*frame.ballon, "Message", Place::At({700, 180}), {}, {.fontSize = 34});
     frame.itemImage = &AddImage(*frame.root, "Item", Place::At({260, 260}, {300, -60}), PICTURE);
-    frame.itemQuantity = &AddText(*frame.root, "Quantity", Place::At({360, 120}, {600, -60}), {},
+    frame.itemQuantity = &AddText(*frame.root, "Quantity", Place::At({360, 120}, {630, -60}), {},
                                   {.fontSize = 64, .alignment = Platform::UI::TextAnchor::MiddleLeft});
     for (auto* image : frame.root->GetComponentsInChildren<Platform::UI::Image>(true))
         image->SetRaycastTarget(false);
@@ -142,18 +145,18 @@ template <class Panel>
 Panel& Finish(PanelFrame& frame) {
     auto& panel = frame.root->AddComponent<Panel>();
     panel.SetBaseParts(frame.base);
+    panel.SetRewardParts({.characterImage = frame.characterImage,
+                          .message = frame.message,
+                          .ballon = frame.withBalloon ? frame.ballon : nullptr,
+                          .itemImage = frame.itemImage,
+                          .itemQuantity = frame.itemQuantity});
     frame.root->SetActive(false);
     return panel;
 }
 
 Panels::DailyLoginBonus& BuildDaily(GameObject& parent) {
     PanelFrame frame = AddPanelFrame(parent, "DailyLoginBonus", DAILY_ANIMATOR);
-    auto& panel = Finish<Panels::DailyLoginBonus>(frame);
-    panel.SetParts({.message = frame.message,
-                    .itemQuantity = frame.itemQuantity,
-                    .itemImage = frame.itemImage,
-                    .characterImage = frame.characterImage});
-    return panel;
+    return Finish<Panels::DailyLoginBonus>(frame);
 }
 
 Panels::BirthdayLoginBonus& BuildBirthday(GameObject& parent, const char* name) {
@@ -163,12 +166,7 @@ Panels::BirthdayLoginBonus& BuildBirthday(GameObject& parent, const char* name) 
     Platform::UI::Text& date =
         AddText(*frame.root, "Date", Place::At({400, 80}, {420, 30}), {}, {.fontSize = 44});
     auto& panel = Finish<Panels::BirthdayLoginBonus>(frame);
-    panel.SetParts({.message = frame.message,
-                    .itemQuantity = frame.itemQuantity,
-                    .itemImage = frame.itemImage,
-                    .characterImage = frame.characterImage,
-                    .name = &who,
-                    .date = &date});
+    panel.SetParts({.name = &who, .date = &date});
     return panel;
 }
 
@@ -180,14 +178,7 @@ Panels::CampaignLoginBonus& BuildCampaign(GameObject& parent) {
     Platform::UI::Text& period =
         AddText(*frame.root, "HeldPeriod", Place::At({800, 70}, {420, -240}), {}, {.fontSize = 36});
     auto& panel = Finish<Panels::CampaignLoginBonus>(frame);
-    panel.SetParts({.message = frame.message,
-                    .itemQuantity = frame.itemQuantity,
-                    .itemImage = frame.itemImage,
-                    .characterImage = frame.characterImage,
-                    .bgImage = &bg,
-                    .heldPeriod = &period,
-                    .logo = {&logo},
-                    .ballon = frame.ballon});
+    panel.SetParts({.bgImage = &bg, .heldPeriod = &period, .logo = {&logo}});
     return panel;
 }
 
@@ -201,15 +192,7 @@ Panels::EventLoginBonus& BuildEvent(GameObject& parent) {
     Platform::UI::Text& main =
         AddText(*frame.root, "HeldPeriodMain", Place::At({800, 70}, {420, -290}), {}, {.fontSize = 36});
     auto& panel = Finish<Panels::EventLoginBonus>(frame);
-    panel.SetParts({.message = frame.message,
-                    .itemQuantity = frame.itemQuantity,
-                    .itemImage = frame.itemImage,
-                    .characterImage = frame.characterImage,
-                    .heldPeriodTitle = &title,
-                    .heldPeriodMain = &main,
-                    .logo = {&logo},
-                    .bgImage = &bg,
-                    .ballon = frame.ballon});
+    panel.SetParts({.heldPeriodTitle = &title, .heldPeriodMain = &main, .logo = {&logo}, .bgImage = &bg});
     return panel;
 }
 

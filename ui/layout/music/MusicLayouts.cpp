@@ -44,19 +44,33 @@ constexpr Vector2 LIST{1400, 660};
 constexpr Vector2 PLAY_BUTTON{100, 100};
 const Color BACKGROUND{0.88f, 0.9f, 0.96f, 1};
 const Color ROW_BACKGROUND{1, 1, 1, 0.9f};
-const Color THUMBNAIL{0.7f, 0.75f, 0.85f, 1};
+// Untinted: the colour multiplies the loaded thumbnail.
+const Color THUMBNAIL = Color::White();
 const Color PLAY{0.2f, 0.6f, 0.35f, 1};
 const Color PAUSE{0.85f, 0.5f, 0.15f, 1};
 const Color NEW_BADGE{0.9f, 0.2f, 0.25f, 1};
 const Color LOCKED_COVER{0.1f, 0.1f, 0.15f, 0.75f};
 
-// A plain picture of its own size, so that showing it keeps the button's size.
-SpritePtr Solid(Color color, int width, int height) {
+// The play or pause picture of its own size, so that showing it keeps the button's size: a white
+// triangle, or two white bars, on the state's colour.
+SpritePtr Symbol(Color color, bool pause, int width, int height) {
     const Platform::UI::Color32 c = color.ToColor32();
     std::vector<std::uint8_t> rgba;
     rgba.reserve(static_cast<std::size_t>(width * height * 4));
-    for (int i = 0; i < width * height; ++i)
-        rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float u = static_cast<float>(x) / static_cast<float>(width);
+            const float v = static_cast<float>(y) / static_cast<float>(height);
+            const float fromMiddle = v < 0.5f ? 0.5f - v : v - 0.5f;
+            const bool mark = v > 0.25f && v < 0.75f &&
+                              (pause ? (u > 0.3f && u < 0.43f) || (u > 0.57f && u < 0.7f)
+                                     : u > 0.35f && u < 0.35f + 0.4f * (1 - fromMiddle * 4));
+            if (mark)
+                rgba.insert(rgba.end(), {255, 255, 255, 255});
+            else
+                rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
     return Platform::Assets::Sprite::Create(
         std::make_shared<Platform::Assets::Texture2D>(width, height, std::move(rgba)));
 }
@@ -70,6 +84,8 @@ void BuildMusicGroup(GameObject& root) {
     Platform::UI::Text& time = AddText(root, "PlayTime", Place::At({300, 50}, {-250, -35}), {},
                                        {.fontSize = 34, .alignment = Platform::UI::TextAnchor::MiddleLeft});
     const ButtonParts play = AddButton(root, "PlayButton", Place::At(PLAY_BUTTON, {450, 0}));
+    // The state's picture is the face: drawn as it is, not tinted by the button's colour.
+    play.image->SetColor(Color::White());
     const ButtonParts info =
         AddButton(root, "InfoButton", Place::At({120, 80}, {610, 0}), "情報", ButtonRole::Secondary);
     GameObject& badge = AddImage(root, "New", Place::At({90, 40}, {-560, 55}), NEW_BADGE).GetGameObject();
@@ -85,8 +101,8 @@ void BuildMusicGroup(GameObject& root) {
         .playPauseImage = play.image,
         .newObject = &badge,
         .unavailableButton = &cover.button->GetGameObject(),
-        .playSprite = Solid(PLAY, static_cast<int>(PLAY_BUTTON.x), static_cast<int>(PLAY_BUTTON.y)),
-        .pauseSprite = Solid(PAUSE, static_cast<int>(PLAY_BUTTON.x), static_cast<int>(PLAY_BUTTON.y)),
+        .playSprite = Symbol(PLAY, false, static_cast<int>(PLAY_BUTTON.x), static_cast<int>(PLAY_BUTTON.y)),
+        .pauseSprite = Symbol(PAUSE, true, static_cast<int>(PLAY_BUTTON.x), static_cast<int>(PLAY_BUTTON.y)),
     });
     row.Stop();
     play.button->OnClick().AddListener([&row] { row.OnClickPlayButton(); });
@@ -105,6 +121,12 @@ MusicUIPanel& BuildPanel(GameObject& parent) {
     view.AddComponent<Platform::UI::Mask>();
     auto& scroll = view.AddComponent<Platform::UI::ScrollRect>();
     GameObject& content = AddPanel(view, "Content", Place::Fill());
+    // The list sizes its content from the rows down from the view's top left corner: a stretched
+    // content would add that size to the view's and stand off to the left and above.
+    Platform::Engine::RectTransform& contentRect = *content.GetRectTransform();
+    contentRect.SetAnchors({0, 1}, {0, 1});
+    contentRect.SetPivot({0, 1});
+    contentRect.SetAnchoredPosition({0, 0});
     scroll.SetContent(content.GetRectTransform());
     scroll.SetViewport(view.GetRectTransform());
     auto& list = view.AddComponent<ItemRecyclingScroll>(

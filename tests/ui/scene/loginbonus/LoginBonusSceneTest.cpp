@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,12 +18,15 @@
 #include "platform/ui/Text.h"
 #include "tests/support/ui/FakeApiLinks.h"
 #include "tests/support/ui/shell/ShellWorld.h"
+#include "tests/ui/shell/project/AssetTestKit.h"
 #include "ui/scene/loginbonus/log001/SceneManager.h"
 #include "ui/scene/loginbonus/log001/ui/LoginBonusPanels.h"
 #include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
 #include "ui/shell/cache/LoginBonusCache.h"
 #include "ui/shell/project/AppData.h"
+#include "ui/shell/project/AssetLoader.h"
 #include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/project/SoundManager.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 
 namespace VRDA::UI::Scene::LoginBonus::LOG001 {
@@ -34,6 +40,7 @@ using Platform::Engine::GameObject;
 using BonusList = Infrastructure::Data::List<Data::LoginBonusData>;
 using SpriteAnswer = Response<std::shared_ptr<Platform::Assets::Sprite>>;
 using ClipAnswer = Response<std::shared_ptr<Platform::Assets::AudioClip>>;
+using Platform::Assets::AudioClip;
 
 constexpr const char* BOOT_SCENE = "LoginBonusTestBoot";
 
@@ -59,6 +66,52 @@ std::shared_ptr<const Data::LoginBonusData> Campaign(const char* message) {
                                                                 Platform::DateTime(2026, 12, 31), "bg",
                                                                 "logo", "item_04", "chara_03", "");
 }
+
+std::shared_ptr<const Data::LoginBonusData> Event() {
+    return std::make_shared<const Data::EventLoginBonusData>(10, "", Platform::DateTime(2026, 12, 28),
+                                                             Platform::DateTime(2027, 1, 3), "event_bg",
+                                                             "event_logo", "illust", "item_05");
+}
+
+// Pictures and sounds by their ids: an id in missing has no package (its load gets none), every
+// other one is there, a new picture or tone per call. The voices last long enough to be heard
+// playing; the other sounds are short.
+class AssetsById final : public Infrastructure::Api::IAssetApi {
+public:
+    Platform::Task<Answer<Platform::Assets::Sprite>> GetSprite(std::string id) override {
+        asked.push_back(id);
+        if (missing.contains(id))
+            return Platform::Tasks::FromResult(Answer<Platform::Assets::Sprite>());
+        return Platform::Tasks::FromResult(Answer<Platform::Assets::Sprite>(SpriteAnswer::Success(
+            Platform::Assets::Sprite::Create(std::make_shared<Platform::Assets::Texture2D>(4, 4)))));
+    }
+    Platform::Task<Answer<AudioClip>> GetAudioClip(std::string id) override {
+        asked.push_back(id);
+        if (missing.contains(id))
+            return Platform::Tasks::FromResult(Answer<AudioClip>());
+        const double seconds = id.starts_with("voice") ? 30 : 0.2;
+        auto clip = std::make_shared<AudioClip>(id, Project::Testing::Tone(seconds), seconds);
+        made[id] = clip;
+        return Platform::Tasks::FromResult(Answer<AudioClip>(ClipAnswer::Success(std::move(clip))));
+    }
+    Platform::Task<Answer<Platform::Assets::TextAsset>> GetTextAsset(std::string) override {
+        return Platform::Tasks::FromResult(Answer<Platform::Assets::TextAsset>());
+    }
+    Platform::Task<Answer<Platform::Assets::TemplateReference>> GetPrefab(std::string) override {
+        return Platform::Tasks::FromResult(Answer<Platform::Assets::TemplateReference>());
+    }
+
+    // Whether the last tone made for id has been played (its data is read at the first play).
+    bool Played(const std::string& id) const {
+        const auto found = made.find(id);
+        return found != made.end() &&
+               found->second->LoadState() != Platform::Assets::AudioDataLoadState::Unloaded;
+    }
+
+    std::set<std::string> missing;
+    std::vector<std::string> asked;
+    std::map<std::string, std::shared_ptr<AudioClip>> made;
+};
 
 class LoginBonusSceneTest : public ::testing::Test {
 protected:
@@ -295,7 +348,7 @@ TEST_F(LoginBonusSceneTest, EachRecordFillsItsPanelAfresh) {
     ASSERT_NE(birthday, nullptr);
     EXPECT_EQ(birthday->GetParts().name->GetText(), "TO YOU");
     EXPECT_EQ(birthday->GetParts().date->GetText(), "3/14");
-    EXPECT_EQ(birthday->GetParts().itemQuantity->GetText(), "×5");
+    EXPECT_EQ(birthday->GetRewardParts().itemQuantity->GetText(), "×5");
     const struct {
         const char* message;
         bool balloon;
@@ -307,12 +360,156 @@ TEST_F(LoginBonusSceneTest, EachRecordFillsItsPanelAfresh) {
         world.Host().RunUntil([] { return Waiting(); }, 600);
         const auto* campaign = dynamic_cast<const UI::CampaignLoginBonus*>(Screen()->CurrentPanel());
         ASSERT_NE(campaign, nullptr);
-        EXPECT_EQ(campaign->GetParts().ballon->ActiveSelf(), c.balloon);
+        EXPECT_EQ(campaign->GetRewardParts().ballon->ActiveSelf(), c.balloon);
         if (c.balloon) {
-            EXPECT_EQ(campaign->GetParts().message->GetText(), c.message);
+            EXPECT_EQ(campaign->GetRewardParts().message->GetText(), c.message);
         }
         EXPECT_EQ(campaign->GetParts().heldPeriod->GetText(), "期間：12/1(火)～12/31(木)まで");
     }
+}
+
+// The same screen with its pictures and sounds answered by their ids.
+class LoginBonusAssetsTest : public LoginBonusSceneTest {
+protected:
+    using ApiManager = Infrastructure::Api::ApiManager;
+
+    LoginBonusAssetsTest() : m_previous(ApiManager::InstallStandIns(nullptr)) {
+        m_standIns = *m_previous;
+        m_standIns.assetApi = &assets;
+        ApiManager::InstallStandIns(&m_standIns);
+    }
+    ~LoginBonusAssetsTest() override { ApiManager::InstallStandIns(m_previous); }
+
+    // A visit of list with nothing of an earlier visit in the loader's cache.
+    void Start(const BonusList& list) {
+        Root().Asset()->CacheClear();
+        BonusCache().SaveLoginBonus(list);
+        Enter();
+    }
+    bool VoicePlays() { return Root().Sound()->IsPlayingVoice(); }
+    int FramesOf(float seconds) { return static_cast<int>(seconds / world.Host().FrameSeconds()); }
+    void TapDialogButton() { world.Host().Tap(*Dialog()->GetGameObject().Find("Window/Button")); }
+
+    AssetsById assets;
+
+private:
+    const ApiManager::StandIns* m_previous;
+    ApiManager::StandIns m_standIns;
+};
+
+TEST_F(LoginBonusAssetsTest, APanelWithoutOneOfItsSoundsOrPicturesStaysHiddenAndTheNextTapMovesOn) {
+    using Project::SoundManager;
+    const struct {
+        const char* name;
+        std::shared_ptr<const Data::LoginBonusData> record;
+        std::string missing;
+    } rows[] = {
+        {"the daily sound", Daily("voice_01"), SoundManager::DAILY_SE_NAME},
+        {"the item-get sound", Daily("voice_01"), SoundManager::ITEM_GET_STAMP_SE_NAME},
+        {"the voice", Daily("voice_01"), "voice_01"},
+        {"the fighter", Daily("voice_01"), "chara_01"},
+        {"the item", Daily("voice_01"), "item_01"},
+        {"the birthday fighter", Birthday(false), "chara_02"},
+        {"the campaign logo", Campaign("a"), "logo"},
+        {"the campaign background", Campaign("a"), "bg"},
+        {"the event sound", Event(), SoundManager::EVENT_DAYS_SE_NAME},
+        {"the event illustration", Event(), "illust"},
+        {"the event logo", Event(), "event_logo"},
+        {"the event background", Event(), "event_bg"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        assets.missing = {row.missing};
+        assets.asked.clear();
+        Start({row.record, Total()});
+        world.Host().RunUntil([] { return Screen()->CurrentPanel() != nullptr; }, 600);
+        world.Host().Step(30);
+        EXPECT_NE(std::find(assets.asked.begin(), assets.asked.end(), row.missing), assets.asked.end());
+        EXPECT_FALSE(Screen()->CurrentPanel()->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(VoicePlays());
+        world.Host().Tap({100, 1000});
+        world.Host().RunUntil([] { return Dialog()->IsActive(); }, 600);
+        ASSERT_TRUE(Dialog()->IsActive());
+        world.Host().Step(20);
+        TapDialogButton();
+        world.Host().RunUntil([this] { return At("MYP001"); }, 600);
+        ASSERT_TRUE(At("MYP001"));
+    }
+}
+
+// The dialog is the visit's own step: it opens whether or not its picture and sounds came.
+TEST_F(LoginBonusAssetsTest, TheTotalDialogOpensEvenWhenItsInitFailed) {
+    for (const std::string missing : {"item_02", Project::SoundManager::TOTAL_DAYS_SE_NAME}) {
+        SCOPED_TRACE(missing);
+        assets.missing = {missing};
+        Start({Total(), Daily()});
+        world.Host().RunUntil([] { return Screen() != nullptr && Dialog()->IsActive(); }, 600);
+        ASSERT_TRUE(Dialog()->IsActive());
+        world.Host().Step(20);
+        TapDialogButton();
+        world.Host().RunUntil([] { return Waiting() && !Dialog()->IsActive(); }, 600);
+        EXPECT_EQ(Screen()->CurrentPanel()->GetGameObject().Name(), "DailyLoginBonus");
+    }
+}
+
+TEST_F(LoginBonusAssetsTest, TheTotalDialogsItemSoundFollowsItsOpenAfterTheDelayUnlessItClosedFirst) {
+    const std::string opened = Project::SoundManager::TOTAL_DAYS_SE_NAME;
+    const std::string item = Project::SoundManager::ITEM_GET_STAMP_SE_NAME;
+    const int delay = FramesOf(UI::TotalLoginBonusDialog::DELAY);
+    Start({Total()});
+    // The dialog's own sound marks the end of its opening.
+    world.Host().RunUntil([&] { return assets.Played(opened); }, 600);
+    ASSERT_TRUE(assets.Played(opened));
+    world.Host().Step(delay - 2);
+    EXPECT_FALSE(assets.Played(item));
+    world.Host().Step(4);
+    EXPECT_TRUE(assets.Played(item));
+    TapDialogButton();
+    world.Host().RunUntil([this] { return At("MYP001"); }, 600);
+
+    Start({Total(), Event()});
+    world.Host().RunUntil([&] { return assets.Played(opened); }, 600);
+    world.Host().Step(delay / 2);
+    TapDialogButton();
+    // The event panel that follows plays the same sound only after its own, longer delay.
+    world.Host().Step(delay);
+    EXPECT_FALSE(assets.Played(item));
+}
+
+TEST_F(LoginBonusAssetsTest, TheVoiceStopsAtATapAndWhenTheScreenCloses) {
+    Start({Daily("voice_01"), Birthday(false)});
+    world.Host().RunUntil([] { return Waiting(); }, 600);
+    EXPECT_TRUE(VoicePlays());
+    world.Host().Tap({100, 1000});
+    world.Host().Step();
+    EXPECT_FALSE(VoicePlays());
+
+    Start({Daily("voice_01")});
+    world.Host().RunUntil([] { return Waiting(); }, 600);
+    EXPECT_TRUE(VoicePlays());
+    // The screen's own way out, as the end of a visit takes it.
+    const Platform::Task<void> leaving = Screen()->ChangeScene(Defines::SceneConstant::Type::MyPage);
+    world.Host().RunUntil([this] { return At("MYP001"); }, 600);
+    EXPECT_TRUE(At("MYP001"));
+    EXPECT_FALSE(VoicePlays());
+}
+
+// A tap during play-in stops the panel's routine: neither its item-get sound nor its voice comes
+// (the event panel after it has no voice and a longer delay).
+TEST_F(LoginBonusAssetsTest, ATapDuringPlayInCutsTheItemSoundAndTheVoice) {
+    Start({Daily("voice_01"), Event()});
+    world.Host().RunUntil(
+        [] {
+            return Screen()->CurrentPanel() != nullptr &&
+                   Screen()->CurrentPanel()->GetGameObject().ActiveSelf();
+        },
+        600);
+    world.Host().Step(2);
+    world.Host().Tap({100, 1000});
+    world.Host().Step(FramesOf(UI::DailyLoginBonus::DELAY + 0.4f));
+    EXPECT_FALSE(assets.Played(Project::SoundManager::ITEM_GET_STAMP_SE_NAME));
+    EXPECT_FALSE(assets.Played("voice_01"));
+    EXPECT_EQ(Screen()->CurrentPanel()->GetGameObject().Name(), "EventLoginBonus");
 }
 
 TEST(LoginBonusTextsTest, QuantitiesDatesAndPeriodsReadAsTheScreenWritesThem) {

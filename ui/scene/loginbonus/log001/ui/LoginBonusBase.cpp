@@ -1,5 +1,7 @@
 #include "ui/scene/loginbonus/log001/ui/LoginBonusBase.h"
 
+#include <array>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -7,10 +9,13 @@
 #include "platform/animation/Animator.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Sprite.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/engine/FrameWaits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/common/utility/StringUtility.h"
 #include "ui/shell/project/AssetLoader.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/project/SoundManager.h"
@@ -32,7 +37,36 @@ Project::SoundManager* Sound() {
     return root != nullptr ? root->Sound() : nullptr;
 }
 
+void SetText(Platform::UI::Text* text, const std::string& value) {
+    if (text != nullptr)
+        text->SetText(value);
+}
+
+// The client's texts are Japanese throughout, so the weekday is the Japanese letter.
+std::string MonthDayWeekday(Platform::DateTime date) {
+    static constexpr std::array<std::string_view, 7> WEEKDAYS = {"日", "月", "火", "水", "木", "金", "土"};
+    return Platform::Text::Format::Composite("{0}/{1}({2})", date.Month(), date.Day(),
+                                             WEEKDAYS.at(static_cast<std::size_t>(date.DayOfWeek())));
+}
+
 }  // namespace
+
+std::string LoginBonusTexts::Quantity(std::int32_t quantity) {
+    return "×" + VRDA::UI::Utility::StringUtility::ConvertNumToCommaSeparatedNum(quantity);
+}
+
+std::string LoginBonusTexts::BirthdayDate(std::int32_t month, std::int32_t day) {
+    return Platform::Text::Format::Composite("{0}/{1}", month, day);
+}
+
+std::string LoginBonusTexts::EventPeriodTitle(Platform::DateTime start, Platform::DateTime end) {
+    return Platform::Text::Format::ToString(start, "yyyy/MM/dd") + "～" +
+           Platform::Text::Format::ToString(end, "yyyy/MM/dd");
+}
+
+std::string LoginBonusTexts::EventPeriodMain(Platform::DateTime start, Platform::DateTime end) {
+    return "期間：" + MonthDayWeekday(start) + "～" + MonthDayWeekday(end) + "まで";
+}
 
 OwnedTask<bool> LoginBonusBase::Init(
     std::shared_ptr<const Infrastructure::Data::User::LoginBonusData> record) {
@@ -108,31 +142,63 @@ void LoginBonusBase::StartParticles() {
         m_base.particleObject->SetActive(true);
 }
 
-void LoginBonusBase::StartIdleWithVoice(const std::shared_ptr<AudioClip>& voice) {
+void LoginBonusBase::StartIdle() {
     StartParticles();
-    if (voice != nullptr) {
+    if (m_voice != nullptr) {
         if (Project::SoundManager* sound = Sound())
-            sound->PlayVoice(voice, false);
+            sound->PlayVoice(m_voice, false);
     }
 }
 
-OwnedTask<bool> LoginBonusBase::LoadVoiceInto(std::string id, std::shared_ptr<AudioClip>* voice) {
-    *voice = nullptr;
+OwnedTask<bool> LoginBonusBase::LoadVoice(std::string id) {
+    m_voice = nullptr;
     if (id.empty())
         co_return true;
     Project::AssetLoader* loader = Loader();
     if (loader == nullptr)
         co_return false;
     Platform::Task<std::shared_ptr<AudioClip>> load = loader->LoadVoice(std::move(id));
-    *voice = co_await load;
-    co_return *voice != nullptr;
+    m_voice = co_await load;
+    co_return m_voice != nullptr;
 }
 
-bool LoginBonusBase::Place(Platform::UI::Image* image, std::shared_ptr<Platform::Assets::Sprite> sprite) {
-    if (image == nullptr)
-        return sprite != nullptr;
-    image->SetSprite(std::move(sprite));
-    return image->GetSprite() != nullptr;
+OwnedTask<bool> LoginBonusBase::FillReward(RewardFill fill) {
+    Platform::Task<bool> voice = LoadVoice(std::move(fill.voiceId));
+    if (!co_await voice)
+        co_return false;
+    Project::AssetLoader* loader = Loader();
+    if (loader == nullptr || fill.record == nullptr)
+        co_return false;
+    std::vector<Picture> pictures;
+    fill.character.images.push_back(m_reward.characterImage);
+    pictures.push_back(std::move(fill.character));
+    pictures.push_back(
+        {&Project::AssetLoader::LoadItemIcon, fill.record->ThumbnailResourceID(), {m_reward.itemImage}});
+    for (Picture& extra : fill.extras)
+        pictures.push_back(std::move(extra));
+    std::vector<Platform::Task<std::shared_ptr<Platform::Assets::Sprite>>> loads;
+    for (const Picture& picture : pictures)
+        loads.push_back((loader->*picture.load)(picture.id));
+    Platform::Task<std::vector<std::shared_ptr<Platform::Assets::Sprite>>> all =
+        Platform::Tasks::WhenAll(std::move(loads));
+    const std::vector<std::shared_ptr<Platform::Assets::Sprite>> sprites = co_await all;
+    bool complete = true;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        complete = complete && sprites[i] != nullptr;
+        for (Platform::UI::Image* image : pictures[i].images) {
+            if (image != nullptr)
+                image->SetSprite(sprites[i]);
+        }
+    }
+    if (!complete)
+        co_return false;
+    // The balloon goes with its line: no line, no balloon.
+    if (m_reward.ballon != nullptr)
+        m_reward.ballon->SetActive(!fill.message.empty());
+    if (m_reward.ballon == nullptr || !fill.message.empty())
+        SetText(m_reward.message, fill.message);
+    SetText(m_reward.itemQuantity, LoginBonusTexts::Quantity(fill.record->Quantity()));
+    co_return true;
 }
 
 }  // namespace VRDA::UI::Scene::LoginBonus::LOG001::UI
