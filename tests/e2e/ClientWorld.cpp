@@ -236,27 +236,6 @@ std::string ClientWorld::Logged() const {
     return lines;
 }
 
-bool ClientWorld::NewPlayerBackOnTheTitle(const std::string& name) {
-    using NameInput = UI::Scene::Title::TIT001::UI::NameInputDialog;
-    if (!UntilTitleWaits() || !TapWhenShown(Named("TapArea")) ||
-        !TapWhenShown(Below<UI::Scene::Title::TIT001::UI::AgreementDialog>("Window/RightButton"))) {
-        return false;
-    }
-    if (!Until([] {
-            const auto* names = Platform::Engine::GameObject::FindObjectOfType<NameInput>();
-            return names != nullptr && names->GetGameObject().ActiveInHierarchy();
-        })) {
-        return false;
-    }
-    m_host.Step(20);
-    Platform::UI::HeadlessUi(m_host).Type(
-        Platform::Engine::GameObject::FindObjectOfType<NameInput>()->GetGameObject().Path() +
-            "/Window/InputPlayerName",
-        name);
-    return TapWhenShown(Below<NameInput>("Window/Button")) && UntilScene("STO006") &&
-           TapWhenShown(Named("TapArea")) && UntilTitleWaits();
-}
-
 bool ClientWorld::IntoTheDownload() {
     return TapWhenShown(Named("TapArea")) && AnswerConfirmation(true) && UntilScene("DOW001");
 }

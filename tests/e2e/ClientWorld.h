@@ -88,9 +88,6 @@ public:
     std::string Logged() const;
     const App::SceneTrail& Trail() const noexcept { return m_trail; }
 
-    // A new player from the title's first tap: the terms agreed, name typed, the first story's
-    // stand-in tapped, back on the title; false when a step did not come.
-    bool NewPlayerBackOnTheTitle(const std::string& name = "ゆうき");
     // The title's second tap and the agreed download, to the download screen.
     bool IntoTheDownload();
     // Taps through the login bonus screen, its total dialog's button included, until it has gone
