@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/assets/Sprite.h"
-#include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneManager.h"
@@ -54,25 +53,6 @@ constexpr Vector2 TAB{300, 90};
 constexpr std::int32_t ROWS_IN_VIEW = 5;
 const Color BACKGROUND{0.93f, 0.94f, 0.97f, 1};
 
-std::shared_ptr<Platform::Assets::Sprite> Face(std::uint8_t grey) {
-    std::vector<std::uint8_t> rgba(4 * 4 * 4, grey);
-    for (std::size_t i = 3; i < rgba.size(); i += 4) {
-        rgba[i] = 255;
-    }
-    return Platform::Assets::Sprite::Create(
-        std::make_shared<Platform::Assets::Texture2D>(4, 4, std::move(rgba)));
-}
-
-std::shared_ptr<Platform::Assets::Sprite> Tint(Color color) {
-    const Platform::UI::Color32 c = color.ToColor32();
-    std::vector<std::uint8_t> rgba;
-    for (int i = 0; i < 16; ++i) {
-        rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
-    }
-    return Platform::Assets::Sprite::Create(
-        std::make_shared<Platform::Assets::Texture2D>(4, 4, std::move(rgba)));
-}
-
 // One row: the whole row is the button, with the icon, the name and the time left on it.
 void BuildItemButton(GameObject& root) {
     MakeRect(root, Place::At(ROW));
@@ -91,8 +71,8 @@ void BuildItemButton(GameObject& root) {
 ToggleButton& AddTab(GameObject& parent, std::string name, float x, std::string caption) {
     const ButtonParts parts =
         AddButton(parent, std::move(name), Place::At(TAB, {x, 0}), std::move(caption), ButtonRole::Secondary);
-    static const auto on = Tint({0.25f, 0.55f, 0.95f, 1});
-    static const auto off = Tint({0.85f, 0.86f, 0.9f, 1});
+    static const auto on = Shop::SolidPicture(64, 140, 242);
+    static const auto off = Shop::SolidPicture(217, 219, 230);
     return parts.button->GetGameObject().AddComponent<ToggleButton>(
         ToggleButton::Looks{.button = parts.button,
                             .targetImage = parts.image,
@@ -203,8 +183,8 @@ void BuildConsumeItemDetailDialog(GameObject& root) {
         .rightButton = right.button,
         .leftButtonText = left.label,
         .rightButtonText = right.label,
-        .activeButton = Face(255),
-        .deActiveButton = Face(128),
+        .activeButton = Shop::SolidPicture(255, 255, 255),
+        .deActiveButton = Shop::SolidPicture(128, 128, 128),
     });
 }
 

@@ -3,11 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "domain/system/Datetime.h"
-#include "platform/ui/Text.h"
 #include "ui/common/scene/common/item/ItemIcon.h"
-#include "ui/common/utility/StringUtility.h"
-#include "ui/scene/common/card/WidgetServices.h"
 
 namespace VRDA::UI::Scene::Item::ITE001::UI {
 namespace {
@@ -37,24 +33,13 @@ Platform::Engine::OwnedTask<void> ItemButton::Fill(
         co_return;
     }
     Platform::Task<std::shared_ptr<Platform::Assets::Sprite>> loading =
-        m_iconLoader ? m_iconLoader(item->ThumbnailResourseID())
-                     : Common::Card::Assets().LoadItemIcon(item->ThumbnailResourseID());
+        LoadItemIcon(m_iconLoader, item->ThumbnailResourseID());
     std::shared_ptr<Platform::Assets::Sprite> picture = co_await loading;
     if (!picture || bind != m_bind) {
         co_return;
     }
-    if (m_parts.icon) {
-        m_parts.icon->SetItemIcon(picture, item->Quantity(), Common::Item::ItemIcon::ITEMLIST_SCALE, true);
-    }
-    if (m_parts.nameText) {
-        m_parts.nameText->SetText(item->Name());
-    }
-    if (m_parts.limitText) {
-        m_parts.limitText->SetText(item->ExistsEndDate()
-                                       ? ::VRDA::UI::Utility::StringUtility::ConvertDateTimeToLimitDate(
-                                             Domain::System::Datetime::Now(), item->EndDate())
-                                       : std::string());
-    }
+    ShowItemFace({.icon = m_parts.icon, .nameText = m_parts.nameText, .limitText = m_parts.limitText},
+                 std::move(picture), *item, Common::Item::ItemIcon::ITEMLIST_SCALE, "");
 }
 
 }  // namespace VRDA::UI::Scene::Item::ITE001::UI

@@ -8,12 +8,11 @@
 #include "platform/async/Task.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/OwnedTask.h"
-#include "ui/scene/item/ite001/ui/ItemDetailDialog.h"
+#include "ui/scene/item/ite001/ui/ItemFace.h"
 
 namespace Platform::UI {
 class Button;
-class Text;
-}  // namespace Platform::UI
+}
 
 namespace VRDA::UI::Scene::Item::ITE001::UI {
 
@@ -21,7 +20,7 @@ namespace VRDA::UI::Scene::Item::ITE001::UI {
 class ItemButton final : public Platform::Engine::Component {
 public:
     using ClickCallback = std::function<Platform::Task<void>()>;
-    using IconLoader = ItemDetailDialog::IconLoader;
+    using IconLoader = ItemIconLoader;
 
     struct Parts {
         Common::Item::ItemIcon* icon = nullptr;
