@@ -10,6 +10,7 @@
 #include "domain/system/Datetime.h"
 #include "infrastructure/data/user/RecoveryResultData.h"
 #include "platform/assets/Texture2D.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -28,6 +29,7 @@
 #include "ui/shell/common/LoadingAnimation.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/project/PlayerManager.h"
+#include "ui/shell/project/SoundManager.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
@@ -182,7 +184,7 @@ TEST_F(ItemSceneTest, TheListOpensOnConsumeAndEachTabShowsItsOwnItemsOrTheEmptyM
     EXPECT_TRUE(EmptyShown());
 }
 
-TEST_F(ItemSceneTest, ATabSwitchScrollsBackToTheStart) {
+TEST_F(ItemSceneTest, ATabSwitchPlaysItsSoundAndScrollsBackToTheStart) {
     ItemList many;
     for (std::int32_t id = 1; id <= 12; ++id) {
         many.push_back(Consume(id, UseEffect::TpRecovery));
@@ -193,7 +195,18 @@ TEST_F(ItemSceneTest, ATabSwitchScrollsBackToTheStart) {
     scroll.SetFocus(8);
     frame.Host().Step(3);
     ASSERT_GT(scroll.CurrentItemNo(), 0);
+    const auto effects = [this] {
+        std::size_t playing = 0;
+        for (auto* source :
+             frame.Root().Sound()->GetGameObject().GetComponentsInChildren<Platform::Audio::AudioSource>(
+                 true)) {
+            playing += source->ActiveOneShotCount();
+        }
+        return playing;
+    };
+    const std::size_t before = effects();
     TapTab(1);
+    EXPECT_GT(effects(), before) << "no tab sound";
     TapTab(0);
     EXPECT_EQ(scroll.CurrentItemNo(), 0);
     EXPECT_EQ(RowNames().front(), "item1");
