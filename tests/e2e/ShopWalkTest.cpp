@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Shown.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/shop/SceneManager.h"
 #include "ui/scene/shop/ui/CardCapacityDialog.h"
@@ -29,16 +30,6 @@ namespace ShopUi = UI::Scene::Shop::UI;
 using DevTools::SampleServer::Player;
 using DevTools::SampleServer::PlayerStore;
 using Platform::Engine::GameObject;
-
-template <class T>
-T* Shown() {
-    for (T* found : GameObject::FindObjectsOfType<T>()) {
-        if (found->GetGameObject().ActiveInHierarchy()) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 // The one player the walk made, as the server keeps it.
 Player Stored(ClientWorld& world) {

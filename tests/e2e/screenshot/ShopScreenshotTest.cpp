@@ -10,6 +10,7 @@
 #include "platform/render_sdl/WindowHost.h"
 #include "platform/sqlite/Database.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/Shown.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/button/ToggleButtonGroup.h"
@@ -58,16 +59,6 @@ int PixelsNear(const Screenshot& shot, const Box& box, Color32 want, int toleran
         }
     }
     return count;
-}
-
-template <class T>
-T* Shown() {
-    for (T* found : GameObject::FindObjectsOfType<T>()) {
-        if (found->GetGameObject().ActiveInHierarchy()) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 template <class T>
