@@ -1066,7 +1066,9 @@ INSERT INTO m_item_disp_group (item_disp_group_id, item_id, can_use, sort_num)
   WITH g(item_id, tab, can_use) AS (VALUES
          (1001, 5, 1), (1002, 6, 1), (1101, 7, 1), (1102, 7, 1), (2001, 3, 0), (3001, 3, 0), (3002, 3, 0), (3003, 3, 0),
          (3004, 3, 0), (4001, 2, 0), (5001, 8, 0), (5002, 8, 0), (5001, 9, 0), (5002, 9, 0), (6001, 2, 0), (7001, 4, 0),
-         (7002, 4, 0))
+         (7002, 4, 0),
+         -- The recovery items and the tickets are also listed under the item screen's Consume tab.
+         (1001, 2, 1), (1002, 2, 1), (1101, 2, 1), (1102, 2, 1))
   SELECT 1, item_id, max(can_use), row_number() OVER (ORDER BY item_id) FROM g GROUP BY item_id
   UNION ALL
   SELECT tab, item_id, can_use, row_number() OVER (PARTITION BY tab ORDER BY item_id) FROM g;

@@ -198,6 +198,39 @@ std::optional<std::string> ClientWorld::AnswerNotice(int maxFrames) {
     return texts;
 }
 
+bool ClientWorld::WalkNewPlayerHome(const std::string& name) {
+    using Names = UI::Scene::Title::TIT001::UI::NameInputDialog;
+    using UI::Scene::LoginBonus::LOG001::UI::TotalLoginBonusDialog;
+    if (!UntilTitleWaits() || !TapWhenShown(Named("TapArea")) ||
+        !TapWhenShown(Below<UI::Scene::Title::TIT001::UI::AgreementDialog>("Window/RightButton"))) {
+        return false;
+    }
+    const auto names = [] {
+        const auto* dialog = Platform::Engine::GameObject::FindObjectOfType<Names>();
+        return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy() ? dialog : nullptr;
+    };
+    if (!Until([&names] { return names() != nullptr; })) {
+        return false;
+    }
+    m_host.Step(20);
+    Platform::UI::HeadlessUi(m_host).Type(names()->GetGameObject().Path() + "/Window/InputPlayerName", name);
+    if (!TapWhenShown(Below<Names>("Window/Button")) || !UntilScene("STO006") ||
+        !TapWhenShown(Named("TapArea")) || !UntilTitleWaits() || !TapWhenShown(Named("TapArea")) ||
+        !AnswerConfirmation(true) || !UntilScene("LOG001")) {
+        return false;
+    }
+    for (int i = 0; i < 20 && Scene() == "LOG001"; ++i) {
+        const auto* total = Platform::Engine::GameObject::FindObjectOfType<TotalLoginBonusDialog>();
+        if (total != nullptr && total->IsActive()) {
+            TapWhenShown(Below<TotalLoginBonusDialog>("Window/Button"), 300);
+        } else {
+            TapWhenShown(Named("TapArea"), 300);
+        }
+        Until([this] { return Scene() != "LOG001"; }, 150);
+    }
+    return UntilScene("MYP001");
+}
+
 std::vector<std::string> ClientWorld::IssuedAuthKeys() {
     return Server().WithState([](DevTools::SampleServer::PlayerStore& store) {
         std::vector<std::string> keys;

@@ -73,6 +73,9 @@ public:
     // Taps the button of the first one-button dialog (an error or a notice) once it has opened,
     // and answers its texts joined by new lines; none when no such dialog opened.
     std::optional<std::string> AnswerNotice(int maxFrames = 10000);
+    // A new player from the waiting title to the home screen: the terms, the name, the first story's
+    // stand-in, the download agreed and the login bonus tapped through. Answers whether it arrived.
+    bool WalkNewPlayerHome(const std::string& name = "ゆうき");
     // The auth keys the server has issued, as it stores them.
     std::vector<std::string> IssuedAuthKeys();
     // Whether some file below the data root holds text in the clear.

@@ -7,31 +7,153 @@
 #include <vector>
 
 #include "platform/assets/Sprite.h"
-#include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "ui/common/component/button/ToggleButton.h"
+#include "ui/common/component/button/ToggleButtonGroup.h"
+#include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/frame/FrameLayouts.h"
 #include "ui/layout/shop/ShopLayouts.h"
+#include "ui/scene/common/HeaderFooterController.h"
+#include "ui/scene/item/ite001/SceneManager.h"
 #include "ui/scene/item/ite001/ui/ConsumeItemDetailDialog.h"
+#include "ui/scene/item/ite001/ui/ItemButton.h"
+#include "ui/scene/item/ite001/ui/ItemListPanel.h"
 #include "ui/scene/item/ite001/ui/NomalItemDetailDialog.h"
+#include "ui/shell/scene/shop/ui/IDiffConfirmationDialog.h"
 
 namespace VRDA::UI::Layout::Item {
 namespace {
 
 using Platform::Engine::GameObject;
 using Platform::Engine::Vector2;
+using Platform::UI::Color;
+using Scene::Item::ITE001::UI::ItemButton;
+using Scene::Item::ITE001::UI::ItemListPanel;
+using ::VRDA::UI::Component::Button::ToggleButton;
+using ::VRDA::UI::Component::Button::ToggleButtonGroup;
+using ::VRDA::UI::Component::Scroll::ItemRecyclingScroll;
 
 constexpr Vector2 BUTTON{320, 100};
+constexpr Vector2 ROW{1400, 150};
+// Between the navigation bar under the header and the footer.
+constexpr Vector2 LIST{1400, 580};
+constexpr Vector2 TAB{300, 90};
+// Rows the list view shows at once, and one more for the row entering while it scrolls.
+constexpr std::int32_t ROWS_IN_VIEW = 5;
+const Color BACKGROUND{0.93f, 0.94f, 0.97f, 1};
 
-std::shared_ptr<Platform::Assets::Sprite> Face(std::uint8_t grey) {
-    std::vector<std::uint8_t> rgba(4 * 4 * 4, grey);
-    for (std::size_t i = 3; i < rgba.size(); i += 4) {
-        rgba[i] = 255;
-    }
-    return Platform::Assets::Sprite::Create(
-        std::make_shared<Platform::Assets::Texture2D>(4, 4, std::move(rgba)));
+// One row: the whole row is the button, with the icon, the name and the time left on it.
+void BuildItemButton(GameObject& root) {
+    MakeRect(root, Place::At(ROW));
+    const ButtonParts face = AddButton(root, "Button", Place::Fill(), {}, ButtonRole::Secondary);
+    GameObject& row = face.button->GetGameObject();
+    auto& icon = Shop::AddItemIcon(row, Place::At({130, 130}, {-610, 0}));
+    auto& name = AddText(row, "NameText", Place::At({900, 60}, {-60, 25}), {},
+                         {.fontSize = 40, .alignment = Platform::UI::TextAnchor::MiddleLeft});
+    auto& limit = AddText(row, "LimitText", Place::At({900, 50}, {-60, -35}), {},
+                          {.fontSize = 30, .alignment = Platform::UI::TextAnchor::MiddleLeft});
+    auto& button = root.AddComponent<ItemButton>(
+        ItemButton::Parts{.icon = &icon, .nameText = &name, .limitText = &limit, .button = face.button});
+    face.button->OnClick().AddListener([&button] { (void)button.OnClickButton(); });
+}
+
+ToggleButton& AddTab(GameObject& parent, std::string name, float x, std::string caption) {
+    const ButtonParts parts =
+        AddButton(parent, std::move(name), Place::At(TAB, {x, 0}), std::move(caption), ButtonRole::Secondary);
+    static const auto on = Shop::SolidPicture(64, 140, 242);
+    static const auto off = Shop::SolidPicture(217, 219, 230);
+    return parts.button->GetGameObject().AddComponent<ToggleButton>(
+        ToggleButton::Looks{.button = parts.button,
+                            .targetImage = parts.image,
+                            .text = parts.label,
+                            .onImage = on,
+                            .offImage = off});
+}
+
+ItemListPanel& BuildItemListPanel(GameObject& parent) {
+    GameObject& panelObject = AddPanel(parent, "ItemListPanel");
+    GameObject& left = AddPanel(panelObject, "Left");
+    GameObject& center = AddPanel(panelObject, "Center");
+    GameObject& right = AddPanel(panelObject, "Right");
+    auto& group = panelObject.AddComponent<Platform::UI::CanvasGroup>();
+
+    GameObject& tabs = AddPanel(center, "Tabs", Place::At({1000, TAB.y}, {-250, 260}));
+    ToggleButton& consume = AddTab(tabs, "ConsumeTab", -340, "消費アイテム");
+    ToggleButton& strengthening = AddTab(tabs, "StrengtheningTab", -20, "強化素材");
+    ToggleButton& present = AddTab(tabs, "PresentTab", 300, "プレゼント");
+    auto& toggles =
+        tabs.AddComponent<ToggleButtonGroup>(std::vector<ToggleButton*>{&consume, &strengthening, &present});
+
+    GameObject& view = AddPanel(center, "List", Place::At(LIST, {0, -90}));
+    view.AddComponent<Platform::UI::Image>().SetColor(Color::Clear());
+    view.AddComponent<Platform::UI::Mask>();
+    auto& scroll = view.AddComponent<Platform::UI::ScrollRect>();
+    // Hung from the view's top left: the list sizes the content to its rows.
+    GameObject& content = AddPanel(view, "Content", Place::At(LIST));
+    content.GetRectTransform()->SetAnchors({0, 1}, {0, 1});
+    content.GetRectTransform()->SetPivot({0, 1});
+    content.GetRectTransform()->SetAnchoredPosition({0, 0});
+    scroll.SetContent(content.GetRectTransform());
+    scroll.SetViewport(view.GetRectTransform());
+    auto& list = view.AddComponent<ItemRecyclingScroll>(
+        ItemRecyclingScroll::Settings{.scrollRect = &scroll,
+                                      .padding = {.top = 10, .bottom = 10},
+                                      .spacing = {0, 16},
+                                      .itemTemplate = ITEM_BUTTON,
+                                      .instantateItemInOneLine = ROWS_IN_VIEW,
+                                      .lineCount = 1,
+                                      .direction = ItemRecyclingScroll::Direction::Vertical});
+    GameObject& empty = AddPanel(center, "EmptyMessage", Place::At({1000, 80}, {0, -90}));
+    AddText(empty, "Text", Place::Fill(), "所持しているアイテムはありません", {.fontSize = 36});
+    empty.SetActive(false);
+
+    auto& panel = panelObject.AddComponent<ItemListPanel>(ItemListPanel::Parts{
+        .toggleButtonGroup = &toggles,
+        .presentTab = &present.GetGameObject(),
+        .scroll = &list,
+        .itemTemplate = ITEM_BUTTON,
+        .contentTransform = content.GetRectTransform(),
+        .emptyMessage = &empty,
+    });
+    panel.SetPanelParts({.leftRootObject = &left,
+                         .centerRootObject = &center,
+                         .rightRootObject = &right,
+                         .canvasGroup = &group});
+    return panel;
+}
+
+void BuildItemScene(GameObject& root) {
+    using Scene::Item::ITE001::UI::ConsumeItemDetailDialog;
+    using Scene::Item::ITE001::UI::NomalItemDetailDialog;
+    MakeRect(root);
+    root.AddComponent<Platform::UI::Canvas>();
+    AddImage(root, "Bg", Place::Fill(), BACKGROUND).SetRaycastTarget(false);
+    ItemListPanel& panel = BuildItemListPanel(root);
+    Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
+    GameObject& nomal = AddPanel(root, "NomalItemDetailDialog");
+    BuildNomalItemDetailDialog(nomal);
+    GameObject& consume = AddPanel(root, "ConsumeItemDetailDialog");
+    BuildConsumeItemDetailDialog(consume);
+    auto& scene =
+        GameObject::Create("SceneManager", &root)->AddComponent<Scene::Item::ITE001::SceneManager>();
+    scene.SetParts({
+        .itemListPanel = &panel,
+        .nomalItemDetailDialog = nomal.GetComponent<NomalItemDetailDialog>(),
+        .consumeItemDetailDialog = consume.GetComponent<ConsumeItemDetailDialog>(),
+        .diffConfirmDialogTemplate = std::string(Scene::Shop::UI::IDiffConfirmationDialog::TEMPLATE_NAME),
+    });
+    scene.SetHeaderFooterController(&frame);
 }
 
 }  // namespace
@@ -61,8 +183,8 @@ void BuildConsumeItemDetailDialog(GameObject& root) {
         .rightButton = right.button,
         .leftButtonText = left.label,
         .rightButtonText = right.label,
-        .activeButton = Face(255),
-        .deActiveButton = Face(128),
+        .activeButton = Shop::SolidPicture(255, 255, 255),
+        .deActiveButton = Shop::SolidPicture(128, 128, 128),
     });
 }
 
@@ -90,6 +212,10 @@ void RegisterItemLayouts() {
         std::string(Scene::Item::ITE001::UI::IConsumeItemDetailDialog::TEMPLATE_NAME),
         BuildConsumeItemDetailDialog);
     Platform::Engine::Templates::Register(NOMAL_ITEM_DETAIL_DIALOG, BuildNomalItemDetailDialog);
+    Platform::Engine::Templates::Register(ITEM_BUTTON, BuildItemButton);
+    Platform::Engine::Templates::Register(ITEM_SCENE, BuildItemScene);
+    Platform::Engine::SceneManager::RegisterScene(
+        ITEM_SCENE, [] { Platform::Engine::Templates::Instantiate(ITEM_SCENE); });
 }
 
 }  // namespace VRDA::UI::Layout::Item

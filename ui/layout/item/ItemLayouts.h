@@ -10,6 +10,10 @@ namespace VRDA::UI::Layout::Item {
 // by the name its interface carries.
 void RegisterItemLayouts();
 
+// The item screen by its code, and the template of one row of its list.
+inline constexpr const char* ITEM_SCENE = "ITE001";
+inline constexpr const char* ITEM_BUTTON = "ItemButton";
+
 // The detail dialog of an item without a use effect.
 inline constexpr const char* NOMAL_ITEM_DETAIL_DIALOG = "NomalItemDetailDialog";
 void BuildNomalItemDetailDialog(Platform::Engine::GameObject& root);

@@ -44,14 +44,8 @@ using Platform::UI::Color;
 constexpr Vector2 BUTTON{320, 100};
 constexpr Vector2 SMALL_BUTTON{260, 80};
 
-// A plain picture of one colour, for the looks a template tells apart.
 std::shared_ptr<Platform::Assets::Sprite> Picture(std::uint8_t grey = 255) {
-    std::vector<std::uint8_t> rgba(4 * 4 * 4, grey);
-    for (std::size_t i = 3; i < rgba.size(); i += 4) {
-        rgba[i] = 255;
-    }
-    return Platform::Assets::Sprite::Create(
-        std::make_shared<Platform::Assets::Texture2D>(4, 4, std::move(rgba)));
+    return SolidPicture(grey, grey, grey);
 }
 
 // Rows one under another from the top, each at its own size.
@@ -262,6 +256,15 @@ void BuildItemDialog(GameObject& root) {
 }
 
 }  // namespace
+
+std::shared_ptr<Platform::Assets::Sprite> SolidPicture(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < 16; ++i) {
+        rgba.insert(rgba.end(), {r, g, b, 255});
+    }
+    return Platform::Assets::Sprite::Create(
+        std::make_shared<Platform::Assets::Texture2D>(4, 4, std::move(rgba)));
+}
 
 Scene::Common::Item::ItemIcon& AddItemIcon(GameObject& parent, const Place& place) {
     GameObject& object = AddPanel(parent, "ItemIcon", place);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
+#include "platform/assets/Sprite.h"
 #include "ui/layout/LayoutKit.h"
 
 namespace VRDA::UI::Scene::Common::Item {
@@ -25,6 +29,9 @@ inline constexpr const char* ITEM_DIALOG = "ItemDialog";
 // card-capacity and difference dialogs the managers name. The item-detail dialog belongs to the
 // item screen, which registers it.
 void RegisterShopLayouts();
+
+// A plain picture of one colour, for the looks a template tells apart.
+std::shared_ptr<Platform::Assets::Sprite> SolidPicture(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
 // The item tile: the picture under a root that scales as a whole, and the two quantity frames.
 Scene::Common::Item::ItemIcon& AddItemIcon(Platform::Engine::GameObject& parent, const Place& place);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/assets/Sprite.h"
-#include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Templates.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/frame/FrameLayouts.h"
+#include "ui/layout/shop/ShopLayouts.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/shop/SceneManager.h"
 #include "ui/scene/shop/ui/CardCapacityDialog.h"
@@ -33,15 +33,6 @@ using Platform::UI::Color;
 
 constexpr Vector2 BUTTON{320, 100};
 constexpr Vector2 STEP_BUTTON{100, 100};
-
-std::shared_ptr<Platform::Assets::Sprite> Face(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    std::vector<std::uint8_t> rgba;
-    for (int i = 0; i < 16; ++i) {
-        rgba.insert(rgba.end(), {r, g, b, 255});
-    }
-    return Platform::Assets::Sprite::Create(
-        std::make_shared<Platform::Assets::Texture2D>(4, 4, std::move(rgba)));
-}
 
 float ButtonRowY(Vector2 window) {
     return -window.y / 2 + BUTTON.y;
@@ -85,23 +76,24 @@ void BuildCardCapacityDialog(GameObject& root) {
     auto& beforeCapacity = Value(w, "BeforeCardCapacity", {60, 230});
     auto& afterCapacity = Value(w, "AftreCardCapacity", {380, 230});
 
-    const ButtonParts minus = AddButton(w, "MinusButton", Place::At(STEP_BUTTON, {-200, 120}), "－");
-    const ButtonParts plus = AddButton(w, "PlusButton", Place::At(STEP_BUTTON, {200, 120}), "＋");
+    const ButtonParts minus = AddButton(w, "MinusButton", Place::At(STEP_BUTTON, {-200, 110}), "－");
+    const ButtonParts plus = AddButton(w, "PlusButton", Place::At(STEP_BUTTON, {200, 110}), "＋");
     minus.button->OnClick().AddPersistentListener([&dialog] { dialog.OnClickMinusButton(); });
     plus.button->OnClick().AddPersistentListener([&dialog] { dialog.OnClickPlusButton(); });
 
-    GameObject& warning = AddPanel(w, "WarningMessage", Place::At({1100, 50}, {0, 40}));
+    GameObject& warning = AddPanel(w, "WarningMessage", Place::At({1100, 50}, {0, 20}));
     AddText(warning, "WarningText", Place::Fill(), "これ以上追加できません",
             {.fontSize = 28, .color = Color(0.8f, 0.2f, 0.2f, 1.0f)});
 
-    constexpr std::int32_t NORMAL_Y = 20;
-    constexpr std::int32_t WARNING_Y = -40;
+    // Lowered under the warning line when it shows, clear of the button row either way.
+    constexpr std::int32_t NORMAL_Y = 0;
+    constexpr std::int32_t WARNING_Y = -70;
     GameObject& crystals = AddPanel(w, "CrystalConfirmation", Place::At({1100, 220}, {0, NORMAL_Y}));
-    Label(crystals, "NecessaryLabel", "必要クリスタル", {-380, 60});
-    auto& necessary = Value(crystals, "NecessaryCrystal", {380, 60});
-    Label(crystals, "PossessionLabel", "所持クリスタル", {-380, -20});
-    auto& beforeCrystal = Value(crystals, "BeforePossessionCrystal", {60, -20});
-    auto& afterCrystal = Value(crystals, "AftrePossessionCrystal", {380, -20});
+    Label(crystals, "NecessaryLabel", "必要クリスタル", {-380, 20});
+    auto& necessary = Value(crystals, "NecessaryCrystal", {380, 20});
+    Label(crystals, "PossessionLabel", "所持クリスタル", {-380, -60});
+    auto& beforeCrystal = Value(crystals, "BeforePossessionCrystal", {60, -60});
+    auto& afterCrystal = Value(crystals, "AftrePossessionCrystal", {380, -60});
 
     dialog.SetCapacityParts({
         .beforeChangeNumber = &beforeChange,
@@ -112,16 +104,17 @@ void BuildCardCapacityDialog(GameObject& root) {
         .beforePossessionCrystal = &beforeCrystal,
         .aftrePossessionCrystal = &afterCrystal,
         .warningMessage = &warning,
-        .buttonActive = Face(255, 255, 255),
-        .buttonDeActive = Face(128, 128, 128),
+        // The confirm button's own faces: its label is white, like every primary button's.
+        .buttonActive = SolidPicture(41, 107, 204),
+        .buttonDeActive = SolidPicture(150, 155, 165),
         .minusImage = minus.image,
         .plusImage = plus.image,
         .minusButton = minus.button,
         .plusButton = plus.button,
-        .minusButtonOff = Face(128, 128, 128),
-        .minusButtonOn = Face(255, 255, 255),
-        .plusButtonOff = Face(128, 128, 128),
-        .plusButtonOn = Face(255, 255, 255),
+        .minusButtonOff = SolidPicture(128, 128, 128),
+        .minusButtonOn = SolidPicture(255, 255, 255),
+        .plusButtonOff = SolidPicture(128, 128, 128),
+        .plusButtonOn = SolidPicture(255, 255, 255),
         .crystalConfirmation = &crystals,
         .frameNormalPositionY = NORMAL_Y,
         .frameWaringPositionY = WARNING_Y,

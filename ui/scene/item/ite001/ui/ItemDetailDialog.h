@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,28 +8,17 @@
 #include "platform/assets/Sprite.h"
 #include "platform/async/Task.h"
 #include "platform/engine/OwnedTask.h"
+#include "ui/scene/item/ite001/ui/ItemFace.h"
 #include "ui/shell/common/DialogBase.h"
 #include "ui/shell/scene/item/ite001/ui/IItemDetailDialog.h"
-
-namespace Platform::UI {
-class Text;
-}
-namespace VRDA::UI::Scene::Common::Item {
-class ItemIcon;
-}
 
 namespace VRDA::UI::Scene::Item::ITE001::UI {
 
 // One item's icon, name, expiry line and description; each kind adds its own buttons.
 class ItemDetailDialog : public VRDA::UI::Common::DialogBase, public virtual IItemDetailDialog {
 public:
-    using IconLoader = std::function<Platform::Task<std::shared_ptr<Platform::Assets::Sprite>>(std::string)>;
-
-    struct DetailParts {
-        Common::Item::ItemIcon* icon = nullptr;
-        Platform::UI::Text* nameText = nullptr;
-        Platform::UI::Text* limitText = nullptr;
-    };
+    using IconLoader = ItemIconLoader;
+    using DetailParts = ItemFace;
 
     void SetDetailParts(const DetailParts& parts) { m_detailParts = parts; }
     const DetailParts& GetDetailParts() const noexcept { return m_detailParts; }

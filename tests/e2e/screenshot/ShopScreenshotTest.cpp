@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "devtools/sampleserver/PlayerStore.h"
+#include "devtools/sampleserver/SampleServer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/render_sdl/WindowHost.h"
+#include "platform/sqlite/Database.h"
+#include "platform/ui/Text.h"
+#include "tests/e2e/Shown.h"
+#include "tests/e2e/screenshot/WindowWalk.h"
+#include "ui/common/component/button/ToggleButton.h"
+#include "ui/common/component/button/ToggleButtonGroup.h"
+#include "ui/scene/common/HeaderFooterController.h"
+#include "ui/scene/item/ite001/SceneManager.h"
+#include "ui/scene/item/ite001/ui/ItemButton.h"
+#include "ui/scene/item/ite001/ui/ItemListPanel.h"
+#include "ui/scene/shop/ui/CardCapacityDialog.h"
+#include "ui/scene/shop/ui/ShopUIPanel.h"
+#include "ui/shell/project/SceneRoot.h"
+
+namespace VRDA::EndToEnd {
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::RenderSdl::Screenshot;
+using Platform::UI::Color32;
+namespace ShopUi = UI::Scene::Shop::UI;
+namespace Items = UI::Scene::Item::ITE001;
+
+struct Box {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The window is the reference screen's size: world units are window pixels upside down.
+Box BoxOf(const GameObject& object) {
+    Platform::Engine::Vector3 corners[4];
+    object.GetRectTransform()->GetWorldCorners(corners);
+    return {static_cast<int>(corners[0].x), static_cast<int>(1080 - corners[2].y),
+            static_cast<int>(corners[2].x - corners[0].x), static_cast<int>(corners[2].y - corners[0].y)};
+}
+
+// Pixels of a box near one colour: what a text of that colour drew.
+int PixelsNear(const Screenshot& shot, const Box& box, Color32 want, int tolerance = 30) {
+    int count = 0;
+    for (int y = box.top; y < box.top + box.height; ++y) {
+        for (int x = box.left; x < box.left + box.width; ++x) {
+            const Color32 p = shot.PixelAt(x, y);
+            count += std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance &&
+                             std::abs(p.b - want.b) <= tolerance
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
+}
+
+template <class T>
+const GameObject* Below(const char* path) {
+    const T* owner = Shown<T>();
+    return owner == nullptr ? nullptr : owner->GetGameObject().Find(path);
+}
+
+// Changes to code, as the option menu will once the home screen is in, and waits for the frame.
+WindowWalk& Enter(WindowWalk& walk, const std::string& code) {
+    return walk
+        .Then("the screen " + code,
+              [code] {
+                  Platform::Task<bool> change = UI::Project::SceneRoot::I()->ChangeScene(code);
+                  return true;
+              })
+        .UntilScene(code)
+        .Then("the frame laid out",
+              [] {
+                  const auto* frame = Shown<UI::Scene::Common::HeaderFooterController>();
+                  return frame != nullptr && !frame->IsHeaderAndFooterMove() &&
+                         !UI::Project::SceneRoot::I()->IsChangeScene();
+              })
+        .UntilSettled()
+        .Frames(10);
+}
+
+class ShopScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string problem;
+        ASSERT_TRUE(Platform::RenderSdl::WindowHost::VideoAvailable(&problem)) << problem;
+    }
+};
+
+TEST_F(ShopScreenshotTest, TheShopWithTheCardCapacityDialogAfterOnePlusAndTheItemList) {
+    Box afterCapacity, afterChange, necessary;
+    Box consumeTab, firstRow;
+    WindowWalk walk;
+    DevTools::SampleServer::SampleServer* server = &walk.Server();
+    // A new player through the download, so that the item icons are in the cache; the login bonus
+    // grants the TP drink.
+    walk.WalkTo("DOW001").UntilScene("LOG001").Then("crystals and items seeded", [server] {
+        server->WithState([](DevTools::SampleServer::PlayerStore& store) {
+            Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
+            while (rows.Step()) {
+                auto player = store.Find(rows.GetText(0));
+                player->freeCrystal = 5000;
+                store.Update(*player);
+                store.AddItem(player->userId, 1002, 2);
+                store.AddItem(player->userId, 3001, 2);
+            }
+        });
+        return true;
+    });
+    Enter(walk, "SHO001")
+        .Click("the card-frame shop",
+               [] { return Below<ShopUi::ShopUIPanel>("CenterRoot/CardFrameShopButton"); })
+        .Then("the dialog open at full size",
+              [] {
+                  const auto* dialog = Shown<ShopUi::CardCapacityDialog>();
+                  const GameObject* window = dialog ? dialog->GetGameObject().Find("Window") : nullptr;
+                  return window != nullptr && window->GetTransform().LocalScale().x == 1.0f;
+              })
+        .UntilSettled()
+        .Click("plus", [] { return Below<ShopUi::CardCapacityDialog>("Window/PlusButton"); })
+        .Frames(10)
+        .UntilSettled()
+        .Then("the after-texts noted",
+              [&] {
+                  const GameObject& window =
+                      *Shown<ShopUi::CardCapacityDialog>()->GetGameObject().Find("Window");
+                  afterCapacity = BoxOf(*window.Find("AftreCardCapacity"));
+                  afterChange = BoxOf(*window.Find("AftreChangeNumber"));
+                  necessary = BoxOf(*window.Find("CrystalConfirmation/NecessaryCrystal"));
+                  return Shown<ShopUi::CardCapacityDialog>()->GetPurchaseQuantity() == 1;
+              })
+        .Shoot("shop-card-capacity")
+        .Then("the dialog closed",
+              [] {
+                  if (auto* dialog = Shown<ShopUi::CardCapacityDialog>()) {
+                      dialog->Close();
+                  }
+                  return true;
+              })
+        .UntilSettled();
+    Enter(walk, "ITE001")
+        .Then("the rows filled",
+              [&] {
+                  const auto* screen = Shown<Items::SceneManager>();
+                  if (screen == nullptr || screen->GetParts().itemListPanel->Rows().empty()) {
+                      return false;
+                  }
+                  const auto* row = screen->GetParts().itemListPanel->Rows().front();
+                  if (row->GetParts().nameText->GetText().empty()) {
+                      return false;
+                  }
+                  consumeTab = BoxOf(screen->GetParts()
+                                         .itemListPanel->GetParts()
+                                         .toggleButtonGroup->Buttons()[0]
+                                         ->GetGameObject());
+                  firstRow = BoxOf(row->GetGameObject());
+                  return true;
+              })
+        .Frames(10)
+        .Shoot("item-list");
+    ASSERT_EQ(walk.Run(180), "");
+
+    const Screenshot& shop = walk.Shot("shop-card-capacity");
+    const Color32 pink(0xBB, 0x4D, 0xA0, 255);
+    const Color32 blue(0x66, 0x99, 0xDD, 255);
+    EXPECT_GT(PixelsNear(shop, afterCapacity, pink), 20) << "no pink capacity after one plus";
+    EXPECT_GT(PixelsNear(shop, necessary, pink), 20) << "no pink crystal price";
+    EXPECT_GT(PixelsNear(shop, afterChange, blue), 20) << "no blue count left";
+
+    const Screenshot& items = walk.Shot("item-list");
+    // The Consume tab is on (its blue face), and the first row drew its name in dark text.
+    const Color32 tabOn(64, 140, 242, 255);
+    EXPECT_GT(PixelsNear(items, consumeTab, tabOn), consumeTab.width * consumeTab.height / 4);
+    EXPECT_GT(PixelsNear(items, firstRow, Color32(31, 33, 41, 255), 40), 50);
+}
+
+}  // namespace
+}  // namespace VRDA::EndToEnd
