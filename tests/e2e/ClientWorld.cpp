@@ -9,9 +9,12 @@
 #include "infrastructure/savedata/SavedataPath.h"
 #include "platform/assets/AssetSettings.h"
 #include "platform/core/Settings.h"
+#include "platform/engine/GameObject.h"
 #include "platform/sqlite/Database.h"
+#include "platform/ui/HeadlessUi.h"
 #include "platform/ui/Text.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
+#include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
@@ -135,6 +138,23 @@ UI::Scene::Common::Dialog::DoubleButtonDialog* OpenConfirmation() {
 }
 
 }  // namespace
+
+bool ClientWorld::NameTheNewPlayer(const std::string& name) {
+    namespace TitleUi = UI::Scene::Title::TIT001::UI;
+    if (!UntilTitleWaits() || !TapWhenShown(Named("TapArea")) ||
+        !TapWhenShown(Below<TitleUi::AgreementDialog>("Window/RightButton"))) {
+        return false;
+    }
+    const auto dialog = [] {
+        return Platform::Engine::GameObject::FindObjectOfType<TitleUi::NameInputDialog>();
+    };
+    if (!Until([&dialog] { return dialog() != nullptr && dialog()->GetGameObject().ActiveInHierarchy(); })) {
+        return false;
+    }
+    m_host.Step(20);
+    Platform::UI::HeadlessUi(m_host).Type(dialog()->GetGameObject().Path() + "/Window/InputPlayerName", name);
+    return TapWhenShown(Below<TitleUi::NameInputDialog>("Window/Button"));
+}
 
 bool ClientWorld::AnswerConfirmation(bool agree, int maxFrames) {
     if (!Until([] { return OpenConfirmation() != nullptr; }, maxFrames)) {

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/HeadlessUi.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/NovelPlay.h"
 #include "ui/scene/loginbonus/log001/SceneManager.h"
 #include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
@@ -43,8 +44,7 @@ void NewPlayerBackOnTheTitle(ClientWorld& world) {
               "ゆうき");
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::NameInputDialog>("Window/Button")));
     ASSERT_TRUE(world.UntilScene("STO006")) << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
-    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
+    ASSERT_TRUE(PlayTheTutorialBackToTheTitle(world)) << "stopped at " << world.Scene();
 }
 
 // The second tap on the title: its login, the download confirmation, the download screen.

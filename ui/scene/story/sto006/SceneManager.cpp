@@ -469,7 +469,6 @@ OwnedTask<void> SceneManager::EndEpisode() {
     if (!result) {
         co_return;
     }
-    m_isFinished = true;
     for (const auto& reward : result->RewardDataList()) {
         Common::Dialog::SingleButtonDialog* dialog = m_singleButtonDialog.Get();
         if (dialog == nullptr || reward == nullptr) {
@@ -509,6 +508,7 @@ OwnedTask<void> SceneManager::EndEpisode() {
             co_await closed;
         }
     }
+    m_isFinished = true;
     root.SetActiveLoadingAnime(true);
     root.SetEnableTouch(false);
     Cache::StoryCache& cache = Required(root.App(), "app data").StoryCache();

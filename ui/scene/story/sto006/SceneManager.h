@@ -108,7 +108,7 @@ public:
     Platform::CancellationToken SkipToken() const { return m_skipButtonCancellationTokenSource.Token(); }
     // True from the first row on.
     bool IsPlaying() const noexcept { return m_isPlaying; }
-    // True once the episode has been read to its end and reported.
+    // True once the episode has been read to its end, reported, and its notices closed.
     bool IsFinished() const noexcept { return m_isFinished; }
 
 protected:

@@ -44,6 +44,15 @@ NovelLog* StoryLogDialog::AddLog(const std::string& templateName) {
     return row->GetComponent<NovelLog>();
 }
 
+void StoryLogDialog::ShowName(NovelLog& log, const std::string& characterName) {
+    if (!characterName.empty()) {
+        log.SetCharacterName(characterName);
+        log.ActiveNameObject();
+    } else {
+        log.InactiveNameObject();
+    }
+}
+
 void StoryLogDialog::FitContent() {
     Platform::Engine::RectTransform* content =
         m_logParts.scrollView != nullptr ? m_logParts.scrollView->Content() : nullptr;
@@ -70,12 +79,7 @@ NovelLog* StoryLogDialog::AddDefaultLog(const std::string& characterName, const 
     if (log == nullptr) {
         return nullptr;
     }
-    if (!characterName.empty()) {
-        log->SetCharacterName(characterName);
-        log->ActiveNameObject();
-    } else {
-        log->InactiveNameObject();
-    }
+    ShowName(*log, characterName);
     log->SetDefaultText1(text1);
     log->SetDefaultText2(text2);
     if (!voiceId.empty()) {
@@ -97,12 +101,7 @@ NovelLog* StoryLogDialog::AddScreenLog(const std::string& characterName, const s
     if (log == nullptr) {
         return nullptr;
     }
-    if (!characterName.empty()) {
-        log->SetCharacterName(characterName);
-        log->ActiveNameObject();
-    } else {
-        log->InactiveNameObject();
-    }
+    ShowName(*log, characterName);
     log->InactiveVoiceButton();
     log->SetDefaultText1(text1);
     log->SetDefaultText2(text2);

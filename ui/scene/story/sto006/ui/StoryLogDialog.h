@@ -73,6 +73,8 @@ protected:
 private:
     NovelLog* AddLog(const std::string& templateName);
     void FitContent();
+    // A name writes the plate and shows it; none hides it.
+    static void ShowName(NovelLog& log, const std::string& characterName);
 
     LogParts m_logParts;
     ClickCallback m_closeButtonClickEvent;

@@ -55,6 +55,13 @@ Platform::Task<void> CommandSupport::PlaySe(std::string id) {
     }
 }
 
+std::function<Platform::Task<void>()> CommandSupport::Raise(std::shared_ptr<bool> flag) {
+    return [flag = std::move(flag)] {
+        *flag = true;
+        return Platform::Tasks::CompletedTask();
+    };
+}
+
 std::vector<std::string> CommandSupport::SplitCharacters(std::string_view line) {
     std::vector<std::string> characters;
     std::size_t units = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ public:
     static Platform::Task<std::shared_ptr<Platform::Assets::AudioClip>> LoadVoice(std::string id);
     // Plays a sound effect once, if it can be had.
     static Platform::Task<void> PlaySe(std::string id);
+
+    // A button callback that only raises the flag; the running command reads it on its next frame.
+    static std::function<Platform::Task<void>()> Raise(std::shared_ptr<bool> flag);
 
     // The characters a line is typed in: whole code points, so a pair of surrogates is never split.
     static std::vector<std::string> SplitCharacters(std::string_view line);

@@ -115,10 +115,7 @@ OwnedTask<void> Novel::Play(UI::UiContainer& ui, Novel* self, Platform::Cancella
 
     window.ActiveTextSkipButton();
     auto textSkip = std::make_shared<bool>(false);
-    window.RegisterClickSendTextSkipButtonCallback([textSkip] {
-        *textSkip = true;
-        return Platform::Tasks::CompletedTask();
-    });
+    window.RegisterClickSendTextSkipButtonCallback(CommandSupport::Raise(textSkip));
 
     const bool playVoice = ui.Data().IsPlayVoice();
     if (playVoice && !self->m_voiceID.empty()) {
@@ -200,10 +197,7 @@ OwnedTask<void> Novel::ClickWaitReadButton(UI::UiContainer& ui, Novel* self,
     window.ActiveReadButton();
     window.MoveReadImage();
     auto read = std::make_shared<bool>(false);
-    window.RegisterClickReadButtonCallback([read] {
-        *read = true;
-        return Platform::Tasks::CompletedTask();
-    });
+    window.RegisterClickReadButtonCallback(CommandSupport::Raise(read));
     UI::UiContainer* container = &ui;
     // Named: g++ 12 destroys a capturing lambda twice inside a co_await expression.
     const std::function<bool()> condition = [read, container, token] {

@@ -74,10 +74,7 @@ OwnedTask<void> ScreenNovel::Play(UI::UiContainer& ui, ScreenNovel* self, Platfo
     screen.ShowWindow();
     screen.ActiveTextSkipButton();
     auto textSkip = std::make_shared<bool>(false);
-    screen.RegisterClickSendTextSkipButtonCallback([textSkip] {
-        *textSkip = true;
-        return Platform::Tasks::CompletedTask();
-    });
+    screen.RegisterClickSendTextSkipButtonCallback(CommandSupport::Raise(textSkip));
     screen.SetTextColor(self->m_colorPattern == Const::SpeechColor::Character ? CHARACTER_COLOR
                         : self->m_colorPattern == Const::SpeechColor::Myself  ? MYSELF_COLOR
                                                                               : DEFAULT_COLOR);
@@ -155,10 +152,7 @@ OwnedTask<void> ScreenNovel::ClickWaitReadButton(UI::UiContainer& ui, Platform::
     UI::FullSpeechPanel& screen = ui.FullSpeech();
     screen.ActiveReadButton();
     auto read = std::make_shared<bool>(false);
-    screen.RegisterClickReadButtonCallback([read] {
-        *read = true;
-        return Platform::Tasks::CompletedTask();
-    });
+    screen.RegisterClickReadButtonCallback(CommandSupport::Raise(read));
     UI::UiContainer* container = &ui;
     // Named: g++ 12 destroys a capturing lambda twice inside a co_await expression.
     const std::function<bool()> condition = [read, container, token] {
