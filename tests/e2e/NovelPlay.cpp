@@ -1,12 +1,14 @@
 #include "tests/e2e/NovelPlay.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Text.h"
 #include "tests/e2e/NovelTap.h"
 #include "ui/scene/story/sto006/SceneManager.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::EndToEnd {
 
-bool PlayNovel(ClientWorld& world, int maxSteps) {
+bool PlayNovel(ClientWorld& world, std::vector<std::string>* notices, int maxSteps) {
     if (!world.UntilScene("STO006")) {
         return false;
     }
@@ -15,6 +17,15 @@ bool PlayNovel(ClientWorld& world, int maxSteps) {
             return true;
         }
         const Platform::Engine::GameObject* target = NovelTapTarget();
+        const auto* novel =
+            Platform::Engine::GameObject::FindObjectOfType<UI::Scene::Story::STO006::SceneManager>();
+        if (const auto* reward = novel != nullptr ? novel->RewardDialog() : nullptr;
+            notices != nullptr && target != nullptr && reward != nullptr &&
+            reward->GetGameObject().ActiveInHierarchy()) {
+            // The open animation ends before the button takes taps.
+            world.Until([] { return false; }, 20);
+            notices->push_back(reward->DialogParts().message->GetText());
+        }
         if (target != nullptr) {
             world.Host().Tap(*target);
         } else if (const auto* screen = Platform::Engine::GameObject::FindObjectOfType<

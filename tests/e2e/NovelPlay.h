@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "tests/e2e/ClientWorld.h"
 
 namespace VRDA::EndToEnd {
@@ -8,7 +11,8 @@ namespace VRDA::EndToEnd {
 // the first option of each choice taken, the closing picture tapped, the reward notices closed.
 // True once the reading has been reported and its notices closed, or the client has left the
 // novel screen.
-bool PlayNovel(ClientWorld& world, int maxSteps = 6000);
+// The reward notices' messages are added to notices, when given, in the order they opened.
+bool PlayNovel(ClientWorld& world, std::vector<std::string>* notices = nullptr, int maxSteps = 6000);
 
 // A new player's tutorial, from the novel screen: read to its end, the game data's download declined
 // at its end, back on the title. True once the title waits for its tap.
