@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "tests/support/ui/FakeApiLinks.h"
 #include "tests/ui/scene/story/sto006/NovelWorld.h"
+#include "ui/scene/common/StalledScreenDialog.h"
 #include "ui/scene/story/sto006/data/CommandFactory.h"
 #include "ui/scene/story/sto006/data/command/CommandSupport.h"
 #include "ui/scene/story/sto006/ui/EndPanel.h"
@@ -305,6 +307,44 @@ TEST_F(NovelSceneTest, ChoicesSitByTheirCountAndTheTakenOneIsRecordedAndLogged) 
     EXPECT_EQ(novel.Backlog()[1][0], "B");
 }
 
+// Auto mode goes on 1.5 s after a complete page (a voice still playing holds it longer: the test
+// clip has no sound to play); with voices off the row's voice is not even loaded.
+TEST_F(NovelSceneTest, AutoGoesOnAfterAPauseAndVoicesOffLoadNothing) {
+    for (const bool voices : {true, false}) {
+        NovelWorld& world = Fresh();
+        world.Enter({{"37", {"1"}}, {"1", {"10", "voice_x"}, "あ"}, {"37", {"30"}}},
+                    Defines::SceneConstant::Type::MainStory, voices);
+        world.Ui().Menu().ActiveAutoMode();
+        world.RunToRow(2);
+        world.Host().RunUntil([&] { return world.Ui().Speech().SpeechText1() == "あ"; }, 60);
+        const int frames = world.Host().RunUntil([&] { return world.CurrentId() == 3; }, 300);
+        EXPECT_NEAR(frames, 45, 4) << voices;
+        std::vector<std::string> clips;
+        for (const auto& call : world.Facades().Asset().OnGetAudioClip.Calls()) {
+            clips.push_back(std::get<0>(call));
+        }
+        EXPECT_EQ(std::count(clips.begin(), clips.end(), "voice_x") > 0, voices);
+        const std::vector<UI::NovelLog*> logs = world.Screen()->StoryLogDialog()->Logs();
+        ASSERT_EQ(logs.size(), 1u);
+        // The plain row has no replay button at all.
+        const Platform::UI::Button* replay = logs[0]->GetParts().voiceButton;
+        EXPECT_EQ(replay != nullptr && replay->GetGameObject().ActiveSelf(), voices);
+    }
+}
+
+TEST_F(NovelSceneTest, APressHeldPastTwoSecondsCompletesEachLineAndEndsTheReadWait) {
+    NovelWorld& novel = Fresh();
+    novel.Enter({{"37", {"3"}}, {"1", {}, "あいうえおかきくけこ\nさしすせそたちつてと"}, {"37", {"30"}}});
+    Platform::Engine::PointerInput::Down(0, {960, 540});
+    novel.RunToRow(2);
+    ASSERT_TRUE(Ui().LongTap().IsLongTap());
+    // Each line whole 50 ms after the one before, and no tap wanted.
+    const int frames = Host().RunUntil([&] { return novel.CurrentId() == 3; }, 60);
+    Platform::Engine::PointerInput::Up(0, {960, 540});
+    EXPECT_LE(frames, 8);
+    EXPECT_THAT(novel.Backlog(), ElementsAre(ElementsAre("あいうえおかきくけこ", "さしすせそたちつてと")));
+}
+
 TEST_F(NovelSceneTest, TheTitleBandRunsAThirdAsLongUnderTheFastForwardAndWaitsShorten) {
     const struct {
         Row row;
@@ -493,12 +533,12 @@ TEST_F(NovelSceneTest, AMissingScriptLeavesTheStalledScreenDialog) {
         NovelWorld::TextAnswer::Success(std::make_shared<Platform::Assets::TextAsset>("define", DEFINE)));
     novel.Root().App()->StoryCache().SaveMainStory(1, 1, 76, false, "", false);
     static_cast<void>(novel.Root().ChangeScene("STO006"));
-    novel.Host().RunUntil([] {
-        return Platform::Engine::GameObject::FindByName("StalledScreenDialog(Clone)") != nullptr ||
-               Platform::Engine::GameObject::FindObjectOfType<Common::Dialog::DoubleButtonDialog>() !=
-                   nullptr;
+    Common::Dialog::DoubleButtonDialog* stalled = nullptr;
+    novel.Host().RunUntil([&stalled] {
+        stalled = Platform::Engine::GameObject::FindObjectOfType<Common::Dialog::DoubleButtonDialog>();
+        return stalled != nullptr;
     });
-    novel.Host().Step(30);
+    EXPECT_EQ(stalled->DialogParts().message->GetText(), Common::StalledScreenDialog::MESSAGE);
     EXPECT_EQ(novel.Root().CurrentSceneName(), "STO006");
     EXPECT_FALSE(novel.Screen()->IsFinished());
     EXPECT_EQ(novel.Facades().Story().OnFinishNovel.CallCount(), 0u);

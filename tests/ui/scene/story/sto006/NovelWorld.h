@@ -132,8 +132,10 @@ public:
     Tests::Support::UI::FakeFacades& Facades() { return world.Facades(); }
 
     // Enters the screen with the script and runs until its first row has begun.
+    // With voices, a main-story hand-over asks for the episode's partial voices.
     void Enter(const std::vector<Row>& rows,
-               Defines::SceneConstant::Type from = Defines::SceneConstant::Type::MainStory) {
+               Defines::SceneConstant::Type from = Defines::SceneConstant::Type::MainStory,
+               bool voices = false) {
         auto& asset = Facades().Asset();
         asset.OnGetTextAsset.Answer(
             TextAnswer::Success(std::make_shared<Platform::Assets::TextAsset>("define", DEFINE)));
@@ -148,7 +150,7 @@ public:
                 cache.SaveCardStory(10, 5, 78, "script_card");
                 break;
             default:
-                cache.SaveMainStory(1, 1, 76, false, "script_main", false);
+                cache.SaveMainStory(1, 1, 76, false, "script_main", voices);
                 break;
         }
         static_cast<void>(Root().ChangeScene("STO006"));
