@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/NovelPlay.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/scene/common/card/FullCardIcon.h"
@@ -114,9 +115,7 @@ TEST(CardWidgetsWalkTest, ThePlayersCardsFillTheTilesAndTheDetailAndATapDelivers
               "ゆうき");
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::NameInputDialog>("Window/Button")));
     ASSERT_TRUE(world.UntilScene("STO006")) << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
-    ASSERT_TRUE(world.UntilScene("TIT001"));
-    ASSERT_TRUE(world.UntilTitleWaits());
+    ASSERT_TRUE(PlayTheTutorialBackToTheTitle(world)) << "stopped at " << world.Scene();
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
     ASSERT_TRUE(world.AnswerConfirmation(true)) << "no download confirmation";
     ASSERT_TRUE(world.UntilScene("LOG001")) << "stopped at " << world.Scene() << "\n" << world.Logged();

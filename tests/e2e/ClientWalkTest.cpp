@@ -8,6 +8,7 @@
 #include "infrastructure/db/Connection.h"
 #include "platform/ui/HeadlessUi.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/NovelPlay.h"
 #include "tests/support/db/TempDirectory.h"
 #include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
@@ -99,9 +100,7 @@ void NewPlayerBackOnTheTitle(ClientWorld& world) {
               "ゆうき");
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::NameInputDialog>("Window/Button")));
     ASSERT_TRUE(world.UntilScene("STO006")) << "stopped at " << world.Scene() << Requests(world);
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
-    ASSERT_TRUE(world.UntilScene("TIT001")) << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
+    ASSERT_TRUE(PlayTheTutorialBackToTheTitle(world)) << "stopped at " << world.Scene() << Requests(world);
 }
 
 // A new player all the way in: named at the first tap, the first story, then at the second tap the
@@ -115,8 +114,11 @@ TEST(ClientWalkTest, ANewPlayerWalksFromTheTitleThroughTheDownloadToTheLoginBonu
     const Strings keys = world.IssuedAuthKeys();
     ASSERT_EQ(keys.size(), 1U);
     EXPECT_FALSE(world.DataRootHolds(keys[0])) << "the auth key is stored in the clear";
-    EXPECT_EQ(GameCalls(world), (Strings{"/user/create", "/login", "/user/playerName",
-                                         "/user/avatarFirstName", "/user/avatarLastName", "/user/profile"}));
+    // The tutorial: its state, the player's names, the reading reported.
+    EXPECT_EQ(GameCalls(world),
+              (Strings{"/user/create", "/login", "/user/playerName", "/user/avatarFirstName",
+                       "/user/avatarLastName", "/user/profile", "/story/list/1", "/info/header",
+                       "/user/profile", "/story/finish", "/story/list/1"}));
     const Infrastructure::DB::DatabaseHandle shippedMaster = Infrastructure::DB::Connection::Master();
 
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
@@ -126,9 +128,10 @@ TEST(ClientWalkTest, ANewPlayerWalksFromTheTitleThroughTheDownloadToTheLoginBonu
 
     EXPECT_EQ(world.Trail().Scenes(),
               (Strings{"SPL001", "SPL002", "TIT001", "STO006", "TIT001", "DOW001", "LOG001"}));
-    EXPECT_EQ(GameCalls(world), (Strings{"/user/create", "/login", "/user/playerName",
-                                         "/user/avatarFirstName", "/user/avatarLastName", "/user/profile",
-                                         "/login", "/story/list/1", "/login", "/loginBonus"}))
+    EXPECT_EQ(GameCalls(world),
+              (Strings{"/user/create", "/login", "/user/playerName", "/user/avatarFirstName",
+                       "/user/avatarLastName", "/user/profile", "/story/list/1", "/info/header",
+                       "/user/profile", "/story/finish", "/story/list/1", "/login", "/login", "/loginBonus"}))
         << Requests(world);
     // The databases came down with the game data and are open from there now.
     EXPECT_TRUE(Requested(world, "/main_assets/Android/2019.10.31.00/master"));

@@ -9,9 +9,11 @@
 #include "infrastructure/savedata/SavedataPath.h"
 #include "platform/assets/AssetSettings.h"
 #include "platform/core/Settings.h"
+#include "platform/engine/GameObject.h"
 #include "platform/sqlite/Database.h"
 #include "platform/ui/HeadlessUi.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/NovelPlay.h"
 #include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
@@ -139,23 +141,26 @@ UI::Scene::Common::Dialog::DoubleButtonDialog* OpenConfirmation() {
 
 }  // namespace
 
-bool ClientWorld::NewPlayerBackOnTheTitle(const std::string& name) {
-    using UI::Scene::Title::TIT001::UI::AgreementDialog;
-    using UI::Scene::Title::TIT001::UI::NameInputDialog;
+bool ClientWorld::NameTheNewPlayer(const std::string& name) {
+    namespace TitleUi = UI::Scene::Title::TIT001::UI;
     if (!UntilTitleWaits() || !TapWhenShown(Named("TapArea")) ||
-        !TapWhenShown(Below<AgreementDialog>("Window/RightButton")))
+        !TapWhenShown(Below<TitleUi::AgreementDialog>("Window/RightButton"))) {
         return false;
-    const auto nameEntry = [] {
-        const auto* names = Platform::Engine::GameObject::FindObjectOfType<NameInputDialog>();
-        return names != nullptr && names->GetGameObject().ActiveInHierarchy() ? names : nullptr;
+    }
+    const auto dialog = [] {
+        return Platform::Engine::GameObject::FindObjectOfType<TitleUi::NameInputDialog>();
     };
-    if (!Until([&] { return nameEntry() != nullptr; }))
+    if (!Until([&dialog] { return dialog() != nullptr && dialog()->GetGameObject().ActiveInHierarchy(); })) {
         return false;
+    }
     m_host.Step(20);
-    Platform::UI::HeadlessUi(m_host).Type(nameEntry()->GetGameObject().Path() + "/Window/InputPlayerName",
-                                          name);
-    return TapWhenShown(Below<NameInputDialog>("Window/Button")) && UntilScene("STO006") &&
-           TapWhenShown(Named("TapArea")) && UntilScene("TIT001") && UntilTitleWaits();
+    Platform::UI::HeadlessUi(m_host).Type(dialog()->GetGameObject().Path() + "/Window/InputPlayerName", name);
+    return TapWhenShown(Below<TitleUi::NameInputDialog>("Window/Button"));
+}
+
+bool ClientWorld::NewPlayerBackOnTheTitle(const std::string& name) {
+    return NameTheNewPlayer(name) && UntilScene("STO006") && PlayTheTutorialBackToTheTitle(*this) &&
+           UntilTitleWaits();
 }
 
 bool ClientWorld::AnswerConfirmation(bool agree, int maxFrames) {
@@ -199,36 +204,8 @@ std::optional<std::string> ClientWorld::AnswerNotice(int maxFrames) {
 }
 
 bool ClientWorld::WalkNewPlayerHome(const std::string& name) {
-    using Names = UI::Scene::Title::TIT001::UI::NameInputDialog;
-    using UI::Scene::LoginBonus::LOG001::UI::TotalLoginBonusDialog;
-    if (!UntilTitleWaits() || !TapWhenShown(Named("TapArea")) ||
-        !TapWhenShown(Below<UI::Scene::Title::TIT001::UI::AgreementDialog>("Window/RightButton"))) {
-        return false;
-    }
-    const auto names = [] {
-        const auto* dialog = Platform::Engine::GameObject::FindObjectOfType<Names>();
-        return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy() ? dialog : nullptr;
-    };
-    if (!Until([&names] { return names() != nullptr; })) {
-        return false;
-    }
-    m_host.Step(20);
-    Platform::UI::HeadlessUi(m_host).Type(names()->GetGameObject().Path() + "/Window/InputPlayerName", name);
-    if (!TapWhenShown(Below<Names>("Window/Button")) || !UntilScene("STO006") ||
-        !TapWhenShown(Named("TapArea")) || !UntilTitleWaits() || !TapWhenShown(Named("TapArea")) ||
-        !AnswerConfirmation(true) || !UntilScene("LOG001")) {
-        return false;
-    }
-    for (int i = 0; i < 20 && Scene() == "LOG001"; ++i) {
-        const auto* total = Platform::Engine::GameObject::FindObjectOfType<TotalLoginBonusDialog>();
-        if (total != nullptr && total->IsActive()) {
-            TapWhenShown(Below<TotalLoginBonusDialog>("Window/Button"), 300);
-        } else {
-            TapWhenShown(Named("TapArea"), 300);
-        }
-        Until([this] { return Scene() != "LOG001"; }, 150);
-    }
-    return UntilScene("MYP001");
+    return NewPlayerBackOnTheTitle(name) && TapWhenShown(Named("TapArea")) && AnswerConfirmation(true) &&
+           UntilScene("LOG001") && TapThroughTheLoginBonus();
 }
 
 std::vector<std::string> ClientWorld::IssuedAuthKeys() {

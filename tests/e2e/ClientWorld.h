@@ -29,7 +29,7 @@ namespace VRDA::EndToEnd {
 class ClientWorld {
 public:
     struct Setup {
-        bool tutorialRead = true;
+        bool tutorialRead = false;
         // A returning player: the client's data and the server's state kept in these folders across
         // worlds, the server on the port it kept there.
         std::optional<std::filesystem::path> dataHome;
@@ -76,6 +76,9 @@ public:
     // A new player from the waiting title to the home screen: the terms, the name, the first story's
     // stand-in, the download agreed and the login bonus tapped through. Answers whether it arrived.
     bool WalkNewPlayerHome(const std::string& name = "ゆうき");
+    // A new player's way in from the title's first tap: the terms agreed, the name typed and sent.
+    // True once the name dialog's button was tapped.
+    bool NameTheNewPlayer(const std::string& name = "ゆうき");
     // The auth keys the server has issued, as it stores them.
     std::vector<std::string> IssuedAuthKeys();
     // Whether some file below the data root holds text in the clear.

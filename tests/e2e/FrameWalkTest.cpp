@@ -14,6 +14,7 @@
 #include "tests/ui/scene/common/FrameTestScene.h"
 #include "ui/scene/common/Header.h"
 #include "ui/scene/common/dialog/PlayerProfileDialog.h"
+#include "ui/scene/story/sto006/SceneManager.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/shell/project/PlayerManager.h"
@@ -73,6 +74,11 @@ TEST(FrameWalkTest, TheFrameShowsTheServersNumbersAsksNoMoreAndLeadsOn) {
               "ゆうき");
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::NameInputDialog>("Window/Button")));
     ASSERT_TRUE(world.UntilScene("STO006")) << "stopped at " << world.Scene() << world.Logged();
+    // The tutorial has set itself up (its touch lock and loading animation are off again).
+    ASSERT_TRUE(world.Until([] {
+        const auto* novel = GameObject::FindObjectOfType<UI::Scene::Story::STO006::SceneManager>();
+        return novel != nullptr && novel->IsPlaying();
+    })) << world.Logged();
 
     Platform::Task<bool> enter = UI::Project::SceneRoot::I()->ChangeScene(FRAME_SCENE);
     ASSERT_TRUE(world.Until([] {

@@ -11,6 +11,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/engine/GameObject.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/NovelPlay.h"
 #include "ui/scene/loginbonus/log001/SceneManager.h"
 #include "ui/scene/loginbonus/log001/ui/LoginBonusBase.h"
 #include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"

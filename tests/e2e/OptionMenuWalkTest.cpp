@@ -17,6 +17,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/NovelPlay.h"
 #include "tests/support/db/TempDirectory.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/menu/MenuLayouts.h"
@@ -117,8 +118,7 @@ void NewPlayerBackOnTheTitle(ClientWorld& world) {
     Type(world, *Shown<TitleUi::NameInputDialog>(), "Window/InputPlayerName", "ゆうき");
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::NameInputDialog>("Window/Button")));
     ASSERT_TRUE(world.UntilScene("STO006")) << "stopped at " << world.Scene() << world.Logged();
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
-    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
+    ASSERT_TRUE(PlayTheTutorialBackToTheTitle(world)) << "stopped at " << world.Scene();
 }
 
 constexpr const char* MENU_SCENE = "OPTWALK";

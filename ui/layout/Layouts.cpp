@@ -15,6 +15,7 @@
 #include "ui/layout/shop/ShopLayouts.h"
 #include "ui/layout/splash/SplashLayouts.h"
 #include "ui/layout/standin/StandInLayouts.h"
+#include "ui/layout/story/StoryLayouts.h"
 #include "ui/layout/title/TitleLayouts.h"
 
 namespace VRDA::UI::Layout {
@@ -36,6 +37,7 @@ void RegisterAll() {
     Music::RegisterMusicLayouts();
     Item::RegisterItemLayouts();
     Mypage::RegisterMypageLayouts();
+    Story::RegisterStoryLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }

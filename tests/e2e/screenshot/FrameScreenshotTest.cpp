@@ -10,6 +10,7 @@
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tests/ui/scene/common/FrameTestScene.h"
 #include "ui/scene/common/HeaderFooterController.h"
+#include "ui/scene/story/sto006/SceneManager.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/shell/project/SceneRoot.h"
@@ -112,7 +113,12 @@ TEST_F(FrameScreenshotTest, TheHomeLayoutAndTheSimpleOneAfterTheMenuButton) {
                [] { return Below<TitleUi::NameInputDialog>("Window/InputPlayerName"); })
         .Send({WindowWalk::TextInput("ゆうき")})
         .Click("the name dialog's button", [] { return Below<TitleUi::NameInputDialog>("Window/Button"); })
-        .UntilScene("STO006");
+        .UntilScene("STO006")
+        // The tutorial has set itself up (its touch lock and loading animation are off again).
+        .Then("the tutorial set up", [] {
+            const auto* novel = GameObject::FindObjectOfType<UI::Scene::Story::STO006::SceneManager>();
+            return novel != nullptr && novel->IsPlaying();
+        });
     EnterFrame(walk, "FRAMESHOT1", SceneConstant::Type::MyPage)
         .Then("the frame's parts noted",
               [&] {

@@ -21,6 +21,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render_sdl/WindowHost.h"
 #include "platform/ui/Canvas.h"
+#include "tests/e2e/NovelTap.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/sampleserver/SampleServerFixture.h"
@@ -196,6 +197,34 @@ WindowWalk& WindowWalk::Click(std::string what, Finder find) {
     return Frames(1);
 }
 
+WindowWalk& WindowWalk::ReadNovelUntil(std::string what, Step done) {
+    auto pressed = std::make_shared<std::optional<Platform::Engine::Vector2>>();
+    auto pause = std::make_shared<int>(0);
+    return Then(std::move(what), [pressed, pause, done] {
+        // A press is released on the next frame, and a few frames go by before the next one.
+        if (*pressed) {
+            SDL_Event up = Mouse(SDL_MOUSEBUTTONUP, **pressed);
+            SDL_PushEvent(&up);
+            pressed->reset();
+            *pause = 5;
+            return false;
+        }
+        if (*pause > 0) {
+            --*pause;
+            return false;
+        }
+        if (done()) {
+            return true;
+        }
+        if (const GameObject* target = NovelTapTarget()) {
+            *pressed = Platform::Engine::HeadlessHost::CenterOf(*target);
+            SDL_Event down = Mouse(SDL_MOUSEBUTTONDOWN, **pressed);
+            SDL_PushEvent(&down);
+        }
+        return false;
+    });
+}
+
 WindowWalk& WindowWalk::Frames(int frames) {
     auto seen = std::make_shared<int>(0);
     return Then(std::to_string(frames) + " frames", [seen, frames] {
@@ -259,7 +288,21 @@ WindowWalk& WindowWalk::WalkTo(const std::string& code, const std::string& name)
     Send({TextInput(name)});
     Click("the name dialog's button", nameDialog("Window/Button"));
     UntilScene("STO006");
-    Click("the story stand-in", Named("TapArea"));
+    // The tutorial read to its end as a player reads it, then its download declined for the title.
+    ReadNovelUntil("the tutorial read to its end", [] {
+        const auto* screen = GameObject::FindObjectOfType<UI::Scene::Story::STO006::SceneManager>();
+        return screen == nullptr || (screen->IsFinished() && NovelTapTarget() == nullptr);
+    });
+    Click("the download confirmation's refusal", []() -> const GameObject* {
+        for (const auto* dialog :
+             GameObject::FindObjectsOfType<UI::Scene::Common::Dialog::DoubleButtonDialog>()) {
+            if (dynamic_cast<const UI::Scene::Title::TIT001::UI::AgreementDialog*>(dialog) == nullptr &&
+                dialog->GetGameObject().ActiveInHierarchy()) {
+                return dialog->GetGameObject().Find("Window/LeftButton");
+            }
+        }
+        return nullptr;
+    });
     UntilScene(App::ClientStartup::TITLE_SCENE);
     UntilTitleWaits();
     if (code == App::ClientStartup::TITLE_SCENE) {

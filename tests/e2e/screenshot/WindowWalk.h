@@ -29,7 +29,7 @@ class WindowWalk {
 public:
     struct Setup {
         // The sample server's player state: whether a new player has read the tutorial.
-        bool tutorialRead = true;
+        bool tutorialRead = false;
         // Further tables of the client's settings file.
         std::string extraSettings = {};
     };
@@ -54,6 +54,9 @@ public:
     WindowWalk& Click(std::string what, Finder find);
     // Lets frames frames pass (input sent in one frame is read in the next).
     WindowWalk& Frames(int frames);
+    // On the novel screen: taps what it waits for (a page's read, a choice's first option, the
+    // closing picture, a notice), as a player reads, until done holds.
+    WindowWalk& ReadNovelUntil(std::string what, Step done);
     // Events put on SDL's queue as they stand (typed text, input-method compositions, keys).
     WindowWalk& Send(std::vector<SDL_Event> events);
     // The frame just drawn, kept under name and saved as name.png in the build folder.

@@ -3,7 +3,15 @@
 #include <iterator>
 
 #include "ui/scene/story/sto006/data/ArgumentReader.h"
+#include "ui/scene/story/sto006/data/command/DisplaySelect.h"
+#include "ui/scene/story/sto006/data/command/End.h"
+#include "ui/scene/story/sto006/data/command/Jump.h"
 #include "ui/scene/story/sto006/data/command/None.h"
+#include "ui/scene/story/sto006/data/command/Novel.h"
+#include "ui/scene/story/sto006/data/command/ScreenNovel.h"
+#include "ui/scene/story/sto006/data/command/SetSelect.h"
+#include "ui/scene/story/sto006/data/command/Start.h"
+#include "ui/scene/story/sto006/data/command/Wait.h"
 
 namespace VRDA::UI::Scene::Story::STO006::Data {
 namespace {
@@ -18,6 +26,16 @@ std::unique_ptr<AbstractCommand> Make() {
 // One row per command number; a number without a row plays as None.
 const CommandFactory::Entry ENTRIES[] = {
     {Number::None, &Make<Command::None>},
+    {Number::Novel, &Make<Command::Novel>},
+    {Number::ScreenNovel, &Make<Command::ScreenNovel>},
+    {Number::ClearScreenNovel, &Make<Command::ClearScreenNovel>},
+    {Number::ScreenNovelOff, &Make<Command::ScreenNovelOff>},
+    {Number::Start, &Make<Command::Start>},
+    {Number::End, &Make<Command::End>},
+    {Number::SetSelect, &Make<Command::SetSelect>},
+    {Number::DisplaySelect, &Make<Command::DisplaySelect>},
+    {Number::Jump, &Make<Command::Jump>},
+    {Number::Wait, &Make<Command::Wait>},
 };
 
 }  // namespace

@@ -1,0 +1,386 @@
+#include "ui/layout/story/StoryLayouts.h"
+
+#include <array>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Templates.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "ui/layout/LayoutKit.h"
+#include "ui/layout/card/CardLayouts.h"
+#include "ui/scene/story/sto006/SceneManager.h"
+#include "ui/scene/story/sto006/ui/BackGroundPanel.h"
+#include "ui/scene/story/sto006/ui/CameraPanel.h"
+#include "ui/scene/story/sto006/ui/CharacterPanel.h"
+#include "ui/scene/story/sto006/ui/CutInPanel.h"
+#include "ui/scene/story/sto006/ui/DialogPanel.h"
+#include "ui/scene/story/sto006/ui/EffectPanel.h"
+#include "ui/scene/story/sto006/ui/EmotionPanel.h"
+#include "ui/scene/story/sto006/ui/EndPanel.h"
+#include "ui/scene/story/sto006/ui/FadePanel.h"
+#include "ui/scene/story/sto006/ui/FullSpeechPanel.h"
+#include "ui/scene/story/sto006/ui/KeyItemPanel.h"
+#include "ui/scene/story/sto006/ui/LongTapPanel.h"
+#include "ui/scene/story/sto006/ui/MenuPanel.h"
+#include "ui/scene/story/sto006/ui/NovelLog.h"
+#include "ui/scene/story/sto006/ui/ScreenButtonPanel.h"
+#include "ui/scene/story/sto006/ui/ScreenEffectPanel.h"
+#include "ui/scene/story/sto006/ui/SelectButton.h"
+#include "ui/scene/story/sto006/ui/SelectPanel.h"
+#include "ui/scene/story/sto006/ui/SpeechPanel.h"
+#include "ui/scene/story/sto006/ui/StillPanel.h"
+#include "ui/scene/story/sto006/ui/StoryLogDialog.h"
+#include "ui/scene/story/sto006/ui/TitlePanel.h"
+#include "ui/scene/story/sto006/ui/UiContainer.h"
+
+namespace VRDA::UI::Layout::Story {
+
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::Vector2;
+using Platform::UI::Color;
+using Platform::UI::TextAnchor;
+using namespace Scene::Story::STO006::UI;
+
+constexpr Vector2 SPEECH_WINDOW{1760, 300};
+constexpr Vector2 MENU_BAR{960, 130};
+constexpr Vector2 SELECT_BUTTON{1100, 200};
+constexpr Vector2 LOG_WINDOW{1600, 960};
+constexpr Vector2 LOG_ROW{1440, 150};
+constexpr float LOG_ROW_SPACING = 10;
+const Color BACKGROUND{0.16f, 0.2f, 0.3f, 1};
+const Color WINDOW{0.05f, 0.06f, 0.12f, 0.82f};
+const Color NAME_PLATE{0.55f, 0.35f, 0.6f, 1};
+const Color FULL_SCREEN{0, 0, 0, 0.85f};
+const Color LOG_FRAME{0.92f, 0.93f, 0.96f, 1};
+const Color LOG_SCREEN_FRAME{0.2f, 0.22f, 0.3f, 1};
+
+template <class T>
+T& AddPanelOf(GameObject& parent, const char* name, const Place& place = Place::Fill()) {
+    return AddPanel(parent, name, place).AddComponent<T>();
+}
+
+Platform::UI::Text& Line(GameObject& parent, const std::string& name, const Place& place, int size,
+                         Color color = Color::White(), TextAnchor alignment = TextAnchor::MiddleLeft) {
+    return AddText(parent, name, place, {}, {.fontSize = size, .color = color, .alignment = alignment});
+}
+
+// A rectangle pinned by its top-right corner to its parent's.
+void PinTopRight(GameObject& object, Vector2 size, Vector2 position) {
+    Platform::Engine::RectTransform& rect = *object.GetRectTransform();
+    rect.SetAnchors({1, 1}, {1, 1});
+    rect.SetPivot({1, 1});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+}
+
+SpeechPanel& BuildSpeech(GameObject& parent, const char* name) {
+    auto& panel = AddPanelOf<SpeechPanel>(parent, name);
+    GameObject& root = panel.GetGameObject();
+    // Taps anywhere on the picture: during typing they complete the page, after it they read on.
+    const ButtonParts skip = AddTapArea(root, "TextSkipButton", Place::Fill());
+    const ButtonParts read = AddTapArea(root, "ReadButton", Place::Fill());
+    skip.button->OnClick().AddListener([&panel] { panel.OnClickTextSkippButton(); });
+    read.button->OnClick().AddListener([&panel] { panel.OnClickReadButton(); });
+    Platform::UI::Image& window = AddImage(root, "Window", Place::At(SPEECH_WINDOW, {0, -370}), WINDOW);
+    window.SetRaycastTarget(false);
+    GameObject& windowObject = window.GetGameObject();
+    Platform::UI::Image& plate =
+        AddImage(windowObject, "NamePlate", Place::At({420, 70}, {-620, 170}), NAME_PLATE);
+    plate.SetRaycastTarget(false);
+    Platform::UI::Text& characterName =
+        Line(plate.GetGameObject(), "Name", Place::Fill(), 38, Color::White(), TextAnchor::MiddleCenter);
+    Platform::UI::Text& text1 = Line(windowObject, "Text1", Place::At({1600, 80}, {0, 50}), 44);
+    Platform::UI::Text& text2 = Line(windowObject, "Text2", Place::At({1600, 80}, {0, -50}), 44);
+    Platform::UI::Image& marker =
+        AddImage(windowObject, "ReadImage", Place::At({36, 36}, {820, -110}), {1, 0.85f, 0.4f, 1});
+    marker.SetRaycastTarget(false);
+    const ButtonParts autoCancel =
+        AddButton(windowObject, "AutoCancelButton", Place::At({260, 70}, {700, 170}), "オート解除",
+                  ButtonRole::Secondary);
+    autoCancel.button->OnClick().AddListener([&panel] { panel.OnClickAutoCancelButton(); });
+    panel.SetParts({.window = &windowObject,
+                    .characterName = &characterName,
+                    .speechText1 = &text1,
+                    .speechText2 = &text2,
+                    .readImageGroup = &marker.GetGameObject(),
+                    .readButton = read.button,
+                    .sendTextSkipButton = skip.button,
+                    .autoCancelButton = autoCancel.button,
+                    .characterNameWindowObject = &plate.GetGameObject()});
+    return panel;
+}
+
+FullSpeechPanel& BuildFullSpeech(GameObject& parent) {
+    auto& panel = AddPanelOf<FullSpeechPanel>(parent, "FullSpeech");
+    GameObject& root = panel.GetGameObject();
+    Platform::UI::Image& window = AddImage(root, "Window", Place::Fill(), FULL_SCREEN);
+    GameObject& windowObject = window.GetGameObject();
+    FullSpeechPanel::Parts parts{.window = &windowObject};
+    for (int i = 0; i < FullSpeechPanel::MAX_FULLSPEECH_LINE; ++i) {
+        parts.speechText[static_cast<std::size_t>(i)] =
+            &Line(windowObject, "Text" + std::to_string(i + 1),
+                  Place::At({1600, 80}, {0, 420 - 92.0f * static_cast<float>(i)}), 42);
+    }
+    for (int i = 0; i < FullSpeechPanel::MAX_FULLSPEECH_CENTERING_LINE; ++i) {
+        parts.speechCenteringText[static_cast<std::size_t>(i)] =
+            &Line(windowObject, "CenteringText" + std::to_string(i + 1),
+                  Place::At({1600, 80}, {0, 50 - 100.0f * static_cast<float>(i)}), 42, Color::White(),
+                  TextAnchor::MiddleCenter);
+    }
+    const ButtonParts skip = AddTapArea(windowObject, "TextSkipButton", Place::Fill());
+    const ButtonParts read = AddTapArea(windowObject, "ReadButton", Place::Fill());
+    skip.button->OnClick().AddListener([&panel] { panel.OnClickTextSkippButton(); });
+    read.button->OnClick().AddListener([&panel] { panel.OnClickReadButton(); });
+    parts.readButton = read.button;
+    parts.sendTextSkipButton = skip.button;
+    panel.SetParts(parts);
+    return panel;
+}
+
+MenuPanel& BuildMenu(GameObject& parent) {
+    auto& panel = AddPanelOf<MenuPanel>(parent, "Menu");
+    GameObject& root = panel.GetGameObject();
+    GameObject& bar = AddPanel(root, "MenuRect");
+    PinTopRight(bar, MENU_BAR, MenuPanel::CLOSE_MENU_PANEL_POSITION);
+    AddImage(bar, "Bg", Place::Fill(), {0, 0, 0, 0.55f});
+    const auto entry = [&bar](const char* name, const char* label, float x) {
+        return AddButton(bar, name, Place::At({210, 96}, {x, 0}), label, ButtonRole::Secondary);
+    };
+    const ButtonParts skip = entry("SkipButton", "スキップ", -345);
+    const ButtonParts autoMode = entry("AutoButton", "オート", -115);
+    const ButtonParts log = entry("LogButton", "ログ", 115);
+    const ButtonParts hidden = entry("HiddenButton", "非表示", 345);
+    // The open button hangs out of the bar's left edge, so it stays on screen while the bar is away.
+    Place openPlace = Place::At({110, 110}, {-60, 0});
+    openPlace.anchor = {0, 0.5f};
+    const ButtonParts open = AddButton(bar, "OpenButton", openPlace, {}, ButtonRole::Secondary);
+    Platform::UI::Text& arrow = Line(open.button->GetGameObject(), "Arrow", Place::Fill(), 48,
+                                     Color{0.12f, 0.13f, 0.16f, 1}, TextAnchor::MiddleCenter);
+    arrow.SetText("▶");
+    open.button->OnClick().AddListener([&panel] { panel.OnClickOpenButton(); });
+    skip.button->OnClick().AddListener([&panel] { panel.OnClickSkipButton(); });
+    autoMode.button->OnClick().AddListener([&panel] { panel.OnClickAutoButton(); });
+    log.button->OnClick().AddListener([&panel] { panel.OnClickLogButton(); });
+    hidden.button->OnClick().AddListener([&panel] { panel.OnClickHiddenButton(); });
+    panel.SetParts({.menuRect = bar.GetRectTransform(),
+                    .menuArrow = &arrow.GetTransform(),
+                    .openButton = open.button,
+                    .skipButton = skip.button,
+                    .autoButton = autoMode.button,
+                    .logButton = log.button,
+                    .hiddenButton = hidden.button,
+                    .skipButtonImage = skip.image,
+                    .autoButtonImage = autoMode.image,
+                    .hiddenButtonImage = hidden.image});
+    return panel;
+}
+
+SelectPanel& BuildSelect(GameObject& parent) {
+    auto& panel = AddPanelOf<SelectPanel>(parent, "Select");
+    AddImage(panel.GetGameObject(), "Dim", Place::Fill(), {0, 0, 0, 0.3f});
+    // The list's place is moved by the number of options; its parent sets where the options centre.
+    GameObject& centre = AddPanel(panel.GetGameObject(), "Centre", Place::At({SELECT_BUTTON.x, 0}, {0, 448}));
+    GameObject& list = AddPanel(centre, "ScrollList", Place::At({SELECT_BUTTON.x, 0}));
+    panel.SetParts({.selectButtonTemplate = NOVEL_SELECT_BUTTON,
+                    .rootContent = &list,
+                    .scrollList = list.GetRectTransform()});
+    return panel;
+}
+
+void BuildSelectButton(GameObject& root) {
+    MakeRect(root, Place::At(SELECT_BUTTON));
+    auto& button = root.AddComponent<SelectButton>();
+    const ButtonParts face = AddButton(root, "Button", Place::Fill(), {}, ButtonRole::Secondary);
+    button.SetText(face.label);
+    face.button->OnClick().AddListener([&button] { button.OnClickSelectButton(); });
+}
+
+TitlePanel& BuildTitle(GameObject& parent) {
+    auto& panel = AddPanelOf<TitlePanel>(parent, "Title");
+    Platform::UI::Image& band =
+        AddImage(panel.GetGameObject(), "TitleImage", Place::At({1920, 170}, {0, 200}), {0, 0, 0, 1});
+    band.SetRaycastTarget(false);
+    Platform::UI::Text& text =
+        Line(band.GetGameObject(), "TitleText", Place::Fill(), 64, Color::White(), TextAnchor::MiddleCenter);
+    panel.SetParts({.titleImage = &band, .titleText = &text, .titleImageRect = band.GetRectTransform()});
+    return panel;
+}
+
+EndPanel& BuildEnd(GameObject& parent) {
+    auto& panel = AddPanelOf<EndPanel>(parent, "End");
+    const auto picture = [&panel](const char* name, const char* label, Color color) -> Platform::UI::Image& {
+        Platform::UI::Image& image = AddImage(panel.GetGameObject(), name, Place::At({900, 260}), color);
+        image.SetRaycastTarget(false);
+        Line(image.GetGameObject(), "Text", Place::Fill(), 80, Color::White(), TextAnchor::MiddleCenter)
+            .SetText(label);
+        return image;
+    };
+    Platform::UI::Image& continued = picture("ContinueImage", "つづく", {0.25f, 0.3f, 0.5f, 1});
+    Platform::UI::Image& ended = picture("EndImage", "おわり", {0.5f, 0.25f, 0.3f, 1});
+    panel.SetParts({.endImage = &ended, .continueImage = &continued});
+    return panel;
+}
+
+FadePanel& BuildFade(GameObject& parent, const char* name) {
+    auto& panel = AddPanelOf<FadePanel>(parent, name);
+    Platform::UI::Image& image =
+        AddImage(panel.GetGameObject(), "Image", Place::Fill(), FadePanel::BLACK_FADE_COLOR);
+    auto& group = panel.GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
+    panel.SetParts({.image = &image, .canvasGroup = &group});
+    return panel;
+}
+
+ScreenButtonPanel& BuildScreenButton(GameObject& parent) {
+    auto& panel = AddPanelOf<ScreenButtonPanel>(parent, "ScreenButton");
+    const ButtonParts hiddenEnd = AddTapArea(panel.GetGameObject(), "MenuHiddenEndButton", Place::Fill());
+    const ButtonParts next = AddTapArea(panel.GetGameObject(), "EndNextButton", Place::Fill());
+    hiddenEnd.button->OnClick().AddListener([&panel] { panel.OnClickMenuHiddenEndButton(); });
+    next.button->OnClick().AddListener([&panel] { panel.OnClickEndNextButton(); });
+    panel.SetParts({.menuHiddenEndButton = hiddenEnd.button, .endNextButton = next.button});
+    return panel;
+}
+
+void BuildLogRow(GameObject& root, bool withName, bool choice) {
+    MakeRect(root, Place::At(LOG_ROW));
+    auto& log = root.AddComponent<NovelLog>();
+    NovelLog::Parts parts;
+    Platform::UI::Image& frame = AddImage(root, "DefaultFrame", Place::Fill(), LOG_FRAME);
+    frame.SetRaycastTarget(false);
+    parts.defaultFrame = &frame.GetGameObject();
+    if (!choice) {
+        Platform::UI::Image& screen = AddImage(root, "ScreenFrame", Place::Fill(), LOG_SCREEN_FRAME);
+        screen.SetRaycastTarget(false);
+        screen.GetGameObject().SetActive(false);
+        parts.screenFrame = &screen.GetGameObject();
+    }
+    if (withName) {
+        Platform::UI::Image& plate =
+            AddImage(root, "NamePlate", Place::At({320, 50}, {-540, 40}), NAME_PLATE);
+        plate.SetRaycastTarget(false);
+        parts.characterNameObject = &plate.GetGameObject();
+        parts.characterName =
+            &Line(plate.GetGameObject(), "Name", Place::Fill(), 28, Color::White(), TextAnchor::MiddleCenter);
+        const ButtonParts voice =
+            AddButton(root, "VoiceButton", Place::At({160, 70}, {620, 0}), "ボイス", ButtonRole::Secondary);
+        voice.button->OnClick().AddListener([&log] { log.OnClickVoiceButton(); });
+        parts.voiceButton = voice.button;
+    }
+    const float textX = withName ? 60 : 0;
+    parts.logText1 =
+        &Line(root, "Text1", Place::At({1100, 50}, {textX, choice ? 0.0f : 0.0f}), 32,
+              NovelLog::DEFAULT_TEXT_COLOR, choice ? TextAnchor::MiddleCenter : TextAnchor::MiddleLeft);
+    if (!choice) {
+        parts.logText1->GetRectTransform()->SetAnchoredPosition({textX, -5});
+        parts.logText2 =
+            &Line(root, "Text2", Place::At({1100, 50}, {textX, -50}), 32, NovelLog::DEFAULT_TEXT_COLOR);
+    }
+    log.SetParts(parts);
+}
+
+StoryLogDialog& BuildLogDialog(GameObject& parent) {
+    GameObject& root = AddPanel(parent, "StoryLogDialog");
+    auto& dialog = root.AddComponent<StoryLogDialog>();
+    const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = LOG_WINDOW, .withMessage = false});
+    BindDialogFrame(dialog, frame);
+    dialog.SetTitle("ログ");
+    GameObject& view = AddPanel(*frame.window, "List", Place::At({LOG_ROW.x + 40, 640}, {0, 10}));
+    auto& scroll = view.AddComponent<Platform::UI::ScrollRect>();
+    view.AddComponent<Platform::UI::Image>().SetColor(Color::Clear());
+    GameObject& content = AddPanel(view, "Content");
+    Platform::Engine::RectTransform& contentRect = *content.GetRectTransform();
+    contentRect.SetAnchors({0, 1}, {1, 1});
+    contentRect.SetPivot({0.5f, 1});
+    contentRect.SetSizeDelta({0, 0});
+    auto& stack = content.AddComponent<Platform::UI::VerticalLayoutGroup>();
+    stack.SetSpacing(LOG_ROW_SPACING);
+    stack.SetChildAlignment(TextAnchor::UpperCenter);
+    stack.SetChildForceExpandHeight(false);
+    stack.SetChildForceExpandWidth(false);
+    scroll.SetContent(&contentRect);
+    scroll.SetViewport(view.GetRectTransform());
+    scroll.SetHorizontal(false);
+    const ButtonParts close = AddButton(*frame.window, "CloseButton",
+                                        Place::At({320, 100}, {0, -LOG_WINDOW.y / 2 + 100}), "閉じる");
+    dialog.SetLogParts({.defaultLogTemplate = NOVEL_LOG_DEFAULT,
+                        .nameLogTemplate = NOVEL_LOG_NAME,
+                        .selectLogTemplate = NOVEL_LOG_SELECT,
+                        .scrollView = &scroll,
+                        .closeButton = close.button,
+                        .buttonText = close.label,
+                        .rowSpacing = LOG_ROW_SPACING});
+    root.SetActive(false);
+    return dialog;
+}
+
+void BuildNovelScene(GameObject& root) {
+    MakeRect(root);
+    root.AddComponent<Platform::UI::Canvas>();
+    GameObject& stage = AddPanel(root, "UiContainer");
+    auto& container = stage.AddComponent<UiContainer>();
+    UiContainer::Parts parts;
+    parts.backGround = &AddPanelOf<BackGroundPanel>(stage, "BackGround");
+    AddImage(parts.backGround->GetGameObject(), "Image", Place::Fill(), BACKGROUND).SetRaycastTarget(false);
+    parts.still = &AddPanelOf<StillPanel>(stage, "Still");
+    parts.characterPanel = &AddPanelOf<CharacterPanel>(stage, "CharacterPanel");
+    parts.keyItemFront = &AddPanelOf<KeyItemPanel>(stage, "KeyItemFront");
+    parts.keyItemBack = &AddPanelOf<KeyItemPanel>(stage, "KeyItemBack");
+    parts.cutIn = &AddPanelOf<CutInPanel>(stage, "CutIn");
+    parts.effectFront = &AddPanelOf<EffectPanel>(stage, "EffectFront");
+    parts.effectBack = &AddPanelOf<EffectPanel>(stage, "EffectBack");
+    parts.emotion = &AddPanelOf<EmotionPanel>(stage, "Emotion");
+    parts.screenEffectFront = &AddPanelOf<ScreenEffectPanel>(stage, "ScreenEffectFront");
+    parts.screenEffectBack = &AddPanelOf<ScreenEffectPanel>(stage, "ScreenEffectBack");
+    // The full screen sits under the speech windows and the menu, so the menu stays usable over it.
+    parts.fullSpeech = &BuildFullSpeech(stage);
+    parts.speech = &BuildSpeech(stage, "Speech");
+    parts.stillSpeech = &BuildSpeech(stage, "StillSpeech");
+    parts.menu = &BuildMenu(stage);
+    parts.select = &BuildSelect(stage);
+    parts.title = &BuildTitle(stage);
+    parts.end = &BuildEnd(stage);
+    parts.fade = &BuildFade(stage, "Fade");
+    parts.skipFade = &BuildFade(stage, "SkipFade");
+    parts.screenButton = &BuildScreenButton(stage);
+    parts.longTap = &AddPanelOf<LongTapPanel>(stage, "LongTap");
+    parts.camera = &AddPanelOf<CameraPanel>(stage, "Camera");
+    parts.dialog = &AddPanelOf<DialogPanel>(stage, "Dialog");
+    StoryLogDialog& log = BuildLogDialog(root);
+    parts.dialog->SetStoryLogDialog(&log);
+    container.SetParts(parts);
+    root.AddComponent<Scene::Story::STO006::SceneManager>().SetSceneParts(
+        {.uiContainer = &container,
+         .storyLogDialog = &log,
+         .storyOpenDialogTemplate = Card::STORY_OPEN_DIALOG});
+}
+
+}  // namespace
+
+void RegisterStoryTemplates() {
+    RegisterDialogAnimator();
+    Platform::Engine::Templates::Register(NOVEL_SELECT_BUTTON, BuildSelectButton);
+    Platform::Engine::Templates::Register(NOVEL_LOG_DEFAULT,
+                                          [](GameObject& root) { BuildLogRow(root, false, false); });
+    Platform::Engine::Templates::Register(NOVEL_LOG_NAME,
+                                          [](GameObject& root) { BuildLogRow(root, true, false); });
+    Platform::Engine::Templates::Register(NOVEL_LOG_SELECT,
+                                          [](GameObject& root) { BuildLogRow(root, false, true); });
+    Platform::Engine::Templates::Register(NOVEL_SCENE, BuildNovelScene);
+}
+
+void RegisterStoryLayouts() {
+    RegisterStoryTemplates();
+    Platform::Engine::SceneManager::RegisterScene(
+        NOVEL_SCENE, [] { Platform::Engine::Templates::Instantiate(NOVEL_SCENE); });
+}
+
+}  // namespace VRDA::UI::Layout::Story

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace VRDA::UI::Layout::Story {
+
+// The novel player's scene, loaded by its scene code, and the widgets made in it.
+inline constexpr const char* NOVEL_SCENE = "STO006";
+inline constexpr const char* NOVEL_SELECT_BUTTON = "NovelSelectButton";
+inline constexpr const char* NOVEL_LOG_DEFAULT = "NovelLogDefault";
+inline constexpr const char* NOVEL_LOG_NAME = "NovelLogName";
+inline constexpr const char* NOVEL_LOG_SELECT = "NovelLogSelect";
+
+// Registers the story group's templates and scenes with the running frame loop.
+void RegisterStoryLayouts();
+// The templates alone, for a loop whose scene codes are registered otherwise.
+void RegisterStoryTemplates();
+
+}  // namespace VRDA::UI::Layout::Story
