@@ -15,6 +15,7 @@
 #include "ui/layout/splash/SplashLayouts.h"
 #include "ui/layout/standin/StandInLayouts.h"
 #include "ui/layout/title/TitleLayouts.h"
+#include "ui/layout/training/TrainingLayouts.h"
 
 namespace VRDA::UI::Layout {
 
@@ -34,6 +35,7 @@ void RegisterAll() {
     LoginBonus::RegisterLoginBonusLayouts();
     Music::RegisterMusicLayouts();
     Item::RegisterItemLayouts();
+    Training::RegisterTrainingLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }
