@@ -220,7 +220,7 @@ Platform::Engine::OwnedTask<void> TrainingMainPanel::Init(std::shared_ptr<const 
 }
 
 void TrainingMainPanel::Update() {
-    UIPanelBase::Update();
+    // No call to the base: its Update takes the component off the update list.
     if (m_isPause)
         return;
     switch (m_state) {
@@ -502,7 +502,14 @@ Platform::Engine::OwnedTask<void> TrainingMainPanel::OnAttack() {
     if (fighter == m_fighterDataList.end() || (*fighter)->Order() < 1 ||
         (*fighter)->Order() > static_cast<std::int32_t>(m_parts.characterList.size()) ||
         !m_parts.characterList[static_cast<std::size_t>((*fighter)->Order() - 1)]) {
+        // Its playback is skipped; its hit still lands, so a breaking attack still breaks the target.
         Warn("attack skipped: fighter " + std::to_string(attack.AttackerFighterID()) + " is not in the run");
+        auto skipped = std::make_shared<AttackRecord>(AttackRecord{attack});
+        StartAttackEnd(skipped, nullptr);
+        while (skipped->isWaiting) {
+            Platform::Engine::OwnedTask<void> frame = OneFrame(*this);
+            co_await frame;
+        }
         NextAttack(attack);
         co_return;
     }
