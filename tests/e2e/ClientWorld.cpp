@@ -11,7 +11,10 @@
 #include "platform/core/Settings.h"
 #include "platform/sqlite/Database.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/HeadlessUi.h"
+#include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
+#include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
@@ -86,6 +89,40 @@ bool ClientWorld::Until(const std::function<bool()>& predicate, int maxFrames) {
         maxFrames + 1);
     m_trail.Observe();
     return predicate();
+}
+
+bool ClientWorld::WalkNewPlayerHome(const std::string& name) {
+    namespace TitleUi = UI::Scene::Title::TIT001::UI;
+    using Platform::Engine::GameObject;
+    using UI::Scene::LoginBonus::LOG001::UI::TotalLoginBonusDialog;
+    if (!UntilTitleWaits() || !TapWhenShown(Named("TapArea")) ||
+        !TapWhenShown(Below<TitleUi::AgreementDialog>("Window/RightButton")))
+        return false;
+    if (!Until([] {
+            const auto* names = GameObject::FindObjectOfType<TitleUi::NameInputDialog>();
+            return names != nullptr && names->GetGameObject().ActiveInHierarchy();
+        }))
+        return false;
+    m_host.Step(20);
+    Platform::UI::HeadlessUi(m_host).Type(
+        GameObject::FindObjectOfType<TitleUi::NameInputDialog>()->GetGameObject().Path() + "/Window/InputPlayerName",
+        name);
+    if (!TapWhenShown(Below<TitleUi::NameInputDialog>("Window/Button")) || !UntilScene("STO006") ||
+        !TapWhenShown(Named("TapArea")) || !UntilTitleWaits() || !TapWhenShown(Named("TapArea")) ||
+        !AnswerConfirmation(true))
+        return false;
+    if (!Until([this] { return Scene() == "LOG001" || Scene() == "MYP001"; }))
+        return false;
+    for (int i = 0; i < 20 && Scene() == "LOG001"; ++i) {
+        const auto* dialog = GameObject::FindObjectOfType<TotalLoginBonusDialog>();
+        if (dialog != nullptr && dialog->IsActive()) {
+            TapWhenShown(Below<TotalLoginBonusDialog>("Window/Button"), 300);
+        } else {
+            TapWhenShown(Named("TapArea"), 300);
+        }
+        Until([this] { return Scene() != "LOG001"; }, 150);
+    }
+    return UntilScene("MYP001");
 }
 
 bool ClientWorld::UntilScene(const std::string& code, int maxFrames) {

@@ -78,6 +78,10 @@ public:
     // Whether some file below the data root holds text in the clear.
     bool DataRootHolds(const std::string& text) const;
 
+    // The road of a new player to the home screen: named on the title (the first story's stand-in
+    // and back), the agreed download, every login bonus tapped through; true once home (MYP001).
+    bool WalkNewPlayerHome(const std::string& name = "ゆうき");
+
     // The scene the root has loaded, and every scene passed so far (read once per frame).
     std::string Scene() const;
     // The client's log lines so far, one a line, for failure messages.
