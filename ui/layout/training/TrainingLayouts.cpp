@@ -70,7 +70,9 @@ using SpritePtr = std::shared_ptr<Platform::Assets::Sprite>;
 
 constexpr Vector2 TARGET_PLACE{430, -40};
 constexpr Vector2 CHARACTER_SIZE{260, 320};
-constexpr Vector2 CHARACTER_PLACES[] = {{-330, 150}, {-520, -90}, {-300, -320}};
+constexpr Vector2 CHARACTER_PLACES[] = {{-330, 60}, {-580, -110}, {-320, -290}};
+// The fighters' figures are drawn at this share of their skeletons' size.
+constexpr float FIGURE_SCALE = 0.6f;
 const Color FIELD_FLOOR{0.78f, 0.72f, 0.6f, 1};
 const Color SEGMENT_OFF{0.25f, 0.27f, 0.32f, 1};
 const Color SEGMENT_ON{1.0f, 0.78f, 0.15f, 1};
@@ -312,7 +314,8 @@ Run::UI::TrainingCharacter& BuildCharacter(GameObject& parent, int index) {
     const Vector2 at = CHARACTER_PLACES[index];
     GameObject& root =
         AddPanel(parent, "Character" + std::to_string(index + 1), Place::At(CHARACTER_SIZE, at));
-    GameObject& figure = AddPanel(root, "CharacterRoot", Place::At({1, 1}, {0, -30}));
+    GameObject& figure = AddPanel(root, "CharacterRoot", Place::At({1, 1}, {0, -60}));
+    figure.GetTransform().SetLocalScale({FIGURE_SCALE, FIGURE_SCALE, 1});
     GameObject& effect = AddPanel(root, "EffectRoot", Place::At({1, 1}, {0, 0}));
     GameObject& attack =
         AddPanel(root, "AttackPos", Place::At({1, 1}, {TARGET_PLACE.x - 200 - at.x, TARGET_PLACE.y - at.y}));
@@ -354,9 +357,9 @@ Run::UI::TrainingMainPanel& BuildRunPanel(GameObject& parent) {
     auto& gauge = top.AddComponent<Run::UI::TrainingGaugeList>();
     gauge.SetParts({.gaugeLeft = &left, .gaugeRight = &right});
     Label(top, "CrashLabel", Place::At({220, 50}, {-820, -35}), "撃破数", 32);
-    Platform::UI::Text& crash = Label(top, "CrashCount", Place::At({160, 50}, {-640, -35}), "0", 36);
+    Platform::UI::Text& crash = Label(top, "CrashCount", Place::At({160, 60}, {-640, -35}), "0", 36);
     Label(top, "ItemLabel", Place::At({220, 50}, {-400, -35}), "獲得数", 32);
-    Platform::UI::Text& items = Label(top, "ItemCount", Place::At({200, 50}, {-210, -35}), "0", 36);
+    Platform::UI::Text& items = Label(top, "ItemCount", Place::At({200, 60}, {-210, -35}), "0", 36);
     GameObject& collect = AddPanel(top, "CollectionTarget", Place::At({1, 1}, {-210, -35}));
 
     GameObject& field = AddPanel(object, "Field");
@@ -508,7 +511,7 @@ Result::UI::ResultRank& BuildRank(GameObject& parent, std::string name, const Pl
     GameObject& root = AddImage(parent, std::move(name), place, PANEL_BACK).GetGameObject();
     const float w = place.size.x;
     Label(root, "RankLabel", Place::At({120, 44}, {-w / 2 + 70, 30}), "RANK", 28);
-    Platform::UI::Text& rank = Label(root, "Rank", Place::At({100, 56}, {-w / 2 + 170, 30}), "1", 44);
+    Platform::UI::Text& rank = Label(root, "Rank", Place::At({100, 70}, {-w / 2 + 170, 30}), "1", 44);
     GameObject& bar = AddImage(root, "Bar", Place::At({w - 280, 26}, {90, 30}), SEGMENT_OFF).GetGameObject();
     GameObject& fillRoot = AddPanel(bar, "FillRoot", Place::Fill());
     Platform::UI::Image& fill = AddImage(fillRoot, "Fill", Place::Fill(), SEGMENT_ON);
@@ -519,28 +522,29 @@ Result::UI::ResultRank& BuildRank(GameObject& parent, std::string name, const Pl
     maxGroup.SetAlpha(0);
     auto& gauge = bar.AddComponent<Result::UI::RankGauge>();
     gauge.SetParts({.gaugeImage = &fill, .gaugeMax = &maxGroup});
-    Platform::UI::Image& badge =
-        AddImage(root, "RankUp", Place::At({180, 50}, {-w / 2 + 120, 85}), {0.95f, 0.3f, 0.2f, 1});
+    Platform::UI::Image& badge = AddImage(
+        root, "RankUp", Place::At({180, 50}, {w / 2 - 110, place.size.y / 2 - 10}), {0.95f, 0.3f, 0.2f, 1});
     Label(badge.GetGameObject(), "Text", Place::Fill(), "RANK UP!", 28);
-    GameObject& effectRoot = AddPanel(root, "EffectRoot", Place::At({1, 1}, {-w / 2 + 120, 85}));
+    GameObject& effectRoot =
+        AddPanel(root, "EffectRoot", Place::At({1, 1}, {w / 2 - 110, place.size.y / 2 - 10}));
     Result::UI::ResultRank::Parts parts{.rankUpImage = &badge,
                                         .rankGauge = &gauge,
                                         .effectRoot = &effectRoot,
                                         .effectPrefab = TRAINING_RANK_UP_LIGHT};
     parts.rankText = &rank;
     if (withExp) {
-        GameObject& exp = AddPanel(root, "ExpGroup", Place::At({w - 40, 44}, {0, -24}));
+        GameObject& exp = AddPanel(root, "ExpGroup", Place::At({w - 40, 54}, {0, -28}));
         parts.expGroup = &exp.AddComponent<Platform::UI::CanvasGroup>();
-        parts.addExpText = &Label(exp, "AddExp", Place::At({260, 44}, {-w / 2 + 160, 0}), "＋0", 32,
+        parts.addExpText = &Label(exp, "AddExp", Place::At({260, 54}, {-w / 2 + 160, 0}), "＋0", 32,
                                   Color::White(), Platform::UI::TextAnchor::MiddleLeft);
-        parts.bonusExpText = &Label(exp, "BonusExp", Place::At({200, 44}, {-w / 2 + 380, 0}), {}, 28,
+        parts.bonusExpText = &Label(exp, "BonusExp", Place::At({200, 54}, {-w / 2 + 380, 0}), {}, 28,
                                     {1, 0.85f, 0.3f, 1}, Platform::UI::TextAnchor::MiddleLeft);
         parts.bonusIconImage =
             &AddImage(exp, "BonusIcon", Place::At({44, 44}, {-w / 2 + 40, 0}), {1, 0.85f, 0.3f, 1});
-        GameObject& next = AddPanel(root, "NextExpGroup", Place::At({w - 40, 44}, {0, -24}));
+        GameObject& next = AddPanel(root, "NextExpGroup", Place::At({w - 40, 54}, {0, -28}));
         parts.nextExpGroup = &next.AddComponent<Platform::UI::CanvasGroup>();
-        Label(next, "NextLabel", Place::At({120, 44}, {w / 2 - 300, 0}), "NEXT", 28);
-        parts.nextExpText = &Label(next, "NextExp", Place::At({180, 44}, {w / 2 - 130, 0}), {}, 32,
+        Label(next, "NextLabel", Place::At({120, 54}, {w / 2 - 300, 0}), "NEXT", 28);
+        parts.nextExpText = &Label(next, "NextExp", Place::At({180, 54}, {w / 2 - 130, 0}), {}, 32,
                                    Color::White(), Platform::UI::TextAnchor::MiddleRight);
     }
     auto& widget = root.AddComponent<Result::UI::ResultRank>();
@@ -549,16 +553,16 @@ Result::UI::ResultRank& BuildRank(GameObject& parent, std::string name, const Pl
 }
 
 Result::UI::ResultIntimacy& BuildIntimacy(GameObject& parent) {
-    GameObject& root = AddPanel(parent, "Intimacy", Place::At({380, 70}, {0, -150}));
+    GameObject& root = AddPanel(parent, "Intimacy", Place::At({380, 70}, {0, -110}));
     auto& group = root.AddComponent<Platform::UI::CanvasGroup>();
     static const auto light =
         LightSkeleton(Result::UI::ResultIntimacy::EFFECT_ANIM_NAME, 110, {1, 0.55f, 0.7f, 0.5f}, false);
     SkeletonGraphic& effect = AddSkeleton(root, "Effect", Place::At({110, 110}, {-140, 0}), light);
     AddImage(root, "Heart", Place::At({56, 56}, {-140, 0}), {0.95f, 0.35f, 0.5f, 1}).SetRaycastTarget(false);
-    Label(root, "Label", Place::At({140, 50}, {-40, 0}), "親密度", 28, Color::White());
-    Platform::UI::Text& value = Label(root, "Value", Place::At({100, 50}, {80, 0}), "0", 34);
+    Label(root, "Label", Place::At({140, 54}, {-40, 0}), "親密度", 28, Color::White());
+    Platform::UI::Text& value = Label(root, "Value", Place::At({100, 64}, {80, 0}), "0", 34);
     Platform::UI::Text& bonus =
-        Label(root, "Bonus", Place::At({110, 50}, {170, 0}), {}, 26, {1, 0.85f, 0.3f, 1});
+        Label(root, "Bonus", Place::At({110, 54}, {170, 0}), {}, 26, {1, 0.85f, 0.3f, 1});
     Platform::UI::Image& bonusImage =
         AddImage(root, "BonusImage", Place::At({36, 36}, {170, 36}), {1, 0.85f, 0.3f, 1});
     auto& intimacy = root.AddComponent<Result::UI::ResultIntimacy>();
@@ -577,21 +581,19 @@ Result::UI::ResultPanel& BuildResultPanel(GameObject& parent) {
     std::vector<Platform::UI::Image*> images;
     for (int i = 0; i < 3; ++i) {
         GameObject& slot = AddPanel(pictures, "Slot" + std::to_string(i + 1),
-                                    Place::At({480, 640}, {-560.0f + 560 * i, 60}));
+                                    Place::At({400, 500}, {-560.0f + 560 * i, 30}));
         GameObject& root = AddPanel(slot, "ImageRoot");
         images.push_back(&AddImage(root, "Image", Place::Fill(), Color::White()));
         roots.push_back(&root);
     }
     GameObject& ui = AddPanel(object, "UI");
     auto& uiGroup = ui.AddComponent<Platform::UI::CanvasGroup>();
-    Result::UI::ResultRank& player = BuildRank(ui, "PlayerRank", Place::At({900, 160}, {-480, 430}), true);
-    Label(player.GetGameObject(), "Title", Place::At({300, 40}, {-300, 100}), "プレイヤー", 30,
-          Color::Black());
+    Result::UI::ResultRank& player = BuildRank(ui, "PlayerRank", Place::At({900, 130}, {-480, 455}), true);
     std::vector<Result::UI::ResultFighter*> fighters;
     for (int i = 0; i < 3; ++i) {
         GameObject& slot =
             AddPanel(ui, "Fighter" + std::to_string(i + 1), Place::At({520, 300}, {-560.0f + 560 * i, -330}));
-        Result::UI::ResultRank& rank = BuildRank(slot, "Rank", Place::At({520, 130}, {0, 60}), true);
+        Result::UI::ResultRank& rank = BuildRank(slot, "Rank", Place::At({520, 130}, {0, 30}), true);
         Result::UI::ResultIntimacy& intimacy = BuildIntimacy(slot);
         auto& fighter = slot.AddComponent<Result::UI::ResultFighter>();
         fighter.SetParts(
@@ -599,13 +601,13 @@ Result::UI::ResultPanel& BuildResultPanel(GameObject& parent) {
         fighters.push_back(&fighter);
     }
     GameObject& balloon =
-        AddImage(ui, "Speech", Place::At({760, 150}, {520, 420}), {1, 1, 1, 0.95f}).GetGameObject();
+        AddImage(ui, "Speech", Place::At({760, 150}, {520, 440}), {1, 1, 1, 0.95f}).GetGameObject();
     Platform::UI::Text& speech = Label(balloon, "Text", Place::At({720, 130}), {}, 32, Color::Black());
     Platform::UI::Image& win = AddImage(ui, "Win", Place::At({500, 160}, {0, 250}), {0.95f, 0.75f, 0.2f, 1});
     Label(win.GetGameObject(), "Text", Place::Fill(), "WIN", 100);
     Platform::UI::Image& lose = AddImage(ui, "Lose", Place::At({500, 160}, {0, 250}), {0.3f, 0.35f, 0.5f, 1});
     Label(lose.GetGameObject(), "Text", Place::Fill(), "LOSE", 100);
-    Platform::UI::Image& tap = AddImage(object, "TapScreen", Place::At({600, 80}, {0, -505}), {1, 1, 1, 0});
+    Platform::UI::Image& tap = AddImage(object, "TapScreen", Place::At({600, 70}, {0, -505}), {1, 1, 1, 0});
     tap.SetRaycastTarget(false);
     Label(tap.GetGameObject(), "Text", Place::Fill(), "TAP SCREEN", 44, {0.1f, 0.1f, 0.2f, 1});
     const ButtonParts screen = AddTapArea(object, "FullScreenButton", Place::Fill());

@@ -88,14 +88,16 @@ inline std::vector<TrainingAttackData> Finish(std::int32_t attacker = 101,
     return {TrainingAttackData(attacker, "", 0, type)};
 }
 
-// The run screen from the layouts over fake facades; the list, the result and the intruder
-// entry are empty scenes that count their loads.
+// The run screen from the layouts over fake facades; the list, the result (unless asked for) and
+// the intruder entry are empty scenes that count their loads.
 class TrainingRunWorld {
 public:
-    TrainingRunWorld()
-        : world("TrainingRunBoot", [](Shell::ShellWorld& shell) {
+    // With realResult the result is the real screen rather than an empty scene.
+    explicit TrainingRunWorld(bool realResult = false)
+        : world("TrainingRunBoot", [realResult](Shell::ShellWorld& shell) {
               shell.AddScene("TRA001");
-              shell.AddScene("TRA003");
+              if (!realResult)
+                  shell.AddScene("TRA003");
               shell.AddScene("EVE002");
           }) {
         world.Host().Step(3);
