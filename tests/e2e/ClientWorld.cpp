@@ -10,8 +10,8 @@
 #include "platform/assets/AssetSettings.h"
 #include "platform/core/Settings.h"
 #include "platform/sqlite/Database.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/HeadlessUi.h"
+#include "platform/ui/Text.h"
 #include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
@@ -105,7 +105,8 @@ bool ClientWorld::WalkNewPlayerHome(const std::string& name) {
         return false;
     m_host.Step(20);
     Platform::UI::HeadlessUi(m_host).Type(
-        GameObject::FindObjectOfType<TitleUi::NameInputDialog>()->GetGameObject().Path() + "/Window/InputPlayerName",
+        GameObject::FindObjectOfType<TitleUi::NameInputDialog>()->GetGameObject().Path() +
+            "/Window/InputPlayerName",
         name);
     if (!TapWhenShown(Below<TitleUi::NameInputDialog>("Window/Button")) || !UntilScene("STO006") ||
         !TapWhenShown(Named("TapArea")) || !UntilTitleWaits() || !TapWhenShown(Named("TapArea")) ||
