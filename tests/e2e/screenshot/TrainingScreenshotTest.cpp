@@ -17,7 +17,6 @@
 #include "ui/scene/training/tra002/ui/TrainingGauge.h"
 #include "ui/scene/training/tra002/ui/TrainingMainPanel.h"
 #include "ui/scene/training/tra003/ui/RankGauge.h"
-#include "ui/scene/training/tra003/ui/ResultFighter.h"
 #include "ui/scene/training/tra003/ui/ResultPanel.h"
 #include "ui/scene/training/tra003/ui/ResultRank.h"
 #include "ui/shell/cache/TrainingCache.h"
@@ -145,12 +144,12 @@ TEST(TrainingScreenshotTest, TheRunMidTurnAndTheResultsGaugesFilling) {
         .Then("the result", [] { return ResultPanelShown() != nullptr; })
         .Then("the pictures in place",
               [] { return ResultPanelShown()->GetParts().uiCanvasGroup->Alpha() >= 1; })
-        .Then("the fighters' bars under way",
+        // The shot comes as the player's bar has filled, before the rank-up dialog covers it.
+        .Then("the player's bar filled",
               [] {
-                  const auto* first = ResultPanelShown()->GetParts().fighters[0]->GetParts().gauge;
-                  return first->GetParts().expGroup->Alpha() >= 1;
+                  const auto* player = ResultPanelShown()->GetParts().playerRank;
+                  return player->GetParts().nextExpGroup->Alpha() >= 1;
               })
-        .Frames(15)
         .Then("the player's bar noted",
               [&] {
                   playerBar =
