@@ -49,6 +49,7 @@ Tests::Support::SampleServerFixture::Setup ServerSetup(const ClientWorld::Setup&
     Tests::Support::SampleServerFixture::Setup server;
     server.tutorialRead = setup.tutorialRead;
     server.extraSettings = setup.extraSettings;
+    server.keepAliveSeconds = setup.keepAliveSeconds;
     return server;
 }
 

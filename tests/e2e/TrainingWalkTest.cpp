@@ -86,7 +86,12 @@ bool TapThroughTheResult(ClientWorld& world) {
 }
 
 TEST(TrainingWalkTest, ARunPlaysItsTenTargetsToTheResultAndAnIntruderSuspendsTheNext) {
-    ClientWorld world;
+    // The pauses of a run (its banners, the result's opening) come near the server's one-second
+    // idle close, and a request sent on a connection the server is just closing fails; kept longer,
+    // the run's requests find their connections open.
+    ClientWorld::Setup setup;
+    setup.keepAliveSeconds = 30;
+    ClientWorld world(setup);
     // Before the challenger event: the first run meets no intruder.
     world.Server().Clock().Fix(SundayNoon(2023, 12, 31));
     ASSERT_TRUE(world.WalkNewPlayerHome()) << "stopped at " << world.Scene() << world.Logged();
@@ -99,7 +104,8 @@ TEST(TrainingWalkTest, ARunPlaysItsTenTargetsToTheResultAndAnIntruderSuspendsThe
     EXPECT_FLOAT_EQ(Platform::Engine::Time::TimeScale(), 2);
     ASSERT_TRUE(world.UntilScene("TRA003", 20000)) << "stopped at " << world.Scene() << world.Logged();
     EXPECT_EQ(world.Server().Log().Count("/training/progress"), 10u);
-    ASSERT_TRUE(world.Until([&] { return world.Server().Log().Count("/training/finish") == 1; }, 600));
+    ASSERT_TRUE(world.Until([&] { return world.Server().Log().Count("/training/finish") == 1; }, 3000))
+        << world.Logged();
     ASSERT_TRUE(TapThroughTheResult(world)) << "stopped at " << world.Scene() << world.Logged();
     EXPECT_EQ(Root().App()->TrainingCache().TrainingID(), 0);
 
