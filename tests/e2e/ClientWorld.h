@@ -37,7 +37,7 @@ public:
         // Further tables of the client's settings file.
         std::string extraSettings = {};
         // How long the server keeps an idle connection (the server's own default when unset).
-        std::optional<int> keepAliveSeconds;
+        std::optional<int> keepAliveSeconds = std::nullopt;
     };
 
     ClientWorld() : ClientWorld(Setup{}) {}
