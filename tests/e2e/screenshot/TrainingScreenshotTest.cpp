@@ -123,13 +123,15 @@ TEST(TrainingScreenshotTest, TheRunMidTurnAndTheResultsGaugesFilling) {
                   // The target in its fighting place with its hit points up: mid-turn.
                   const auto* target = panel->Enemy(RunPanel::EnemyPosition::First);
                   // (an arc ends where its last step put it, a hair off the place itself).
+                  // Not during a strong attack, whose background dims the screen.
                   return target != nullptr && target->GetGameObject().ActiveSelf() &&
+                         !panel->GetParts().skillBgObject->ActiveSelf() &&
                          std::abs(target->GetGameObject().GetTransform().LocalPosition().x -
                                   target->OriginPos().x) < 5 &&
                          Platform::UI::CanvasGroup::AlphaOf(
                              panel->GetParts().enemyHpGauge->GetGameObject()) >= 1;
               })
-        .Frames(8)
+        .Frames(2)
         .Then("the figures and gauge noted",
               [&] {
                   const auto& characters = RunPanelShown()->GetParts().characterList;
