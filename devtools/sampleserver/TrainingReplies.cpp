@@ -36,6 +36,21 @@ constexpr std::int32_t STATE_NEW = 0;
 constexpr std::int32_t STATE_CLEARED = 2;
 constexpr std::int32_t STATE_LOCKED = 3;
 
+// One drop step per target: the sample world's trainings drop nothing, but the client breaks a
+// target only when the run names its step.
+template <class Reward>
+std::vector<Reward> EmptyDropSteps() {
+    std::vector<Reward> steps;
+    for (std::int32_t target = 1; target <= TARGETS; ++target) {
+        Reward step;
+        step.SortNum = target;
+        step.DropItems.emplace();
+        step.DropCards.emplace();
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
 std::string Cleared(std::int32_t trainingId) {
     return "training_cleared/" + std::to_string(trainingId);
 }
@@ -137,7 +152,7 @@ Reply Start(Call& call) {
     reply.Ap = TpOf(player);
     reply.Bp = FpOf(player);
     reply.Team = TeamOf<Protocol::TrainingStartPostResponse::TeamPostResponse>(call, run);
-    reply.Rewards.emplace();
+    reply.Rewards = EmptyDropSteps<Protocol::TrainingStartPostResponse::RewardPostResponse>();
     return Reply::Json(reply);
 }
 
@@ -169,7 +184,7 @@ Reply Resume(Call& call) {
     reply.TrainingId = run.id;
     reply.TrainingNumber = run.progress;
     reply.Team = TeamOf<Protocol::TrainingResumeGetResponse::TeamGetResponse>(call, run);
-    reply.Rewards.emplace();
+    reply.Rewards = EmptyDropSteps<Protocol::TrainingResumeGetResponse::RewardPostResponse>();
     return Reply::Json(reply);
 }
 

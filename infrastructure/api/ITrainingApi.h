@@ -28,7 +28,8 @@ public:
         std::int32_t trainingId, std::int32_t teamNumber) = 0;
     virtual Platform::Task<Response<std::shared_ptr<const Data::Training::TrainingProgressData>>> StartTurn(
         std::int32_t trainingId) = 0;
-    virtual Platform::Task<Response<bool>> EndTurn(std::int32_t trainingId) = 0;
+    // The event whose intruder broke into the run with this report, 0 for none.
+    virtual Platform::Task<Response<std::int32_t>> EndTurn(std::int32_t trainingId) = 0;
     virtual Platform::Task<Response<std::shared_ptr<const Data::Training::TrainingResultData>>>
     FinishTraining(std::int32_t trainingId) = 0;
     virtual Platform::Task<Response<std::shared_ptr<const Data::Training::TrainingStartData>>> ResumeTraining(

@@ -234,8 +234,8 @@ std::shared_ptr<const Training::TrainingProgressData> ConvertTurn(
         Domain::Training::EnemyHp::Max().Value(), drops.DropItemNum().Value(), drops.DropCardNum().Value());
 }
 
-bool ConvertProgress(const Domain::Event::EventId& eventId) {
-    return eventId.Value() != 0;
+std::int32_t ConvertProgress(const Domain::Event::EventId& eventId) {
+    return eventId.Value();
 }
 
 std::shared_ptr<const Training::TrainingResultData> ConvertResult(
@@ -357,7 +357,7 @@ TrainingApi::StartTurn(std::int32_t trainingId) {
         UseCase::Training::TrainingUseCase::TrainingProtocol::Create(trainingId), &ConvertTurn);
 }
 
-Platform::Task<ITrainingApi::Response<bool>> TrainingApi::EndTurn(std::int32_t trainingId) {
+Platform::Task<ITrainingApi::Response<std::int32_t>> TrainingApi::EndTurn(std::int32_t trainingId) {
     return FacadeFrame::Run(
         [] {
             return std::make_unique<UseCase::Training::NotifyTrainingProgressUseCase>(

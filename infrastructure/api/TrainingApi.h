@@ -18,7 +18,7 @@ public:
     Platform::Task<Response<std::shared_ptr<const Data::Training::TrainingProgressData>>> StartTurn(
         std::int32_t trainingId) override;
     // True when the server's answer names an event (the playback breaks off).
-    Platform::Task<Response<bool>> EndTurn(std::int32_t trainingId) override;
+    Platform::Task<Response<std::int32_t>> EndTurn(std::int32_t trainingId) override;
     // The server has stored the finish by the time the result is built, so a missing picture or voice
     // row leaves that name empty instead of failing.
     Platform::Task<Response<std::shared_ptr<const Data::Training::TrainingResultData>>> FinishTraining(

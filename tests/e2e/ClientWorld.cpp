@@ -51,6 +51,7 @@ Tests::Support::SampleServerFixture::Setup ServerSetup(const ClientWorld::Setup&
     Tests::Support::SampleServerFixture::Setup server;
     server.tutorialRead = setup.tutorialRead;
     server.extraSettings = setup.extraSettings;
+    server.keepAliveSeconds = setup.keepAliveSeconds;
     return server;
 }
 
@@ -205,7 +206,7 @@ std::optional<std::string> ClientWorld::AnswerNotice(int maxFrames) {
 
 bool ClientWorld::WalkNewPlayerHome(const std::string& name) {
     return NewPlayerBackOnTheTitle(name) && TapWhenShown(Named("TapArea")) && AnswerConfirmation(true) &&
-           UntilScene("LOG001") && TapThroughTheLoginBonus();
+           Until([this] { return Scene() == "LOG001" || Scene() == "MYP001"; }) && TapThroughTheLoginBonus();
 }
 
 std::vector<std::string> ClientWorld::IssuedAuthKeys() {

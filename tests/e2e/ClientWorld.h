@@ -36,6 +36,8 @@ public:
         std::optional<std::filesystem::path> serverState;
         // Further tables of the client's settings file.
         std::string extraSettings = {};
+        // How long the server keeps an idle connection (the server's own default when unset).
+        std::optional<int> keepAliveSeconds = std::nullopt;
     };
 
     ClientWorld() : ClientWorld(Setup{}) {}

@@ -247,7 +247,8 @@
       Platform::Task<                                                                                        \
           Response<std::shared_ptr<const ::VRDA::Infrastructure::Data::Training::TrainingProgressData>>>,    \
       (std::int32_t trainingId), (trainingId), NoStep)                                                       \
-    X(EndTurn, EndTurn, Platform::Task<Response<bool>>, (std::int32_t trainingId), (trainingId), NoStep)     \
+    X(EndTurn, EndTurn, Platform::Task<Response<std::int32_t>>, (std::int32_t trainingId), (trainingId),     \
+      NoStep)                                                                                                \
     X(FinishTraining, FinishTraining,                                                                        \
       Platform::Task<                                                                                        \
           Response<std::shared_ptr<const ::VRDA::Infrastructure::Data::Training::TrainingResultData>>>,      \

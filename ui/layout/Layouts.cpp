@@ -17,6 +17,7 @@
 #include "ui/layout/standin/StandInLayouts.h"
 #include "ui/layout/story/StoryLayouts.h"
 #include "ui/layout/title/TitleLayouts.h"
+#include "ui/layout/training/TrainingLayouts.h"
 
 namespace VRDA::UI::Layout {
 
@@ -38,6 +39,7 @@ void RegisterAll() {
     Item::RegisterItemLayouts();
     Mypage::RegisterMypageLayouts();
     Story::RegisterStoryLayouts();
+    Training::RegisterTrainingLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }

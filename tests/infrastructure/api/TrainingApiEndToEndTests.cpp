@@ -110,7 +110,7 @@ TEST_F(TrainingApiEndToEndTest, TheSampleTrainingIsListedRunToItsTenthTargetAndF
         }
         const auto reported = Await(api.EndTurn(504));
         ASSERT_TRUE(reported.IsSuccess()) << target << " " << reported.ErrorCode();
-        EXPECT_FALSE(reported.Data());
+        EXPECT_EQ(reported.Data(), 0);
     }
     EXPECT_EQ(server.Count("/training/progress"), 10u);
 

@@ -329,7 +329,7 @@ TEST_F(TrainingApiTest, ATurnOfAnotherTrainingOrASuspendedRunFails) {
     EXPECT_EQ(Await(api.StartTurn(504)).ErrorCode(), 99999999);
 }
 
-TEST_F(TrainingApiTest, EndTurnAnswersWhetherTheServerNamedAnEvent) {
+TEST_F(TrainingApiTest, EndTurnAnswersTheEventTheServerNamed) {
     Start(504);
     server.ReplyOnce("/training/progress",
                      R"({"hash_key":"h1","training_id":504,"training_number":1,"event_id":5})");
@@ -337,10 +337,10 @@ TEST_F(TrainingApiTest, EndTurnAnswersWhetherTheServerNamedAnEvent) {
                      R"({"hash_key":"h1","training_id":504,"training_number":2,"event_id":0})");
     const auto named = Await(api.EndTurn(504));
     ASSERT_TRUE(named.IsSuccess()) << named.ErrorCode();
-    EXPECT_TRUE(named.Data());
+    EXPECT_EQ(named.Data(), 5);
     const auto none = Await(api.EndTurn(504));
     ASSERT_TRUE(none.IsSuccess()) << none.ErrorCode();
-    EXPECT_FALSE(none.Data());
+    EXPECT_EQ(none.Data(), 0);
     server.ReplyStatus("/training/progress", 400, R"({"error_code":11000000})");
     const auto refused = Await(api.EndTurn(504));
     EXPECT_FALSE(refused.IsSuccess());

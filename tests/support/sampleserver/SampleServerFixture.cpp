@@ -37,6 +37,8 @@ SampleServerFixture::SampleServerFixture(Setup setup, std::optional<std::filesys
     options.webUser = WebUser;
     options.webPassword = WebPassword;
     options.tutorialRead = setup.tutorialRead;
+    if (setup.keepAliveSeconds)
+        options.keepAliveSeconds = *setup.keepAliveSeconds;
     m_server = std::make_unique<DevTools::SampleServer::SampleServer>(std::move(options));
     m_server->Start();
 

@@ -33,6 +33,8 @@ public:
         std::optional<std::string> clientSigningSalt;
         // Appended to the client's settings file as they stand (whole tables of TOML).
         std::string extraSettings = {};
+        // How long the server keeps an idle connection (the server's own default when unset).
+        std::optional<int> keepAliveSeconds = std::nullopt;
     };
 
     SampleServerFixture() : SampleServerFixture(Setup{}) {}
