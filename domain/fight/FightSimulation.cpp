@@ -248,7 +248,14 @@ System::IResult<std::vector<AttackResult>> GetAttackResults(const IPlayerTeam& p
     if (field.IsGameSet()) {
         return System::Result::Success(std::move(results));
     }
-    results.reserve(32);  // a typical fight has about twenty actions
+    // A typical fight has about twenty actions; the fights of one stage, played again and again,
+    // have about as many as the last one, which may be many hundreds.
+    thread_local std::size_t t_lastLength = 0;
+    results.reserve(std::max<std::size_t>(32, t_lastLength));
+    const auto decided = [&] {
+        t_lastLength = results.size();
+        return System::Result::Success(std::move(results));
+    };
     TieBreakSource& tieBreaks = TieBreakSource::Instance();
 
     std::int32_t roundsWithoutHpChange = 0;
@@ -269,7 +276,7 @@ System::IResult<std::vector<AttackResult>> GetAttackResults(const IPlayerTeam& p
             }
         }
         if (field.IsGameSet()) {
-            return System::Result::Success(std::move(results));
+            return decided();
         }
         roundsWithoutHpChange = hpChanged ? 0 : roundsWithoutHpChange + 1;
         if (roundsWithoutHpChange == ROUNDS_WITHOUT_HP_CHANGE_LIMIT) {
