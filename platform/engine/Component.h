@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,13 @@ public:
     static void* operator new(std::size_t, void* place) noexcept { return place; }
     static void operator delete(void* component, std::size_t size) noexcept;
     static void operator delete(void*, void*) noexcept {}
+    // An over-aligned component takes a heap block of its own.
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* component, std::size_t, std::align_val_t alignment) noexcept {
+        ::operator delete(component, alignment);
+    }
 
     GameObject& GetGameObject() const { return *m_gameObject; }
     Transform& GetTransform() const;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/HeadlessHost.h"
@@ -83,6 +84,22 @@ TEST(ComponentStorageTest, ComponentsOfAnySizeKeepTheirOwnBytesThroughDestroysAn
     for (const Made& each : made) {
         EXPECT_TRUE(Intact(each)) << "a component of " << each.size << " bytes was overwritten";
     }
+}
+
+class alignas(64) Wide final : public Component {
+public:
+    std::array<float, 16> lanes{};
+};
+
+TEST(ComponentStorageTest, AnOverAlignedComponentGetsItsAlignment) {
+    HeadlessHost host;
+    GameObject* object = GameObject::Create("Object");
+    for (int i = 0; i < 4; ++i) {
+        const auto address = reinterpret_cast<std::uintptr_t>(&object->AddComponent<Wide>());
+        EXPECT_EQ(address % alignof(Wide), 0u);
+    }
+    Destroy(object);
+    host.Step();
 }
 
 #if defined(__SANITIZE_ADDRESS__)
