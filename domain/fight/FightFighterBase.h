@@ -50,19 +50,35 @@ struct State {
     Fighter::Power power;
 };
 
+// What the fight simulation reads of a fighter the factories made: the values every copy shares and
+// the values an action changes. A whole fight is played on these in place, with the same rules the
+// fighter's own attacks apply, instead of a new copy of each fighter per action.
+class FighterCore {
+public:
+    const Shared& Values() const noexcept { return *m_values; }
+    const State& Now() const noexcept { return m_state; }
+
+protected:
+    FighterCore(const Shared* values, State state) : m_values(values), m_state(std::move(state)) {}
+    ~FighterCore() = default;
+
+    const Shared* m_values;
+    State m_state;
+};
+
 // Interface is IPlayerFighter or IEnemyFighter, SharedData derives from Shared, and Derived
 // (the factory's implementation) makes the copies:
 //   FighterPtr WithState(State) const;
 //   FighterPtr WithBuff(std::shared_ptr<const SharedData>, State) const;
 template <class Interface, class Derived, class SharedData>
-class FightFighterBase : public Interface {
+class FightFighterBase : public Interface, public FighterCore {
 public:
     using typename Interface::AttackOutcome;
     using typename Interface::FighterPtr;
     using typename Interface::OpponentPtr;
 
     FightFighterBase(std::shared_ptr<const SharedData> shared, State state)
-        : m_shared(std::move(shared)), m_state(std::move(state)) {}
+        : FighterCore(shared.get(), std::move(state)), m_shared(std::move(shared)) {}
 
     Domain::Fighter::FighterId Id() const override { return m_shared->id; }
     const Domain::Fighter::Name& Name() const override { return m_shared->name; }
@@ -152,7 +168,6 @@ protected:
     }
 
     std::shared_ptr<const SharedData> m_shared;
-    State m_state;
 };
 
 }  // namespace VRDA::Domain::Fight::FighterActions

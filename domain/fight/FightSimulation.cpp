@@ -7,8 +7,10 @@
 #include <exception>
 #include <memory>
 #include <span>
+#include <type_traits>
+#include <utility>
 
-#include "domain/fight/FighterExt.h"
+#include "domain/fight/FightFighterBase.h"
 #include "domain/fight/TieBreakSource.h"
 #include "domain/fight/fighter/DamageExt.h"
 #include "domain/system/Result.h"
@@ -17,141 +19,179 @@
 namespace VRDA::Domain::Fight::FightSimulation {
 namespace {
 
-using PlayerPtr = std::shared_ptr<const IPlayerFighter>;
-using EnemyPtr = std::shared_ptr<const IEnemyFighter>;
 constexpr std::size_t kSide = 3;
 
 template <class TFighter>
-std::shared_ptr<const TFighter> Require(const std::shared_ptr<const TFighter>& fighter) {
+const FighterActions::FighterCore& Require(const std::shared_ptr<const TFighter>& fighter) {
     if (!fighter) {
         throw Platform::NullReferenceException("a fight team needs three fighters");
     }
-    return fighter;
+    const auto* core = dynamic_cast<const FighterActions::FighterCore*>(fighter.get());
+    if (core == nullptr) {
+        throw Platform::InvalidOperationException("a fight fighter was not made by the fighter factories");
+    }
+    return *core;
 }
 
-// The fighter map: the three player slots and the three enemy slots, each holding the latest
-// copy of its fighter. Entries are only ever replaced.
-class FighterMap {
+// One fighter as the fight stands: the values its copies would share, by reference, and the
+// values the actions so far have changed. It answers what the attack rules read of a fighter.
+struct Standing {
+    const FighterActions::Shared* values;
+    FighterActions::State state;
+
+    StatusEffect::AttackRate AttackRate() const { return values->attackRate; }
+    StatusEffect::DefenseRate DefenseRate() const { return values->defenseRate; }
+    Domain::Fighter::Attack Attack() const { return state.attack; }
+    Domain::Fighter::HP HP() const { return state.hp; }
+    Domain::Fighter::HP MaxHp() const { return values->maxHp; }
+    bool IsKnockedOut() const { return Domain::Fighter::IsKnockedOut(state.hp); }
+};
+
+// The six slots: the three players (0..2), then the three enemies (3..5), each where the fight
+// stands; the teams themselves are only read.
+class Field {
 public:
-    FighterMap(const IPlayerTeam& playerTeam, const IEnemyTeam& enemyTeam)
-        : m_players{Require(playerTeam.Leader()), Require(playerTeam.Second()), Require(playerTeam.Third())},
-          m_enemies{Require(enemyTeam.Leader()), Require(enemyTeam.Second()), Require(enemyTeam.Third())} {
-        // Copies are stored back under their own Position, so a fighter must stand on its slot.
-        for (std::size_t i = 0; i < kSide; ++i) {
-            if (Position::Value(m_players[i]->Position()) != static_cast<std::int32_t>(i) ||
-                Position::Value(m_enemies[i]->Position()) != static_cast<std::int32_t>(i + kSide)) {
+    Field(const IPlayerTeam& playerTeam, const IEnemyTeam& enemyTeam)
+        : m_slots{Stand(Require(playerTeam.Leader())), Stand(Require(playerTeam.Second())),
+                  Stand(Require(playerTeam.Third())),  Stand(Require(enemyTeam.Leader())),
+                  Stand(Require(enemyTeam.Second())),  Stand(Require(enemyTeam.Third()))} {
+        // A fighter must stand on its own slot: the actions name the slots by Position.
+        for (std::size_t i = 0; i < m_slots.size(); ++i) {
+            if (Position::Value(m_slots[i].values->position) != static_cast<std::int32_t>(i)) {
                 throw Platform::InvalidOperationException("a fight fighter does not stand on its own slot");
             }
         }
     }
 
-    std::array<PlayerPtr, kSide>& Players() { return m_players; }
-    std::array<EnemyPtr, kSide>& Enemies() { return m_enemies; }
+    std::array<Standing, 2 * kSide>& Slots() { return m_slots; }
 
-    bool IsGameSet() const { return AllKnockedOut(m_players) || AllKnockedOut(m_enemies); }
+    bool IsGameSet() const { return SideDown(0) || SideDown(kSide); }
 
 private:
-    template <class Side>
-    static bool AllKnockedOut(const Side& side) {
-        return std::all_of(side.begin(), side.end(),
-                           [](const auto& fighter) { return FighterExt::IsKnockedOut(*fighter); });
+    static Standing Stand(const FighterActions::FighterCore& fighter) {
+        return {&fighter.Values(), fighter.Now()};
     }
 
-    std::array<PlayerPtr, kSide> m_players;
-    std::array<EnemyPtr, kSide> m_enemies;
+    bool SideDown(std::size_t first) const {
+        return std::all_of(m_slots.begin() + static_cast<std::ptrdiff_t>(first),
+                           m_slots.begin() + static_cast<std::ptrdiff_t>(first + kSide),
+                           [](const Standing& standing) { return standing.IsKnockedOut(); });
+    }
+
+    std::array<Standing, 2 * kSide> m_slots;
 };
 
-// The slot of a fighter on its own side: 0..2 for both sides.
-inline std::size_t SideIndex(Position::IType position) {
-    return static_cast<std::size_t>(Position::Value(position)) % kSide;
+// What a full gauge sets off: whether it hits one opponent, and its strength. The shared values
+// are bound by position, in the order Shared declares them.
+auto FullGauge(const FighterActions::Shared& values) {
+    const auto& [id, name, fullName, rank, position, maxHp, normal1, normal2, skill1, skill2, resourceCode,
+                 gaugeSkillId, gaugeSkillScope, gaugeSkillPower, attackRate, defenseRate, buff, weights] =
+        values;
+    using Scope = std::remove_cvref_t<decltype(gaugeSkillScope)>;
+    return std::pair(gaugeSkillScope == Scope::Single, gaugeSkillPower);
 }
 
-// One action of `attacker` against the alive fighters of `opponentSide`. Stores the new copies in
-// the map and answers the record; `hpChanged` is set when some hit took hit points.
-template <class TFighter, class TOpponent>
-AttackResult Act(const std::shared_ptr<const TFighter>& attacker,
-                 std::array<std::shared_ptr<const TFighter>, kSide>& ownSide,
-                 std::array<std::shared_ptr<const TOpponent>, kSide>& opponentSide, const FighterMap& map,
-                 bool& hpChanged) {
-    using OpponentPtr = std::shared_ptr<const TOpponent>;
-    const TFighter& a = *attacker;
+template <class T>
+const T& RequireAttack(const std::shared_ptr<const T>& attack) {
+    if (!attack) {
+        throw Platform::NullReferenceException("the attack is missing");
+    }
+    return *attack;
+}
 
-    std::array<OpponentPtr, kSide> alive;
+// One action of the fighter on slot `index` against the alive fighters of the other side, by the
+// rules of the fighter's own attacks: the attacker's gauge and each target's hit points change in
+// place. Answers the record; `hpChanged` is set when some hit took hit points.
+AttackResult Act(Field& field, std::size_t index, bool& hpChanged) {
+    auto& slots = field.Slots();
+    Standing& a = slots[index];
+    const FighterActions::Shared& values = *a.values;
+
+    const std::size_t opponentsFrom = index < kSide ? kSide : 0;
+    std::array<Standing*, kSide> alive{};
     std::size_t aliveCount = 0;
-    for (const OpponentPtr& opponent : opponentSide) {
-        if (!FighterExt::IsKnockedOut(*opponent)) {
-            alive[aliveCount++] = opponent;
+    for (std::size_t i = opponentsFrom; i < opponentsFrom + kSide; ++i) {
+        if (!slots[i].IsKnockedOut()) {
+            alive[aliveCount++] = &slots[i];
         }
     }
-    const std::span<const OpponentPtr> opponents(alive.data(), aliveCount);
 
-    const SkillNumber::IType skill = a.SelectSkill();
+    const SkillNumber::IType skill = FighterActions::SelectSkill(a.state.power, values.attackRandomMap);
     bool isSingle = false;
-    std::array<OpponentPtr, 1> single;
-    const auto targetsFor = [&](bool chooseOne) -> std::span<const OpponentPtr> {
+    std::array<Standing*, 1> single{};
+    const auto targetsFor = [&](bool chooseOne) -> std::span<Standing* const> {
         isSingle = chooseOne;
         if (!chooseOne) {
-            return opponents;
+            return {alive.data(), aliveCount};
         }
-        single[0] = a.SelectTarget(opponents);
+        const auto chosen = FighterActions::SelectTargetIndex(
+            aliveCount, [&](std::size_t i) { return FighterActions::HpRatio(*alive[i]); });
+        if (!chosen) {
+            throw Platform::NullReferenceException("an opponent is missing");
+        }
+        single[0] = alive[*chosen];
         return single;
     };
-    const auto requireAttack = [](const auto& attack) -> const auto& {
-        if (!attack) {
-            throw Platform::NullReferenceException("the attack is missing");
+
+    // Each hit takes hit points from its target in place; the attacker's gauge changes after them.
+    std::vector<DamageInfo> damages;
+    const auto hitAll = [&](std::span<Standing* const> targets, auto damageOf) {
+        damages.reserve(targets.size());
+        for (Standing* target : targets) {
+            const Fighter::Damage damage = damageOf(*target);
+            const Domain::Fighter::HP hp = target->state.hp - damage;
+            if (!(target->state.hp == hp)) {
+                hpChanged = true;
+            }
+            target->state.hp = hp;
+            damages.emplace_back(target->values->position, Fighter::IntValue(damage), target->IsKnockedOut());
         }
-        return *attack;
     };
 
-    typename TFighter::AttackOutcome outcome;
     std::int32_t spIncreasePoint = 0;
     switch (skill) {
         case SkillNumber::IType::Normal1:
         case SkillNumber::IType::Normal2: {
             const auto& normal =
-                requireAttack(skill == SkillNumber::IType::Normal1 ? a.Normal1() : a.Normal2());
+                RequireAttack(skill == SkillNumber::IType::Normal1 ? values.normal1 : values.normal2);
             const auto targets = targetsFor(normal.SkillErea() == Domain::Fighter::SkillEffectArea::Single);
-            spIncreasePoint = (a.Power() + normal.SupplySp().Value()).Value();
-            outcome = a.NormalAttackTo(targets, skill);
+            spIncreasePoint = (a.state.power + normal.SupplySp().Value()).Value();
+            hitAll(targets, [&](const Standing& target) { return FighterActions::BaseDamage(a, target); });
+            a.state.power = a.state.power + normal.SupplySp();
             break;
         }
         case SkillNumber::IType::Skill1:
         case SkillNumber::IType::Skill2: {
-            const auto& used = requireAttack(skill == SkillNumber::IType::Skill1 ? a.Skill1() : a.Skill2());
+            const auto& used =
+                RequireAttack(skill == SkillNumber::IType::Skill1 ? values.skill1 : values.skill2);
             const bool chooseOne = used.SkillErea() == Domain::Fighter::SkillEffectArea::Single;
             const auto targets = targetsFor(chooseOne);
-            spIncreasePoint = (a.Power() + used.SupplySp().Value()).Value();
-            outcome = a.SkillAttackTo(targets,
-                                      chooseOne ? Fighter::AttackMight::SingleSkillMight()
-                                                : Fighter::AttackMight::EntireSkillMight(),
-                                      skill);
+            spIncreasePoint = (a.state.power + used.SupplySp().Value()).Value();
+            const Fighter::AttackMight might = chooseOne ? Fighter::AttackMight::SingleSkillMight()
+                                                         : Fighter::AttackMight::EntireSkillMight();
+            hitAll(targets,
+                   [&](const Standing& target) { return FighterActions::BaseDamage(a, target) * might; });
+            a.state.power = a.state.power + used.SupplySp();
             break;
         }
         case SkillNumber::IType::SpecialSkill1:
         case SkillNumber::IType::SpecialSkill2:
         case SkillNumber::IType::SpecialSkill3: {
-            const auto targets = targetsFor(a.SpecialSkillScope() == Card::SpecialSkillScope::Single);
+            const auto gauge = FullGauge(values);
+            const auto power = gauge.second;
+            const auto targets = targetsFor(gauge.first);
             spIncreasePoint = -Fighter::Power::MaxValue;
-            outcome = a.SpecialSkillAttackTo(targets);
+            hitAll(targets,
+                   [&](const Standing& target) { return FighterActions::BaseDamage(a, target) * power; });
+            a.state.power = Fighter::Power::Zero();
             break;
         }
         default:
             throw Platform::InvalidOperationException("a fighter chose no skill the fight knows");
     }
 
-    ownSide[SideIndex(a.Position())] = std::move(outcome.first);
-    std::vector<DamageInfo> damages;
-    damages.reserve(outcome.second.size());
-    for (auto& [copy, damage] : outcome.second) {
-        OpponentPtr& slot = opponentSide[SideIndex(copy->Position())];
-        if (!(slot->HP() == copy->HP())) {
-            hpChanged = true;
-        }
-        damages.emplace_back(copy->Position(), Fighter::IntValue(damage), FighterExt::IsKnockedOut(*copy));
-        slot = std::move(copy);
-    }
-    return AttackResult(Attacker(a.Id(), a.Position(), spIncreasePoint), skill, std::move(damages), isSingle,
-                        map.IsGameSet());
+    return AttackResult(Attacker(values.id, values.position, spIncreasePoint), skill, std::move(damages),
+                        isSingle, field.IsGameSet());
 }
 
 // Who acts in which order this round: the alive fighters by agility, then rank, both from high to
@@ -163,13 +203,12 @@ struct Turn {
     std::uint64_t tieBreak;
 };
 
-template <class Side>
-void AddTurns(const Side& side, TieBreakSource& tieBreaks, std::array<Turn, 2 * kSide>& turns,
-              std::size_t& count) {
-    for (const auto& fighter : side) {
-        if (!FighterExt::IsKnockedOut(*fighter)) {
-            turns[count++] = Turn{fighter->Position(), fighter->Agility().Value(), fighter->Rank().Value(),
-                                  tieBreaks.NextKey()};
+void AddTurns(const std::array<Standing, 2 * kSide>& slots, TieBreakSource& tieBreaks,
+              std::array<Turn, 2 * kSide>& turns, std::size_t& count) {
+    for (const Standing& standing : slots) {
+        if (!standing.IsKnockedOut()) {
+            turns[count++] = Turn{standing.values->position, standing.state.agility.Value(),
+                                  standing.values->rank.Value(), tieBreaks.NextKey()};
         }
     }
 }
@@ -204,12 +243,19 @@ System::IResult<std::vector<AttackResult>> NotDecided(const char* why) {
 
 System::IResult<std::vector<AttackResult>> GetAttackResults(const IPlayerTeam& playerTeam,
                                                             const IEnemyTeam& enemyTeam) {
-    FighterMap map(playerTeam, enemyTeam);
+    Field field(playerTeam, enemyTeam);
     std::vector<AttackResult> results;
-    if (map.IsGameSet()) {
+    if (field.IsGameSet()) {
         return System::Result::Success(std::move(results));
     }
-    results.reserve(32);  // a typical fight has about twenty actions
+    // A typical fight has about twenty actions; the fights of one stage, played again and again,
+    // have about as many as the last one, which may be many hundreds.
+    thread_local std::size_t t_lastLength = 0;
+    results.reserve(std::max<std::size_t>(32, t_lastLength));
+    const auto decided = [&] {
+        t_lastLength = results.size();
+        return System::Result::Success(std::move(results));
+    };
     TieBreakSource& tieBreaks = TieBreakSource::Instance();
 
     std::int32_t roundsWithoutHpChange = 0;
@@ -219,28 +265,18 @@ System::IResult<std::vector<AttackResult>> GetAttackResults(const IPlayerTeam& p
         }
         std::array<Turn, 2 * kSide> turns;
         std::size_t count = 0;
-        AddTurns(map.Players(), tieBreaks, turns, count);
-        AddTurns(map.Enemies(), tieBreaks, turns, count);
+        AddTurns(field.Slots(), tieBreaks, turns, count);
         SortTurns(turns, count);
 
         bool hpChanged = false;
-        for (std::size_t i = 0; i < count && !map.IsGameSet(); ++i) {
-            const Position::IType position = turns[i].position;
-            const std::size_t index = SideIndex(position);
-            if (Position::IsPlayer(position)) {
-                const PlayerPtr attacker = map.Players()[index];
-                if (!FighterExt::IsKnockedOut(*attacker)) {
-                    results.push_back(Act(attacker, map.Players(), map.Enemies(), map, hpChanged));
-                }
-            } else {
-                const EnemyPtr attacker = map.Enemies()[index];
-                if (!FighterExt::IsKnockedOut(*attacker)) {
-                    results.push_back(Act(attacker, map.Enemies(), map.Players(), map, hpChanged));
-                }
+        for (std::size_t i = 0; i < count && !field.IsGameSet(); ++i) {
+            const auto index = static_cast<std::size_t>(Position::Value(turns[i].position));
+            if (!field.Slots()[index].IsKnockedOut()) {
+                results.push_back(Act(field, index, hpChanged));
             }
         }
-        if (map.IsGameSet()) {
-            return System::Result::Success(std::move(results));
+        if (field.IsGameSet()) {
+            return decided();
         }
         roundsWithoutHpChange = hpChanged ? 0 : roundsWithoutHpChange + 1;
         if (roundsWithoutHpChange == ROUNDS_WITHOUT_HP_CHANGE_LIMIT) {

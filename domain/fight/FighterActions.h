@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -105,11 +106,11 @@ enum class TargetMode : std::int32_t { None = 0, AnyOpponent = 1, WeakestOpponen
 
 }  // namespace detail
 
-// A single target: 3 times in 10 any opponent, 7 times in 10 one of those with the lowest
-// HP / MaxHp (the ratio is a checked HP value, so MaxHp 0 raises the value-type error); ties are
-// drawn uniformly. Draws twice. Null when there is no opponent.
-template <class TOpponent>
-std::shared_ptr<const TOpponent> SelectTarget(std::span<const std::shared_ptr<const TOpponent>> fighters) {
+// The index of a single target among count opponents: 3 times in 10 any of them, 7 times in 10
+// one of those with the lowest ratioOf(i), HP / MaxHp as a float; ties are drawn uniformly.
+// Draws twice. Empty when there is no opponent.
+template <class RatioOf>
+std::optional<std::size_t> SelectTargetIndex(std::size_t count, RatioOf ratioOf) {
     using Algorithm::Ramdom::Weighted;
     namespace WeightListExt = Algorithm::Ramdom::WeightListExt;
 
@@ -117,7 +118,6 @@ std::shared_ptr<const TOpponent> SelectTarget(std::span<const std::shared_ptr<co
                            Weighted(7, detail::TargetMode::WeakestOpponent)};
     const detail::TargetMode mode = WeightListExt::GetRandom(modes).Value();
 
-    const std::size_t count = fighters.size();
     Weighted<std::size_t> pick(0, 0);
     if (mode == detail::TargetMode::AnyOpponent) {
         pick = WeightListExt::GetRandom(detail::Candidates(count, [](std::size_t) { return true; }));
@@ -132,8 +132,7 @@ std::shared_ptr<const TOpponent> SelectTarget(std::span<const std::shared_ptr<co
         }
         float lowest = 0.0F;
         for (std::size_t i = 0; i < count; ++i) {
-            const auto& fighter = Require(fighters[i], "an opponent is missing");
-            ratios[i] = (fighter.HP() / fighter.MaxHp()).Value();
+            ratios[i] = ratioOf(i);
             if (i == 0 || ratios[i] < lowest) {
                 lowest = ratios[i];
             }
@@ -142,9 +141,27 @@ std::shared_ptr<const TOpponent> SelectTarget(std::span<const std::shared_ptr<co
             detail::Candidates(count, [ratios, lowest](std::size_t i) { return ratios[i] == lowest; }));
     }
     if (pick.Weight() == 0) {
+        return std::nullopt;
+    }
+    return pick.Value();
+}
+
+// The ratio a target is chosen by (a checked HP value, so MaxHp 0 raises the value-type error).
+template <class TFighter>
+float HpRatio(const TFighter& fighter) {
+    return (fighter.HP() / fighter.MaxHp()).Value();
+}
+
+// A single target chosen as SelectTargetIndex does. Null when there is no opponent.
+template <class TOpponent>
+std::shared_ptr<const TOpponent> SelectTarget(std::span<const std::shared_ptr<const TOpponent>> fighters) {
+    const auto index = SelectTargetIndex(fighters.size(), [&](std::size_t i) {
+        return HpRatio(Require(fighters[i], "an opponent is missing"));
+    });
+    if (!index) {
         return nullptr;
     }
-    return fighters[pick.Value()];
+    return fighters[*index];
 }
 
 }  // namespace VRDA::Domain::Fight::FighterActions

@@ -337,7 +337,7 @@ private:
 
 template <ContinuationKind Kind, class Source, class Target, class Selector>
 ::Platform::Task<Target> ContinueOnContext(::Platform::Task<IResult<Source>> source, Selector selector) {
-    auto target = std::make_shared<::Platform::detail::TaskState<Target>>();
+    auto target = ::Platform::detail::MakeTaskState<Target>();
     try {
         auto scheduler = ::Platform::TaskScheduler::FromCurrentSynchronizationContext();
         if (!source.IsValid()) {

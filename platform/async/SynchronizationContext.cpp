@@ -8,6 +8,23 @@ namespace {
 thread_local std::shared_ptr<SynchronizationContext> t_current;
 }
 
+namespace detail {
+
+SynchronizationContext* CurrentSynchronizationContext() noexcept {
+    return t_current.get();
+}
+
+void WorkRing::Grow() {
+    std::vector<UniqueFunction<void()>> grown(m_slots.empty() ? 16 : 2 * m_slots.size());
+    for (std::size_t i = 0; i < m_count; ++i) {
+        grown[i] = std::move(m_slots[(m_head + i) & (m_slots.size() - 1)]);
+    }
+    m_slots.swap(grown);
+    m_head = 0;
+}
+
+}  // namespace detail
+
 std::shared_ptr<SynchronizationContext> SynchronizationContext::Current() {
     return t_current;
 }
@@ -41,19 +58,35 @@ bool ManualSynchronizationContext::TakeOne(UniqueFunction<void()>& out) {
     if (m_queue.empty()) {
         return false;
     }
-    out = std::move(m_queue.front());
-    m_queue.pop_front();
+    out = m_queue.take_front();
     return true;
 }
 
-void ManualSynchronizationContext::RunItem(UniqueFunction<void()>& item) {
-    ScopedSynchronizationContext scope(shared_from_this());
+namespace {
+
+void RunGuarded(UniqueFunction<void()>& item) {
     try {
         item();
     } catch (...) {
         // A posted callback has nobody to report to; the loop must go on.
         Log::Error("unhandled exception in a posted callback: " +
                    DescribeException(std::current_exception()));
+    }
+}
+
+}  // namespace
+
+void ManualSynchronizationContext::RunItem(UniqueFunction<void()>& item) {
+    if (t_current.get() != this) {
+        ScopedSynchronizationContext scope(shared_from_this());
+        RunGuarded(item);
+        return;
+    }
+    // Already current, as while the frame loop drains its context: an item that made another
+    // context current leaves this one current again afterwards, as the scope would.
+    RunGuarded(item);
+    if (t_current.get() != this) {
+        t_current = shared_from_this();
     }
 }
 
@@ -96,8 +129,7 @@ bool ManualSynchronizationContext::RunUntil(const std::function<bool()>& pred,
             if (!m_posted.wait_until(lock, deadline, [this] { return !m_queue.empty(); })) {
                 return pred();
             }
-            item = std::move(m_queue.front());
-            m_queue.pop_front();
+            item = m_queue.take_front();
         }
         RunItem(item);
     }
@@ -106,17 +138,18 @@ bool ManualSynchronizationContext::RunUntil(const std::function<bool()>& pred,
 
 std::size_t ManualSynchronizationContext::Drain() {
     // The frame loop drains every phase of every frame, mostly with nothing queued: an empty
-    // drain must not even make a deque.
+    // drain takes the lock once and nothing else.
     if (PendingCount() == 0) {
         return 0;
     }
-    std::deque<UniqueFunction<void()>> batch;
+    detail::WorkRing batch;
     {
         std::lock_guard lock(m_mutex);
         batch.swap(m_queue);
     }
     const std::size_t count = batch.size();
-    for (auto& item : batch) {
+    while (!batch.empty()) {
+        UniqueFunction<void()> item = batch.take_front();
         RunItem(item);
     }
     return count;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "platform/core/UniqueFunction.h"
 
@@ -25,6 +27,48 @@ public:
     static std::shared_ptr<SynchronizationContext> Current();
     static void SetCurrent(std::shared_ptr<SynchronizationContext> context);
 };
+
+namespace detail {
+
+// The context current on the calling thread, without taking a hold on it.
+SynchronizationContext* CurrentSynchronizationContext() noexcept;
+
+// A first-in first-out queue of work items in one ring of slots: a context's queue makes no
+// heap block per few items, as a deque does, once it has grown to its busiest length.
+class WorkRing {
+public:
+    bool empty() const noexcept { return m_count == 0; }
+    std::size_t size() const noexcept { return m_count; }
+
+    void push_back(UniqueFunction<void()> item) {
+        if (m_count == m_slots.size()) {
+            Grow();
+        }
+        m_slots[(m_head + m_count) & (m_slots.size() - 1)] = std::move(item);
+        ++m_count;
+    }
+    // Moves the oldest item out; the queue must not be empty.
+    UniqueFunction<void()> take_front() noexcept {
+        UniqueFunction<void()> item = std::move(m_slots[m_head]);
+        m_head = (m_head + 1) & (m_slots.size() - 1);
+        --m_count;
+        return item;
+    }
+    void swap(WorkRing& other) noexcept {
+        m_slots.swap(other.m_slots);
+        std::swap(m_head, other.m_head);
+        std::swap(m_count, other.m_count);
+    }
+
+private:
+    void Grow();
+
+    std::vector<UniqueFunction<void()>> m_slots;  // a power of two long
+    std::size_t m_head = 0;
+    std::size_t m_count = 0;
+};
+
+}  // namespace detail
 
 // Makes a context current on this thread for a scope, then restores the previous one.
 class ScopedSynchronizationContext {
@@ -70,7 +114,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::condition_variable m_posted;
-    std::deque<UniqueFunction<void()>> m_queue;
+    detail::WorkRing m_queue;
 };
 
 // The main thread's context, drained by the frame loop. Made once, never destroyed.

@@ -1,10 +1,25 @@
 #include "platform/async/Task.h"
 
+#include <thread>
+
 #include "platform/async/Timer.h"
 #include "platform/core/Log.h"
 
 namespace Platform {
 namespace detail {
+
+void TaskStateLock::WaitUntilFree() noexcept {
+    // Held for a few instructions: spin a little, then let the holder's thread run.
+    for (int spins = 0; m_locked.load(std::memory_order_relaxed); ++spins) {
+        if (spins < 64) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        } else {
+            std::this_thread::yield();
+        }
+    }
+}
 
 TaskStateBase::~TaskStateBase() {
     if (Status() == TaskStatus::Faulted && !m_observed.load(std::memory_order_relaxed)) {
@@ -113,7 +128,7 @@ bool TaskStateBase::WaitFor(std::chrono::milliseconds timeout) const {
 
 std::shared_ptr<TaskState<void>> MakeDelayState(std::chrono::milliseconds delay,
                                                 const CancellationToken& token) {
-    auto state = std::make_shared<TaskState<void>>();
+    auto state = MakeTaskState<void>();
     if (token.IsCancellationRequested()) {
         state->TrySetCanceled();
         return state;
@@ -141,7 +156,7 @@ namespace Tasks {
 
 Task<void> SuppressCancellation(Task<void> task) {
     auto source = task.StatePtr();
-    auto target = std::make_shared<detail::TaskState<void>>();
+    auto target = detail::MakeTaskState<void>();
     source->OnCompleted([source, target] {
         if (source->Status() == TaskStatus::Faulted) {
             target->TrySetExceptions(source->Errors());

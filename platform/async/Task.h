@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "platform/async/CancellationToken.h"
 #include "platform/async/ResumeHandle.h"
 #include "platform/async/SynchronizationContext.h"
+#include "platform/async/TaskMemory.h"
 #include "platform/async/TaskScheduler.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/UniqueFunction.h"
@@ -62,6 +64,23 @@ private:
     std::shared_ptr<TaskScheduler> m_scheduler;
 };
 
+// Guards a task state's few fields for a few instructions at a time; a lock that is taken twice a
+// step costs an atomic exchange and a plain store, not two calls into the thread library.
+class TaskStateLock {
+public:
+    void lock() noexcept {
+        while (m_locked.exchange(true, std::memory_order_acquire)) {
+            WaitUntilFree();
+        }
+    }
+    void unlock() noexcept { m_locked.store(false, std::memory_order_release); }
+
+private:
+    void WaitUntilFree() noexcept;
+
+    std::atomic<bool> m_locked{false};
+};
+
 // The outcome of a task, set exactly once, plus what waits for it. Continuations run on the
 // completing thread and must only hand work on (post, complete another state): user code is
 // never resumed inline by a completion.
@@ -82,9 +101,16 @@ public:
         if (IsCompleted()) {
             return false;
         }
-        // Most tasks get one continuation at most: that one needs no list.
+        // Most tasks get one continuation at most: that one needs no list, and is made in place.
         if (!m_firstContinuation) {
-            m_firstContinuation = std::move(fn);
+            using Function = UniqueFunction<void()>;
+            m_firstContinuation.~Function();
+            try {
+                ::new (static_cast<void*>(&m_firstContinuation)) Function(std::move(fn));
+            } catch (...) {
+                ::new (static_cast<void*>(&m_firstContinuation)) Function();
+                throw;
+            }
         } else {
             m_continuations.emplace_back(std::move(fn));
         }
@@ -146,7 +172,7 @@ protected:
     }
 
 private:
-    mutable std::mutex m_mutex;
+    mutable TaskStateLock m_mutex;
     std::atomic<TaskStatus> m_status{TaskStatus::Running};
     std::vector<std::exception_ptr> m_errors;
     std::exception_ptr m_cancellation;
@@ -173,6 +199,12 @@ public:
 private:
     std::optional<Stored<T>> m_value;
 };
+
+// A new running task's state, in one block with its count.
+template <class T>
+std::shared_ptr<TaskState<T>> MakeTaskState() {
+    return std::allocate_shared<TaskState<T>>(TaskBlockAllocator<TaskState<T>>());
+}
 
 // Copies a finished source's outcome into target.
 template <class T>
@@ -232,9 +264,9 @@ private:
 };
 
 template <class T>
-class TaskPromiseBase {
+class TaskPromiseBase : public TaskFrameMemory {
 public:
-    TaskPromiseBase() : m_state(std::make_shared<TaskState<T>>()) {}
+    TaskPromiseBase() : m_state(MakeTaskState<T>()) {}
     TaskPromiseBase(const TaskPromiseBase&) = delete;
     ~TaskPromiseBase() {
         // The frame was destroyed while suspended on a wait that will never end.
@@ -360,7 +392,7 @@ private:
 template <class T>
 class TaskCompletionSource {
 public:
-    TaskCompletionSource() : m_state(std::make_shared<detail::TaskState<T>>()) {}
+    TaskCompletionSource() : m_state(detail::MakeTaskState<T>()) {}
 
     Platform::Task<T> Task() const { return Platform::Task<T>(m_state); }
 
@@ -443,7 +475,7 @@ auto Run(F fn) {
     using R = std::invoke_result_t<F&>;
     if constexpr (detail::IsTask<R>::value) {
         using V = typename R::ValueType;
-        auto state = std::make_shared<detail::TaskState<V>>();
+        auto state = detail::MakeTaskState<V>();
         TaskScheduler::Default()->QueueTask([state, fn = std::move(fn)]() mutable {
             try {
                 R inner = fn();
@@ -461,7 +493,7 @@ auto Run(F fn) {
         });
         return Task<V>(state);
     } else {
-        auto state = std::make_shared<detail::TaskState<R>>();
+        auto state = detail::MakeTaskState<R>();
         TaskScheduler::Default()->QueueTask([state, fn = std::move(fn)]() mutable {
             try {
                 if constexpr (std::is_void_v<R>) {
@@ -529,7 +561,7 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
         typed.push_back(task.StatePtr());
         states.push_back(typed.back());
     }
-    auto target = std::make_shared<detail::TaskState<std::vector<T>>>();
+    auto target = detail::MakeTaskState<std::vector<T>>();
     detail_all::CompleteWhenAll(std::move(states), target, [typed](detail::TaskState<std::vector<T>>& done) {
         std::vector<T> values;
         values.reserve(typed.size());
@@ -546,7 +578,7 @@ inline Task<void> WhenAll(std::vector<Task<void>> tasks) {
     for (const auto& task : tasks) {
         states.push_back(task.StatePtr());
     }
-    auto target = std::make_shared<detail::TaskState<void>>();
+    auto target = detail::MakeTaskState<void>();
     detail_all::CompleteWhenAll(std::move(states), target,
                                 [](detail::TaskState<void>& done) { done.TrySetResult(std::monostate{}); });
     return Task<void>(target);
@@ -556,7 +588,7 @@ inline Task<void> WhenAll(std::vector<Task<void>> tasks) {
 template <class... Ts>
 Task<void> WhenAll(const Task<Ts>&... tasks) {
     std::vector<std::shared_ptr<detail::TaskStateBase>> states{tasks.StatePtr()...};
-    auto target = std::make_shared<detail::TaskState<void>>();
+    auto target = detail::MakeTaskState<void>();
     detail_all::CompleteWhenAll(std::move(states), target,
                                 [](detail::TaskState<void>& done) { done.TrySetResult(std::monostate{}); });
     return Task<void>(target);
@@ -568,7 +600,7 @@ Task<Task<T>> WhenAny(std::vector<Task<T>> tasks) {
     if (tasks.empty()) {
         throw ArgumentException("The tasks argument contains no tasks.");
     }
-    auto target = std::make_shared<detail::TaskState<Task<T>>>();
+    auto target = detail::MakeTaskState<Task<T>>();
     for (const auto& task : tasks) {
         auto state = task.StatePtr();
         state->OnCompleted([target, state] { target->TrySetResult(Task<T>(state)); });
@@ -590,7 +622,7 @@ auto Task<T>::ContinueWith(F fn, std::shared_ptr<TaskScheduler> scheduler) const
         throw ArgumentNullException("scheduler");
     }
     auto source = StatePtr();
-    auto target = std::make_shared<detail::TaskState<R>>();
+    auto target = detail::MakeTaskState<R>();
     source->OnCompleted([source, target, scheduler, fn = std::move(fn)]() mutable {
         scheduler->QueueTask([source, target, fn = std::move(fn)]() mutable {
             try {

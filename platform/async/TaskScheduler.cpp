@@ -103,24 +103,30 @@ std::shared_ptr<TaskScheduler> TaskScheduler::Current() {
     return Default();
 }
 
+namespace {
+
+// The last scheduler made for a context on this thread, not kept alive by the cache: it keeps its
+// context alive, so while it lives its context's address stays its own.
+thread_local SynchronizationContext* t_lastContext = nullptr;
+thread_local std::weak_ptr<TaskScheduler> t_lastScheduler;
+
+}  // namespace
+
 std::shared_ptr<TaskScheduler> TaskScheduler::FromCurrentSynchronizationContext() {
-    auto context = SynchronizationContext::Current();
-    if (!context) {
+    SynchronizationContext* context = detail::CurrentSynchronizationContext();
+    if (context == nullptr) {
         throw InvalidOperationException(
             "The current SynchronizationContext may not be used as a TaskScheduler.");
     }
     // Each task continuation asks for one: while the last one made for this context is still
-    // held somewhere (a chain of continuations usually holds it), hand out that one again. It
-    // keeps its context alive, so the cache itself must not keep the scheduler.
-    thread_local SynchronizationContext* t_lastContext = nullptr;
-    thread_local std::weak_ptr<TaskScheduler> t_lastScheduler;
-    if (t_lastContext == context.get()) {
+    // held somewhere (a chain of continuations usually holds it), hand out that one again.
+    if (t_lastContext == context) {
         if (auto scheduler = t_lastScheduler.lock()) {
             return scheduler;
         }
     }
-    auto scheduler = std::make_shared<ContextScheduler>(context);
-    t_lastContext = context.get();
+    auto scheduler = std::make_shared<ContextScheduler>(context->shared_from_this());
+    t_lastContext = context;
     t_lastScheduler = scheduler;
     return scheduler;
 }

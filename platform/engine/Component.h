@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,21 @@ class EngineKey {
 class Component : public Object {
 public:
     ~Component() override;
+
+    // Components of one size are kept side by side in shared blocks, so that the frame's update
+    // pass walks memory in order instead of visiting one heap block per component. A destroyed
+    // component's slot is poisoned for the address sanitizer until it is used again.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void* component, std::size_t size) noexcept;
+    static void operator delete(void*, void*) noexcept {}
+    // An over-aligned component takes a heap block of its own.
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* component, std::size_t, std::align_val_t alignment) noexcept {
+        ::operator delete(component, alignment);
+    }
 
     GameObject& GetGameObject() const { return *m_gameObject; }
     Transform& GetTransform() const;

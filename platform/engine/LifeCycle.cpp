@@ -348,9 +348,9 @@ void LifeCycle::RunLateUpdates() {
 }
 
 void LifeCycle::Run(UpdateList& list) {
-    // Every component is a heap block of its own, so each call starts with cache misses on its
-    // vtable and on the derived class's first fields (the second line of the block); asking for
-    // both lines a few entries ahead overlaps those misses.
+    // Components of one size lie side by side, but each call still starts with a miss on the
+    // component's first line and on the derived class's first fields (its second line) whenever
+    // the list is not in allocation order; asking for both lines a few entries ahead overlaps them.
     constexpr std::size_t LOOK_AHEAD = 8;
     const std::size_t count = list.components.size();
     const bool update = list.hook == detail::Hook::Update;

@@ -26,7 +26,7 @@ Routine::promise_type::~promise_type() {
 }
 
 Routine::YieldAwaiter Routine::promise_type::yield_value(Routine child) {
-    m_current = {};
+    ClearCurrent();
     m_child = std::exchange(child.m_handle, {});
     return YieldAwaiter(this, !m_child);
 }
@@ -67,7 +67,7 @@ bool Routine::Step(Handle handle) {
             }
             std::exchange(promise.m_child, {}).destroy();
         }
-        promise.m_current = {};
+        promise.ClearCurrent();
         handle.resume();
         if (handle.done()) {
             if (auto error = std::exchange(promise.m_error, nullptr)) {
@@ -91,7 +91,7 @@ const YieldInstruction& Routine::NestedCurrent() const {
     while (promise->m_child) {
         promise = &promise->m_child.promise();
     }
-    return promise->m_current;
+    return *promise->m_current;
 }
 
 RoutineStatus RoutineHandle::Status() const {
@@ -112,7 +112,7 @@ Task<void> RoutineHandle::Completion() const {
         throw NullReferenceException("no routine");
     }
     if (!m_state->completion) {
-        m_state->completion = std::make_shared<Platform::detail::TaskState<void>>();
+        m_state->completion = Platform::detail::MakeTaskState<void>();
         switch (m_state->status) {
             case RoutineStatus::Running:
                 break;

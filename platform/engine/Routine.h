@@ -122,24 +122,45 @@ public:
         void return_void() noexcept {}
         void unhandled_exception() noexcept { m_error = std::current_exception(); }
 
-        YieldAwaiter yield_value(YieldInstruction instruction) {
-            m_current = std::move(instruction);
+        // A wait made in the co_yield (the usual Wait::...() call) lives in the frame until the
+        // routine goes on, so it is read where it is instead of being moved in and out.
+        YieldAwaiter yield_value(YieldInstruction&& instruction) noexcept {
+            m_current = &instruction;
             return YieldAwaiter(this);
         }
-        YieldAwaiter yield_value(Routine child);
-        YieldAwaiter yield_value(const RoutineHandle& handle) {
-            return yield_value(Wait::ForRoutine(handle));
+        YieldAwaiter yield_value(const YieldInstruction& instruction) {
+            return Keep(YieldInstruction(instruction));
         }
+        YieldAwaiter yield_value(Routine child);
+        YieldAwaiter yield_value(const RoutineHandle& handle) { return Keep(Wait::ForRoutine(handle)); }
         template <class T>
         YieldAwaiter yield_value(const Task<T>& task) {
-            return yield_value(Wait::ForTask(task));
+            return Keep(Wait::ForTask(task));
         }
 
     private:
         friend class Routine;
         friend class YieldAwaiter;
 
-        YieldInstruction m_current;
+        // A wait that only lives as long as its yield_value call is kept here until the routine
+        // goes on; empty otherwise.
+        YieldAwaiter Keep(YieldInstruction instruction) {
+            m_kept = std::move(instruction);
+            m_current = &m_kept;
+            return YieldAwaiter(this);
+        }
+        // Lets go of the last wait (and of what it holds) before the routine goes on.
+        void ClearCurrent() noexcept {
+            if (m_current != &m_kept) {
+                m_current = &m_kept;
+            } else if (m_kept.kind != YieldInstruction::Kind::NextFrame || m_kept.predicate || m_kept.task ||
+                       m_kept.routine || m_kept.seconds != 0) {
+                m_kept = {};
+            }
+        }
+
+        YieldInstruction m_kept;
+        const YieldInstruction* m_current = &m_kept;
         Handle m_child;
         std::exception_ptr m_error;
         std::exception_ptr m_injected;
@@ -163,7 +184,7 @@ public:
     const YieldInstruction& Current() const {
         // Read once per routine and frame: the common case, no nested routine, stays inline.
         if (m_handle && !m_handle.promise().m_child) {
-            return m_handle.promise().m_current;
+            return *m_handle.promise().m_current;
         }
         return NestedCurrent();
     }

@@ -123,7 +123,12 @@ void RoutineRunner::RunWaits() {
     // move down behind the kept ones.
     const std::size_t count = list.size();
     std::size_t kept = 0;
+    // Each entry is a heap block of its own that the pass reads first: ask for it a few entries ahead.
+    constexpr std::size_t LOOK_AHEAD = 8;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + LOOK_AHEAD < count) {
+            __builtin_prefetch(list[i + LOOK_AHEAD].get());
+        }
         if (list[i]->status != RoutineStatus::Running) {
             list[i].reset();
             continue;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -252,6 +253,72 @@ TEST_F(TaskTest, YieldPostsTheRestOfTheRoutine) {
     EXPECT_EQ(context->PendingCount(), 1u);
     context->RunUntilIdle();
     EXPECT_EQ(task.Result(), 7);
+}
+
+// The queue is a ring that grows: items keep their posting order when it wraps and when it grows
+// while items run and post more; a drain runs only what was queued before it; an item that makes
+// another context current leaves this one current for the next item.
+TEST_F(TaskTest, AContextRunsItemsInPostingOrderAcrossItsGrowth) {
+    std::vector<int> ran;
+    int next = 0;
+    const auto post = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            context->Post([&ran, value = next++] { ran.push_back(value); });
+        }
+    };
+    post(12);
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_TRUE(context->RunOne());
+    }
+    post(15);                          // wraps round the ring of 16 and grows it while wrapped
+    context->Post([&] { post(40); });  // posted while the drain runs: left for later
+    EXPECT_EQ(context->Drain(), 19u);
+    EXPECT_EQ(context->PendingCount(), 40u);
+    auto other = ManualSynchronizationContext::Create();
+    context->Post([&] { SynchronizationContext::SetCurrent(other); });
+    context->Post([&] { EXPECT_EQ(SynchronizationContext::Current(), context); });
+    context->RunUntilIdle();
+    EXPECT_EQ(SynchronizationContext::Current(), context);
+    std::vector<int> expected(67);
+    for (int i = 0; i < 67; ++i) {
+        expected[static_cast<std::size_t>(i)] = i;
+    }
+    EXPECT_EQ(ran, expected);
+}
+
+Task<int> Doubled(Task<int> input) {
+    co_return 2 * co_await input;
+}
+
+// Frames and states are made on one thread and freed on another, then made again from what that
+// thread kept: every chain still ends with its own value.
+TEST(TaskMemoryTest, TasksMadeAndFreedOnDifferentThreadsKeepTheirValues) {
+    for (int round = 0; round < 3; ++round) {
+        std::vector<TaskCompletionSource<int>> sources(200);
+        std::vector<Task<int>> chains;
+        for (auto& source : sources) {
+            chains.push_back(Doubled(source.Task()));
+        }
+        std::thread([&] {
+            for (int i = 0; i < 200; ++i) {
+                sources[static_cast<std::size_t>(i)].SetResult(i);
+            }
+        }).join();
+        std::thread([&] {
+            for (int i = 0; i < 200; ++i) {
+                EXPECT_EQ(chains[static_cast<std::size_t>(i)].Result(), 2 * i);
+            }
+            chains.clear();
+            sources.clear();
+            std::vector<Task<int>> again;
+            for (int i = 0; i < 200; ++i) {
+                again.push_back(Doubled(Tasks::FromResult(i)));
+            }
+            for (int i = 0; i < 200; ++i) {
+                EXPECT_EQ(again[static_cast<std::size_t>(i)].Result(), 2 * i);
+            }
+        }).join();
+    }
 }
 
 TEST_F(TaskTest, RunUsesThePoolAndFollowsAnAnsweredTask) {
