@@ -1,5 +1,6 @@
 #include "ui/layout/Layouts.h"
 
+#include "ui/layout/battle/FightPlaybackLayouts.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/download/DownloadLayouts.h"
@@ -34,6 +35,7 @@ void RegisterAll() {
     LoginBonus::RegisterLoginBonusLayouts();
     Music::RegisterMusicLayouts();
     Item::RegisterItemLayouts();
+    Battle::RegisterFightPlaybackLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }
