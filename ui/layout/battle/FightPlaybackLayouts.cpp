@@ -52,7 +52,7 @@ const Color HP_PANEL{0, 0, 0, 0.55f};
 
 // Home of each slot, by position value: the player's three on the left, the enemy's on the right.
 constexpr std::array<Vector2, 6> HOMES{
-    {{-420, -120}, {-640, 90}, {-700, -320}, {420, -120}, {640, 90}, {700, -320}}};
+    {{-420, -140}, {-640, 40}, {-700, -320}, {420, -140}, {640, 40}, {700, -320}}};
 // The middle of each team, where screen-wide effects and the team camera aim.
 constexpr Vector2 PLAYER_TEAM{-580, -110};
 constexpr Vector2 ENEMY_TEAM{580, -110};
@@ -169,10 +169,10 @@ void BuildFightPlaybackScene(GameObject& root) {
     }
     Platform::UI::Text& playerHp = TeamHp(controls, "PlayerTeamHp", {-660, 470});
     Platform::UI::Text& enemyHp = TeamHp(controls, "EnemyTeamHp", {660, 470});
-    const ButtonParts pause = AddButton(controls, "PauseButton", Place::At(CONTROL, {840, 360}), "ポーズ");
+    const ButtonParts pause = AddButton(controls, "PauseButton", Place::At(CONTROL, {840, -460}), "ポーズ");
     pause.button->OnClick().AddListener([&scene] { scene.OnClickPauseButton(); });
-    const ButtonParts speed =
-        AddButton(controls, "GameSpeedButton", Place::At(CONTROL, {620, 360}), "倍速", ButtonRole::Secondary);
+    const ButtonParts speed = AddButton(controls, "GameSpeedButton", Place::At(CONTROL, {620, -460}), "倍速",
+                                        ButtonRole::Secondary);
     auto& toggle = speed.button->GetGameObject().AddComponent<Component::Button::ToggleButton>(
         Component::Button::ToggleButton::Looks{
             .button = speed.button,
@@ -187,7 +187,7 @@ void BuildFightPlaybackScene(GameObject& root) {
     GameObject& mask = AddImage(controls, "BlackMask", Place::Fill(), Color{0, 0, 0, 0.6f}).GetGameObject();
     mask.SetActive(false);
     auto& effects = GameObject::Create("EffectManager", &root)->AddComponent<BAT002::Effect::EffectManager>();
-    const ButtonParts skip = AddButton(controls, "SkipButton", Place::At(CONTROL, {840, -460}), "スキップ");
+    const ButtonParts skip = AddButton(controls, "SkipButton", Place::At(CONTROL, {840, 360}), "スキップ");
     skip.button->OnClick().AddListener([&effects] { effects.OnClickSkipButton(); });
     skip.button->GetGameObject().SetActive(false);
     ui.SetParts({.pauseButton = &pause.button->GetGameObject(),

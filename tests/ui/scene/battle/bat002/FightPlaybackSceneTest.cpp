@@ -262,5 +262,31 @@ TEST(FightPlaybackSceneTest, MissingContentNeverHoldsTheFightUp) {
     EXPECT_EQ(fight.At(P::EnemyLeader).HP(), 0);
 }
 
+TEST(FightPlaybackSceneTest, TheAttackerWalksHomeUnlessItsAttackEndedTheFight) {
+    struct Case {
+        const char* name;
+        std::vector<AttackResult> fight;
+        bool staysAtTarget;
+    };
+    const AttackResult first = Hit(P::PlayerLeader, S::Normal1, {{P::EnemyThird, 10, false}});
+    const AttackResult lastSp =
+        Hit(P::PlayerLeader, S::SpecialSkill1, {{P::EnemyLeader, 900, true}}, true, -100);
+    for (const Case& c : {Case{"a normal attack", {first, PlayerLoses()}, false},
+                          Case{"the last normal attack", {PlayerWins()}, true},
+                          Case{"the last sp skill on one target", {lastSp}, true}}) {
+        SCOPED_TRACE(c.name);
+        FightPlaybackWorld fight;
+        fight.Enter(c.fight, SixFighters(SMALL_HP, 100));
+        ASSERT_TRUE(fight.UntilReported());
+        const UI::MiniCharacter& attacker = fight.At(P::PlayerLeader);
+        const Platform::Engine::Vector3 at = attacker.CurrentPosition();
+        const Platform::Engine::Vector3 expected =
+            c.staysAtTarget ? fight.Stage().GetAttackPosition(P::EnemyLeader) : attacker.OriginPos();
+        EXPECT_FLOAT_EQ(at.x, expected.x);
+        EXPECT_FLOAT_EQ(at.y, expected.y);
+        EXPECT_TRUE(fight.At(P::EnemyLeader).IsKnockOutState() || !c.staysAtTarget);
+    }
+}
+
 }  // namespace
 }  // namespace VRDA::UI::Scene::Battle::BAT002::Testing
