@@ -314,6 +314,31 @@ void MiniCharacter::ApplyWithoutEffect(const AttackResult& result, const Scene& 
     }
 }
 
+MiniCharacter::PlacedEffect MiniCharacter::PlaceEffect(const EffectChoice& choice, Vector3 pos,
+                                                       const AttackResult& result, const Scene& scene) {
+    Platform::Engine::GameObject* parent = scene.battleStage->EffectParent();
+    Effect::EffectManager& effects = *scene.effectManager;
+    PlacedEffect placed;
+    placed.skeleton = effects.CreateBattleAttackEffect(choice.templateId, parent, pos, result);
+    if (placed.skeleton == nullptr)
+        return {};
+    placed.effect = Effect::EffectManager::InstanceRoot(*placed.skeleton, parent);
+    placed.anime = effects.PlayAttackEffectAnimation(*placed.skeleton, choice.animationName);
+    if (placed.anime == nullptr) {
+        Platform::Engine::Destroy(placed.effect);
+        return {};
+    }
+    effects.PlayingBattleEffectList().push_back(placed.effect);
+    return placed;
+}
+
+void MiniCharacter::Release(const DamageInfo& damage, bool isLastAttack) {
+    m_isPauseDamegeMotion = false;
+    Play();
+    if (damage.IsDead())
+        StartCoroutine(PlayKnockOut(isLastAttack));
+}
+
 Platform::Engine::Routine MiniCharacter::AttackToTarget(AttackResult result, Scene scene) {
     const std::optional<EffectChoice> choice = ChooseEffect(result);
     if (!choice) {
@@ -321,24 +346,16 @@ Platform::Engine::Routine MiniCharacter::AttackToTarget(AttackResult result, Sce
         co_return;
     }
     Effect::EffectManager& effects = *scene.effectManager;
-    Platform::Engine::GameObject* parent = scene.battleStage->EffectParent();
     for (const DamageInfo& damage : result.Damages()) {
         MiniCharacter* target = scene.battleStage->GetCharacterByPosition(damage.Position());
-        auto* skeleton =
-            effects.CreateBattleAttackEffect(choice->templateId, parent, target->CurrentPosition(), result);
-        std::shared_ptr<TrackEntry> anime;
-        if (skeleton != nullptr)
-            anime = effects.PlayAttackEffectAnimation(*skeleton, choice->animationName);
-        if (anime == nullptr) {
-            if (skeleton != nullptr)
-                Platform::Engine::Destroy(Effect::EffectManager::InstanceRoot(*skeleton, parent));
+        const PlacedEffect placed = PlaceEffect(*choice, target->CurrentPosition(), result, scene);
+        if (!placed.anime) {
             ApplyWithoutEffect(
                 AttackResult(result.Attacker(), result.SkillNumber(), {damage}, true, result.IsLastAttack()),
                 scene);
             continue;
         }
-        Platform::Engine::GameObject* effect = Effect::EffectManager::InstanceRoot(*skeleton, parent);
-        effects.PlayingBattleEffectList().push_back(effect);
+        const auto& anime = placed.anime;
         const std::vector<std::int32_t> parts = Effect::EffectManager::GetHitDamageList(
             Effect::EffectManager::GetAttackEffectHitNum(*anime), damage.Damage());
         target->m_isPauseDamegeMotion = true;
@@ -352,13 +369,8 @@ Platform::Engine::Routine MiniCharacter::AttackToTarget(AttackResult result, Sce
                 ShowHit(*target, parts[static_cast<std::size_t>(k)], scene, true);
             },
             [target, skill, damage] { target->StartCoroutine(target->PlayDamage(skill, damage)); },
-            [target, damage, isLastAttack] {
-                target->m_isPauseDamegeMotion = false;
-                target->Play();
-                if (damage.IsDead())
-                    target->StartCoroutine(target->PlayKnockOut(isLastAttack));
-            });
-        StartCoroutine(EndAttack(scene.effectManager, skeleton, effect));
+            [target, damage, isLastAttack] { target->Release(damage, isLastAttack); });
+        StartCoroutine(EndAttack(scene.effectManager, placed.skeleton, placed.effect));
     }
 }
 
@@ -369,21 +381,13 @@ Platform::Engine::Routine MiniCharacter::AttackToTargetScreen(AttackResult resul
         co_return;
     }
     Effect::EffectManager& effects = *scene.effectManager;
-    Platform::Engine::GameObject* parent = scene.battleStage->EffectParent();
-    auto* skeleton = effects.CreateBattleAttackEffect(
-        choice->templateId, parent, scene.battleStage->GetScreenEffectPosition(result.Attacker().Position()),
-        result);
-    std::shared_ptr<TrackEntry> anime;
-    if (skeleton != nullptr)
-        anime = effects.PlayAttackEffectAnimation(*skeleton, choice->animationName);
-    if (anime == nullptr) {
-        if (skeleton != nullptr)
-            Platform::Engine::Destroy(Effect::EffectManager::InstanceRoot(*skeleton, parent));
+    const PlacedEffect placed = PlaceEffect(
+        *choice, scene.battleStage->GetScreenEffectPosition(result.Attacker().Position()), result, scene);
+    if (!placed.anime) {
         ApplyWithoutEffect(result, scene);
         co_return;
     }
-    Platform::Engine::GameObject* effect = Effect::EffectManager::InstanceRoot(*skeleton, parent);
-    effects.PlayingBattleEffectList().push_back(effect);
+    const auto& anime = placed.anime;
     const std::int32_t hitNum = Effect::EffectManager::GetAttackEffectHitNum(*anime);
     struct Target {
         MiniCharacter* character;
@@ -412,14 +416,10 @@ Platform::Engine::Routine MiniCharacter::AttackToTargetScreen(AttackResult resul
                 target.character->StartCoroutine(target.character->PlayDamage(skill, target.damage));
         },
         [targets, isLastAttack] {
-            for (const Target& target : targets) {
-                target.character->m_isPauseDamegeMotion = false;
-                target.character->Play();
-                if (target.damage.IsDead())
-                    target.character->StartCoroutine(target.character->PlayKnockOut(isLastAttack));
-            }
+            for (const Target& target : targets)
+                target.character->Release(target.damage, isLastAttack);
         });
-    co_yield EndAttack(scene.effectManager, skeleton, effect);
+    co_yield EndAttack(scene.effectManager, placed.skeleton, placed.effect);
 }
 
 Platform::Engine::Routine MiniCharacter::EndAttack(Effect::EffectManager* effectManager,

@@ -17,7 +17,8 @@
 
 namespace Platform::Animation {
 class SkeletonGraphic;
-}
+struct TrackEntry;
+}  // namespace Platform::Animation
 
 namespace VRDA::UI::Scene::Battle::BAT002 {
 namespace Battle {
@@ -133,6 +134,17 @@ private:
         std::string animationName;
     };
     std::optional<EffectChoice> ChooseEffect(const AttackResult& result) const;
+    // An attack effect made, started and on the playing list; empty (nothing left behind) when
+    // its template or animation is missing.
+    struct PlacedEffect {
+        Platform::Animation::SkeletonGraphic* skeleton = nullptr;
+        Platform::Engine::GameObject* effect = nullptr;
+        std::shared_ptr<Platform::Animation::TrackEntry> anime;
+    };
+    PlacedEffect PlaceEffect(const EffectChoice& choice, Platform::Engine::Vector3 pos,
+                             const AttackResult& result, const Scene& scene);
+    // A target's damage-move: the held pose goes on, and a fallen target goes down.
+    void Release(const Domain::Fight::DamageInfo& damage, bool isLastAttack);
     Platform::Engine::Routine StartHitPhase(AttackResult result, Scene scene);
     Platform::Engine::Routine AttackToTarget(AttackResult result, Scene scene);
     Platform::Engine::Routine AttackToTargetScreen(AttackResult result, Scene scene);
