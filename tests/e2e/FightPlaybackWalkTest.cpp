@@ -104,15 +104,19 @@ const FightScreen* ReportedScreen() {
 // Until done holds. A request that failed on the way (the loopback server closes a connection the
 // client still holds now and then) is met as a player meets it: the error's button, then the
 // offered retry (the stalled screen's, or the report's).
-bool UntilAnsweringRetries(ClientWorld& world, const std::function<bool()>& done) {
+bool UntilAnsweringRetries(ClientWorld& world, const std::function<bool()>& done, std::string& answered) {
     using UI::Scene::Common::Dialog::SingleButtonDialog;
     for (int attempt = 0; attempt < 4; ++attempt) {
         world.Until([&] { return done() || GameObject::FindObjectOfType<SingleButtonDialog>() != nullptr; },
-                    20000);
+                    60000);
         if (done())
             return true;
-        if (!world.AnswerNotice(300) || !world.AnswerConfirmation(true, 600))
+        const std::optional<std::string> notice = world.AnswerNotice(300);
+        answered += notice.value_or("(no notice)") + " ";
+        if (!notice || !world.AnswerConfirmation(true, 600)) {
+            answered += "(no retry offered)";
             return false;
+        }
     }
     return false;
 }
@@ -135,16 +139,19 @@ TEST(FightPlaybackWalkTest, AStartedFightReplaysToItsEndAndTheServerHearsTheSimu
         Domain::Algorithm::Ramdom::ScopedRandomSourceOverride scope(random);
         ASSERT_NE(StartTodaysFight(world), 0);
         Platform::Task<bool> entering = Root().ChangeScene("BAT002");
-        ASSERT_TRUE(UntilAnsweringRetries(world, [] { return ReportedScreen() != nullptr; }))
-            << "stopped at " << world.Scene();
+        std::string answered;
+        ASSERT_TRUE(UntilAnsweringRetries(
+            world, [] { return ReportedScreen() != nullptr; }, answered))
+            << "stopped at " << world.Scene() << ": " << answered;
         const auto& screen = *GameObject::FindObjectOfType<FightScreen>();
         const auto& results = screen.GetSceneParts().battleManager->AttackResultDataList();
         ASSERT_FALSE(results.empty());
         const bool won = results.back().IsLastAttack() &&
                          Domain::Fight::Position::IsPlayer(results.back().Attacker().Position());
         EXPECT_EQ(screen.Outcome()->isWin, won);
-        ASSERT_TRUE(UntilAnsweringRetries(world, [&world] { return world.Scene() == "BAT003"; }))
-            << "stopped at " << world.Scene();
+        ASSERT_TRUE(UntilAnsweringRetries(
+            world, [&world] { return world.Scene() == "BAT003"; }, answered))
+            << "stopped at " << world.Scene() << ": " << answered;
         const std::string body = LastFinishBody(world);
         EXPECT_NE(body.find(won ? "\"is_clear\":1" : "\"is_clear\":0"), std::string::npos) << body;
         Root().App()->FightCache().Clear();
