@@ -90,7 +90,10 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
     if (!loaded.IsSuccess())
         co_return false;
     const bool isSpeedUp = loaded.Data();
-    auto simulating = root.Api()->FightApi().CreateAllAttackResults();
+    // The fight the cache holds: a trespassing attempt is registered with the event repository.
+    auto simulating = cache.IsTrespassingFight()
+                          ? root.Api()->EventApi().CreateTrespassingFightAttackResults()
+                          : root.Api()->FightApi().CreateAllAttackResults();
     const auto simulated = co_await simulating;
     if (!simulated.IsSuccess())
         co_return false;

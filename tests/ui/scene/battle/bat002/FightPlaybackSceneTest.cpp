@@ -90,6 +90,7 @@ TEST(FightPlaybackSceneTest, TheReportLeadsOnByKindAndVerdictAndATrespassingOneC
             continue;
         }
         EXPECT_EQ(fight.facades.Fight().OnFinish.CallCount(), 0u);
+        EXPECT_EQ(fight.facades.Fight().OnCreateAllAttackResults.CallCount(), 0u);
         ASSERT_EQ(fight.facades.Event().OnFinishTrespassingFight.CallCount(), 1u);
         const auto& [result, enemyHp] = fight.facades.Event().OnFinishTrespassingFight.LastCall();
         EXPECT_EQ(result.IsClear(), c.won);

@@ -176,8 +176,12 @@ public:
     void Enter(std::vector<AttackResult> results,
                std::shared_ptr<const Infrastructure::Data::Fight::FightData> data, bool trespassing = false) {
         world.Root().App()->FightCache().SaveFightData(trespassing, std::move(data));
-        facades.Fight().OnCreateAllAttackResults.AnswerAlways(
-            Response<std::vector<AttackResult>>::Success(std::move(results)));
+        // A trespassing attempt is simulated by the event facade, which holds its registration.
+        auto answer = Response<std::vector<AttackResult>>::Success(std::move(results));
+        if (trespassing)
+            facades.Event().OnCreateTrespassingFightAttackResults.AnswerAlways(std::move(answer));
+        else
+            facades.Fight().OnCreateAllAttackResults.AnswerAlways(std::move(answer));
         entry = world.Root().ChangeScene("BAT002");
         world.Host().RunUntil([&] { return Screen() != nullptr && Screen()->StartStep().IsValid(); }, 300);
     }
