@@ -15,6 +15,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/render_sdl/WindowHost.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "tests/e2e/FightPlaybackRoad.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/api/GameApiManager.h"
@@ -22,9 +24,12 @@
 #include "ui/scene/battle/bat002/battle/BattleManager.h"
 #include "ui/scene/battle/bat002/ui/BattleStage.h"
 #include "ui/scene/battle/bat002/ui/MiniCharacter.h"
+#include "ui/scene/common/StalledScreenDialog.h"
 #include "ui/shell/cache/FightCache.h"
 #include "ui/shell/project/AppData.h"
 #include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -53,6 +58,24 @@ std::pair<int, int> CentreOf(const GameObject& object) {
 
 bool Differs(Color32 a, Color32 b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;
+}
+
+// A package that did not come (the loopback server closes a connection the client still holds
+// now and then) is met as a player meets it: the error's button, then the stalled screen's retry.
+void AnswerRetries() {
+    using UI::Scene::Common::Dialog::DoubleButtonDialog;
+    using UI::Scene::Common::Dialog::SingleButtonDialog;
+    if (const auto* notice = GameObject::FindObjectOfType<SingleButtonDialog>()) {
+        if (notice->GetButtonParts().button != nullptr)
+            notice->GetButtonParts().button->OnClick().Invoke();
+        return;
+    }
+    for (const auto* dialog : GameObject::FindObjectsOfType<DoubleButtonDialog>()) {
+        const auto* text = dialog->GetButtonParts().rightButtonText;
+        if (text != nullptr && text->GetText() == UI::Scene::Common::StalledScreenDialog::RETRY_BUTTON_TEXT &&
+            dialog->GetGameObject().ActiveInHierarchy())
+            dialog->GetButtonParts().rightButton->OnClick().Invoke();
+    }
 }
 
 TEST(FightPlaybackScreenshotTest, MidReplayTheStageShowsItsBackgroundAndEachFighterAtItsSlot) {
@@ -91,6 +114,7 @@ TEST(FightPlaybackScreenshotTest, MidReplayTheStageShowsItsBackgroundAndEachFigh
         .UntilScene("BAT002")
         .Then("the replay under way",
               [] {
+                  AnswerRetries();
                   const FightScreen* screen = Screen();
                   return screen != nullptr &&
                          screen->GetSceneParts().battleManager->YellTargetFighter() != nullptr;
