@@ -5,6 +5,7 @@
 // placeholders from them, and by the test that checks the packed sample content holds them all.
 #include <string_view>
 
+#include "infrastructure/data/fight/FighterResourceData.h"
 #include "infrastructure/db/resource/ResourceConstants.h"
 
 namespace Tools::Content {
@@ -175,8 +176,13 @@ using Constants = VRDA::Infrastructure::DB::ResourceConstants;
 
 // The pictures the client names by itself rather than through a table.
 inline const char* const FIXED_PICTURES[] = {
-    Constants::Gacha::TICKET_GACHA_BANNER, Constants::Item::CRYSTAL_ICON, Constants::Reward::STORY_ICON,
-    Constants::Reward::VOICE_ICON,         Constants::Reward::MUSIC_ICON,
+    Constants::Gacha::TICKET_GACHA_BANNER,
+    Constants::Item::CRYSTAL_ICON,
+    Constants::Reward::STORY_ICON,
+    Constants::Reward::VOICE_ICON,
+    Constants::Reward::MUSIC_ICON,
+    // The fight's face of a fighter whose skill or yell-max face the resource data leaves empty.
+    VRDA::Infrastructure::Data::Fight::FighterResourceData::DEFAULT_SKILL_FACE,
 };
 
 // Templates the fight screens load by fixed ids, with the skeleton animations they play. The common

@@ -10,6 +10,7 @@
 #include "domain/event/OutbreakFightResult.h"
 #include "domain/event/Results.h"
 #include "domain/fight/Position.h"
+#include "domain/fight/Results.h"
 #include "domain/fighter/FighterId.h"
 #include "domain/fighter/HP.h"
 #include "domain/player/FP.h"
@@ -53,6 +54,8 @@ public:
     virtual Platform::Task<System::IResult<OutbreakFightResult>> FinishOutbreakFight(
         bool isClear, std::vector<EnemyStatus> enemyStatuses,
         std::vector<Fighter::FighterId> yellFighters) = 0;
+    // The registered attempt played on the device; an unexpected failure when none is registered.
+    virtual Platform::Task<System::IResult<Fight::GetAttackResultsResult>> GetOutbreakAttackResults() = 0;
 };
 
 }  // namespace VRDA::Domain::Event

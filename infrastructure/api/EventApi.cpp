@@ -37,6 +37,7 @@
 #include "usecase/event/GetOutbreakFightUseCase.h"
 #include "usecase/event/GetRankingRewardUseCase.h"
 #include "usecase/event/GetRankingUseCase.h"
+#include "usecase/event/OutbreakFightAttackResultUseCase.h"
 #include "usecase/event/RetireOutbreakFightUseCase.h"
 #include "usecase/event/StartOutbreakFightUseCase.h"
 
@@ -381,6 +382,16 @@ EventApi::StartTrespassingFight(std::int32_t eventId, std::int32_t, std::int32_t
                 Repository::EventRepository::Instance());
         },
         UseCase::Event::StartOutbreakFightProtocol::Create(eventId, teamNumber), &ConvertToEventFight);
+}
+
+Platform::Task<IEventApi::Response<std::vector<Domain::Fight::AttackResult>>>
+EventApi::CreateTrespassingFightAttackResults() {
+    return FacadeFrame::RunWithResources(
+        [] {
+            return std::make_unique<UseCase::Event::OutbreakFightAttackResultUseCase>(
+                Repository::EventRepository::Instance());
+        },
+        Domain::System::Protocol::Void(), &FightApi::PlaceAttackEffects);
 }
 
 Platform::Task<IEventApi::Response<std::optional<Data::Event::TrespassingFightReward>>>

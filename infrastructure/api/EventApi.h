@@ -37,6 +37,8 @@ public:
     // The yell positions of the result are sent as the fighter ids standing at them in the held fight.
     Platform::Task<Response<std::optional<Data::Event::TrespassingFightReward>>> FinishTrespassingFight(
         Data::Fight::FightResult result, EnemyHpDictionary enemyHpDictionary) override;
+    Platform::Task<Response<std::vector<Domain::Fight::AttackResult>>> CreateTrespassingFightAttackResults()
+        override;
 
     // Every user in order, once per thumbnail row of its leader card's code (once with none).
     static std::vector<LeftOuterJoinRankingUserOnImageResult> LeftOuterJoinRankingUserOnImage(

@@ -61,7 +61,9 @@ std::shared_ptr<const Data::Fight::FightData> ConvertToFightData(
         FightPlayerData::EnemyFighters(*fight, resource), std::move(resources));
 }
 
-std::vector<Domain::Fight::AttackResult> PlaceAttackEffects(
+}  // namespace
+
+std::vector<Domain::Fight::AttackResult> FightApi::PlaceAttackEffects(
     const UseCase::Fight::FightAttackResultUseCaseOutput& output, Platform::Sqlite::Database& resource) {
     const auto rows = ResourceRows::All<Resource::CharacterAttackEffect>(resource);
     std::vector<Domain::Fight::AttackResult> placed;
@@ -92,6 +94,8 @@ std::vector<Domain::Fight::AttackResult> PlaceAttackEffects(
     }
     return placed;
 }
+
+namespace {
 
 template <class Value>
 Value Same(const Value& value) {

@@ -21,6 +21,7 @@
 #include "infrastructure/db/resource/FightVoice.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/sqlite/Database.h"
+#include "usecase/fight/FightAttackResultUseCase.h"
 
 namespace VRDA::Infrastructure::Api {
 
@@ -35,6 +36,11 @@ public:
 
     using Cards =
         Platform::OrderedMap<Domain::Fight::Position::IType, std::shared_ptr<const Domain::Card::ICard>>;
+
+    // Each simulated action with its effect's placement, animation and scale from the resource data;
+    // the trespassing fight's facade places its actions alike.
+    static std::vector<Domain::Fight::AttackResult> PlaceAttackEffects(
+        const UseCase::Fight::FightAttackResultUseCaseOutput& output, Platform::Sqlite::Database& resource);
 
     Platform::Task<Response<std::shared_ptr<const Data::Fight::ListInfoData>>> GetFightListInfoData()
         override;

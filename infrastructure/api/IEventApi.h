@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 
+#include "domain/fight/AttackResult.h"
 #include "infrastructure/data/event/EventInfoData.h"
 #include "infrastructure/data/event/EventRankingData.h"
 #include "infrastructure/data/event/EventRewardData.h"
@@ -44,6 +47,9 @@ public:
     // Absent in a failed response.
     virtual Platform::Task<Response<std::optional<Data::Event::TrespassingFightReward>>>
     FinishTrespassingFight(Data::Fight::FightResult result, EnemyHpDictionary enemyHpDictionary) = 0;
+    // The registered trespassing attempt simulated on the device, in order.
+    virtual Platform::Task<Response<std::vector<Domain::Fight::AttackResult>>>
+    CreateTrespassingFightAttackResults() = 0;
 };
 
 }  // namespace VRDA::Infrastructure::Api

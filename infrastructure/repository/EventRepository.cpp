@@ -14,6 +14,7 @@
 #include "domain/fight/EnemyCharacterType.h"
 #include "domain/fight/EnemyFighterFactory.h"
 #include "domain/fight/EnemyTeamFactory.h"
+#include "domain/fight/FightSimulation.h"
 #include "domain/fight/PlayerTeamFactory.h"
 #include "domain/fight/fighter/Power.h"
 #include "domain/player/GaugeExt.h"
@@ -227,6 +228,10 @@ public:
         bool isClear, std::vector<EnemyStatus> enemyStatuses,
         std::vector<Fighter::FighterId> yellFighters) override {
         return FinishOutbreakFightImpl(isClear, std::move(enemyStatuses), std::move(yellFighters));
+    }
+
+    Platform::Task<IResult<Fight::GetAttackResultsResult>> GetOutbreakAttackResults() override {
+        return GetOutbreakAttackResultsImpl();
     }
 
 private:
@@ -542,6 +547,27 @@ private:
             reply.IsItemOverflow == 1, reply.IsCardOverflow == 1, std::move(pointRewards),
             Event::Point(reply.EventPoint.PointChange), Event::Point(reply.EventPoint.PointBonus),
             Event::Point(reply.EventPoint.TotalPoint));
+    }
+
+    // The registered attempt's teams as the start gave them, fought on the device.
+    Platform::Task<IResult<Fight::GetAttackResultsResult>> GetOutbreakAttackResultsImpl() {
+        auto loading = m_eventCache.LoadOutbreakFight();
+        const IResult<OutbreakFightPtr> loaded = co_await loading;
+        if (const auto* failure = loaded.AsFailure()) {
+            co_return Result::Failure<Fight::GetAttackResultsResult>(*failure);
+        }
+        const OutbreakFightPtr fight = loaded.AsSuccess()->Result();
+        if (!fight || !fight->PlayerTeam() || !fight->EnemyTeam()) {
+            co_return Result::Unexpected<Fight::GetAttackResultsResult>();
+        }
+        const IResult<std::vector<Fight::AttackResult>> played =
+            Fight::FightSimulation::GetAttackResults(*fight->PlayerTeam(), *fight->EnemyTeam());
+        if (const auto* failure = played.AsFailure()) {
+            co_return Result::Failure<Fight::GetAttackResultsResult>(*failure);
+        }
+        Fight::GetAttackResultsResult result;
+        result.SetAttackResults(played.AsSuccess()->Result());
+        co_return Result::Success(std::move(result));
     }
 
     Platform::Task<IResult<Event::OutbreakFightResult>> FinishOutbreakFightImpl(

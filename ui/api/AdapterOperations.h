@@ -361,7 +361,9 @@
     X(FinishTrespassingFight, FinishTrespassingFight,                                                        \
       Platform::Task<Response<std::optional<::VRDA::Infrastructure::Data::Event::TrespassingFightReward>>>,  \
       (::VRDA::Infrastructure::Data::Fight::FightResult result, EnemyHpDictionary enemyHpDictionary),        \
-      (result, enemyHpDictionary), NoStep)
+      (result, enemyHpDictionary), NoStep)                                                                   \
+    X(CreateTrespassingFightAttackResults, CreateTrespassingFightAttackResults,                              \
+      Platform::Task<Response<std::vector<::VRDA::Domain::Fight::AttackResult>>>, (), (), NoStep)
 
 #define VRDA_SNS_API_OPERATIONS(X)                                                                          \
     X(GetSnsCharacterDataList, GetSnsCharacterDataList,                                                     \

@@ -1,5 +1,6 @@
 #include "ui/layout/Layouts.h"
 
+#include "ui/layout/battle/FightPlaybackLayouts.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/download/DownloadLayouts.h"
@@ -40,6 +41,7 @@ void RegisterAll() {
     Mypage::RegisterMypageLayouts();
     Story::RegisterStoryLayouts();
     Training::RegisterTrainingLayouts();
+    Battle::RegisterFightPlaybackLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }

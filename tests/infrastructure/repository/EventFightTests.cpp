@@ -241,6 +241,23 @@ TEST_F(EventFightTest, FinishWithoutAHeldFightSendsNothingAndAFailedReplyIsPasse
     EXPECT_EQ(refused.AsFailure()->ErrorCode().Value(), 21003002);
 }
 
+TEST_F(EventFightTest, TheHeldAttemptIsFoughtOnTheDeviceAndWithoutOneTheFailureIsUnexpected) {
+    OpenEventMaster();
+    const auto none = Await(repository.GetOutbreakAttackResults());
+    ASSERT_TRUE(none.IsFailure());
+    EXPECT_EQ(none.AsFailure()->ErrorCode(), ErrorCode::E99999999);
+
+    Start();
+    const auto played = Await(repository.GetOutbreakAttackResults());
+    ASSERT_TRUE(played.IsSuccess());
+    const auto& results = played.AsSuccess()->Result().AttackResults();
+    ASSERT_FALSE(results.empty());
+    EXPECT_TRUE(results.back().IsLastAttack());
+    for (std::size_t i = 0; i + 1 < results.size(); ++i)
+        EXPECT_FALSE(results[i].IsLastAttack()) << i;
+    EXPECT_EQ(server.Count(), 1u) << "the fight is played on the device: only the start went out";
+}
+
 TEST_F(EventFightTest, RetireAndCancelEmptyTheCacheWhateverTheServerAnswers) {
     OpenEventMaster();
     for (const char* path : {"/outbreakBattle/retire", "/outbreakBattle/cancel"}) {

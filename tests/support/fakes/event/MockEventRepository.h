@@ -44,6 +44,8 @@ public:
     MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Event::OutbreakFightResult>>),
                 FinishOutbreakFight, (bool isClear, EnemyStatuses enemyStatuses, FighterIds yellFighters),
                 (override));
+    MOCK_METHOD((Platform::Task<Domain::System::IResult<Domain::Fight::GetAttackResultsResult>>),
+                GetOutbreakAttackResults, (), (override));
 };
 
 }  // namespace VRDA::Tests::Support

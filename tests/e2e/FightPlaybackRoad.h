@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "devtools/sampleserver/SampleServer.h"
+#include "devtools/sampleserver/ServerClock.h"
+#include "infrastructure/data/fight/ListInfoData.h"
+
+// What the fight playback's walks share on their way to a fight: a day that has one, and the fight
+// the list opens today.
+namespace VRDA::EndToEnd::FightPlaybackRoad {
+
+// The server's day moved to a Monday noon in Tokyo, when the sample world holds a fight.
+inline void OnAMonday(DevTools::SampleServer::SampleServer& server) {
+    using DevTools::SampleServer::ServerClock;
+    ServerClock& clock = server.Clock();
+    const std::int64_t now = clock.NowMilliseconds();
+    const std::int64_t monday =
+        ServerClock::DayStart(ServerClock::DayNumber(now) + 1 - ServerClock::Weekday(now)) + 12 * 3600 * 1000;
+    clock.Offset(std::chrono::milliseconds(monday - now));
+}
+
+// The first fight of the list not locked today; 0 when there is none.
+inline std::int32_t FirstOpenFight(const Infrastructure::Data::Fight::ListInfoData& list) {
+    for (const auto& fight : list.DailyFightList()) {
+        if (fight->ClearState() != Infrastructure::Data::Fight::FightInfoData::State::Locked)
+            return fight->FightID();
+    }
+    return 0;
+}
+
+}  // namespace VRDA::EndToEnd::FightPlaybackRoad

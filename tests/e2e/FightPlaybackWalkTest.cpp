@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "domain/algorithm/ramdom/RandomSource.h"
+#include "infrastructure/api/IFightApi.h"
+#include "infrastructure/data/fight/FightData.h"
+#include "infrastructure/data/fight/ListInfoData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/HeadlessUi.h"
+#include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/FightPlaybackRoad.h"
+#include "ui/api/GameApiManager.h"
+#include "ui/scene/battle/bat002/SceneManager.h"
+#include "ui/scene/battle/bat002/battle/BattleManager.h"
+#include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
+#include "ui/scene/title/tit001/ui/AgreementDialog.h"
+#include "ui/scene/title/tit001/ui/NameInputDialog.h"
+#include "ui/shell/cache/FightCache.h"
+#include "ui/shell/project/AppData.h"
+#include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
+
+namespace VRDA::EndToEnd {
+namespace {
+
+namespace TitleUi = UI::Scene::Title::TIT001::UI;
+using Platform::Engine::GameObject;
+using FightScreen = UI::Scene::Battle::BAT002::SceneManager;
+
+UI::Project::SceneRoot& Root() {
+    return *UI::Project::SceneRoot::I();
+}
+
+// A new player named on the title, through the download and the day's login bonus to the home screen.
+void NewPlayerAtHome(ClientWorld& world) {
+    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::AgreementDialog>("Window/RightButton")));
+    ASSERT_TRUE(world.Until([] {
+        const auto* names = GameObject::FindObjectOfType<TitleUi::NameInputDialog>();
+        return names != nullptr && names->GetGameObject().ActiveInHierarchy();
+    }));
+    world.Host().Step(20);
+    Platform::UI::HeadlessUi(world.Host())
+        .Type(GameObject::FindObjectOfType<TitleUi::NameInputDialog>()->GetGameObject().Path() +
+                  "/Window/InputPlayerName",
+              "ゆうき");
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::NameInputDialog>("Window/Button")));
+    ASSERT_TRUE(world.UntilScene("STO006")) << "stopped at " << world.Scene();
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
+    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
+    ASSERT_TRUE(world.AnswerConfirmation(true)) << "no download confirmation";
+    ASSERT_TRUE(world.UntilScene("LOG001")) << "stopped at " << world.Scene();
+    using UI::Scene::LoginBonus::LOG001::UI::TotalLoginBonusDialog;
+    for (int i = 0; i < 20 && world.Scene() == "LOG001"; ++i) {
+        const auto* dialog = GameObject::FindObjectOfType<TotalLoginBonusDialog>();
+        if (dialog != nullptr && dialog->IsActive())
+            world.TapWhenShown(ClientWorld::Below<TotalLoginBonusDialog>("Window/Button"), 300);
+        else
+            world.TapWhenShown(ClientWorld::Named("TapArea"), 300);
+        world.Until([&world] { return world.Scene() != "LOG001"; }, 150);
+    }
+    ASSERT_TRUE(world.UntilScene("MYP001")) << "stopped at " << world.Scene();
+}
+
+template <class T>
+const T& Await(ClientWorld& world, const Platform::Task<T>& task) {
+    EXPECT_TRUE(world.Until([&] { return task.IsCompleted(); }, 3000));
+    return task.Result();
+}
+
+// Today's first open fight, started on the server as the fight list starts it and left in the fight
+// cache; the screen is then reached by its code.
+std::int32_t StartTodaysFight(ClientWorld& world) {
+    auto& api = Root().Api()->FightApi();
+    const auto listing = api.GetFightListInfoData();
+    const auto& list = Await(world, listing);
+    EXPECT_TRUE(list.IsSuccess());
+    if (!list.IsSuccess() || !list.Data())
+        return 0;
+    const std::int32_t fightId = FightPlaybackRoad::FirstOpenFight(*list.Data());
+    EXPECT_NE(fightId, 0) << "no fight open today";
+    const auto starting = api.Start(fightId, 1);
+    const auto& started = Await(world, starting);
+    EXPECT_TRUE(started.IsSuccess());
+    if (!started.IsSuccess())
+        return 0;
+    Root().App()->FightCache().SaveFightData(false, started.Data());
+    return fightId;
+}
+
+const FightScreen* ReportedScreen() {
+    const auto* screen = GameObject::FindObjectOfType<FightScreen>();
+    return screen != nullptr && screen->Outcome().has_value() ? screen : nullptr;
+}
+
+// Until done holds. A request that failed on the way (the loopback server closes a connection the
+// client still holds now and then) is met as a player meets it: the error's button, then the
+// offered retry (the stalled screen's, or the report's).
+bool UntilAnsweringRetries(ClientWorld& world, const std::function<bool()>& done, std::string& answered) {
+    using UI::Scene::Common::Dialog::SingleButtonDialog;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        world.Until([&] { return done() || GameObject::FindObjectOfType<SingleButtonDialog>() != nullptr; },
+                    60000);
+        if (done())
+            return true;
+        const std::optional<std::string> notice = world.AnswerNotice(300);
+        answered += notice.value_or("(no notice)") + " ";
+        if (!notice || !world.AnswerConfirmation(true, 600)) {
+            answered += "(no retry offered)";
+            return false;
+        }
+    }
+    return false;
+}
+
+// The verdict as the report carries it: "isClear" in the finish request's body.
+std::string LastFinishBody(ClientWorld& world) {
+    const auto finishes = world.Server().Log().Entries("/battle/finish");
+    return finishes.empty() ? std::string() : finishes.back().body;
+}
+
+TEST(FightPlaybackWalkTest, AStartedFightReplaysToItsEndAndTheServerHearsTheSimulationsVerdict) {
+    ClientWorld world;
+    FightPlaybackRoad::OnAMonday(world.Server());
+    NewPlayerAtHome(world);
+    if (HasFatalFailure())
+        return;
+    for (const std::int32_t seed : {1, 7}) {
+        SCOPED_TRACE(seed);
+        Domain::Algorithm::Ramdom::SeededRandom random(seed);
+        Domain::Algorithm::Ramdom::ScopedRandomSourceOverride scope(random);
+        ASSERT_NE(StartTodaysFight(world), 0);
+        Platform::Task<bool> entering = Root().ChangeScene("BAT002");
+        std::string answered;
+        ASSERT_TRUE(UntilAnsweringRetries(
+            world, [] { return ReportedScreen() != nullptr; }, answered))
+            << "stopped at " << world.Scene() << ": " << answered;
+        const auto& screen = *GameObject::FindObjectOfType<FightScreen>();
+        const auto& results = screen.GetSceneParts().battleManager->AttackResultDataList();
+        ASSERT_FALSE(results.empty());
+        const bool won = results.back().IsLastAttack() &&
+                         Domain::Fight::Position::IsPlayer(results.back().Attacker().Position());
+        EXPECT_EQ(screen.Outcome()->isWin, won);
+        ASSERT_TRUE(UntilAnsweringRetries(
+            world, [&world] { return world.Scene() == "BAT003"; }, answered))
+            << "stopped at " << world.Scene() << ": " << answered;
+        const std::string body = LastFinishBody(world);
+        EXPECT_NE(body.find(won ? "\"is_clear\":1" : "\"is_clear\":0"), std::string::npos) << body;
+        Root().App()->FightCache().Clear();
+        Platform::Task<bool> home = Root().ChangeScene("MYP001");
+        ASSERT_TRUE(world.UntilScene("MYP001"));
+    }
+    EXPECT_EQ(world.Server().Log().Count("/battle/finish"), 2u);
+}
+
+}  // namespace
+}  // namespace VRDA::EndToEnd
