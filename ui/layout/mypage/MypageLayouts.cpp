@@ -5,8 +5,10 @@
 #include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -18,6 +20,9 @@
 #include "ui/common/component/serif/SerifControl.h"
 #include "ui/common/scene/common/PageIndicator.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/frame/FrameLayouts.h"
+#include "ui/scene/common/HeaderFooterController.h"
+#include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/scene/mypage/myp001/ui/Banner.h"
 #include "ui/scene/mypage/myp001/ui/BannerController.h"
 #include "ui/scene/mypage/myp001/ui/BannerListScroll.h"
@@ -58,6 +63,7 @@ const Color BADGE{0.9f, 0.15f, 0.2f, 1};
 const Color FILTER{0, 0, 0, 0.45f};
 // Pictures are drawn untinted: white until their picture has come.
 const Color PICTURE{1, 1, 1, 1};
+const Color MYPAGE_BG{0.86f, 0.9f, 0.97f, 1};
 
 // A rectangle stretched over its parent less the given margins (left, right, bottom, top).
 void Inset(GameObject& object, float left, float right, float bottom, float top) {
@@ -558,6 +564,24 @@ void BuildMypagePanel(GameObject& root) {
         [&panel] { panel.OnClickSnsSideButton(); });
 }
 
+// --- the home screen ------------------------------------------------------------------------------
+
+// Drawing order, lowest first: the background, the home panel, the frame, then the messenger's
+// layer, which covers the frame while it is open.
+void BuildMypageScene(GameObject& root) {
+    MakeRect(root);
+    root.AddComponent<Platform::UI::Canvas>();
+    AddImage(root, "Bg", Place::Fill(), MYPAGE_BG).SetRaycastTarget(false);
+    GameObject* panelObject = Templates::Instantiate(MYPAGE_PANEL, &root);
+    Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
+    GameObject* snsObject = Templates::Instantiate(SNS_PANEL, &root);
+    auto& scene =
+        GameObject::Create("SceneManager", &root)->AddComponent<Scene::Mypage::MYP001::SceneManager>();
+    scene.SetSceneParts({.mypagePanel = panelObject->GetComponent<Home::MypagePanel>(),
+                         .snsPanelManager = snsObject->GetComponent<Sns::SnsPanelManager>()});
+    scene.SetHeaderFooterController(&frame);
+}
+
 }  // namespace
 
 Sns::SnsPanelManager& BuildDownloadSnsPanel(GameObject& place) {
@@ -588,6 +612,8 @@ void RegisterMypageLayouts() {
     Templates::Register(SNS_STAMP_PAGE, [](GameObject& root) { BuildStampPage(root, HOME_FORM); });
     Templates::Register(SNS_STAMP_PAGE_DOWNLOAD,
                         [](GameObject& root) { BuildStampPage(root, DOWNLOAD_FORM); });
+    Templates::Register(MYPAGE_SCENE, BuildMypageScene);
+    Platform::Engine::SceneManager::RegisterScene(MYPAGE_SCENE, [] { Templates::Instantiate(MYPAGE_SCENE); });
 }
 
 }  // namespace VRDA::UI::Layout::Mypage
