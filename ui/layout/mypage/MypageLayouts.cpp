@@ -509,24 +509,22 @@ void BuildMypagePanel(GameObject& root) {
     GameObject& present = AddSideButton(left, "PresentButton", "プレゼント", 10, true, &presentBadge);
     GameObject& messenger = AddSideButton(left, "SnsButton", "メッセージ", -110, true, &snsBadge);
 
-    Platform::UI::Image& card =
-        AddImage(center, "CharacterCard", Place::At({520, 740}, {-120, -40}), PICTURE);
-    Platform::UI::Image& full =
-        AddImage(center, "CharacterFull", Place::At({760, 800}, {-190, -40}), PICTURE);
+    Platform::UI::Image& card = AddImage(center, "CharacterCard", Place::At({460, 650}, {-120, 10}), PICTURE);
+    Platform::UI::Image& full = AddImage(center, "CharacterFull", Place::At({680, 720}, {-170, 10}), PICTURE);
     full.SetEnabled(false);
-    const ButtonParts fighterTap = AddTapArea(center, "CharacterButton", Place::At({520, 740}, {-120, -40}));
+    const ButtonParts fighterTap = AddTapArea(center, "CharacterButton", Place::At({460, 650}, {-120, 10}));
     Platform::UI::Image& nameBack =
-        AddImage(center, "NameBack", Place::At({520, 70}, {-120, -440}), {1, 1, 1, 0.9f});
+        AddImage(center, "NameBack", Place::At({460, 64}, {-120, -352}), {1, 1, 1, 0.9f});
     Platform::UI::Text& name = AddText(nameBack.GetGameObject(), "Name", Place::Fill(), {}, {.fontSize = 36});
     GameObject& bubble =
-        AddImage(center, "Serif", Place::At({560, 170}, {170, 300}), {1, 1, 1, 0.95f}).GetGameObject();
+        AddImage(center, "Serif", Place::At({500, 150}, {0, 300}), {1, 1, 1, 0.95f}).GetGameObject();
     auto& bubbleGroup = bubble.AddComponent<Platform::UI::CanvasGroup>();
     bubbleGroup.SetAlpha(0);
     Platform::UI::Text& line = AddText(bubble, "Text", Place::Fill(), {}, {.fontSize = 30});
     Inset(line.GetGameObject(), 24, 24, 10, 10);
     auto& serif = bubble.AddComponent<Component::Serif::SerifControl>(&bubbleGroup, &line);
     GameObject& sound =
-        AddImage(center, "Voice", Place::At({54, 54}, {470, 400}), {0.25f, 0.6f, 0.35f, 1}).GetGameObject();
+        AddImage(center, "Voice", Place::At({54, 54}, {-290, 300}), {0.25f, 0.6f, 0.35f, 1}).GetGameObject();
     sound.SetActive(false);
     auto& character = center.AddComponent<Home::CharacterController>(
         Home::CharacterController::Parts{.serif = &serif,
