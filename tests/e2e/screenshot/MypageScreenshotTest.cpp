@@ -12,9 +12,11 @@
 #include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/scene/mypage/myp001/ui/CharacterController.h"
 #include "ui/scene/mypage/myp001/ui/MypagePanel.h"
+#include "ui/scene/mypage/myp001/ui/mission/MissionDialog.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/TutorialDialog.h"
 #include "ui/shell/scene/common/dialog/WebViewDialog.h"
 
 namespace VRDA::EndToEnd {
@@ -131,7 +133,30 @@ TEST_F(MypageScreenshotTest, TheHomeScreenAfterItsPopups) {
                   header = {960, 20};
                   return true;
               })
-        .Shoot("mypage-home");
+        .Shoot("mypage-home")
+        .Click("the mission side button", WindowWalk::Named("MissionButton"))
+        .Then("the mission dialog open",
+              [] {
+                  const auto* dialog = Screen()->SceneParts().missionDialog;
+                  return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy();
+              })
+        // A new player's first visit to the missions opens their how-to-play pages over them.
+        .Click("the how-to-play's close button",
+               []() -> const GameObject* {
+                   for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::TutorialDialog>())
+                       if (dialog->GetGameObject().ActiveInHierarchy())
+                           return dialog->GetGameObject().Find("Window/Button");
+                   return nullptr;
+               })
+        .Then("the how-to-play closed",
+              [] {
+                  for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::TutorialDialog>())
+                      if (dialog->GetGameObject().ActiveInHierarchy())
+                          return false;
+                  return true;
+              })
+        .UntilSettled()
+        .Shoot("mypage-missions");
     ASSERT_EQ(walk.Run(240), "");
 
     const Screenshot& shot = walk.Shot("mypage-home");

@@ -21,6 +21,7 @@
 #include "ui/common/scene/common/PageIndicator.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/frame/FrameLayouts.h"
+#include "ui/layout/mypage/MypageDialogs.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/scene/mypage/myp001/ui/Banner.h"
@@ -573,10 +574,14 @@ void BuildMypageScene(GameObject& root) {
     GameObject* panelObject = Templates::Instantiate(MYPAGE_PANEL, &root);
     Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
     GameObject* snsObject = Templates::Instantiate(SNS_PANEL, &root);
+    Home::Mission::MissionDialog& missionDialog = BuildMissionDialog(root);
+    Home::RecieveDialog& recieveDialog = BuildRecieveDialog(root);
     auto& scene =
         GameObject::Create("SceneManager", &root)->AddComponent<Scene::Mypage::MYP001::SceneManager>();
     scene.SetSceneParts({.mypagePanel = panelObject->GetComponent<Home::MypagePanel>(),
-                         .snsPanelManager = snsObject->GetComponent<Sns::SnsPanelManager>()});
+                         .snsPanelManager = snsObject->GetComponent<Sns::SnsPanelManager>(),
+                         .missionDialog = &missionDialog,
+                         .recieveDialog = &recieveDialog});
     scene.SetHeaderFooterController(&frame);
 }
 
@@ -610,6 +615,7 @@ void RegisterMypageLayouts() {
     Templates::Register(SNS_STAMP_PAGE, [](GameObject& root) { BuildStampPage(root, HOME_FORM); });
     Templates::Register(SNS_STAMP_PAGE_DOWNLOAD,
                         [](GameObject& root) { BuildStampPage(root, DOWNLOAD_FORM); });
+    RegisterMypageDialogTemplates();
     Templates::Register(MYPAGE_SCENE, BuildMypageScene);
     Platform::Engine::SceneManager::RegisterScene(MYPAGE_SCENE, [] { Templates::Instantiate(MYPAGE_SCENE); });
 }

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "domain/system/Datetime.h"
+#include "infrastructure/api/IMissionApi.h"
 #include "infrastructure/api/IMypageApi.h"
+#include "infrastructure/data/mission/ResultData.h"
 #include "platform/core/Exceptions.h"
 #include "platform/engine/FrameWaits.h"
 #include "platform/engine/Object.h"
@@ -15,6 +17,8 @@
 #include "ui/scene/common/StalledScreenDialog.h"
 #include "ui/scene/mypage/myp001/ui/BannerController.h"
 #include "ui/scene/mypage/myp001/ui/MypagePanel.h"
+#include "ui/scene/mypage/myp001/ui/RecieveDialog.h"
+#include "ui/scene/mypage/myp001/ui/mission/MissionDialog.h"
 #include "ui/scene/mypage/myp001/ui/sns/SnsPanelManager.h"
 #include "ui/shell/cache/ExchangeCache.h"
 #include "ui/shell/cache/GachaCache.h"
@@ -24,6 +28,7 @@
 #include "ui/shell/project/DialogManager.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/project/SoundManager.h"
+#include "ui/shell/project/TutorialManager.h"
 #include "ui/shell/project/WebViewManager.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
@@ -135,6 +140,8 @@ OwnedTask<bool> SceneManager::Open() {
         OwnedTask<void> init = m_parts.mypagePanel->Init(m_mypageData);
         co_await init;
     }
+    if (m_parts.recieveDialog != nullptr)
+        m_parts.recieveDialog->Init();
     co_return true;
 }
 
@@ -147,6 +154,14 @@ void SceneManager::RegisterHandlers() {
             web->OpenNews(m_mypageData->InformationURL(), [] {});
         return Done();
     });
+    panel->RegisterClickMissionSideButtonCallback(
+        [this]() -> Platform::Task<void> { return OnClickMission(); });
+    if (m_parts.missionDialog != nullptr) {
+        m_parts.missionDialog->RegisterRewardRecieveCallback(
+            [this](std::int32_t id) -> Platform::Task<void> { return RecieveMissionReward(id); });
+        m_parts.missionDialog->RegisterClickRightButtonCallback(
+            [this]() -> Platform::Task<void> { return RecieveMissionRewardAll(); });
+    }
     panel->RegisterClickSnsSideButtonCallback([this]() -> Platform::Task<void> {
         if (m_parts.snsPanelManager == nullptr)
             return Done();
@@ -281,9 +296,141 @@ OwnedTask<void> SceneManager::ReadMissionNotification(bool toMission) {
     root.SetEnableTouch(false);
     Platform::Task<Infrastructure::Response::ResponseSimple> read = MypageApi().ReadMissionNotification();
     co_await read;
-    (void)toMission;
-    m_isWaiting = false;
+    if (toMission) {
+        OwnedTask<bool> opening = OpenMission([this] { m_isWaiting = false; });
+        // A mission dialog that did not open would never run its close action, and the character
+        // would wait for it all visit.
+        if (!co_await opening)
+            m_isWaiting = false;
+    } else {
+        m_isWaiting = false;
+    }
     root.SetEnableTouch(true);
+}
+
+// --- missions ------------------------------------------------------------------------------------
+
+OwnedTask<bool> SceneManager::OpenMission(Action onClose) {
+    SceneRoot& root = Root();
+    UI::Mission::MissionDialog* dialog = m_parts.missionDialog;
+    if (dialog == nullptr || root.Tutorial() == nullptr)
+        co_return false;
+    root.SetActiveLoadingAnime(true);
+    Platform::Task<Project::TutorialManager::HowToPlayResponse> help =
+        root.Tutorial()->GetMissionHowToPlayData();
+    const Project::TutorialManager::HowToPlayResponse howToPlay = co_await help;
+    if (!howToPlay.IsSuccess())
+        co_return false;
+    using Answer = Infrastructure::Response::Response<UI::Mission::MissionDialog::MissionList>;
+    Platform::Task<Answer> fetch = root.Api()->MissionApi().GetMissionList();
+    const Answer missions = co_await fetch;
+    root.SetActiveLoadingAnime(false);
+    if (!missions.IsSuccess())
+        co_return false;
+    OwnedTask<void> init = dialog->Init(missions.Data());
+    co_await init;
+    dialog->RegisterClickLeftButtonCallback([dialog, onClose = std::move(onClose)] {
+        dialog->Close();
+        if (onClose)
+            onClose();
+        return Done();
+    });
+    dialog->Open();
+    if (howToPlay.Data() && howToPlay.Data()->IsFirstTransition()) {
+        Platform::Task<void> tutorial = root.Tutorial()->OpenTutorialDialog(
+            howToPlay.Data()->TitleList(), howToPlay.Data()->HowToPlayDictionary());
+        co_await tutorial;
+    }
+    co_return true;
+}
+
+OwnedTask<void> SceneManager::OnClickMission() {
+    OwnedTask<bool> opening = OpenMission(nullptr);
+    co_await opening;
+}
+
+template <class Result>
+void SceneManager::ApplyMissionResult(const Result& result) {
+    if (m_parts.mypagePanel != nullptr) {
+        m_parts.mypagePanel->SetMissionBadge(result.MissionBadgeCount());
+        m_parts.mypagePanel->SetPresentBadge(result.IsPresentBoxs() ? 1 : 0);
+    }
+    if (m_parts.missionDialog != nullptr)
+        m_parts.missionDialog->UpdateMissionList(result.MissionList());
+}
+
+void SceneManager::OpenRecieveDialog(const std::string& title, const std::string& message,
+                                     std::vector<std::pair<std::string, std::int32_t>> items,
+                                     std::vector<Caution> after) {
+    UI::RecieveDialog* dialog = m_parts.recieveDialog;
+    if (dialog == nullptr) {
+        OpenCautionDialog(std::move(after));
+        return;
+    }
+    dialog->SetButtonText(CLOSE_BUTTON_TEXT);
+    dialog->SetTitle(title);
+    dialog->SetTitleActive(true);
+    dialog->SetMessage(message);
+    dialog->SetRecieveItem(std::move(items));
+    dialog->RegisterClickButtonCallback([this, dialog, after = std::move(after)] {
+        dialog->Close();
+        OpenCautionDialog(after);
+        return Done();
+    });
+    dialog->Open();
+}
+
+OwnedTask<std::shared_ptr<const Infrastructure::Data::Mission::ResultData>> SceneManager::RecieveMissions(
+    std::optional<std::int32_t> missionId) {
+    SceneRoot& root = Root();
+    root.SetActiveLoadingAnime(true);
+    using Answer =
+        Infrastructure::Response::Response<std::shared_ptr<const Infrastructure::Data::Mission::ResultData>>;
+    Infrastructure::Api::IMissionApi& missions = root.Api()->MissionApi();
+    Platform::Task<Answer> receive =
+        missionId ? missions.RecieveMissionReward(*missionId) : missions.RecieveMissionRewardAll();
+    const Answer result = co_await receive;
+    // The lines follow the rewards (a fighter's friendship may have grown), success or not.
+    OwnedTask<void> voices = UpdateVoiceList();
+    co_await voices;
+    root.SetActiveLoadingAnime(false);
+    if (!result.IsSuccess() || result.Data() == nullptr)
+        co_return nullptr;
+    ApplyMissionResult(*result.Data());
+    co_return result.Data();
+}
+
+OwnedTask<void> SceneManager::RecieveMissionReward(std::int32_t missionId) {
+    OwnedTask<std::shared_ptr<const Infrastructure::Data::Mission::ResultData>> receiving =
+        RecieveMissions(missionId);
+    const auto result = co_await receiving;
+    if (result == nullptr)
+        co_return;
+    if (result->CautionType() != Caution::None) {
+        OpenCautionDialog({result->CautionType()});
+        co_return;
+    }
+    OpenRecieveDialog(REWARD_TITLE, std::string(MypageConstant::MISSION_RECIEVE), result->ReceivedItems(),
+                      {});
+}
+
+OwnedTask<void> SceneManager::RecieveMissionRewardAll() {
+    OwnedTask<std::shared_ptr<const Infrastructure::Data::Mission::ResultData>> receiving =
+        RecieveMissions(std::nullopt);
+    const auto result = co_await receiving;
+    if (result == nullptr)
+        co_return;
+    std::vector<Caution> cautions;
+    if (result->CautionType() != Caution::None)
+        cautions.push_back(result->CautionType());
+    if (result->ReceivedItems().empty()) {
+        // Nothing received yet something dropped (a full box): the player is told rather than
+        // left with nothing on screen.
+        OpenCautionDialog(std::move(cautions));
+        co_return;
+    }
+    OpenRecieveDialog(REWARD_TITLE, std::string(MypageConstant::MISSION_RECIEVE), result->ReceivedItems(),
+                      std::move(cautions));
 }
 
 void SceneManager::OpenCautionDialog(std::vector<Caution> list) {

@@ -4,8 +4,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "infrastructure/data/mission/ResultData.h"
 #include "infrastructure/data/mypage/CautionData.h"
 #include "infrastructure/data/mypage/MypageInfoData.h"
 #include "platform/async/CancellationToken.h"
@@ -23,6 +26,10 @@ namespace VRDA::UI::Scene::Mypage::MYP001 {
 
 namespace UI {
 class MypagePanel;
+class RecieveDialog;
+namespace Mission {
+class MissionDialog;
+}
 namespace SNS {
 class SnsPanelManager;
 }
@@ -50,13 +57,18 @@ public:
     static constexpr const char* OK_BUTTON_TEXT = "OK";
     static constexpr const char* EXPIRED_TITLE = "プレゼント受け取り";
     static constexpr const char* HAVING_FULL_TITLE = "プレゼント受け取り上限";
+    static constexpr const char* REWARD_TITLE = "報酬獲得";
     // Game time between the last notice and the character's first line.
     static constexpr double TALK_DELAY_SECONDS = 0.5;
 
     struct Parts {
         UI::MypagePanel* mypagePanel = nullptr;
         UI::SNS::SnsPanelManager* snsPanelManager = nullptr;
+        UI::Mission::MissionDialog* missionDialog = nullptr;
+        UI::RecieveDialog* recieveDialog = nullptr;
     };
+
+    using Action = std::function<void()>;
 
     SceneManager();
     ~SceneManager() override;
@@ -70,6 +82,13 @@ public:
     }
     // The pop-up sequence has ended with the character's first line.
     bool IsPopupEnded() const noexcept { return m_isPopupEnded; }
+
+    // Fetches the missions and opens their dialog; onClose runs after the player has closed it.
+    // Answers whether the dialog opened.
+    Platform::Engine::OwnedTask<bool> OpenMission(Action onClose);
+    // The mission dialog's two receive handlers: one mission's reward, and every reward at once.
+    Platform::Engine::OwnedTask<void> RecieveMissionReward(std::int32_t missionId);
+    Platform::Engine::OwnedTask<void> RecieveMissionRewardAll();
 
     // Fetches the favourite cards' lines again and hands them to the character.
     Platform::Engine::OwnedTask<void> UpdateVoiceList();
@@ -90,6 +109,16 @@ private:
     Platform::Engine::OwnedTask<void> ReadPresentCaution(Common::Dialog::SingleButtonDialog* dialog);
     Platform::Engine::OwnedTask<void> ReadMissionNotification(bool toMission);
     Platform::Engine::OwnedTask<void> CheckUpdateVoiceList(Platform::CancellationToken token);
+    Platform::Engine::OwnedTask<void> OnClickMission();
+    // Receives one mission's reward, or every one without an id, and applies the result to the
+    // badges and the list; none after a failure.
+    Platform::Engine::OwnedTask<std::shared_ptr<const Infrastructure::Data::Mission::ResultData>>
+    RecieveMissions(std::optional<std::int32_t> missionId);
+    template <class Result>
+    void ApplyMissionResult(const Result& result);
+    void OpenRecieveDialog(const std::string& title, const std::string& message,
+                           std::vector<std::pair<std::string, std::int32_t>> items,
+                           std::vector<Caution> after);
 
     Parts m_parts;
     std::shared_ptr<Infrastructure::Data::Mypage::MypageInfoData> m_mypageData;
