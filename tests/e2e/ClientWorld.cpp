@@ -12,6 +12,7 @@
 #include "platform/sqlite/Database.h"
 #include "platform/ui/HeadlessUi.h"
 #include "platform/ui/Text.h"
+#include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
 #include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
@@ -240,6 +241,20 @@ std::string ClientWorld::Logged() const {
 }  // namespace VRDA::EndToEnd
 
 namespace VRDA::EndToEnd {
+
+bool ClientWorld::TapThroughTheLoginBonus() {
+    using UI::Scene::LoginBonus::LOG001::UI::TotalLoginBonusDialog;
+    for (int i = 0; i < 20 && Scene() == "LOG001"; ++i) {
+        const auto* dialog = Platform::Engine::GameObject::FindObjectOfType<TotalLoginBonusDialog>();
+        if (dialog != nullptr && dialog->IsActive()) {
+            TapWhenShown(Below<TotalLoginBonusDialog>("Window/Button"), 300);
+        } else {
+            TapWhenShown(Named("TapArea"), 300);
+        }
+        Until([this] { return Scene() != "LOG001"; }, 150);
+    }
+    return UntilScene("MYP001");
+}
 
 bool ClientWorld::CloseTheHomePopups(int maxFrames) {
     using Home = UI::Scene::Mypage::MYP001::SceneManager;

@@ -82,6 +82,10 @@ public:
     // and back on the title waiting for its tap; false where a step did not come.
     bool NewPlayerBackOnTheTitle(const std::string& name = "ゆうき");
 
+    // On the login bonus screen: taps through its panels and its total dialog until the home
+    // screen is up; false where it stopped.
+    bool TapThroughTheLoginBonus();
+
     // On the home screen: closes its pop-ups as they come (news pages, the expiry notice, the
     // mission notice by its close button) until the character speaks; false where they stop.
     bool CloseTheHomePopups(int maxFrames = 10000);
