@@ -11,6 +11,7 @@
 #include "tests/e2e/NovelPlay.h"
 #include "tests/support/db/TempDirectory.h"
 #include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
+#include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/scene/title/tit001/ui/TitleMenuDialog.h"
@@ -263,11 +264,12 @@ TEST(ClientWalkTest, ACacheClearOnTheTitleMakesTheNextTapDownloadTheGameDataAgai
     const std::size_t packages = PackagesFetched(world);
     ASSERT_GT(packages, 0U);
     ASSERT_TRUE(TapThroughTheLoginBonus(world)) << "stopped at " << world.Scene();
-    // The home screen's stand-in goes back to the title on a tap, once its opening has ended.
-    for (int i = 0; i < 5 && world.Scene() != "TIT001"; ++i) {
-        world.TapWhenShown(ClientWorld::Named("TapArea"), 300);
-        world.Until([&world] { return world.Scene() == "TIT001"; }, 150);
-    }
+    // The home screen offers no way back to the title: once its pop-ups are closed, the walk goes
+    // there as a forced re-login would.
+    using Home = UI::Scene::Mypage::MYP001::SceneManager;
+    ASSERT_TRUE(world.CloseTheHomePopups()) << "the home screen's pop-ups did not end" << Requests(world);
+    const Platform::Task<void> toTitle = Platform::Engine::GameObject::FindObjectOfType<Home>()->ChangeScene(
+        UI::Defines::SceneConstant::Type::Title);
     ASSERT_TRUE(world.UntilScene("TIT001")) << "stopped at " << world.Scene();
     ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
 

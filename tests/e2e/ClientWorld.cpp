@@ -15,11 +15,13 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/NovelPlay.h"
 #include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
+#include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/WebViewDialog.h"
 
 namespace VRDA::EndToEnd {
 
@@ -263,6 +265,41 @@ bool ClientWorld::TapThroughTheLoginBonus() {
         Until([this] { return Scene() != "LOG001"; }, 150);
     }
     return UntilScene("MYP001");
+}
+
+bool ClientWorld::CloseTheHomePopups(int maxFrames) {
+    using Home = UI::Scene::Mypage::MYP001::SceneManager;
+    namespace Dialogs = UI::Scene::Common::Dialog;
+    const auto shownButton = []() -> const Platform::Engine::GameObject* {
+        for (auto* dialog : Platform::Engine::GameObject::FindObjectsOfType<Dialogs::WebViewDialog>()) {
+            if (dialog->GetGameObject().ActiveInHierarchy())
+                return dialog->GetGameObject().Find("Window/Button");
+        }
+        for (auto* dialog : Platform::Engine::GameObject::FindObjectsOfType<Dialogs::DoubleButtonDialog>()) {
+            if (dialog->GetGameObject().ActiveInHierarchy())
+                return dialog->GetGameObject().Find("Window/LeftButton");
+        }
+        for (auto* dialog : Platform::Engine::GameObject::FindObjectsOfType<Dialogs::SingleButtonDialog>()) {
+            if (dialog->GetGameObject().ActiveInHierarchy())
+                return dialog->GetGameObject().Find("Window/Button");
+        }
+        return nullptr;
+    };
+    const auto ended = [] {
+        const auto* home = Platform::Engine::GameObject::FindObjectOfType<Home>();
+        return home != nullptr && home->IsPopupEnded();
+    };
+    for (int frames = 0; frames < maxFrames; frames += 30) {
+        if (ended())
+            return true;
+        if (const Platform::Engine::GameObject* button = shownButton();
+            button != nullptr && button->ActiveInHierarchy()) {
+            m_host.Step(20);
+            m_host.Tap(*button);
+        }
+        m_host.Step(10);
+    }
+    return ended();
 }
 
 }  // namespace VRDA::EndToEnd

@@ -90,6 +90,10 @@ public:
     // and back on the title waiting for its tap; false where a step did not come.
     bool NewPlayerBackOnTheTitle(const std::string& name = "ゆうき");
 
+    // On the home screen: closes its pop-ups as they come (news pages, the expiry notice, the
+    // mission notice by its close button) until the character speaks; false where they stop.
+    bool CloseTheHomePopups(int maxFrames = 10000);
+
     // The scene the root has loaded, and every scene passed so far (read once per frame).
     std::string Scene() const;
     // The client's log lines so far, one a line, for failure messages.

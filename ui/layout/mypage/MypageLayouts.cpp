@@ -5,8 +5,10 @@
 #include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -18,6 +20,10 @@
 #include "ui/common/component/serif/SerifControl.h"
 #include "ui/common/scene/common/PageIndicator.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/frame/FrameLayouts.h"
+#include "ui/layout/mypage/MypageDialogs.h"
+#include "ui/scene/common/HeaderFooterController.h"
+#include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/scene/mypage/myp001/ui/Banner.h"
 #include "ui/scene/mypage/myp001/ui/BannerController.h"
 #include "ui/scene/mypage/myp001/ui/BannerListScroll.h"
@@ -58,6 +64,7 @@ const Color BADGE{0.9f, 0.15f, 0.2f, 1};
 const Color FILTER{0, 0, 0, 0.45f};
 // Pictures are drawn untinted: white until their picture has come.
 const Color PICTURE{1, 1, 1, 1};
+const Color MYPAGE_BG{0.86f, 0.9f, 0.97f, 1};
 
 // A rectangle stretched over its parent less the given margins (left, right, bottom, top).
 void Inset(GameObject& object, float left, float right, float bottom, float top) {
@@ -503,24 +510,22 @@ void BuildMypagePanel(GameObject& root) {
     GameObject& present = AddSideButton(left, "PresentButton", "プレゼント", 10, true, &presentBadge);
     GameObject& messenger = AddSideButton(left, "SnsButton", "メッセージ", -110, true, &snsBadge);
 
-    Platform::UI::Image& card =
-        AddImage(center, "CharacterCard", Place::At({520, 740}, {-120, -40}), PICTURE);
-    Platform::UI::Image& full =
-        AddImage(center, "CharacterFull", Place::At({760, 800}, {-190, -40}), PICTURE);
+    Platform::UI::Image& card = AddImage(center, "CharacterCard", Place::At({460, 650}, {-120, 10}), PICTURE);
+    Platform::UI::Image& full = AddImage(center, "CharacterFull", Place::At({680, 720}, {-170, 10}), PICTURE);
     full.SetEnabled(false);
-    const ButtonParts fighterTap = AddTapArea(center, "CharacterButton", Place::At({520, 740}, {-120, -40}));
+    const ButtonParts fighterTap = AddTapArea(center, "CharacterButton", Place::At({460, 650}, {-120, 10}));
     Platform::UI::Image& nameBack =
-        AddImage(center, "NameBack", Place::At({520, 70}, {-120, -440}), {1, 1, 1, 0.9f});
+        AddImage(center, "NameBack", Place::At({460, 64}, {-120, -352}), {1, 1, 1, 0.9f});
     Platform::UI::Text& name = AddText(nameBack.GetGameObject(), "Name", Place::Fill(), {}, {.fontSize = 36});
     GameObject& bubble =
-        AddImage(center, "Serif", Place::At({560, 170}, {170, 300}), {1, 1, 1, 0.95f}).GetGameObject();
+        AddImage(center, "Serif", Place::At({500, 150}, {0, 300}), {1, 1, 1, 0.95f}).GetGameObject();
     auto& bubbleGroup = bubble.AddComponent<Platform::UI::CanvasGroup>();
     bubbleGroup.SetAlpha(0);
     Platform::UI::Text& line = AddText(bubble, "Text", Place::Fill(), {}, {.fontSize = 30});
     Inset(line.GetGameObject(), 24, 24, 10, 10);
     auto& serif = bubble.AddComponent<Component::Serif::SerifControl>(&bubbleGroup, &line);
     GameObject& sound =
-        AddImage(center, "Voice", Place::At({54, 54}, {470, 400}), {0.25f, 0.6f, 0.35f, 1}).GetGameObject();
+        AddImage(center, "Voice", Place::At({54, 54}, {-290, 300}), {0.25f, 0.6f, 0.35f, 1}).GetGameObject();
     sound.SetActive(false);
     auto& character = center.AddComponent<Home::CharacterController>(
         Home::CharacterController::Parts{.serif = &serif,
@@ -558,6 +563,28 @@ void BuildMypagePanel(GameObject& root) {
         [&panel] { panel.OnClickSnsSideButton(); });
 }
 
+// --- the home screen ------------------------------------------------------------------------------
+
+// Drawing order, lowest first: the background, the home panel, the frame, then the messenger's
+// layer, which covers the frame while it is open.
+void BuildMypageScene(GameObject& root) {
+    MakeRect(root);
+    root.AddComponent<Platform::UI::Canvas>();
+    AddImage(root, "Bg", Place::Fill(), MYPAGE_BG).SetRaycastTarget(false);
+    GameObject* panelObject = Templates::Instantiate(MYPAGE_PANEL, &root);
+    Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
+    GameObject* snsObject = Templates::Instantiate(SNS_PANEL, &root);
+    Home::Mission::MissionDialog& missionDialog = BuildMissionDialog(root);
+    Home::RecieveDialog& recieveDialog = BuildRecieveDialog(root);
+    auto& scene =
+        GameObject::Create("SceneManager", &root)->AddComponent<Scene::Mypage::MYP001::SceneManager>();
+    scene.SetSceneParts({.mypagePanel = panelObject->GetComponent<Home::MypagePanel>(),
+                         .snsPanelManager = snsObject->GetComponent<Sns::SnsPanelManager>(),
+                         .missionDialog = &missionDialog,
+                         .recieveDialog = &recieveDialog});
+    scene.SetHeaderFooterController(&frame);
+}
+
 }  // namespace
 
 Sns::SnsPanelManager& BuildDownloadSnsPanel(GameObject& place) {
@@ -588,6 +615,9 @@ void RegisterMypageLayouts() {
     Templates::Register(SNS_STAMP_PAGE, [](GameObject& root) { BuildStampPage(root, HOME_FORM); });
     Templates::Register(SNS_STAMP_PAGE_DOWNLOAD,
                         [](GameObject& root) { BuildStampPage(root, DOWNLOAD_FORM); });
+    RegisterMypageDialogTemplates();
+    Templates::Register(MYPAGE_SCENE, BuildMypageScene);
+    Platform::Engine::SceneManager::RegisterScene(MYPAGE_SCENE, [] { Templates::Instantiate(MYPAGE_SCENE); });
 }
 
 }  // namespace VRDA::UI::Layout::Mypage

@@ -12,6 +12,7 @@ namespace VRDA::UI::Layout::Mypage {
 // The home screen's parts: the home panel with its banners, and the messenger in its two forms
 // (the home screen's full-screen layer and the download screen's side panel), with the templates
 // their lists and pages are made from.
+inline constexpr const char* MYPAGE_SCENE = "MYP001";
 inline constexpr const char* MYPAGE_PANEL = "MypagePanel";
 inline constexpr const char* MYPAGE_CAMPAIGN_BANNER = "MypageCampaignBanner";
 inline constexpr const char* MYPAGE_EVENT_BANNER = "MypageEventBanner";

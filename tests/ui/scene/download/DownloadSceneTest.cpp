@@ -76,8 +76,10 @@ protected:
                   if (!Platform::Engine::SceneManager::IsRegistered(code))
                       shell.AddScene(code);
               }
-              // The login bonus screen would take the list the screen leaves for it.
+              // The login bonus screen would take the list the screen leaves for it, and the home
+              // screen would fetch its own data.
               shell.AddScene("LOG001");
+              shell.AddScene("MYP001");
           }) {
         Host().Step(3);
     }

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/render_sdl/WindowHost.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "tests/e2e/screenshot/WindowWalk.h"
+#include "ui/scene/mypage/myp001/SceneManager.h"
+#include "ui/scene/mypage/myp001/ui/CharacterController.h"
+#include "ui/scene/mypage/myp001/ui/MypagePanel.h"
+#include "ui/scene/mypage/myp001/ui/mission/MissionDialog.h"
+#include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/TutorialDialog.h"
+#include "ui/shell/scene/common/dialog/WebViewDialog.h"
+
+namespace VRDA::EndToEnd {
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::RenderSdl::Screenshot;
+using Platform::UI::Color32;
+using Home = UI::Scene::Mypage::MYP001::SceneManager;
+namespace Dialogs = UI::Scene::Common::Dialog;
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+// A point of an object's rectangle, as fractions of it from its top-left, in window pixels.
+Point At(const GameObject& object, float fx, float fy) {
+    Platform::Engine::Vector3 corners[4];
+    object.GetRectTransform()->GetWorldCorners(corners);
+    const float width = corners[2].x - corners[0].x;
+    const float height = corners[2].y - corners[0].y;
+    return {static_cast<int>(corners[0].x + width * fx),
+            static_cast<int>(1080 - (corners[2].y - height * fy))};
+}
+
+bool Near(Color32 a, Color32 b, int tolerance = 12) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string Describe(Color32 c) {
+    return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
+}
+
+Home* Screen() {
+    return GameObject::FindObjectOfType<Home>();
+}
+
+// The button of the home pop-up now shown: a news page's, the expiry notice's, the mission
+// notice's close button.
+Platform::UI::Button* PopupButton() {
+    const auto buttonOf = [](const GameObject& dialog, const char* path) -> Platform::UI::Button* {
+        GameObject* button = dialog.Find(path);
+        return button == nullptr || !button->ActiveInHierarchy()
+                   ? nullptr
+                   : button->GetComponent<Platform::UI::Button>();
+    };
+    for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::WebViewDialog>())
+        if (dialog->GetGameObject().ActiveInHierarchy())
+            return buttonOf(dialog->GetGameObject(), "Window/Button");
+    for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::DoubleButtonDialog>())
+        if (dialog->GetGameObject().ActiveInHierarchy())
+            return buttonOf(dialog->GetGameObject(), "Window/LeftButton");
+    for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::SingleButtonDialog>())
+        if (dialog->GetGameObject().ActiveInHierarchy())
+            return buttonOf(dialog->GetGameObject(), "Window/Button");
+    return nullptr;
+}
+
+class MypageScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string problem;
+        ASSERT_TRUE(Platform::RenderSdl::WindowHost::VideoAvailable(&problem)) << problem;
+    }
+};
+
+// The home screen of a new player after its pop-ups: the frame over the background, the side
+// buttons, the banner strips and the favourite fighter.
+TEST_F(MypageScreenshotTest, TheHomeScreenAfterItsPopups) {
+    WindowWalk walk;
+    int frames = 0;
+    Point background;
+    Point banner;
+    Point character;
+    Point header;
+    walk.WalkTo("DOW001")
+        .Then("past the download",
+              [] {
+                  const std::string& scene = UI::Project::SceneRoot::I()->CurrentSceneName();
+                  return scene == "LOG001" || scene == "MYP001";
+              })
+        // The login bonus screen has walks and shots of its own: the road goes straight home.
+        .Then("home",
+              [] {
+                  UI::Project::SceneRoot& root = *UI::Project::SceneRoot::I();
+                  if (root.CurrentSceneName() == "MYP001")
+                      return true;
+                  if (!root.IsChangeScene())
+                      (void)root.ChangeScene("MYP001");
+                  return false;
+              })
+        .Then("the pop-ups closed",
+              [&frames] {
+                  const Home* home = Screen();
+                  if (home != nullptr && home->IsPopupEnded())
+                      return true;
+                  // A pop-up takes taps once its opening has played.
+                  if (++frames % 40 == 0)
+                      if (Platform::UI::Button* button = PopupButton())
+                          button->OnClick().Invoke();
+                  return false;
+              })
+        .UntilSettled()
+        .Then("note the places",
+              [&] {
+                  const auto& parts = Screen()->SceneParts().mypagePanel->GetParts();
+                  const GameObject& panel = Screen()->SceneParts().mypagePanel->GetGameObject();
+                  background = At(panel, 0.8f, 0.75f);
+                  banner = At(*panel.Find("Right/CampaignBanner"), 0.01f, 0.5f);
+                  character = At(parts.characterController->GetParts().characterCardImage->GetGameObject(),
+                                 0.5f, 0.5f);
+                  header = {960, 20};
+                  return true;
+              })
+        .Shoot("mypage-home")
+        .Click("the mission side button", WindowWalk::Named("MissionButton"))
+        .Then("the mission dialog open",
+              [] {
+                  const auto* dialog = Screen()->SceneParts().missionDialog;
+                  return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy();
+              })
+        // A new player's first visit to the missions opens their how-to-play pages over them.
+        .Click("the how-to-play's close button",
+               []() -> const GameObject* {
+                   for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::TutorialDialog>())
+                       if (dialog->GetGameObject().ActiveInHierarchy())
+                           return dialog->GetGameObject().Find("Window/Button");
+                   return nullptr;
+               })
+        .Then("the how-to-play closed",
+              [] {
+                  for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::TutorialDialog>())
+                      if (dialog->GetGameObject().ActiveInHierarchy())
+                          return false;
+                  return true;
+              })
+        .UntilSettled()
+        .Shoot("mypage-missions");
+    ASSERT_EQ(walk.Run(240), "");
+
+    const Screenshot& shot = walk.Shot("mypage-home");
+    const Color32 bg = shot.PixelAt(background.x, background.y);
+    EXPECT_TRUE(Near(bg, {219, 230, 247, 255})) << "background " << Describe(bg);
+    const Color32 strip = shot.PixelAt(banner.x, banner.y);
+    EXPECT_TRUE(Near(strip, {23, 26, 40, 255})) << "banner frame " << Describe(strip);
+    const Color32 fighter = shot.PixelAt(character.x, character.y);
+    EXPECT_FALSE(Near(fighter, bg)) << "the fighter's picture " << Describe(fighter);
+    const Color32 top = shot.PixelAt(header.x, header.y);
+    EXPECT_FALSE(Near(top, bg)) << "the header " << Describe(top);
+}
+
+}  // namespace
+}  // namespace VRDA::EndToEnd

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace Platform::Engine {
+class GameObject;
+}
+namespace VRDA::UI::Scene::Mypage::MYP001::UI {
+class RecieveDialog;
+namespace Mission {
+class MissionDialog;
+}
+}  // namespace VRDA::UI::Scene::Mypage::MYP001::UI
+
+namespace VRDA::UI::Layout::Mypage {
+
+// The home screen's dialogs and the templates of their rows.
+inline constexpr const char* MISSION_ROW = "MypageMission";
+inline constexpr const char* RECIEVE_ELEMENT = "MypageRecieveElement";
+
+void RegisterMypageDialogTemplates();
+
+Scene::Mypage::MYP001::UI::Mission::MissionDialog& BuildMissionDialog(Platform::Engine::GameObject& parent);
+Scene::Mypage::MYP001::UI::RecieveDialog& BuildRecieveDialog(Platform::Engine::GameObject& parent);
+
+}  // namespace VRDA::UI::Layout::Mypage
