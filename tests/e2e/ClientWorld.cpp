@@ -10,8 +10,10 @@
 #include "platform/assets/AssetSettings.h"
 #include "platform/core/Settings.h"
 #include "platform/sqlite/Database.h"
+#include "platform/ui/HeadlessUi.h"
 #include "platform/ui/Text.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
+#include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
@@ -135,6 +137,25 @@ UI::Scene::Common::Dialog::DoubleButtonDialog* OpenConfirmation() {
 }
 
 }  // namespace
+
+bool ClientWorld::WalkNewPlayerToLogin(const std::string& name) {
+    namespace TitleUi = UI::Scene::Title::TIT001::UI;
+    if (!UntilTitleWaits() || !TapWhenShown(Named("TapArea")) ||
+        !TapWhenShown(Below<TitleUi::AgreementDialog>("Window/RightButton"))) {
+        return false;
+    }
+    const auto names = [] {
+        return Platform::Engine::GameObject::FindObjectOfType<TitleUi::NameInputDialog>();
+    };
+    if (!Until([&names] { return names() != nullptr && names()->GetGameObject().ActiveInHierarchy(); })) {
+        return false;
+    }
+    m_host.Step(20);
+    Platform::UI::HeadlessUi(m_host).Type(names()->GetGameObject().Path() + "/Window/InputPlayerName", name);
+    return TapWhenShown(Below<TitleUi::NameInputDialog>("Window/Button")) && UntilScene("STO006") &&
+           TapWhenShown(Named("TapArea")) && UntilScene("TIT001") && UntilTitleWaits() &&
+           TapWhenShown(Named("TapArea")) && AnswerConfirmation(true) && UntilScene("LOG001");
+}
 
 bool ClientWorld::AnswerConfirmation(bool agree, int maxFrames) {
     if (!Until([] { return OpenConfirmation() != nullptr; }, maxFrames)) {

@@ -73,6 +73,10 @@ public:
     // Taps the button of the first one-button dialog (an error or a notice) once it has opened,
     // and answers its texts joined by new lines; none when no such dialog opened.
     std::optional<std::string> AnswerNotice(int maxFrames = 10000);
+    // The road of a new player from the title to the login screen ("LOG001"): the terms, the name entry,
+    // the first story and back to the title, then the second tap and the agreed download. False, with the
+    // world where it stopped, when a step never came.
+    bool WalkNewPlayerToLogin(const std::string& name = "ゆうき");
     // The auth keys the server has issued, as it stores them.
     std::vector<std::string> IssuedAuthKeys();
     // Whether some file below the data root holds text in the clear.

@@ -14,6 +14,7 @@
 #include "ui/layout/shop/ShopLayouts.h"
 #include "ui/layout/splash/SplashLayouts.h"
 #include "ui/layout/standin/StandInLayouts.h"
+#include "ui/layout/team/TeamLayouts.h"
 #include "ui/layout/title/TitleLayouts.h"
 
 namespace VRDA::UI::Layout {
@@ -34,6 +35,7 @@ void RegisterAll() {
     LoginBonus::RegisterLoginBonusLayouts();
     Music::RegisterMusicLayouts();
     Item::RegisterItemLayouts();
+    Team::RegisterTeamLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }
