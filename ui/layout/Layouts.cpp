@@ -1,5 +1,6 @@
 #include "ui/layout/Layouts.h"
 
+#include "ui/layout/battle/FightListLayouts.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/download/DownloadLayouts.h"
@@ -36,6 +37,7 @@ void RegisterAll() {
     Music::RegisterMusicLayouts();
     Item::RegisterItemLayouts();
     Team::RegisterTeamLayouts();
+    Battle::RegisterFightListLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }
