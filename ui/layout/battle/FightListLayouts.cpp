@@ -1,19 +1,27 @@
 #include "ui/layout/battle/FightListLayouts.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/card/CardLayouts.h"
+#include "ui/layout/shop/ShopLayouts.h"
 #include "ui/layout/team/TeamLayouts.h"
+#include "ui/scene/battle/bat001/ui/FightListUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationConFirmationUIPanel.h"
+#include "ui/scene/battle/bat001/ui/FightPanel.h"
 #include "ui/scene/battle/bat001/ui/SupportCardDialog.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/dialog/CardDetailDialog.h"
@@ -31,6 +39,137 @@ using Platform::Engine::Vector2;
 using Platform::UI::Color;
 using Platform::UI::TextAnchor;
 namespace FightListUI = Scene::Battle::BAT001::UI;
+
+using Sprite = std::shared_ptr<Platform::Assets::Sprite>;
+
+// A picture of one colour: the placeholder look of a plate or a mark.
+Sprite PlainPicture(const float (&rgb)[3]) {
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < 16; ++i) {
+        rgba.insert(rgba.end(),
+                    {static_cast<std::uint8_t>(rgb[0] * 255), static_cast<std::uint8_t>(rgb[1] * 255),
+                     static_cast<std::uint8_t>(rgb[2] * 255), 255});
+    }
+    return Platform::Assets::Sprite::Create(
+        std::make_shared<Platform::Assets::Texture2D>(4, 4, std::move(rgba)));
+}
+
+Platform::UI::Text& Label(GameObject& parent, std::string name, const Place& place, int size, Color color,
+                          TextAnchor alignment = TextAnchor::MiddleLeft) {
+    return AddText(parent, std::move(name), place, {},
+                   TextStyle{.fontSize = size, .color = color, .alignment = alignment});
+}
+
+Platform::UI::Image& Plain(GameObject& parent, std::string name, const Place& place, Color color) {
+    Platform::UI::Image& image = AddImage(parent, std::move(name), place, color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+// A mark of a word on a coloured plate, hidden until its state shows it.
+GameObject& AddMark(GameObject& parent, std::string name, const Place& place, Color color, const char* word) {
+    GameObject& mark = Plain(parent, std::move(name), place, color).GetGameObject();
+    Label(mark, "Text", Place::Fill(), 24, Color::White(), TextAnchor::MiddleCenter).SetText(word);
+    mark.SetActive(false);
+    return mark;
+}
+
+constexpr Vector2 FIGHT_ENTRY{1060, 200};
+
+void BuildFightPanel(GameObject& root) {
+    MakeRect(root, Place::At(FIGHT_ENTRY));
+    FightListUI::FightPanel::Parts parts;
+    // The entry's face takes the tap; the details button lies over it.
+    Platform::UI::Image& bg = AddImage(root, "Bg", Place::Fill(), {0.93f, 0.94f, 0.96f, 1});
+    auto& fight = bg.GetGameObject().AddComponent<Platform::UI::Button>();
+    fight.SetTargetGraphic(&bg);
+    parts.fightButton = &fight;
+    parts.lockFilterImage = &bg;
+    parts.difficulty = &Plain(root, "Difficulty", Place::At({180, 56}, {-420, 60}), Color::White());
+    parts.title = &Label(root, "Title", Place::At({360, 50}, {-230, 60}), 30, Color::Black());
+    parts.elementIcon = &Plain(root, "Element", Place::At({60, 60}, {-470, -40}), Color::White());
+    for (int k = 0; k < FIGHT_PANEL_RIVALS; ++k) {
+        parts.cpuIconList.push_back(
+            &Plain(root, "Rival" + std::to_string(k + 1),
+                   Place::At({120, 120}, {-300.0f + 135.0f * static_cast<float>(k), -30}), Color::White()));
+    }
+    parts.newIcon = &AddMark(root, "New", Place::At({110, 40}, {180, 60}), {0.95f, 0.25f, 0.2f, 1}, "NEW");
+    parts.clearIcon =
+        &AddMark(root, "Clear", Place::At({110, 40}, {180, 60}), {0.2f, 0.6f, 0.95f, 1}, "CLEAR");
+    const ButtonParts details =
+        AddButton(root, "DetailsButton", Place::At({180, 80}, {400, -30}), "詳細", ButtonRole::Secondary);
+    parts.detailsButton = details.button;
+    parts.lockButtonList = {&fight, details.button};
+    // A locked fight greys the entry, and its plate shows through the filter's own copy of it.
+    parts.lockFilter =
+        &Plain(root, "LockFilter", Place::At({180, 56}, {-420, 60}), {0.5f, 0.5f, 0.5f, 1}).GetGameObject();
+    parts.lockFilter->SetActive(false);
+    parts.lockIcon = &AddMark(root, "Lock", Place::At({110, 40}, {180, 60}), {0.3f, 0.3f, 0.3f, 1}, "LOCK");
+    for (const auto& rgb : DIFFICULTY_COLOURS) {
+        parts.difficultySprites.push_back(PlainPicture(rgb));
+    }
+    for (const auto& rgb : ATTRIBUTE_COLOURS) {
+        parts.attributeSprites.push_back(PlainPicture(rgb));
+    }
+    root.AddComponent<FightListUI::FightPanel>(std::move(parts));
+}
+
+void BuildDropItem(GameObject& root) {
+    MakeRect(root, Place::At({100, 100}));
+    Shop::AddItemIcon(root, Place::At({200, 200}));
+}
+
+void BuildFightListPanel(GameObject& root) {
+    MakeRect(root);
+    GameObject& left = AddPanel(root, "Left");
+    GameObject& center = AddPanel(root, "Center");
+    GameObject& right = AddPanel(root, "Right");
+    auto& group = root.AddComponent<Platform::UI::CanvasGroup>();
+    auto& panel = root.AddComponent<FightListUI::FightListUIPanel>();
+    panel.SetPanelParts({.leftRootObject = &left,
+                         .centerRootObject = &center,
+                         .rightRootObject = &right,
+                         .canvasGroup = &group});
+    FightListUI::FightListUIPanel::ListParts parts;
+    GameObject& fights =
+        AddPanel(left, "Fights", Place::At({FIGHT_ENTRY.x, 4 * FIGHT_ENTRY.y + 60}, {-360, -40}));
+    auto& column = fights.AddComponent<Platform::UI::VerticalLayoutGroup>();
+    column.SetSpacing(20);
+    column.SetChildAlignment(TextAnchor::UpperCenter);
+    column.SetChildForceExpandHeight(false);
+    column.SetChildForceExpandWidth(false);
+    parts.fightPanelTemplate = FIGHT_PANEL;
+    parts.fightPanelTransform = &fights;
+    Label(right, "DropCaption", Place::At({560, 44}, {560, 150}), 28, Color::White())
+        .SetText("ドロップアイテム");
+    GameObject& drops = AddPanel(right, "DropItems", Place::At({560, 120}, {560, 70}));
+    auto& row = drops.AddComponent<Platform::UI::HorizontalLayoutGroup>();
+    row.SetSpacing(10);
+    row.SetChildAlignment(TextAnchor::MiddleLeft);
+    row.SetChildForceExpandHeight(false);
+    row.SetChildForceExpandWidth(false);
+    parts.dropItemTemplate = DROP_ITEM;
+    parts.dropItemTransform = &drops;
+    const ButtonParts banner =
+        AddButton(right, "EventBanner", Place::At({560, 180}, {560, -150}), {}, ButtonRole::Secondary);
+    parts.eventBannerObject = &banner.button->GetGameObject();
+    parts.eventBannerButton = banner.button;
+    parts.eventBannerImage = banner.image;
+    parts.eventBannerObject->SetActive(false);
+    parts.campaign = &Plain(right, "Campaign", Place::At({160, 60}, {760, 330}), Color::White());
+    parts.campaign->GetGameObject().SetActive(false);
+    const float composite[3] = {0.95f, 0.4f, 0.6f};
+    const float exp[3] = {0.3f, 0.8f, 0.95f};
+    const float intimacy[3] = {0.95f, 0.5f, 0.7f};
+    const float star[3] = {0.95f, 0.85f, 0.2f};
+    const float dumbbell[3] = {0.6f, 0.4f, 0.9f};
+    parts.campaignComposite = PlainPicture(composite);
+    parts.campaignExp = PlainPicture(exp);
+    parts.campaignIntimacy = PlainPicture(intimacy);
+    parts.campaignFightStar = PlainPicture(star);
+    parts.campaignDumbbell = PlainPicture(dumbbell);
+    panel.SetListParts(std::move(parts));
+}
 
 constexpr Vector2 SUPPORT_WINDOW{1200, 760};
 constexpr Vector2 DIALOG_BUTTON{320, 100};
@@ -115,6 +254,9 @@ void RegisterFightListLayouts() {
     RegisterDialogAnimator();
     Platform::Engine::Templates::Register(SUPPORT_CARD_DIALOG, BuildSupportCardDialog);
     Platform::Engine::Templates::Register(FIGHT_ORGANIZATION_CONFIRMATION_PANEL, BuildConfirmationPanel);
+    Platform::Engine::Templates::Register(FIGHT_PANEL, BuildFightPanel);
+    Platform::Engine::Templates::Register(DROP_ITEM, BuildDropItem);
+    Platform::Engine::Templates::Register(FIGHT_LIST_PANEL, BuildFightListPanel);
 }
 
 }  // namespace VRDA::UI::Layout::Battle
