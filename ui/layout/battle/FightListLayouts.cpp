@@ -21,7 +21,9 @@
 #include "ui/layout/team/TeamLayouts.h"
 #include "ui/scene/battle/bat001/ui/FightListUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationConFirmationUIPanel.h"
+#include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightPanel.h"
+#include "ui/scene/battle/bat001/ui/FightStartButton.h"
 #include "ui/scene/battle/bat001/ui/SupportCardDialog.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/dialog/CardDetailDialog.h"
@@ -112,6 +114,135 @@ void BuildFightPanel(GameObject& root) {
         parts.attributeSprites.push_back(PlainPicture(rgb));
     }
     root.AddComponent<FightListUI::FightPanel>(std::move(parts));
+}
+
+void BuildFightStartButton(GameObject& root) {
+    MakeRect(root, Place::At({420, 130}));
+    const ButtonParts face = AddButton(root, "Button", Place::Fill(), {}, ButtonRole::Primary);
+    face.label->SetText("");
+    FightListUI::FightStartButton::Parts parts;
+    parts.button = face.button;
+    parts.title =
+        &Label(root, "Title", Place::At({400, 56}, {0, 22}), 40, Color::White(), TextAnchor::MiddleCenter);
+    parts.cost =
+        &Label(root, "Cost", Place::At({160, 40}, {-60, -34}), 24, Color::White(), TextAnchor::MiddleRight);
+    parts.point = &Label(root, "Point", Place::At({120, 40}, {60, -34}), 28, Color::White());
+    parts.filter = &Plain(root, "Filter", Place::Fill(), {0, 0, 0, 0.45f}).GetGameObject();
+    parts.waring = &AddMark(root, "Waring", Place::At({56, 56}, {180, 40}), {0.95f, 0.75f, 0.1f, 1}, "!");
+    parts.filter->SetActive(false);
+    auto& button = root.AddComponent<FightListUI::FightStartButton>(parts);
+    face.button->OnClick().AddListener([&button] { button.OnClickButton(); });
+}
+
+void BuildOrganizationPanel(GameObject& root) {
+    MakeRect(root);
+    GameObject& left = AddPanel(root, "Left");
+    GameObject& center = AddPanel(root, "Center");
+    GameObject& right = AddPanel(root, "Right");
+    auto& group = root.AddComponent<Platform::UI::CanvasGroup>();
+    auto& panel = root.AddComponent<FightListUI::FightOrganizationUIPanel>();
+    panel.SetPanelParts({.leftRootObject = &left,
+                         .centerRootObject = &center,
+                         .rightRootObject = &right,
+                         .canvasGroup = &group});
+    FightListUI::FightOrganizationUIPanel::OrganizationParts parts;
+    // The player's team on the left, the rivals on the right, three faces each.
+    Label(left, "TeamCaption", Place::At({600, 50}, {-560, 390}), 32, Color::White())
+        .SetText("あなたのチーム");
+    for (int k = 0; k < 3; ++k) {
+        const float x = -760.0f + 200.0f * static_cast<float>(k);
+        GameObject& slot = Plain(left, "Slot" + std::to_string(k + 1), Place::At({180, 280}, {x, 200}),
+                                 {0.93f, 0.94f, 0.96f, 1})
+                               .GetGameObject();
+        parts.characterImageList.push_back(&Plain(slot, "Image", Place::Fill(), Color::White()));
+        GameObject& none = Plain(slot, "NoSelect", Place::Fill(), {0.55f, 0.57f, 0.62f, 1}).GetGameObject();
+        Label(none, "Text", Place::Fill(), 26, Color::White(), TextAnchor::MiddleCenter).SetText("未設定");
+        none.SetActive(false);
+        parts.characterNoSelectList.push_back(&none);
+        GameObject& badge =
+            Plain(slot, "Rank", Place::At({120, 40}, {0, -120}), {0, 0, 0, 0.6f}).GetGameObject();
+        parts.characterRankTextList.push_back(
+            &Label(badge, "Text", Place::Fill(), 24, Color::White(), TextAnchor::MiddleCenter));
+        parts.characterRankList.push_back(&badge);
+    }
+    Label(right, "RivalCaption", Place::At({600, 50}, {560, 390}), 32, Color::White())
+        .SetText("ライバルチーム");
+    for (int k = 0; k < 3; ++k) {
+        const float x = 360.0f + 200.0f * static_cast<float>(k);
+        GameObject& slot = Plain(right, "Rival" + std::to_string(k + 1), Place::At({180, 280}, {x, 200}),
+                                 {0.3f, 0.2f, 0.25f, 1})
+                               .GetGameObject();
+        parts.characterCpuImageList.push_back(&Plain(slot, "Image", Place::Fill(), Color::White()));
+        GameObject& filter = Plain(slot, "Filter", Place::Fill(), {0, 0, 0, 0.6f}).GetGameObject();
+        filter.SetActive(false);
+        parts.characterCpuFilterList.push_back(&filter);
+    }
+    parts.fightTitleText =
+        &Label(center, "Title", Place::At({700, 80}, {0, 470}), 40, Color::White(), TextAnchor::MiddleCenter);
+    parts.recommendationRankText =
+        &Label(right, "RecommendationRank", Place::At({400, 44}, {460, 20}), 30, Color::White());
+    parts.cpuTeamHpText = &Label(right, "CpuTeamHp", Place::At({400, 44}, {460, -30}), 30, Color::White());
+    parts.cpuTeamElement = &Plain(right, "CpuTeamElement", Place::At({60, 60}, {780, 20}), Color::White());
+    // The bar grows from its left end.
+    GameObject& meterBack =
+        Plain(right, "CpuTeamHpBack", Place::At({715, 17}, {560, -70}), {0.2f, 0.2f, 0.25f, 1})
+            .GetGameObject();
+    Platform::UI::Image& meter =
+        Plain(meterBack, "CpuTeamHpMeter", Place::At({715, 17}), {0.9f, 0.25f, 0.2f, 1});
+    meter.GetGameObject().GetRectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
+    meter.GetGameObject().GetRectTransform()->SetPivot({0, 0.5f});
+    meter.GetGameObject().GetRectTransform()->SetAnchoredPosition({0, 0});
+    parts.cpuTeamHpMeter = meter.GetGameObject().GetRectTransform();
+    parts.dayOfTheWeekImage =
+        &Plain(center, "DayOfTheWeek", Place::At({200, 60}, {-120, -130}), Color::White());
+    parts.difficultyImage = &Plain(center, "Difficulty", Place::At({200, 60}, {120, -130}), Color::White());
+    // Monday to Sunday, lighter towards the weekend.
+    for (int day = 0; day < 7; ++day) {
+        const float shade = 0.55f + 0.06f * static_cast<float>(day);
+        const float plate[3] = {shade, shade, 0.9f};
+        parts.dayOfTheWeekList.push_back(PlainPicture(plate));
+    }
+    for (const auto& rgb : DIFFICULTY_COLOURS) {
+        parts.difficultyList.push_back(PlainPicture(rgb));
+    }
+    for (const auto& rgb : ATTRIBUTE_COLOURS) {
+        parts.elementSprites.push_back(PlainPicture(rgb));
+    }
+    parts.limitTImeBg =
+        &Plain(center, "LimitTimeBg", Place::At({500, 60}, {0, -210}), {0, 0, 0, 0.5f}).GetGameObject();
+    parts.limitTImeText =
+        &Label(*parts.limitTImeBg, "Text", Place::Fill(), 30, Color::White(), TextAnchor::MiddleCenter);
+    parts.limitTImeBg->SetActive(false);
+
+    // The buttons of a fight of the list, and those of an intrusion.
+    GameObject& buttons = AddPanel(center, "Buttons", Place::At({1920, 200}, {0, -400}));
+    const ButtonParts cancel =
+        AddButton(buttons, "CancelButton", Place::At({240, 90}, {-800, -70}), "戻る", ButtonRole::Secondary);
+    const ButtonParts details =
+        AddButton(buttons, "DetailsButton", Place::At({240, 90}, {620, 200}), "詳細", ButtonRole::Secondary);
+    const ButtonParts confirm =
+        AddButton(buttons, "OrganizationConFirmationButton", Place::At({300, 90}, {-560, 70}), "編成確認",
+                  ButtonRole::Secondary);
+    GameObject* start = Platform::Engine::Templates::Instantiate(FIGHT_START_BUTTON, &buttons);
+    start->GetRectTransform()->SetAnchoredPosition({0, 0});
+    parts.fightStartButton = start->GetComponent<FightListUI::FightStartButton>();
+    parts.buttonGroup = &buttons;
+    GameObject& incursion = AddPanel(center, "IncursionButtons", Place::At({1920, 200}, {0, -400}));
+    const ButtonParts giveUp = AddButton(incursion, "CancelButton", Place::At({240, 90}, {-800, -70}),
+                                         "あきらめる", ButtonRole::Secondary);
+    const ButtonParts hold =
+        AddButton(incursion, "HoldButton", Place::At({240, 90}, {-520, -70}), "保留", ButtonRole::Secondary);
+    GameObject* incursionStart = Platform::Engine::Templates::Instantiate(FIGHT_START_BUTTON, &incursion);
+    incursionStart->GetRectTransform()->SetAnchoredPosition({0, 0});
+    parts.incursionFightStartButton = incursionStart->GetComponent<FightListUI::FightStartButton>();
+    parts.buttonGroupIncursion = &incursion;
+    incursion.SetActive(false);
+    cancel.button->OnClick().AddListener([&panel] { panel.OnClickCancelButtonCallBack(); });
+    giveUp.button->OnClick().AddListener([&panel] { panel.OnClickCancelButtonCallBack(); });
+    hold.button->OnClick().AddListener([&panel] { panel.OnClickHoldButtonCallBack(); });
+    details.button->OnClick().AddListener([&panel] { panel.OnClickDetailsButton(); });
+    confirm.button->OnClick().AddListener([&panel] { panel.OnClickOrganizationConFirmationButton(); });
+    panel.SetOrganizationParts(std::move(parts));
 }
 
 void BuildDropItem(GameObject& root) {
@@ -257,6 +388,8 @@ void RegisterFightListLayouts() {
     Platform::Engine::Templates::Register(FIGHT_PANEL, BuildFightPanel);
     Platform::Engine::Templates::Register(DROP_ITEM, BuildDropItem);
     Platform::Engine::Templates::Register(FIGHT_LIST_PANEL, BuildFightListPanel);
+    Platform::Engine::Templates::Register(FIGHT_START_BUTTON, BuildFightStartButton);
+    Platform::Engine::Templates::Register(FIGHT_ORGANIZATION_PANEL, BuildOrganizationPanel);
 }
 
 }  // namespace VRDA::UI::Layout::Battle

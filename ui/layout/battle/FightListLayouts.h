@@ -10,6 +10,9 @@ inline constexpr const char* FIGHT_ORGANIZATION_CONFIRMATION_PANEL = "FightOrgan
 inline constexpr const char* FIGHT_LIST_PANEL = "FightListUIPanel";
 inline constexpr const char* FIGHT_PANEL = "FightPanel";
 inline constexpr const char* DROP_ITEM = "FightListDropItem";
+// The team beside the rival team with the start button, and that button on its own.
+inline constexpr const char* FIGHT_ORGANIZATION_PANEL = "FightOrganizationUIPanel";
+inline constexpr const char* FIGHT_START_BUTTON = "FightStartButton";
 // Rival faces on a fight entry.
 inline constexpr int FIGHT_PANEL_RIVALS = 3;
 
