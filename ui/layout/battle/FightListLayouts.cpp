@@ -9,28 +9,36 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/card/CardLayouts.h"
+#include "ui/layout/dialog/DialogLayouts.h"
+#include "ui/layout/frame/FrameLayouts.h"
 #include "ui/layout/shop/ShopLayouts.h"
 #include "ui/layout/team/TeamLayouts.h"
+#include "ui/scene/battle/bat001/SceneManager.h"
 #include "ui/scene/battle/bat001/ui/FightListUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationConFirmationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightPanel.h"
 #include "ui/scene/battle/bat001/ui/FightStartButton.h"
 #include "ui/scene/battle/bat001/ui/SupportCardDialog.h"
+#include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/dialog/CardDetailDialog.h"
 #include "ui/scene/common/dialog/CardSpEffectDialog.h"
+#include "ui/scene/common/dialog/RivalDetailDialog.h"
 #include "ui/scene/common/team/FightCardSelectDialog.h"
 #include "ui/scene/common/team/FightFighterSelectDialog.h"
 #include "ui/scene/common/team/TeamEditFightGroup.h"
+#include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 
 namespace VRDA::UI::Layout::Battle {
 
@@ -379,6 +387,27 @@ void BuildConfirmationPanel(GameObject& root) {
     panel.SetConfirmationParts(parts);
 }
 
+void BuildFightListScene(GameObject& root) {
+    MakeRect(root);
+    root.AddComponent<Platform::UI::Canvas>();
+    AddImage(root, "Bg", Place::Fill(), {0.12f, 0.14f, 0.22f, 1}).SetRaycastTarget(false);
+    Scene::Battle::BAT001::SceneManager::Parts parts;
+    parts.fightListUIPanel = Instance<FightListUI::FightListUIPanel>(FIGHT_LIST_PANEL, root);
+    parts.fightOrganizationUIPanel =
+        Instance<FightListUI::FightOrganizationUIPanel>(FIGHT_ORGANIZATION_PANEL, root);
+    parts.fightOrganizationConFirmationUIPanel = Instance<FightListUI::FightOrganizationConFirmationUIPanel>(
+        FIGHT_ORGANIZATION_CONFIRMATION_PANEL, root);
+    Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
+    parts.rivalDetailDialog =
+        Instance<Scene::Common::Dialog::RivalDetailDialog>(Card::RIVAL_DETAIL_DIALOG, root);
+    parts.entrustDialog =
+        Instance<Scene::Common::Dialog::DoubleButtonDialog>(Dialog::DOUBLE_BUTTON_DIALOG_MIDDLE, root);
+    auto& scene =
+        GameObject::Create("SceneManager", &root)->AddComponent<Scene::Battle::BAT001::SceneManager>();
+    scene.SetSceneParts(parts);
+    scene.SetHeaderFooterController(&frame);
+}
+
 }  // namespace
 
 void RegisterFightListLayouts() {
@@ -390,6 +419,9 @@ void RegisterFightListLayouts() {
     Platform::Engine::Templates::Register(FIGHT_LIST_PANEL, BuildFightListPanel);
     Platform::Engine::Templates::Register(FIGHT_START_BUTTON, BuildFightStartButton);
     Platform::Engine::Templates::Register(FIGHT_ORGANIZATION_PANEL, BuildOrganizationPanel);
+    Platform::Engine::Templates::Register(FIGHT_LIST_SCENE, BuildFightListScene);
+    Platform::Engine::SceneManager::RegisterScene(
+        FIGHT_LIST_SCENE, [] { Platform::Engine::Templates::Instantiate(FIGHT_LIST_SCENE); });
 }
 
 }  // namespace VRDA::UI::Layout::Battle

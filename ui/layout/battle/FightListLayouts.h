@@ -2,6 +2,8 @@
 
 namespace VRDA::UI::Layout::Battle {
 
+// The fight list screen, registered under its scene code.
+inline constexpr const char* FIGHT_LIST_SCENE = "BAT001";
 // The fight list's parts: the support card dialog and the team confirmation panel, whose owner gives it
 // its data.
 inline constexpr const char* SUPPORT_CARD_DIALOG = "SupportCardDialog";
