@@ -11,6 +11,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Templates.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -130,11 +131,13 @@ void BuildFightStartButton(GameObject& root) {
     face.label->SetText("");
     FightListUI::FightStartButton::Parts parts;
     parts.button = face.button;
+    // The texts lie on the face, so that a press on them is the button's.
+    GameObject& onFace = face.button->GetGameObject();
     parts.title =
-        &Label(root, "Title", Place::At({400, 56}, {0, 22}), 40, Color::White(), TextAnchor::MiddleCenter);
+        &Label(onFace, "Title", Place::At({400, 56}, {0, 22}), 40, Color::White(), TextAnchor::MiddleCenter);
     parts.cost =
-        &Label(root, "Cost", Place::At({160, 40}, {-60, -34}), 24, Color::White(), TextAnchor::MiddleRight);
-    parts.point = &Label(root, "Point", Place::At({120, 40}, {60, -34}), 28, Color::White());
+        &Label(onFace, "Cost", Place::At({160, 40}, {-60, -34}), 24, Color::White(), TextAnchor::MiddleRight);
+    parts.point = &Label(onFace, "Point", Place::At({120, 40}, {60, -34}), 28, Color::White());
     parts.filter = &Plain(root, "Filter", Place::Fill(), {0, 0, 0, 0.45f}).GetGameObject();
     parts.waring = &AddMark(root, "Waring", Place::At({56, 56}, {180, 40}), {0.95f, 0.75f, 0.1f, 1}, "!");
     parts.filter->SetActive(false);
@@ -155,11 +158,11 @@ void BuildOrganizationPanel(GameObject& root) {
                          .canvasGroup = &group});
     FightListUI::FightOrganizationUIPanel::OrganizationParts parts;
     // The player's team on the left, the rivals on the right, three faces each.
-    Label(left, "TeamCaption", Place::At({600, 50}, {-560, 390}), 32, Color::White())
+    Label(left, "TeamCaption", Place::At({600, 50}, {-560, 280}), 32, Color::White())
         .SetText("あなたのチーム");
     for (int k = 0; k < 3; ++k) {
         const float x = -760.0f + 200.0f * static_cast<float>(k);
-        GameObject& slot = Plain(left, "Slot" + std::to_string(k + 1), Place::At({180, 280}, {x, 200}),
+        GameObject& slot = Plain(left, "Slot" + std::to_string(k + 1), Place::At({180, 240}, {x, 120}),
                                  {0.93f, 0.94f, 0.96f, 1})
                                .GetGameObject();
         parts.characterImageList.push_back(&Plain(slot, "Image", Place::Fill(), Color::White()));
@@ -168,16 +171,16 @@ void BuildOrganizationPanel(GameObject& root) {
         none.SetActive(false);
         parts.characterNoSelectList.push_back(&none);
         GameObject& badge =
-            Plain(slot, "Rank", Place::At({120, 40}, {0, -120}), {0, 0, 0, 0.6f}).GetGameObject();
+            Plain(slot, "Rank", Place::At({120, 40}, {0, -100}), {0, 0, 0, 0.6f}).GetGameObject();
         parts.characterRankTextList.push_back(
             &Label(badge, "Text", Place::Fill(), 24, Color::White(), TextAnchor::MiddleCenter));
         parts.characterRankList.push_back(&badge);
     }
-    Label(right, "RivalCaption", Place::At({600, 50}, {560, 390}), 32, Color::White())
+    Label(right, "RivalCaption", Place::At({600, 50}, {560, 280}), 32, Color::White())
         .SetText("ライバルチーム");
     for (int k = 0; k < 3; ++k) {
         const float x = 360.0f + 200.0f * static_cast<float>(k);
-        GameObject& slot = Plain(right, "Rival" + std::to_string(k + 1), Place::At({180, 280}, {x, 200}),
+        GameObject& slot = Plain(right, "Rival" + std::to_string(k + 1), Place::At({180, 240}, {x, 120}),
                                  {0.3f, 0.2f, 0.25f, 1})
                                .GetGameObject();
         parts.characterCpuImageList.push_back(&Plain(slot, "Image", Place::Fill(), Color::White()));
@@ -186,14 +189,14 @@ void BuildOrganizationPanel(GameObject& root) {
         parts.characterCpuFilterList.push_back(&filter);
     }
     parts.fightTitleText =
-        &Label(center, "Title", Place::At({700, 80}, {0, 470}), 40, Color::White(), TextAnchor::MiddleCenter);
+        &Label(center, "Title", Place::At({500, 70}, {0, 230}), 40, Color::White(), TextAnchor::MiddleCenter);
     parts.recommendationRankText =
-        &Label(right, "RecommendationRank", Place::At({400, 44}, {460, 20}), 30, Color::White());
-    parts.cpuTeamHpText = &Label(right, "CpuTeamHp", Place::At({400, 44}, {460, -30}), 30, Color::White());
-    parts.cpuTeamElement = &Plain(right, "CpuTeamElement", Place::At({60, 60}, {780, 20}), Color::White());
+        &Label(right, "RecommendationRank", Place::At({400, 44}, {460, -40}), 30, Color::White());
+    parts.cpuTeamHpText = &Label(right, "CpuTeamHp", Place::At({400, 44}, {460, -85}), 30, Color::White());
+    parts.cpuTeamElement = &Plain(right, "CpuTeamElement", Place::At({60, 60}, {780, -40}), Color::White());
     // The bar grows from its left end.
     GameObject& meterBack =
-        Plain(right, "CpuTeamHpBack", Place::At({715, 17}, {560, -70}), {0.2f, 0.2f, 0.25f, 1})
+        Plain(right, "CpuTeamHpBack", Place::At({715, 17}, {560, -125}), {0.2f, 0.2f, 0.25f, 1})
             .GetGameObject();
     Platform::UI::Image& meter =
         Plain(meterBack, "CpuTeamHpMeter", Place::At({715, 17}), {0.9f, 0.25f, 0.2f, 1});
@@ -202,8 +205,8 @@ void BuildOrganizationPanel(GameObject& root) {
     meter.GetGameObject().GetRectTransform()->SetAnchoredPosition({0, 0});
     parts.cpuTeamHpMeter = meter.GetGameObject().GetRectTransform();
     parts.dayOfTheWeekImage =
-        &Plain(center, "DayOfTheWeek", Place::At({200, 60}, {-120, -130}), Color::White());
-    parts.difficultyImage = &Plain(center, "Difficulty", Place::At({200, 60}, {120, -130}), Color::White());
+        &Plain(center, "DayOfTheWeek", Place::At({160, 50}, {-90, -40}), Color::White());
+    parts.difficultyImage = &Plain(center, "Difficulty", Place::At({160, 50}, {90, -40}), Color::White());
     // Monday to Sunday, lighter towards the weekend.
     for (int day = 0; day < 7; ++day) {
         const float shade = 0.55f + 0.06f * static_cast<float>(day);
@@ -217,29 +220,28 @@ void BuildOrganizationPanel(GameObject& root) {
         parts.elementSprites.push_back(PlainPicture(rgb));
     }
     parts.limitTImeBg =
-        &Plain(center, "LimitTimeBg", Place::At({500, 60}, {0, -210}), {0, 0, 0, 0.5f}).GetGameObject();
+        &Plain(center, "LimitTimeBg", Place::At({500, 60}, {0, -40}), {0, 0, 0, 0.5f}).GetGameObject();
     parts.limitTImeText =
         &Label(*parts.limitTImeBg, "Text", Place::Fill(), 30, Color::White(), TextAnchor::MiddleCenter);
     parts.limitTImeBg->SetActive(false);
 
     // The buttons of a fight of the list, and those of an intrusion.
-    GameObject& buttons = AddPanel(center, "Buttons", Place::At({1920, 200}, {0, -400}));
+    GameObject& buttons = AddPanel(center, "Buttons", Place::At({1920, 140}, {0, -175}));
     const ButtonParts cancel =
-        AddButton(buttons, "CancelButton", Place::At({240, 90}, {-800, -70}), "戻る", ButtonRole::Secondary);
+        AddButton(buttons, "CancelButton", Place::At({220, 90}, {-820, 0}), "戻る", ButtonRole::Secondary);
     const ButtonParts details =
-        AddButton(buttons, "DetailsButton", Place::At({240, 90}, {620, 200}), "詳細", ButtonRole::Secondary);
-    const ButtonParts confirm =
-        AddButton(buttons, "OrganizationConFirmationButton", Place::At({300, 90}, {-560, 70}), "編成確認",
-                  ButtonRole::Secondary);
+        AddButton(buttons, "DetailsButton", Place::At({220, 90}, {560, 0}), "詳細", ButtonRole::Secondary);
+    const ButtonParts confirm = AddButton(buttons, "OrganizationConFirmationButton",
+                                          Place::At({260, 90}, {-530, 0}), "編成確認", ButtonRole::Secondary);
     GameObject* start = Platform::Engine::Templates::Instantiate(FIGHT_START_BUTTON, &buttons);
     start->GetRectTransform()->SetAnchoredPosition({0, 0});
     parts.fightStartButton = start->GetComponent<FightListUI::FightStartButton>();
     parts.buttonGroup = &buttons;
-    GameObject& incursion = AddPanel(center, "IncursionButtons", Place::At({1920, 200}, {0, -400}));
-    const ButtonParts giveUp = AddButton(incursion, "CancelButton", Place::At({240, 90}, {-800, -70}),
+    GameObject& incursion = AddPanel(center, "IncursionButtons", Place::At({1920, 140}, {0, -175}));
+    const ButtonParts giveUp = AddButton(incursion, "CancelButton", Place::At({220, 90}, {-820, 0}),
                                          "あきらめる", ButtonRole::Secondary);
     const ButtonParts hold =
-        AddButton(incursion, "HoldButton", Place::At({240, 90}, {-520, -70}), "保留", ButtonRole::Secondary);
+        AddButton(incursion, "HoldButton", Place::At({220, 90}, {-570, 0}), "保留", ButtonRole::Secondary);
     GameObject* incursionStart = Platform::Engine::Templates::Instantiate(FIGHT_START_BUTTON, &incursion);
     incursionStart->GetRectTransform()->SetAnchoredPosition({0, 0});
     parts.incursionFightStartButton = incursionStart->GetComponent<FightListUI::FightStartButton>();
@@ -271,7 +273,8 @@ void BuildFightListPanel(GameObject& root) {
                          .canvasGroup = &group});
     FightListUI::FightListUIPanel::ListParts parts;
     GameObject& fights =
-        AddPanel(left, "Fights", Place::At({FIGHT_ENTRY.x, 4 * FIGHT_ENTRY.y + 60}, {-360, -40}));
+        AddPanel(left, "Fights", Place::At({FIGHT_ENTRY.x, 4 * FIGHT_ENTRY.y + 60}, {-400, 20}));
+    fights.GetTransform().SetLocalScale({0.62f, 0.62f, 1});
     auto& column = fights.AddComponent<Platform::UI::VerticalLayoutGroup>();
     column.SetSpacing(20);
     column.SetChildAlignment(TextAnchor::UpperCenter);
@@ -279,9 +282,9 @@ void BuildFightListPanel(GameObject& root) {
     column.SetChildForceExpandWidth(false);
     parts.fightPanelTemplate = FIGHT_PANEL;
     parts.fightPanelTransform = &fights;
-    Label(right, "DropCaption", Place::At({560, 44}, {560, 150}), 28, Color::White())
+    Label(right, "DropCaption", Place::At({560, 44}, {560, 250}), 28, Color::White())
         .SetText("ドロップアイテム");
-    GameObject& drops = AddPanel(right, "DropItems", Place::At({560, 120}, {560, 70}));
+    GameObject& drops = AddPanel(right, "DropItems", Place::At({560, 120}, {560, 170}));
     auto& row = drops.AddComponent<Platform::UI::HorizontalLayoutGroup>();
     row.SetSpacing(10);
     row.SetChildAlignment(TextAnchor::MiddleLeft);
@@ -290,12 +293,12 @@ void BuildFightListPanel(GameObject& root) {
     parts.dropItemTemplate = DROP_ITEM;
     parts.dropItemTransform = &drops;
     const ButtonParts banner =
-        AddButton(right, "EventBanner", Place::At({560, 180}, {560, -150}), {}, ButtonRole::Secondary);
+        AddButton(right, "EventBanner", Place::At({560, 180}, {560, -60}), {}, ButtonRole::Secondary);
     parts.eventBannerObject = &banner.button->GetGameObject();
     parts.eventBannerButton = banner.button;
     parts.eventBannerImage = banner.image;
     parts.eventBannerObject->SetActive(false);
-    parts.campaign = &Plain(right, "Campaign", Place::At({160, 60}, {760, 330}), Color::White());
+    parts.campaign = &Plain(right, "Campaign", Place::At({160, 60}, {760, 250}), Color::White());
     parts.campaign->GetGameObject().SetActive(false);
     const float composite[3] = {0.95f, 0.4f, 0.6f};
     const float exp[3] = {0.3f, 0.8f, 0.95f};
@@ -368,10 +371,12 @@ void BuildConfirmationPanel(GameObject& root) {
                          .canvasGroup = &group});
     FightListUI::FightOrganizationConFirmationUIPanel::ConfirmationParts parts;
     GameObject* teams = Platform::Engine::Templates::Instantiate(Team::TEAM_EDIT_FIGHT_GROUP, &center);
-    teams->GetRectTransform()->SetAnchoredPosition({0, 40});
+    // Between the navigation bar and the footer's buttons.
+    teams->GetRectTransform()->SetAnchoredPosition({90, 35});
+    teams->GetTransform().SetLocalScale({0.68f, 0.68f, 1});
     parts.teamEditFightGroupnDialog = teams->GetComponent<Scene::Common::Team::TeamEditFightGroup>();
     const ButtonParts close =
-        AddButton(left, "CloseButton", Place::At({240, 90}, {-800, -470}), {}, ButtonRole::Secondary);
+        AddButton(left, "CloseButton", Place::At({220, 90}, {-820, -175}), {}, ButtonRole::Secondary);
     parts.closeButton = close.button;
     parts.closeButtonText = close.label;
     // The dialogs cover the whole screen over the panel's parts.
@@ -391,13 +396,14 @@ void BuildFightListScene(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
     AddImage(root, "Bg", Place::Fill(), {0.12f, 0.14f, 0.22f, 1}).SetRaycastTarget(false);
+    // The frame first: the panels' own dialogs open over it.
+    Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
     Scene::Battle::BAT001::SceneManager::Parts parts;
     parts.fightListUIPanel = Instance<FightListUI::FightListUIPanel>(FIGHT_LIST_PANEL, root);
     parts.fightOrganizationUIPanel =
         Instance<FightListUI::FightOrganizationUIPanel>(FIGHT_ORGANIZATION_PANEL, root);
     parts.fightOrganizationConFirmationUIPanel = Instance<FightListUI::FightOrganizationConFirmationUIPanel>(
         FIGHT_ORGANIZATION_CONFIRMATION_PANEL, root);
-    Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
     parts.rivalDetailDialog =
         Instance<Scene::Common::Dialog::RivalDetailDialog>(Card::RIVAL_DETAIL_DIALOG, root);
     parts.entrustDialog =

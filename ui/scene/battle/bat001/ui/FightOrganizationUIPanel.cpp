@@ -178,6 +178,7 @@ Platform::Task<bool> FightOrganizationUIPanel::ResourceLord(const Data::Team::Te
     const auto sprites = co_await Platform::Tasks::WhenAll(std::move(loads));
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (sprites[i] == nullptr) {
+            Platform::Log::Error("the fight organisation panel has no picture " + ids[i]);
             co_return false;
         }
         m_resourceDic.emplace(ids[i], sprites[i]);
