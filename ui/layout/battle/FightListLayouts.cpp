@@ -97,7 +97,7 @@ void BuildFightPanel(GameObject& root) {
     parts.fightButton = &fight;
     parts.lockFilterImage = &bg;
     parts.difficulty = &Plain(root, "Difficulty", Place::At({180, 56}, {-420, 60}), Color::White());
-    parts.title = &Label(root, "Title", Place::At({360, 50}, {-230, 60}), 30, Color::Black());
+    parts.title = &Label(root, "Title", Place::At({360, 50}, {-120, 60}), 30, Color::Black());
     parts.elementIcon = &Plain(root, "Element", Place::At({60, 60}, {-470, -40}), Color::White());
     for (int k = 0; k < FIGHT_PANEL_RIVALS; ++k) {
         parts.cpuIconList.push_back(
@@ -134,10 +134,10 @@ void BuildFightStartButton(GameObject& root) {
     // The texts lie on the face, so that a press on them is the button's.
     GameObject& onFace = face.button->GetGameObject();
     parts.title =
-        &Label(onFace, "Title", Place::At({400, 56}, {0, 22}), 40, Color::White(), TextAnchor::MiddleCenter);
+        &Label(onFace, "Title", Place::At({400, 64}, {0, 24}), 40, Color::White(), TextAnchor::MiddleCenter);
     parts.cost =
-        &Label(onFace, "Cost", Place::At({160, 40}, {-60, -34}), 24, Color::White(), TextAnchor::MiddleRight);
-    parts.point = &Label(onFace, "Point", Place::At({120, 40}, {60, -34}), 28, Color::White());
+        &Label(onFace, "Cost", Place::At({160, 44}, {-50, -36}), 24, Color::White(), TextAnchor::MiddleRight);
+    parts.point = &Label(onFace, "Point", Place::At({120, 44}, {100, -36}), 28, Color::White());
     parts.filter = &Plain(root, "Filter", Place::Fill(), {0, 0, 0, 0.45f}).GetGameObject();
     parts.waring = &AddMark(root, "Waring", Place::At({56, 56}, {180, 40}), {0.95f, 0.75f, 0.1f, 1}, "!");
     parts.filter->SetActive(false);
@@ -191,12 +191,12 @@ void BuildOrganizationPanel(GameObject& root) {
     parts.fightTitleText =
         &Label(center, "Title", Place::At({500, 70}, {0, 230}), 40, Color::White(), TextAnchor::MiddleCenter);
     parts.recommendationRankText =
-        &Label(right, "RecommendationRank", Place::At({400, 44}, {460, -40}), 30, Color::White());
-    parts.cpuTeamHpText = &Label(right, "CpuTeamHp", Place::At({400, 44}, {460, -85}), 30, Color::White());
+        &Label(right, "RecommendationRank", Place::At({400, 44}, {460, -30}), 30, Color::White());
+    parts.cpuTeamHpText = &Label(right, "CpuTeamHp", Place::At({400, 44}, {460, -70}), 30, Color::White());
     parts.cpuTeamElement = &Plain(right, "CpuTeamElement", Place::At({60, 60}, {780, -40}), Color::White());
     // The bar grows from its left end.
     GameObject& meterBack =
-        Plain(right, "CpuTeamHpBack", Place::At({715, 17}, {560, -125}), {0.2f, 0.2f, 0.25f, 1})
+        Plain(right, "CpuTeamHpBack", Place::At({715, 17}, {560, -108}), {0.2f, 0.2f, 0.25f, 1})
             .GetGameObject();
     Platform::UI::Image& meter =
         Plain(meterBack, "CpuTeamHpMeter", Place::At({715, 17}), {0.9f, 0.25f, 0.2f, 1});
@@ -226,7 +226,7 @@ void BuildOrganizationPanel(GameObject& root) {
     parts.limitTImeBg->SetActive(false);
 
     // The buttons of a fight of the list, and those of an intrusion.
-    GameObject& buttons = AddPanel(center, "Buttons", Place::At({1920, 140}, {0, -175}));
+    GameObject& buttons = AddPanel(center, "Buttons", Place::At({1920, 140}, {0, -200}));
     const ButtonParts cancel =
         AddButton(buttons, "CancelButton", Place::At({220, 90}, {-820, 0}), "戻る", ButtonRole::Secondary);
     const ButtonParts details =
@@ -237,7 +237,7 @@ void BuildOrganizationPanel(GameObject& root) {
     start->GetRectTransform()->SetAnchoredPosition({0, 0});
     parts.fightStartButton = start->GetComponent<FightListUI::FightStartButton>();
     parts.buttonGroup = &buttons;
-    GameObject& incursion = AddPanel(center, "IncursionButtons", Place::At({1920, 140}, {0, -175}));
+    GameObject& incursion = AddPanel(center, "IncursionButtons", Place::At({1920, 140}, {0, -200}));
     const ButtonParts giveUp = AddButton(incursion, "CancelButton", Place::At({220, 90}, {-820, 0}),
                                          "あきらめる", ButtonRole::Secondary);
     const ButtonParts hold =
@@ -280,6 +280,9 @@ void BuildFightListPanel(GameObject& root) {
     column.SetChildAlignment(TextAnchor::UpperCenter);
     column.SetChildForceExpandHeight(false);
     column.SetChildForceExpandWidth(false);
+    // The entries keep their own size: they have no preferred size of their own.
+    column.SetChildControlHeight(false);
+    column.SetChildControlWidth(false);
     parts.fightPanelTemplate = FIGHT_PANEL;
     parts.fightPanelTransform = &fights;
     Label(right, "DropCaption", Place::At({560, 44}, {560, 250}), 28, Color::White())
@@ -290,6 +293,8 @@ void BuildFightListPanel(GameObject& root) {
     row.SetChildAlignment(TextAnchor::MiddleLeft);
     row.SetChildForceExpandHeight(false);
     row.SetChildForceExpandWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildControlWidth(false);
     parts.dropItemTemplate = DROP_ITEM;
     parts.dropItemTransform = &drops;
     const ButtonParts banner =
@@ -376,7 +381,7 @@ void BuildConfirmationPanel(GameObject& root) {
     teams->GetTransform().SetLocalScale({0.68f, 0.68f, 1});
     parts.teamEditFightGroupnDialog = teams->GetComponent<Scene::Common::Team::TeamEditFightGroup>();
     const ButtonParts close =
-        AddButton(left, "CloseButton", Place::At({220, 90}, {-820, -175}), {}, ButtonRole::Secondary);
+        AddButton(left, "CloseButton", Place::At({220, 90}, {-820, -200}), {}, ButtonRole::Secondary);
     parts.closeButton = close.button;
     parts.closeButtonText = close.label;
     // The dialogs cover the whole screen over the panel's parts.
