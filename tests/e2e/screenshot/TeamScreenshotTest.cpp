@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/screenshot/ScreenBoxes.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/layout/team/TeamLayouts.h"
@@ -76,28 +77,9 @@ TeamShotScene* Scene() {
     return GameObject::FindObjectOfType<TeamShotScene>();
 }
 
-struct Box {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
-// The window is the reference screen's size: world units are pixels with y upside down.
-Box BoxOf(const GameObject& object) {
-    Platform::Engine::Vector3 corners[4];
-    object.GetRectTransform()->GetWorldCorners(corners);
-    return {static_cast<int>(corners[0].x), static_cast<int>(1080 - corners[2].y),
-            static_cast<int>(corners[2].x), static_cast<int>(1080 - corners[0].y)};
-}
-
 bool Near(Color32 pixel, Color32 want, int tolerance = 16) {
     return std::abs(pixel.r - want.r) <= tolerance && std::abs(pixel.g - want.g) <= tolerance &&
            std::abs(pixel.b - want.b) <= tolerance;
-}
-
-std::string Describe(Color32 c) {
-    return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
 }
 
 // The slot and the fighter to put there that is stronger than the slot's on as many values as can be had.
