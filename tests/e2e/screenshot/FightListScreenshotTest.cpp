@@ -18,6 +18,7 @@
 #include "ui/layout/battle/FightListLayouts.h"
 #include "ui/scene/battle/bat001/SceneManager.h"
 #include "ui/scene/battle/bat001/ui/FightListUIPanel.h"
+#include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightPanel.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
@@ -103,6 +104,81 @@ TEST_F(FightListScreenshotTest, TheListOfTheDaysFightsDrawsEachEntrysPlateAndTit
         }
     }
     EXPECT_GT(dark, 30) << "no title text";
+}
+
+TEST_F(FightListScreenshotTest, TheOrganisationPanelDrawsTheRivalBarAtItsComputedWidth) {
+    WindowWalk walk;
+    walk.Server().Clock().Fix(MONDAY_NOON);
+    auto change = std::make_shared<Platform::Task<bool>>();
+    std::map<std::string, Box> boxes;
+    float meterWidth = -1;
+    float expectedWidth = -2;
+    const auto help = [] {
+        return GameObject::FindObjectOfType<UI::Scene::Common::Dialog::TutorialDialog>();
+    };
+    walk.WalkTo("LOG001")
+        .Then("the fight list loaded",
+              [change] {
+                  if (!change->IsValid()) {
+                      *change = UI::Project::SceneRoot::I()->ChangeScene("BAT001");
+                  }
+                  return change->IsCompleted() && Screen() != nullptr;
+              })
+        .Click("the how-to-play pages' button",
+               [help]() -> const GameObject* {
+                   return help() == nullptr ? nullptr : help()->GetGameObject().Find("Window/Button");
+               })
+        .UntilSettled()
+        .Frames(90)
+        .Then("a fight chosen",
+              [] {
+                  GameObject* fights =
+                      Screen()->GetSceneParts().fightListUIPanel->GetListParts().fightPanelTransform;
+                  if (fights->ChildCount() == 0) {
+                      return false;
+                  }
+                  fights->GetChild(0)
+                      ->GetComponent<FightListUi::FightPanel>()
+                      ->GetFightPanelButton()
+                      ->OnClick()
+                      .Invoke();
+                  return true;
+              })
+        .Then("the organisation panel up",
+              [] {
+                  return Screen()
+                      ->GetSceneParts()
+                      .fightOrganizationUIPanel->GetGameObject()
+                      .ActiveInHierarchy();
+              })
+        .Frames(60)
+        .UntilSettled()
+        .Then("the rival bar noted",
+              [&boxes, &meterWidth, &expectedWidth] {
+                  const auto& parts =
+                      Screen()->GetSceneParts().fightOrganizationUIPanel->GetOrganizationParts();
+                  meterWidth = parts.cpuTeamHpMeter->SizeDelta().x;
+                  // "ＨＰ <hp>/<max>"
+                  const std::string hp = parts.cpuTeamHpText->GetText();
+                  const auto space = hp.find(' ');
+                  const auto slash = hp.find('/');
+                  expectedWidth = FightListUi::FightOrganizationUIPanel::HpMeterWidth(
+                      715, std::stoi(hp.substr(space + 1, slash - space - 1)),
+                      std::stoi(hp.substr(slash + 1)));
+                  boxes["meter"] = BoxOf(parts.cpuTeamHpMeter->GetGameObject());
+                  return true;
+              })
+        .Shoot("fight-organization");
+    ASSERT_EQ(walk.Run(300), "");
+    EXPECT_FLOAT_EQ(meterWidth, expectedWidth);
+    const Box& meter = boxes["meter"];
+    EXPECT_NEAR(meter.right - meter.left, expectedWidth, 2);
+    if (meter.right - meter.left > 6) {
+        const float red[3] = {0.9f, 0.25f, 0.2f};
+        const Color32 bar =
+            walk.Shot("fight-organization").PixelAt(meter.left + 3, (meter.top + meter.bottom) / 2);
+        EXPECT_TRUE(Near(bar, red)) << Describe(bar);
+    }
 }
 
 }  // namespace
