@@ -166,6 +166,11 @@ bool ClientWorld::NewPlayerBackOnTheTitle(const std::string& name) {
            UntilTitleWaits();
 }
 
+bool ClientWorld::WalkNewPlayerToLogin(const std::string& name) {
+    return NewPlayerBackOnTheTitle(name) && TapWhenShown(Named("TapArea")) && AnswerConfirmation(true) &&
+           UntilScene("LOG001");
+}
+
 bool ClientWorld::AnswerConfirmation(bool agree, int maxFrames) {
     if (!Until([] { return OpenConfirmation() != nullptr; }, maxFrames)) {
         return false;

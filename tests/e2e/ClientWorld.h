@@ -81,6 +81,10 @@ public:
     // A new player's way in from the title's first tap: the terms agreed, the name typed and sent.
     // True once the name dialog's button was tapped.
     bool NameTheNewPlayer(const std::string& name = "ゆうき");
+    // The road of a new player from the title to the login screen ("LOG001"): the terms, the name entry,
+    // the first story and back to the title, then the second tap and the agreed download. False, with the
+    // world where it stopped, when a step never came.
+    bool WalkNewPlayerToLogin(const std::string& name = "ゆうき");
     // The auth keys the server has issued, as it stores them.
     std::vector<std::string> IssuedAuthKeys();
     // Whether some file below the data root holds text in the clear.

@@ -18,9 +18,6 @@
 #include "ui/api/GameApiManager.h"
 #include "ui/scene/battle/bat002/SceneManager.h"
 #include "ui/scene/battle/bat002/battle/BattleManager.h"
-#include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
-#include "ui/scene/title/tit001/ui/AgreementDialog.h"
-#include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/shell/cache/FightCache.h"
 #include "ui/shell/project/AppData.h"
 #include "ui/shell/project/SceneRoot.h"
@@ -29,45 +26,11 @@
 namespace VRDA::EndToEnd {
 namespace {
 
-namespace TitleUi = UI::Scene::Title::TIT001::UI;
 using Platform::Engine::GameObject;
 using FightScreen = UI::Scene::Battle::BAT002::SceneManager;
 
 UI::Project::SceneRoot& Root() {
     return *UI::Project::SceneRoot::I();
-}
-
-// A new player named on the title, through the download and the day's login bonus to the home screen.
-void NewPlayerAtHome(ClientWorld& world) {
-    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::AgreementDialog>("Window/RightButton")));
-    ASSERT_TRUE(world.Until([] {
-        const auto* names = GameObject::FindObjectOfType<TitleUi::NameInputDialog>();
-        return names != nullptr && names->GetGameObject().ActiveInHierarchy();
-    }));
-    world.Host().Step(20);
-    Platform::UI::HeadlessUi(world.Host())
-        .Type(GameObject::FindObjectOfType<TitleUi::NameInputDialog>()->GetGameObject().Path() +
-                  "/Window/InputPlayerName",
-              "ゆうき");
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::NameInputDialog>("Window/Button")));
-    ASSERT_TRUE(world.UntilScene("STO006")) << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
-    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
-    ASSERT_TRUE(world.AnswerConfirmation(true)) << "no download confirmation";
-    ASSERT_TRUE(world.UntilScene("LOG001")) << "stopped at " << world.Scene();
-    using UI::Scene::LoginBonus::LOG001::UI::TotalLoginBonusDialog;
-    for (int i = 0; i < 20 && world.Scene() == "LOG001"; ++i) {
-        const auto* dialog = GameObject::FindObjectOfType<TotalLoginBonusDialog>();
-        if (dialog != nullptr && dialog->IsActive())
-            world.TapWhenShown(ClientWorld::Below<TotalLoginBonusDialog>("Window/Button"), 300);
-        else
-            world.TapWhenShown(ClientWorld::Named("TapArea"), 300);
-        world.Until([&world] { return world.Scene() != "LOG001"; }, 150);
-    }
-    ASSERT_TRUE(world.UntilScene("MYP001")) << "stopped at " << world.Scene();
 }
 
 template <class T>
@@ -130,7 +93,7 @@ std::string LastFinishBody(ClientWorld& world) {
 TEST(FightPlaybackWalkTest, AStartedFightReplaysToItsEndAndTheServerHearsTheSimulationsVerdict) {
     ClientWorld world;
     FightPlaybackRoad::OnAMonday(world.Server());
-    NewPlayerAtHome(world);
+    ASSERT_TRUE(world.WalkNewPlayerHome()) << "stopped at " << world.Scene();
     if (HasFatalFailure())
         return;
     for (const std::int32_t seed : {1, 7}) {

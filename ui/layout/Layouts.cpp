@@ -1,5 +1,6 @@
 #include "ui/layout/Layouts.h"
 
+#include "ui/layout/battle/FightListLayouts.h"
 #include "ui/layout/battle/FightPlaybackLayouts.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/dialog/DialogLayouts.h"
@@ -17,6 +18,7 @@
 #include "ui/layout/splash/SplashLayouts.h"
 #include "ui/layout/standin/StandInLayouts.h"
 #include "ui/layout/story/StoryLayouts.h"
+#include "ui/layout/team/TeamLayouts.h"
 #include "ui/layout/title/TitleLayouts.h"
 #include "ui/layout/training/TrainingLayouts.h"
 
@@ -42,6 +44,8 @@ void RegisterAll() {
     Story::RegisterStoryLayouts();
     Training::RegisterTrainingLayouts();
     Battle::RegisterFightPlaybackLayouts();
+    Team::RegisterTeamLayouts();
+    Battle::RegisterFightListLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }

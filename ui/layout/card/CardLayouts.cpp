@@ -135,7 +135,7 @@ CardUI::LevelDisplay& AddLevel(GameObject& root) {
     GameObject& display =
         Plain(root, "Level", Place::At({90, 36}, {-50, -78}), {0, 0, 0, 0.6f}).GetGameObject();
     auto& text =
-        Label(display, "Text", Place::Fill(), 26, Color::White(), Platform::UI::TextAnchor::MiddleCenter);
+        Label(display, "Text", Place::Fill(), 24, Color::White(), Platform::UI::TextAnchor::MiddleCenter);
     return display.AddComponent<CardUI::LevelDisplay>(CardUI::LevelDisplay::Parts{&display, &text});
 }
 

@@ -94,8 +94,8 @@ void FightEditFighter::SetCardEnable(bool enable) {
     Activate(m_parts.cardDisableObj, !enable);
 }
 
-void FightEditFighter::SetStatusTextColor(bool isSpecial) {
-    const Platform::UI::Color colour = isSpecial ? m_parts.specialEnableColor : m_parts.specialDisableColor;
+void FightEditFighter::SetStatusTextColor(bool isSp) {
+    const Platform::UI::Color colour = isSp ? m_parts.spEnableColor : m_parts.spDisableColor;
     for (Platform::UI::Text* text : {m_parts.hpText, m_parts.powerText, m_parts.speedText}) {
         if (text != nullptr) {
             text->SetColor(colour);

@@ -51,8 +51,8 @@ public:
         Platform::UI::Text* skill1LevelText = nullptr;
         Platform::UI::Text* skill2LevelText = nullptr;
         Platform::UI::Image* fighterImage = nullptr;
-        Platform::UI::Color specialEnableColor;
-        Platform::UI::Color specialDisableColor;
+        Platform::UI::Color spEnableColor;
+        Platform::UI::Color spDisableColor;
     };
 
     using CardRecord = Infrastructure::Data::Shared<Infrastructure::Data::Team::EditCardData>;
@@ -71,7 +71,7 @@ public:
     void SetCardData(CardRecord card, std::shared_ptr<Platform::Assets::Sprite> image,
                      Platform::UI::CanvasGroup* canvasGroup);
     void SetCardEnable(bool enable);
-    void SetStatusTextColor(bool isSpecial);
+    void SetStatusTextColor(bool isSp);
     void RegisterClickSlotCallback(ClickSlotCallback callback) {
         m_onClickSlotCallback = std::move(callback);
     }

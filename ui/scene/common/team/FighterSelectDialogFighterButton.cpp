@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/scene/common/card/WidgetServices.h"
@@ -12,6 +13,8 @@ namespace VRDA::UI::Scene::Common::Team {
 Platform::Task<bool> FighterSelectDialogFighterButton::Initialize(
     const Infrastructure::Data::Team::TeamFighterData& fighter) {
     m_fighterId = fighter.ID();
+    // A picker's grid holds more buttons than fighters; only those given a fighter show.
+    GetGameObject().SetActive(true);
     if (m_parts.rankText != nullptr && fighter.Status() != nullptr) {
         m_parts.rankText->SetText(std::to_string(fighter.Status()->Rank()));
     }

@@ -5,9 +5,6 @@
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
-#include "platform/ui/Text.h"
-#include "ui/common/component/scroll/InfiniteScroll.h"
-#include "ui/common/scene/common/PageIndicator.h"
 #include "ui/scene/common/card/WidgetServices.h"
 #include "ui/scene/common/team/FightEditFighter.h"
 
@@ -19,12 +16,6 @@ using Data::Team::FightTeamData;
 namespace {
 
 using Picture = std::shared_ptr<Platform::Assets::Sprite>;
-
-void PlayChangeSound() {
-    if (Project::SoundManager* sound = Card::Sound()) {
-        sound->PlaySe(Project::SoundManager::SE::ButtonChange);
-    }
-}
 
 template <class Map, class Key>
 Picture PictureOf(const Map& pictures, const Key& key, const char* what) {
@@ -64,9 +55,7 @@ Platform::Engine::OwnedTask<void> TeamEditFightGroup::Initialize(EditData fightE
     }
     const Data::List<FightTeamData> noTeams;
     const auto& teams = fightEditData ? fightEditData->TeamList() : noTeams;
-    if (m_parts.pageIndicator != nullptr) {
-        m_parts.pageIndicator->Initialize(static_cast<std::int32_t>(teams.size()));
-    }
+    m_pager.Begin(static_cast<std::int32_t>(teams.size()));
     for (const auto& team : teams) {
         Platform::Engine::GameObject* page =
             Platform::Engine::Templates::Instantiate(m_parts.teamBaseTemplate);
@@ -80,15 +69,10 @@ Platform::Engine::OwnedTask<void> TeamEditFightGroup::Initialize(EditData fightE
             slots[j]->Inintialize();
             m_trainingFighterUIDic.emplace(std::pair{team->TeamNumber(), slot->Order()}, slots[j++]);
         }
-        if (m_parts.infiniteScroll != nullptr) {
-            m_parts.infiniteScroll->AddItem(page);
-        }
+        m_pager.AddPage(page);
     }
-    if (m_parts.infiniteScroll != nullptr) {
-        // A last edited team outside the list opens the first page rather than one that does not exist.
-        m_parts.infiniteScroll->SetIndex(
-            FightFirstPage(fightEditData ? fightEditData->LastEditTeamNumber() : 0, teams.size()));
-    }
+    // A last edited team outside the list opens the first page rather than one that does not exist.
+    m_pager.Open(FightFirstPage(fightEditData ? fightEditData->LastEditTeamNumber() : 0, teams.size()));
     SetTeam(std::move(fightEditData));
     UpdateScrollUI();
     if (m_parts.supportCardButtonObject != nullptr) {
@@ -247,27 +231,15 @@ std::vector<ResultFightSlotData> TeamEditFightGroup::GetChangedFighterCardTeam(
 }
 
 std::int32_t TeamEditFightGroup::TopTeamNum() const {
-    if (!m_fightEditData || m_parts.infiniteScroll == nullptr) {
-        return 0;
-    }
-    return Team::TopTeamNum(m_fightEditData->TeamList(), m_parts.infiniteScroll->Index());
+    return m_fightEditData ? Team::TopTeamNum(m_fightEditData->TeamList(), m_pager.Index()) : 0;
 }
 
 void TeamEditFightGroup::UpdateScrollUI() {
-    if (m_parts.teamText != nullptr) {
-        m_parts.teamText->SetText(TeamLabel(TopTeamNum()));
-    }
-    if (m_parts.infiniteScroll != nullptr) {
-        m_shownIndex = m_parts.infiniteScroll->Index();
-        if (m_parts.pageIndicator != nullptr) {
-            m_parts.pageIndicator->SetPage(m_shownIndex);
-        }
-    }
+    m_pager.Show(TopTeamNum());
 }
 
 void TeamEditFightGroup::Update() {
-    if (m_fightEditData && m_parts.infiniteScroll != nullptr &&
-        m_parts.infiniteScroll->Index() != m_shownIndex) {
+    if (m_fightEditData && m_pager.Moved()) {
         UpdateScrollUI();
     }
 }
@@ -285,20 +257,6 @@ Platform::Task<void> TeamEditFightGroup::OnClickSupport() {
     if (m_onClickSupportCallback) {
         SupportCallback callback = m_onClickSupportCallback;
         co_await callback(TopTeamNum());
-    }
-}
-
-void TeamEditFightGroup::OnClickRightArrow() {
-    PlayChangeSound();
-    if (m_parts.infiniteScroll != nullptr) {
-        m_parts.infiniteScroll->MoveNext();
-    }
-}
-
-void TeamEditFightGroup::OnClickLeftArrow() {
-    PlayChangeSound();
-    if (m_parts.infiniteScroll != nullptr) {
-        m_parts.infiniteScroll->MovePrev();
     }
 }
 

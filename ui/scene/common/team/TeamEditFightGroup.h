@@ -18,6 +18,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/OwnedTask.h"
 #include "ui/scene/common/team/TeamEditRules.h"
+#include "ui/scene/common/team/TeamPager.h"
 
 namespace Platform::Engine {
 class GameObject;
@@ -71,7 +72,9 @@ public:
     using AutoOrganizationCallback = std::function<Platform::Task<void>()>;
     using SupportCallback = std::function<Platform::Task<void>(std::int32_t)>;
 
-    explicit TeamEditFightGroup(Parts parts) : m_parts(std::move(parts)) {}
+    explicit TeamEditFightGroup(Parts parts)
+        : m_parts(std::move(parts)),
+          m_pager(m_parts.infiniteScroll, m_parts.pageIndicator, m_parts.teamText) {}
     const Parts& GetParts() const noexcept { return m_parts; }
 
     // Loads every picture at once, builds one page per team and shows the data. Runs once.
@@ -102,8 +105,8 @@ public:
 
     Platform::Task<void> OnClickAutoOrganization();
     Platform::Task<void> OnClickSupport();
-    void OnClickRightArrow();
-    void OnClickLeftArrow();
+    void OnClickRightArrow() { m_pager.Next(); }
+    void OnClickLeftArrow() { m_pager.Prev(); }
 
     // The slot widget of (team number, order), null when that page or slot was not built.
     FightEditFighter* SlotWidget(std::int32_t teamNumber, std::int32_t order) const;
@@ -121,6 +124,7 @@ private:
     const Infrastructure::Data::Team::FightTeamData* TeamOf(std::int32_t teamNumber) const;
 
     Parts m_parts;
+    TeamPager m_pager;
     std::map<std::int32_t, std::shared_ptr<Platform::Assets::Sprite>> m_fighterSpriteDic;
     std::map<std::int64_t, std::shared_ptr<Platform::Assets::Sprite>> m_cardSpriteDic;
     // (team number, order) to the slot widget on that team's page.
@@ -134,7 +138,6 @@ private:
     Cards m_editCardDataList;
     EditData m_fightEditData;
     std::int32_t m_slotNum = 0;
-    std::int32_t m_shownIndex = -1;
 };
 
 }  // namespace VRDA::UI::Scene::Common::Team

@@ -5,9 +5,6 @@
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
-#include "platform/ui/Text.h"
-#include "ui/common/component/scroll/InfiniteScroll.h"
-#include "ui/common/scene/common/PageIndicator.h"
 #include "ui/scene/common/card/WidgetServices.h"
 #include "ui/scene/common/team/TeamEditRules.h"
 #include "ui/scene/common/team/TrainingEditFighter.h"
@@ -15,16 +12,6 @@
 namespace VRDA::UI::Scene::Common::Team {
 
 namespace Data = Infrastructure::Data;
-
-namespace {
-
-void PlayChangeSound() {
-    if (Project::SoundManager* sound = Card::Sound()) {
-        sound->PlaySe(Project::SoundManager::SE::ButtonChange);
-    }
-}
-
-}  // namespace
 
 Platform::Engine::OwnedTask<void> TeamEditTrainingGroup::Initialize(EditData trainingEditData,
                                                                     Fighters fighters) {
@@ -40,9 +27,7 @@ Platform::Engine::OwnedTask<void> TeamEditTrainingGroup::Initialize(EditData tra
     }
     const Data::List<Data::Team::TrainingTeamData> noTeams;
     const auto& teams = trainingEditData ? trainingEditData->TeamList() : noTeams;
-    if (m_parts.pageIndicator != nullptr) {
-        m_parts.pageIndicator->Initialize(static_cast<std::int32_t>(teams.size()));
-    }
+    m_pager.Begin(static_cast<std::int32_t>(teams.size()));
     for (const auto& team : teams) {
         Platform::Engine::GameObject* page =
             Platform::Engine::Templates::Instantiate(m_parts.teamBaseTemplate);
@@ -55,14 +40,9 @@ Platform::Engine::OwnedTask<void> TeamEditTrainingGroup::Initialize(EditData tra
             }
             m_trainingFighterUIDic.emplace(std::pair{team->TeamNumber(), slot->Order()}, slots[j++]);
         }
-        if (m_parts.infiniteScroll != nullptr) {
-            m_parts.infiniteScroll->AddItem(page);
-        }
+        m_pager.AddPage(page);
     }
-    if (m_parts.infiniteScroll != nullptr) {
-        m_parts.infiniteScroll->SetIndex(
-            TrainingFirstPage(trainingEditData ? trainingEditData->LastEditTeamNumber() : 0, teams));
-    }
+    m_pager.Open(TrainingFirstPage(trainingEditData ? trainingEditData->LastEditTeamNumber() : 0, teams));
     SetTeam(std::move(trainingEditData));
     UpdateScrollUI();
 }
@@ -142,42 +122,16 @@ bool TeamEditTrainingGroup::IsTeamEnable() const {
 }
 
 std::int32_t TeamEditTrainingGroup::TopTeamNum() const {
-    if (!m_trainingEditData || m_parts.infiniteScroll == nullptr) {
-        return 0;
-    }
-    return Team::TopTeamNum(m_trainingEditData->TeamList(), m_parts.infiniteScroll->Index());
+    return m_trainingEditData ? Team::TopTeamNum(m_trainingEditData->TeamList(), m_pager.Index()) : 0;
 }
 
 void TeamEditTrainingGroup::UpdateScrollUI() {
-    if (m_parts.teamText != nullptr) {
-        m_parts.teamText->SetText(TeamLabel(TopTeamNum()));
-    }
-    if (m_parts.infiniteScroll != nullptr) {
-        m_shownIndex = m_parts.infiniteScroll->Index();
-        if (m_parts.pageIndicator != nullptr) {
-            m_parts.pageIndicator->SetPage(m_shownIndex);
-        }
-    }
+    m_pager.Show(TopTeamNum());
 }
 
 void TeamEditTrainingGroup::Update() {
-    if (m_trainingEditData && m_parts.infiniteScroll != nullptr &&
-        m_parts.infiniteScroll->Index() != m_shownIndex) {
+    if (m_trainingEditData && m_pager.Moved()) {
         UpdateScrollUI();
-    }
-}
-
-void TeamEditTrainingGroup::OnClickRightArrow() {
-    PlayChangeSound();
-    if (m_parts.infiniteScroll != nullptr) {
-        m_parts.infiniteScroll->MoveNext();
-    }
-}
-
-void TeamEditTrainingGroup::OnClickLeftArrow() {
-    PlayChangeSound();
-    if (m_parts.infiniteScroll != nullptr) {
-        m_parts.infiniteScroll->MovePrev();
     }
 }
 

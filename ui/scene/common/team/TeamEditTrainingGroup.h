@@ -15,6 +15,7 @@
 #include "platform/async/Task.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/OwnedTask.h"
+#include "ui/scene/common/team/TeamPager.h"
 
 namespace Platform::UI {
 class Text;
@@ -49,7 +50,9 @@ public:
     using Fighters = Infrastructure::Data::List<Infrastructure::Data::Team::TeamFighterData>;
     using EditData = Infrastructure::Data::Shared<Infrastructure::Data::Team::TrainingEditData>;
 
-    explicit TeamEditTrainingGroup(Parts parts) : m_parts(std::move(parts)) {}
+    explicit TeamEditTrainingGroup(Parts parts)
+        : m_parts(std::move(parts)),
+          m_pager(m_parts.infiniteScroll, m_parts.pageIndicator, m_parts.teamText) {}
     const Parts& GetParts() const noexcept { return m_parts; }
 
     // Loads every fighter's picture at once, builds one page per team and shows the data. Runs once.
@@ -62,8 +65,8 @@ public:
     void RegisterTrainingFighterSlotCallback(SlotCallback callback) {
         m_onClickTrainingFighterSlotCallback = std::move(callback);
     }
-    void OnClickRightArrow();
-    void OnClickLeftArrow();
+    void OnClickRightArrow() { m_pager.Next(); }
+    void OnClickLeftArrow() { m_pager.Prev(); }
 
     // The slot widget of (team number, order), null when that page or slot was not built.
     TrainingEditFighter* SlotWidget(std::int32_t teamNumber, std::int32_t order) const;
@@ -78,13 +81,13 @@ private:
     const Infrastructure::Data::Team::TrainingTeamData* ShownTeam() const;
 
     Parts m_parts;
+    TeamPager m_pager;
     std::map<std::int32_t, std::shared_ptr<Platform::Assets::Sprite>> m_fighterSpriteDic;
     std::map<std::pair<std::int32_t, std::int32_t>, TrainingEditFighter*> m_trainingFighterUIDic;
     SlotCallback m_onClickTrainingFighterSlotCallback;
     Fighters m_teamFighterDataList;
     EditData m_trainingEditData;
     std::int32_t m_slotNum = 0;
-    std::int32_t m_shownIndex = -1;
 };
 
 }  // namespace VRDA::UI::Scene::Common::Team

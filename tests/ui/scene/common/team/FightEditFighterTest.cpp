@@ -49,8 +49,8 @@ protected:
         parts.skill1LevelText = text("Skill1");
         parts.skill2LevelText = text("Skill2");
         parts.fighterImage = &object("Face")->AddComponent<Platform::UI::Image>();
-        parts.specialEnableColor = kSpecial;
-        parts.specialDisableColor = kPlain;
+        parts.spEnableColor = kSp;
+        parts.spDisableColor = kPlain;
         slot = &object("Slot")->AddComponent<FightEditFighter>(parts);
         slot->Inintialize();
         Host().Step();
@@ -66,7 +66,7 @@ protected:
         return std::make_shared<const EditCardData>(std::move(fields));
     }
 
-    static constexpr Color kSpecial{1, 0.5F, 0, 1};
+    static constexpr Color kSp{1, 0.5F, 0, 1};
     static constexpr Color kPlain{1, 1, 1, 1};
     FightEditFighter::Parts parts;
     FightEditFighter* slot = nullptr;
@@ -84,10 +84,10 @@ TEST_F(FightEditFighterTest, ShowsTheFighterAndColoursTheValuesByTheCard) {
     EXPECT_EQ(parts.hpText->GetText(), "12,500");
     EXPECT_EQ(parts.speedText->GetText(), "30");
 
-    for (const bool special : {true, false}) {
-        slot->SetCardData(Card(11, special), Picture(), nullptr);
+    for (const bool withSp : {true, false}) {
+        slot->SetCardData(Card(11, withSp), Picture(), nullptr);
         for (const Platform::UI::Text* text : {parts.hpText, parts.powerText, parts.speedText}) {
-            EXPECT_TRUE(Same(text->GetColor(), special ? kSpecial : kPlain)) << special;
+            EXPECT_TRUE(Same(text->GetColor(), withSp ? kSp : kPlain)) << withSp;
         }
     }
     EXPECT_TRUE(parts.cardEnableObj->ActiveSelf());

@@ -27,7 +27,7 @@ using Platform::Engine::GameObject;
 using Platform::UI::Color;
 
 constexpr const char* kPage = "TeamEditFightGroupTest.Page";
-constexpr Color kSpecial{1, 0.5F, 0, 1};
+constexpr Color kSp{1, 0.5F, 0, 1};
 constexpr Color kPlain{1, 1, 1, 1};
 
 bool Same(Color a, Color b) {
@@ -63,8 +63,8 @@ protected:
                     parts.hpText = &GameObject::CreateUI("Hp", slot)->AddComponent<Platform::UI::Text>();
                     parts.skill1LevelText =
                         &GameObject::CreateUI("Skill1", slot)->AddComponent<Platform::UI::Text>();
-                    parts.specialEnableColor = kSpecial;
-                    parts.specialDisableColor = kPlain;
+                    parts.spEnableColor = kSp;
+                    parts.spDisableColor = kPlain;
                     slot->AddComponent<FightEditFighter>(parts);
                 }
             });
@@ -154,7 +154,7 @@ TEST_F(TeamEditFightGroupTest, SlotsReportTheirTeamAndHoldsOnEmptyCardsStaySilen
     EXPECT_FALSE(group.GetParts().supportCardButtonObject->ActiveSelf());
 
     // Status texts coloured by the card's special flag.
-    EXPECT_TRUE(Same(group.SlotWidget(1, 3)->GetParts().hpText->GetColor(), kSpecial));
+    EXPECT_TRUE(Same(group.SlotWidget(1, 3)->GetParts().hpText->GetColor(), kSp));
     EXPECT_TRUE(Same(group.SlotWidget(1, 2)->GetParts().hpText->GetColor(), kPlain));
     EXPECT_EQ(group.SlotWidget(1, 2)->GetParts().hpText->GetText(), "1,500");
     EXPECT_EQ(group.SlotWidget(1, 2)->GetParts().skill1LevelText->GetText(), "-");

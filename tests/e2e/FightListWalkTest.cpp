@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "devtools/sampleserver/RequestLog.h"
+#include "devtools/sampleserver/SampleServer.h"
+#include "devtools/sampleserver/ServerClock.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "tests/e2e/ClientWorld.h"
+#include "ui/common/component/button/HoldButton.h"
+#include "ui/scene/battle/bat001/SceneManager.h"
+#include "ui/scene/battle/bat001/ui/FightListUIPanel.h"
+#include "ui/scene/battle/bat001/ui/FightOrganizationConFirmationUIPanel.h"
+#include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
+#include "ui/scene/battle/bat001/ui/FightPanel.h"
+#include "ui/scene/battle/bat001/ui/FightStartButton.h"
+#include "ui/scene/common/card/FullCardIcon.h"
+#include "ui/scene/common/team/FightCardSelectDialog.h"
+#include "ui/scene/common/team/FightEditFighter.h"
+#include "ui/scene/common/team/FightFighterSelectDialog.h"
+#include "ui/scene/common/team/FighterSelectDialogFighterButton.h"
+#include "ui/scene/common/team/TeamEditFightGroup.h"
+#include "ui/shell/cache/FightCache.h"
+#include "ui/shell/common/LoadingAnimation.h"
+#include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/common/TouchMask.h"
+#include "ui/shell/project/AppData.h"
+#include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/TutorialDialog.h"
+
+namespace VRDA::EndToEnd {
+namespace {
+
+using Platform::Engine::GameObject;
+namespace FightListUi = UI::Scene::Battle::BAT001::UI;
+// Monday noon in Tokyo, a day the sample world offers a fight.
+constexpr std::int64_t MONDAY_NOON = 1'798'426'800'000;
+
+UI::Scene::Battle::BAT001::SceneManager* Screen() {
+    return GameObject::FindObjectOfType<UI::Scene::Battle::BAT001::SceneManager>();
+}
+
+bool Shown(const Platform::Engine::Component* component) {
+    return component != nullptr && component->GetGameObject().ActiveInHierarchy();
+}
+
+TEST(FightListWalkTest, APlayerChoosesAFightSwapsTwoFightersAndStartsOnce) {
+    ClientWorld world;
+    world.Server().Clock().Fix(MONDAY_NOON);
+    ASSERT_TRUE(world.WalkNewPlayerToLogin()) << "stopped at " << world.Scene() << "\n" << world.Logged();
+    // The home screen with its fight button is not built yet: the walk changes scene by code, as that button
+    // does.
+    const auto change = UI::Project::SceneRoot::I()->ChangeScene("BAT001");
+    ASSERT_TRUE(world.UntilScene("BAT001")) << "stopped at " << world.Scene() << "\n" << world.Logged();
+    ASSERT_TRUE(world.Until([] {
+        return Screen() != nullptr && Shown(Screen()->GetSceneParts().fightListUIPanel) &&
+               Screen()->GetSceneParts().fightListUIPanel->GetListParts().fightPanelTransform->ChildCount() >
+                   0;
+    })) << world.Logged();
+    // The first visit's how-to-play pages are closed.
+    const auto help = [] {
+        return GameObject::FindObjectOfType<UI::Scene::Common::Dialog::TutorialDialog>();
+    };
+    ASSERT_TRUE(world.Until([&help] {
+        return help() != nullptr && help()->GetGameObject().ActiveInHierarchy() &&
+               help()->DialogParts().dialogRootTransform->LocalScale().x == 1.0f;
+    })) << world.Logged();
+    world.Host().Step(2);
+    world.Host().Tap(*help()->GetGameObject().Find("Window/Button"));
+    ASSERT_TRUE(world.Until([&help] {
+        return help() == nullptr || !help()->GetGameObject().ActiveInHierarchy();
+    })) << world.Logged();
+    auto& parts = Screen()->GetSceneParts();
+
+    // A fight tapped once the list has slid in: the organisation panel shows the team beside the rivals.
+    world.Host().Step(90);
+    auto* entry = parts.fightListUIPanel->GetListParts()
+                      .fightPanelTransform->GetChild(0)
+                      ->GetComponent<FightListUi::FightPanel>();
+    // The entry's button is pressed through its own event: a tap at its centre reaches nothing there headless
+    // (the list's scaled column), which the window shot looks at.
+    entry->GetFightPanelButton()->OnClick().Invoke();
+    ASSERT_TRUE(world.Until([&parts] { return Shown(parts.fightOrganizationUIPanel); })) << world.Logged();
+    world.Host().Step(40);
+
+    // The confirmation panel: slot 1 takes the fighter of slot 2, sent at once.
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<FightListUi::FightOrganizationUIPanel>(
+        "Center/Buttons/OrganizationConFirmationButton")));
+    ASSERT_TRUE(world.Until([&parts] { return Shown(parts.fightOrganizationConFirmationUIPanel); }));
+    world.Host().Step(40);
+    auto& group =
+        *parts.fightOrganizationConFirmationUIPanel->GetConfirmationParts().teamEditFightGroupnDialog;
+    const std::int32_t team = group.TopTeamNum();
+    ASSERT_GT(team, 0);
+    world.Host().Tap(*group.SlotWidget(team, 1)->GetGameObject().Find("Fighter/Button"));
+    auto& picker =
+        *parts.fightOrganizationConFirmationUIPanel->GetConfirmationParts().fightFighterSelectDialog;
+    ASSERT_TRUE(world.Until([&picker] {
+        return Shown(&picker) && picker.DialogParts().dialogRootTransform->LocalScale().x == 1.0f;
+    }));
+    const auto before = group.GetChangedFighterTeam(0);
+    ASSERT_EQ(before.size(), 3u);
+    const std::int32_t second = before[1].FighterId;
+    UI::Scene::Common::Team::FighterSelectDialogFighterButton* choice = nullptr;
+    for (auto* button : picker.GetPickerParts().selectFighterButtonList) {
+        if (button->FighterID() == second) {
+            choice = button;
+        }
+    }
+    ASSERT_NE(choice, nullptr);
+    world.Host().Tap(*choice->GetGameObject().Find("Face"));
+    world.Host().Step(3);
+    const std::size_t updates = world.Server().Log().Count("/team/update");
+    world.Host().Tap(picker.GetButtonParts().rightButton->GetGameObject());
+    ASSERT_TRUE(world.Until([&] {
+        return world.Server().Log().Count("/team/update") > updates && !Shown(&picker);
+    })) << world.Logged();
+    const auto update = world.Server().Log().Entries("/team/update").back();
+    EXPECT_NE(update.body.find(std::to_string(second)), std::string::npos) << update.body;
+
+    // The swap emptied both slots' cards: each gets its fighter's card again through the card picker.
+    auto& cards = *parts.fightOrganizationConFirmationUIPanel->GetConfirmationParts().fightCardSelectDialog;
+    for (const std::int32_t order : {1, 2}) {
+        world.Host().Step(10);
+        world.Host().Tap(*group.SlotWidget(team, order)->GetGameObject().Find("Card/Button"));
+        ASSERT_TRUE(world.Until([&cards] {
+            return Shown(&cards) && cards.DialogParts().dialogRootTransform->LocalScale().x == 1.0f;
+        })) << order;
+        world.Host().Step(3);
+        ASSERT_FALSE(cards.ShowCardDataList().empty()) << order;
+        const std::int64_t wanted = cards.ShowCardDataList().front()->UID();
+        GameObject* view = nullptr;
+        for (GameObject* candidate : cards.IconViews()) {
+            const auto* icon = candidate->GetComponentInChildren<UI::Scene::Common::Card::FullCardIcon>(true);
+            if (candidate->ActiveInHierarchy() && icon->CardData() != nullptr &&
+                icon->CardData()->UID() == wanted) {
+                view = candidate;
+            }
+        }
+        ASSERT_NE(view, nullptr) << order;
+        // The shrunk views take no tap headless either (see the fight entry above): the icon's own event.
+        view->Find("Icon")->GetComponent<UI::Component::Button::HoldButton>()->onClick.Invoke();
+        world.Host().Step(3);
+        const std::size_t sent = world.Server().Log().Count("/team/update");
+        world.Host().Tap(cards.GetButtonParts().rightButton->GetGameObject());
+        ASSERT_TRUE(world.Until([&] {
+            return world.Server().Log().Count("/team/update") > sent && !Shown(&cards);
+        })) << order
+            << "\n"
+            << world.Logged();
+    }
+
+    // Back on the organisation panel, the start: one request with that team, the fight cached, the playback.
+    ASSERT_TRUE(world.TapWhenShown(
+        ClientWorld::Below<FightListUi::FightOrganizationConFirmationUIPanel>("Left/CloseButton")));
+    ASSERT_TRUE(world.Until([&parts] { return Shown(parts.fightOrganizationUIPanel); })) << world.Logged();
+    world.Host().Step(40);
+    auto* start = parts.fightOrganizationUIPanel->GetOrganizationParts().fightStartButton;
+    ASSERT_TRUE(start->GetParts().button->Interactable());
+    world.Host().Tap(start->GetParts().button->GetGameObject());
+    world.Host().Tap(start->GetParts().button->GetGameObject());
+    ASSERT_TRUE(world.Until([&world] {
+        const auto& scenes = world.Trail().Scenes();
+        return std::find(scenes.begin(), scenes.end(), "BAT002") != scenes.end();
+    })) << world.Logged();
+    const auto starts = world.Server().Log().Entries("/battle/start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_NE(starts[0].body.find(std::to_string(team)), std::string::npos) << starts[0].body;
+    EXPECT_TRUE(UI::Project::SceneRoot::I()->App()->FightCache().ExistsCache());
+}
+
+}  // namespace
+}  // namespace VRDA::EndToEnd

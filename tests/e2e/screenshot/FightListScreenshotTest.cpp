@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "devtools/sampleserver/SampleServer.h"
+#include "devtools/sampleserver/ServerClock.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/render_sdl/WindowHost.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "tests/e2e/screenshot/ScreenBoxes.h"
+#include "tests/e2e/screenshot/WindowWalk.h"
+#include "ui/layout/battle/FightListLayouts.h"
+#include "ui/scene/battle/bat001/SceneManager.h"
+#include "ui/scene/battle/bat001/ui/FightListUIPanel.h"
+#include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
+#include "ui/scene/battle/bat001/ui/FightPanel.h"
+#include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/TutorialDialog.h"
+
+namespace VRDA::EndToEnd {
+namespace {
+
+using Platform::Engine::GameObject;
+using Platform::RenderSdl::Screenshot;
+using Platform::UI::Color32;
+namespace FightListUi = UI::Scene::Battle::BAT001::UI;
+// Monday noon in Tokyo, a day the sample world offers a fight.
+constexpr std::int64_t MONDAY_NOON = 1'798'426'800'000;
+
+UI::Scene::Battle::BAT001::SceneManager* Screen() {
+    return GameObject::FindObjectOfType<UI::Scene::Battle::BAT001::SceneManager>();
+}
+
+bool Near(Color32 pixel, const float (&rgb)[3], int tolerance = 16) {
+    return std::abs(pixel.r - static_cast<int>(rgb[0] * 255)) <= tolerance &&
+           std::abs(pixel.g - static_cast<int>(rgb[1] * 255)) <= tolerance &&
+           std::abs(pixel.b - static_cast<int>(rgb[2] * 255)) <= tolerance;
+}
+
+class FightListScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string problem;
+        ASSERT_TRUE(Platform::RenderSdl::WindowHost::VideoAvailable(&problem)) << problem;
+    }
+};
+
+TEST_F(FightListScreenshotTest, TheListOfTheDaysFightsDrawsEachEntrysPlateAndTitle) {
+    WindowWalk walk;
+    walk.Server().Clock().Fix(MONDAY_NOON);
+    auto change = std::make_shared<Platform::Task<bool>>();
+    std::map<std::string, Box> boxes;
+    const auto help = [] {
+        return GameObject::FindObjectOfType<UI::Scene::Common::Dialog::TutorialDialog>();
+    };
+    walk.WalkTo("LOG001")
+        .Then("the fight list loaded",
+              [change] {
+                  if (!change->IsValid()) {
+                      *change = UI::Project::SceneRoot::I()->ChangeScene("BAT001");
+                  }
+                  return change->IsCompleted() && Screen() != nullptr;
+              })
+        .Click("the how-to-play pages' button",
+               [help]() -> const GameObject* {
+                   return help() == nullptr ? nullptr : help()->GetGameObject().Find("Window/Button");
+               })
+        .UntilSettled()
+        .Frames(30)
+        .Then("the list noted",
+              [&boxes] {
+                  auto* list = Screen()->GetSceneParts().fightListUIPanel;
+                  GameObject* fights = list->GetListParts().fightPanelTransform;
+                  if (fights->ChildCount() == 0) {
+                      return false;
+                  }
+                  const auto* entry = fights->GetChild(0)->GetComponent<FightListUi::FightPanel>();
+                  boxes["plate"] = BoxOf(entry->GetParts().difficulty->GetGameObject());
+                  boxes["title"] = BoxOf(entry->GetParts().title->GetGameObject());
+                  return true;
+              })
+        .Shoot("fight-list");
+
+    ASSERT_EQ(walk.Run(400), "");
+
+    const Screenshot& list = walk.Shot("fight-list");
+    const Box& plate = boxes["plate"];
+    // The first fight is the day's Easy one: its plate in the Easy colour.
+    const Color32 face = list.PixelAt((plate.left + plate.right) / 2, plate.top + 3);
+    EXPECT_TRUE(Near(face, UI::Layout::Battle::DIFFICULTY_COLOURS[0])) << Describe(face);
+    // The title's text draws dark on the entry's light face.
+    const Box& title = boxes["title"];
+    int dark = 0;
+    for (int x = title.left; x < title.right; ++x) {
+        for (int y = title.top; y < title.bottom; ++y) {
+            const Color32 c = list.PixelAt(x, y);
+            dark += c.r < 90 && c.g < 90 && c.b < 90 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 30) << "no title text";
+}
+
+TEST_F(FightListScreenshotTest, TheOrganisationPanelDrawsTheRivalBarAtItsComputedWidth) {
+    WindowWalk walk;
+    walk.Server().Clock().Fix(MONDAY_NOON);
+    auto change = std::make_shared<Platform::Task<bool>>();
+    std::map<std::string, Box> boxes;
+    float meterWidth = -1;
+    float expectedWidth = -2;
+    const auto help = [] {
+        return GameObject::FindObjectOfType<UI::Scene::Common::Dialog::TutorialDialog>();
+    };
+    walk.WalkTo("LOG001")
+        .Then("the fight list loaded",
+              [change] {
+                  if (!change->IsValid()) {
+                      *change = UI::Project::SceneRoot::I()->ChangeScene("BAT001");
+                  }
+                  return change->IsCompleted() && Screen() != nullptr;
+              })
+        .Click("the how-to-play pages' button",
+               [help]() -> const GameObject* {
+                   return help() == nullptr ? nullptr : help()->GetGameObject().Find("Window/Button");
+               })
+        .UntilSettled()
+        .Frames(90)
+        .Then("a fight chosen",
+              [] {
+                  GameObject* fights =
+                      Screen()->GetSceneParts().fightListUIPanel->GetListParts().fightPanelTransform;
+                  if (fights->ChildCount() == 0) {
+                      return false;
+                  }
+                  fights->GetChild(0)
+                      ->GetComponent<FightListUi::FightPanel>()
+                      ->GetFightPanelButton()
+                      ->OnClick()
+                      .Invoke();
+                  return true;
+              })
+        .Then("the organisation panel up",
+              [] {
+                  return Screen()
+                      ->GetSceneParts()
+                      .fightOrganizationUIPanel->GetGameObject()
+                      .ActiveInHierarchy();
+              })
+        .Frames(60)
+        .UntilSettled()
+        .Then("the rival bar noted",
+              [&boxes, &meterWidth, &expectedWidth] {
+                  const auto& parts =
+                      Screen()->GetSceneParts().fightOrganizationUIPanel->GetOrganizationParts();
+                  meterWidth = parts.cpuTeamHpMeter->SizeDelta().x;
+                  // "ＨＰ <hp>/<max>"
+                  const std::string hp = parts.cpuTeamHpText->GetText();
+                  const auto space = hp.find(' ');
+                  const auto slash = hp.find('/');
+                  expectedWidth = FightListUi::FightOrganizationUIPanel::HpMeterWidth(
+                      715, std::stoi(hp.substr(space + 1, slash - space - 1)),
+                      std::stoi(hp.substr(slash + 1)));
+                  boxes["meter"] = BoxOf(parts.cpuTeamHpMeter->GetGameObject());
+                  return true;
+              })
+        .Shoot("fight-organization");
+    ASSERT_EQ(walk.Run(300), "");
+    EXPECT_FLOAT_EQ(meterWidth, expectedWidth);
+    const Box& meter = boxes["meter"];
+    EXPECT_NEAR(meter.right - meter.left, expectedWidth, 2);
+    if (meter.right - meter.left > 6) {
+        const float red[3] = {0.9f, 0.25f, 0.2f};
+        const Color32 bar =
+            walk.Shot("fight-organization").PixelAt(meter.left + 3, (meter.top + meter.bottom) / 2);
+        EXPECT_TRUE(Near(bar, red)) << Describe(bar);
+    }
+}
+
+}  // namespace
+}  // namespace VRDA::EndToEnd
