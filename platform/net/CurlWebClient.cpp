@@ -129,6 +129,8 @@ struct Transfer {
     std::shared_ptr<SynchronizationContext> context;
     SteadyClock::time_point started = SteadyClock::now();
     int redirects = 0;
+    // Sent again once on a new connection after the kept one it first went out on was found closed.
+    bool resent = false;
     std::uint64_t id = 0;
     CancellationTokenRegistration abortRegistration;
 
@@ -575,6 +577,31 @@ private:
             BuildHeaderList(t);
         }
         curl_easy_setopt(t.easy, CURLOPT_URL, t.currentUrl.c_str());
+        Restart(t);
+    }
+
+    // A server may close a kept connection while it idles, and a request that goes out on it as it
+    // closes meets a broken pipe or no reply at all: nothing of it was answered, so it goes again,
+    // once, on a new connection.
+    bool MetAClosedKeptConnection(Transfer& t, CURLcode code) const {
+        if (t.resent || t.received != 0 || !t.headerLines.empty() ||
+            (code != CURLE_SEND_ERROR && code != CURLE_RECV_ERROR && code != CURLE_GOT_NOTHING)) {
+            return false;
+        }
+        long connects = 1;
+        curl_easy_getinfo(t.easy, CURLINFO_NUM_CONNECTS, &connects);
+        return connects == 0;
+    }
+
+    void Resend(Transfer& t) {
+        curl_multi_remove_handle(m_multi, t.easy);
+        t.resent = true;
+        curl_easy_setopt(t.easy, CURLOPT_FRESH_CONNECT, 1L);
+        Restart(t);
+    }
+
+    // Clears what a transfer received and adds it to the multi handle again.
+    void Restart(Transfer& t) {
         t.headerLines.clear();
         t.body.clear();
         t.received = 0;
@@ -664,6 +691,11 @@ private:
         if (code == CURLE_URL_MALFORMAT || code == CURLE_UNSUPPORTED_PROTOCOL) {
             Retire(easy, std::make_exception_ptr(
                              ArgumentException("cannot send to " + t.request.url + ": " + detail)));
+            return;
+        }
+        if (MetAClosedKeptConnection(t, code)) {
+            Log::Debug("HTTP " + t.Describe() + " -> " + detail + " on a kept connection, sent again");
+            Resend(t);
             return;
         }
         Log::Debug("HTTP " + t.Describe() + " -> network error after " + std::to_string(elapsed) +

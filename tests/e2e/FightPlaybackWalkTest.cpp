@@ -94,6 +94,7 @@ TEST(FightPlaybackWalkTest, AStartedFightReplaysToItsEndAndTheServerHearsTheSimu
     ClientWorld world;
     FightPlaybackRoad::OnAMonday(world.Server());
     ASSERT_TRUE(world.WalkNewPlayerHome()) << "stopped at " << world.Scene();
+    ASSERT_TRUE(world.CloseTheHomePopups()) << "the home screen's pop-ups stayed";
     if (HasFatalFailure())
         return;
     for (const std::int32_t seed : {1, 7}) {
@@ -105,7 +106,7 @@ TEST(FightPlaybackWalkTest, AStartedFightReplaysToItsEndAndTheServerHearsTheSimu
         std::string answered;
         ASSERT_TRUE(UntilAnsweringRetries(
             world, [] { return ReportedScreen() != nullptr; }, answered))
-            << "stopped at " << world.Scene() << ": " << answered;
+            << "stopped at " << world.Scene() << ": " << answered << world.Logged();
         const auto& screen = *GameObject::FindObjectOfType<FightScreen>();
         const auto& results = screen.GetSceneParts().battleManager->AttackResultDataList();
         ASSERT_FALSE(results.empty());
@@ -114,7 +115,7 @@ TEST(FightPlaybackWalkTest, AStartedFightReplaysToItsEndAndTheServerHearsTheSimu
         EXPECT_EQ(screen.Outcome()->isWin, won);
         ASSERT_TRUE(UntilAnsweringRetries(
             world, [&world] { return world.Scene() == "BAT003"; }, answered))
-            << "stopped at " << world.Scene() << ": " << answered;
+            << "stopped at " << world.Scene() << ": " << answered << world.Logged();
         const std::string body = LastFinishBody(world);
         EXPECT_NE(body.find(won ? "\"is_clear\":1" : "\"is_clear\":0"), std::string::npos) << body;
         Root().App()->FightCache().Clear();

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
 #include <sstream>
@@ -254,6 +259,86 @@ TEST_F(CurlWebClientTest, ARefusedConnectionIsANetworkError) {
     const WebResponse response = Await(client.Get("http://127.0.0.1:" + std::to_string(freePort) + "/x"));
     EXPECT_TRUE(response.isNetworkError);
     EXPECT_FALSE(response.error.empty());
+}
+
+// A server that keeps its first connection alive after the first reply, then closes it when the
+// next request arrives on it unanswered, as a server whose idle time ran out as the request went
+// out; every later connection is answered. Counts the connections it took.
+class ClosingKeptConnectionServer {
+public:
+    ClosingKeptConnectionServer() {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(m_listener, 4);
+        socklen_t length = sizeof address;
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~ClosingKeptConnectionServer() {
+        ::shutdown(m_listener, SHUT_RDWR);
+        ::close(m_listener);
+        m_thread.join();
+    }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    }
+    int Connections() const { return m_connections; }
+
+private:
+    static bool ReadRequest(int connection) {
+        std::string head;
+        char c = 0;
+        while (head.find("\r\n\r\n") == std::string::npos) {
+            if (::recv(connection, &c, 1, 0) != 1) {
+                return false;
+            }
+            head += c;
+        }
+        return true;
+    }
+    static void Reply(int connection, const std::string& body) {
+        const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                                  "\r\nConnection: keep-alive\r\n\r\n" + body;
+        ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+    }
+    void Serve() {
+        for (;;) {
+            const int connection = ::accept(m_listener, nullptr, nullptr);
+            if (connection < 0) {
+                return;
+            }
+            const int number = ++m_connections;
+            // The first connection is answered once and kept; later ones are answered once and closed.
+            if (ReadRequest(connection)) {
+                Reply(connection, "reply " + std::to_string(number));
+                if (number == 1) {
+                    ReadRequest(connection);
+                }
+            }
+            ::close(connection);
+        }
+    }
+
+    int m_listener = -1;
+    int m_port = 0;
+    std::atomic<int> m_connections{0};
+    std::thread m_thread;
+};
+
+TEST_F(CurlWebClientTest, ARequestOnAKeptConnectionTheServerClosedGoesAgainOnANewOne) {
+    ClosingKeptConnectionServer closing;
+    const WebResponse first = Await(client.Get(closing.Url("/a")));
+    ASSERT_FALSE(first.isNetworkError) << first.error;
+    EXPECT_EQ(first.body, "reply 1");
+
+    const WebResponse second = Await(client.Get(closing.Url("/b")));
+    ASSERT_FALSE(second.isNetworkError) << second.error;
+    EXPECT_EQ(second.body, "reply 2");
+    EXPECT_EQ(closing.Connections(), 2);
 }
 
 TEST_F(CurlWebClientTest, FollowsRedirectsOnTheSameOriginOnly) {
