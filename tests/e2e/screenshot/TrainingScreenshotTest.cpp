@@ -88,6 +88,20 @@ TEST(TrainingScreenshotTest, TheRunMidTurnAndTheResultsGaugesFilling) {
     Box figures[3];
     Box segments[2];
     Box playerBar;
+    const auto midTurn = [] {
+        RunPanel* panel = RunPanelShown();
+        if (panel == nullptr || panel->Progress() < 2)
+            return false;
+        // The target in its fighting place with its hit points up: mid-turn.
+        const auto* target = panel->Enemy(RunPanel::EnemyPosition::First);
+        // (an arc ends where its last step put it, a hair off the place itself).
+        // Not during a strong attack, whose background dims the screen.
+        return target != nullptr && target->GetGameObject().ActiveSelf() &&
+               !panel->GetParts().skillBgObject->ActiveSelf() &&
+               std::abs(target->GetGameObject().GetTransform().LocalPosition().x - target->OriginPos().x) <
+                   5 &&
+               Platform::UI::CanvasGroup::AlphaOf(panel->GetParts().enemyHpGauge->GetGameObject()) >= 1;
+    };
     walk.WalkTo("DOW001")
         .Then("home or the login bonus",
               [] {
@@ -115,25 +129,13 @@ TEST(TrainingScreenshotTest, TheRunMidTurnAndTheResultsGaugesFilling) {
                   return true;
               })
         .UntilScene("TRA002")
-        .Then("a turn's attacks with two targets broken",
-              [] {
-                  RunPanel* panel = RunPanelShown();
-                  if (panel == nullptr || panel->Progress() < 2)
-                      return false;
-                  // The target in its fighting place with its hit points up: mid-turn.
-                  const auto* target = panel->Enemy(RunPanel::EnemyPosition::First);
-                  // (an arc ends where its last step put it, a hair off the place itself).
-                  // Not during a strong attack, whose background dims the screen.
-                  return target != nullptr && target->GetGameObject().ActiveSelf() &&
-                         !panel->GetParts().skillBgObject->ActiveSelf() &&
-                         std::abs(target->GetGameObject().GetTransform().LocalPosition().x -
-                                  target->OriginPos().x) < 5 &&
-                         Platform::UI::CanvasGroup::AlphaOf(
-                             panel->GetParts().enemyHpGauge->GetGameObject()) >= 1;
-              })
+        .Then("a turn's attacks with two targets broken", midTurn)
         .Frames(2)
+        // Checked again just before the shot: a strong attack may have begun meanwhile.
         .Then("the figures and gauge noted",
               [&] {
+                  if (!midTurn())
+                      return false;
                   const auto& characters = RunPanelShown()->GetParts().characterList;
                   for (int i = 0; i < 3; ++i)
                       figures[i] = BoxOf(characters[static_cast<std::size_t>(i)]->GetGameObject());
