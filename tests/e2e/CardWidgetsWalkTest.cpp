@@ -11,25 +11,20 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/HeadlessUi.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
-#include "tests/e2e/NovelPlay.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/card/LevelDisplay.h"
 #include "ui/scene/common/dialog/CardDetailDialog.h"
-#include "ui/scene/title/tit001/ui/AgreementDialog.h"
-#include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/shell/project/AssetLoader.h"
 #include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::EndToEnd {
 namespace {
 
-namespace TitleUi = UI::Scene::Title::TIT001::UI;
 namespace CardUi = UI::Scene::Common::Card;
 using UI::Scene::Common::Dialog::CardDetailDialog;
 constexpr const char* CARD_SCENE = "CardWidgetsWalk";
@@ -99,26 +94,7 @@ CardScene* Scene() {
 
 TEST(CardWidgetsWalkTest, ThePlayersCardsFillTheTilesAndTheDetailAndATapDeliversThatCard) {
     ClientWorld world;
-    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::AgreementDialog>("Window/RightButton")));
-    ASSERT_TRUE(world.Until([] {
-        const auto* names = Platform::Engine::GameObject::FindObjectOfType<TitleUi::NameInputDialog>();
-        return names != nullptr && names->GetGameObject().ActiveInHierarchy();
-    }));
-    world.Host().Step(20);
-    Platform::UI::HeadlessUi(world.Host())
-        .Type(Platform::Engine::GameObject::FindObjectOfType<TitleUi::NameInputDialog>()
-                      ->GetGameObject()
-                      .Path() +
-                  "/Window/InputPlayerName",
-              "ゆうき");
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::NameInputDialog>("Window/Button")));
-    ASSERT_TRUE(world.UntilScene("STO006")) << "stopped at " << world.Scene();
-    ASSERT_TRUE(PlayTheTutorialBackToTheTitle(world)) << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
-    ASSERT_TRUE(world.AnswerConfirmation(true)) << "no download confirmation";
-    ASSERT_TRUE(world.UntilScene("LOG001")) << "stopped at " << world.Scene() << "\n" << world.Logged();
+    ASSERT_TRUE(world.WalkNewPlayerToLogin()) << "stopped at " << world.Scene() << "\n" << world.Logged();
 
     Platform::Engine::SceneManager::RegisterScene(CARD_SCENE, [] {
         Platform::Engine::GameObject* canvas = Platform::Engine::GameObject::CreateUI("Canvas");

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "infrastructure/db/Connection.h"
-#include "platform/ui/HeadlessUi.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/NovelPlay.h"
 #include "tests/support/db/TempDirectory.h"
@@ -84,22 +83,7 @@ UI::Project::AppData& App() {
 // From the first tap: the terms, the name entry that creates the user with the heroine's default
 // names, the first story's stand-in and back to the title, waiting again.
 void NewPlayerBackOnTheTitle(ClientWorld& world) {
-    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::AgreementDialog>("Window/RightButton")))
-        << "no terms";
-    ASSERT_TRUE(world.Until([] {
-        const auto* names = Platform::Engine::GameObject::FindObjectOfType<TitleUi::NameInputDialog>();
-        return names != nullptr && names->GetGameObject().ActiveInHierarchy();
-    })) << "no name entry";
-    world.Host().Step(20);
-    Platform::UI::HeadlessUi(world.Host())
-        .Type(Platform::Engine::GameObject::FindObjectOfType<TitleUi::NameInputDialog>()
-                      ->GetGameObject()
-                      .Path() +
-                  "/Window/InputPlayerName",
-              "ゆうき");
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<TitleUi::NameInputDialog>("Window/Button")));
+    ASSERT_TRUE(world.NameTheNewPlayer()) << "stopped at " << world.Scene() << Requests(world);
     ASSERT_TRUE(world.UntilScene("STO006")) << "stopped at " << world.Scene() << Requests(world);
     ASSERT_TRUE(PlayTheTutorialBackToTheTitle(world)) << "stopped at " << world.Scene() << Requests(world);
 }

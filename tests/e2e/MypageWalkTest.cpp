@@ -19,12 +19,7 @@ using UI::Scene::Mypage::MYP001::UI::Mission::MissionDialog;
 // A new player's road to the home screen: the title, the download, the login bonus tapped
 // through, the home's pop-ups closed.
 void NewPlayerAtHome(ClientWorld& world) {
-    ASSERT_TRUE(world.NewPlayerBackOnTheTitle()) << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
-    ASSERT_TRUE(world.AnswerConfirmation(true)) << "no download confirmation";
-    ASSERT_TRUE(world.Until([&world] { return world.Scene() == "LOG001" || world.Scene() == "MYP001"; }))
-        << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.TapThroughTheLoginBonus()) << "stopped at " << world.Scene();
+    ASSERT_TRUE(world.WalkNewPlayerHome()) << "stopped at " << world.Scene();
     ASSERT_TRUE(world.CloseTheHomePopups()) << "the home's pop-ups did not end" << world.Logged();
 }
 
