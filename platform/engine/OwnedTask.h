@@ -79,6 +79,12 @@ private:
     const ObjectLife* m_owner;
 };
 
+// An owner: an object of the tree, or a plain class that keeps a Lifespan and answers its Life().
+template <class Owner>
+concept HasLife = requires(Owner& owner) {
+    { owner.Life() } -> std::convertible_to<const std::shared_ptr<ObjectLife>&>;
+};
+
 template <class T>
 class OwnedPromiseBase : public Platform::detail::TaskPromiseBase<T> {
 public:
@@ -88,8 +94,9 @@ public:
     // constructor.)
     template <class Owner, class... Args>
     explicit OwnedPromiseBase(Owner& owner, Args&...) : m_owner(owner.Life()) {
-        static_assert(std::derived_from<std::remove_cv_t<Owner>, Object>,
-                      "an OwnedTask is a member coroutine of an object, or names its owner first");
+        static_assert(HasLife<Owner>,
+                      "an OwnedTask is a member coroutine of an object or of a class with a "
+                      "Lifespan, or names its owner first");
     }
 
     OwnedTask<T> get_return_object() noexcept { return OwnedTask<T>(this->m_state); }
@@ -126,6 +133,21 @@ public:
 };
 
 }  // namespace detail
+
+// The end of a plain class (not an object of the tree) whose member coroutines are owned tasks:
+// kept as a member and answered by the class's Life(), it ends them with its holder.
+class Lifespan {
+public:
+    Lifespan() : m_life(std::make_shared<detail::ObjectLife>()) {}
+    Lifespan(const Lifespan&) = delete;
+    Lifespan& operator=(const Lifespan&) = delete;
+    ~Lifespan() { m_life->alive = false; }
+
+    const std::shared_ptr<detail::ObjectLife>& Life() const noexcept { return m_life; }
+
+private:
+    std::shared_ptr<detail::ObjectLife> m_life;
+};
 
 // A task that ends with the object it belongs to: the component a member coroutine runs on (a
 // scene manager, a panel, a dialog), or the object a free coroutine's first parameter names.

@@ -24,6 +24,7 @@ namespace {
 using Infrastructure::Api::IAssetApi;
 using Platform::Task;
 using Platform::Engine::LoopTiming;
+using Platform::Engine::OwnedTask;
 
 // The title's built-in defaults.
 constexpr const char* DEFAULT_BG_NAME = "title_bg";
@@ -185,7 +186,7 @@ Platform::Engine::GameObject* AssetLoader::InstantiatePrefab(const std::string& 
                                                                      keepWorldPosition);
 }
 
-Task<std::optional<AssetObject>> AssetLoader::GetAssetFromCache(std::string path) {
+OwnedTask<std::optional<AssetObject>> AssetLoader::GetAssetFromCache(std::string path) {
     while (std::find(m_loadingAsset.begin(), m_loadingAsset.end(), path) != m_loadingAsset.end()) {
         auto yield = Platform::Engine::NextFrame(LoopTiming::LateUpdate);
         co_await yield;
@@ -197,7 +198,7 @@ Task<std::optional<AssetObject>> AssetLoader::GetAssetFromCache(std::string path
     co_return found->second;
 }
 
-Task<void> AssetLoader::TakeSlot(std::string id) {
+OwnedTask<void> AssetLoader::TakeSlot(std::string id) {
     while (m_loadingAsset.size() >= LOAD_PARALLEL_MAX) {
         auto yield = Platform::Engine::NextFrame(LoopTiming::LateUpdate);
         co_await yield;
@@ -213,7 +214,7 @@ void AssetLoader::ReleaseSlot(const std::string& id) {
 }
 
 template <class R>
-Task<std::shared_ptr<R>> AssetLoader::LoadFromPackage(std::string id) {
+OwnedTask<std::shared_ptr<R>> AssetLoader::LoadFromPackage(std::string id) {
     // A C++ string cannot be absent: the empty id stands for no id.
     if (id.empty()) {
         co_return nullptr;
@@ -260,7 +261,7 @@ Task<std::shared_ptr<R>> AssetLoader::LoadFromPackage(std::string id) {
 }
 
 template <class R>
-Task<std::shared_ptr<R>> AssetLoader::LoadFromLocal(std::string path, std::string id) {
+OwnedTask<std::shared_ptr<R>> AssetLoader::LoadFromLocal(std::string path, std::string id) {
     if (id.empty()) {
         co_return nullptr;
     }
@@ -295,7 +296,7 @@ Task<std::shared_ptr<R>> AssetLoader::LoadFromLocal(std::string path, std::strin
     co_return asset;
 }
 
-Task<std::shared_ptr<AudioClip>> AssetLoader::LoadSceneBgmClip(std::string id) {
+OwnedTask<std::shared_ptr<AudioClip>> AssetLoader::LoadSceneBgmClip(std::string id) {
     auto loading = LoadFromPackage<AudioClip>(id);
     auto clip = co_await loading;
     if (clip) {

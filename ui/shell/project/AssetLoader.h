@@ -15,6 +15,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/async/Task.h"
+#include "platform/engine/OwnedTask.h"
 #include "ui/shell/project/AssetLoadTable.h"
 
 namespace VRDA::Infrastructure::Api {
@@ -108,20 +109,26 @@ public:
     // A resource id that may be joined to a built-in folder: no separator, "..", NUL or leading "/".
     static bool IsSafeLocalId(const std::string& id);
 
+    // Loads in flight end with the loader: the scene root's teardown leaves some waiting on a frame
+    // or an answer, and none may come back to a loader that is gone.
+    const std::shared_ptr<Platform::Engine::detail::ObjectLife>& Life() const noexcept {
+        return m_lifespan.Life();
+    }
+
 private:
     template <class R>
     Platform::Task<std::shared_ptr<R>> Run(const TypedLoad& load, std::string id);
-    Platform::Task<std::shared_ptr<AudioClip>> LoadSceneBgmClip(std::string id);
+    Platform::Engine::OwnedTask<std::shared_ptr<AudioClip>> LoadSceneBgmClip(std::string id);
 
     // Completes, once the id is no longer in flight, with its entry (none when it has none).
-    Platform::Task<std::optional<AssetObject>> GetAssetFromCache(std::string path);
-    Platform::Task<void> TakeSlot(std::string id);
+    Platform::Engine::OwnedTask<std::optional<AssetObject>> GetAssetFromCache(std::string path);
+    Platform::Engine::OwnedTask<void> TakeSlot(std::string id);
     void ReleaseSlot(const std::string& id);
 
     template <class R>
-    Platform::Task<std::shared_ptr<R>> LoadFromPackage(std::string id);
+    Platform::Engine::OwnedTask<std::shared_ptr<R>> LoadFromPackage(std::string id);
     template <class R>
-    Platform::Task<std::shared_ptr<R>> LoadFromLocal(std::string path, std::string id);
+    Platform::Engine::OwnedTask<std::shared_ptr<R>> LoadFromLocal(std::string path, std::string id);
     // Caches a loaded asset (an empty one too); false, and nothing cached, for a template whose packaged
     // figure does not read.
     template <class R>
@@ -133,6 +140,7 @@ private:
     std::vector<std::string> m_loadingAsset;
     std::string m_cachedSceneBgmResourceId;
     bool m_isLocalLoad = false;
+    Platform::Engine::Lifespan m_lifespan;
 };
 
 }  // namespace VRDA::UI::Project

@@ -73,6 +73,29 @@ TEST_F(AssetLoaderTest, TwentyLoadsHoldASlotAndTheRestStartAtALaterPostLateUpdat
     EXPECT_EQ(loader.CacheCount(), 25u);
 }
 
+TEST_F(AssetLoaderTest, LoadsStillWaitingWhenTheLoaderGoesEndCancelledWithoutComingBackToIt) {
+    auto gone = std::make_unique<AssetLoader>(AssetLoader::Links{
+        [this]() -> Infrastructure::Api::IAssetApi& { return api; }, [](const std::string&) {}});
+    std::vector<Platform::Task<std::shared_ptr<Sprite>>> loads;
+    // Twenty hold a slot on a held answer, one waits for a slot, one for the same id in flight.
+    for (int i = 0; i < 21; ++i) {
+        const std::string id = "card_" + std::to_string(i);
+        api.AnswerSprite(id, MakeSprite(id), /*held=*/true);
+        loads.push_back(gone->LoadCardIcon(id));
+    }
+    loads.push_back(gone->LoadCardImage("card_0"));
+    gone.reset();
+
+    api.ReleaseAll();
+    host.Step();
+    host.Step();
+    for (const auto& load : loads) {
+        ASSERT_TRUE(load.IsCompleted());
+        EXPECT_TRUE(load.IsCanceled());
+    }
+    EXPECT_EQ(api.TotalCalls(), 20);
+}
+
 TEST_F(AssetLoaderTest, OneIdLoadedTwiceAtOnceIsFetchedOnce) {
     const auto sprite = MakeSprite("card");
     api.AnswerSprite("card", sprite, /*held=*/true);

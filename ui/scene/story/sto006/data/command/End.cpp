@@ -1,8 +1,10 @@
 #include "ui/scene/story/sto006/data/command/End.h"
 
+#include <functional>
 #include <memory>
 
 #include "platform/core/Log.h"
+#include "platform/engine/FrameWaits.h"
 #include "ui/scene/story/sto006/data/ArgumentReader.h"
 #include "ui/scene/story/sto006/data/StoryConstant.h"
 #include "ui/scene/story/sto006/data/command/CommandSupport.h"
@@ -35,14 +37,15 @@ Platform::Engine::OwnedTask<void> End::Play(UI::UiContainer& ui, std::int32_t en
                                                          : StoryConstant::SE_ID_END);
     co_await se;
     ui.End().SetActiveEndImage(endType);
-    auto next = std::make_shared<Platform::TaskCompletionSource<bool>>();
-    ui.ScreenButton().RegisterEndNextButtonCallback([next] {
-        next->TrySetResult(true);
-        return Platform::Tasks::CompletedTask();
-    });
+    // A flag read each frame rather than a completion source: a source held only by the button's
+    // callback would keep this wait and its awaiters alive in a cycle once the screen is torn down.
+    auto tapped = std::make_shared<bool>(false);
+    ui.ScreenButton().RegisterEndNextButtonCallback(CommandSupport::Raise(tapped));
     ui.ScreenButton().ActiveEndNextButton();
-    Platform::Task<bool> tapped = next->Task();
-    co_await tapped;
+    // Named: g++ 12 destroys a capturing lambda twice inside a co_await expression.
+    const std::function<bool()> waiting = [tapped] { return !*tapped; };
+    Platform::Engine::FrameWait wait = Platform::Engine::WaitWhile(waiting);
+    co_await wait;
     ui.ScreenButton().InactiveEndNextButton();
 }
 
