@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/scene/common/battle/HPGauge.h"
@@ -37,34 +37,16 @@ using Platform::Engine::GameObject;
 using Platform::RenderSdl::Screenshot;
 using Platform::UI::Color;
 using Platform::UI::Color32;
+using Shots::Box;
+using Shots::BoxOf;
+using Shots::Describe;
 namespace CardUi = UI::Scene::Common::Card;
 namespace Layouts = UI::Layout::Card;
 using UI::Scene::Common::Dialog::CardDetailDialog;
 constexpr const char* CARD_SCENE = "CardWidgetsShot";
 
-struct Box {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
-// The window is the reference screen's size: world units are pixels with y upside down.
-Box BoxOf(const GameObject& object) {
-    Platform::Engine::Vector3 corners[4];
-    object.GetRectTransform()->GetWorldCorners(corners);
-    return {static_cast<int>(corners[0].x), static_cast<int>(1080 - corners[2].y),
-            static_cast<int>(corners[2].x), static_cast<int>(1080 - corners[0].y)};
-}
-
 bool Near(Color32 pixel, Color colour, int tolerance = 12) {
-    const Color32 want = colour.ToColor32();
-    return std::abs(pixel.r - want.r) <= tolerance && std::abs(pixel.g - want.g) <= tolerance &&
-           std::abs(pixel.b - want.b) <= tolerance;
-}
-
-std::string Describe(Color32 c) {
-    return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
+    return Shots::Near(pixel, colour.ToColor32(), tolerance);
 }
 
 std::shared_ptr<const Infrastructure::Data::Card::CardData> Card(std::int64_t uid, int level, int awakening,
@@ -189,7 +171,7 @@ TEST_F(CardWidgetsScreenshotTest, TilesTheDetailAndAHalfGaugeShowTheirPartsAndTh
     const Screenshot& shot = walk.Shot("card-widgets");
     const auto centre = [&](const char* path) {
         const Box& b = boxes[path];
-        return shot.PixelAt((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+        return shot.PixelAt((b.left + b.Right()) / 2, (b.top + b.Bottom()) / 2);
     };
     EXPECT_TRUE(Near(centre("TileLocked/Lock/Locked"), {0.85f, 0.2f, 0.2f, 1}))
         << Describe(centre("TileLocked/Lock/Locked"));
@@ -210,12 +192,12 @@ TEST_F(CardWidgetsScreenshotTest, TilesTheDetailAndAHalfGaugeShowTheirPartsAndTh
     const Color green{0.2f, 0.85f, 0.35f, 1};
     const Box& fill = boxes["Gauge/FillArea/Fill"];
     const Box& back = boxes["Gauge/Back"];
-    EXPECT_NEAR(fill.right - fill.left, (back.right - back.left) / 2, 2);
-    const Color32 topRight = shot.PixelAt(fill.right + 10, fill.top + 2);
-    const Color32 bottomRight = shot.PixelAt(fill.right + 10, fill.bottom - 2);
+    EXPECT_NEAR(fill.Right() - fill.left, (back.Right() - back.left) / 2, 2);
+    const Color32 topRight = shot.PixelAt(fill.Right() + 10, fill.top + 2);
+    const Color32 bottomRight = shot.PixelAt(fill.Right() + 10, fill.Bottom() - 2);
     EXPECT_TRUE(Near(topRight, green)) << Describe(topRight);
     EXPECT_FALSE(Near(bottomRight, green)) << Describe(bottomRight);
-    const Color32 inside = shot.PixelAt((fill.left + fill.right) / 2, (fill.top + fill.bottom) / 2);
+    const Color32 inside = shot.PixelAt((fill.left + fill.Right()) / 2, (fill.top + fill.Bottom()) / 2);
     EXPECT_TRUE(Near(inside, green)) << Describe(inside);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "platform/render_sdl/WindowHost.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
@@ -24,26 +24,13 @@ using Platform::Engine::GameObject;
 using Platform::RenderSdl::Screenshot;
 using Platform::UI::Color;
 using Platform::UI::Color32;
-
-// A rectangle of the window in pixels (origin top-left).
-struct Box {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// The window is the reference screen's size, so world units are window pixels upside down.
-Box WindowBox(Platform::Engine::Vector3 low, Platform::Engine::Vector3 high) {
-    return {static_cast<int>(low.x), static_cast<int>(1080 - high.y), static_cast<int>(high.x - low.x),
-            static_cast<int>(high.y - low.y)};
-}
-
-Box BoxOf(const GameObject& object) {
-    Platform::Engine::Vector3 corners[4];
-    object.GetRectTransform()->GetWorldCorners(corners);
-    return WindowBox(corners[0], corners[2]);
-}
+using Shots::Box;
+using Shots::BoxOf;
+using Shots::DarkPixels;
+using Shots::Describe;
+using Shots::FaceOf;
+using Shots::Near;
+using Shots::WindowBox;
 
 // The band of the message's last line, from where its glyphs were placed.
 Box LastLineOf(const Platform::UI::Text& text) {
@@ -62,35 +49,6 @@ Box LastLineOf(const Platform::UI::Text& text) {
     }
     const auto& world = text.GetGameObject().GetTransform();
     return WindowBox(world.TransformPoint({left, bottom, 0}), world.TransformPoint({right, top, 0}));
-}
-
-bool Near(Color32 pixel, Color colour, int tolerance = 8) {
-    const Color32 want = colour.ToColor32();
-    return std::abs(pixel.r - want.r) <= tolerance && std::abs(pixel.g - want.g) <= tolerance &&
-           std::abs(pixel.b - want.b) <= tolerance;
-}
-
-// A point of a button's face clear of its rim and label: just inside its left edge, halfway up.
-Color32 FaceOf(const Screenshot& shot, const Box& box) {
-    return shot.PixelAt(box.left + 14, box.top + box.height / 2);
-}
-
-// Dark pixels in a box: what black text drew on a white window.
-int DarkPixels(const Screenshot& shot, const Box& box, int below = 110) {
-    int count = 0;
-    for (int y = box.top; y < box.top + box.height; ++y) {
-        for (int x = box.left; x < box.left + box.width; ++x) {
-            const Color32 p = shot.PixelAt(x, y);
-            if (p.r < below && p.g < below && p.b < below) {
-                ++count;
-            }
-        }
-    }
-    return count;
-}
-
-std::string Describe(Color32 c) {
-    return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
 }
 
 // Notes where the named objects are on the window, in the frame the next shot takes.

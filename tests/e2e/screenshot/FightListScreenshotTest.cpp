@@ -13,7 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "tests/e2e/screenshot/ScreenBoxes.h"
+#include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/layout/battle/FightListLayouts.h"
 #include "ui/scene/battle/bat001/SceneManager.h"
@@ -29,6 +29,9 @@ namespace {
 using Platform::Engine::GameObject;
 using Platform::RenderSdl::Screenshot;
 using Platform::UI::Color32;
+using Shots::Box;
+using Shots::BoxOf;
+using Shots::Describe;
 namespace FightListUi = UI::Scene::Battle::BAT001::UI;
 // Monday noon in Tokyo, a day the sample world offers a fight.
 constexpr std::int64_t MONDAY_NOON = 1'798'426'800'000;
@@ -92,13 +95,13 @@ TEST_F(FightListScreenshotTest, TheListOfTheDaysFightsDrawsEachEntrysPlateAndTit
     const Screenshot& list = walk.Shot("fight-list");
     const Box& plate = boxes["plate"];
     // The first fight is the day's Easy one: its plate in the Easy colour.
-    const Color32 face = list.PixelAt((plate.left + plate.right) / 2, plate.top + 3);
+    const Color32 face = list.PixelAt((plate.left + plate.Right()) / 2, plate.top + 3);
     EXPECT_TRUE(Near(face, UI::Layout::Battle::DIFFICULTY_COLOURS[0])) << Describe(face);
     // The title's text draws dark on the entry's light face.
     const Box& title = boxes["title"];
     int dark = 0;
-    for (int x = title.left; x < title.right; ++x) {
-        for (int y = title.top; y < title.bottom; ++y) {
+    for (int x = title.left; x < title.Right(); ++x) {
+        for (int y = title.top; y < title.Bottom(); ++y) {
             const Color32 c = list.PixelAt(x, y);
             dark += c.r < 90 && c.g < 90 && c.b < 90 ? 1 : 0;
         }
@@ -172,11 +175,11 @@ TEST_F(FightListScreenshotTest, TheOrganisationPanelDrawsTheRivalBarAtItsCompute
     ASSERT_EQ(walk.Run(300), "");
     EXPECT_FLOAT_EQ(meterWidth, expectedWidth);
     const Box& meter = boxes["meter"];
-    EXPECT_NEAR(meter.right - meter.left, expectedWidth, 2);
-    if (meter.right - meter.left > 6) {
+    EXPECT_NEAR(meter.Right() - meter.left, expectedWidth, 2);
+    if (meter.Right() - meter.left > 6) {
         const float red[3] = {0.9f, 0.25f, 0.2f};
         const Color32 bar =
-            walk.Shot("fight-organization").PixelAt(meter.left + 3, (meter.top + meter.bottom) / 2);
+            walk.Shot("fight-organization").PixelAt(meter.left + 3, (meter.top + meter.Bottom()) / 2);
         EXPECT_TRUE(Near(bar, red)) << Describe(bar);
     }
 }

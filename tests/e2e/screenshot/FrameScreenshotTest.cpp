@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render_sdl/WindowHost.h"
+#include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tests/ui/scene/common/FrameTestScene.h"
 #include "ui/scene/common/HeaderFooterController.h"
@@ -21,45 +21,12 @@ namespace {
 using Platform::Engine::GameObject;
 using Platform::RenderSdl::Screenshot;
 using Platform::UI::Color32;
+using Shots::Box;
+using Shots::BoxOf;
+using Shots::Describe;
 using UI::Defines::SceneConstant;
 using UI::Scene::Common::HeaderFooterController;
 using UI::Scene::Common::Testing::FrameTestScene;
-
-struct Box {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// The window is the reference screen's size: world units are window pixels upside down.
-Box BoxOf(const GameObject& object) {
-    Platform::Engine::Vector3 corners[4];
-    object.GetRectTransform()->GetWorldCorners(corners);
-    return {static_cast<int>(corners[0].x), static_cast<int>(1080 - corners[2].y),
-            static_cast<int>(corners[2].x - corners[0].x), static_cast<int>(corners[2].y - corners[0].y)};
-}
-
-// Near-white pixels in a box: what the frame's white texts drew on its dark bars.
-int LightPixels(const Screenshot& shot, const Box& box) {
-    int count = 0;
-    for (int y = box.top; y < box.top + box.height; ++y) {
-        for (int x = box.left; x < box.left + box.width; ++x) {
-            const Color32 p = shot.PixelAt(x, y);
-            count += p.r > 200 && p.g > 200 && p.b > 200 ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-bool Near(Color32 pixel, Color32 want, int tolerance = 12) {
-    return std::abs(pixel.r - want.r) <= tolerance && std::abs(pixel.g - want.g) <= tolerance &&
-           std::abs(pixel.b - want.b) <= tolerance;
-}
-
-std::string Describe(Color32 c) {
-    return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
-}
 
 namespace TitleUi = UI::Scene::Title::TIT001::UI;
 
@@ -145,22 +112,22 @@ TEST_F(FrameScreenshotTest, TheHomeLayoutAndTheSimpleOneAfterTheMenuButton) {
     const Color32 bar(26, 33, 56, 255);  // the frame's bars over the screen's black
     const Screenshot& home = walk.Shot("frame-home");
     // Header, footer and navigation bar where the layout puts them, their texts drawn.
-    EXPECT_TRUE(Near(home.PixelAt(header.left + 700, header.top + 4), bar))
+    EXPECT_TRUE(Shots::Near(home.PixelAt(header.left + 700, header.top + 4), bar, 12))
         << Describe(home.PixelAt(header.left + 700, header.top + 4));
-    EXPECT_TRUE(Near(home.PixelAt(footer.left + 5, footer.top + footer.height / 2), bar))
+    EXPECT_TRUE(Shots::Near(home.PixelAt(footer.left + 5, footer.top + footer.height / 2), bar, 12))
         << Describe(home.PixelAt(footer.left + 5, footer.top + footer.height / 2));
     EXPECT_LT(navigation.top, footer.top);
-    EXPECT_GT(LightPixels(home, navigation), 100);
-    EXPECT_GT(LightPixels(home, rank), 0) << "no rank drawn";
-    EXPECT_GT(LightPixels(home, crystal), 40) << "no crystals drawn";
+    EXPECT_GT(Shots::LightPixels(home, navigation, 200), 100);
+    EXPECT_GT(Shots::LightPixels(home, rank, 200), 0) << "no rank drawn";
+    EXPECT_GT(Shots::LightPixels(home, crystal, 200), 40) << "no crystals drawn";
 
     // The simple layout hides the status panel and the main footer until the menu button.
     const Screenshot& closed = walk.Shot("frame-simple-closed");
-    EXPECT_EQ(LightPixels(closed, rank), 0);
-    EXPECT_FALSE(Near(closed.PixelAt(footer.left + 5, footer.top + footer.height / 2), bar));
+    EXPECT_EQ(Shots::LightPixels(closed, rank, 200), 0);
+    EXPECT_FALSE(Shots::Near(closed.PixelAt(footer.left + 5, footer.top + footer.height / 2), bar, 12));
     const Screenshot& menu = walk.Shot("frame-simple-menu");
-    EXPECT_GT(LightPixels(menu, crystal), 40);
-    EXPECT_TRUE(Near(menu.PixelAt(footer.left + 5, footer.top + footer.height / 2), bar))
+    EXPECT_GT(Shots::LightPixels(menu, crystal, 200), 40);
+    EXPECT_TRUE(Shots::Near(menu.PixelAt(footer.left + 5, footer.top + footer.height / 2), bar, 12))
         << Describe(menu.PixelAt(footer.left + 5, footer.top + footer.height / 2));
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/common/component/scroll/AutoMoveInfiniteScroll.h"
@@ -35,24 +35,12 @@ namespace {
 using Platform::Engine::GameObject;
 using Platform::RenderSdl::Screenshot;
 using Platform::UI::Color32;
+using Shots::At;
+using Shots::Describe;
+using Shots::Point;
 namespace Home = UI::Scene::Mypage::MYP001::UI;
 using Home::SNS::SnsPanelManager;
 using Status = Home::SNS::SnsStampAreaControl::StampAreaStatus;
-
-// A point of an object's rectangle, as fractions of it from its top-left, in window pixels.
-struct Point {
-    int x = 0;
-    int y = 0;
-};
-
-Point At(const GameObject& object, float fx, float fy) {
-    Platform::Engine::Vector3 corners[4];
-    object.GetRectTransform()->GetWorldCorners(corners);
-    const float width = corners[2].x - corners[0].x;
-    const float height = corners[2].y - corners[0].y;
-    return {static_cast<int>(corners[0].x + width * fx),
-            static_cast<int>(1080 - (corners[2].y - height * fy))};
-}
 
 Color32 Pixel(std::uint32_t rgba) {
     return {static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
@@ -60,12 +48,7 @@ Color32 Pixel(std::uint32_t rgba) {
 }
 
 bool Near(Color32 a, Color32 b, int tolerance = 10) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-std::string Describe(Color32 c) {
-    return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
+    return Shots::Near(a, b, tolerance);
 }
 
 // What a picture shows in its top band (clear of the placeholder's rim and centred label), as its

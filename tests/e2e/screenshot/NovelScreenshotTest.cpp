@@ -8,6 +8,7 @@
 #include "platform/render_sdl/WindowHost.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/scene/story/sto006/SceneManager.h"
 #include "ui/scene/story/sto006/ui/MenuPanel.h"
@@ -22,33 +23,11 @@ namespace {
 using Platform::Engine::GameObject;
 using Platform::RenderSdl::Screenshot;
 using Platform::UI::Color32;
+using Shots::Box;
+using Shots::BoxOf;
+using Shots::Count;
 namespace Novel = UI::Scene::Story::STO006;
 namespace TitleUi = UI::Scene::Title::TIT001::UI;
-
-struct Region {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// The window is the reference screen's size: world units are window pixels upside down.
-Region RegionOf(const GameObject& object) {
-    Platform::Engine::Vector3 corners[4];
-    object.GetRectTransform()->GetWorldCorners(corners);
-    return {static_cast<int>(corners[0].x), static_cast<int>(1080 - corners[2].y),
-            static_cast<int>(corners[2].x - corners[0].x), static_cast<int>(corners[2].y - corners[0].y)};
-}
-
-int Count(const Screenshot& shot, const Region& region, bool (*wanted)(Color32)) {
-    int count = 0;
-    for (int y = region.top; y < region.top + region.height; ++y) {
-        for (int x = region.left; x < region.left + region.width; ++x) {
-            count += wanted(shot.PixelAt(x, y)) ? 1 : 0;
-        }
-    }
-    return count;
-}
 
 bool Light(Color32 p) {
     return p.r > 200 && p.g > 200 && p.b > 200;
@@ -81,7 +60,7 @@ protected:
 };
 
 TEST_F(NovelScreenshotTest, TheTutorialsFirstSpokenLineWithTheMenuOpen) {
-    Region plate, line1, menu;
+    Box plate, line1, menu;
     WindowWalk::Setup setup;
     setup.tutorialRead = false;
     WindowWalk walk(setup);
@@ -108,9 +87,9 @@ TEST_F(NovelScreenshotTest, TheTutorialsFirstSpokenLineWithTheMenuOpen) {
         .Then("the parts noted",
               [&] {
                   const Novel::UI::SpeechPanel::Parts& speech = Ui()->Speech().GetParts();
-                  plate = RegionOf(*speech.characterNameWindowObject);
-                  line1 = RegionOf(speech.speechText1->GetGameObject());
-                  menu = RegionOf(Ui()->Menu().GetParts().menuRect->GetGameObject());
+                  plate = BoxOf(*speech.characterNameWindowObject);
+                  line1 = BoxOf(speech.speechText1->GetGameObject());
+                  menu = BoxOf(Ui()->Menu().GetParts().menuRect->GetGameObject());
                   return true;
               })
         .Shoot("novel-speech-menu");

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +13,7 @@
 #include "platform/render_sdl/Screenshot.h"
 #include "platform/render_sdl/WindowHost.h"
 #include "platform/ui/Canvas.h"
+#include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
 #include "ui/layout/LayoutKit.h"
@@ -28,46 +28,12 @@ namespace {
 using Platform::Engine::GameObject;
 using Platform::RenderSdl::Screenshot;
 using Platform::UI::Color32;
-
-struct Box {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// The window is the reference screen's size: world units are window pixels, upside down.
-Box BoxOf(const GameObject& object) {
-    Platform::Engine::Vector3 corners[4];
-    object.GetRectTransform()->GetWorldCorners(corners);
-    return {static_cast<int>(corners[0].x), static_cast<int>(1080 - corners[2].y),
-            static_cast<int>(corners[2].x - corners[0].x), static_cast<int>(corners[2].y - corners[0].y)};
-}
-
-bool Near(Color32 pixel, const std::array<unsigned char, 3>& colour, int tolerance = 8) {
-    return std::abs(pixel.r - colour[0]) <= tolerance && std::abs(pixel.g - colour[1]) <= tolerance &&
-           std::abs(pixel.b - colour[2]) <= tolerance;
-}
-
-std::string Describe(Color32 c) {
-    return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
-}
-
-// Just inside a picture's left edge, clear of its rim and of the label in its middle.
-Color32 FaceOf(const Screenshot& shot, const Box& box) {
-    return shot.PixelAt(box.left + 14, box.top + box.height / 2);
-}
-
-int DarkPixels(const Screenshot& shot, const Box& box, int below = 110) {
-    int count = 0;
-    for (int y = box.top; y < box.top + box.height; ++y) {
-        for (int x = box.left; x < box.left + box.width; ++x) {
-            const Color32 p = shot.PixelAt(x, y);
-            count += p.r < below && p.g < below && p.b < below ? 1 : 0;
-        }
-    }
-    return count;
-}
+using Shots::Box;
+using Shots::BoxOf;
+using Shots::DarkPixels;
+using Shots::Describe;
+using Shots::FaceOf;
+using Shots::Near;
 
 // Once the dialog's window stands at full scale (its "Open" end comes a little before), notes the
 // named objects below it.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "devtools/sampleserver/PlayerStore.h"
@@ -11,6 +10,7 @@
 #include "platform/sqlite/Database.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/Shown.h"
+#include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/button/ToggleButtonGroup.h"
@@ -28,38 +28,10 @@ namespace {
 using Platform::Engine::GameObject;
 using Platform::RenderSdl::Screenshot;
 using Platform::UI::Color32;
+using Shots::Box;
+using Shots::BoxOf;
 namespace ShopUi = UI::Scene::Shop::UI;
 namespace Items = UI::Scene::Item::ITE001;
-
-struct Box {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// The window is the reference screen's size: world units are window pixels upside down.
-Box BoxOf(const GameObject& object) {
-    Platform::Engine::Vector3 corners[4];
-    object.GetRectTransform()->GetWorldCorners(corners);
-    return {static_cast<int>(corners[0].x), static_cast<int>(1080 - corners[2].y),
-            static_cast<int>(corners[2].x - corners[0].x), static_cast<int>(corners[2].y - corners[0].y)};
-}
-
-// Pixels of a box near one colour: what a text of that colour drew.
-int PixelsNear(const Screenshot& shot, const Box& box, Color32 want, int tolerance = 30) {
-    int count = 0;
-    for (int y = box.top; y < box.top + box.height; ++y) {
-        for (int x = box.left; x < box.left + box.width; ++x) {
-            const Color32 p = shot.PixelAt(x, y);
-            count += std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance &&
-                             std::abs(p.b - want.b) <= tolerance
-                         ? 1
-                         : 0;
-        }
-    }
-    return count;
-}
 
 template <class T>
 const GameObject* Below(const char* path) {
@@ -170,15 +142,15 @@ TEST_F(ShopScreenshotTest, TheShopWithTheCardCapacityDialogAfterOnePlusAndTheIte
     const Screenshot& shop = walk.Shot("shop-card-capacity");
     const Color32 pink(0xBB, 0x4D, 0xA0, 255);
     const Color32 blue(0x66, 0x99, 0xDD, 255);
-    EXPECT_GT(PixelsNear(shop, afterCapacity, pink), 20) << "no pink capacity after one plus";
-    EXPECT_GT(PixelsNear(shop, necessary, pink), 20) << "no pink crystal price";
-    EXPECT_GT(PixelsNear(shop, afterChange, blue), 20) << "no blue count left";
+    EXPECT_GT(Shots::PixelsNear(shop, afterCapacity, pink, 30), 20) << "no pink capacity after one plus";
+    EXPECT_GT(Shots::PixelsNear(shop, necessary, pink, 30), 20) << "no pink crystal price";
+    EXPECT_GT(Shots::PixelsNear(shop, afterChange, blue, 30), 20) << "no blue count left";
 
     const Screenshot& items = walk.Shot("item-list");
     // The Consume tab is on (its blue face), and the first row drew its name in dark text.
     const Color32 tabOn(64, 140, 242, 255);
-    EXPECT_GT(PixelsNear(items, consumeTab, tabOn), consumeTab.width * consumeTab.height / 4);
-    EXPECT_GT(PixelsNear(items, firstRow, Color32(31, 33, 41, 255), 40), 50);
+    EXPECT_GT(Shots::PixelsNear(items, consumeTab, tabOn, 30), consumeTab.width * consumeTab.height / 4);
+    EXPECT_GT(Shots::PixelsNear(items, firstRow, Color32(31, 33, 41, 255), 40), 50);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -31,6 +32,9 @@ struct Box {
     int top = 0;
     int width = 0;
     int height = 0;
+
+    int Right() const { return left + width; }
+    int Bottom() const { return top + height; }
 };
 
 // The window is the reference screen's size: world units are window pixels, upside down.
@@ -39,6 +43,21 @@ inline Box BoxOf(const Platform::Engine::GameObject& object) {
     object.GetRectTransform()->GetWorldCorners(corners);
     return {static_cast<int>(corners[0].x), static_cast<int>(1080 - corners[2].y),
             static_cast<int>(corners[2].x - corners[0].x), static_cast<int>(corners[2].y - corners[0].y)};
+}
+
+// A point of an object's rectangle, as fractions of it from its top-left, in window pixels.
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+inline Point At(const Platform::Engine::GameObject& object, float fx, float fy) {
+    Platform::Engine::Vector3 corners[4];
+    object.GetRectTransform()->GetWorldCorners(corners);
+    const float width = corners[2].x - corners[0].x;
+    const float height = corners[2].y - corners[0].y;
+    return {static_cast<int>(corners[0].x + width * fx),
+            static_cast<int>(1080 - (corners[2].y - height * fy))};
 }
 
 // A picture's place on screen and the name of the placeholder put there.
@@ -62,6 +81,16 @@ inline bool Near(Platform::UI::Color32 pixel, Platform::UI::Color colour) {
     return Near(pixel, std::array<unsigned char, 3>{want.r, want.g, want.b});
 }
 
+inline bool Near(Platform::UI::Color32 pixel, Platform::UI::Color32 want, int tolerance) {
+    return Near(pixel, std::array<unsigned char, 3>{want.r, want.g, want.b}, tolerance);
+}
+
+// The window box between two world corners (lowest and highest).
+inline Box WindowBox(Platform::Engine::Vector3 low, Platform::Engine::Vector3 high) {
+    return {static_cast<int>(low.x), static_cast<int>(1080 - high.y), static_cast<int>(high.x - low.x),
+            static_cast<int>(high.y - low.y)};
+}
+
 inline std::string Describe(Platform::UI::Color32 c) {
     return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
 }
@@ -76,20 +105,33 @@ inline Platform::UI::Color32 PictureOf(const Platform::RenderSdl::Screenshot& sh
     return shot.PixelAt(box.left + box.width / 4, box.top + box.height * 4 / 5);
 }
 
+// The pixels of box (clipped to the window) that pass.
+template <class Pass>
+int Count(const Platform::RenderSdl::Screenshot& shot, const Box& box, Pass pass) {
+    int count = 0;
+    for (int y = std::max(0, box.top); y < std::min(1080, box.top + box.height); ++y) {
+        for (int x = std::max(0, box.left); x < std::min(1920, box.left + box.width); ++x) {
+            count += pass(shot.PixelAt(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The pixels of box near one colour: what a text or a picture of that colour drew.
+inline int PixelsNear(const Platform::RenderSdl::Screenshot& shot, const Box& box, Platform::UI::Color32 want,
+                      int tolerance) {
+    return Count(shot, box, [&](Platform::UI::Color32 p) { return Near(p, want, tolerance); });
+}
+
 // The pixels of box darker than below in every channel (dark text), or lighter than above (light
 // text) when above is set.
 inline int PixelsBeyond(const Platform::RenderSdl::Screenshot& shot, const Box& box, int below,
                         int above = 256) {
-    int count = 0;
-    for (int y = box.top; y < box.top + box.height; ++y) {
-        for (int x = box.left; x < box.left + box.width; ++x) {
-            const Platform::UI::Color32 p = shot.PixelAt(x, y);
-            const bool dark = p.r < below && p.g < below && p.b < below;
-            const bool light = p.r > above && p.g > above && p.b > above;
-            count += dark || light ? 1 : 0;
-        }
-    }
-    return count;
+    return Count(shot, box, [&](Platform::UI::Color32 p) {
+        const bool dark = p.r < below && p.g < below && p.b < below;
+        const bool light = p.r > above && p.g > above && p.b > above;
+        return dark || light;
+    });
 }
 
 inline int DarkPixels(const Platform::RenderSdl::Screenshot& shot, const Box& box, int below = 110) {

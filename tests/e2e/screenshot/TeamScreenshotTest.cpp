@@ -18,7 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "tests/e2e/screenshot/ScreenBoxes.h"
+#include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/layout/team/TeamLayouts.h"
@@ -38,6 +38,9 @@ namespace Layouts = UI::Layout::Team;
 using Platform::Engine::GameObject;
 using Platform::RenderSdl::Screenshot;
 using Platform::UI::Color32;
+using Shots::Box;
+using Shots::BoxOf;
+using Shots::Describe;
 constexpr const char* TEAM_SCENE = "TeamShot";
 
 // The player's fight teams in the group at full size, and the fighter picker over it.
@@ -222,8 +225,8 @@ TEST_F(TeamScreenshotTest, AFightPageWithThreeSlotsAndThePickerMarkingAStrongerC
         ASSERT_TRUE(boxes.contains(name)) << name;
         const Box& b = boxes[name];
         int dark = 0;
-        for (int x = b.left; x < b.right; ++x) {
-            for (int y = b.top; y < b.bottom; ++y) {
+        for (int x = b.left; x < b.Right(); ++x) {
+            for (int y = b.top; y < b.Bottom(); ++y) {
                 const Color32 c = page.PixelAt(x, y);
                 dark += c.r < 90 && c.g < 90 && c.b < 90 ? 1 : 0;
             }
@@ -240,8 +243,8 @@ TEST_F(TeamScreenshotTest, AFightPageWithThreeSlotsAndThePickerMarkingAStrongerC
     EXPECT_TRUE(Near(mark, green)) << Describe(mark);
     const Box& hp = boxes["hp"];
     int greenPixels = 0;
-    for (int x = hp.left; x < hp.right; ++x) {
-        for (int y = hp.top; y < hp.bottom; ++y) {
+    for (int x = hp.left; x < hp.Right(); ++x) {
+        for (int y = hp.top; y < hp.Bottom(); ++y) {
             greenPixels += Near(shot.PixelAt(x, y), green, 40) ? 1 : 0;
         }
     }

@@ -11,6 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render_sdl/WindowHost.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 
 namespace VRDA::EndToEnd {
@@ -19,25 +20,11 @@ namespace {
 using Platform::Engine::GameObject;
 using Platform::RenderSdl::Screenshot;
 using Platform::UI::Color32;
+using Shots::Box;
+using Shots::BoxOf;
+using Shots::Count;
+using Shots::WindowBox;
 using UI::Scene::Test_Fight::UI::LogUIPanel;
-
-struct Box {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-Box WindowBox(Platform::Engine::Vector3 low, Platform::Engine::Vector3 high) {
-    return {static_cast<int>(low.x), static_cast<int>(1080 - high.y), static_cast<int>(high.x - low.x),
-            static_cast<int>(high.y - low.y)};
-}
-
-Box BoxOf(const GameObject& object) {
-    Platform::Engine::Vector3 corners[4];
-    object.GetRectTransform()->GetWorldCorners(corners);
-    return WindowBox(corners[0], corners[2]);
-}
 
 bool IsBlue(Color32 c) {
     return c.b > 150 && c.r < 90 && c.g < 90;
@@ -62,19 +49,6 @@ Box FirstBlueLine(const Platform::UI::Text& text) {
     }
     const auto& world = text.GetGameObject().GetTransform();
     return WindowBox(world.TransformPoint({left, bottom, 0}), world.TransformPoint({right, top, 0}));
-}
-
-template <class Test>
-int Count(const Screenshot& shot, const Box& box, Test test) {
-    int count = 0;
-    for (int y = std::max(box.top, 0); y < std::min(box.top + box.height, 1080); ++y) {
-        for (int x = std::max(box.left, 0); x < std::min(box.left + box.width, 1920); ++x) {
-            if (test(shot.PixelAt(x, y))) {
-                ++count;
-            }
-        }
-    }
-    return count;
 }
 
 const LogUIPanel* Panel() {

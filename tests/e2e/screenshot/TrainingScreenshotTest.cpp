@@ -10,6 +10,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/render_sdl/WindowHost.h"
 #include "platform/ui/CanvasGroup.h"
+#include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/scene/training/tra002/ui/TrainingCharacter.h"
@@ -30,38 +31,10 @@ using DevTools::SampleServer::ServerClock;
 using Platform::Engine::GameObject;
 using Platform::RenderSdl::Screenshot;
 using Platform::UI::Color32;
+using Shots::Box;
+using Shots::BoxOf;
 using RunPanel = UI::Scene::Training::TRA002::UI::TrainingMainPanel;
 using ResultPanel = UI::Scene::Training::TRA003::UI::ResultPanel;
-
-struct Box {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// The window is the reference screen's size: world units are window pixels upside down.
-Box BoxOf(const GameObject& object) {
-    Platform::Engine::Vector3 corners[4];
-    object.GetRectTransform()->GetWorldCorners(corners);
-    return {static_cast<int>(corners[0].x), static_cast<int>(1080 - corners[2].y),
-            static_cast<int>(corners[2].x - corners[0].x), static_cast<int>(corners[2].y - corners[0].y)};
-}
-
-// The pixels of a box near a colour.
-int Near(const Screenshot& shot, const Box& box, Color32 want, int tolerance = 24) {
-    int count = 0;
-    for (int y = std::max(0, box.top); y < std::min(1080, box.top + box.height); ++y) {
-        for (int x = std::max(0, box.left); x < std::min(1920, box.left + box.width); ++x) {
-            const Color32 p = shot.PixelAt(x, y);
-            count += std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance &&
-                             std::abs(p.b - want.b) <= tolerance
-                         ? 1
-                         : 0;
-        }
-    }
-    return count;
-}
 
 RunPanel* RunPanelShown() {
     auto* panel = GameObject::FindObjectOfType<RunPanel>();
@@ -165,13 +138,13 @@ TEST(TrainingScreenshotTest, TheRunMidTurnAndTheResultsGaugesFilling) {
 
     const Screenshot& run = walk.Shot("training-run");
     // The lit segments in the gauge's gold, the unlit ones in its grey.
-    EXPECT_GT(Near(run, segments[0], {255, 199, 38, 255}), 1000);
-    EXPECT_GT(Near(run, segments[1], {64, 69, 82, 255}), 1000);
+    EXPECT_GT(Shots::PixelsNear(run, segments[0], Color32{255, 199, 38, 255}, 24), 1000);
+    EXPECT_GT(Shots::PixelsNear(run, segments[1], Color32{64, 69, 82, 255}, 24), 1000);
     // Each fighter's figure drawn at its fighting place: something other than the background there.
     for (const Box& figure : figures)
         EXPECT_GT(figure.width, 0);
     const Screenshot& result = walk.Shot("training-result");
-    EXPECT_GT(Near(result, playerBar, {255, 199, 38, 255}), 200);
+    EXPECT_GT(Shots::PixelsNear(result, playerBar, Color32{255, 199, 38, 255}, 24), 200);
 }
 
 }  // namespace
