@@ -24,6 +24,9 @@
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightStartButton.h"
 #include "ui/shell/cache/FightCache.h"
+#include "ui/shell/common/LoadingAnimation.h"
+#include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/common/TouchMask.h"
 #include "ui/shell/project/AppData.h"
 #include "ui/shell/project/SceneRoot.h"
 
@@ -129,6 +132,13 @@ protected:
             .Invoke();
     }
 
+    bool Loading() {
+        return world.Root().OverlayCanvas()->LoadingAnimation()->AnimationObject()->ActiveSelf();
+    }
+    bool TouchOn() { return !world.Root().OverlayCanvas()->TouchMask()->MaskObject()->ActiveSelf(); }
+    bool Shown(const UI::FightListUIPanel* panel) { return panel->GetGameObject().ActiveSelf(); }
+    bool Shown(const UI::FightOrganizationUIPanel* panel) { return panel->GetGameObject().ActiveSelf(); }
+
     VRDA::Testing::Shell::ShellWorld world;
     Tests::Support::UI::FakeFacades& facades = world.Facades();
     std::optional<Tests::Support::UI::FakeApiLinks> links{std::in_place};
@@ -191,6 +201,44 @@ TEST_F(FightListSceneTest, AFailedStartCachesNothingAndStaysOnTheOrganisationPan
     EXPECT_EQ(facades.Fight().OnStart.Calls().size(), 1u);
     EXPECT_FALSE(world.Root().App()->FightCache().ExistsCache());
     EXPECT_EQ(world.Root().CurrentSceneName(), "BAT001");
+}
+
+TEST_F(FightListSceneTest, APanelChangeHoldsTheTouchMaskThroughBothMovesAndASecondBetweenThem) {
+    Enter();
+    const SceneManager::Parts& parts = Screen()->GetSceneParts();
+    ASSERT_TRUE(TouchOn());
+    Platform::Task<void> tap = parts.fightListUIPanel->OnClickFightPanel(7);
+    world.Host().Step();
+    EXPECT_FALSE(TouchOn());
+    world.Host().RunUntil([&] { return !Shown(parts.fightListUIPanel); }, 120);
+    EXPECT_FALSE(Shown(parts.fightOrganizationUIPanel));
+    const int paused = world.Host().RunUntil([&] { return Shown(parts.fightOrganizationUIPanel); }, 120);
+    EXPECT_GE(paused * world.Host().FrameSeconds(), SceneManager::PANEL_PAUSE_MILLISECONDS / 1000.0 - 0.05);
+    EXPECT_FALSE(TouchOn()) << "the mask comes down only once the new panel is in";
+    world.Host().RunUntil([&] { return TouchOn(); }, 120);
+}
+
+TEST_F(FightListSceneTest, CancelFetchesTheListAgainAndItsFailureLeavesThePlayerFreeOnTheOrganisation) {
+    Enter();
+    const SceneManager::Parts& parts = Screen()->GetSceneParts();
+    // One cancel with the list answering, then one with it failing.
+    for (const bool answers : {true, false}) {
+        ChooseFight(7);
+        ASSERT_TRUE(Shown(parts.fightOrganizationUIPanel)) << answers;
+        if (!answers) {
+            facades.Fight().OnGetFightListInfoData.AnswerAlways(
+                Response<Data::Shared<Data::Fight::ListInfoData>>::Failure(HandlingType::Retry, 10000001,
+                                                                           "network"));
+        }
+        const std::size_t before = facades.Fight().OnGetFightListInfoData.Calls().size();
+        parts.fightOrganizationUIPanel->OnClickCancelButtonCallBack();
+        world.Host().Step(120);
+        EXPECT_EQ(facades.Fight().OnGetFightListInfoData.Calls().size(), before + 1) << answers;
+        EXPECT_EQ(Shown(parts.fightListUIPanel), answers) << answers;
+        EXPECT_EQ(Shown(parts.fightOrganizationUIPanel), !answers) << answers;
+        EXPECT_TRUE(TouchOn()) << answers;
+        EXPECT_FALSE(Loading()) << answers;
+    }
 }
 
 }  // namespace
