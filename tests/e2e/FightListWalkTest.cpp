@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "devtools/sampleserver/PlayerStore.h"
 #include "devtools/sampleserver/RequestLog.h"
 #include "devtools/sampleserver/SampleServer.h"
 #include "devtools/sampleserver/ServerClock.h"
@@ -17,6 +19,7 @@
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightPanel.h"
 #include "ui/scene/battle/bat001/ui/FightStartButton.h"
+#include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/team/FightCardSelectDialog.h"
 #include "ui/scene/common/team/FightEditFighter.h"
@@ -28,7 +31,9 @@
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/common/TouchMask.h"
 #include "ui/shell/project/AppData.h"
+#include "ui/shell/project/ItemUseManager.h"
 #include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/ItemListDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
@@ -48,13 +53,19 @@ bool Shown(const Platform::Engine::Component* component) {
     return component != nullptr && component->GetGameObject().ActiveInHierarchy();
 }
 
-TEST(FightListWalkTest, APlayerChoosesAFightSwapsTwoFightersAndStartsOnce) {
-    ClientWorld world;
+// From the title to a fight's organisation panel, on a Monday: home, the footer's fight button, the
+// first visit's how-to-play pages closed, the first fight of the list tapped. atHome runs before the
+// fight button is tapped, so that the list's opening reads what it changed.
+void WalkToTheOrganisationPanel(ClientWorld& world, const std::function<void()>& atHome = {}) {
     world.Server().Clock().Fix(MONDAY_NOON);
-    ASSERT_TRUE(world.WalkNewPlayerToLogin()) << "stopped at " << world.Scene() << "\n" << world.Logged();
-    // The home screen with its fight button is not built yet: the walk changes scene by code, as that button
-    // does.
-    const auto change = UI::Project::SceneRoot::I()->ChangeScene("BAT001");
+    ASSERT_TRUE(world.WalkNewPlayerHome()) << "stopped at " << world.Scene() << "\n" << world.Logged();
+    ASSERT_TRUE(world.CloseTheHomePopups()) << "the home screen's pop-ups stayed";
+    if (atHome) {
+        atHome();
+    }
+    // The home footer's fight button.
+    ASSERT_TRUE(world.TapWhenShown(
+        ClientWorld::Below<UI::Scene::Common::HeaderFooterController>("Footer/MainFooter/BattleButton")));
     ASSERT_TRUE(world.UntilScene("BAT001")) << "stopped at " << world.Scene() << "\n" << world.Logged();
     ASSERT_TRUE(world.Until([] {
         return Screen() != nullptr && Shown(Screen()->GetSceneParts().fightListUIPanel) &&
@@ -74,7 +85,7 @@ TEST(FightListWalkTest, APlayerChoosesAFightSwapsTwoFightersAndStartsOnce) {
     ASSERT_TRUE(world.Until([&help] {
         return help() == nullptr || !help()->GetGameObject().ActiveInHierarchy();
     })) << world.Logged();
-    auto& parts = Screen()->GetSceneParts();
+    const auto& parts = Screen()->GetSceneParts();
 
     // A fight tapped once the list has slid in: the organisation panel shows the team beside the rivals.
     world.Host().Step(90);
@@ -86,6 +97,14 @@ TEST(FightListWalkTest, APlayerChoosesAFightSwapsTwoFightersAndStartsOnce) {
     entry->GetFightPanelButton()->OnClick().Invoke();
     ASSERT_TRUE(world.Until([&parts] { return Shown(parts.fightOrganizationUIPanel); })) << world.Logged();
     world.Host().Step(40);
+}
+
+TEST(FightListWalkTest, APlayerChoosesAFightSwapsTwoFightersAndStartsOnce) {
+    ClientWorld world;
+    WalkToTheOrganisationPanel(world);
+    if (HasFatalFailure())
+        return;
+    auto& parts = Screen()->GetSceneParts();
 
     // The confirmation panel: slot 1 takes the fighter of slot 2, sent at once.
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<FightListUi::FightOrganizationUIPanel>(
@@ -171,6 +190,33 @@ TEST(FightListWalkTest, APlayerChoosesAFightSwapsTwoFightersAndStartsOnce) {
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_NE(starts[0].body.find(std::to_string(team)), std::string::npos) << starts[0].body;
     EXPECT_TRUE(UI::Project::SceneRoot::I()->App()->FightCache().ExistsCache());
+}
+
+TEST(FightListWalkTest, WithTooLittleFpTheStartOpensTheRecoveryItemsAndSendsNothing) {
+    ClientWorld world;
+    // Every point of the gauge missing (ten points, half an hour each), the clock standing still.
+    WalkToTheOrganisationPanel(world, [&world] {
+        world.Server().WithState([](DevTools::SampleServer::PlayerStore& store) {
+            Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
+            while (rows.Step()) {
+                auto player = store.Find(rows.GetText(0));
+                player->fpFullAt = MONDAY_NOON + 10LL * 1800 * 1000;
+                player->fpOverflow = 0;
+                store.Update(*player);
+            }
+        });
+    });
+    if (HasFatalFailure())
+        return;
+    auto* start = Screen()->GetSceneParts().fightOrganizationUIPanel->GetOrganizationParts().fightStartButton;
+    world.Host().Tap(start->GetParts().button->GetGameObject());
+    ASSERT_TRUE(world.Until([] {
+        const auto* list = UI::Project::SceneRoot::I()->Item()->ItemListDialog();
+        return list != nullptr && list->GetGameObject().ActiveInHierarchy();
+    })) << world.Logged();
+    world.Host().Step(30);
+    EXPECT_EQ(world.Server().Log().Count("/battle/start"), 0u);
+    EXPECT_EQ(world.Scene(), "BAT001");
 }
 
 }  // namespace
