@@ -14,6 +14,8 @@
 #include "platform/ui/HeadlessUi.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/NovelPlay.h"
+#include "ui/scene/common/HeaderFooterController.h"
+#include "ui/scene/common/dialog/OptionDialog.h"
 #include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
 #include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
@@ -270,6 +272,20 @@ bool ClientWorld::TapThroughTheLoginBonus() {
         Until([this] { return Scene() != "LOG001"; }, 150);
     }
     return UntilScene("MYP001");
+}
+
+bool ClientWorld::ThroughTheOptionMenu(const std::string& button) {
+    using Menu = UI::Scene::Common::Dialog::OptionDialog;
+    if (!TapWhenShown(Below<UI::Scene::Common::HeaderFooterController>("Footer/MainFooter/EtcButton")))
+        return false;
+    // The menu's buttons take taps once its window stands at full size.
+    const bool open = Until([] {
+        const auto* menu = Platform::Engine::GameObject::FindObjectOfType<Menu>();
+        const auto* window = menu == nullptr ? nullptr : menu->GetGameObject().Find("Window");
+        return window != nullptr && menu->GetGameObject().ActiveInHierarchy() &&
+               window->GetTransform().LocalScale().x >= 1.0f;
+    });
+    return open && TapWhenShown(Below<Menu>("Window/" + button));
 }
 
 bool ClientWorld::CloseTheHomePopups(int maxFrames) {

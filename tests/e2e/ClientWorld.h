@@ -97,6 +97,9 @@ public:
     // On the home screen: closes its pop-ups as they come (news pages, the expiry notice, the
     // mission notice by its close button) until the character speaks; false where they stop.
     bool CloseTheHomePopups(int maxFrames = 10000);
+    // On a screen with the main footer: its etc button, then the option menu's button of that name
+    // (its object name, "ItemButton" say) once the menu has opened; false where either did not come.
+    bool ThroughTheOptionMenu(const std::string& button);
 
     // The scene the root has loaded, and every scene passed so far (read once per frame).
     std::string Scene() const;

@@ -73,8 +73,8 @@ TEST(ItemWalkTest, ATpItemUsedOnTheItemScreenShowsTheServersGaugeAndTheListHolds
         }
     });
 
-    // Until the home screen's option menu leads here.
-    Platform::Task<bool> change = UI::Project::SceneRoot::I()->ChangeScene("ITE001");
+    ASSERT_TRUE(world.CloseTheHomePopups()) << "the home screen's pop-ups stayed";
+    ASSERT_TRUE(world.ThroughTheOptionMenu("ItemButton")) << world.Logged();
     ASSERT_TRUE(world.UntilScene("ITE001")) << world.Logged();
     ASSERT_TRUE(world.Until([] { return Screen() != nullptr && RowOf(TP_ITEM) != nullptr; }))
         << "no TP item listed" << world.Logged();

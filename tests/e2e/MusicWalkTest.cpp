@@ -76,15 +76,16 @@ std::size_t Requests(ClientWorld& world, const std::string& prefix) {
                       [&prefix](const auto& entry) { return entry.path.starts_with(prefix); }));
 }
 
-// A new player at home, then the music screen by a scene change asked of the scene root: the home
-// screen, whose option menu leads there, is still the stand-in.
+// A new player at home, then the music screen through the footer's option menu.
 TEST(MusicWalkTest, TheMusicScreenListsPlaysPausesResumesAndDownloadsAgainstTheSampleServer) {
     ClientWorld world;
     ASSERT_TRUE(world.NewPlayerBackOnTheTitle()) << "stopped at " << world.Scene();
     ASSERT_TRUE(world.IntoTheDownload()) << "stopped at " << world.Scene();
     ASSERT_TRUE(world.UntilScene("LOG001")) << "stopped at " << world.Scene();
     ASSERT_TRUE(world.TapThroughTheLoginBonus()) << "stopped at " << world.Scene();
-    const Platform::Task<bool> change = UI::Project::SceneRoot::I()->ChangeScene("MUS001");
+    ASSERT_TRUE(world.UntilScene("MYP001")) << "stopped at " << world.Scene();
+    ASSERT_TRUE(world.CloseTheHomePopups()) << "the home screen's pop-ups stayed";
+    ASSERT_TRUE(world.ThroughTheOptionMenu("MusicButton")) << world.Logged();
     ASSERT_TRUE(world.UntilScene("MUS001")) << "stopped at " << world.Scene();
     ASSERT_TRUE(Started(world));
     // The help of a first visit, closed by its button.

@@ -54,8 +54,8 @@ TEST(ShopWalkTest, TwoCardCapacityUnitsBoughtThenTheCrystalShopAsksTheAgeAndBack
     });
     const Player before = Stored(world);
 
-    // Until the home screen's option menu leads here.
-    Platform::Task<bool> change = UI::Project::SceneRoot::I()->ChangeScene("SHO001");
+    ASSERT_TRUE(world.CloseTheHomePopups()) << "the home screen's pop-ups stayed";
+    ASSERT_TRUE(world.ThroughTheOptionMenu("ShopButton")) << world.Logged();
     ASSERT_TRUE(world.UntilScene("SHO001")) << world.Logged();
     ASSERT_TRUE(
         world.TapWhenShown(ClientWorld::Below<ShopUi::ShopUIPanel>("CenterRoot/CardFrameShopButton")));
