@@ -62,6 +62,9 @@ const Color GAUGE_FILL{0.3f, 0.75f, 0.4f, 1};
 const Color MARK{0.9f, 0.3f, 0.35f, 1};
 const Color BADGE{0.9f, 0.15f, 0.2f, 1};
 const Color TAB_ON{0.25f, 0.55f, 0.95f, 1};
+// A present row is dark, so that the quantity's light colour stands out.
+const Color PRESENT_ROW_BG{0.2f, 0.25f, 0.36f, 1};
+const Color ROW_TEXT{0.86f, 0.89f, 0.95f, 1};
 const Color TAB_OFF{0.85f, 0.86f, 0.9f, 1};
 const Color ORDER_ICON{0.35f, 0.38f, 0.45f, 1};
 const Color TOGGLE_DISABLED{0.75f, 0.76f, 0.8f, 1};
@@ -175,23 +178,24 @@ struct RowTexts {
 // and the arrival time.
 RowTexts AddPresentRowTexts(GameObject& root) {
     MakeRect(root, Place::At(PRESENT_ROW_SIZE));
-    AddImage(root, "Bg", Place::Fill(), ROW_BG).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), PRESENT_ROW_BG).SetRaycastTarget(false);
     RowTexts texts;
     texts.image = &AddImage(root, "ItemImage", Place::At({110, 110}, {-620, 0}), PICTURE);
     texts.image->SetRaycastTarget(false);
     texts.name = &AddText(root, "ItemName", Place::At({640, 50}, {-230, 30}), {},
-                          {.fontSize = 30, .alignment = TextAnchor::MiddleLeft});
+                          {.fontSize = 30, .color = Color::White(), .alignment = TextAnchor::MiddleLeft});
     texts.description = &AddText(root, "ItemDescription", Place::At({640, 44}, {-230, -28}), {},
-                                 {.fontSize = 24, .alignment = TextAnchor::MiddleLeft});
-    texts.acquired = &AddText(root, "AcquiredDate", Place::At({380, 40}, {300, 30}), {},
-                              {.fontSize = 24, .alignment = TextAnchor::MiddleRight});
+                                 {.fontSize = 24, .color = ROW_TEXT, .alignment = TextAnchor::MiddleLeft});
+    texts.acquired = &AddText(root, "AcquiredDate", Place::At({360, 40}, {260, 30}), {},
+                              {.fontSize = 24, .color = ROW_TEXT, .alignment = TextAnchor::MiddleRight});
     return texts;
 }
 
 void BuildPresentRow(GameObject& root) {
     const RowTexts texts = AddPresentRowTexts(root);
-    Platform::UI::Text& limit = AddText(root, "LimitTime", Place::At({380, 40}, {300, -28}), {},
-                                        {.fontSize = 24, .alignment = TextAnchor::MiddleRight});
+    Platform::UI::Text& limit =
+        AddText(root, "LimitTime", Place::At({360, 40}, {260, -28}), {},
+                {.fontSize = 24, .color = ROW_TEXT, .alignment = TextAnchor::MiddleRight});
     const ButtonParts button = AddButton(root, "RecieveButton", Place::At({180, 80}, {580, 0}), "受け取る");
     auto& row = root.AddComponent<Home::PresentBox::Present>(
         Home::PresentBox::Present::Parts{.itemNameText = texts.name,

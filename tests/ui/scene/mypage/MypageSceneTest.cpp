@@ -215,6 +215,22 @@ TEST_F(MypageSceneTest, AMissionNoticeWhoseMissionsDidNotOpenStillLetsTheCharact
     EXPECT_TRUE(Screen()->IsPopupEnded());
 }
 
+TEST_F(MypageSceneTest, ToTheMissionsHoldsTheCharactersLineUntilTheMissionDialogCloses) {
+    facades.Mypage().OnGetMypageInfo.AnswerAlways(Home(0, true));
+    Enter();
+    auto* notice = ShownDialog<Common::Dialog::DoubleButtonDialog>();
+    ASSERT_NE(notice, nullptr) << "the mission notice";
+    notice->GetButtonParts().rightButton->OnClick().Invoke();
+    world.Host().Step(60);
+    auto* missions = Screen()->SceneParts().missionDialog;
+    ASSERT_TRUE(missions->GetGameObject().ActiveInHierarchy());
+    world.Host().Step(60);
+    EXPECT_FALSE(Screen()->IsPopupEnded()) << "the character waits for the missions";
+    missions->GetButtonParts().leftButton->OnClick().Invoke();
+    world.Host().Step(30);
+    EXPECT_TRUE(Screen()->IsPopupEnded());
+}
+
 TEST_F(MypageSceneTest, RewardsShowTheirListThenTheirCautionsAndFailuresChangeNothing) {
     using Defines::MypageConstant;
     const std::string mission(MypageConstant::MISSION_RECIEVE);
