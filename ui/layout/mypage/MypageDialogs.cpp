@@ -1,6 +1,7 @@
 #include "ui/layout/mypage/MypageDialogs.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -360,24 +361,20 @@ Home::PresentBox::PresentBoxDialog& BuildPresentBoxDialog(GameObject& parent) {
     refine.toggle->GetGameObject().SetActive(false);
 
     const float listY = top - 290 - PRESENT_LIST.y / 2;
-    const List presents = AddList(window, "PresentList", PRESENT_LIST, {0, listY});
-    auto& presentScroll = presents.content->AddComponent<ItemRecyclingScroll>(
-        ItemRecyclingScroll::Settings{.scrollRect = presents.scroll,
-                                      .padding = {.top = 6, .bottom = 6},
-                                      .spacing = {0, 10},
-                                      .itemTemplate = PRESENT_ROW,
-                                      .instantateItemInOneLine = 6,
-                                      .lineCount = 1,
-                                      .direction = ItemRecyclingScroll::Direction::Vertical});
-    const List history = AddList(window, "HistoryList", PRESENT_LIST, {0, listY});
-    auto& historyScroll = history.content->AddComponent<ItemRecyclingScroll>(
-        ItemRecyclingScroll::Settings{.scrollRect = history.scroll,
-                                      .padding = {.top = 6, .bottom = 6},
-                                      .spacing = {0, 10},
-                                      .itemTemplate = HISTORY_ROW,
-                                      .instantateItemInOneLine = 6,
-                                      .lineCount = 1,
-                                      .direction = ItemRecyclingScroll::Direction::Vertical});
+    const auto addRows = [&window, listY](const char* name, const char* row) {
+        const List list = AddList(window, name, PRESENT_LIST, {0, listY});
+        auto& scroll = list.content->AddComponent<ItemRecyclingScroll>(
+            ItemRecyclingScroll::Settings{.scrollRect = list.scroll,
+                                          .padding = {.top = 6, .bottom = 6},
+                                          .spacing = {0, 10},
+                                          .itemTemplate = row,
+                                          .instantateItemInOneLine = 6,
+                                          .lineCount = 1,
+                                          .direction = ItemRecyclingScroll::Direction::Vertical});
+        return std::pair{list, &scroll};
+    };
+    const auto [presents, presentScroll] = addRows("PresentList", PRESENT_ROW);
+    const auto [history, historyScroll] = addRows("HistoryList", HISTORY_ROW);
     history.view->SetActive(false);
     Platform::UI::Text& empty =
         AddText(window, "EmptyText", Place::At({PRESENT_LIST.x, 80}, {0, listY}), {}, {.fontSize = 34});
@@ -425,8 +422,8 @@ Home::PresentBox::PresentBoxDialog& BuildPresentBoxDialog(GameObject& parent) {
                                .refineButton = refine.toggle,
                                .recieveButton = recieve.button,
                                .recieveButtonText = recieve.label,
-                               .presentScroll = &presentScroll,
-                               .historyScroll = &historyScroll,
+                               .presentScroll = presentScroll,
+                               .historyScroll = historyScroll,
                                .present = PRESENT_ROW,
                                .history = HISTORY_ROW,
                                .presentRowParent = presents.content,

@@ -2,21 +2,11 @@
 
 #include <utility>
 
-#include "platform/assets/Sprite.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "ui/common/utility/StringUtility.h"
-
 namespace VRDA::UI::Scene::Mypage::MYP001::UI::PresentBox {
 
 namespace {
 
 using Utility::StringUtility;
-
-void Put(Platform::UI::Text* text, const std::string& value) {
-    if (text != nullptr)
-        text->SetText(value);
-}
 
 }  // namespace
 
@@ -26,15 +16,11 @@ std::string Present::NameWithQuantity(const std::string& name, std::int32_t quan
 
 void Present::Init(const Infrastructure::Data::PresentBox::PresentData& data,
                    std::shared_ptr<Platform::Assets::Sprite> icon) {
-    if (m_parts.itemImage == nullptr)
+    if (!FillRow(m_parts.itemImage, m_parts.itemNameText, m_parts.itemDescriptionText,
+                 m_parts.acquiredDateText, data, std::move(icon)))
         return;
-    m_parts.itemImage->SetSprite(std::move(icon));
-    if (m_parts.itemImage->GetSprite() == nullptr)
-        return;
-    Put(m_parts.itemNameText, NameWithQuantity(data.ItemName(), data.ItemQuantity()));
-    Put(m_parts.itemDescriptionText, data.ItemDescript());
-    Put(m_parts.acquiredDateText, StringUtility::ConvertDateTimeToTimeFormat(data.AcquiredDate()));
-    Put(m_parts.limitTimeText, StringUtility::GetLimitDateFromPresentData(data));
+    if (m_parts.limitTimeText != nullptr)
+        m_parts.limitTimeText->SetText(StringUtility::GetLimitDateFromPresentData(data));
 }
 
 void Present::OnClickButton() {

@@ -9,14 +9,9 @@
 #include "platform/async/Task.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/OwnedTask.h"
-
-namespace Platform::Assets {
-class Sprite;
-}
-namespace Platform::UI {
-class Image;
-class Text;
-}  // namespace Platform::UI
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/common/utility/StringUtility.h"
 
 namespace VRDA::UI::Scene::Mypage::MYP001::UI::PresentBox {
 
@@ -44,6 +39,26 @@ public:
 
     // The row's name line: the name and "×" with the quantity in its own colour.
     static std::string NameWithQuantity(const std::string& name, std::int32_t quantity);
+
+    // What a present row and a history row show alike: the icon, then, only when there is one, the
+    // name line, the reason and the arrival time. Answers whether the icon was there.
+    template <class Entry>
+    static bool FillRow(Platform::UI::Image* image, Platform::UI::Text* name, Platform::UI::Text* description,
+                        Platform::UI::Text* acquired, const Entry& entry,
+                        std::shared_ptr<Platform::Assets::Sprite> icon) {
+        if (image == nullptr)
+            return false;
+        image->SetSprite(std::move(icon));
+        if (image->GetSprite() == nullptr)
+            return false;
+        if (name != nullptr)
+            name->SetText(NameWithQuantity(entry.ItemName(), entry.ItemQuantity()));
+        if (description != nullptr)
+            description->SetText(entry.ItemDescript());
+        if (acquired != nullptr)
+            acquired->SetText(Utility::StringUtility::ConvertDateTimeToTimeFormat(entry.AcquiredDate()));
+        return true;
+    }
 
 private:
     Platform::Engine::OwnedTask<void> Run(Action action);
