@@ -231,6 +231,31 @@ TEST_F(MypageSceneTest, ToTheMissionsHoldsTheCharactersLineUntilTheMissionDialog
     EXPECT_TRUE(Screen()->IsPopupEnded());
 }
 
+TEST_F(MypageSceneTest, ThePresentSideButtonOpensTheFetchedBoxAndAFailedFetchOpensNothing) {
+    using BoxAnswer = Response<std::shared_ptr<const Infrastructure::Data::PresentBox::PresentBoxInfoData>>;
+    facades.Mypage().OnGetMypageInfo.AnswerAlways(Home(0, false));
+    Enter();
+    const auto* box = Screen()->SceneParts().presentBoxDialog;
+    const auto tap = [&] {
+        Screen()->SceneParts().mypagePanel->OnClickPresentSideButton();
+        world.Host().Step(30);
+    };
+    facades.PresentBox().OnGetPresentBoxInfo.Answer(
+        BoxAnswer::Failure(HandlingType::Retry, 10000001, "network"));
+    tap();
+    EXPECT_FALSE(box->GetGameObject().ActiveInHierarchy());
+
+    facades.PresentBox().OnGetPresentBoxInfo.Answer(
+        BoxAnswer::Success(std::make_shared<const Infrastructure::Data::PresentBox::PresentBoxInfoData>(
+            Infrastructure::Data::List<Infrastructure::Data::PresentBox::PresentData>{},
+            Infrastructure::Data::List<Infrastructure::Data::PresentBox::HistoryData>{}, false, false)));
+    tap();
+    ASSERT_TRUE(box->GetGameObject().ActiveInHierarchy());
+    box->GetButtonParts().button->OnClick().Invoke();
+    world.Host().Step(30);
+    EXPECT_FALSE(box->GetGameObject().ActiveInHierarchy());
+}
+
 TEST_F(MypageSceneTest, RewardsShowTheirListThenTheirCautionsAndFailuresChangeNothing) {
     using Defines::MypageConstant;
     const std::string mission(MypageConstant::MISSION_RECIEVE);
