@@ -7,6 +7,7 @@
 
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/Missions.h"
+#include "devtools/sampleserver/Presents.h"
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/ServerClock.h"
 #include "devtools/sampleserver/Tallies.h"
@@ -84,7 +85,8 @@ Reply Home(Call& call) {
     reply.Characters = Favorites(call);
     reply.NoticeDialogs = std::vector{Notice(call, NoticeDialogType::Infomation, true),
                                       Notice(call, NoticeDialogType::MissionCompleted, missions > 0),
-                                      Notice(call, NoticeDialogType::PresentDeletionNotice, false)};
+                                      Notice(call, NoticeDialogType::PresentDeletionNotice,
+                                             Presents::AnyEndingSoon(call.store, player.userId, call.now))};
     reply.IsBeginner = player.loginDays < BEGINNER_LOGIN_DAYS ? 1 : 0;
     reply.Badges.emplace();
     reply.Badges->push_back({static_cast<std::int32_t>(BadgeType::PresentBox), presents});

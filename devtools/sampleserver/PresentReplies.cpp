@@ -1,9 +1,12 @@
-// The present box: what waits, what was received, and receiving.
+// The present box: what waits (some of it only until a time), what was received, and receiving.
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "devtools/sampleserver/GameApi.h"
+#include "devtools/sampleserver/Presents.h"
 #include "devtools/sampleserver/Rewards.h"
 #include "devtools/sampleserver/ServerClock.h"
 #include "infrastructure/net/endpoint/PresentBox.h"
@@ -15,11 +18,20 @@ namespace {
 namespace Protocol = Infrastructure::Networking::API::Protocol::PresentBox;
 namespace EndPoint = Infrastructure::Networking::API::EndPoint;
 
-Protocol::PresentListRow RowOf(const Present& present) {
+constexpr std::int64_t DAY_MILLISECONDS = 24LL * 3600 * 1000;
+
+std::string ExpiryName(std::int64_t presentId) {
+    return "present_expires/" + std::to_string(presentId);
+}
+
+Protocol::PresentListRow RowOf(Call& call, const Present& present) {
     Protocol::PresentListRow row;
     row.PresentBoxId = present.presentId;
     row.Reason = present.message;
     row.CreateAt = ServerClock::WallTime(present.createdAt);
+    if (const auto expiresAt = Presents::ExpiresAt(call.store, call.Signed().userId, present.presentId)) {
+        row.ExpireAt = ServerClock::WallTime(*expiresAt);
+    }
     if (present.receivedAt) {
         row.ReceiveAt = ServerClock::WallTime(*present.receivedAt);
     }
@@ -32,7 +44,7 @@ Protocol::PresentListRow RowOf(const Present& present) {
 std::vector<Protocol::PresentListRow> Waiting(Call& call) {
     std::vector<Protocol::PresentListRow> rows;
     for (const Present& present : call.store.Presents(call.Signed().userId, false)) {
-        rows.push_back(RowOf(present));
+        rows.push_back(RowOf(call, present));
     }
     return rows;
 }
@@ -48,7 +60,7 @@ Reply History(Call& call) {
     Protocol::PresentBoxHistoryGetResponse reply;
     reply.PresentList.emplace();
     for (const Present& present : call.store.Presents(call.Signed().userId, true)) {
-        reply.PresentList->push_back(RowOf(present));
+        reply.PresentList->push_back(RowOf(call, present));
     }
     return Reply::Json(reply);
 }
@@ -84,6 +96,29 @@ Reply Receive(Call& call) {
 }
 
 }  // namespace
+
+Present Presents::AddExpiring(PlayerStore& store, const std::string& userId, Present present,
+                              std::int64_t expiresAt) {
+    const Present added = store.AddPresent(userId, std::move(present));
+    store.AddTally(userId, ExpiryName(added.presentId), expiresAt);
+    return added;
+}
+
+std::optional<std::int64_t> Presents::ExpiresAt(PlayerStore& store, const std::string& userId,
+                                                std::int64_t presentId) {
+    const std::int64_t expiresAt = store.Tally(userId, ExpiryName(presentId));
+    return expiresAt != 0 ? std::optional<std::int64_t>(expiresAt) : std::nullopt;
+}
+
+bool Presents::AnyEndingSoon(PlayerStore& store, const std::string& userId, std::int64_t now) {
+    for (const Present& present : store.Presents(userId, false)) {
+        const auto expiresAt = ExpiresAt(store, userId, present.presentId);
+        if (expiresAt && *expiresAt <= now + NOTICE_DAYS * DAY_MILLISECONDS) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void AddPresentReplies(GameApi& api) {
     api.Get(EndPoint::PresentBox::List, List);

@@ -214,7 +214,11 @@ std::optional<std::string> ClientWorld::AnswerNotice(int maxFrames) {
 }
 
 bool ClientWorld::WalkNewPlayerHome(const std::string& name) {
-    return NewPlayerBackOnTheTitle(name) && TapWhenShown(Named("TapArea")) && AnswerConfirmation(true) &&
+    return NewPlayerBackOnTheTitle(name) && FromTheWaitingTitleHome();
+}
+
+bool ClientWorld::FromTheWaitingTitleHome() {
+    return TapWhenShown(Named("TapArea")) && AnswerConfirmation(true) &&
            Until([this] { return Scene() == "LOG001" || Scene() == "MYP001"; }) && TapThroughTheLoginBonus();
 }
 

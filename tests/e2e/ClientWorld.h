@@ -78,6 +78,9 @@ public:
     // A new player from the waiting title to the home screen: the terms, the name, the first story's
     // stand-in, the download agreed and the login bonus tapped through. Answers whether it arrived.
     bool WalkNewPlayerHome(const std::string& name = "ゆうき");
+    // The rest of that road from the title waiting for its tap: the download agreed and the login
+    // bonus tapped through, until home.
+    bool FromTheWaitingTitleHome();
     // A new player's way in from the title's first tap: the terms agreed, the name typed and sent.
     // True once the name dialog's button was tapped.
     bool NameTheNewPlayer(const std::string& name = "ゆうき");

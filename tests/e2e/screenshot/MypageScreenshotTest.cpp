@@ -9,10 +9,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
+#include "ui/common/component/button/ToggleButton.h"
+#include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/scene/mypage/myp001/ui/CharacterController.h"
 #include "ui/scene/mypage/myp001/ui/MypagePanel.h"
 #include "ui/scene/mypage/myp001/ui/mission/MissionDialog.h"
+#include "ui/scene/mypage/myp001/ui/presentbox/Present.h"
+#include "ui/scene/mypage/myp001/ui/presentbox/PresentBoxDialog.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
@@ -94,6 +98,10 @@ TEST_F(MypageScreenshotTest, TheHomeScreenAfterItsPopups) {
     Point banner;
     Point character;
     Point header;
+    Point mainTab;
+    Point presentTab;
+    Point historyTab;
+    Point rowIcon;
     walk.WalkTo("DOW001")
         .Then("past the download",
               [] {
@@ -156,8 +164,56 @@ TEST_F(MypageScreenshotTest, TheHomeScreenAfterItsPopups) {
                   return true;
               })
         .UntilSettled()
-        .Shoot("mypage-missions");
-    ASSERT_EQ(walk.Run(240), "");
+        .Then("note the tab",
+              [&mainTab] {
+                  const auto* tabs = Screen()->SceneParts().missionDialog->MissionParts().toggleButtonGroup;
+                  mainTab = At(tabs->Buttons()[0]->GetGameObject(), 0.1f, 0.5f);
+                  return true;
+              })
+        .Shoot("mypage-missions")
+        .Click("the mission dialog's close button",
+               []() -> const GameObject* {
+                   return Screen()->SceneParts().missionDialog->GetGameObject().Find("Window/LeftButton");
+               })
+        .Then("the mission dialog closed",
+              [] { return !Screen()->SceneParts().missionDialog->GetGameObject().ActiveInHierarchy(); })
+        .UntilSettled()
+        .Click("the present side button", WindowWalk::Named("PresentButton"))
+        // Shot once the box has grown to its full size, with its welcome presents listed.
+        .Then("the present box open",
+              [] {
+                  const auto* box = Screen()->SceneParts().presentBoxDialog;
+                  return box != nullptr && box->GetGameObject().ActiveInHierarchy() &&
+                         box->GetGameObject().Find("Window")->GetTransform().LocalScale().x == 1.0f &&
+                         !box->ShownPresents().empty();
+              })
+        .UntilSettled()
+        .Then("note the box's places",
+              [&] {
+                  const auto* box = Screen()->SceneParts().presentBoxDialog;
+                  const auto& tabs = box->PresentBoxParts().changeButtonGroup->Buttons();
+                  presentTab = At(tabs[0]->GetGameObject(), 0.1f, 0.5f);
+                  historyTab = At(tabs[1]->GetGameObject(), 0.1f, 0.5f);
+                  for (auto* row :
+                       GameObject::FindObjectsOfType<UI::Scene::Mypage::MYP001::UI::PresentBox::Present>())
+                      if (row->GetGameObject().ActiveInHierarchy())
+                          rowIcon = At(row->GetParts().itemImage->GetGameObject(), 0.5f, 0.5f);
+                  return true;
+              })
+        .Shoot("mypage-presents");
+    ASSERT_EQ(walk.Run(300), "");
+
+    // The tab shown is drawn in the on colour, from the dialogs' first opening.
+    const Color32 tabOn{59, 132, 232, 255};
+    const Color32 missionTab = walk.Shot("mypage-missions").PixelAt(mainTab.x, mainTab.y);
+    EXPECT_TRUE(Near(missionTab, tabOn)) << "the main tab " << Describe(missionTab);
+    const Screenshot& box = walk.Shot("mypage-presents");
+    EXPECT_TRUE(Near(box.PixelAt(presentTab.x, presentTab.y), tabOn))
+        << "the present tab " << Describe(box.PixelAt(presentTab.x, presentTab.y));
+    EXPECT_FALSE(Near(box.PixelAt(historyTab.x, historyTab.y), tabOn))
+        << "the history tab " << Describe(box.PixelAt(historyTab.x, historyTab.y));
+    const Color32 icon = box.PixelAt(rowIcon.x, rowIcon.y);
+    EXPECT_FALSE(Near(icon, {255, 255, 255, 255})) << "a present's icon " << Describe(icon);
 
     const Screenshot& shot = walk.Shot("mypage-home");
     const Color32 bg = shot.PixelAt(background.x, background.y);

@@ -1,24 +1,33 @@
 #include "ui/layout/mypage/MypageDialogs.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
+#include "ui/common/scene/common/PageIndicator.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/shop/ShopLayouts.h"
+#include "ui/scene/mypage/myp001/ui/CautionDialog.h"
 #include "ui/scene/mypage/myp001/ui/RecieveDialog.h"
 #include "ui/scene/mypage/myp001/ui/mission/Mission.h"
 #include "ui/scene/mypage/myp001/ui/mission/MissionDialog.h"
+#include "ui/scene/mypage/myp001/ui/presentbox/History.h"
+#include "ui/scene/mypage/myp001/ui/presentbox/Present.h"
+#include "ui/scene/mypage/myp001/ui/presentbox/PresentBoxDialog.h"
+#include "ui/scene/mypage/myp001/ui/presentbox/ToggleChanger.h"
 
 namespace VRDA::UI::Layout::Mypage {
 
@@ -41,6 +50,11 @@ constexpr Vector2 GAUGE{360, 16};
 constexpr Vector2 RECIEVE_WINDOW{1000, 720};
 constexpr Vector2 RECIEVE_LIST{800, 320};
 constexpr Vector2 RECIEVE_ROW{780, 70};
+constexpr Vector2 PRESENT_WINDOW{1600, 960};
+constexpr Vector2 PRESENT_LIST{1400, 480};
+constexpr Vector2 PRESENT_ROW_SIZE{1380, 130};
+constexpr Vector2 PAGE_DOT{18, 18};
+constexpr Vector2 CAUTION_WINDOW{900, 460};
 
 const Color ROW_BG{1, 1, 1, 1};
 const Color CLEARED_BG{1.0f, 0.95f, 0.78f, 1};
@@ -48,6 +62,15 @@ const Color GAUGE_BACK{0.8f, 0.82f, 0.86f, 1};
 const Color GAUGE_FILL{0.3f, 0.75f, 0.4f, 1};
 const Color MARK{0.9f, 0.3f, 0.35f, 1};
 const Color BADGE{0.9f, 0.15f, 0.2f, 1};
+const Color TAB_ON{0.25f, 0.55f, 0.95f, 1};
+// A present row is dark, so that the quantity's light colour stands out.
+const Color PRESENT_ROW_BG{0.2f, 0.25f, 0.36f, 1};
+const Color ROW_TEXT{0.86f, 0.89f, 0.95f, 1};
+const Color TAB_OFF{0.85f, 0.86f, 0.9f, 1};
+const Color ORDER_ICON{0.35f, 0.38f, 0.45f, 1};
+const Color TOGGLE_DISABLED{0.75f, 0.76f, 0.8f, 1};
+// Pictures are drawn untinted: white until their picture has come.
+const Color PICTURE{1, 1, 1, 1};
 
 struct List {
     Platform::UI::ScrollRect* scroll = nullptr;
@@ -128,19 +151,99 @@ void BuildRecieveElement(GameObject& root) {
 
 // A tab with its badge in the corner.
 ToggleButton& AddTab(GameObject& parent, const std::string& name, const std::string& caption, float x,
-                     GameObject** badge) {
+                     GameObject** badge = nullptr) {
     const ButtonParts parts =
         AddButton(parent, name, Place::At({300, 80}, {x, 0}), caption, ButtonRole::Secondary);
     auto& toggle = parts.button->GetGameObject().AddComponent<ToggleButton>(
         ToggleButton::Looks{.button = parts.button,
                             .targetImage = parts.image,
                             .text = parts.label,
-                            .onImage = SolidSprite({0.25f, 0.55f, 0.95f, 1}, 8, 8),
-                            .offImage = SolidSprite({0.85f, 0.86f, 0.9f, 1}, 8, 8)});
+                            .onImage = SolidSprite(TAB_ON, 8, 8),
+                            .offImage = SolidSprite(TAB_OFF, 8, 8)});
+    if (badge == nullptr)
+        return toggle;
     *badge = &AddImage(parts.button->GetGameObject(), "Badge", Place::At({30, 30}, {140, 34}), BADGE)
                   .GetGameObject();
     (*badge)->SetActive(false);
     return toggle;
+}
+
+struct RowTexts {
+    Platform::UI::Image* image = nullptr;
+    Platform::UI::Text* name = nullptr;
+    Platform::UI::Text* description = nullptr;
+    Platform::UI::Text* acquired = nullptr;
+};
+
+// What a present row and a history row share: the icon, the name with its quantity, the reason
+// and the arrival time.
+RowTexts AddPresentRowTexts(GameObject& root) {
+    MakeRect(root, Place::At(PRESENT_ROW_SIZE));
+    AddImage(root, "Bg", Place::Fill(), PRESENT_ROW_BG).SetRaycastTarget(false);
+    RowTexts texts;
+    texts.image = &AddImage(root, "ItemImage", Place::At({110, 110}, {-620, 0}), PICTURE);
+    texts.image->SetRaycastTarget(false);
+    texts.name = &AddText(root, "ItemName", Place::At({640, 50}, {-230, 30}), {},
+                          {.fontSize = 30, .color = Color::White(), .alignment = TextAnchor::MiddleLeft});
+    texts.description = &AddText(root, "ItemDescription", Place::At({640, 44}, {-230, -28}), {},
+                                 {.fontSize = 24, .color = ROW_TEXT, .alignment = TextAnchor::MiddleLeft});
+    texts.acquired = &AddText(root, "AcquiredDate", Place::At({360, 40}, {260, 30}), {},
+                              {.fontSize = 24, .color = ROW_TEXT, .alignment = TextAnchor::MiddleRight});
+    return texts;
+}
+
+void BuildPresentRow(GameObject& root) {
+    const RowTexts texts = AddPresentRowTexts(root);
+    Platform::UI::Text& limit =
+        AddText(root, "LimitTime", Place::At({360, 40}, {260, -28}), {},
+                {.fontSize = 24, .color = ROW_TEXT, .alignment = TextAnchor::MiddleRight});
+    const ButtonParts button = AddButton(root, "RecieveButton", Place::At({180, 80}, {580, 0}), "受け取る");
+    auto& row = root.AddComponent<Home::PresentBox::Present>(
+        Home::PresentBox::Present::Parts{.itemNameText = texts.name,
+                                         .itemDescriptionText = texts.description,
+                                         .acquiredDateText = texts.acquired,
+                                         .limitTimeText = &limit,
+                                         .itemImage = texts.image});
+    button.button->OnClick().AddPersistentListener([&row] { row.OnClickButton(); });
+}
+
+void BuildHistoryRow(GameObject& root) {
+    const RowTexts texts = AddPresentRowTexts(root);
+    root.AddComponent<Home::PresentBox::History>(
+        Home::PresentBox::History::Parts{.itemNameText = texts.name,
+                                         .itemDescriptionText = texts.description,
+                                         .acquiredDateText = texts.acquired,
+                                         .itemImage = texts.image});
+}
+
+void BuildPageDot(GameObject& root) {
+    MakeRect(root, Place::At(PAGE_DOT));
+    root.AddComponent<Platform::UI::Image>();
+}
+
+struct ToggleParts {
+    Platform::UI::Toggle* toggle = nullptr;
+    Platform::UI::Text* label = nullptr;
+};
+
+// A toggle in a secondary button's face that greys out while it cannot be used.
+ToggleParts AddToggle(GameObject& parent, const std::string& name, const Place& place,
+                      const std::string& label) {
+    const ButtonFace& face = FaceOf(ButtonRole::Secondary);
+    Platform::UI::Image& image = AddImage(parent, name, place, face.fill);
+    image.SetRim(BUTTON_RIM_WIDTH, face.rim);
+    image.SetSprite(SolidSprite(Color::White(), 8, 8));
+    GameObject& object = image.GetGameObject();
+    auto& toggle = object.AddComponent<Platform::UI::Toggle>();
+    toggle.SetTargetGraphic(&image);
+    Platform::UI::Text& text =
+        AddText(object, "Text", Place::Fill(), label, {.fontSize = 30, .color = face.label});
+    object.AddComponent<Home::PresentBox::ToggleChanger>(
+        Home::PresentBox::ToggleChanger::Parts{.image = &image,
+                                               .toggle = &toggle,
+                                               .text = &text,
+                                               .disableSprite = SolidSprite(TOGGLE_DISABLED, 8, 8)});
+    return {&toggle, &text};
 }
 
 }  // namespace
@@ -149,6 +252,9 @@ void RegisterMypageDialogTemplates() {
     RegisterDialogAnimator();
     Templates::Register(MISSION_ROW, BuildMissionRow);
     Templates::Register(RECIEVE_ELEMENT, BuildRecieveElement);
+    Templates::Register(PRESENT_ROW, BuildPresentRow);
+    Templates::Register(HISTORY_ROW, BuildHistoryRow);
+    Templates::Register(PRESENT_PAGE_DOT, BuildPageDot);
 }
 
 Home::Mission::MissionDialog& BuildMissionDialog(GameObject& parent) {
@@ -216,6 +322,140 @@ Home::RecieveDialog& BuildRecieveDialog(GameObject& parent) {
     dialog.SetButtonParts({.button = button.button, .buttonText = button.label});
     dialog.SetRecieveParts(
         {.scroll = &scroll, .scrollRect = list.scroll, .item = RECIEVE_ELEMENT, .rowParent = list.content});
+    return dialog;
+}
+
+}  // namespace VRDA::UI::Layout::Mypage
+
+namespace VRDA::UI::Layout::Mypage {
+
+// The window from the top: title, the tab's note, the tabs with the count and the order toggle,
+// the list between its page arrows, the page dots, and the bottom row with the receive-all note,
+// receive-all and close.
+Home::PresentBox::PresentBoxDialog& BuildPresentBoxDialog(GameObject& parent) {
+    GameObject& root = AddPanel(parent, "PresentBoxDialog");
+    auto& dialog = root.AddComponent<Home::PresentBox::PresentBoxDialog>();
+    const DialogFrameParts frame = AddDialogFrame(
+        root, {.windowSize = PRESENT_WINDOW, .bottomReserve = PRESENT_WINDOW.y - DIALOG_TITLE_HEIGHT - 70});
+    BindDialogFrame(dialog, frame);
+    GameObject& window = *frame.window;
+    const float top = PRESENT_WINDOW.y / 2;
+
+    GameObject& tabs = AddPanel(window, "Tabs", Place::At({640, 80}, {-420, top - 220}));
+    std::vector<ToggleButton*> toggles{&AddTab(tabs, "PresentTab", "プレゼント", -160),
+                                       &AddTab(tabs, "HistoryTab", "受け取り履歴", 160)};
+    auto& group = tabs.AddComponent<ToggleButtonGroup>(std::move(toggles));
+    Platform::UI::Text& number = AddText(window, "Number", Place::At({300, 60}, {230, top - 220}), {},
+                                         {.fontSize = 32, .alignment = TextAnchor::MiddleRight});
+    const ToggleParts sort = AddToggle(window, "SortButton", Place::At({260, 80}, {590, top - 220}), {});
+    sort.label->GetGameObject().GetRectTransform()->SetAnchoredPosition({20, 0});
+    GameObject& newOrder =
+        AddImage(sort.toggle->GetGameObject(), "NewOrderIcon", Place::At({24, 24}, {-96, 0}), ORDER_ICON)
+            .GetGameObject();
+    GameObject& oldOrder =
+        AddImage(sort.toggle->GetGameObject(), "OldOrderIcon", Place::At({24, 12}, {-96, 0}), ORDER_ICON)
+            .GetGameObject();
+    oldOrder.SetActive(false);
+    const ToggleParts refine =
+        AddToggle(window, "RefineButton", Place::At({260, 80}, {300, top - 300}), "期限あり");
+    refine.toggle->GetGameObject().SetActive(false);
+
+    const float listY = top - 290 - PRESENT_LIST.y / 2;
+    const auto addRows = [&window, listY](const char* name, const char* row) {
+        const List list = AddList(window, name, PRESENT_LIST, {0, listY});
+        auto& scroll = list.content->AddComponent<ItemRecyclingScroll>(
+            ItemRecyclingScroll::Settings{.scrollRect = list.scroll,
+                                          .padding = {.top = 6, .bottom = 6},
+                                          .spacing = {0, 10},
+                                          .itemTemplate = row,
+                                          .instantateItemInOneLine = 6,
+                                          .lineCount = 1,
+                                          .direction = ItemRecyclingScroll::Direction::Vertical});
+        return std::pair{list, &scroll};
+    };
+    const auto [presents, presentScroll] = addRows("PresentList", PRESENT_ROW);
+    const auto [history, historyScroll] = addRows("HistoryList", HISTORY_ROW);
+    history.view->SetActive(false);
+    Platform::UI::Text& empty =
+        AddText(window, "EmptyText", Place::At({PRESENT_LIST.x, 80}, {0, listY}), {}, {.fontSize = 34});
+    empty.GetGameObject().SetActive(false);
+
+    GameObject& arrows = AddPanel(window, "Arrow", Place::At({PRESENT_WINDOW.x, 120}, {0, listY}));
+    const ButtonParts left =
+        AddButton(arrows, "LeftArrow", Place::At({70, 120}, {-PRESENT_WINDOW.x / 2 + 50, 0}), "<",
+                  ButtonRole::Secondary);
+    const ButtonParts right =
+        AddButton(arrows, "RightArrow", Place::At({70, 120}, {PRESENT_WINDOW.x / 2 - 50, 0}), ">",
+                  ButtonRole::Secondary);
+    arrows.SetActive(false);
+
+    GameObject& dots =
+        AddPanel(window, "PageIndicator", Place::At({600, 24}, {0, listY - PRESENT_LIST.y / 2 - 24}));
+    auto& dotRow = dots.AddComponent<Platform::UI::HorizontalLayoutGroup>();
+    dotRow.SetSpacing(12);
+    dotRow.SetChildAlignment(TextAnchor::MiddleCenter);
+    dotRow.SetChildForceExpandWidth(false);
+    dotRow.SetChildForceExpandHeight(false);
+    GameObject& dotBase = AddPanel(window, "DotBase", Place::At(PAGE_DOT));
+    dotBase.SetActive(false);
+    auto& indicator = dots.AddComponent<Scene::Common::PageIndicator>(
+        Scene::Common::PageIndicator::Parts{.pageBaseObj = &dotBase,
+                                            .pageBaseTemplate = PRESENT_PAGE_DOT,
+                                            .parentTransForm = &dots,
+                                            .onSprite = SolidSprite(TAB_ON, 18, 18),
+                                            .offSprite = SolidSprite({0.55f, 0.57f, 0.62f, 1}, 18, 18)});
+
+    const float buttonY = -top + 80;
+    GameObject& second = AddPanel(window, "SecondMessage", Place::At({760, 80}, {-370, buttonY}));
+    Platform::UI::Text& secondText =
+        AddText(second, "Text", Place::Fill(), {}, {.fontSize = 26, .alignment = TextAnchor::MiddleLeft});
+    const ButtonParts recieve = AddButton(window, "RecieveButton", Place::At({320, 100}, {200, buttonY}));
+    const ButtonParts close =
+        AddButton(window, "Button", Place::At({320, 100}, {570, buttonY}), {}, ButtonRole::Secondary);
+
+    dialog.SetButtonParts({.button = close.button, .buttonText = close.label});
+    dialog.SetPresentBoxParts({.emptyText = &empty,
+                               .numberText = &number,
+                               .sortButton = sort.toggle,
+                               .sortButtonText = sort.label,
+                               .changeButtonGroup = &group,
+                               .refineButton = refine.toggle,
+                               .recieveButton = recieve.button,
+                               .recieveButtonText = recieve.label,
+                               .presentScroll = presentScroll,
+                               .historyScroll = historyScroll,
+                               .present = PRESENT_ROW,
+                               .history = HISTORY_ROW,
+                               .presentRowParent = presents.content,
+                               .historyRowParent = history.content,
+                               .presentView = presents.view,
+                               .historyView = history.view,
+                               .oldOrderIconObject = &oldOrder,
+                               .newOrderIconObject = &newOrder,
+                               .pageIndicator = &indicator,
+                               .arrow = &arrows,
+                               .secondMessage = &second,
+                               .secondMessageText = &secondText});
+    recieve.button->OnClick().AddPersistentListener([&dialog] { dialog.OnPresentRecieve(); });
+    left.button->OnClick().AddPersistentListener([&dialog] { dialog.OnClickLeftButton(); });
+    right.button->OnClick().AddPersistentListener([&dialog] { dialog.OnClickRightButton(); });
+    sort.toggle->OnValueChanged().AddPersistentListener([&dialog](bool isOn) { dialog.OnSort(isOn); });
+    refine.toggle->OnValueChanged().AddPersistentListener(
+        [&dialog](bool isOn) { dialog.OnRefine(isOn, true); });
+    return dialog;
+}
+
+Home::CautionDialog& BuildCautionDialog(GameObject& parent) {
+    GameObject& root = AddPanel(parent, "CautionDialog");
+    auto& dialog = root.AddComponent<Home::CautionDialog>();
+    const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = CAUTION_WINDOW, .withMessage = false});
+    BindDialogFrame(dialog, frame);
+    Platform::UI::Text& caution =
+        AddText(*frame.window, "Caution", Place::At({800, 160}, {0, 20}), {}, {.fontSize = 30});
+    const ButtonParts button =
+        AddButton(*frame.window, "Button", Place::At({320, 100}, {0, -CAUTION_WINDOW.y / 2 + 80}), "閉じる");
+    dialog.SetCautionParts({.buttonText = button.label, .cautionText = &caution});
+    button.button->OnClick().AddPersistentListener([&dialog] { dialog.OnClickButton(); });
     return dialog;
 }
 

@@ -31,6 +31,7 @@
 #include "ui/scene/mypage/myp001/ui/MypagePanel.h"
 #include "ui/scene/mypage/myp001/ui/PagerControl.h"
 #include "ui/scene/mypage/myp001/ui/PagerScroll.h"
+#include "ui/scene/mypage/myp001/ui/presentbox/PresentBoxDialog.h"
 #include "ui/scene/mypage/myp001/ui/sns/SnsContactCharacterPanel.h"
 #include "ui/scene/mypage/myp001/ui/sns/SnsContactControl.h"
 #include "ui/scene/mypage/myp001/ui/sns/SnsFighterListControl.h"
@@ -575,13 +576,17 @@ void BuildMypageScene(GameObject& root) {
     Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
     GameObject* snsObject = Templates::Instantiate(SNS_PANEL, &root);
     Home::Mission::MissionDialog& missionDialog = BuildMissionDialog(root);
+    Home::PresentBox::PresentBoxDialog& presentBoxDialog = BuildPresentBoxDialog(root);
+    // The receipt list opens over the missions and the present box.
     Home::RecieveDialog& recieveDialog = BuildRecieveDialog(root);
+    BuildCautionDialog(root);
     auto& scene =
         GameObject::Create("SceneManager", &root)->AddComponent<Scene::Mypage::MYP001::SceneManager>();
     scene.SetSceneParts({.mypagePanel = panelObject->GetComponent<Home::MypagePanel>(),
                          .snsPanelManager = snsObject->GetComponent<Sns::SnsPanelManager>(),
                          .missionDialog = &missionDialog,
-                         .recieveDialog = &recieveDialog});
+                         .recieveDialog = &recieveDialog,
+                         .presentBoxDialog = &presentBoxDialog});
     scene.SetHeaderFooterController(&frame);
 }
 

@@ -8,6 +8,7 @@
 #include "domain/system/Datetime.h"
 #include "infrastructure/api/IMissionApi.h"
 #include "infrastructure/api/IMypageApi.h"
+#include "infrastructure/api/IPresentBoxApi.h"
 #include "infrastructure/data/mission/ResultData.h"
 #include "platform/core/Exceptions.h"
 #include "platform/engine/FrameWaits.h"
@@ -19,6 +20,7 @@
 #include "ui/scene/mypage/myp001/ui/MypagePanel.h"
 #include "ui/scene/mypage/myp001/ui/RecieveDialog.h"
 #include "ui/scene/mypage/myp001/ui/mission/MissionDialog.h"
+#include "ui/scene/mypage/myp001/ui/presentbox/PresentBoxDialog.h"
 #include "ui/scene/mypage/myp001/ui/sns/SnsPanelManager.h"
 #include "ui/shell/cache/ExchangeCache.h"
 #include "ui/shell/cache/GachaCache.h"
@@ -162,6 +164,13 @@ void SceneManager::RegisterHandlers() {
         m_parts.missionDialog->RegisterClickRightButtonCallback(
             [this]() -> Platform::Task<void> { return RecieveMissionRewardAll(); });
     }
+    panel->RegisterClickPresentSideButtonCallback(
+        [this]() -> Platform::Task<void> { return OnClickPresent(); });
+    if (m_parts.presentBoxDialog != nullptr)
+        m_parts.presentBoxDialog->RegisterPresentRecieveCallback(
+            [this](std::vector<std::int64_t> ids) -> Platform::Task<void> {
+                return RecievePresent(std::move(ids));
+            });
     panel->RegisterClickSnsSideButtonCallback([this]() -> Platform::Task<void> {
         if (m_parts.snsPanelManager == nullptr)
             return Done();
@@ -431,6 +440,66 @@ OwnedTask<void> SceneManager::RecieveMissionRewardAll() {
     }
     OpenRecieveDialog(REWARD_TITLE, std::string(MypageConstant::MISSION_RECIEVE), result->ReceivedItems(),
                       std::move(cautions));
+}
+
+// --- the present box -----------------------------------------------------------------------------
+
+OwnedTask<bool> SceneManager::OpenPresentBox(Action onClose) {
+    SceneRoot& root = Root();
+    UI::PresentBox::PresentBoxDialog* dialog = m_parts.presentBoxDialog;
+    if (dialog == nullptr)
+        co_return false;
+    root.SetActiveLoadingAnime(true);
+    using Answer = Infrastructure::Response::Response<
+        std::shared_ptr<const Infrastructure::Data::PresentBox::PresentBoxInfoData>>;
+    Platform::Task<Answer> fetch = root.Api()->PresentBoxApi().GetPresentBoxInfo();
+    const Answer box = co_await fetch;
+    if (!box.IsSuccess())
+        co_return false;
+    OwnedTask<void> init = dialog->Init(box.Data());
+    co_await init;
+    root.SetActiveLoadingAnime(false);
+    dialog->RegisterClickButtonCallback([dialog, onClose = std::move(onClose)] {
+        dialog->Close();
+        if (onClose)
+            onClose();
+        return Done();
+    });
+    dialog->Open();
+    co_return true;
+}
+
+OwnedTask<void> SceneManager::OnClickPresent() {
+    OwnedTask<bool> opening = OpenPresentBox(nullptr);
+    co_await opening;
+}
+
+OwnedTask<void> SceneManager::RecievePresent(std::vector<std::int64_t> ids) {
+    SceneRoot& root = Root();
+    root.SetActiveLoadingAnime(true);
+    using Answer = Infrastructure::Response::Response<
+        std::shared_ptr<const Infrastructure::Data::PresentBox::ResultData>>;
+    Platform::Task<Answer> receive = root.Api()->PresentBoxApi().RecievePresent(std::move(ids));
+    const Answer answer = co_await receive;
+    if (!answer.IsSuccess() || answer.Data() == nullptr)
+        co_return;
+    const std::shared_ptr<const Infrastructure::Data::PresentBox::ResultData> result = answer.Data();
+    if (m_parts.mypagePanel != nullptr)
+        m_parts.mypagePanel->SetPresentBadge(result->PresentBadgeCount());
+    if (m_parts.presentBoxDialog != nullptr) {
+        OwnedTask<void> update = m_parts.presentBoxDialog->UpdatePresentList(
+            std::make_shared<const Infrastructure::Data::PresentBox::PresentBoxInfoData>(
+                result->PresentList(), result->HistoryList(), result->IsPresentOverflow(),
+                result->IsLimitPresentOverflow()));
+        co_await update;
+    }
+    root.SetActiveLoadingAnime(false);
+    if (result->RecievedItems().empty()) {
+        OpenCautionDialog(result->CautionList());
+        co_return;
+    }
+    OpenRecieveDialog(PRESENT_RECIEVE_TITLE, std::string(MypageConstant::PRESENTBOX_RECIEVE),
+                      result->RecievedItems(), result->CautionList());
 }
 
 void SceneManager::OpenCautionDialog(std::vector<Caution> list) {

@@ -30,6 +30,9 @@ class RecieveDialog;
 namespace Mission {
 class MissionDialog;
 }
+namespace PresentBox {
+class PresentBoxDialog;
+}
 namespace SNS {
 class SnsPanelManager;
 }
@@ -58,6 +61,7 @@ public:
     static constexpr const char* EXPIRED_TITLE = "プレゼント受け取り";
     static constexpr const char* HAVING_FULL_TITLE = "プレゼント受け取り上限";
     static constexpr const char* REWARD_TITLE = "報酬獲得";
+    static constexpr const char* PRESENT_RECIEVE_TITLE = "プレゼント受け取り";
     // Game time between the last notice and the character's first line.
     static constexpr double TALK_DELAY_SECONDS = 0.5;
 
@@ -66,6 +70,7 @@ public:
         UI::SNS::SnsPanelManager* snsPanelManager = nullptr;
         UI::Mission::MissionDialog* missionDialog = nullptr;
         UI::RecieveDialog* recieveDialog = nullptr;
+        UI::PresentBox::PresentBoxDialog* presentBoxDialog = nullptr;
     };
 
     using Action = std::function<void()>;
@@ -89,6 +94,11 @@ public:
     // The mission dialog's two receive handlers: one mission's reward, and every reward at once.
     Platform::Engine::OwnedTask<void> RecieveMissionReward(std::int32_t missionId);
     Platform::Engine::OwnedTask<void> RecieveMissionRewardAll();
+    // Fetches the present box and opens it; onClose runs after the player has closed it. Answers
+    // whether the box opened.
+    Platform::Engine::OwnedTask<bool> OpenPresentBox(Action onClose);
+    // The present box's receive handler: the presents of ids, then the box refreshed.
+    Platform::Engine::OwnedTask<void> RecievePresent(std::vector<std::int64_t> ids);
 
     // Fetches the favourite cards' lines again and hands them to the character.
     Platform::Engine::OwnedTask<void> UpdateVoiceList();
@@ -110,6 +120,7 @@ private:
     Platform::Engine::OwnedTask<void> ReadMissionNotification(bool toMission);
     Platform::Engine::OwnedTask<void> CheckUpdateVoiceList(Platform::CancellationToken token);
     Platform::Engine::OwnedTask<void> OnClickMission();
+    Platform::Engine::OwnedTask<void> OnClickPresent();
     // Receives one mission's reward, or every one without an id, and applies the result to the
     // badges and the list; none after a failure.
     Platform::Engine::OwnedTask<std::shared_ptr<const Infrastructure::Data::Mission::ResultData>>

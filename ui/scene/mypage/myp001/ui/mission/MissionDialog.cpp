@@ -12,6 +12,7 @@
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/common/component/scroll/ItemRecyclingUpDataOutsideComponent.h"
 #include "ui/common/component/scroll/RecyclableDataList.h"
+#include "ui/scene/mypage/myp001/ui/TabState.h"
 #include "ui/scene/mypage/myp001/ui/mission/Mission.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/project/SoundManager.h"
@@ -62,7 +63,7 @@ Platform::Engine::OwnedTask<void> MissionDialog::Init(MissionList dataList) {
     ApplyCounts();
     m_tab = Data::Tab::Main;
     if (m_parts.toggleButtonGroup != nullptr) {
-        m_parts.toggleButtonGroup->SetOnState(0);
+        SwitchTabOn(*m_parts.toggleButtonGroup, 0);
         m_parts.toggleButtonGroup->RegisterClickEvent(
             [this](VRDA::UI::Component::Button::ToggleButton& toggle) -> Platform::Task<void> {
                 SetTab(static_cast<Data::Tab>(toggle.Index() + 1));

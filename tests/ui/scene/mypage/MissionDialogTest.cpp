@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "domain/system/Datetime.h"
+#include "infrastructure/data/mission/MissionData.h"
+#include "platform/assets/Texture2D.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "tests/support/ui/shell/ShellWorld.h"
+#include "ui/common/component/button/ToggleButton.h"
+#include "ui/common/component/button/ToggleButtonGroup.h"
+#include "ui/layout/mypage/MypageDialogs.h"
+#include "ui/scene/mypage/myp001/ui/mission/Mission.h"
+#include "ui/scene/mypage/myp001/ui/mission/MissionDialog.h"
+
+namespace VRDA::UI::Scene::Mypage::MYP001::UI::Mission {
+namespace {
+
+namespace Data = Infrastructure::Data::Mission;
+using Data::MissionData;
+using Infrastructure::Response::Response;
+using Platform::Engine::GameObject;
+using SpriteAnswer = Response<std::shared_ptr<Platform::Assets::Sprite>>;
+using State = MissionData::MissionState;
+
+template <class Record>
+std::shared_ptr<const MissionData> Row(std::int32_t id, State state, std::int32_t current = 0,
+                                       std::int32_t goal = 1,
+                                       std::optional<Platform::DateTime> limit = std::nullopt) {
+    MissionData::Fields fields;
+    fields.id = id;
+    fields.state = state;
+    fields.descript = "mission" + std::to_string(id);
+    fields.thumbnailResourceId = "icon";
+    fields.limitDate = limit;
+    fields.current = current;
+    fields.goal = goal;
+    return std::make_shared<const Record>(std::move(fields));
+}
+
+// The mission dialog from its template over the real scene root, icons from the fake asset facade.
+class MissionDialogTest : public ::testing::Test {
+protected:
+    MissionDialogTest() {
+        world.Host().Step(2);
+        GameObject* canvas = GameObject::CreateUI("Canvas");
+        canvas->AddComponent<Platform::UI::Canvas>();
+        dialog = &Layout::Mypage::BuildMissionDialog(*canvas);
+        world.Facades().Asset().OnGetSprite.AnswerAlways(SpriteAnswer::Success(
+            Platform::Assets::Sprite::Create(std::make_shared<Platform::Assets::Texture2D>(8, 8))));
+        world.Host().Step(1);
+    }
+
+    void Init(MissionDialog::MissionList missions) {
+        Platform::Task<void> init = dialog->Init(std::move(missions));
+        world.Finish(init);
+        ASSERT_TRUE(init.IsCompletedSuccessfully());
+        dialog->Open();
+        world.Host().Step(30);
+    }
+    const MissionDialog::Parts& Parts() const { return dialog->MissionParts(); }
+    static bool Shown(const GameObject* object) { return object != nullptr && object->ActiveSelf(); }
+    static Mission* RowOf(const std::string& description) {
+        for (Mission* row : GameObject::FindObjectsOfType<Mission>())
+            if (row->GetGameObject().ActiveInHierarchy() &&
+                row->GetParts().descriptionText->GetText() == description)
+                return row;
+        return nullptr;
+    }
+
+    VRDA::Testing::Shell::ShellWorld world{"MissionDialogTestBoot"};
+    MissionDialog* dialog = nullptr;
+};
+
+TEST_F(MissionDialogTest, TabsBadgesAndReceiveAllFollowTheMissions) {
+    struct Case {
+        const char* what;
+        MissionDialog::MissionList missions;
+        bool mainBadge, dailyBadge, beginnerTab, eventTab, recieveAll;
+    };
+    const Case cases[] = {
+        {"main and daily only, nothing cleared",
+         {Row<Data::MainMissionData>(1, State::NotClear), Row<Data::DailyMissionData>(2, State::Recieved)},
+         false,
+         false,
+         false,
+         false,
+         false},
+        {"one cleared daily and an event",
+         {Row<Data::MainMissionData>(1, State::NotClear), Row<Data::DailyMissionData>(2, State::Cleared),
+          Row<Data::EventMissionData>(3, State::NotClear)},
+         false,
+         true,
+         false,
+         true,
+         true},
+        {"a cleared beginner",
+         {Row<Data::BeginnerMissionData>(4, State::Cleared)},
+         false,
+         false,
+         true,
+         false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Init(c.missions);
+        EXPECT_EQ(Shown(Parts().mainTabBadge), c.mainBadge);
+        EXPECT_EQ(Shown(Parts().dailyTabBadge), c.dailyBadge);
+        EXPECT_EQ(Shown(Parts().beggigerTab), c.beginnerTab);
+        EXPECT_EQ(Shown(Parts().eventTab), c.eventTab);
+        EXPECT_EQ(Parts().recieveButton->Interactable(), c.recieveAll);
+        EXPECT_EQ(dialog->Tab(), MissionData::Tab::Main);
+        // The main tab shows on from the first opening.
+        EXPECT_TRUE(Parts().toggleButtonGroup->Buttons()[0]->IsOn());
+        EXPECT_FALSE(Parts().toggleButtonGroup->Buttons()[1]->IsOn());
+    }
+}
+
+TEST_F(MissionDialogTest, RowsShowProgressTimeLeftAndTheirState) {
+    const Platform::DateTime now = Domain::System::Datetime::Now();
+    const auto left = Platform::TimeSpan::FromDays(1) + Platform::TimeSpan::FromHours(2) +
+                      Platform::TimeSpan::FromMinutes(3) + Platform::TimeSpan::FromSeconds(30);
+    Init({Row<Data::MainMissionData>(1, State::NotClear, 1234, 10000),
+          Row<Data::MainMissionData>(2, State::NotClear, 0, 5, now + left),
+          Row<Data::MainMissionData>(3, State::Recieved, 0, 0, now + left),
+          Row<Data::MainMissionData>(4, State::Cleared, 5, 5)});
+    struct Case {
+        const char* row;
+        const char* progress;
+        float gauge;
+        const char* timeLeft;
+        bool button;
+    };
+    const Case cases[] = {
+        {"mission1", "1,234/10,000", 0.1234f, "", false},
+        {"mission2", "0/5", 0.0f, "あと1日2時間3分", false},
+        {"mission3", "0/0", 1.0f, "", false},
+        {"mission4", "5/5", 1.0f, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        Mission* row = RowOf(c.row);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->GetParts().progressText->GetText(), c.progress);
+        EXPECT_FLOAT_EQ(row->GetParts().progressGauge->GetTransform().LocalScale().x, c.gauge);
+        EXPECT_EQ(row->GetParts().limitTimeText->GetText(), c.timeLeft);
+        EXPECT_EQ(row->GetParts().recieveButton->Interactable(), c.button);
+        EXPECT_EQ(row->GetParts().cleared->ActiveSelf(), c.button);
+    }
+}
+
+TEST_F(MissionDialogTest, TheEventTabStaysThroughAnUpdateAndAnEmptyMainTabOpensAtOnce) {
+    Init({Row<Data::EventMissionData>(7, State::Cleared), Row<Data::EventMissionData>(8, State::NotClear)});
+    EXPECT_TRUE(dialog->TabMissionList().empty()) << "no main missions";
+    Parts().toggleButtonGroup->Buttons()[3]->Button()->OnClick().Invoke();
+    world.Host().Step(2);
+    ASSERT_EQ(dialog->Tab(), MissionData::Tab::Event);
+    ASSERT_EQ(dialog->TabMissionList().size(), 2u);
+
+    dialog->UpdateMissionList(
+        {Row<Data::MainMissionData>(1, State::NotClear), Row<Data::EventMissionData>(7, State::Recieved)});
+    EXPECT_EQ(dialog->Tab(), MissionData::Tab::Event);
+    ASSERT_EQ(dialog->TabMissionList().size(), 1u);
+    EXPECT_EQ(dialog->TabMissionList()[0]->ID(), 7);
+    EXPECT_FALSE(Parts().recieveButton->Interactable());
+    EXPECT_FALSE(Shown(Parts().eventTabBadge));
+}
+
+}  // namespace
+}  // namespace VRDA::UI::Scene::Mypage::MYP001::UI::Mission
