@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -8,6 +7,7 @@
 #include "platform/render_sdl/WindowHost.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/button/ToggleButtonGroup.h"
@@ -29,31 +29,14 @@ namespace {
 using Platform::Engine::GameObject;
 using Platform::RenderSdl::Screenshot;
 using Platform::UI::Color32;
+using Shots::At;
+using Shots::Describe;
+using Shots::Point;
 using Home = UI::Scene::Mypage::MYP001::SceneManager;
 namespace Dialogs = UI::Scene::Common::Dialog;
 
-struct Point {
-    int x = 0;
-    int y = 0;
-};
-
-// A point of an object's rectangle, as fractions of it from its top-left, in window pixels.
-Point At(const GameObject& object, float fx, float fy) {
-    Platform::Engine::Vector3 corners[4];
-    object.GetRectTransform()->GetWorldCorners(corners);
-    const float width = corners[2].x - corners[0].x;
-    const float height = corners[2].y - corners[0].y;
-    return {static_cast<int>(corners[0].x + width * fx),
-            static_cast<int>(1080 - (corners[2].y - height * fy))};
-}
-
 bool Near(Color32 a, Color32 b, int tolerance = 12) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-std::string Describe(Color32 c) {
-    return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
+    return Shots::Near(a, b, tolerance);
 }
 
 Home* Screen() {
