@@ -151,6 +151,15 @@ function(vrda_layer_tests layer)
   endif()
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
   vrda_test_precompiled_headers(${exe} ${layer})
+  # Test files include the same heavy headers (mocks, use cases, facades, the task runtime's
+  # templates): batched six to a translation unit, they are parsed once a batch instead of once a
+  # file. Their file-local names therefore differ across each suite.
+  if(VRDA_UNITY_TESTS)
+    set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+    # g++ holds a test file's lambdas in a header template's coroutine frame against it once the
+    # file is no longer the main source file; their linkage is the file's own either way.
+    target_compile_options(${exe} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
   vrda_warnings(${exe})
   # Optimised, g++ 12 reports overruns, overflows and overreads in std::string's own concatenation and uninitialised
   # reads in moved-from optionals that cannot happen; test code is dense with both. The libraries

@@ -24,7 +24,7 @@ namespace Mypage = Domain::Mypage;
 
 // The sample world's beginner mission "draw once", and its one-card draw.
 constexpr std::int32_t DRAW_ONCE = 7;
-constexpr std::int32_t SINGLE_DRAW = 111;
+constexpr std::int32_t SINGLE_DRAW_GACHA = 111;
 
 std::int32_t BadgeCount(const Mypage::IMypage& home, Mypage::BadgeType type) {
     for (const auto& badge : home.Badges()) {
@@ -84,7 +84,7 @@ TEST_F(SampleServerHomeTest, AMissionCountsWhatThePlayerDidAndGivesItsRewardOnce
     CreateAndLogIn();
     EXPECT_EQ(StateOf(DRAW_ONCE), Domain::Mission::State::Incomplete);
     ASSERT_TRUE(Await(Infrastructure::Repository::GachaRepository::Instance().Draw(
-                          Domain::Gacha::GachaId(SINGLE_DRAW)))
+                          Domain::Gacha::GachaId(SINGLE_DRAW_GACHA)))
                     .IsSuccess());
     EXPECT_EQ(StateOf(DRAW_ONCE), Domain::Mission::State::Completed);
     EXPECT_TRUE(Home()->IsNoticeWithClearedMission());

@@ -34,8 +34,8 @@ using Grant = Infrastructure::Networking::API::Protocol::Shop::ShopProductPercha
 using Infrastructure::Networking::JsonSerializer;
 using KestroFramework::Kestro;
 
-constexpr const char* PRODUCT = "2";  // 250 paid and 50 free crystals
-constexpr const char* BUY = "/shop/product/buy";
+constexpr const char* PURCHASED_PRODUCT = "2";  // 250 paid and 50 free crystals
+constexpr const char* BUY_PATH = "/shop/product/buy";
 
 Tests::Support::SampleServerFixture::Setup ShortTimeout() {
     Tests::Support::SampleServerFixture::Setup setup;
@@ -102,9 +102,9 @@ TEST_F(SampleServerPurchaseTest, ABuyReportSentAgainAfterItsReplyWasLostGrantsTh
     BootFramework();
     // The server grants the first report but answers after the client has given up on it, so the
     // router reports the same ticket again.
-    server.Faults().Inject("POST", BUY, Fault::Delay(10s), 1);
+    server.Faults().Inject("POST", BUY_PATH, Fault::Delay(10s), 1);
     Kestro::Purchase(
-        "p1", PRODUCT, [this](const std::string& body) { outcomes.push_back(body); },
+        "p1", PURCHASED_PRODUCT, [this](const std::string& body) { outcomes.push_back(body); },
         [this](const std::string&, Kestro::ErrorCodes codes, const std::string& reason,
                KestroFramework::KestroStatus) {
             outcomes.push_back("failed " + std::to_string(codes.purchaseErrorCode) + " " + reason);
@@ -116,7 +116,7 @@ TEST_F(SampleServerPurchaseTest, ABuyReportSentAgainAfterItsReplyWasLostGrantsTh
 
     // Stopping ends the held first report, which the server then answers as well.
     server.Stop();
-    EXPECT_GE(server.Log().Count(BUY), 2u);
+    EXPECT_GE(server.Log().Count(BUY_PATH), 2u);
     EXPECT_EQ(PaidCrystals(), before + 250);
 }
 
@@ -124,11 +124,11 @@ TEST_F(SampleServerPurchaseTest, APurchaseLeftByAnEarlierRunIsGrantedFromTheTick
     CreateAndLogIn();
     const std::int32_t before = PaidCrystals();
     const auto reserved = Finish(Infrastructure::Networking::VRDAServerHttpClientWithAuth::Instance().Post(
-        "/shop/product/reserve", KestroFramework::Item(PRODUCT).ToJson()));
+        "/shop/product/reserve", KestroFramework::Item(PURCHASED_PRODUCT).ToJson()));
     ASSERT_EQ(reserved.statusCode, 200);
     const std::string ticket =
         KestroFramework::Ticket::FromJson(Infrastructure::Networking::WebRequestExt::GetBody(reserved)).Guid;
-    store.AddPendingTransaction(PRODUCT, ticket);
+    store.AddPendingTransaction(PURCHASED_PRODUCT, ticket);
 
     // The router finds the transaction at its store set-up and reports it as paid, without a ticket id.
     BootFramework();

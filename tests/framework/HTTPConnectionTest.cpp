@@ -41,7 +41,7 @@ using Dictionary = HTTPConnection::HeaderDictionary;
 const std::string API = "https://api.game.invalid/shop/product/items";
 const std::string CONTENT = "https://content.game.invalid/lists/main";
 
-Data Credentials() {
+Data SavedCredentials() {
     Data data;
     data.UserHash = "user-hash";
     data.AuthKey = "auth-key";
@@ -138,7 +138,7 @@ public:
     Platform::ScopedClockOverride clockScope{clock};
     std::shared_ptr<FakeWebClient> web = FakeWebClient::Create();
     Platform::Net::ScopedWebClientForTesting webScope{web};
-    FakeSaveDataConnection save{Credentials()};
+    FakeSaveDataConnection save{SavedCredentials()};
     ScopedSaveDataConnection saveScope{save};
     std::shared_ptr<FakeShopService> shop = FakeShopService::Install(true);
     HTTPConnection connection;

@@ -23,7 +23,7 @@ using Domain::System::Protocol;
 using ::testing::_;
 using ::testing::Return;
 
-const std::vector<PassThrough>& Cases() {
+const std::vector<PassThrough>& PlayCases() {
     static const std::vector<PassThrough> cases{
         {"GetFightSpeed",
          [](Repositories& r, bool refused) {
@@ -97,7 +97,7 @@ const std::vector<PassThrough>& Cases() {
     return cases;
 }
 
-VRDA_PASS_THROUGH_SUITE(PlayPassThroughs, Cases);
+VRDA_PASS_THROUGH_SUITE(PlayPassThroughs, PlayCases);
 
 }  // namespace
 }  // namespace VRDA::UseCase

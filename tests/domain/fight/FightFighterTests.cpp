@@ -29,7 +29,7 @@ using Testing::SkillEffectArea;
 using Testing::SkillOf;
 
 // The worked example: attack 1000 at rate 100 against defence rate -200 is 880 before skill factors.
-FighterSetup Attacker(std::int32_t power = 0) {
+FighterSetup AttackerSetup(std::int32_t power = 0) {
     FighterSetup setup;
     setup.position = 0;
     setup.attack = 1000;
@@ -53,7 +53,7 @@ std::shared_ptr<const IEnemyFighter> Opponent(std::int32_t position, float hp) {
 }
 
 TEST(FightFighterTest, AttacksDealTheDamageOfTheWorkedExample) {
-    const auto attacker = MakePlayer(Attacker());
+    const auto attacker = MakePlayer(AttackerSetup());
     const std::vector<std::shared_ptr<const IEnemyFighter>> opponents{Opponent(3, 5000.0F),
                                                                       Opponent(5, 500.0F)};
 
@@ -92,7 +92,7 @@ TEST(FightFighterTest, EachAttackMovesTheGaugeByItsOwnSupply) {
     for (const Case& c : {Case{95, SkillNumber::Normal1, 100}, Case{0, SkillNumber::Normal1, 10},
                           Case{0, SkillNumber::Normal2, 7}, Case{0, SkillNumber::Skill1, 20},
                           Case{50, SkillNumber::Skill2, 80}, Case{100, SkillNumber::SpecialSkill1, 0}}) {
-        const auto attacker = MakePlayer(Attacker(c.power));
+        const auto attacker = MakePlayer(AttackerSetup(c.power));
         std::shared_ptr<const IPlayerFighter> copy;
         switch (c.skill) {
             case SkillNumber::Normal1:
@@ -112,7 +112,7 @@ TEST(FightFighterTest, EachAttackMovesTheGaugeByItsOwnSupply) {
 }
 
 TEST(FightFighterTest, AttackWithAMissingNormalAttackOrSkillFailsWhenUsed) {
-    FighterSetup setup = Attacker();
+    FighterSetup setup = AttackerSetup();
     setup.normal2 = nullptr;
     setup.skill1 = nullptr;
     const auto attacker = MakePlayer(setup);  // the factory accepts it
@@ -143,7 +143,7 @@ TEST(FightFighterTest, BeDamagedTakesTheDamageRoundedUpAndNeverGoesBelowZero) {
 }
 
 TEST(FightFighterTest, CopyReplacesOnlyTheGivenValues) {
-    const auto fighter = MakePlayer(Attacker(30));
+    const auto fighter = MakePlayer(AttackerSetup(30));
     const auto copy = fighter->Copy(Domain::Fighter::Attack(5), Domain::Fighter::Agility(6), HP(7.0F),
                                     Fighter::Power(8), Fighter::Yell(130));
     EXPECT_EQ(copy->Attack().Value(), 5);
@@ -199,7 +199,7 @@ TEST(FightFighterTest, EqualityIsByIdWithinOneSide) {
 }
 
 TEST(FightFighterTest, SelectSkillForcesTheSpecialAtAFullGauge) {
-    FighterSetup setup = Attacker(100);
+    FighterSetup setup = AttackerSetup(100);
     setup.weights = {};
     ScriptedRandom random({});  // no draw allowed
     ScopedRandomSourceOverride scope(random);
@@ -207,7 +207,7 @@ TEST(FightFighterTest, SelectSkillForcesTheSpecialAtAFullGauge) {
 }
 
 TEST(FightFighterTest, SelectSkillIsAWeightedPickBelowAFullGauge) {
-    FighterSetup setup = Attacker(99);
+    FighterSetup setup = AttackerSetup(99);
     setup.weights = {Weighted(60, SkillNumber::Normal1), Weighted(0, SkillNumber::Normal2),
                      Weighted(30, SkillNumber::Skill1), Weighted(10, SkillNumber::Skill2)};
     const auto fighter = MakePlayer(setup);
@@ -222,7 +222,7 @@ TEST(FightFighterTest, SelectSkillIsAWeightedPickBelowAFullGauge) {
 }
 
 TEST(FightFighterTest, SelectSkillFromNoWeightsIsNoSkill) {
-    FighterSetup setup = Attacker(0);
+    FighterSetup setup = AttackerSetup(0);
     setup.weights = {Weighted(0, SkillNumber::Normal1)};
     ScriptedRandom random({1});
     ScopedRandomSourceOverride scope(random);
@@ -231,7 +231,7 @@ TEST(FightFighterTest, SelectSkillFromNoWeightsIsNoSkill) {
 }
 
 TEST(FightFighterTest, SelectTargetAnyOpponentIsUniform) {
-    const auto attacker = MakePlayer(Attacker());
+    const auto attacker = MakePlayer(AttackerSetup());
     const std::vector<std::shared_ptr<const IEnemyFighter>> opponents{
         Opponent(3, 10.0F), Opponent(4, 9000.0F), Opponent(5, 5000.0F)};
     // Mode draw 1..3 is any opponent (weight 3 of 10), then one draw among the three.
@@ -242,7 +242,7 @@ TEST(FightFighterTest, SelectTargetAnyOpponentIsUniform) {
 }
 
 TEST(FightFighterTest, SelectTargetWeakestOpponentDrawsAmongExactTies) {
-    const auto attacker = MakePlayer(Attacker());
+    const auto attacker = MakePlayer(AttackerSetup());
     // Ratios 0.5, 0.5000001 (just above), 0.5.
     const std::vector<std::shared_ptr<const IEnemyFighter>> opponents{
         Opponent(3, 5000.0F), Opponent(4, 5000.001F), Opponent(5, 5000.0F)};
@@ -254,7 +254,7 @@ TEST(FightFighterTest, SelectTargetWeakestOpponentDrawsAmongExactTies) {
 }
 
 TEST(FightFighterTest, SelectTargetWeakestRefusesMaxHpZeroButAnyOpponentDoesNot) {
-    const auto attacker = MakePlayer(Attacker());
+    const auto attacker = MakePlayer(AttackerSetup());
     FighterSetup broken;
     broken.position = 3;
     broken.hp = 10.0F;

@@ -23,7 +23,7 @@ using Repository::Testing::OwnedRow;
 using Repository::Testing::RowJson;
 using Repository::Testing::TeamList;
 
-constexpr const char* CARD_LIST = "/card/list";
+constexpr const char* CARD_LIST_PATH = "/card/list";
 
 class CardApiTest : public Tests::Support::Api::FacadeTest {
 protected:
@@ -35,7 +35,7 @@ protected:
         server.Reply("/fighter/favorite", R"({"fighter_id":101})");
     }
 
-    void Own(const std::vector<OwnedRow>& rows) { server.Reply(CARD_LIST, CardList(rows)); }
+    void Own(const std::vector<OwnedRow>& rows) { server.Reply(CARD_LIST_PATH, CardList(rows)); }
 
     // The shared resource connection is read-only; a second one over the same file changes it.
     static void ChangeResources(const std::string& sql) {
@@ -159,7 +159,7 @@ TEST_F(CardApiTest, TheSaleAnswersTheHoldingsAndTheCardsReadAfterIt) {
         "/card/sale",
         R"({"fight_star":{"item_id":1,"quantity":0,"total_quantity":800},"sr_trophy":{"item_id":4101,"quantity":1,)"
         R"("total_quantity":11},"ssr_trophy":{"item_id":4102,"quantity":0,"total_quantity":2},"is_item_overflow":1})");
-    server.Reply(CARD_LIST, CardList({{.uid = 1, .cardId = 101}, {.uid = 5, .cardId = 102}}));
+    server.Reply(CARD_LIST_PATH, CardList({{.uid = 1, .cardId = 101}, {.uid = 5, .cardId = 102}}));
     ChangeResources("DELETE FROM m_card_thumbnail_image WHERE resource_code = 'card_0102'");
     const auto sold = Await(api.Sell({2}));
     ASSERT_TRUE(sold.IsSuccess()) << sold.ErrorCode();
@@ -172,7 +172,7 @@ TEST_F(CardApiTest, TheSaleAnswersTheHoldingsAndTheCardsReadAfterIt) {
     EXPECT_EQ(sold.Data()->CardList()[1]->UID(), 5);
     EXPECT_EQ(sold.Data()->CardList()[1]->AwakeningBeforeIconResourceID(), "") << "the sale stands";
 
-    server.ReplyNetworkError(CARD_LIST);
+    server.ReplyNetworkError(CARD_LIST_PATH);
     const auto unread = Await(api.Sell({1}));
     ASSERT_TRUE(unread.IsSuccess()) << unread.ErrorCode();
     EXPECT_TRUE(unread.Data()->CardList().empty());

@@ -37,7 +37,7 @@ Platform::DateTime SampleMonday() {
 }
 
 // A fighter of the player with its id, experience band and fight values.
-std::shared_ptr<const Domain::PlayableFighter::IFighter> Fighter(std::int32_t id) {
+std::shared_ptr<const Domain::PlayableFighter::IFighter> OwnedFighter(std::int32_t id) {
     auto fighter = std::const_pointer_cast<Tests::Support::MockPlayableFighter>(
         Tests::Support::MockPlayableFighter::WithId(id, 0, 0, 99));
     ON_CALL(*fighter, HP()).WillByDefault(::testing::Return(Domain::Fighter::HP(1000.0F)));
@@ -52,10 +52,10 @@ protected:
         OpenSampleMaster();
         SetGameTime(SampleMonday());
         Domain::PlayableFighter::FindByIdsResult found;
-        found.SetFighters({Fighter(101)});
+        found.SetFighters({OwnedFighter(101)});
         ON_CALL(fighters, FindByIds(_)).WillByDefault([found](auto) { return Answers::Ok(found); });
         Domain::PlayableFighter::FetchFightersResult fetched;
-        fetched.SetFighters({Fighter(101), Fighter(102)});
+        fetched.SetFighters({OwnedFighter(101), OwnedFighter(102)});
         ON_CALL(fighters, FetchFighters()).WillByDefault([fetched] { return Answers::Ok(fetched); });
         auto header =
             std::const_pointer_cast<Tests::Support::MockPlayer>(Tests::Support::MockPlayer::WithExp(100, 3));

@@ -48,8 +48,8 @@ std::string CharacterImages() {
     return sql;
 }
 
-std::shared_ptr<const Domain::PlayableFighter::IFighter> Fighter(std::int32_t id, std::int32_t rank = 1,
-                                                                 std::int32_t maxRank = 100) {
+std::shared_ptr<const Domain::PlayableFighter::IFighter> ListedFighter(std::int32_t id, std::int32_t rank = 1,
+                                                                       std::int32_t maxRank = 100) {
     auto fighter = std::const_pointer_cast<Tests::Support::MockPlayableFighter>(
         Tests::Support::MockPlayableFighter::WithId(id, 0, 0, 99, rank, maxRank));
     ON_CALL(*fighter, HP()).WillByDefault(Return(Domain::Fighter::HP(1000.0F)));
@@ -136,7 +136,7 @@ TEST_F(FightApiListAndFinishTest, ALostFightShowsTheLeadersLoseLineAndTheUpperBo
     Tests::Support::Api::StandIn<Domain::Player::IRepository> playerStandIn{"PlayerRepository", players};
     Tests::Support::Api::StandIn<Domain::User::IRepository> userStandIn{"UserRepository", users};
     Domain::PlayableFighter::FindByIdsResult found;
-    found.SetFighters({Fighter(2), Fighter(1, 50, 50)});
+    found.SetFighters({ListedFighter(2), ListedFighter(1, 50, 50)});
     ON_CALL(fighters, FindByIds(_)).WillByDefault([found](auto) { return Answers::Ok(found); });
     auto header =
         std::const_pointer_cast<Tests::Support::MockPlayer>(Tests::Support::MockPlayer::WithExp(100, 3));
@@ -170,7 +170,7 @@ TEST_F(FightApiListAndFinishTest, ALostFightShowsTheLeadersLoseLineAndTheUpperBo
     EXPECT_EQ(reward.FighterList()[0]->ImageResourceID(), "body_2");
     EXPECT_EQ(reward.FighterList()[0]->RankUpImageResourceID(), "win_2");
     EXPECT_EQ(reward.FighterList()[0]->VoiceResourceID(), "rankup_2");
-    // Fighter 1 is at its highest rank: no bonus shown.
+    // ListedFighter 1 is at its highest rank: no bonus shown.
     EXPECT_EQ(reward.FighterList()[1]->BonusExp(), 0);
     EXPECT_EQ(reward.FighterList()[0]->BonusExp(), 3);
     // Item 5002 has no picture.

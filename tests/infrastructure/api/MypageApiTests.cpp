@@ -32,7 +32,7 @@ using ::testing::NiceMock;
 using ::testing::Return;
 using Tests::Support::Api::StandIn;
 
-const Platform::DateTime Now(2019, 10, 31, 12, 0, 0);
+const Platform::DateTime HOME_NOW(2019, 10, 31, 12, 0, 0);
 
 Home::Voice Line(std::int32_t id) {
     return Home::Voice(Domain::Voice::VoiceId(id), Home::VoiceText("line " + std::to_string(id)),
@@ -61,14 +61,14 @@ std::shared_ptr<const Home::IMypage> HomeOf(std::vector<Home::Card> cards, std::
 
 std::shared_ptr<const Box::IPresentBox<Box::IPresent>> Present(std::optional<Platform::DateTime> expireAt) {
     return Box::PresentBoxFactory<>::Create(Box::PresentBoxId(1), Domain::Reward::Quantity(1), nullptr,
-                                            Box::Description(""), Box::AcquiredAt(Now),
+                                            Box::Description(""), Box::AcquiredAt(HOME_NOW),
                                             Box::ExpireAt(expireAt), Box::ReceivedAt(std::nullopt));
 }
 
 class MypageApiTest : public Tests::Support::Api::FacadeTest {
 protected:
     void SetUp() override {
-        SetGameTime(Now);
+        SetGameTime(HOME_NOW);
         OpenData(
             {},
             "INSERT INTO m_mypage_banner_image (resource_code, image) VALUES ('banner', 'banner_img');"
@@ -166,11 +166,11 @@ TEST_F(MypageApiTest, TheEarliestDatedPresentGivesTheReceiveLimit) {
     const std::vector<std::tuple<const char*, std::vector<std::optional<Platform::DateTime>>, std::int32_t>>
         cases{
             {"no dated present", {std::nullopt, std::nullopt}, 0},
-            {"due in 2 days 23 hours", {Now.AddHours(71)}, 3},
-            {"due in exactly 3 days", {Now.AddDays(3)}, 4},
-            {"due in 10 days", {Now.AddDays(10)}, 11},
-            {"two days past", {Now.AddDays(-2)}, 3},
-            {"the earlier of two counts", {Now.AddDays(10), std::nullopt, Now.AddDays(4)}, 5},
+            {"due in 2 days 23 hours", {HOME_NOW.AddHours(71)}, 3},
+            {"due in exactly 3 days", {HOME_NOW.AddDays(3)}, 4},
+            {"due in 10 days", {HOME_NOW.AddDays(10)}, 11},
+            {"two days past", {HOME_NOW.AddDays(-2)}, 3},
+            {"the earlier of two counts", {HOME_NOW.AddDays(10), std::nullopt, HOME_NOW.AddDays(4)}, 5},
         };
     for (const auto& [name, dates, limit] : cases) {
         SCOPED_TRACE(name);

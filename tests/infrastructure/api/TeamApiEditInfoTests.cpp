@@ -33,7 +33,7 @@ const Domain::Fighter::Name& FighterName() {
     return name;
 }
 
-std::shared_ptr<const Domain::PlayableFighter::IFighter> Fighter(std::int32_t id) {
+std::shared_ptr<const Domain::PlayableFighter::IFighter> TeamFighter(std::int32_t id) {
     auto fighter = std::const_pointer_cast<Tests::Support::MockPlayableFighter>(
         Tests::Support::MockPlayableFighter::WithId(id, 40, 0, 100, 3, 50));
     ON_CALL(*fighter, HP()).WillByDefault(Return(Domain::Fighter::HP(700.4F)));
@@ -49,7 +49,7 @@ class TeamApiEditInfoTest : public Tests::Support::Api::FacadeTest {
 protected:
     TeamApiEditInfoTest() {
         Domain::PlayableFighter::FetchFightersResult fetched;
-        fetched.SetFighters({Fighter(1), Fighter(12)});
+        fetched.SetFighters({TeamFighter(1), TeamFighter(12)});
         ON_CALL(fighters, FetchFighters()).WillByDefault([fetched] { return Answers::Ok(fetched); });
         ON_CALL(users, GetCardCapacity()).WillByDefault([] {
             return Answers::Ok(Domain::User::CardCapacity(200));
@@ -85,7 +85,7 @@ TEST_F(TeamApiEditInfoTest, TheEditorGetsEveryTeamTheFightersWithPicturesAndEver
     const auto& info = *response.Data();
     EXPECT_EQ(info.CardMaxNum(), 200);
 
-    // Fighter 12 has no picture row and is left out.
+    // TeamFighter 12 has no picture row and is left out.
     ASSERT_EQ(info.FighterDataList().size(), 1u);
     const auto& fighter = *info.FighterDataList()[0];
     EXPECT_EQ(fighter.ID(), 1);

@@ -30,8 +30,8 @@ using ::testing::NiceMock;
 using ::testing::Return;
 using State = FavoriteCardEditData::SlotData::AwakeningState;
 
-std::string ListBody(const std::string& battleTeams, const std::string& trainingTeams = "[]",
-                     const std::string& favoriteTeams = R"([{"team_num":1,"entry":[]}])") {
+std::string TeamListBody(const std::string& battleTeams, const std::string& trainingTeams = "[]",
+                         const std::string& favoriteTeams = R"([{"team_num":1,"entry":[]}])") {
     return R"({"battle":{"default_team_num":2,"teams":)" + battleTeams +
            R"(},"training":{"default_team_num":3,"teams":)" + trainingTeams +
            R"(},"favorite":{"default_team_num":1,"teams":)" + favoriteTeams + "}}";
@@ -76,9 +76,10 @@ protected:
 
 TEST_F(TeamApiTest, AFightUpdateAnswersEveryFightTeamReadBackWithTheFightersValues) {
     server.Reply("/team/update", R"({"category":"battle","team_num":2,"entry":[]})");
-    server.Reply("/team/list",
-                 ListBody(R"([{"team_num":1,"entry":[{"card_uid":7,"fighter_id":3}]},)"
-                          R"({"team_num":2,"entry":[{"fighter_id":12},{"card_uid":22,"fighter_id":3}]}])"));
+    server.Reply(
+        "/team/list",
+        TeamListBody(R"([{"team_num":1,"entry":[{"card_uid":7,"fighter_id":3}]},)"
+                     R"({"team_num":2,"entry":[{"fighter_id":12},{"card_uid":22,"fighter_id":3}]}])"));
     const auto response = Await(api.UpdateFightTeam(2, 12, 0, 3, 22, 0, 0));
     ASSERT_TRUE(response.IsSuccess()) << response.ErrorCode();
     const auto& edit = *response.Data();
@@ -96,9 +97,9 @@ TEST_F(TeamApiTest, AFightUpdateAnswersEveryFightTeamReadBackWithTheFightersValu
 
 TEST_F(TeamApiTest, AFavouriteUpdateShowsTheStatesItWasGiven) {
     server.Reply("/team/update", R"({"category":"favorite","team_num":1,"entry":[]})");
-    server.Reply("/team/list", ListBody("[]", "[]",
-                                        R"([{"team_num":1,"entry":[{"card_uid":101,"card_graphic":2},)"
-                                        R"({"card_uid":null},{"card_uid":202,"card_graphic":2}]}])"));
+    server.Reply("/team/list", TeamListBody("[]", "[]",
+                                            R"([{"team_num":1,"entry":[{"card_uid":101,"card_graphic":2},)"
+                                            R"({"card_uid":null},{"card_uid":202,"card_graphic":2}]}])"));
     const auto response = Await(api.UpdateFavoriteCard(101, 1, 0, 1, 202, 0));
     ASSERT_TRUE(response.IsSuccess()) << response.ErrorCode();
     std::vector<std::tuple<std::int32_t, std::int64_t, State>> slots;
@@ -112,8 +113,8 @@ TEST_F(TeamApiTest, AFavouriteUpdateShowsTheStatesItWasGiven) {
 TEST_F(TeamApiTest, ATrainingUpdateAnswersEveryTrainingTeamAndRefusesTeamFive) {
     server.Reply("/team/update", R"({"category":"training","team_num":1,"entry":[]})");
     server.Reply("/team/list",
-                 ListBody("[]", R"([{"team_num":1,"entry":[{"fighter_id":7},{"fighter_id":null}]},)"
-                                R"({"team_num":4,"entry":[]}])"));
+                 TeamListBody("[]", R"([{"team_num":1,"entry":[{"fighter_id":7},{"fighter_id":null}]},)"
+                                    R"({"team_num":4,"entry":[]}])"));
     const auto response = Await(api.UpdateTrainingTeam(1, 7, 0, 0));
     ASSERT_TRUE(response.IsSuccess()) << response.ErrorCode();
     ASSERT_EQ(response.Data()->TeamList().size(), 2u);

@@ -51,7 +51,7 @@ INSERT INTO m_training (training_id, training_name, difficulty, use_tp, weekday,
 )sql";
 
 std::string Resources() {
-    namespace Rows = Tests::Support::Api::FightResourceRows;
+    namespace TrainingRows = Tests::Support::Api::FightResourceRows;
     std::string sql;
     for (const char* code : {"0504", "0601", "0602", "0603", "0604", "0605"}) {
         sql += std::string(
@@ -61,7 +61,7 @@ std::string Resources() {
     }
     for (int id : {1, 2, 3}) {
         const std::string k = std::to_string(id);
-        sql += Rows::Voice(id) + Rows::Spine(id);
+        sql += TrainingRows::Voice(id) + TrainingRows::Spine(id);
         sql +=
             "INSERT INTO m_character_image (character_id, chara_up_body_01, chara_up_face, "
             "chara_up_body_01_shadow, chara_up_body_02_shadow, chara_traning, chara_traning_shadow, "
@@ -90,7 +90,7 @@ std::string Listed(int id, int clearState, int trainingType) {
            R"(,"training_type":)" + std::to_string(trainingType) + "}";
 }
 
-std::string ListBody(const std::vector<std::string>& listed, int suspensionId = 0) {
+std::string TrainingListBody(const std::vector<std::string>& listed, int suspensionId = 0) {
     std::string list;
     for (const auto& entry : listed) {
         list += (list.empty() ? "" : ",") + entry;
@@ -161,7 +161,7 @@ protected:
     }
 
     void Start(int trainingId) {
-        server.ReplyOnce("/training/list", ListBody({Listed(trainingId, 1, 0)}));
+        server.ReplyOnce("/training/list", TrainingListBody({Listed(trainingId, 1, 0)}));
         server.ReplyOnce("/training/start", RunBody(trainingId));
         ASSERT_TRUE(Await(api.GetTrainingListInfoData()).IsSuccess());
         const auto started = Await(api.StartTraining(trainingId, 2));
@@ -182,7 +182,7 @@ protected:
 
 // Id, sort order, suspended, locked, state of each listed training.
 using Row = std::tuple<std::int32_t, std::int32_t, bool, bool, Training::TrainingData::ClearState>;
-std::vector<Row> Rows(const Data::List<Training::TrainingData>& list) {
+std::vector<Row> TrainingRows(const Data::List<Training::TrainingData>& list) {
     std::vector<Row> rows;
     for (const auto& training : list) {
         rows.emplace_back(training->TrainingID(), training->SortOrder(), training->IsSuspend(),
@@ -193,9 +193,9 @@ std::vector<Row> Rows(const Data::List<Training::TrainingData>& list) {
 
 TEST_F(TrainingApiTest, TheListPutsTheOngoingRunFirstThenEasyToHardAndNumbersEachListFromOne) {
     using State = Training::TrainingData::ClearState;
-    server.Reply("/training/list", ListBody({Listed(601, 0, 0), Listed(604, 2, 1), Listed(602, 1, 0),
-                                             Listed(603, 2, 0), Listed(605, 0, 1), Listed(504, 3, 0)},
-                                            603));
+    server.Reply("/training/list", TrainingListBody({Listed(601, 0, 0), Listed(604, 2, 1), Listed(602, 1, 0),
+                                                     Listed(603, 2, 0), Listed(605, 0, 1), Listed(504, 3, 0)},
+                                                    603));
     auto active = Domain::Event::ActiveEventFactory::Create(
         Domain::Event::EventId(1), Domain::Event::StartAt(Platform::DateTime(2019, 11, 1, 0, 0, 0)),
         Domain::Event::EndAt(Platform::DateTime(2019, 11, 30, 0, 0, 0)),
@@ -216,11 +216,12 @@ TEST_F(TrainingApiTest, TheListPutsTheOngoingRunFirstThenEasyToHardAndNumbersEac
     const auto response = Await(api.GetTrainingListInfoData());
     ASSERT_TRUE(response.IsSuccess()) << response.ErrorCode();
     const auto& list = *response.Data();
-    EXPECT_EQ(Rows(list.DailyTrainingList()), (std::vector<Row>{{603, 1, true, false, State::Cleared},
-                                                                {601, 2, false, false, State::New},
-                                                                {602, 3, false, false, State::NoLabel},
-                                                                {504, 4, false, true, State::None}}));
-    EXPECT_EQ(Rows(list.LimitedTrainingList()),
+    EXPECT_EQ(TrainingRows(list.DailyTrainingList()),
+              (std::vector<Row>{{603, 1, true, false, State::Cleared},
+                                {601, 2, false, false, State::New},
+                                {602, 3, false, false, State::NoLabel},
+                                {504, 4, false, true, State::None}}));
+    EXPECT_EQ(TrainingRows(list.LimitedTrainingList()),
               (std::vector<Row>{{605, 1, false, false, State::New}, {604, 2, false, false, State::Cleared}}));
     EXPECT_EQ(list.DailyTrainingList()[0]->DifficultyType(), Training::TrainingData::Difficulty::Hard);
     EXPECT_EQ(list.DailyTrainingList()[0]->TeamName(), "hard");
@@ -239,7 +240,7 @@ TEST_F(TrainingApiTest, TheListPutsTheOngoingRunFirstThenEasyToHardAndNumbersEac
 }
 
 TEST_F(TrainingApiTest, AnEmptyListIsAnEmptyScreenWithoutEventEndDate) {
-    server.Reply("/training/list", ListBody({}));
+    server.Reply("/training/list", TrainingListBody({}));
     const auto response = Await(api.GetTrainingListInfoData());
     ASSERT_TRUE(response.IsSuccess()) << response.ErrorCode();
     EXPECT_TRUE(response.Data()->DailyTrainingList().empty());
@@ -250,12 +251,12 @@ TEST_F(TrainingApiTest, AnEmptyListIsAnEmptyScreenWithoutEventEndDate) {
 }
 
 TEST_F(TrainingApiTest, AListedTrainingWithoutPictureFaultsTheList) {
-    server.Reply("/training/list", ListBody({Listed(502, 0, 0)}));
+    server.Reply("/training/list", TrainingListBody({Listed(502, 0, 0)}));
     EXPECT_NE(AwaitFault(api.GetTrainingListInfoData()), nullptr);
 }
 
 TEST_F(TrainingApiTest, AStartedRunShowsItsFightersInEntryOrderWithTheirAssets) {
-    server.ReplyOnce("/training/list", ListBody({Listed(504, 1, 0)}));
+    server.ReplyOnce("/training/list", TrainingListBody({Listed(504, 1, 0)}));
     server.ReplyOnce("/training/start", RunBody(504));
     ASSERT_TRUE(Await(api.GetTrainingListInfoData()).IsSuccess());
     const auto response = Await(api.StartTraining(504, 2));
@@ -349,7 +350,7 @@ TEST_F(TrainingApiTest, EndTurnAnswersTheEventTheServerNamed) {
 }
 
 TEST_F(TrainingApiTest, AResumedRunCountsItsBrokenTargetsAndDrops) {
-    server.Reply("/training/list", ListBody({Listed(504, 1, 0)}, 504));
+    server.Reply("/training/list", TrainingListBody({Listed(504, 1, 0)}, 504));
     ASSERT_TRUE(Await(api.GetTrainingListInfoData()).IsSuccess());
     server.Reply("/training/resume/504", RunBody(504, R"(,"training_number":1)"));
     const auto response = Await(api.ResumeTraining(504));

@@ -11,7 +11,7 @@
 namespace VRDA::Infrastructure::Api {
 namespace {
 
-using Type = Data::Tutorial::TutorialHowToPlayData::Type;
+using HowToPlayType = Data::Tutorial::TutorialHowToPlayData::Type;
 
 class TutorialApiEndToEndTest : public Tests::Support::Api::FacadeTest {
 protected:
@@ -25,7 +25,7 @@ protected:
 
 TEST_F(TutorialApiEndToEndTest, TheSampleEventPagesAreDueOnceAndTheTutorialQuestionIsAnswered) {
     TutorialApi api;
-    const auto first = Await(api.GetTutorialHowToPlayData(Type::OutbreakEvent));
+    const auto first = Await(api.GetTutorialHowToPlayData(HowToPlayType::OutbreakEvent));
     ASSERT_TRUE(first.IsSuccess()) << first.ErrorCode();
     EXPECT_TRUE(first.Data()->IsFirstTransition());
     EXPECT_EQ(first.Data()->TitleList().size(), 3u);
@@ -33,8 +33,9 @@ TEST_F(TutorialApiEndToEndTest, TheSampleEventPagesAreDueOnceAndTheTutorialQuest
               (std::vector<std::string>{"tutorial_17_01", "tutorial_17_02", "tutorial_17_03"}));
     EXPECT_EQ(first.Data()->HowToPlayDictionary().At("tutorial_17_01"),
               "イベントの遊び方です。\nページ1をご覧ください。");
-    EXPECT_FALSE(Await(api.GetTutorialHowToPlayData(Type::OutbreakEvent)).Data()->IsFirstTransition());
-    EXPECT_TRUE(Await(api.GetTutorialHowToPlayData(Type::Gacha)).Data()->IsFirstTransition());
+    EXPECT_FALSE(
+        Await(api.GetTutorialHowToPlayData(HowToPlayType::OutbreakEvent)).Data()->IsFirstTransition());
+    EXPECT_TRUE(Await(api.GetTutorialHowToPlayData(HowToPlayType::Gacha)).Data()->IsFirstTransition());
 
     // The sample prologue holds the tutorial episode, which the server has not opened yet.
     const auto pending = Await(api.IsTutorial());

@@ -143,7 +143,7 @@ TEST_F(EventFightTest, TheCurrentFightShowsHitPointsLeftAndCachesNothing) {
 
 // ---- Finish, retire, cancel ----
 
-std::string FinishReply(const std::string& lists) {
+std::string EventFinishReply(const std::string& lists) {
     return R"({"action_point":{"ap":{"recovery_time":0,"overflow":0,"max_point":10},)"
            R"("bp":{"recovery_time":0,"overflow":0,"max_point":5}},)"
            R"("user":{"exp_before":30,"exp_total":50,"exp_change":15,"exp_bonus":5},)" +
@@ -156,7 +156,7 @@ std::string FinishReply(const std::string& lists) {
 TEST_F(EventFightTest, FinishSendsTheHeldKeyEachEnemySlotAndItsRoundedHitPoints) {
     OpenEventMaster();
     Start();
-    server.Reply("/outbreakBattle/finish", FinishReply(""));
+    server.Reply("/outbreakBattle/finish", EventFinishReply(""));
     const auto result =
         Await(repository.FinishOutbreakFight(true,
                                              {{Position::EnemySecond, Domain::Fighter::HP(120.4F)},
@@ -173,16 +173,16 @@ TEST_F(EventFightTest, FinishSendsTheHeldKeyEachEnemySlotAndItsRoundedHitPoints)
 TEST_F(EventFightTest, FinishAnswersWhatTheServerGrantedJoinedWithTheMasterRows) {
     OpenEventMaster();
     Start();
-    server.Reply(
-        "/outbreakBattle/finish",
-        FinishReply(R"("fighters":[{"fighter_id":9,"exp_before":0,"exp_total":10,"exp_change":10,)"
-                    R"("exp_bonus":0,"favorite_total":5,"favorite_change":5,"favorite_bonus":0},)"
-                    R"({"fighter_id":2,"exp_before":90,"exp_total":120,"exp_change":30,"exp_bonus":10,)"
-                    R"("favorite_total":12,"favorite_change":4,"favorite_bonus":1}],)"
-                    R"("stories":[{"story_id":10102},{"story_id":99999}],)"
-                    R"("rewards":[{"reward_type":1,"reward_id":1001,"reward_quantity":2,"reward_bonus":1},)"
-                    R"({"reward_type":7,"reward_id":3,"reward_quantity":1,"reward_bonus":0},)"
-                    R"({"reward_type":2,"reward_id":999,"reward_quantity":1,"reward_bonus":0}])"));
+    server.Reply("/outbreakBattle/finish",
+                 EventFinishReply(
+                     R"("fighters":[{"fighter_id":9,"exp_before":0,"exp_total":10,"exp_change":10,)"
+                     R"("exp_bonus":0,"favorite_total":5,"favorite_change":5,"favorite_bonus":0},)"
+                     R"({"fighter_id":2,"exp_before":90,"exp_total":120,"exp_change":30,"exp_bonus":10,)"
+                     R"("favorite_total":12,"favorite_change":4,"favorite_bonus":1}],)"
+                     R"("stories":[{"story_id":10102},{"story_id":99999}],)"
+                     R"("rewards":[{"reward_type":1,"reward_id":1001,"reward_quantity":2,"reward_bonus":1},)"
+                     R"({"reward_type":7,"reward_id":3,"reward_quantity":1,"reward_bonus":0},)"
+                     R"({"reward_type":2,"reward_id":999,"reward_quantity":1,"reward_bonus":0}])"));
     const auto result = Await(repository.FinishOutbreakFight(false, {}, {}));
     ASSERT_TRUE(result.IsSuccess()) << result.AsFailure()->ErrorCode().Value();
     const auto& finish = result.AsSuccess()->Result();

@@ -13,7 +13,7 @@ namespace {
 using Domain::Event::EventId;
 
 template <class Record>
-std::vector<int> IdsOf(const Record& record) {
+std::vector<int> EventIdsOf(const Record& record) {
     std::vector<int> ids;
     for (const auto& event : record.Events()) {
         ids.push_back(event->Id().Value());
@@ -40,11 +40,11 @@ TEST_F(EventListTest, OpenEventsFollowTheGameClockAndValidOnesTheDeviceClock) {
     OpenEventMaster();
     const auto open = Await(repository.FetchOpenEvents());
     ASSERT_TRUE(open.IsSuccess());
-    EXPECT_EQ(IdsOf(open.AsSuccess()->Result()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(EventIdsOf(open.AsSuccess()->Result()), (std::vector<int>{1, 2}));
 
     const auto valid = Await(repository.FetchValidEvents());
     ASSERT_TRUE(valid.IsSuccess());
-    EXPECT_EQ(IdsOf(valid.AsSuccess()->Result()), (std::vector<int>{1, 3}));
+    EXPECT_EQ(EventIdsOf(valid.AsSuccess()->Result()), (std::vector<int>{1, 3}));
     const auto& first = *valid.AsSuccess()->Result().Events()[0];
     EXPECT_EQ(first.EventType(), Domain::Event::EventType::ChallengerEvent);
     EXPECT_EQ(first.ResourceCode().Value(), "event_0001");

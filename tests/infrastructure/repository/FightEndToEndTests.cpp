@@ -38,7 +38,7 @@ using ::testing::Return;
 
 // The sample fight 1001 (a Monday fight of attribute 1) with the sample fighters 101, 102, 103 and its
 // own enemies 3, 4, 5.
-std::string SampleStartReply() {
+std::string FightStartReply() {
     return StartReply(30, {{101, 101, 1}, {102, 201, 2}, {103, 301, 3}}, {{3}, {4}, {5}}, 1001,
                       "sample-hash");
 }
@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(FightEndToEndTest, AFightStartsSimulatesAndFinishesWithItsHashKeyAndYells) {
-    server.Reply("/battle/start", SampleStartReply());
+    server.Reply("/battle/start", FightStartReply());
     server.Reply("/battle/finish", SAMPLE_FINISH_REPLY);
 
     PlayWholeFight();
@@ -138,7 +138,7 @@ TEST_F(FightEndToEndTest, OverCurlTheRequestsAreSignedAndAGzipReplyIsRead) {
             }
         });
     };
-    route("/battle/start", SampleStartReply(), true);
+    route("/battle/start", FightStartReply(), true);
     route("/battle/finish", SAMPLE_FINISH_REPLY, false);
     loopback.Start();
     Tests::Support::TempDirectory directory;

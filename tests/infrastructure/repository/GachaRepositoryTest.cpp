@@ -31,7 +31,7 @@ using Domain::System::Handling::ErrorCode;
 namespace Gacha = Domain::Gacha;
 using Stocks = Gacha::GachaQuantityOfStockFactory;
 
-constexpr const char* LIST = "/gacha/list";
+constexpr const char* GACHA_LIST = "/gacha/list";
 constexpr const char* TICKETS = "/item/list/7";
 
 // "unlimited", or the number left.
@@ -113,7 +113,7 @@ protected:
 
     void ReplyLists(const std::string& histories) {
         server.Reply(
-            LIST,
+            GACHA_LIST,
             R"({"gacha_step_ups":[{"gacha_category_id":20,"current_step_count":2,"current_step_loop_count":0}],)"
             R"("gacha_histories":)" +
                 histories + "}");
@@ -198,7 +198,7 @@ TEST_F(GachaRepositoryTest, TheLowestListedStepOfTheGachasCategoriesIsFound) {
 }
 
 TEST_F(GachaRepositoryTest, TheGachaListsFailureWinsOverTheTicketLists) {
-    server.ReplyStatus(LIST, 400, R"({"error_code":20001001})");
+    server.ReplyStatus(GACHA_LIST, 400, R"({"error_code":20001001})");
     server.Reply(TICKETS, R"({"items":[]})");
     const auto listOnly = Await(repository.FetchEnables()).AsFailure()->ErrorCode();
     ASSERT_NE(listOnly, ErrorCode::E11000000);
@@ -208,7 +208,7 @@ TEST_F(GachaRepositoryTest, TheGachaListsFailureWinsOverTheTicketLists) {
     EXPECT_EQ(Await(repository.FindGachaGroupByGachaId(Gacha::GachaId(1001))).AsFailure()->ErrorCode(),
               listOnly);
 
-    server.Reply(LIST, R"({"gacha_histories":[]})");
+    server.Reply(GACHA_LIST, R"({"gacha_histories":[]})");
     EXPECT_EQ(Await(repository.FetchEnables()).AsFailure()->ErrorCode(), ErrorCode::E11000000);
 }
 

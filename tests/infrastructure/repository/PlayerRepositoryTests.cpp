@@ -20,8 +20,8 @@ using namespace Tests::Support::Repository;
 using Domain::System::Handling::Code;
 namespace Player = Domain::Player;
 
-constexpr const char* HEADER = "/info/header";
-constexpr const char* PROFILE = "/user/profile";
+constexpr const char* HEADER_PATH = "/info/header";
+constexpr const char* PROFILE_PATH = "/user/profile";
 
 // A header whose gauges are full since long ago, so TP and FP read their full values.
 std::string Header(std::int64_t totalExp, int tpMax = 100, int tpOverflow = 0, int paid = 7, int free = 3) {
@@ -62,7 +62,7 @@ TEST_F(PlayerRepositoryTest, TheHeaderTakesTheFirstRankRowHoldingTheTotalBothEnd
     } cases[] = {{0, 1, 0, 39}, {39, 1, 0, 39}, {40, 2, 39, 119}, {119, 2, 39, 119}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exp);
-        server.ReplyOnce(HEADER, Header(c.exp));
+        server.ReplyOnce(HEADER_PATH, Header(c.exp));
         const auto player = Await(repository.GetHeaderInfoRefresh()).AsSuccess()->Result();
         EXPECT_EQ(player->Rank().Value(), c.rank);
         EXPECT_EQ(player->Exp(), Player::Exp(c.exp));
@@ -73,7 +73,7 @@ TEST_F(PlayerRepositoryTest, TheHeaderTakesTheFirstRankRowHoldingTheTotalBothEnd
 
 TEST_F(PlayerRepositoryTest, TheOverflowRaisesTheFullGaugeButNotTheMaximum) {
     OpenPlayer();
-    server.Reply(HEADER, Header(50, 100, 5, 70, 30));
+    server.Reply(HEADER_PATH, Header(50, 100, 5, 70, 30));
     const auto player = Await(repository.GetHeaderInfoRefresh()).AsSuccess()->Result();
     EXPECT_EQ(player->TP().Value(), 105);
     EXPECT_EQ(player->MaxTP().Value(), 100);
@@ -101,7 +101,7 @@ TEST_F(PlayerRepositoryTest, ABrokenHeaderFaultsAndLeavesTheCacheEmpty) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         OpenPlayer(c.sql);
-        server.ReplyOnce(HEADER, c.header);
+        server.ReplyOnce(HEADER_PATH, c.header);
         EXPECT_TRUE(AwaitFault(repository.GetHeaderInfoRefresh()));
         EXPECT_FALSE(cache.IsStored());
     }
@@ -109,29 +109,29 @@ TEST_F(PlayerRepositoryTest, ABrokenHeaderFaultsAndLeavesTheCacheEmpty) {
 
 TEST_F(PlayerRepositoryTest, TheStaminaQueryAsksTheServerOnlyWhileNothingIsHeld) {
     OpenPlayer();
-    server.Reply(HEADER, Header(10));
+    server.Reply(HEADER_PATH, Header(10));
     // Both find the cache empty, so each makes its own request.
     auto first = repository.GetTPFPInfo();
     auto second = repository.GetTPFPInfo();
     Await(first);
     Await(second);
-    EXPECT_EQ(server.Count(HEADER), 2u);
+    EXPECT_EQ(server.Count(HEADER_PATH), 2u);
     for (int frame = 0; frame < 3; ++frame) {
         auto answer = repository.GetTPFPInfo();
         EXPECT_TRUE(answer.IsCompleted());
         EXPECT_TRUE(Await(answer).IsSuccess());
     }
-    EXPECT_EQ(server.Count(HEADER), 2u);
+    EXPECT_EQ(server.Count(HEADER_PATH), 2u);
     cache.Dispose();
     Await(repository.GetTPFPInfo());
-    EXPECT_EQ(server.Count(HEADER), 3u);
+    EXPECT_EQ(server.Count(HEADER_PATH), 3u);
 }
 
 TEST_F(PlayerRepositoryTest, AFailedHeaderKeepsTheHeldPlayer) {
     OpenPlayer();
-    server.ReplyOnce(HEADER, Header(10));
+    server.ReplyOnce(HEADER_PATH, Header(10));
     const auto held = Await(repository.GetHeaderInfoRefresh()).AsSuccess()->Result();
-    server.ReplyStatus(HEADER, 500);
+    server.ReplyStatus(HEADER_PATH, 500);
     EXPECT_TRUE(Await(repository.GetHeaderInfoRefresh()).IsFailure());
     EXPECT_EQ(Await(repository.GetTPFPInfo()).AsSuccess()->Result(), held);
 }
@@ -139,7 +139,7 @@ TEST_F(PlayerRepositoryTest, AFailedHeaderKeepsTheHeldPlayer) {
 TEST_F(PlayerRepositoryTest, ARecoveryAnswersTheRefreshedHeaderAndStoresIt) {
     OpenPlayer();
     server.Reply("/recovery/AP", R"({"target":"ap","result":60,"crystal_quantity":50})");
-    server.Reply(HEADER, Header(10, 120));
+    server.Reply(HEADER_PATH, Header(10, 120));
     const auto result = Await(repository.RecoveryTpByCrystal()).AsSuccess()->Result();
     EXPECT_EQ(server.Last("/recovery/AP").body, "{}");
     EXPECT_EQ(result.RecoveryTP().Value(), 60);
@@ -162,7 +162,7 @@ TEST_F(PlayerRepositoryTest, ARecoveryTheServerAcceptedStandsWhenTheHeaderReadAf
     server.Reply("/recovery/BP", R"({"target":"bp","result":5,"crystal_quantity":50})");
     server.Reply("/item/use/recovery",
                  R"({"item":{"item_id":5001,"total_quantity":2},"target":"ap","result":30})");
-    server.ReplyStatus(HEADER, 400, R"({"error_code":21000001})");
+    server.ReplyStatus(HEADER_PATH, 400, R"({"error_code":21000001})");
 
     // With nothing held the failed read is the answer.
     const auto unheld = Await(repository.RecoveryTpByCrystal());
@@ -170,7 +170,7 @@ TEST_F(PlayerRepositoryTest, ARecoveryTheServerAcceptedStandsWhenTheHeaderReadAf
     EXPECT_EQ(unheld.AsFailure()->ErrorCode(), Code(21000001));
     EXPECT_TRUE(Await(repository.RecoveryTPByItem(Domain::Item::ItemId(5001))).IsFailure());
 
-    server.ReplyOnce(HEADER, Header(10, 100));
+    server.ReplyOnce(HEADER_PATH, Header(10, 100));
     const auto held = Await(repository.GetHeaderInfoRefresh()).AsSuccess()->Result();
 
     const auto tp = Await(repository.RecoveryTpByCrystal()).AsSuccess()->Result();
@@ -199,7 +199,7 @@ TEST_F(PlayerRepositoryTest, TheProfileIsBuiltFromTheUserRowAndTheLeaderCard) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        server.ReplyOnce(PROFILE, Profile("Hayato", c.birth));
+        server.ReplyOnce(PROFILE_PATH, Profile("Hayato", c.birth));
         const auto info = Await(repository.GetUserInfo()).AsSuccess()->Result();
         EXPECT_EQ(info->Birthday().IsRegistered(), c.registered);
         EXPECT_EQ(info->Name().Value(), "Hayato");
@@ -208,8 +208,8 @@ TEST_F(PlayerRepositoryTest, TheProfileIsBuiltFromTheUserRowAndTheLeaderCard) {
         EXPECT_EQ(info->LoginDays().Value(), 12);
         EXPECT_EQ(info->LeaderCard()->ResourceCode().Value(), "card_0201");
     }
-    server.ReplyOnce(PROFILE, R"({"user":{"create_at":"2019-10-01 10:00:00"},"total_login_days":1,)"
-                              R"("total_exp":0,"leader_card":{"card_id":999,"card_graphic":0}})");
+    server.ReplyOnce(PROFILE_PATH, R"({"user":{"create_at":"2019-10-01 10:00:00"},"total_login_days":1,)"
+                                   R"("total_exp":0,"leader_card":{"card_id":999,"card_graphic":0}})");
     EXPECT_TRUE(AwaitFault(repository.GetUserInfo()));
 }
 
@@ -217,7 +217,7 @@ TEST_F(PlayerRepositoryTest, OnlyThePlayerRenameAnswersTheRequestedName) {
     OpenPlayer();
     server.Reply("/user/playerName", "{}");
     server.Reply("/user/avatarFirstName", "{}");
-    server.Reply(PROFILE, Profile("Stale"));
+    server.Reply(PROFILE_PATH, Profile("Stale"));
     const auto renamed = Await(repository.RenamePlayer(Player::Name("Fresh"))).AsSuccess()->Result();
     EXPECT_EQ(server.Last("/user/playerName").body, R"({"player_name":"Fresh"})");
     EXPECT_EQ(renamed->Name().Value(), "Fresh");
@@ -241,7 +241,7 @@ TEST_F(PlayerRepositoryTest, RegisterSendsAllThreeNamesAndAnswersTheFirstRejecti
     EXPECT_EQ(answer.AsFailure()->ErrorCode(), Code(21000003));
     EXPECT_EQ(server.Last("/user/avatarFirstName").body, R"({"avatar_name_mei":"F"})");
     EXPECT_EQ(server.Last("/user/avatarLastName").body, R"({"avatar_name_sei":"L"})");
-    EXPECT_EQ(server.Count(PROFILE), 0u);
+    EXPECT_EQ(server.Count(PROFILE_PATH), 0u);
 }
 
 TEST_F(PlayerRepositoryTest, AProfileChangeTheServerAcceptedStandsWhenTheReadAfterItFails) {
@@ -250,7 +250,7 @@ TEST_F(PlayerRepositoryTest, AProfileChangeTheServerAcceptedStandsWhenTheReadAft
          {"/user/playerName", "/user/avatarFirstName", "/user/avatarLastName", "/user/birthday"}) {
         server.Reply(path, "{}");
     }
-    server.ReplyStatus(PROFILE, 500);
+    server.ReplyStatus(PROFILE_PATH, 500);
     const auto info = Player::UserInfoFactory::Create(
         Domain::Login::UserIdHash("user-hash-1"), Player::Name("N"),
         Player::Heroine(Player::HeroineLastName("L"), Player::HeroineFirstName("F")));

@@ -24,7 +24,7 @@ using namespace Tests::Support::Repository;
 using Domain::System::Handling::ErrorCode;
 namespace PresentBox = Domain::PresentBox;
 
-constexpr const char* LIST = "/presentBox/list";
+constexpr const char* PRESENT_LIST = "/presentBox/list";
 constexpr const char* HISTORY = "/presentBox/history";
 constexpr const char* RECEIVE = "/presentBox/receive";
 
@@ -64,7 +64,7 @@ protected:
 TEST_F(PresentBoxRepositoryTest, ListAndHistoryJoinItemsAndCardsInReplyOrderWithTheirDates) {
     const std::string rows = "[" + Row(9000000001, 2, 301, 1) + "," +
                              Row(7, 1, 1001, 5, R"("2019-11-01 00:00:00")", R"("2019-10-02 08:00:00")") + "]";
-    server.Reply(LIST, R"({"present_list":)" + rows + R"(,"total_count":2})");
+    server.Reply(PRESENT_LIST, R"({"present_list":)" + rows + R"(,"total_count":2})");
     server.Reply(HISTORY, R"({"present_list":)" + rows + "}");
 
     const auto listed = Await(repository.FetchAllPresentBoxes());
@@ -79,7 +79,7 @@ TEST_F(PresentBoxRepositoryTest, ListAndHistoryJoinItemsAndCardsInReplyOrderWith
     EXPECT_FALSE(list[0]->ReceivedAt().Value().has_value());
     EXPECT_EQ(list[1]->ExpireAt().Value(), Platform::DateTime(2019, 11, 1, 0, 0, 0));
     EXPECT_EQ(list[1]->ReceivedAt().Value(), Platform::DateTime(2019, 10, 2, 8, 0, 0));
-    EXPECT_EQ(server.Last(LIST).method, Platform::Net::HttpMethod::Get);
+    EXPECT_EQ(server.Last(PRESENT_LIST).method, Platform::Net::HttpMethod::Get);
 
     const auto history = Await(repository.GetHistoryList());
     ASSERT_TRUE(history.IsSuccess());
@@ -88,7 +88,7 @@ TEST_F(PresentBoxRepositoryTest, ListAndHistoryJoinItemsAndCardsInReplyOrderWith
 
 TEST_F(PresentBoxRepositoryTest, OverDisplayableOnlyPastTwoHundredAndEmptyListsStayEmpty) {
     for (const auto& [count, over] : {std::pair{200, false}, std::pair{201, true}}) {
-        server.ReplyOnce(LIST, R"({"present_list":[],"total_count":)" + std::to_string(count) + "}");
+        server.ReplyOnce(PRESENT_LIST, R"({"present_list":[],"total_count":)" + std::to_string(count) + "}");
         server.ReplyOnce(RECEIVE, R"({"result_rewards":[],"present_list":[],"total_count":)" +
                                       std::to_string(count) + "}");
         const auto listed = Await(repository.FetchAllPresentBoxes());
@@ -153,7 +153,7 @@ TEST_F(PresentBoxRepositoryTest, AnUnconvertiblePresentFaultsAListButIsLeftOutAf
     // A voice present, an item without a master row, an unknown reward type.
     for (const std::string& bad : {Row(1, 7, 5, 1), Row(1, 1, 9999, 1), Row(1, 0, 1001, 1)}) {
         SCOPED_TRACE(bad);
-        server.ReplyOnce(LIST, R"({"present_list":[)" + bad + R"(],"total_count":1})");
+        server.ReplyOnce(PRESENT_LIST, R"({"present_list":[)" + bad + R"(],"total_count":1})");
         EXPECT_NE(AwaitFault(repository.FetchAllPresentBoxes()), nullptr);
         server.ReplyOnce(HISTORY, R"({"present_list":[)" + bad + "]}");
         EXPECT_NE(AwaitFault(repository.GetHistoryList()), nullptr);
@@ -168,7 +168,7 @@ TEST_F(PresentBoxRepositoryTest, AnUnconvertiblePresentFaultsAListButIsLeftOutAf
 }
 
 TEST_F(PresentBoxRepositoryTest, AFailedReplyIsTheResult) {
-    server.ReplyNetworkError(LIST);
+    server.ReplyNetworkError(PRESENT_LIST);
     server.ReplyStatus(HISTORY, 500);
     server.ReplyNetworkError(RECEIVE);
     EXPECT_EQ(Await(repository.FetchAllPresentBoxes()).AsFailure()->ErrorCode(), ErrorCode::E11000000);

@@ -94,7 +94,7 @@ TEST(FightDataTest, HoldsTheRecordsAndTheSharedSoundMapItWasGiven) {
 
 TEST(FightListConvertersTest, WeekdayDifficultyAndState) {
     using Day = VRDA::Domain::Fight::DayOfTheWeek;
-    using ViewDay = ListInfoData::DayOfTheWeek;
+    using ViewDay = VRDA::Infrastructure::Data::Fight::ListInfoData::DayOfTheWeek;
     const std::pair<std::int32_t, ViewDay> days[] = {
         {0, ViewDay::Non}, {1, ViewDay::Monday}, {7, ViewDay::Sunday}, {8, ViewDay::Non}, {-1, ViewDay::Non},
     };

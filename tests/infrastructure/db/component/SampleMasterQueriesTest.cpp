@@ -67,7 +67,7 @@ TEST_F(SampleMasterQueriesTest, EveryQueryBuildsOverTheSampleWorld) {
         std::size_t expected;
     };
     const Case cases[] = {
-        {"CardExt", [&] { return CardExt::FetchCards(db)->size(); }, 8},
+        {"CardExt", [&] { return Component::CardExt::FetchCards(db)->size(); }, 8},
         {"EventEx", [&] { return EventEx::FetchEvents(db)->size(); }, 2},
         {"EventRankingRewardRangeEx",
          [&] { return EventRankingRewardRangeEx::FetchEventRankingRewardRanges(db)->size(); }, 4},
@@ -101,7 +101,7 @@ TEST_F(SampleMasterQueriesTest, EveryQueryBuildsOverTheSampleWorld) {
     EXPECT_EQ(ConfigEx::GetConfig(db, Master::ConfigKeys::FIGHTER_RANK_LIMIT).Value, "20");
 
     // Every card of the sample converts, as drawn and fully grown, and every episode with its texts.
-    for (const auto& card : *CardExt::FetchCards(db)) {
+    for (const auto& card : *Component::CardExt::FetchCards(db)) {
         SCOPED_TRACE(card->CardId);
         EXPECT_NO_THROW(Master::CardExt::Convert(*card, 0, false));
         EXPECT_NO_THROW(Master::CardExt::Convert(*card, 3, true));
@@ -113,11 +113,11 @@ TEST_F(SampleMasterQueriesTest, EveryQueryBuildsOverTheSampleWorld) {
 }
 
 TEST_F(SampleMasterQueriesTest, InitializeEmptiesTheCachedQueries) {
-    const auto cards = CardExt::FetchCards(Connection::Master());
+    const auto cards = Component::CardExt::FetchCards(Connection::Master());
     const auto sets = StoryPartExt::FetchStorySets(Connection::Master());
-    EXPECT_EQ(CardExt::FetchCards(Connection::Master()), cards);
+    EXPECT_EQ(Component::CardExt::FetchCards(Connection::Master()), cards);
     Initialize();
-    EXPECT_NE(CardExt::FetchCards(Connection::Master()), cards);
+    EXPECT_NE(Component::CardExt::FetchCards(Connection::Master()), cards);
     EXPECT_NE(StoryPartExt::FetchStorySets(Connection::Master()), sets);
 }
 

@@ -8,7 +8,7 @@
 namespace VRDA::Tests::Support {
 
 // The save file as the contact page reads it.
-class MockSaveDataConnection : public UseCase::Web::ISaveDataConnection {
+class MockSaveDataConnection : public ::VRDA::UseCase::Web::ISaveDataConnection {
 public:
     // Out of line: the mock methods are compiled once, with these, instead of in every test.
     MockSaveDataConnection();

@@ -17,7 +17,7 @@ namespace VRDA::UI::Layout {
 namespace {
 
 using Platform::Engine::GameObject;
-using Testing::Shell::ShellWorld;
+using VRDA::Testing::Shell::ShellWorld;
 
 // Characters that draw a glyph: everything but spaces and line breaks.
 std::size_t Drawable(const std::string& text) {

@@ -10,7 +10,7 @@ namespace VRDA::UI::Layout::Overlay {
 namespace {
 
 using Platform::Engine::GameObject;
-using Testing::Shell::ShellWorld;
+using VRDA::Testing::Shell::ShellWorld;
 
 // The overlay and the dialog manager as the scene root makes them from the registered templates.
 class OverlayUnderRootTest : public ::testing::Test {

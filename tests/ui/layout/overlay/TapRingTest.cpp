@@ -15,7 +15,7 @@ namespace VRDA::UI::Layout::Overlay {
 namespace {
 
 using Platform::Engine::GameObject;
-using Testing::Shell::ShellWorld;
+using VRDA::Testing::Shell::ShellWorld;
 
 TEST(TapRingTest, ATapShowsATranslucentRingThatGrowsAndIsGoneWithinTheEffectsLifeAndTakesNoPress) {
     ShellWorld world{"SPL001", [](ShellWorld& w) {

@@ -16,7 +16,7 @@ using Defines::SceneConstant;
 using Platform::Engine::GameObject;
 using Platform::Engine::SceneManager;
 using Scene::StandIn::StandInScene;
-using Testing::Shell::ShellWorld;
+using VRDA::Testing::Shell::ShellWorld;
 
 TEST(StandInRegistrationTest, EveryCodeWithoutAScreenGetsTheStandInAndABuiltScreenKeepsItsOwn) {
     Platform::Engine::HeadlessHost host;

@@ -27,7 +27,7 @@ namespace {
 using namespace Testing;
 using Defines::SceneConstant;
 using Platform::Engine::GameObject;
-using Type = SceneConstant::Type;
+using SceneType = SceneConstant::Type;
 using Pattern = HeaderFooterController::HeaderActivePattern;
 using Sub = HeaderFooterController::SubFooterType;
 
@@ -104,28 +104,28 @@ protected:
 TEST_F(HeaderFooterControllerTest, TheLayoutFollowsTheSceneType) {
     Enter("MUS001");
     const struct {
-        Type type;
+        SceneType type;
         std::optional<Pattern> pattern;  // none: nothing opens
         bool mainFooter;
         bool always;
     } cases[] = {
-        {Type::MyPage, Pattern::All, true, true},
-        {Type::BattleList, Pattern::All_SelectButton, false, false},
-        {Type::Shop, Pattern::All_SelectButton, false, false},
-        {Type::Exchange, Pattern::All_SelectButton, false, false},
-        {Type::Splash, Pattern::Simple, false, false},
-        {Type::Novel, Pattern::Simple, false, false},
-        {Type::CardList, Pattern::Simple, false, false},
-        {Type::Music, Pattern::Simple, false, false},
-        {Type::None, std::nullopt, false, true},
-        {Type::BattleResult, std::nullopt, false, true},
-        {Type::TrainingResult, std::nullopt, false, true},
-        {static_cast<Type>(34), std::nullopt, false, true},
+        {SceneType::MyPage, Pattern::All, true, true},
+        {SceneType::BattleList, Pattern::All_SelectButton, false, false},
+        {SceneType::Shop, Pattern::All_SelectButton, false, false},
+        {SceneType::Exchange, Pattern::All_SelectButton, false, false},
+        {SceneType::Splash, Pattern::Simple, false, false},
+        {SceneType::Novel, Pattern::Simple, false, false},
+        {SceneType::CardList, Pattern::Simple, false, false},
+        {SceneType::Music, Pattern::Simple, false, false},
+        {SceneType::None, std::nullopt, false, true},
+        {SceneType::BattleResult, std::nullopt, false, true},
+        {SceneType::TrainingResult, std::nullopt, false, true},
+        {static_cast<SceneType>(34), std::nullopt, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         // From the home layout with the main footer down.
-        Finish(Frame().Active(Type::MyPage));
+        Finish(Frame().Active(SceneType::MyPage));
         Finish(FooterOf().Hide());
         Finish(Frame().Active(c.type));
         EXPECT_EQ(HeaderOf().ActivePattern(), c.pattern.value_or(Pattern::All));
@@ -186,12 +186,12 @@ TEST_F(HeaderFooterControllerTest, TheFramesRoadClosesTheFrameUnderTheTransition
 TEST_F(HeaderFooterControllerTest, AChangeToTheScreenShownOrDuringASlideDoesNothing) {
     Enter("MUS001");
     const int loads = world.LoadCount("MUS001");
-    Platform::Task<void> same = Frame().NextScene(Type::Music);
+    Platform::Task<void> same = Frame().NextScene(SceneType::Music);
     EXPECT_TRUE(same.IsCompleted());
     Frame().OnClickMenuButton();
     Host().Step(1);
     ASSERT_TRUE(Frame().IsHeaderAndFooterMove());
-    Platform::Task<void> during = Frame().NextScene(Type::BattleList);
+    Platform::Task<void> during = Frame().NextScene(SceneType::BattleList);
     EXPECT_TRUE(during.IsCompleted());
     // The menu button is refused too while the frame slides.
     const Platform::Task<void> toggling = Frame().LastHandler();
@@ -337,7 +337,7 @@ TEST_F(HeaderFooterControllerTest, TheOptionMenuTakesTheBackgroundAwayOpensAndLe
     // A choice clears the footer's lit toggle at once, then leaves as the frame does.
     auto& group = *FooterOf().GetParts().toggleButtonGroup;
     group.SetOnState(5);
-    Platform::Task<void> leave = g_dialogs.nextScene(Type::ItemList);
+    Platform::Task<void> leave = g_dialogs.nextScene(SceneType::ItemList);
     EXPECT_FALSE(group.Buttons()[5]->IsOn());
     RunUntilScene("ITE001");
     EXPECT_EQ(Root().CurrentSceneName(), "ITE001");

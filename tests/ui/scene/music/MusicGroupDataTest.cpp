@@ -21,7 +21,7 @@ using Platform::TimeSpan;
 using Project::SoundManager;
 using Project::Testing::SteppedClock;
 
-MusicData Track(std::int32_t id, double seconds) {
+MusicData TimedTrack(std::int32_t id, double seconds) {
     return MusicData(id, "曲", "説明", MusicData::LockState::Unlocked, "", TimeSpan::FromSeconds(seconds),
                      "thumb", "album_bgm_home");
 }
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(MusicGroupDataTest, EachStateChangeDrivesTheMusicChannel) {
-    Data::MusicGroupData state(Track(7, 185), *sound);
+    Data::MusicGroupData state(TimedTrack(7, 185), *sound);
     EXPECT_EQ(state.MusicID(), 7);
     EXPECT_EQ(state.PlayState(), PlayState::Stop);
     EXPECT_DOUBLE_EQ(state.PlayTime(), 185);

@@ -19,7 +19,7 @@ using Platform::Engine::GameObject;
 using ::testing::ElementsAre;
 using State = MusicData::LockState;
 
-MusicData Track(std::int32_t id, State state, double seconds = 185) {
+MusicData GroupTrack(std::int32_t id, State state, double seconds = 185) {
     return MusicData(id, "ホーム", "説明", state, "条件", Platform::TimeSpan::FromSeconds(seconds),
                      "thumb_" + std::to_string(id), "album_bgm_home");
 }
@@ -72,7 +72,7 @@ TEST_F(MusicGroupTest, TheRecordDecidesTheCoverTheBadgeAndTheText) {
         {State::Locked, true, false}, {State::NewUnlocked, false, true}, {State::Unlocked, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.state));
-        row->Init(Track(4, c.state));
+        row->Init(GroupTrack(4, c.state));
         EXPECT_EQ(parts.unavailableButton->ActiveSelf(), c.cover);
         EXPECT_EQ(row->IsActiveNewBadge(), c.badge);
         EXPECT_EQ(row->MusicID(), 4);
@@ -111,7 +111,7 @@ protected:
 };
 
 TEST_F(MusicGroupWithoutTimeTest, ARowWithoutTimeTextShowsTheRestOfTheRecord) {
-    row->Init(Track(1, State::Unlocked, 3605));
+    row->Init(GroupTrack(1, State::Unlocked, 3605));
     row->SetPlayTime(Platform::TimeSpan::FromSeconds(10));
     EXPECT_EQ(parts.titleText->GetText(), "ホーム");
 }

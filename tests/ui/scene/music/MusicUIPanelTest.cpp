@@ -44,11 +44,11 @@ constexpr std::int32_t BUILT_IN = 1;
 constexpr std::int32_t HOME = 2;
 constexpr std::int32_t EVENT = 3;
 
-std::shared_ptr<Platform::Assets::Sprite> Picture(int width) {
+std::shared_ptr<Platform::Assets::Sprite> TrackPicture(int width) {
     return Platform::Assets::Sprite::Create(std::make_shared<Platform::Assets::Texture2D>(width, 10));
 }
 
-std::shared_ptr<const MusicData> Track(std::int32_t id, State state) {
+std::shared_ptr<const MusicData> ListedTrack(std::int32_t id, State state) {
     static const char* const sounds[] = {"", "music_vocal_theme", "album_bgm_home", "album_bgm_event"};
     return std::make_shared<const MusicData>(id, "曲" + std::to_string(id), "説明", state, "条件",
                                              Platform::TimeSpan::FromSeconds(185), "thumb",
@@ -62,8 +62,8 @@ void BuildRow(GameObject& root) {
     parts.playPauseImage = &GameObject::CreateUI("PlayPause", &root)->AddComponent<Platform::UI::Image>();
     parts.newObject = GameObject::CreateUI("New", &root);
     parts.unavailableButton = GameObject::CreateUI("Unavailable", &root);
-    parts.playSprite = Picture(60);
-    parts.pauseSprite = Picture(64);
+    parts.playSprite = TrackPicture(60);
+    parts.pauseSprite = TrackPicture(64);
     root.AddComponent<MusicGroup>(parts).Stop();
 }
 
@@ -77,9 +77,9 @@ protected:
                   Platform::Engine::Templates::Register(ROW_TEMPLATE, BuildRow);
           }) {
         Host().Step(3);
-        list = std::make_shared<MusicUIPanel::MusicDataList>(
-            MusicUIPanel::MusicDataList{Track(BUILT_IN, State::Unlocked), Track(HOME, State::NewUnlocked),
-                                        Track(EVENT, State::Unlocked)});
+        list = std::make_shared<MusicUIPanel::MusicDataList>(MusicUIPanel::MusicDataList{
+            ListedTrack(BUILT_IN, State::Unlocked), ListedTrack(HOME, State::NewUnlocked),
+            ListedTrack(EVENT, State::Unlocked)});
         panel = &GameObject::CreateUI("MusicUIPanel")
                      ->AddComponent<MusicUIPanel>(MusicUIPanel::Parts{ROW_TEMPLATE});
         panel->Init(list);
@@ -200,7 +200,7 @@ TEST_F(MusicUIPanelTest, StartingAnotherTrackStopsTheFirstBeforeTheReport) {
               PlayTimeText(Platform::TimeSpan::FromSeconds(panel->MusicGroupDataList()[0].PlayTime())));
     EXPECT_TRUE(TouchBlocked());
     EXPECT_FALSE(Loading());  // not a new track: touch is only blocked
-    report.Release(ReportAnswer::Success(Track(EVENT, State::Unlocked)));
+    report.Release(ReportAnswer::Success(ListedTrack(EVENT, State::Unlocked)));
     world.Finish(tap);
     EXPECT_EQ(StateOf(2), PlayState::Play);
     EXPECT_EQ(facades.Asset().OnGetAudioClip.CallCount(), 1u);
@@ -238,7 +238,7 @@ TEST_F(MusicUIPanelTest, ANewTrackLosesItsBadgeOnceTheServerHasItUnlocked) {
         Host().Step(2);
         EXPECT_TRUE(Loading());
         if (c.reportSucceeds)
-            report.Release(ReportAnswer::Success(Track(HOME, State::Unlocked)));
+            report.Release(ReportAnswer::Success(ListedTrack(HOME, State::Unlocked)));
         else
             report.Release(ReportAnswer::Failure(HandlingType::Retry, 1, "x"));
         world.Finish(tap);
@@ -246,7 +246,7 @@ TEST_F(MusicUIPanelTest, ANewTrackLosesItsBadgeOnceTheServerHasItUnlocked) {
         EXPECT_EQ(Row(1).IsActiveNewBadge(), c.badgeAfter);
         EXPECT_EQ(StateOf(1), PlayState::Play);  // plays either way
         EXPECT_EQ((*list)[1]->State(), c.reportSucceeds ? State::Unlocked : State::NewUnlocked);
-        list->at(1) = Track(HOME, State::NewUnlocked);
+        list->at(1) = ListedTrack(HOME, State::NewUnlocked);
     }
 }
 

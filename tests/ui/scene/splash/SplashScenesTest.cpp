@@ -27,7 +27,7 @@ namespace {
 using Infrastructure::Repository::Device::PushService;
 using Platform::Engine::GameObject;
 using Platform::Video::VideoPlayer;
-using Testing::Shell::ShellWorld;
+using VRDA::Testing::Shell::ShellWorld;
 
 std::shared_ptr<Platform::Assets::VideoClip> BuiltInClip(const char* path) {
     return Platform::Assets::Resources::Load<Platform::Assets::VideoClip>(path);

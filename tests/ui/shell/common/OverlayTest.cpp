@@ -40,7 +40,7 @@ private:
     std::vector<std::string>& m_journal;
 };
 
-class OverlayTest : public Testing::ShellUiTest {
+class OverlayTest : public VRDA::UI::Testing::ShellUiTest {
 protected:
     OverlayTest() {
         Platform::Engine::Templates::Register("Panel", [this](GameObject& root) {

@@ -38,7 +38,7 @@ TEST(BuiltInErrorTextTest, TheReturnIsPromisedOnlyWhereItHappens) {
          "通信に失敗しました。\nタイトルに戻ります。"},
     };
     for (const auto& c : cases) {
-        Testing::Shell::ShellWorld world(c.scene, [](Testing::Shell::ShellWorld& w) {
+        VRDA::Testing::Shell::ShellWorld world(c.scene, [](VRDA::Testing::Shell::ShellWorld& w) {
             for (const char* code : {"SPL001", "SPL002", "TIT001", "MYP001"}) {
                 w.AddScene(code);
             }

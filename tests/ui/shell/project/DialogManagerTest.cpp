@@ -13,7 +13,7 @@ using Platform::Engine::GameObject;
 using SizeType = DialogManager::SizeType;
 namespace Names = Layout::Dialog;
 
-class DialogManagerTest : public Testing::ShellUiTest {};
+class DialogManagerTest : public VRDA::UI::Testing::ShellUiTest {};
 
 std::string CloneOf(const char* name) {
     return std::string(name) + "(Clone)";

@@ -47,7 +47,7 @@ std::optional<std::tuple<bool, std::string, std::int32_t>> Fields(const std::opt
     return std::make_tuple(info->IsDownload(), info->DownloadSize(), info->FileCount());
 }
 
-class DownloadManagerTest : public Testing::ServicesWorld {
+class DownloadManagerTest : public VRDA::UI::Testing::ServicesWorld {
 protected:
     DownloadManagerTest() : manager(Ensure<DownloadManager>(Layout::Services::DOWNLOAD_MANAGER)) {}
 

@@ -25,7 +25,7 @@ using Domain::System::Handling::Type;
 using Infrastructure::Response::ResponseSimple;
 using Platform::Engine::GameObject;
 using Scene::Common::Dialog::SingleButtonDialog;
-using Testing::Shell::ShellWorld;
+using VRDA::Testing::Shell::ShellWorld;
 
 // What each scene saw when it was loaded: whether the screen was covered, and whether the error
 // dialog was still up.

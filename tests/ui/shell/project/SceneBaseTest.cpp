@@ -21,7 +21,7 @@ namespace {
 
 using Defines::SceneConstant;
 using Platform::Engine::GameObject;
-using Testing::Shell::ShellWorld;
+using VRDA::Testing::Shell::ShellWorld;
 
 // A screen that records its steps; OnOpen answers what its scene was built to answer, and OnStart
 // waits for hold when one is set.

@@ -33,7 +33,7 @@ namespace VRDA::UI::Project {
 namespace {
 
 using Platform::Engine::GameObject;
-using Testing::Shell::ShellWorld;
+using VRDA::Testing::Shell::ShellWorld;
 
 void AddScenes(ShellWorld& world) {
     world.AddScene("MYP001");

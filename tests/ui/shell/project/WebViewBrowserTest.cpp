@@ -29,7 +29,7 @@ private:
     bool m_succeeds;
 };
 
-class WebViewBrowserTest : public Testing::ServicesWorld {
+class WebViewBrowserTest : public VRDA::UI::Testing::ServicesWorld {
 protected:
     WebViewBrowserTest() {
         manager = &Ensure<WebViewManager>(Layout::Services::WEB_VIEW_MANAGER);

@@ -30,7 +30,7 @@ Response<std::string> Address(std::string url) {
     return Response<std::string>::Success(std::move(url));
 }
 
-class WebViewManagerTest : public Testing::ServicesWorld {
+class WebViewManagerTest : public VRDA::UI::Testing::ServicesWorld {
 protected:
     WebViewManagerTest() {
         manager = &Ensure<WebViewManager>(Layout::Services::WEB_VIEW_MANAGER);

@@ -17,7 +17,7 @@
 namespace VRDA::Test::Player::UseCase::Story {
 namespace {
 
-namespace Story = Domain::Story;
+namespace Story = ::VRDA::Domain::Story;
 using ::testing::Return;
 
 // A chapter of the main story that nothing reads.
@@ -29,7 +29,7 @@ public:
     MOCK_METHOD(const Story::ChapterName&, ChapterName, (), (const, override));
     MOCK_METHOD(const std::vector<Story::EpisodeId>&, Episodes, (), (const, override));
     MOCK_METHOD(Story::Seq, Seq, (), (const, override));
-    MOCK_METHOD(const Domain::ResourceCode&, ResourceCode, (), (const, override));
+    MOCK_METHOD(const VRDA::Domain::ResourceCode&, ResourceCode, (), (const, override));
     MOCK_METHOD(Story::ChapterNumber, ChapterNumber, (), (const, override));
     MOCK_METHOD(const Story::PlaceName&, PlaceName, (), (const, override));
 };
@@ -37,8 +37,8 @@ public:
 // Each answer is one task that waits on the thread pool, started while the scenario is set up; every
 // call gets it.
 template <class Record>
-Platform::Task<Domain::System::IResult<Record>> StartedAnswer(Record record) {
-    return ::VRDA::Tests::Support::PoolAnswer(Domain::System::Result::Success(std::move(record)));
+Platform::Task<VRDA::Domain::System::IResult<Record>> StartedAnswer(Record record) {
+    return ::VRDA::Tests::Support::PoolAnswer(VRDA::Domain::System::Result::Success(std::move(record)));
 }
 
 class FindEpisodesByChpterIdUseCaseSpec : public ::testing::Test {
@@ -86,7 +86,7 @@ TEST_F(StoryCalculateAwakeningUseCaseSpec, メインストーリー章一覧を�
     EXPECT_CALL(repository, FetchAllMainStoryChapters()).Times(::testing::AnyNumber());
     VRDA::UseCase::Story::FetchMainStoryChapterUseCase usecase(repository);
 
-    const auto result = main.Await(usecase.Execute(Domain::System::Protocol::Void()));
+    const auto result = main.Await(usecase.Execute(VRDA::Domain::System::Protocol::Void()));
 
     ASSERT_TRUE(result.IsSuccess());
     EXPECT_EQ(result.AsSuccess()->Result().MainStoryChapters(), chaptersMock);

@@ -30,7 +30,7 @@ using Infrastructure::Response::ResponseSimple;
 using HandlingType = Infrastructure::Response::ResponseBase::HandlingType;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Testing::MenuWorld;
+using VRDA::UI::Testing::MenuWorld;
 using Type = TransferInfoData::TransferType;
 using LinkResponse = Response<std::shared_ptr<const TransferInfoData>>;
 

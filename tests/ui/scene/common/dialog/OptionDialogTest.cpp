@@ -31,7 +31,7 @@ using HandlingType = Infrastructure::Response::ResponseBase::HandlingType;
 using AccountCooperation::AccountCooperationDialog;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Testing::MenuWorld;
+using VRDA::UI::Testing::MenuWorld;
 
 Response<std::shared_ptr<const ProfileData>> AProfile() {
     ProfileData::Fields fields;

@@ -22,7 +22,7 @@ using Infrastructure::Data::User::ProfileData;
 using Infrastructure::Response::Response;
 using HandlingType = Infrastructure::Response::ResponseBase::HandlingType;
 using ::testing::ElementsAre;
-using Testing::MenuWorld;
+using VRDA::UI::Testing::MenuWorld;
 using ProfileResponse = Response<std::shared_ptr<const ProfileData>>;
 
 ProfileData::Fields Player() {

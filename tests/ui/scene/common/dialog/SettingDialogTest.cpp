@@ -21,7 +21,7 @@ using Infrastructure::Data::Setting::SettingData;
 using Infrastructure::Response::Response;
 using HandlingType = Infrastructure::Response::ResponseBase::HandlingType;
 using ::testing::ElementsAre;
-using Testing::MenuWorld;
+using VRDA::UI::Testing::MenuWorld;
 using Type = SettingDialog::SettingSliderType;
 
 class SettingDialogTest : public ::testing::Test {

@@ -15,7 +15,7 @@ namespace VRDA::UI::Scene::Common::Dialog {
 namespace {
 
 using Infrastructure::Response::Response;
-using Testing::MenuWorld;
+using VRDA::UI::Testing::MenuWorld;
 
 class SupportDialogTest : public ::testing::Test {
 protected:

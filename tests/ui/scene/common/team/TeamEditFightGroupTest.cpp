@@ -30,7 +30,7 @@ constexpr const char* kPage = "TeamEditFightGroupTest.Page";
 constexpr Color kSp{1, 0.5F, 0, 1};
 constexpr Color kPlain{1, 1, 1, 1};
 
-bool Same(Color a, Color b) {
+bool SameColour(Color a, Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
@@ -154,8 +154,8 @@ TEST_F(TeamEditFightGroupTest, SlotsReportTheirTeamAndHoldsOnEmptyCardsStaySilen
     EXPECT_FALSE(group.GetParts().supportCardButtonObject->ActiveSelf());
 
     // Status texts coloured by the card's special flag.
-    EXPECT_TRUE(Same(group.SlotWidget(1, 3)->GetParts().hpText->GetColor(), kSp));
-    EXPECT_TRUE(Same(group.SlotWidget(1, 2)->GetParts().hpText->GetColor(), kPlain));
+    EXPECT_TRUE(SameColour(group.SlotWidget(1, 3)->GetParts().hpText->GetColor(), kSp));
+    EXPECT_TRUE(SameColour(group.SlotWidget(1, 2)->GetParts().hpText->GetColor(), kPlain));
     EXPECT_EQ(group.SlotWidget(1, 2)->GetParts().hpText->GetText(), "1,500");
     EXPECT_EQ(group.SlotWidget(1, 2)->GetParts().skill1LevelText->GetText(), "-");
 

@@ -22,12 +22,12 @@ using Data::Team::FightTeamData;
 using Data::Team::TrainingTeamData;
 using R = ResultFightSlotData;
 
-struct Pair {
+struct SwapPair {
     std::int32_t fighter;
     std::int64_t card;
 };
 
-Data::Shared<FightTeamData> FightTeam(std::int32_t number, std::array<Pair, 3> slots) {
+Data::Shared<FightTeamData> FightTeam(std::int32_t number, std::array<SwapPair, 3> slots) {
     FightTeamData::Slots list;
     for (std::int32_t i = 0; i < 3; ++i) {
         list[i] =

@@ -22,9 +22,9 @@ namespace Data = Infrastructure::Data;
 using Data::Team::TrainingTeamData;
 using Platform::Engine::GameObject;
 
-constexpr const char* kPage = "TeamEditTrainingGroupTest.Page";
+constexpr const char* TRAINING_PAGE = "TeamEditTrainingGroupTest.Page";
 
-GameObject* Rect(const std::string& name, GameObject* parent, float width) {
+GameObject* TrainingRect(const std::string& name, GameObject* parent, float width) {
     GameObject* object = GameObject::CreateUI(name, parent);
     object->GetRectTransform()->SetSizeDelta({width, 100});
     return object;
@@ -33,11 +33,11 @@ GameObject* Rect(const std::string& name, GameObject* parent, float width) {
 class TeamEditTrainingGroupTest : public UI::Testing::CardWidgetsWorld {
 protected:
     TeamEditTrainingGroupTest() {
-        if (!Platform::Engine::Templates::Contains(kPage)) {
-            Platform::Engine::Templates::Register(kPage, [](GameObject& root) {
+        if (!Platform::Engine::Templates::Contains(TRAINING_PAGE)) {
+            Platform::Engine::Templates::Register(TRAINING_PAGE, [](GameObject& root) {
                 root.UseRectTransform().SetSizeDelta({100, 100});
                 for (int k = 0; k < 3; ++k) {
-                    GameObject* slot = Rect("Slot" + std::to_string(k), &root, 30);
+                    GameObject* slot = TrainingRect("Slot" + std::to_string(k), &root, 30);
                     TrainingEditFighter::Parts parts;
                     parts.enableObj = GameObject::CreateUI("On", slot);
                     parts.disableObj = GameObject::CreateUI("Off", slot);
@@ -49,15 +49,15 @@ protected:
     }
 
     TeamEditTrainingGroup& MakeGroup() {
-        GameObject* view = Rect("Pager", canvasObject, 100);
+        GameObject* view = TrainingRect("Pager", canvasObject, 100);
         view->AddComponent<Platform::UI::Image>().SetRaycastTarget(true);
         auto& pager = view->AddComponent<UI::Component::Scroll::InfiniteScroll>();
-        pager.SetContent(Rect("Content", view, 100)->GetRectTransform());
+        pager.SetContent(TrainingRect("Content", view, 100)->GetRectTransform());
         pager.SetVertical(false);
         pager.SetInertia(false);
         TeamEditTrainingGroup::Parts parts;
         parts.infiniteScroll = &pager;
-        parts.teamBaseTemplate = kPage;
+        parts.teamBaseTemplate = TRAINING_PAGE;
         parts.teamText = &GameObject::CreateUI("Label", canvasObject)->AddComponent<Platform::UI::Text>();
         auto& group = GameObject::CreateUI("Group", canvasObject)->AddComponent<TeamEditTrainingGroup>(parts);
         Host().Step();

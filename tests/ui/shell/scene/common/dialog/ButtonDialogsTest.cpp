@@ -63,7 +63,7 @@ std::vector<Kind> Kinds() {
     };
 }
 
-class ButtonDialogsTest : public Testing::ShellUiTest {
+class ButtonDialogsTest : public VRDA::UI::Testing::ShellUiTest {
 protected:
     ButtonDialogsTest() {
         Platform::Engine::Templates::Register(TRIPLE_TEMPLATE, [](GameObject& root) {
