@@ -25,6 +25,7 @@
 #include "ui/common/scene/common/PageIndicator.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/card/CardLayouts.h"
+#include "ui/layout/team/TeamEditLayouts.h"
 #include "ui/scene/common/card/FightEditCardIcon.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/team/FightCardSelectDialog.h"
@@ -521,6 +522,7 @@ void RegisterTeamLayouts() {
     Register(FIGHT_FIGHTER_SELECT_DIALOG, BuildFightFighterSelectDialog);
     Register(TRAINING_FIGHTER_SELECT_DIALOG, BuildTrainingFighterSelectDialog);
     Register(FIGHT_CARD_SELECT_DIALOG, BuildFightCardSelectDialog);
+    RegisterTeamEditLayouts();
 }
 
 }  // namespace VRDA::UI::Layout::Team
