@@ -111,26 +111,32 @@ FavoriteCards FavoritePickerCards(const FavoriteCards& cards, const CardFilterDa
         return shown;
     }
     const bool descending = sort->Order() == CardSortData::OrderType::DESCENDING;
-    return Platform::Seq::Ordered<Card>(std::move(shown),
-                                        [chain, descending](const Card& a, const Card& b) {
-                                            for (const Key key : *chain) {
-                                                const std::int64_t x = ValueOf(*a, key);
-                                                const std::int64_t y = ValueOf(*b, key);
-                                                if (x == y) {
-                                                    continue;
-                                                }
-                                                const int order = x < y ? -1 : 1;
-                                                if (key == Key::FighterAscending) {
-                                                    return order;
-                                                }
-                                                if (key == Key::CardIdDescending) {
-                                                    return -order;
-                                                }
-                                                return descending ? -order : order;
-                                            }
-                                            return 0;
-                                        })
-        .Items();
+    // Each card's keys read once, signed so that every key ascends: the sort then compares plain arrays and
+    // moves no card records.
+    struct Keyed {
+        std::array<std::int64_t, 6> keys;
+        std::size_t index;
+    };
+    std::vector<Keyed> keyed(shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        keyed[i].index = i;
+        for (std::size_t k = 0; k < chain->size(); ++k) {
+            const Key key = (*chain)[k];
+            const std::int64_t value = ValueOf(*shown[i], key);
+            const bool down = key == Key::CardIdDescending || (key != Key::FighterAscending && descending);
+            keyed[i].keys[k] = down ? -value : value;
+        }
+    }
+    const std::vector<Keyed> sorted =
+        Platform::Seq::Ordered<Keyed>(std::move(keyed), [](const Keyed& a, const Keyed& b) {
+            return a.keys < b.keys ? -1 : (b.keys < a.keys ? 1 : 0);
+        }).Items();
+    FavoriteCards ordered;
+    ordered.reserve(sorted.size());
+    for (const Keyed& entry : sorted) {
+        ordered.push_back(std::move(shown[entry.index]));
+    }
+    return ordered;
 }
 
 CardFilterData DefaultFavoriteFilter(const FavoriteCards& cards) {
