@@ -186,36 +186,7 @@ void BuildFavoriteCardSelectDialog(GameObject& root) {
         AddButton(window, "Button", Place::At(DIALOG_BUTTON, {0, -PICKER_WINDOW.y / 2 + DIALOG_BUTTON.y}));
     dialog.SetButtonParts({.button = close.button, .buttonText = close.label});
 
-    // Seven icons of three quarters' size to a row, three rows in view and a pool of four: the views keep
-    // their full size and shrink about their top-left corner, so the spacing takes back what shrinking gave.
-    constexpr float TILE = 200;
-    constexpr float ICON = TILE * EditUI::FavoriteCardSelectDialog::CARD_ICON_SCALE.x;
-    constexpr float GAP = 12;
-    constexpr Vector2 LIST{CARD_ICONS_IN_ROW * (ICON + GAP) + GAP, 3 * (ICON + GAP) + GAP};
-    GameObject& view =
-        AddPanel(window, "List", Place::At(LIST, {-PICKER_WINDOW.x / 2 + 40 + LIST.x / 2, 20}));
-    view.AddComponent<Platform::UI::Image>().SetColor({0, 0, 0, 0.25f});
-    view.AddComponent<Platform::UI::Mask>();
-    auto& scroll = view.AddComponent<Platform::UI::ScrollRect>();
-    GameObject& content = AddPanel(view, "Content", Place::Fill());
-    content.GetRectTransform()->SetAnchors({0, 1}, {0, 1});
-    content.GetRectTransform()->SetPivot({0, 1});
-    content.GetRectTransform()->SetSizeDelta(LIST);
-    scroll.SetContent(content.GetRectTransform());
-    scroll.SetViewport(view.GetRectTransform());
-    scroll.SetHorizontal(false);
-    GameObject& prototype = AddPanel(window, "IconBase", Place::At({TILE, TILE}));
-    prototype.SetActive(false);
-    auto& list = view.AddComponent<Component::Scroll::ItemRecyclingScroll>(
-        Component::Scroll::ItemRecyclingScroll::Settings{
-            .scrollRect = &scroll,
-            .padding = {.left = GAP, .right = GAP, .top = GAP, .bottom = GAP},
-            .spacing = {ICON - TILE + GAP, ICON - TILE + GAP},
-            .itemPrototype = prototype.GetRectTransform(),
-            .itemTemplate = Card::FULL_CARD_ICON,
-            .instantateItemInOneLine = CARD_ICONS_IN_ROW,
-            .lineCount = CARD_ICON_ROWS,
-            .direction = Component::Scroll::ItemRecyclingScroll::Direction::Vertical});
+    const CardIconList list = AddCardIconList(window, PICKER_WINDOW.x / 2 - 40);
 
     // The list's tools to its right: the count, the filter and sort buttons, and the order button in its two
     // faces at one place.
@@ -236,11 +207,11 @@ void BuildFavoriteCardSelectDialog(GameObject& root) {
     ascending.button->OnClick().AddListener([&dialog] { dialog.OnClickOrderChangeButton(); });
     descending.button->OnClick().AddListener([&dialog] { dialog.OnClickOrderChangeButton(); });
     dialog.SetPickerParts({.cardIconTemplate = Card::FULL_CARD_ICON,
-                           .iconParent = &content,
+                           .iconParent = list.content,
                            .ascendingButton = &ascending.button->GetGameObject(),
                            .descendingButton = &descending.button->GetGameObject(),
                            .cardNumText = &count,
-                           .itemRecyclingScroll = &list,
+                           .itemRecyclingScroll = list.scroll,
                            .blinkCanvasGroup = &blink.AddComponent<Platform::UI::CanvasGroup>()});
 }
 

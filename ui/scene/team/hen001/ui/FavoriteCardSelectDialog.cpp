@@ -6,14 +6,12 @@
 
 #include "platform/core/Seq.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Templates.h"
-#include "platform/engine/Transform.h"
 #include "platform/ui/Text.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
-#include "ui/common/component/scroll/ItemRecyclingUpDataOutsideComponent.h"
 #include "ui/common/component/scroll/RecyclableDataList.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/card/WidgetServices.h"
+#include "ui/scene/common/team/CardIconViews.h"
 #include "ui/shell/cache/TeamCache.h"
 #include "ui/shell/project/AppData.h"
 #include "ui/shell/project/SceneRoot.h"
@@ -21,6 +19,8 @@
 namespace VRDA::UI::Scene::Team::HEN001::UI {
 
 namespace {
+
+using Common::Team::MakeCardIconView;
 
 namespace Scroll = ::VRDA::UI::Component::Scroll;
 using Common::CardFilterData;
@@ -193,14 +193,8 @@ Platform::Engine::OwnedTask<bool> FavoriteCardSelectDialog::Inintialize(Cards ca
     }
     std::vector<Platform::Engine::RectTransform*> views;
     for (std::int32_t k = 0; k < MAX_CARDITEM_CNT; ++k) {
-        Platform::Engine::GameObject* view =
-            Platform::Engine::Templates::Instantiate(m_picker.cardIconTemplate, m_picker.iconParent);
-        view->GetTransform().SetLocalScale(CARD_ICON_SCALE);
-        auto* hook = view->GetComponent<Scroll::ItemRecyclingUpDataOutsideComponent>();
-        if (hook == nullptr) {
-            hook = &view->AddComponent<Scroll::ItemRecyclingUpDataOutsideComponent>();
-        }
-        hook->RegisterUpDataCallBack(
+        Platform::Engine::GameObject* view = &MakeCardIconView(
+            m_picker.cardIconTemplate, m_picker.iconParent, CARD_ICON_SCALE,
             [this](std::int32_t index, Platform::Engine::GameObject& item) { UpdateCardIcon(index, item); });
         if (auto* icon = view->GetComponentInChildren<Common::Card::FullCardIcon>(true)) {
             icon->SetCanvasGroup(m_picker.blinkCanvasGroup);
