@@ -19,8 +19,11 @@
 #include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/scene/common/StalledScreenDialog.h"
 #include "ui/scene/common/dialog/CardDetailDialog.h"
+#include "ui/scene/common/team/FightFighterSelectDialog.h"
+#include "ui/scene/common/team/FighterSelectDialogFighterButton.h"
 #include "ui/scene/common/team/TrainingFighterSelectDialog.h"
 #include "ui/scene/team/hen001/ui/FavoriteEditFighter.h"
+#include "ui/shell/common/DialogBase.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
@@ -176,29 +179,59 @@ TEST(TeamEditSceneTest, EverySaveClosesItsDialogOnlyOnSuccess) {
     using FightAnswer = Response<Data::Shared<Data::Team::FightEditData>>;
     for (const bool succeeds : {true, false}) {
         TeamEditWorld w;
+        auto& team = w.facades.Team();
         if (succeeds) {
-            w.facades.Team().OnUpdateTrainingTeam.Answer(
-                TrainingAnswer::Success(Sample::Training({2, 3}, 3)));
-            w.facades.Team().OnUpdateAutoFightTeam.Answer(
-                FightAnswer::Success(Sample::Fight({1, 2, 3, 4}, 3)));
+            team.OnUpdateTrainingTeam.Answer(TrainingAnswer::Success(Sample::Training({2, 3}, 3)));
+            team.OnUpdateFightTeam.Answer(FightAnswer::Success(Sample::Fight({1, 2, 3, 4}, 3)));
+            team.OnUpdateAutoFightTeam.Answer(FightAnswer::Success(Sample::Fight({1, 2, 3, 4}, 3)));
         } else {
-            w.facades.Team().OnUpdateTrainingTeam.Answer(
-                TrainingAnswer::Failure(HandlingType::Retry, 10000001, "x"));
-            w.facades.Team().OnUpdateAutoFightTeam.Answer(
-                FightAnswer::Failure(HandlingType::Retry, 10000001, "x"));
+            team.OnUpdateTrainingTeam.Answer(TrainingAnswer::Failure(HandlingType::Retry, 10000001, "x"));
+            team.OnUpdateFightTeam.Answer(FightAnswer::Failure(HandlingType::Retry, 10000001, "x"));
+            team.OnUpdateAutoFightTeam.Answer(FightAnswer::Failure(HandlingType::Retry, 10000001, "x"));
         }
         w.Enter();
         auto& training = *w.Parts().trainingFighterSelectDialog;
+        auto& fighter = *w.Parts().fightFighterSelectDialog;
         auto& entrust = *w.Parts().entrustDialog;
         training.Open();
         entrust.Open();
+        fighter.StartFighterSelect(nullptr, {101, 102, 103});
         w.Step();
+        // The fourth fighter chosen for the fight team's edited slot.
+        Platform::Task<void> chosen = fighter.GetPickerParts().selectFighterButtonList[3]->OnFighterButton();
+        w.Step();
+        ASSERT_NE(fighter.SelectFighterData(), nullptr);
         Platform::Task<void> saveTraining = w.Screen()->OnClickTrainingFighterSelectDialogButton(104);
+        Platform::Task<void> saveFighter = w.Screen()->OnClickFighterSelectDialogButton();
         Platform::Task<void> saveEntrust = w.Screen()->OnClickEntrustButton();
         w.Step(60);
-        EXPECT_EQ(training.GetGameObject().ActiveSelf(), !succeeds) << succeeds;
-        EXPECT_EQ(entrust.GetGameObject().ActiveSelf(), !succeeds) << succeeds;
+        EXPECT_EQ(team.OnUpdateFightTeam.Calls().size(), 1u);
+        for (const ::VRDA::UI::Common::DialogBase* dialog :
+             {static_cast<const ::VRDA::UI::Common::DialogBase*>(&training),
+              static_cast<const ::VRDA::UI::Common::DialogBase*>(&fighter),
+              static_cast<const ::VRDA::UI::Common::DialogBase*>(&entrust)}) {
+            EXPECT_EQ(dialog->GetGameObject().ActiveSelf(), !succeeds) << dialog->Name() << " " << succeeds;
+        }
     }
+}
+
+TEST(TeamEditSceneTest, ThePickersOwnButtonsCloseThemAndSaveNothing) {
+    TeamEditWorld w;
+    w.Enter();
+    auto& training = *w.Parts().trainingFighterSelectDialog;
+    auto& picker = *w.Parts().favoriteCardSelectDialog;
+    training.StartFighterSelect(101, {101, 102, 103});
+    Platform::Task<void> tap = w.Group().OnClickFavoriteFighterSlot(1);
+    w.Step();
+    ASSERT_TRUE(training.GetGameObject().ActiveSelf());
+    ASSERT_TRUE(picker.GetGameObject().ActiveSelf());
+    training.GetButtonParts().button->OnClick().Invoke();
+    picker.GetButtonParts().button->OnClick().Invoke();
+    w.Step(60);
+    EXPECT_FALSE(training.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(picker.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(w.facades.Team().OnUpdateTrainingTeam.Calls().empty());
+    EXPECT_TRUE(w.facades.Team().OnUpdateFavoriteCard.Calls().empty());
 }
 
 TEST(TeamEditSceneTest, TheEntrustDialogAsksBeforeItSends) {
