@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -281,10 +282,15 @@ TEST(TeamEditSceneTest, TheDetailOfAnyCopyOfAFavouriteMasterCardKeepsItsPictures
     }
 }
 
-TEST(TeamEditSceneTest, OnlyASuccessfulLockAsksForTheTeamDataAgain) {
+TEST(TeamEditSceneTest, OnlyASuccessfulLockRefreshesTheCardLists) {
     using LockAnswer = Response<Data::Shared<Data::Card::CardData>>;
     for (const bool locks : {true, false}) {
         TeamEditWorld w;
+        // The data read again after the lock holds a card the opening did not.
+        Sample later;
+        later.cards.push_back({15, 1005, 101});
+        w.facades.Team().OnGetTeamEditInfo.Answer(Sample().Info());
+        w.facades.Team().OnGetTeamEditInfo.Answer(later.Info());
         w.Enter();
         if (locks) {
             w.facades.Card().OnLock.Answer(LockAnswer::Success(MakeCard({13, 1003, 103})));
@@ -296,7 +302,15 @@ TEST(TeamEditSceneTest, OnlyASuccessfulLockAsksForTheTeamDataAgain) {
         ASSERT_EQ(w.facades.Card().OnLock.Calls().size(), 1u);
         EXPECT_EQ(std::get<0>(w.facades.Card().OnLock.Calls()[0]), 13);
         EXPECT_EQ(w.facades.Team().OnGetTeamEditInfo.Calls().size(), locks ? 2u : 1u) << locks;
+        // A failure leaves the loading animation to the error policy.
         EXPECT_EQ(w.LoadingShown(), !locks) << locks;
+        Platform::Task<void> tap = w.Group().OnClickFavoriteFighterSlot(2);
+        w.Step();
+        std::vector<std::int64_t> listed;
+        for (const auto& card : w.Parts().favoriteCardSelectDialog->SortCardDataList()) {
+            listed.push_back(card->UID());
+        }
+        EXPECT_EQ(std::find(listed.begin(), listed.end(), 15) != listed.end(), locks) << locks;
     }
 }
 
