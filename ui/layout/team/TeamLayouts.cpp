@@ -25,6 +25,7 @@
 #include "ui/common/scene/common/PageIndicator.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/card/CardLayouts.h"
+#include "ui/layout/team/TeamEditLayouts.h"
 #include "ui/scene/common/card/FightEditCardIcon.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/team/FightCardSelectDialog.h"
@@ -460,7 +461,21 @@ void BuildFightCardSelectDialog(GameObject& root) {
     BindDialogFrame(dialog, frame);
     BindDouble(dialog, *frame.window, PICKER_WINDOW);
     GameObject& window = *frame.window;
-    // The list: seven icons of three quarters' size to a row, scrolled up and down.
+    const CardIconList list = AddCardIconList(window, PICKER_WINDOW.x / 2 - 30);
+    GameObject& blink = AddPanel(window, "Blink", Place::At({1, 1}));
+    dialog.SetPickerParts(
+        {.currentFighter = &AddCardPanel(window, "Current", "現在", Place::At({360, 600}, {380, 20})),
+         .selectedFighter = &AddCardPanel(window, "Selected", "変更後", Place::At({360, 600}, {760, 20})),
+         .cardIconTemplate = Card::FULL_CARD_ICON,
+         .iconParent = list.content,
+         .itemRecyclingScroll = list.scroll,
+         .blinkCanvasGroup = &blink.AddComponent<Platform::UI::CanvasGroup>()});
+}
+
+}  // namespace
+
+CardIconList AddCardIconList(GameObject& window, float leftInset) {
+    // Seven icons of three quarters' size to a row, scrolled up and down.
     // The views keep their full size and shrink about their top-left corner, so the step between them is
     // the shrunk size and a gap: the spacing takes back what the shrinking gave.
     constexpr float TILE = 200;
@@ -468,8 +483,7 @@ void BuildFightCardSelectDialog(GameObject& root) {
     constexpr float GAP = 12;
     // Three rows in view, so that a pool of four rows covers the view at every offset.
     constexpr Vector2 LIST{CARD_ICONS_IN_ROW * (ICON + GAP) + GAP, 3 * (ICON + GAP) + GAP};
-    GameObject& view =
-        AddPanel(window, "List", Place::At(LIST, {-PICKER_WINDOW.x / 2 + 30 + LIST.x / 2, 20}));
+    GameObject& view = AddPanel(window, "List", Place::At(LIST, {-leftInset + LIST.x / 2, 20}));
     view.AddComponent<Platform::UI::Image>().SetColor({0, 0, 0, 0.25f});
     view.AddComponent<Platform::UI::Mask>();
     auto& scroll = view.AddComponent<Platform::UI::ScrollRect>();
@@ -492,15 +506,10 @@ void BuildFightCardSelectDialog(GameObject& root) {
             .instantateItemInOneLine = CARD_ICONS_IN_ROW,
             .lineCount = CARD_ICON_ROWS,
             .direction = Component::Scroll::ItemRecyclingScroll::Direction::Vertical});
-    GameObject& blink = AddPanel(window, "Blink", Place::At({1, 1}));
-    dialog.SetPickerParts(
-        {.currentFighter = &AddCardPanel(window, "Current", "現在", Place::At({360, 600}, {380, 20})),
-         .selectedFighter = &AddCardPanel(window, "Selected", "変更後", Place::At({360, 600}, {760, 20})),
-         .cardIconTemplate = Card::FULL_CARD_ICON,
-         .iconParent = &content,
-         .itemRecyclingScroll = &list,
-         .blinkCanvasGroup = &blink.AddComponent<Platform::UI::CanvasGroup>()});
+    return {.scroll = &list, .content = &content};
 }
+
+namespace {
 
 void Register(const char* name, Platform::Engine::TemplateBuilder builder) {
     Platform::Engine::Templates::Register(name, std::move(builder));
@@ -521,6 +530,7 @@ void RegisterTeamLayouts() {
     Register(FIGHT_FIGHTER_SELECT_DIALOG, BuildFightFighterSelectDialog);
     Register(TRAINING_FIGHTER_SELECT_DIALOG, BuildTrainingFighterSelectDialog);
     Register(FIGHT_CARD_SELECT_DIALOG, BuildFightCardSelectDialog);
+    RegisterTeamEditLayouts();
 }
 
 }  // namespace VRDA::UI::Layout::Team

@@ -1,5 +1,13 @@
 #pragma once
 
+namespace Platform::Engine {
+class GameObject;
+}  // namespace Platform::Engine
+
+namespace VRDA::UI::Component::Scroll {
+class ItemRecyclingScroll;
+}  // namespace VRDA::UI::Component::Scroll
+
 namespace VRDA::UI::Layout::Team {
 
 // The team edit groups (fight and training), their pages and slots, and the fighter and card pickers.
@@ -24,6 +32,15 @@ inline constexpr int FIGHTER_BUTTONS_IN_ROW = 4;
 // The card picker's list: icons per row and rows in its pool (28 views in all).
 inline constexpr int CARD_ICONS_IN_ROW = 7;
 inline constexpr int CARD_ICON_ROWS = 4;
+
+// A card picker's list in a dialog's window, its left edge leftInset left of the window's centre: pooled
+// card icons in rows of CARD_ICONS_IN_ROW, CARD_ICON_ROWS rows in the pool, scrolled up and down. The picker
+// makes its icons under content.
+struct CardIconList {
+    Component::Scroll::ItemRecyclingScroll* scroll = nullptr;
+    Platform::Engine::GameObject* content = nullptr;
+};
+CardIconList AddCardIconList(Platform::Engine::GameObject& window, float leftInset);
 
 void RegisterTeamLayouts();
 

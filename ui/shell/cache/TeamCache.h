@@ -19,6 +19,9 @@ public:
     const SortData& FavoriteSortData() const noexcept { return m_favoriteSortData; }
     const FilterData& FavoriteFilterData() const noexcept { return m_favoriteFilterData; }
     bool ExistsCache() const noexcept { return m_existsCache; }
+    // Whether the filter is one the player confirmed, rather than the default made from the cards.
+    bool IsFavoriteFilterChosen() const noexcept { return m_isFavoriteFilterChosen; }
+    void SetFavoriteFilterChosen(bool chosen) noexcept { m_isFavoriteFilterChosen = chosen; }
 
     void SaveFavoriteSortData(SortData sortData) {
         m_favoriteSortData = std::move(sortData);
@@ -32,12 +35,14 @@ public:
         m_favoriteSortData.reset();
         m_favoriteFilterData.reset();
         m_existsCache = false;
+        m_isFavoriteFilterChosen = false;
     }
 
 private:
     SortData m_favoriteSortData;
     FilterData m_favoriteFilterData;
     bool m_existsCache = false;
+    bool m_isFavoriteFilterChosen = false;
 };
 
 }  // namespace VRDA::UI::Cache

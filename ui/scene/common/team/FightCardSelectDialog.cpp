@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Templates.h"
-#include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
-#include "ui/common/component/scroll/ItemRecyclingUpDataOutsideComponent.h"
 #include "ui/common/component/scroll/RecyclableDataList.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/card/WidgetServices.h"
+#include "ui/scene/common/team/CardIconViews.h"
 #include "ui/scene/common/team/FightFighterCardSelectDialogFighter.h"
 #include "ui/scene/common/team/TeamEditRules.h"
 
@@ -45,14 +43,8 @@ Platform::Engine::OwnedTask<bool> FightCardSelectDialog::Initialize(Cards cards)
     m_showCardDataList = cards;
     std::vector<Platform::Engine::RectTransform*> views;
     for (std::int32_t k = 0; k < MAX_CARDITEM_CNT; ++k) {
-        Platform::Engine::GameObject* view =
-            Platform::Engine::Templates::Instantiate(m_picker.cardIconTemplate, m_picker.iconParent);
-        view->GetTransform().SetLocalScale(CARD_ICON_SCALE);
-        auto* hook = view->GetComponent<Scroll::ItemRecyclingUpDataOutsideComponent>();
-        if (hook == nullptr) {
-            hook = &view->AddComponent<Scroll::ItemRecyclingUpDataOutsideComponent>();
-        }
-        hook->RegisterUpDataCallBack(
+        Platform::Engine::GameObject* view = &MakeCardIconView(
+            m_picker.cardIconTemplate, m_picker.iconParent, CARD_ICON_SCALE,
             [this](std::int32_t index, Platform::Engine::GameObject& item) { UpdateCardIcon(index, item); });
         if (auto* icon = view->GetComponentInChildren<Card::FullCardIcon>(true)) {
             icon->RegisterClickEvent(
