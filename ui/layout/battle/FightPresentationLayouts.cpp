@@ -16,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Templates.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -311,6 +312,8 @@ BAT002::UI::FighterStatusView& BuildStatusView(GameObject& parent, std::int32_t 
     parts.frameSelected->SetActive(false);
     Picture(panel, "Back", Place::At({STATUS_PANEL.x - 8, STATUS_PANEL.y - 8}), PANEL_BACK);
     parts.fighterImage = &Picture(panel, "Face", Place::At({96, 96}, {0, 10}));
+    // Shown with the first face the fighter has.
+    parts.fighterImage->GetGameObject().SetActive(false);
     parts.maskImage = &Picture(panel, "Mask", Place::At({96, 96}, {0, 10}));
     parts.defaultMaskSprite = SolidSprite(Color::Clear(), 96, 96);
     parts.selectedMaskSprite = SolidSprite(Color::Clear(), 104, 104);
@@ -352,7 +355,9 @@ BAT002::UI::FighterStatusView& BuildStatusView(GameObject& parent, std::int32_t 
         circle.SetAnimator(&AddAnimator(ring.GetGameObject(), YELL_MAX_CIRCLE_ANIMATOR));
         parts.yellMaxCircleEffect = &ring.GetGameObject();
     }
-    GameObject& buffRoot = AddPanel(panel, "Buffs", Place::At({1, 1}, {player ? -45.0f : 45.0f, 92}));
+    // Drawn at a little over half size along the panel's top, clear of the team's HP above it.
+    GameObject& buffRoot = AddPanel(panel, "Buffs", Place::At({1, 1}, {player ? -52.0f : 52.0f, 46}));
+    buffRoot.GetTransform().SetLocalScale({0.55f, 0.55f, 1});
     auto& buffs = panel.AddComponent<BAT002::UI::BuffIconListView>();
     buffs.SetParts({.isEnemy = !player, .buffIconTemplate = FIGHT_BUFF_ICON, .root = &buffRoot});
     parts.buffIconListView = &buffs;

@@ -66,8 +66,10 @@ void FighterStatusView::ChangeFace(FaceType faceType) {
     auto sprite = Project::SceneRoot::I()->Asset()->GetSpriteFromCache(id);
     if (!sprite)
         return;
-    if (m_parts.fighterImage != nullptr)
+    if (m_parts.fighterImage != nullptr) {
         m_parts.fighterImage->SetSprite(std::move(sprite));
+        m_parts.fighterImage->GetGameObject().SetActive(true);
+    }
     m_shownFace = faceType;
 }
 
