@@ -205,11 +205,11 @@ public:
 
     // The cached sound of id becomes a tone that sounds for seconds (of the clock, not of frames),
     // so that its one-shots can be told apart from the silent clips of every other sound.
-    void SoundFor(const std::string& id, double seconds = 30) {
+    void SoundFor(const std::string& id, bool voice = false, double seconds = 30) {
         world.Root().Asset()->Unload(id);
         facades.Asset().OnGetAudioClip.Answer(Response<std::shared_ptr<Platform::Assets::AudioClip>>::Success(
             std::make_shared<Platform::Assets::AudioClip>(id, Project::Testing::Tone(seconds), seconds)));
-        world.Finish(world.Root().Asset()->LoadSe(id));
+        world.Finish(voice ? world.Root().Asset()->LoadVoice(id) : world.Root().Asset()->LoadSe(id));
     }
 
     static SceneManager* Screen() { return Platform::Engine::GameObject::FindObjectOfType<SceneManager>(); }

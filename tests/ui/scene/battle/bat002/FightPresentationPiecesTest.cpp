@@ -9,6 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "ui/scene/battle/bat002/effect/Fade.h"
 #include "ui/scene/battle/bat002/ui/DamageMessage.h"
@@ -177,8 +178,14 @@ TEST_F(TeamHpTest, ASecondHitGoesOnFromTheValueShownAndTheSameValueStartsNothing
 }
 
 TEST_F(TeamHpTest, ATeamWithoutHpShowsAnEmptyGauge) {
+    auto& slider = GameObject::CreateUI("Slider")->AddComponent<Platform::UI::Slider>();
+    slider.SetValueWithoutNotify(1);
+    auto& gauge = GameObject::CreateUI("Gauge")->AddComponent<Common::Battle::HPGauge>(
+        Common::Battle::HPGauge::Parts{.gaugeImage = nullptr, .topImage = nullptr, .slider = &slider});
+    view->SetParts({.hpLabel = label, .hpGauge = &gauge});
     view->Init(0, 0);
     EXPECT_EQ(label->GetText(), "0/0");
+    EXPECT_FLOAT_EQ(slider.Value(), 0);
     EXPECT_FALSE(view->IsGaugeAnimating());
 }
 

@@ -61,10 +61,7 @@ public:
     std::size_t SeShots() const {
         return fight.world.Root().Sound()->GetReferences().seAudioSource->ActiveOneShotCount();
     }
-    bool Step() {
-        fight.world.Host().Step();
-        return true;
-    }
+    void Step(int frames = 1) { fight.world.Host().Step(frames); }
 
     FightPlaybackWorld fight;
 };
@@ -178,12 +175,24 @@ TEST(FightStartSequenceTest, ALineIsTypedOneUnitAFrameAndAPairAppearsWhole) {
 
 TEST(FightStartSequenceTest, ATapOnThePlayersBoxShowsTheLineAtOnceAndTheEnemysBoxEntersNext) {
     StartSequence start(Lines("さあ、はじめよう", "かかってこい"));
+    start.fight.SoundFor("voice_player", true);
+    start.fight.SoundFor("voice_enemy", true);
     ASSERT_TRUE(start.fight.Until([&] { return start.PerformState() == "player_serif_enter"; }, 90));
     start.Perform()->OnClickScreen();
     start.Step();
     EXPECT_EQ(start.Perform()->GetParts().playerSerif->GetText(), "さあ、はじめよう");
     EXPECT_FALSE(start.fight.world.Root().Sound()->IsPlayingVoice()) << "the line's voice stops with the tap";
     EXPECT_EQ(start.PerformState(), "enemy_serif_enter");
+    // Untapped, the enemy's line holds while its voice sounds.
+    ASSERT_TRUE(start.fight.Until(
+        [&] { return start.Perform()->GetParts().enemySerif->GetText() == "かかってこい"; }, 90));
+    start.Step(10);
+    EXPECT_TRUE(start.fight.world.Root().Sound()->IsPlayingVoice());
+    EXPECT_NE(start.Perform(), nullptr);
+    start.Perform()->OnClickScreen();
+    start.Step(2);
+    EXPECT_FALSE(start.fight.world.Root().Sound()->IsPlayingVoice());
+    EXPECT_EQ(start.Perform(), nullptr) << "a tap during the enemy's line ends the final hold too";
 }
 
 TEST(FightStartSequenceTest, SkipWhileTheEnemysBoxEntersWaitsForTheEntry) {
