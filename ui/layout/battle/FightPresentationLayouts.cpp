@@ -11,6 +11,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/ParticleSystem.h"
+#include "platform/animation/SkeletonGraphic.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
@@ -46,6 +47,7 @@
 #include "ui/scene/battle/bat002/ui/UIManager.h"
 #include "ui/scene/battle/bat002/ui/YellButton.h"
 #include "ui/scene/common/battle/HPGauge.h"
+#include "ui/shell/defines/FightConstant.h"
 
 namespace VRDA::UI::Layout::Battle {
 namespace {
@@ -63,6 +65,7 @@ using Platform::Engine::Vector2;
 using Platform::UI::Color;
 namespace BAT002 = Scene::Battle::BAT002;
 using Attribute = Infrastructure::Data::Card::CardData::Attribute;
+using Defines::FightConstant;
 using SpritePtr = std::shared_ptr<Platform::Assets::Sprite>;
 
 const Color PANEL_BACK{0.1f, 0.12f, 0.18f, 0.85f};
@@ -268,6 +271,91 @@ void BuildSkillActEffectHolder(GameObject& root) {
     root.AddComponent<BAT002::Effect::SkillActEffect>();
 }
 
+// ---- The packaged pieces ----
+
+// What a packaged piece draws over its skeleton: a label, or a picture, and the state that moves it.
+struct PieceLook {
+    const char* id;
+    const char* label;  // none: a picture of the colour and size below
+    Color colour;
+    Vector2 size;
+    AnimatorStateData state;
+};
+
+std::vector<PieceLook> PieceLooks() {
+    const auto pop = [](float from) {
+        return std::vector<AnimationTrack>{
+            Track("Look", TrackProperty::Scale, {Key(0, from, from), Key(0.2f, 0.9f, 0.9f), Key(0.3f, 1, 1)}),
+            Track("Look", TrackProperty::Alpha, {Key(0, 0), Key(0.15f, 1)})};
+    };
+    const auto pulse = [](float low, float high, float length) {
+        AnimatorStateData state = State(
+            "show", length,
+            {Track("Look", TrackProperty::Alpha, {Key(0, low), Key(length / 2, high), Key(length, low)})});
+        state.loop = true;
+        return state;
+    };
+    return {
+        {FightConstant::UI_EFFECT_KO_ID,
+         "K.O.",
+         {1, 0.35f, 0.25f, 1},
+         {700, 240},
+         State("show", 0.3f, pop(2.2f))},
+        {FightConstant::UI_EFFECT_KO_FRONT_ID,
+         nullptr,
+         {1, 1, 1, 1},
+         {1920, 1080},
+         State("show", 0.4f, {Track("Look", TrackProperty::Alpha, {Key(0, 0.85f), Key(0.4f, 0)})})},
+        {FightConstant::UI_EFFECT_PERFORM_BG,
+         nullptr,
+         {0.45f, 0.25f, 0.75f, 1},
+         {1920, 1080},
+         pulse(0.15f, 0.4f, 2)},
+        {FightConstant::UI_EFFECT_READY_FIGHT,
+         "FIGHT!",
+         {1, 0.85f, 0.2f, 1},
+         {800, 240},
+         State("show", 0.3f, pop(1.8f))},
+        {FightConstant::UI_EFFECT_SP_LINE, nullptr, {1, 0.9f, 0.5f, 1}, {1500, 10}, pulse(0.2f, 0.9f, 0.4f)},
+        {FightConstant::UI_EFFECT_VS, "VS", {1, 0.82f, 0.2f, 1}, {300, 180}, State("show", 0.3f, pop(2.5f))},
+        {FightConstant::UI_EFFECT_YELL_TAP,
+         "+5",
+         {1, 0.45f, 0.7f, 1},
+         {120, 60},
+         State("show", 0.6f,
+               {Track("Look", TrackProperty::Position, {Key(0, 0, 20, 0), Key(0.6f, 0, 90, 0)}),
+                Track("Look", TrackProperty::Alpha, {Key(0, 1), Key(0.6f, 0)})})},
+    };
+}
+
+// The builders the seven packaged pieces name, each under its template's own id: the skeleton the
+// package brings on the root, the piece's look over it, and the look's animator states registered
+// beside them under the same id.
+void RegisterPieces() {
+    for (PieceLook& look : PieceLooks()) {
+        if (AnimatorControllers::Find(look.id) == nullptr) {
+            AnimatorControllerData data;
+            data.states.push_back(std::move(look.state));
+            AnimatorControllers::Register(look.id, std::move(data));
+        }
+        if (Platform::Engine::Templates::Contains(look.id))
+            continue;
+        Platform::Engine::Templates::Register(look.id, [look](GameObject& root) {
+            root.UseRectTransform();
+            root.AddComponent<Platform::Animation::SkeletonGraphic>().SetRaycastTarget(false);
+            if (look.label != nullptr) {
+                Platform::UI::Text& text =
+                    AddText(root, "Look", Place::At(look.size), look.label,
+                            {.fontSize = static_cast<int>(look.size.y * 0.6f), .color = look.colour});
+                text.SetRaycastTarget(false);
+            } else {
+                Picture(root, "Look", Place::At(look.size), look.colour);
+            }
+            AddAnimator(root, look.id);
+        });
+    }
+}
+
 // ---- The screen's pieces ----
 
 Platform::UI::CanvasGroup& Group(GameObject& object) {
@@ -410,7 +498,6 @@ BAT002::Effect::StartPerform& BuildStartPerform(GameObject& parent) {
             &Picture(enemies, "Fighter" + std::to_string(i), Place::At({220, 300}, {x, 80}));
     }
     parts.vsRoot = &AddPanel(root, "Vs", Place::At({1, 1}, {0, 80}));
-    AddText(*parts.vsRoot, "VsText", Place::At({240, 140}), "VS", {.fontSize = 110, .color = FRAME_SELECTED});
     parts.playerName = &AddText(root, "PlayerName", Place::At({720, 60}, {-480, -135}), {},
                                 {.fontSize = 40, .color = Color::White()});
     parts.enemyName = &AddText(root, "EnemyName", Place::At({720, 60}, {480, -135}), {},
@@ -592,6 +679,7 @@ BAT002::UI::StageAttribute& BuildStageAttribute(GameObject& controls) {
 
 void RegisterFightPresentationLayouts() {
     RegisterAnimators();
+    RegisterPieces();
     for (const auto& [name, builder] :
          std::initializer_list<std::pair<const char*, Platform::Engine::TemplateBuilder>>{
              {FIGHT_DAMAGE_MESSAGE, BuildDamageMessage},
