@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/SwingingFigures.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/assets/Sprite.h"
@@ -30,32 +31,8 @@ using namespace Platform;
 using Engine::GameObject;
 namespace Run = VRDA::UI::Scene::Training::TRA002::UI;
 
-GameObject* Place(const std::string& name, GameObject* parent, float x, float y) {
-    GameObject* object = GameObject::CreateUI(name, parent);
-    object->GetRectTransform()->SetAnchoredPosition({x, y});
-    object->GetRectTransform()->SetSizeDelta({10, 10});
-    return object;
-}
-
-// A figure of a dozen parts swinging, as the sample content's fighters and effects are.
-std::shared_ptr<Animation::SkeletonData> Figure(const char* animation) {
-    std::vector<Animation::PartData> parts;
-    Animation::AnimationData swing{animation, 1, {}, {}};
-    for (int i = 0; i < 12; ++i) {
-        Animation::PartData part;
-        part.name = "part" + std::to_string(i);
-        part.image = "part";
-        part.parent = i == 0 ? -1 : (i - 1) / 2;
-        part.drawOrder = i;
-        part.width = 40;
-        part.height = 60;
-        part.setup.x = static_cast<float>(i % 3) * 15;
-        part.setup.y = 20;
-        parts.push_back(part);
-        swing.timelines.push_back({i, {{0, {}, {}, 0.0f, {}, {}, {}}, {1, {}, {}, 20.0f, {}, {}, {}}}});
-    }
-    return std::make_shared<Animation::SkeletonData>(std::move(parts), std::vector{swing});
-}
+using Bench::Figure;
+using Bench::Place;
 
 struct Turn {
     Engine::HeadlessHost host;

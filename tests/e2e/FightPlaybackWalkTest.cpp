@@ -13,11 +13,16 @@
 #include "infrastructure/data/fight/ListInfoData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/HeadlessUi.h"
+#include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/FightPlaybackRoad.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/scene/battle/bat002/SceneManager.h"
 #include "ui/scene/battle/bat002/battle/BattleManager.h"
+#include "ui/scene/battle/bat002/effect/EffectManager.h"
+#include "ui/scene/battle/bat002/effect/SkillCutIn.h"
+#include "ui/scene/battle/bat002/effect/StartPerform.h"
+#include "ui/scene/battle/bat002/ui/UIManager.h"
 #include "ui/shell/cache/FightCache.h"
 #include "ui/shell/project/AppData.h"
 #include "ui/shell/project/SceneRoot.h"
@@ -123,6 +128,50 @@ TEST(FightPlaybackWalkTest, AStartedFightReplaysToItsEndAndTheServerHearsTheSimu
         ASSERT_TRUE(world.UntilScene("MYP001"));
     }
     EXPECT_EQ(world.Server().Log().Count("/battle/finish"), 2u);
+}
+
+TEST(FightPlaybackWalkTest, ASkipDuringTheVersusLeavesOutTheCutInsAndTheFightStillReportsItsVerdict) {
+    ClientWorld world;
+    FightPlaybackRoad::OnAMonday(world.Server());
+    ASSERT_TRUE(world.WalkNewPlayerHome()) << "stopped at " << world.Scene();
+    ASSERT_TRUE(world.CloseTheHomePopups()) << "the home screen's pop-ups stayed";
+    Domain::Algorithm::Ramdom::SeededRandom random(1);
+    Domain::Algorithm::Ramdom::ScopedRandomSourceOverride scope(random);
+    ASSERT_NE(StartTodaysFight(world), 0);
+    const auto fightData = Root().App()->FightCache().FightData();
+    ASSERT_NE(fightData, nullptr);
+    Platform::Task<bool> entering = Root().ChangeScene("BAT002");
+    const auto effects = [] {
+        const auto* screen = GameObject::FindObjectOfType<FightScreen>();
+        return screen != nullptr ? screen->GetSceneParts().effectManager : nullptr;
+    };
+    const auto perform = [&] { return effects() != nullptr ? effects()->GetParts().startPerform : nullptr; };
+    std::string answered;
+    ASSERT_TRUE(UntilAnsweringRetries(
+        world, [&] { return perform() != nullptr && perform()->GetGameObject().ActiveSelf(); }, answered))
+        << "stopped at " << world.Scene() << ": " << answered << world.Logged();
+    EXPECT_EQ(perform()->GetParts().playerName->GetText(),
+              fightData->FightResources()->PerformSerif().PlayerName());
+    EXPECT_EQ(perform()->GetParts().enemyName->GetText(),
+              fightData->FightResources()->PerformSerif().EnemyName());
+
+    const auto* screen = GameObject::FindObjectOfType<FightScreen>();
+    world.Host().Tap(*screen->GetSceneParts().uiManager->GetParts().skipButton);
+    bool cutInShown = false;
+    ASSERT_TRUE(world.Until(
+        [&] {
+            const auto* cutIn = effects() != nullptr ? effects()->GetParts().skillCutIn : nullptr;
+            cutInShown = cutInShown || (cutIn != nullptr && cutIn->GetGameObject().ActiveSelf());
+            return screen->GetSceneParts().uiManager->GetParts().pauseButton->ActiveSelf();
+        },
+        600));
+    EXPECT_FALSE(cutInShown) << "a skip leaves every cut-in out";
+    EXPECT_EQ(perform(), nullptr);
+
+    ASSERT_TRUE(UntilAnsweringRetries(
+        world, [&world] { return world.Scene() == "BAT003"; }, answered))
+        << "stopped at " << world.Scene() << ": " << answered << world.Logged();
+    EXPECT_EQ(world.Server().Log().Count("/battle/finish"), 1u);
 }
 
 }  // namespace

@@ -437,6 +437,7 @@ std::string PlaceholderGenerator::SkeletonJson(const std::string& name, Template
             }
             return Json(name, EFFECT_PARTS, list);
         case TemplateRole::Plain:
+        case TemplateRole::Piece:
             for (const auto& animation : animations) {
                 list.push_back(PlainAnimation(animation));
             }
@@ -457,7 +458,8 @@ void PlaceholderGenerator::MakeTemplate(const PlaceholderEntry& entry, const std
         }
     };
     write(out.parent_path() / (skeletonAsset + ".json"), SkeletonJson(name, entry.role, entry.animations));
-    write(out, std::string(TEMPLATE_BUILDER) + "\nskeleton " + skeletonAsset + "\n");
+    const std::string builder = entry.role == TemplateRole::Piece ? name : std::string(TEMPLATE_BUILDER);
+    write(out, builder + "\nskeleton " + skeletonAsset + "\n");
 }
 
 PlaceholderGenerator::Summary PlaceholderGenerator::Generate(const std::vector<PlaceholderEntry>& entries,

@@ -1,5 +1,6 @@
-// A fight in the middle of its replay as the client draws it: the stage's background and the six
-// fighters' figures at their slots.
+// A fight as the client draws it: in the middle of its replay, the stage's background and the six
+// fighters' figures at their slots; before it, the versus performance; then the battle screen with
+// both teams' HP.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "infrastructure/api/IFightApi.h"
 #include "infrastructure/data/fight/ListInfoData.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/render_sdl/WindowHost.h"
@@ -22,9 +24,14 @@
 #include "ui/api/GameApiManager.h"
 #include "ui/scene/battle/bat002/SceneManager.h"
 #include "ui/scene/battle/bat002/battle/BattleManager.h"
+#include "ui/scene/battle/bat002/effect/EffectManager.h"
+#include "ui/scene/battle/bat002/effect/StartPerform.h"
 #include "ui/scene/battle/bat002/ui/BattleStage.h"
 #include "ui/scene/battle/bat002/ui/MiniCharacter.h"
+#include "ui/scene/battle/bat002/ui/TeamStatusView.h"
+#include "ui/scene/battle/bat002/ui/UIManager.h"
 #include "ui/scene/common/StalledScreenDialog.h"
+#include "ui/scene/common/battle/HPGauge.h"
 #include "ui/shell/cache/FightCache.h"
 #include "ui/shell/project/AppData.h"
 #include "ui/shell/project/SceneRoot.h"
@@ -116,8 +123,10 @@ TEST(FightPlaybackScreenshotTest, MidReplayTheStageShowsItsBackgroundAndEachFigh
               [] {
                   AnswerRetries();
                   const FightScreen* screen = Screen();
+                  // The replay begins once the start sequence hands over to the battle controls.
                   return screen != nullptr &&
-                         screen->GetSceneParts().battleManager->YellTargetFighter() != nullptr;
+                         screen->GetSceneParts().battleManager->YellTargetFighter() != nullptr &&
+                         screen->GetSceneParts().uiManager->GetParts().pauseButton->ActiveSelf();
               })
         .Frames(45)
         .Then("the slots noted",
@@ -140,6 +149,100 @@ TEST(FightPlaybackScreenshotTest, MidReplayTheStageShowsItsBackgroundAndEachFigh
     for (std::size_t i = 0; i < slots.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(Differs(shot.PixelAt(slots[i].first, slots[i].second), bg));
+    }
+}
+
+// Today's fight started on the server and entered, as the fight list does.
+WindowWalk& IntoTodaysFight(WindowWalk& walk) {
+    using ListAnswer =
+        Infrastructure::Response::Response<std::shared_ptr<const Infrastructure::Data::Fight::ListInfoData>>;
+    using StartAnswer =
+        Infrastructure::Response::Response<std::shared_ptr<const Infrastructure::Data::Fight::FightData>>;
+    auto listing = std::make_shared<std::optional<Platform::Task<ListAnswer>>>();
+    auto starting = std::make_shared<std::optional<Platform::Task<StartAnswer>>>();
+    auto entering = std::make_shared<std::optional<Platform::Task<bool>>>();
+    FightPlaybackRoad::OnAMonday(walk.Server());
+    return walk.WalkTo("DOW001")
+        .UntilScene("LOG001")
+        .Then("today's fight started",
+              [listing, starting, entering] {
+                  auto& api = Root().Api()->FightApi();
+                  if (!*listing)
+                      *listing = api.GetFightListInfoData();
+                  if (!(*listing)->IsCompleted())
+                      return false;
+                  if (!*starting)
+                      *starting =
+                          api.Start(FightPlaybackRoad::FirstOpenFight(*(*listing)->Result().Data()), 1);
+                  if (!(*starting)->IsCompleted())
+                      return false;
+                  Root().App()->FightCache().SaveFightData(false, (*starting)->Result().Data());
+                  *entering = Root().ChangeScene("BAT002");
+                  return true;
+              })
+        .UntilScene("BAT002");
+}
+
+const UI::Scene::Battle::BAT002::Effect::StartPerform* Perform() {
+    const FightScreen* screen = Screen();
+    return screen != nullptr ? screen->GetSceneParts().effectManager->GetParts().startPerform : nullptr;
+}
+
+bool Greenish(Color32 c) {
+    return c.g > c.r + 60 && c.g > c.b + 60;
+}
+
+TEST(FightPlaybackScreenshotTest, TheVersusThenTheBattleScreenWithBothTeamsHpLabelsAndGauges) {
+    std::string problem;
+    ASSERT_TRUE(Platform::RenderSdl::WindowHost::VideoAvailable(&problem)) << problem;
+    std::vector<std::pair<int, int>> hpGauges;
+    std::vector<std::string> hpLabels;
+    WindowWalk walk;
+    IntoTodaysFight(walk)
+        .Then("the player's line typed out",
+              [] {
+                  AnswerRetries();
+                  const auto* perform = Perform();
+                  return perform != nullptr &&
+                         perform->GetParts().animator->GetCurrentAnimatorStateInfo().shortName ==
+                             "enemy_serif_enter";
+              })
+        .Frames(15)
+        .Shoot("fight-versus")
+        .Then("the battle controls up",
+              [] {
+                  AnswerRetries();
+                  const FightScreen* screen = Screen();
+                  return screen != nullptr &&
+                         screen->GetSceneParts().uiManager->GetParts().pauseButton->ActiveSelf();
+              })
+        .Frames(20)
+        .Then("the teams' HP noted",
+              [&] {
+                  const auto& parts = Screen()->GetSceneParts().uiManager->GetParts();
+                  for (const auto* team : {parts.playerTeamStatusView, parts.enemyTeamStatusView}) {
+                      hpLabels.push_back(team->GetParts().hpLabel->GetText());
+                      hpGauges.push_back(CentreOf(team->GetParts().hpGauge->GetGameObject()));
+                  }
+                  return true;
+              })
+        .Shoot("fight-battle-ui");
+    ASSERT_EQ(walk.Run(400), "");
+
+    const Screenshot& versus = walk.Shot("fight-versus");
+    // The versus emblem's text over the performance's dark backdrop.
+    EXPECT_NE(versus.PixelAt(960, 460).r, versus.PixelAt(20, 1060).r);
+
+    const Screenshot& battle = walk.Shot("fight-battle-ui");
+    ASSERT_EQ(hpGauges.size(), 2u);
+    for (std::size_t side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        EXPECT_NE(hpLabels[side].find('/'), std::string::npos) << hpLabels[side];
+        // The full gauge's fill at its left quarter, in the window's known boxes above the stage.
+        const auto [x, y] = hpGauges[side];
+        EXPECT_NEAR(x, side == 0 ? 300 : 1620, 4);
+        EXPECT_NEAR(y, 124, 4);
+        EXPECT_TRUE(Greenish(battle.PixelAt(x - 100, y)));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/battle/FightPresentationLayouts.h"
 #include "ui/scene/battle/bat002/SceneManager.h"
 #include "ui/scene/battle/bat002/battle/BattleManager.h"
 #include "ui/scene/battle/bat002/effect/EffectManager.h"
@@ -210,11 +211,22 @@ void BuildFightPlaybackScene(GameObject& root) {
                          .pauseDialog = &pauseDialog,
                          .battleStage = &stage,
                          .retireConfirmDialog = &retireDialog});
+    AddFightPresentation({.root = &root,
+                          .controls = &controls,
+                          .stage = &stage,
+                          .ui = &ui,
+                          .effects = &effects,
+                          .scene = &scene,
+                          .playerHpLabel = &playerHp,
+                          .enemyHpLabel = &enemyHp});
+    pauseDialog.GetGameObject().SetAsLastSibling();
+    retireDialog.GetGameObject().SetAsLastSibling();
 }
 
 }  // namespace
 
 void RegisterFightPlaybackLayouts() {
+    RegisterFightPresentationLayouts();
     Platform::Engine::Templates::Register(FIGHT_PLAYBACK_SCENE, BuildFightPlaybackScene);
     Platform::Engine::SceneManager::RegisterScene(
         FIGHT_PLAYBACK_SCENE, [] { Platform::Engine::Templates::Instantiate(FIGHT_PLAYBACK_SCENE); });

@@ -119,8 +119,9 @@ TEST(FightPlaybackSceneTest, YellsPauseAndSpeedFollowTheTapsAndTheReportNamesThe
     EXPECT_TRUE(fight.At(P::PlayerLeader).IsMaxYell());
     manager.SendYellSelectFighter();
     EXPECT_EQ(fight.At(P::PlayerLeader).Yell(), 100);
-    fight.world.Host().Step(2);
-    EXPECT_FALSE(manager.IsPause) << "the yell-max presentation gives the fight back";
+    EXPECT_TRUE(manager.IsPause) << "the yell-max presentation holds the fight for a second";
+    EXPECT_TRUE(fight.Until([&] { return !manager.IsPause; }, 40))
+        << "the yell-max presentation gives the fight back";
 
     // A knocked-out fighter cannot take the target; a fallen target passes to the first living one.
     fight.At(P::PlayerSecond).ApplyDamage(400);
@@ -259,6 +260,8 @@ TEST(FightPlaybackSceneTest, MissingContentNeverHoldsTheFightUp) {
     FightPlaybackWorld fight;
     fight.Enter({Hit(P::PlayerLeader, S::Skill2, {{P::EnemyThird, 10, false}}), PlayerWins()},
                 SixFighters(SMALL_HP));
+    // Counted from the moment the start sequence has handed over to the replay.
+    ASSERT_TRUE(fight.Until([&] { return fight.Ui().GetParts().pauseButton->ActiveSelf(); }, 600));
     ASSERT_TRUE(fight.UntilReported(260));
     EXPECT_EQ(fight.At(P::EnemyLeader).HP(), 0);
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "platform/engine/SceneManager.h"
 #include "tests/support/ui/FakeApiLinks.h"
 #include "tests/support/ui/shell/ShellWorld.h"
+#include "tests/ui/shell/project/AssetTestKit.h"
 #include "ui/scene/battle/bat002/SceneManager.h"
 #include "ui/scene/battle/bat002/battle/BattleManager.h"
 #include "ui/scene/battle/bat002/effect/EffectManager.h"
@@ -28,6 +31,7 @@
 #include "ui/scene/battle/bat002/ui/UIManager.h"
 #include "ui/shell/cache/FightCache.h"
 #include "ui/shell/project/AppData.h"
+#include "ui/shell/project/AssetLoader.h"
 #include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::UI::Scene::Battle::BAT002::Testing {
@@ -76,7 +80,18 @@ inline std::shared_ptr<Platform::Assets::TemplateReference> FightTemplate(bool h
         .As<Platform::Assets::TemplateReference>();
 }
 
-inline std::shared_ptr<const FighterResourceData> Fighter(bool player) {
+// What a fight shows before and around its actions: the versus lines, the skills of the player's
+// cut-ins, each fighter's starting buff and the player's yell lines.
+struct Presentation {
+    Infrastructure::Data::Fight::PerformSerif serif{"", "", "", "", "", "", "perform_bg"};
+    Infrastructure::Data::List<FighterResourceData::SkillData> skills;
+    std::map<std::int32_t, std::shared_ptr<const Infrastructure::Data::Fight::BuffData>> buffs;
+    Infrastructure::Data::List<FighterResourceData::YellData> yells;
+    // Normal, yell-max, low-HP and skill faces.
+    std::array<std::string, 4> faces{"face", "", "", ""};
+};
+
+inline std::shared_ptr<const FighterResourceData> Fighter(bool player, const Presentation& shown = {}) {
     using Record = FighterResourceData;
     Infrastructure::Data::List<Record::NormalAttackData> attacks{
         std::make_shared<const Record::NormalAttackData>("effect_normal", "effect", "", S::Normal1),
@@ -85,38 +100,40 @@ inline std::shared_ptr<const FighterResourceData> Fighter(bool player) {
         "effect_skill", "sp_name", "", "", "sp_cutin", S::Skill1)};
     auto ssp = std::make_shared<const Record::SspAttackData>("effect_ssp", "必殺", "", "", "ssp_cutin",
                                                              "effect_bg", "ssp1", S::SpecialSkill1);
-    auto face = std::make_shared<const Record::FaceData>("face", "", "", "");
+    auto face = std::make_shared<const Record::FaceData>(shown.faces[0], shown.faces[1], shown.faces[2],
+                                                         shown.faces[3]);
     auto voice = std::make_shared<const Record::DamageVoiceData>("", "");
     if (!player)
         return std::make_shared<const Record>("figure", "perform", face, voice, attacks, skills, ssp);
-    auto cutIn = std::make_shared<const Record::SkillCutInData>(
-        "card", "称号", "名前", Infrastructure::Data::List<Record::SkillData>{});
+    auto cutIn = std::make_shared<const Record::SkillCutInData>("card", "称号", "名前", shown.skills);
     return std::make_shared<const Record>("figure", "perform", face, voice, cutIn, attacks, skills, ssp,
-                                          Infrastructure::Data::List<Record::YellData>{});
+                                          shown.yells);
 }
 
 // Six fighters with the starting HP given, in position order; the leader's gauge starts at power.
-inline std::shared_ptr<const Infrastructure::Data::Fight::FightData> SixFighters(std::vector<std::int32_t> hp,
-                                                                                 std::int32_t power = 0) {
+inline std::shared_ptr<const Infrastructure::Data::Fight::FightData> SixFighters(
+    std::vector<std::int32_t> hp, std::int32_t power = 0, const Presentation& shown = {}) {
     using namespace Infrastructure::Data;
     Fight::FightData::PlayerFighterMap players;
     Fight::FightData::EnemyFighterMap enemies;
     Fight::FightResources::FighterResourceMap resources;
     for (std::int32_t i = 0; i < 6; ++i) {
         const P position = Domain::Fight::Position::CreateBy(i);
+        const auto buff = shown.buffs.find(i);
+        std::shared_ptr<const Fight::BuffData> fighterBuff =
+            buff != shown.buffs.end() ? buff->second : nullptr;
         if (i < 3)
-            players.Add(position,
-                        Fight::PlayerFighter(Card::CardData::Attribute::Strike, Card::CardData::Rarity::SR,
-                                             hp[static_cast<std::size_t>(i)], nullptr, i == 0 ? power : 0));
+            players.Add(position, Fight::PlayerFighter(
+                                      Card::CardData::Attribute::Strike, Card::CardData::Rarity::SR,
+                                      hp[static_cast<std::size_t>(i)], fighterBuff, i == 0 ? power : 0));
         else
-            enemies.Add(position, Fight::EnemyFighter(hp[static_cast<std::size_t>(i)], nullptr));
-        resources.Add(position, Fighter(i < 3));
+            enemies.Add(position, Fight::EnemyFighter(hp[static_cast<std::size_t>(i)], fighterBuff));
+        resources.Add(position, Fighter(i < 3, shown));
     }
     auto seMap = std::make_shared<Fight::FightResources::SeMap>();
     seMap->Add(1, "se_11_punch");
     auto fightResources = std::make_shared<const Fight::FightResources>(
-        std::move(resources), seMap, Card::CardData::Attribute::Strike, "bg", "bgm",
-        Fight::PerformSerif("", "", "", "", "", "", "perform_bg"));
+        std::move(resources), seMap, Card::CardData::Attribute::Strike, "bg", "bgm", shown.serif);
     return std::make_shared<const Fight::FightData>(std::move(players), std::move(enemies), fightResources);
 }
 
@@ -184,6 +201,15 @@ public:
             facades.Fight().OnCreateAllAttackResults.AnswerAlways(std::move(answer));
         entry = world.Root().ChangeScene("BAT002");
         world.Host().RunUntil([&] { return Screen() != nullptr && Screen()->StartStep().IsValid(); }, 300);
+    }
+
+    // The cached sound of id becomes a tone that sounds for seconds (of the clock, not of frames),
+    // so that its one-shots can be told apart from the silent clips of every other sound.
+    void SoundFor(const std::string& id, bool voice = false, double seconds = 30) {
+        world.Root().Asset()->Unload(id);
+        facades.Asset().OnGetAudioClip.Answer(Response<std::shared_ptr<Platform::Assets::AudioClip>>::Success(
+            std::make_shared<Platform::Assets::AudioClip>(id, Project::Testing::Tone(seconds), seconds)));
+        world.Finish(voice ? world.Root().Asset()->LoadVoice(id) : world.Root().Asset()->LoadSe(id));
     }
 
     static SceneManager* Screen() { return Platform::Engine::GameObject::FindObjectOfType<SceneManager>(); }

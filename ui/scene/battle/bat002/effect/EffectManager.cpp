@@ -2,17 +2,30 @@
 
 #include <algorithm>
 
+#include "infrastructure/data/fight/BuffData.h"
 #include "infrastructure/data/fight/FightData.h"
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Templates.h"
 #include "platform/engine/Transform.h"
 #include "ui/scene/battle/bat002/battle/BattleManager.h"
+#include "ui/scene/battle/bat002/effect/BuffEffect.h"
+#include "ui/scene/battle/bat002/effect/Fade.h"
+#include "ui/scene/battle/bat002/effect/KOEffect.h"
+#include "ui/scene/battle/bat002/effect/PieceWaits.h"
+#include "ui/scene/battle/bat002/effect/ReadyFight.h"
+#include "ui/scene/battle/bat002/effect/SkillCutIn.h"
+#include "ui/scene/battle/bat002/effect/StartPerform.h"
 #include "ui/scene/battle/bat002/ui/BattleFieldRoot.h"
 #include "ui/scene/battle/bat002/ui/BattleStage.h"
+#include "ui/scene/battle/bat002/ui/CutInLayers.h"
+#include "ui/scene/battle/bat002/ui/FighterStatusView.h"
 #include "ui/scene/battle/bat002/ui/MiniCharacter.h"
+#include "ui/scene/battle/bat002/ui/PlayerEffectLayers.h"
 #include "ui/scene/battle/bat002/ui/UIManager.h"
+#include "ui/scene/battle/bat002/ui/YellButton.h"
 #include "ui/shell/cache/FightCache.h"
 #include "ui/shell/defines/FightConstant.h"
 #include "ui/shell/project/AppData.h"
@@ -33,6 +46,17 @@ Project::SceneRoot& Root() {
     return *Project::SceneRoot::I();
 }
 
+using Position = Domain::Fight::Position::IType;
+
+Platform::Engine::Routine PlayFade(Fade* fade, bool isFadeIn, float duration, bool stayActive) {
+    if (fade == nullptr)
+        co_return;
+    if (isFadeIn)
+        co_yield fade->FadeIn(duration);
+    else
+        co_yield fade->FadeOut(duration, stayActive);
+}
+
 void HideStartControls(UI::UIManager* uiManager, bool shown) {
     if (uiManager == nullptr)
         return;
@@ -42,51 +66,151 @@ void HideStartControls(UI::UIManager* uiManager, bool shown) {
 
 }  // namespace
 
-void EffectManager::Init() {}
+void EffectManager::Init() {
+    if (m_parts.spCutInLayer == nullptr)
+        return;
+    m_parts.spCutInLayer->Init();
+    if (m_parts.battleStage != nullptr)
+        m_parts.spCutInLayer->SetSpAttackResourceMap(m_parts.battleStage->SpAttackDataByPosition());
+}
 
-Platform::Engine::Routine EffectManager::PlayPerform(UI::UIManager* uiManager,
-                                                     const Infrastructure::Data::Fight::FightData*) {
+Platform::Engine::Routine EffectManager::PlayPerform(
+    UI::UIManager* uiManager, const Infrastructure::Data::Fight::FightData* fightData) {
     HideStartControls(uiManager, true);
     if (uiManager != nullptr)
         uiManager->SetActiveBattleUI(false);
+    if (m_parts.startPerform != nullptr) {
+        co_yield m_parts.startPerform->Play(this, fightData);
+        Platform::Engine::Destroy(&m_parts.startPerform->GetGameObject());
+        m_parts.startPerform = nullptr;
+    }
     Root().Asset()->Unload(FightConstant::UI_EFFECT_PERFORM_BG);
     Root().Asset()->Unload(FightConstant::UI_EFFECT_VS);
-    co_return;
 }
 
-Platform::Engine::Routine EffectManager::PlaySkillCutIn(UI::UIManager* uiManager,
-                                                        const Infrastructure::Data::Fight::FightData*) {
+Platform::Engine::Routine EffectManager::PlaySkillCutIn(
+    UI::UIManager* uiManager, const Infrastructure::Data::Fight::FightData* fightData) {
     HideStartControls(uiManager, true);
     if (uiManager != nullptr)
         uiManager->SetActiveBattleUI(false);
-    co_return;
+    if (m_parts.skillCutIn == nullptr)
+        co_return;
+    struct CutIn {
+        const Record::SkillCutInData* data = nullptr;
+        Infrastructure::Data::Card::CardData::Attribute attribute{};
+    };
+    std::vector<CutIn> cutIns;
+    if (fightData != nullptr && fightData->FightResources()) {
+        for (const auto position : {Position::PlayerLeader, Position::PlayerSecond, Position::PlayerThird}) {
+            const auto* record = fightData->FightResources()->m_fighterResourceData().Find(position);
+            const auto* fighter = fightData->PlayerFighters().Find(position);
+            CutIn cutIn;
+            if (record != nullptr && *record)
+                cutIn.data = (*record)->SkillCutIn().get();
+            if (fighter != nullptr)
+                cutIn.attribute = fighter->Attribute();
+            cutIns.push_back(cutIn);
+        }
+    }
+    for (std::size_t i = 0; i < cutIns.size(); ++i)
+        co_yield m_parts.skillCutIn->Play(this, i == 0, i + 1 == cutIns.size(), cutIns[i].data,
+                                          cutIns[i].attribute);
+    Platform::Engine::Destroy(&m_parts.skillCutIn->GetGameObject());
+    m_parts.skillCutIn = nullptr;
 }
 
-Platform::Engine::Routine EffectManager::PlaySkillActivate(UI::UIManager* uiManager,
-                                                           const Infrastructure::Data::Fight::FightData*) {
+Platform::Engine::Routine EffectManager::PlaySkillActivate(
+    UI::UIManager* uiManager, const Infrastructure::Data::Fight::FightData* fightData) {
     HideStartControls(uiManager, false);
-    co_return;
+    if (fightData == nullptr)
+        co_return;
+    using Buff = Infrastructure::Data::Fight::BuffData;
+    std::vector<std::pair<Position, std::shared_ptr<const Buff>>> buffs;
+    const auto collect = [&buffs](const auto& fighters) {
+        for (const auto& [position, fighter] : fighters) {
+            if (fighter.Buff() && fighter.Buff()->Status() != Buff::BuffStatus::None)
+                buffs.emplace_back(position, fighter.Buff());
+        }
+    };
+    collect(fightData->PlayerFighters());
+    collect(fightData->EnemyFighters());
+    if (buffs.empty())
+        co_return;
+    Root().Sound()->PlaySe(Root().Asset()->GetAudioClipFromCache(Project::SoundManager::FIGHT_BUFF_SE_NAME),
+                           false);
+    std::vector<BuffEffect*> holders;
+    for (const auto& [position, buff] : buffs) {
+        Platform::Engine::GameObject* parent =
+            m_parts.battleStage != nullptr ? m_parts.battleStage->GetEffectParent(position) : nullptr;
+        if (parent != nullptr && Platform::Engine::Templates::Contains(m_parts.buffEffectTemplate)) {
+            Platform::Engine::GameObject* holder =
+                Platform::Engine::Templates::Instantiate(m_parts.buffEffectTemplate, parent);
+            holder->SetActive(true);
+            if (auto* effect = holder->GetComponent<BuffEffect>()) {
+                effect->SetSkeleton(SkeletonOf(
+                    Root().Asset()->InstantiatePrefab(FightConstant::EFFECT_BUFF_ID, holder, false)));
+                holders.push_back(effect);
+                effect->StartCoroutine(effect->Play(buff->Status()));
+            } else {
+                Platform::Engine::Destroy(holder);
+            }
+        }
+        if (uiManager != nullptr) {
+            if (UI::FighterStatusView* view = uiManager->GetFighterStatusView(position))
+                view->SetBuff(*buff);
+        }
+    }
+    while (!holders.empty()) {
+        std::erase_if(holders, [](BuffEffect* effect) {
+            if (effect->IsPlaying)
+                return false;
+            Platform::Engine::Destroy(&effect->GetGameObject());
+            return true;
+        });
+        co_yield Wait::NextFrame();
+    }
 }
 
 Platform::Engine::Routine EffectManager::PlayReadyFight(UI::UIManager* uiManager) {
     HideStartControls(uiManager, false);
+    if (m_parts.readyFight != nullptr) {
+        co_yield m_parts.readyFight->Play();
+        Platform::Engine::Destroy(&m_parts.readyFight->GetGameObject());
+        m_parts.readyFight = nullptr;
+    }
     Root().Asset()->Unload(FightConstant::UI_EFFECT_READY_FIGHT);
-    co_return;
 }
 
-void EffectManager::PlaySkillActEffect(Platform::Engine::GameObject*, bool) {}
+void EffectManager::PlaySkillActEffect(Platform::Engine::GameObject* target, bool isActSsp) {
+    if (target == nullptr || !Platform::Engine::Templates::Contains(m_parts.skillActEffectTemplate))
+        return;
+    Platform::Engine::GameObject* holder =
+        Platform::Engine::Templates::Instantiate(m_parts.skillActEffectTemplate, target);
+    auto* effect = holder->GetComponent<SkillActEffect>();
+    if (effect == nullptr || !holder->ActiveInHierarchy()) {
+        Platform::Engine::Destroy(holder);
+        return;
+    }
+    effect->SetSkeleton(
+        SkeletonOf(Root().Asset()->InstantiatePrefab(FightConstant::EFFECT_SKILL_INVOKE_ID, holder, false)));
+    effect->StartCoroutine(effect->Play(isActSsp));
+}
 
-Platform::Engine::Routine EffectManager::PlaySPCutInEffect(AttackResult, Record::SpAttackData) {
+Platform::Engine::Routine EffectManager::PlaySPCutInEffect(AttackResult result,
+                                                           Record::SpAttackData spAttackData) {
     Root().Sound()->PlaySe(Root().Asset()->GetAudioClipFromCache(Project::SoundManager::FIGHT_CUT_IN_SE_NAME),
                            false);
-    co_return;
+    if (m_parts.spCutInLayer != nullptr)
+        co_yield m_parts.spCutInLayer->Play(std::move(result), std::move(spAttackData));
 }
 
-Platform::Engine::Routine EffectManager::PlaySSPCutInEffect(AttackResult, Record::SspAttackData) {
+Platform::Engine::Routine EffectManager::PlaySSPCutInEffect(AttackResult result,
+                                                            Record::SspAttackData sspAttackData) {
     StartCoroutine(FadeBattleUI(false, SSP_UI_FADE_DURATION));
     Root().Sound()->PlaySe(
         Root().Asset()->GetAudioClipFromCache(Project::SoundManager::FIGHT_CUT_IN_MAX_SP_SE_NAME), false);
-    co_return;
+    if (m_parts.sspCutInLayer != nullptr)
+        co_yield m_parts.sspCutInLayer->Play(std::move(result), std::move(sspAttackData));
 }
 
 Platform::Animation::SkeletonGraphic* EffectManager::CreateBattleAttackEffect(
@@ -195,8 +319,8 @@ void EffectManager::SetEventAttackEffect(const std::shared_ptr<TrackEntry>& anim
     };
 }
 
-Platform::Engine::Routine EffectManager::FadeBlackBg(bool, float) {
-    co_return;
+Platform::Engine::Routine EffectManager::FadeBlackBg(bool isFadeIn, float duration) {
+    co_yield PlayFade(m_parts.blackBgFade, isFadeIn, duration, false);
 }
 
 Platform::Engine::Routine EffectManager::MoveCamera(Platform::Engine::Vector3 pos, float scale,
@@ -205,8 +329,8 @@ Platform::Engine::Routine EffectManager::MoveCamera(Platform::Engine::Vector3 po
         co_yield m_parts.battleFieldRoot->NewMove(pos, scale, duration);
 }
 
-Platform::Engine::Routine EffectManager::FadeWhiteScreen(bool, float) {
-    co_return;
+Platform::Engine::Routine EffectManager::FadeWhiteScreen(bool isFadeIn, float duration) {
+    co_yield PlayFade(m_parts.whiteScreenFade, isFadeIn, duration, false);
 }
 
 void EffectManager::ResetCamera(bool isLastAttack) {
@@ -214,21 +338,41 @@ void EffectManager::ResetCamera(bool isLastAttack) {
         m_parts.battleFieldRoot->Reset(isLastAttack);
 }
 
-Platform::Engine::Routine EffectManager::FadeBattleUI(bool, float) {
-    co_return;
+Platform::Engine::Routine EffectManager::FadeBattleUI(bool isFadeIn, float duration) {
+    // Faded out, the controls stay active, transparent and not interactable.
+    co_yield PlayFade(m_parts.battleUiFade, isFadeIn, duration, true);
 }
 
-Platform::Engine::Routine EffectManager::FadeWhiteOut(float) {
-    co_return;
+Platform::Engine::Routine EffectManager::FadeWhiteOut(float waitFrame) {
+    if (m_parts.whiteOutFade == nullptr)
+        co_return;
+    co_yield m_parts.whiteOutFade->FadeIn(0);
+    for (float frames = 0; frames < waitFrame; ++frames)
+        co_yield Wait::NextFrame();
+    co_yield m_parts.whiteOutFade->FadeOut(0, false);
 }
 
-void EffectManager::PlayYellButtonEffect() {}
+void EffectManager::PlayYellButtonEffect() {
+    if (m_parts.menuGroup == nullptr)
+        return;
+    m_parts.menuGroup->PlayYellButtonEffect();
+    m_parts.menuGroup->PlayYellEffect();
+}
 
-Platform::Engine::Routine EffectManager::PlayYellEffect(Battle::BattleManager* battleManager, UI::UIManager*,
-                                                        UI::MiniCharacter*) {
+Platform::Engine::Routine EffectManager::PlayYellEffect(Battle::BattleManager* battleManager,
+                                                        UI::UIManager* uiManager,
+                                                        UI::MiniCharacter* character) {
     while (battleManager->IsPause)
         co_yield Wait::NextFrame();
+    UI::FighterStatusView* view = uiManager != nullptr && character != nullptr
+                                      ? uiManager->GetFighterStatusView(character->FighterPosition())
+                                      : nullptr;
+    if (m_parts.playerSerifEffectLayer != nullptr && view != nullptr)
+        StartCoroutine(m_parts.playerSerifEffectLayer->PlaySerif(
+            view, Domain::Fight::Position::Value(character->FighterPosition())));
     battleManager->Pause();
+    if (m_parts.playerYellMaxEffectLayer != nullptr)
+        co_yield m_parts.playerYellMaxEffectLayer->PlayYellMaxEffect(view);
     battleManager->Resume();
 }
 
@@ -239,6 +383,12 @@ Platform::Engine::Routine EffectManager::PlayKO() {
     if (m_parts.battleStage != nullptr) {
         for (UI::MiniCharacter* character : m_parts.battleStage->GetAllCharacter())
             character->SlowMotion();
+    }
+    if (m_parts.koEffect != nullptr) {
+        m_parts.koEffect->GetGameObject().SetActive(true);
+        co_yield m_parts.koEffect->Play(m_parts.battleUiFade);
+    }
+    if (m_parts.battleStage != nullptr) {
         for (UI::MiniCharacter* character : m_parts.battleStage->GetAllCharacter())
             character->Play();
     }

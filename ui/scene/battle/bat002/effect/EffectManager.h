@@ -29,18 +29,31 @@ namespace UI {
 class BattleFieldRoot;
 class BattleStage;
 class MiniCharacter;
+class PlayerSerifEffectLayer;
+class PlayerYellMaxEffectLayer;
+class SPCutInLayer;
+class SSPCutInLayer;
 class UIManager;
+namespace Menu {
+class MenuGroup;
+}
 }  // namespace UI
 }  // namespace VRDA::UI::Scene::Battle::BAT002
 
 namespace VRDA::UI::Scene::Battle::BAT002::Effect {
 
+class Fade;
+class KOEffect;
+class ReadyFight;
+class SkillCutIn;
+class StartPerform;
+
 // The fight's effects. The attack effects are built here: made from their templates, counted for
 // their hits, their damage split over the hits, and their animation events turned into shakes,
 // sounds and the attacker's callbacks; their list tells the battle manager an action is still on
-// screen. The presentation around them (start sequence, cut-ins, fades, knock-out and yell
-// effects) keeps here only what the replay reads, so that each such step ends in the frame it is
-// called until it is drawn.
+// screen. Around them it plays the start sequence (versus performance, skill cut-ins, buffs, the
+// ready call), the skill activation and cut-ins, the fades and camera of sp skills, the yell
+// effects and the knock-out. Pieces the layout leaves out are passed over.
 class EffectManager : public Platform::Engine::Component {
 public:
     using AttackResult = Domain::Fight::AttackResult;
@@ -58,8 +71,25 @@ public:
     struct Parts {
         UI::BattleStage* battleStage = nullptr;
         UI::BattleFieldRoot* battleFieldRoot = nullptr;
+        StartPerform* startPerform = nullptr;
+        SkillCutIn* skillCutIn = nullptr;
+        ReadyFight* readyFight = nullptr;
+        // Registered templates of the holders, carrying a BuffEffect and a SkillActEffect.
+        std::string buffEffectTemplate{};
+        std::string skillActEffectTemplate{};
+        UI::SPCutInLayer* spCutInLayer = nullptr;
+        UI::SSPCutInLayer* sspCutInLayer = nullptr;
+        KOEffect* koEffect = nullptr;
+        Fade* blackBgFade = nullptr;
+        Fade* battleUiFade = nullptr;
+        Fade* whiteScreenFade = nullptr;
+        Fade* whiteOutFade = nullptr;
+        UI::Menu::MenuGroup* menuGroup = nullptr;
+        UI::PlayerSerifEffectLayer* playerSerifEffectLayer = nullptr;
+        UI::PlayerYellMaxEffectLayer* playerYellMaxEffectLayer = nullptr;
     };
-    void SetParts(const Parts& parts) noexcept { m_parts = parts; }
+    const Parts& GetParts() const noexcept { return m_parts; }
+    void SetParts(Parts parts) { m_parts = std::move(parts); }
 
     void Init();
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "domain/fight/Position.h"
 #include "platform/engine/Component.h"
@@ -22,11 +23,15 @@ class FightResources;
 namespace VRDA::UI::Scene::Battle::BAT002::UI {
 
 class BattleStage;
+class FighterStatusView;
 class MiniCharacter;
+class StageAttribute;
+class TeamStatusView;
 
-// The controls over the stage (pause, skip and speed buttons, the black mask, the yell group) and
-// the teams' HP. The fighters' status views are held here by position: which face each shows,
-// whether it is the yell target; their drawing comes with the fight's presentation.
+// The controls over the stage (pause, skip and speed buttons, the black mask, the yell group), the
+// two teams' status views with each side's HP and three fighter panels, the damage numbers and the
+// stage attribute icon. What each panel shows by position (face, knocked out, yell target) is also
+// kept here for the replay to read.
 class UIManager : public Platform::Engine::Component {
 public:
     using Position = Domain::Fight::Position::IType;
@@ -40,8 +45,14 @@ public:
         Platform::Engine::GameObject* yellButtonGroup = nullptr;
         Platform::UI::Text* playerHpLabel = nullptr;
         Platform::UI::Text* enemyHpLabel = nullptr;
+        TeamStatusView* playerTeamStatusView = nullptr;
+        TeamStatusView* enemyTeamStatusView = nullptr;
+        // A registered template carrying a DamageMessage, made under damageMessageParent.
+        std::string damageMessageTemplate{};
+        Platform::Engine::GameObject* damageMessageParent = nullptr;
+        StageAttribute* stageAttribute = nullptr;
     };
-    void SetParts(const Parts& parts) noexcept { m_parts = parts; }
+    void SetParts(Parts parts) { m_parts = std::move(parts); }
     const Parts& GetParts() const noexcept { return m_parts; }
 
     void Init(const Infrastructure::Data::Fight::FightResources& fightResources, BattleStage& battleStage,
@@ -49,13 +60,14 @@ public:
     void UpdateTeamStatusView(BattleStage& battleStage);
     void UpdateYellView(MiniCharacter& character);
     void ChangeYellTarget(Position position);
+    FighterStatusView* GetFighterStatusView(Position position) const;
 
     void SetActiveBlackMask(bool isActive);
     void SetActiveSkipButton(bool isActive);
     void SetActiveBattleUI(bool isActive);
     void SetActiveYellButtonGroup(bool isActive);
 
-    // One damage number per hit part; until numbers are drawn it ends at once.
+    // One damage number per hit part, risen and faded, then destroyed.
     Platform::Engine::Routine CreateDamageMessage(Platform::Engine::Vector3 pos, std::int32_t damage);
     // Flips the speed toggle and answers its new state.
     bool ChangeSpeedButton();
