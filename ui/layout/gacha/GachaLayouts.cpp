@@ -66,7 +66,7 @@ constexpr float COLUMN_PADDING = COLUMN_VIEW.y / 2 -
                                   GachaUI::GachaBannerScrollRect::SELECT_ADD_BANNER_IMAGE_SIZE.y) /
                                      2 +
                                  GachaUI::GachaBannerScrollRect::SELECT_ADD_BANNER_IMAGE_SIZE.y / 2;
-constexpr Vector2 ARROW{160, 50};
+constexpr Vector2 ARROW{160, 60};
 // The right side: the appeal above, the draw buttons or the ticket list below.
 constexpr float BODY_X = 300;
 constexpr Vector2 APPEAL{1240, 230};
@@ -293,7 +293,7 @@ GachaUI::GachaAppealDescriptionArea& AddAppealArea(GameObject& parent, const cha
     GameObject& area = AddPanel(parent, name);
     GameObject& timed = AddPanel(area, "NormalGroup");
     auto& period =
-        AddText(timed, "PeriodText", Place::At({APPEAL.x - 300, 50}, {-150, APPEAL.y / 2 - 40}), {},
+        AddText(timed, "PeriodText", Place::At({APPEAL.x - 340, 50}, {-140, APPEAL.y / 2 - 40}), {},
                 {.fontSize = 30, .color = {0.55f, 0.10f, 0.35f, 1}, .alignment = TextAnchor::MiddleLeft});
     auto& appeal = AddText(timed, "AppealText", Place::At({APPEAL.x - 60, 130}, {0, -30}), {},
                            {.fontSize = 34, .alignment = TextAnchor::MiddleLeft});
@@ -347,6 +347,8 @@ GachaUI::GachaUIPanel& BuildPanel(GameObject& parent) {
     const ButtonParts down =
         AddButton(left, "ArrowDown", Place::At(ARROW, {COLUMN_X, COLUMN_Y - COLUMN_VIEW.y / 2 - 35}), "▼",
                   ButtonRole::Secondary);
+    up.label->SetFontSize(30);
+    down.label->SetFontSize(30);
     up.button->OnClick().AddPersistentListener([&panel] { panel.OnClickBannerScrollUpButton(); });
     down.button->OnClick().AddPersistentListener([&panel] { panel.OnClickBannerScrollDownButton(); });
 
