@@ -81,6 +81,12 @@ TEST_F(GachaTicketTest, ThreeTicketsOnEightRowsWithTheRatesButtonByKindAndItsPag
     UI::GachaTicketItem* select = RowOf("セレクトチケット");
     ASSERT_NE(gacha, nullptr);
     ASSERT_NE(select, nullptr);
+    ASSERT_NE(RowOf("プレミアムチケット"), nullptr);
+    for (const auto* row : List().Rows()) {
+        const std::string& name = row->GetParts().nameText->GetText();
+        EXPECT_TRUE(row->GetGameObject().ActiveSelf() == !name.empty())
+            << "a spare row shows nothing: " << name;
+    }
     EXPECT_TRUE(gacha->GetParts().provisionRate->ActiveSelf());
     EXPECT_FALSE(select->GetParts().provisionRate->ActiveSelf());
     EXPECT_EQ(gacha->GetParts().descriptionText->GetText(), "1回引ける");

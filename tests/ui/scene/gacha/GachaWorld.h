@@ -51,6 +51,7 @@ constexpr std::int32_t NORMAL_GROUP = 11;
 constexpr std::int32_t STEP_UP_GROUP = 21;
 constexpr std::int32_t GACHA_TICKET = 1101;
 constexpr std::int32_t SELECT_TICKET = 1102;
+constexpr std::int32_t PREMIUM_TICKET = 1103;
 
 inline Data::List<GachaData::GachaCardData> Cards(int count) {
     Data::List<GachaData::GachaCardData> cards;
@@ -91,6 +92,9 @@ inline Data::Shared<GachaData::GachaInfoData> Info(const Sample& s = {}) {
         std::make_shared<const GachaData::SelectTicketItemData>(SELECT_TICKET, "セレクトチケット",
                                                                 "1枚選べる", s.selectTickets,
                                                                 Cards(s.selectCards), "item_1102"),
+        std::make_shared<const GachaData::GachaTicketItemData>(PREMIUM_TICKET, "プレミアムチケット",
+                                                               "SR以上確定", s.gachaTickets, "item_1103", 112,
+                                                               "https://rates/premium"),
     };
     Data::List<GachaData::GachaGroupData> groups = {
         std::make_shared<const GachaData::NormalGachaGroupData>(
