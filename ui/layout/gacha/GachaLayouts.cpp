@@ -176,13 +176,13 @@ void BuildTicketItem(GameObject& root) {
     MakeRect(root, Place::At(TICKET_ROW));
     AddImage(root, "Bg", Place::Fill(), PANEL_COLOR).SetRaycastTarget(false);
     auto& icon = Shop::AddItemIcon(root, Place::At({110, 110}, {-530, 0}));
-    auto& name = AddText(root, "NameText", Place::At({620, 50}, {-130, 30}), {},
+    auto& name = AddText(root, "NameText", Place::At({600, 50}, {-130, 35}), {},
                          {.fontSize = 34, .alignment = TextAnchor::MiddleLeft});
-    auto& description = AddText(root, "DescriptionText", Place::At({620, 60}, {-130, -30}), {},
-                                {.fontSize = 24, .alignment = TextAnchor::MiddleLeft});
-    const ButtonParts rates = AddButton(root, "ProvisionRateButton", Place::At({200, 80}, {320, 0}),
+    auto& description = AddText(root, "DescriptionText", Place::At({600, 72}, {-130, -26}), {},
+                                {.fontSize = 22, .alignment = TextAnchor::MiddleLeft});
+    const ButtonParts rates = AddButton(root, "ProvisionRateButton", Place::At({200, 80}, {280, 0}),
                                         "提供割合", ButtonRole::Secondary);
-    const ButtonParts use = AddButton(root, "TicketUseButton", Place::At({200, 80}, {520, 0}), "使用する");
+    const ButtonParts use = AddButton(root, "TicketUseButton", Place::At({200, 80}, {490, 0}), "使用する");
     auto& row = root.AddComponent<GachaUI::GachaTicketItem>(GachaUI::GachaTicketItem::Parts{
         .provisionRate = &rates.button->GetGameObject(),
         .ticketUseButton = use.button,

@@ -125,6 +125,8 @@ Platform::Engine::OwnedTask<bool> GachaCardSelectDialog::SetCard(
     }
     if (m_selectParts.pageIndicator) {
         m_selectParts.pageIndicator->Initialize(m_pageCount);
+        // The first page is on screen before the carousel first moves.
+        m_selectParts.pageIndicator->SetPage(0);
     }
     if (auto* carousel = m_selectParts.cardCarouselView) {
         carousel->SetIndex(0);
