@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "infrastructure/data/card/DetailData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "ui/common/component/scroll/InfiniteScroll.h"
 #include "ui/common/scene/common/PageIndicator.h"
 #include "ui/common/scene/common/item/ItemIcon.h"
+#include "ui/scene/common/dialog/CardDetailDialog.h"
 #include "ui/scene/gacha/gac001/ui/GachaCardSelectDialog.h"
 #include "ui/scene/gacha/gac001/ui/GachaRollButtonGroup.h"
 #include "ui/shell/project/PlayerManager.h"
@@ -179,6 +181,23 @@ TEST_F(GachaTicketTest, OneFramedTileAndItsCardConfirmedSendsTheTicketAndTheCard
     EXPECT_TRUE(cache.ExistsCache());
     EXPECT_EQ(cache.FirstGachaGroupID(), 0);
     EXPECT_TRUE(cache.IsUsedSelectTicket());
+}
+
+TEST_F(GachaTicketTest, AFailedCardDetailHidesTheLoadingAndKeepsTheChoice) {
+    ChooseWith(3);
+    ASSERT_TRUE(Choice().GetGameObject().ActiveSelf());
+    using DetailAnswer = Response<Data::Shared<Data::Card::DetailData>>;
+    facades.Card().OnGetDefaultCardDetailData.Answer(
+        DetailAnswer::Failure(HandlingType::Retry, 1, "network"));
+    const auto card =
+        static_cast<const GachaData::SelectTicketItemData&>(*TicketOf(SELECT_TICKET)).CardList()[1];
+    Platform::Task<void> press = Screen()->OpenCardDetailDialog(card);
+    Settle();
+    ASSERT_EQ(facades.Card().OnGetDefaultCardDetailData.Calls().size(), 1u);
+    EXPECT_EQ(std::get<0>(facades.Card().OnGetDefaultCardDetailData.Calls()[0]), card->ID());
+    EXPECT_FALSE(Screen()->GetParts().cardDetailDialog->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Loading());
+    EXPECT_TRUE(Choice().GetGameObject().ActiveSelf());
 }
 
 TEST_F(GachaTicketTest, ACardPictureThatDoesNotLoadOpensNoChoice) {
