@@ -6,6 +6,7 @@
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/download/DownloadLayouts.h"
 #include "ui/layout/frame/FrameLayouts.h"
+#include "ui/layout/gacha/GachaLayouts.h"
 #include "ui/layout/item/ItemLayouts.h"
 #include "ui/layout/loginbonus/LoginBonusLayouts.h"
 #include "ui/layout/menu/MenuLayouts.h"
@@ -46,6 +47,7 @@ void RegisterAll() {
     Battle::RegisterFightPlaybackLayouts();
     Team::RegisterTeamLayouts();
     Battle::RegisterFightListLayouts();
+    Gacha::RegisterGachaLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }

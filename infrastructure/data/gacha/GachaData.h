@@ -13,8 +13,13 @@ namespace VRDA::Infrastructure::Data::Gacha {
 class GachaData {
 public:
     enum class Payment : std::int32_t { PaidCrystal = 0, Crystal = 1, Ticket = 2 };
+    // Which record of the family this is: the payment alone does not tell a once-a-day gacha from a
+    // gacha that takes paid crystals only.
+    enum class Kind : std::int32_t { UseCrystal = 0, OnceOneDay = 1, UseTicket = 2 };
 
     virtual ~GachaData() = default;
+
+    virtual Kind GachaKind() const noexcept = 0;
 
     std::int32_t ID() const noexcept { return m_id; }
     Payment PaymentType() const noexcept { return m_paymentType; }
@@ -53,6 +58,8 @@ public:
                         bool isEnable, std::string description)
         : GachaData(gachaId, Payment::PaidCrystal, requireQuantity, drawCount, isEnable,
                     std::move(description)) {}
+
+    Kind GachaKind() const noexcept override { return Kind::OnceOneDay; }
 };
 
 class UseCrystalGachaData final : public GachaData {
@@ -61,6 +68,8 @@ public:
                         std::int32_t drawCount, bool isEnable, std::string description)
         : GachaData(gachaId, isPaidOnly ? Payment::PaidCrystal : Payment::Crystal, requireQuantity, drawCount,
                     isEnable, std::move(description)) {}
+
+    Kind GachaKind() const noexcept override { return Kind::UseCrystal; }
 };
 
 class UseTicketGachaData final : public GachaData {
@@ -71,6 +80,7 @@ public:
         : GachaData(gachaId, Payment::Ticket, requireQuantity, drawCount, isEnable, std::move(description)),
           m_ticketItemData(std::move(ticketItemData)) {}
 
+    Kind GachaKind() const noexcept override { return Kind::UseTicket; }
     // The ticket a draw consumes.
     const Shared<Gacha::TicketItemData>& TicketItemData() const noexcept { return m_ticketItemData; }
 

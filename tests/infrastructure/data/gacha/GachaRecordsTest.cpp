@@ -51,22 +51,25 @@ TEST(GachaGroupDataTest, TheTicketGroupHasNoGachasAndEmptyTexts) {
     EXPECT_EQ(group.TicketItemList().at(0), tickets[0]);
 }
 
-TEST(GachaDataTest, EachGachaRecordSetsItsPayment) {
+TEST(GachaDataTest, EachGachaRecordSetsItsPaymentAndKind) {
     auto ticket = std::make_shared<const GachaTicketItemData>(7001, "t", "", 1, "i", 21, "u");
     const struct {
         Shared<GachaData> gacha;
         GachaData::Payment payment;
+        GachaData::Kind kind;
     } cases[] = {
         {std::make_shared<const OnceOneDayGachaData>(1, 50, 1, true, "1日1回"),
-         GachaData::Payment::PaidCrystal},
+         GachaData::Payment::PaidCrystal, GachaData::Kind::OnceOneDay},
         {std::make_shared<const UseCrystalGachaData>(2, true, 300, 1, true, ""),
-         GachaData::Payment::PaidCrystal},
+         GachaData::Payment::PaidCrystal, GachaData::Kind::UseCrystal},
         {std::make_shared<const UseCrystalGachaData>(3, false, 3000, 10, false, ""),
-         GachaData::Payment::Crystal},
-        {std::make_shared<const UseTicketGachaData>(4, ticket, 1, 1, true, ""), GachaData::Payment::Ticket},
+         GachaData::Payment::Crystal, GachaData::Kind::UseCrystal},
+        {std::make_shared<const UseTicketGachaData>(4, ticket, 1, 1, true, ""), GachaData::Payment::Ticket,
+         GachaData::Kind::UseTicket},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.gacha->PaymentType(), c.payment) << c.gacha->ID();
+        EXPECT_EQ(c.gacha->GachaKind(), c.kind) << c.gacha->ID();
     }
     const auto& crystal = static_cast<const UseCrystalGachaData&>(*cases[2].gacha);
     EXPECT_EQ(crystal.RequireQuantity(), 3000);

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "devtools/sampleserver/PlayerStore.h"
+#include "devtools/sampleserver/SampleServer.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render_sdl/Screenshot.h"
+#include "platform/sqlite/Database.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "tests/e2e/screenshot/ShotRegions.h"
+#include "tests/e2e/screenshot/WindowWalk.h"
+#include "tools/placeholders/PlaceholderGenerator.h"
+#include "ui/common/component/button/HoldButton.h"
+#include "ui/scene/gacha/gac001/GachaBanner.h"
+#include "ui/scene/gacha/gac001/SceneManager.h"
+#include "ui/scene/gacha/gac001/ui/GachaBannerScrollRect.h"
+#include "ui/scene/gacha/gac001/ui/GachaBgGroup.h"
+#include "ui/scene/gacha/gac001/ui/GachaCardSelectDialog.h"
+#include "ui/scene/gacha/gac001/ui/GachaRollButtonGroup.h"
+#include "ui/scene/gacha/gac001/ui/GachaTicketListPanel.h"
+#include "ui/scene/gacha/gac001/ui/GachaUIPanel.h"
+#include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/ItemUseConfirmDialog.h"
+#include "ui/shell/scene/common/dialog/TutorialDialog.h"
+
+namespace VRDA::EndToEnd {
+namespace {
+
+using namespace Shots;
+using Platform::Engine::GameObject;
+using Platform::RenderSdl::Screenshot;
+namespace GachaUi = UI::Scene::Gacha::GAC001::UI;
+
+// The sample world's standard group, second in the column after the step-up group.
+constexpr std::int32_t STANDARD_GROUP = 11;
+// The select ticket of the sample world, which offers its cards of SR and above.
+constexpr std::int32_t SELECT_TICKET = 1102;
+constexpr auto TICKET_GROUP = Infrastructure::Data::Gacha::GachaGroupData::Category::Ticket;
+
+GachaUi::GachaUIPanel* Panel() {
+    const auto* scene = GameObject::FindObjectOfType<UI::Scene::Gacha::GAC001::SceneManager>();
+    return scene == nullptr ? nullptr : scene->GetParts().gachaUIPanel;
+}
+
+using GachaScreenshotTest = DisplayTest;
+
+// Reached by a scene change asked of the scene root once the download has ended (the footer's road
+// is walked by the gacha walk).
+TEST_F(GachaScreenshotTest, TheStandardGroupWithItsBackgroundButtonsAndBalloonsThenASelectTicketsCardChoice) {
+    using Help = UI::Scene::Common::Dialog::TutorialDialog;
+    std::shared_ptr<Platform::Task<bool>> change;
+    Placed banner;
+    std::string background;
+    Box balloon;
+    Placed tile;
+    int frames = 0;
+    WindowWalk walk;
+    DevTools::SampleServer::SampleServer* server = &walk.Server();
+    walk.WalkTo("DOW001")
+        .UntilScene("LOG001")
+        .Then("a select ticket seeded",
+              [server] {
+                  server->WithState([](DevTools::SampleServer::PlayerStore& store) {
+                      Platform::Sqlite::Statement rows =
+                          store.Database().Prepare("SELECT user_id FROM players");
+                      while (rows.Step()) {
+                          store.AddItem(rows.GetText(0), SELECT_TICKET, 1);
+                      }
+                  });
+                  return true;
+              })
+        .Then("the gacha asked for",
+              [&change] {
+                  change = std::make_shared<Platform::Task<bool>>(
+                      UI::Project::SceneRoot::I()->ChangeScene("GAC001"));
+                  return true;
+              })
+        .UntilScene("GAC001")
+        .Click("the first visit's help closed",
+               [] {
+                   const Help* help = GameObject::FindObjectOfType<Help>();
+                   return help == nullptr ? nullptr : help->GetGameObject().Find("Window/Button");
+               })
+        .UntilSettled()
+        .Then("the standard group shown",
+              [&frames] {
+                  auto* panel = Panel();
+                  if (panel == nullptr || panel->SelectedGachaGroupData() == nullptr)
+                      return false;
+                  const bool scrolling = panel->GetGachaParts().gachaBannerScrollRect->IsScrollCompletion();
+                  if (panel->SelectedGachaGroupData()->ID() == STANDARD_GROUP && !scrolling)
+                      return true;
+                  // The column's down arrow, a step at a time once the last step has ended.
+                  if (!scrolling && ++frames % 30 == 0)
+                      panel->OnClickBannerScrollDownButton();
+                  return false;
+              })
+        .UntilSettled()
+        .Then("the places noted",
+              [&] {
+                  const auto& parts = Panel()->GetGachaParts();
+                  for (const auto* shown : parts.gachaBannerScrollRect->GachaBannerList()) {
+                      if (shown->GetParts().cursolObject->ActiveSelf())
+                          banner = PlacedOf(*shown->GetParts().bannerImage);
+                  }
+                  for (const auto* bg : parts.gachaBgGroup->GachaBgList()) {
+                      if (bg->GetGameObject().ActiveSelf() && bg->Image()->GetSprite())
+                          background = bg->Image()->GetSprite()->Name();
+                  }
+                  for (const auto* button : GameObject::FindObjectsOfType<GachaUi::GachaRollButton>()) {
+                      const auto& face = button->GetParts();
+                      if (button->GetGameObject().ActiveInHierarchy() && face.balloonObject->ActiveSelf() &&
+                          !face.balloonText->GetText().empty())
+                          balloon = BoxOf(*face.balloonObject);
+                  }
+                  return !banner.picture.empty() && !background.empty() && balloon.width > 0;
+              })
+        .Frames(3)
+        .Shoot("gacha-top")
+        .Then("the ticket group shown",
+              [&frames] {
+                  auto* panel = Panel();
+                  const bool scrolling = panel->GetGachaParts().gachaBannerScrollRect->IsScrollCompletion();
+                  if (panel->SelectedGachaGroupData()->GachaCategory() == TICKET_GROUP && !scrolling)
+                      return true;
+                  if (!scrolling && ++frames % 30 == 0)
+                      panel->OnClickBannerScrollDownButton();
+                  return false;
+              })
+        .UntilSettled()
+        .Shoot("gacha-tickets")
+        .Click("the select ticket's use button",
+               []() -> const GameObject* {
+                   for (const auto* row : GameObject::FindObjectsOfType<GachaUi::GachaTicketItem>()) {
+                       if (row->GetGameObject().ActiveInHierarchy() &&
+                           row->GetParts().nameText->GetText() == "SR以上確定セレクトチケット")
+                           return &row->GetParts().ticketUseButton->GetGameObject();
+                   }
+                   return nullptr;
+               })
+        .UntilSettled()
+        .Click("its use confirmed",
+               [] {
+                   const auto* dialog =
+                       GameObject::FindObjectOfType<UI::Scene::Common::ItemUseConfirmDialog>();
+                   return dialog == nullptr ? nullptr : dialog->GetGameObject().Find("Window/RightButton");
+               })
+        .Then("the card choice open",
+              [] {
+                  const auto* choice = GameObject::FindObjectOfType<GachaUi::GachaCardSelectDialog>();
+                  return choice != nullptr && choice->PageCount() > 0;
+              })
+        .UntilSettled()
+        .Click("a card chosen",
+               []() -> const GameObject* {
+                   const auto* tile = GameObject::FindObjectOfType<GachaUi::GachaSelectCard>();
+                   return tile == nullptr ? nullptr : &tile->GetParts().button->GetGameObject();
+               })
+        .Then("the card framed",
+              [&tile] {
+                  for (const auto* shown : GameObject::FindObjectsOfType<GachaUi::GachaSelectCard>()) {
+                      if (shown->IsSelected())
+                          tile = PlacedOf(*shown->GetParts().cardImage);
+                  }
+                  return !tile.picture.empty();
+              })
+        .Frames(3)
+        .Shoot("gacha-card-choice");
+    ASSERT_EQ(walk.Run(), "");
+
+    using Tools::Placeholders::PlaceholderGenerator;
+    const Screenshot& shot = walk.Shot("gacha-top");
+    // The selected banner drawn at its enlarged size, in its picture's colour.
+    EXPECT_GE(banner.box.width, 495) << "the selected banner is drawn larger";
+    EXPECT_TRUE(Near(PictureOf(shot, banner.box), PlaceholderGenerator::ColourOf(banner.picture)))
+        << banner.picture << " " << Describe(PictureOf(shot, banner.box));
+    // The group's background between the appeal and the balloons, clear of its picture's name.
+    EXPECT_TRUE(Near(shot.PixelAt(1300, 600), PlaceholderGenerator::ColourOf(background)))
+        << background << " " << Describe(shot.PixelAt(1300, 600));
+    EXPECT_GT(DarkPixels(shot, balloon), 60) << "the balloon's text";
+
+    // The chosen card of the choice in its picture's colour.
+    const Screenshot& choice = walk.Shot("gacha-card-choice");
+    EXPECT_TRUE(Near(PictureOf(choice, tile.box), PlaceholderGenerator::ColourOf(tile.picture)))
+        << tile.picture << " " << Describe(PictureOf(choice, tile.box));
+}
+
+}  // namespace
+}  // namespace VRDA::EndToEnd
