@@ -99,6 +99,7 @@ protected:
         world.Enter(rows);
         return world;
     }
+    NovelWorld& World() { return *m_world; }
     UI::UiContainer& Ui() { return m_world->Ui(); }
     Platform::Engine::HeadlessHost& Host() { return m_world->Host(); }
     Project::AssetLoader& Loader() { return *m_world->Root().Asset(); }
@@ -709,6 +710,19 @@ TEST_F(StageCommandsTest, WhileSkippingSoundsStaySilentAndMusicStartsAtOnce) {
     EXPECT_TRUE(music.IsCompletedSuccessfully());
     EXPECT_EQ(SoundEffects(), 0u);
     EXPECT_TRUE(Sound().IsPlayingBgm());
+}
+
+TEST_F(StageCommandsTest, AfterALineOverAStillTheNextLineTakesItsOwnTaps) {
+    Play({{"16", {"st_a"}},
+          {"1", {"100"}, "一枚絵の上"},
+          {"17"},
+          {"1", {"10"}, "元の窓", "", "ハヤト"},
+          HOLD});
+    World().Read(Ui().StillSpeech());
+    RunTo(4);
+    World().Read(Ui().Speech());
+    EXPECT_LE(FramesTo(5, 30), 30);
+    EXPECT_EQ(Current(), 5);
 }
 
 }  // namespace
