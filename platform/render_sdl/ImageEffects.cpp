@@ -16,32 +16,46 @@ std::uint32_t Byte(float value) {
     return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
 }
 
-// One pass of a running box mean along lines of count pixels, stride apart; edges repeat.
+constexpr std::uint32_t PAIR = 0x00FF00FFu;
+
+// Two 16-bit lanes of a word, each divided.
+std::uint32_t LaneDivide(std::uint32_t lanes, std::uint32_t by) {
+    return ((lanes & 0xFFFFu) / by) | (((lanes >> 16) / by) << 16);
+}
+
+// One pass of a running box mean along lines of count pixels, stride apart; edges repeat. The
+// channels go two a word (red with blue, alpha with green), which a window of up to 257 pixels
+// cannot overflow.
 void BoxPass(std::uint32_t* line, int count, int stride, int radius, std::vector<std::uint32_t>& scratch) {
-    scratch.resize(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        scratch[static_cast<std::size_t>(i)] = line[static_cast<std::ptrdiff_t>(i) * stride];
+    const int window = 2 * radius + 1;
+    scratch.resize(static_cast<std::size_t>(count + window));
+    std::uint32_t* padded = scratch.data();
+    const std::uint32_t first = line[0];
+    const std::uint32_t last = line[static_cast<std::ptrdiff_t>(count - 1) * stride];
+    for (int i = 0; i < radius; ++i) {
+        padded[i] = first;
     }
-    const auto at = [&](int i) { return scratch[static_cast<std::size_t>(std::clamp(i, 0, count - 1))]; };
-    std::uint32_t sums[4] = {};
-    for (int i = -radius; i <= radius; ++i) {
-        const std::uint32_t p = at(i);
-        for (int c = 0; c < 4; ++c) {
-            sums[c] += Channel(p, c * 8);
-        }
-    }
-    const std::uint32_t window = static_cast<std::uint32_t>(2 * radius + 1);
     for (int i = 0; i < count; ++i) {
-        std::uint32_t out = 0;
-        for (int c = 0; c < 4; ++c) {
-            out |= ((sums[c] + window / 2) / window) << (c * 8);
-        }
-        line[static_cast<std::ptrdiff_t>(i) * stride] = out;
-        const std::uint32_t leaving = at(i - radius);
-        const std::uint32_t entering = at(i + radius + 1);
-        for (int c = 0; c < 4; ++c) {
-            sums[c] = sums[c] - Channel(leaving, c * 8) + Channel(entering, c * 8);
-        }
+        padded[radius + i] = line[static_cast<std::ptrdiff_t>(i) * stride];
+    }
+    for (int i = radius + count; i < count + window; ++i) {
+        padded[i] = last;
+    }
+    std::uint32_t redBlue = 0;
+    std::uint32_t alphaGreen = 0;
+    for (int i = 0; i < window; ++i) {
+        redBlue += padded[i] & PAIR;
+        alphaGreen += (padded[i] >> 8) & PAIR;
+    }
+    const auto size = static_cast<std::uint32_t>(window);
+    for (int i = 0; i < count; ++i) {
+        line[static_cast<std::ptrdiff_t>(i) * stride] =
+            (LaneDivide(redBlue, size) & PAIR) | ((LaneDivide(alphaGreen, size) & PAIR) << 8);
+        // The leaving pixel is part of the sums, so no lane borrows from its neighbour.
+        const std::uint32_t leaving = padded[i];
+        const std::uint32_t entering = padded[i + window];
+        redBlue = redBlue - (leaving & PAIR) + (entering & PAIR);
+        alphaGreen = alphaGreen - ((leaving >> 8) & PAIR) + ((entering >> 8) & PAIR);
     }
 }
 
@@ -64,6 +78,46 @@ bool ImageEffects::Apply(const UI::Material& material, std::span<std::uint32_t> 
     return true;
 }
 
+std::vector<std::uint32_t> ImageEffects::Reduce(std::span<const std::uint32_t> pixels, int& width,
+                                                int& height, int factor) {
+    const int w = width;
+    const int h = height;
+    const int rw = (w + factor - 1) / factor;
+    const int rh = (h + factor - 1) / factor;
+    std::vector<std::uint32_t> reduced(static_cast<std::size_t>(rw) * static_cast<std::size_t>(rh));
+    // Two channels a word: red with blue and alpha with green, 16 bits each, which a block of up
+    // to 16 x 16 pixels cannot overflow.
+    for (int by = 0; by < rh; ++by) {
+        const int y0 = by * factor;
+        const int y1 = std::min(h, y0 + factor);
+        for (int bx = 0; bx < rw; ++bx) {
+            const int x0 = bx * factor;
+            const int x1 = std::min(w, x0 + factor);
+            std::uint32_t redBlue = 0;
+            std::uint32_t alphaGreen = 0;
+            for (int y = y0; y < y1; ++y) {
+                const std::uint32_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * w;
+                for (int x = x0; x < x1; ++x) {
+                    redBlue += row[x] & PAIR;
+                    alphaGreen += (row[x] >> 8) & PAIR;
+                }
+            }
+            const auto count = static_cast<std::uint32_t>((y1 - y0) * (x1 - x0));
+            reduced[static_cast<std::size_t>(by) * static_cast<std::size_t>(rw) +
+                    static_cast<std::size_t>(bx)] =
+                (LaneDivide(redBlue, count) & PAIR) | ((LaneDivide(alphaGreen, count) & PAIR) << 8);
+        }
+    }
+    width = rw;
+    height = rh;
+    return reduced;
+}
+
+int ImageEffects::ReducedBlurRadius(const UI::Material& material, float unitsToPixels) {
+    const float radius = material.GetFloat("_Radius", BLUR_RADIUS) * unitsToPixels / BLUR_REDUCTION;
+    return std::max(1, static_cast<int>(std::lround(radius)));
+}
+
 void ImageEffects::Sepia(std::span<std::uint32_t> pixels) {
     for (std::uint32_t& p : pixels) {
         const float r = static_cast<float>(Channel(p, 16));
@@ -75,6 +129,7 @@ void ImageEffects::Sepia(std::span<std::uint32_t> pixels) {
 }
 
 void ImageEffects::Blur(std::span<std::uint32_t> pixels, int width, int height, int radius) {
+    radius = std::min(radius, 128);
     if (width <= 0 || height <= 0 || radius <= 0 ||
         pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
         return;

@@ -167,21 +167,32 @@ void SceneRenderer::PostRender(UI::Camera& camera) {
                              width * 4) != 0) {
         return;
     }
-    if (!ImageEffects::Apply(*material, m_postPixels, width, height, UI::Screen::ReferenceScale())) {
+    const std::uint32_t* result = m_postPixels.data();
+    int resultWidth = width;
+    int resultHeight = height;
+    std::vector<std::uint32_t> reduced;
+    if (material->ShaderName() == UI::ImageEffectShaders::BLUR) {
+        reduced = ImageEffects::Reduce(m_postPixels, resultWidth, resultHeight, ImageEffects::BLUR_REDUCTION);
+        ImageEffects::Blur(reduced, resultWidth, resultHeight,
+                           ImageEffects::ReducedBlurRadius(*material, UI::Screen::ReferenceScale()));
+        result = reduced.data();
+    } else if (!ImageEffects::Apply(*material, m_postPixels, width, height, UI::Screen::ReferenceScale())) {
         return;
     }
-    if (!m_postTexture || m_postSize.x != width || m_postSize.y != height) {
+    if (!m_postTexture || m_postSize.x != resultWidth || m_postSize.y != resultHeight) {
         if (m_postTexture) {
             SDL_DestroyTexture(m_postTexture);
         }
         m_postTexture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                          width, height);
-        m_postSize = {width, height};
+                                          resultWidth, resultHeight);
+        m_postSize = {resultWidth, resultHeight};
         if (!m_postTexture) {
             return;
         }
+        // A reduced picture is scaled back up smoothly.
+        SDL_SetTextureScaleMode(m_postTexture, SDL_ScaleModeLinear);
     }
-    SDL_UpdateTexture(m_postTexture, nullptr, m_postPixels.data(), width * 4);
+    SDL_UpdateTexture(m_postTexture, nullptr, result, resultWidth * 4);
     SDL_SetTextureBlendMode(m_postTexture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(m_renderer, m_postTexture, nullptr, &m_viewport);
     ++m_stats.drawCalls;

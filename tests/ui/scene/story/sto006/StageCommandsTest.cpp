@@ -725,5 +725,16 @@ TEST_F(StageCommandsTest, AfterALineOverAStillTheNextLineTakesItsOwnTaps) {
     EXPECT_EQ(Current(), 5);
 }
 
+TEST_F(StageCommandsTest, FullScreenTextAfterASpokenLineTakesItsOwnTaps) {
+    Play({{"1", {"10"}, "窓の行", "", "ハヤト"}, {"2", {"0", "", "1"}, "全画面の行"}, HOLD});
+    World().Read(Ui().Speech());
+    RunTo(2);
+    const Platform::UI::Button* read = Ui().FullSpeech().GetParts().readButton;
+    Host().RunUntil([&] { return read->GetGameObject().ActiveInHierarchy(); }, 300);
+    Host().Tap(read->GetGameObject());
+    EXPECT_LE(FramesTo(3, 30), 30);
+    EXPECT_EQ(Current(), 3);
+}
+
 }  // namespace
 }  // namespace VRDA::UI::Scene::Story::STO006::Testing
