@@ -16,8 +16,6 @@
 #include "ui/scene/story/sto006/ui/SpeechPanel.h"
 #include "ui/scene/story/sto006/ui/StillPanel.h"
 #include "ui/scene/story/sto006/ui/UiContainer.h"
-#include "ui/scene/title/tit001/ui/AgreementDialog.h"
-#include "ui/scene/title/tit001/ui/NameInputDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -27,7 +25,6 @@ using Platform::RenderSdl::Screenshot;
 using Platform::UI::Color32;
 using Shots::Box;
 namespace Novel = UI::Scene::Story::STO006;
-namespace TitleUi = UI::Scene::Title::TIT001::UI;
 
 Novel::UI::UiContainer* Ui() {
     const auto* screen = GameObject::FindObjectOfType<Novel::SceneManager>();
@@ -37,14 +34,6 @@ Novel::UI::UiContainer* Ui() {
 Novel::UI::Character* On(std::int32_t id) {
     Novel::UI::UiContainer* ui = Ui();
     return ui != nullptr ? ui->CharacterPanel().ConfirmSameCharacterID(id) : nullptr;
-}
-
-template <class T>
-const GameObject* Below(const char* path) {
-    const T* dialog = GameObject::FindObjectOfType<T>();
-    return dialog == nullptr || !dialog->GetGameObject().ActiveInHierarchy()
-               ? nullptr
-               : dialog->GetGameObject().Find(path);
 }
 
 bool Reading(const Novel::UI::SpeechPanel& window) {
@@ -92,13 +81,7 @@ TEST_F(NovelStageScreenshotTest, TheTutorialStageWithASpeakerAGreyListenerAGlowi
     setup.tutorialRead = false;
     WindowWalk walk(setup);
     walk.UntilTitleWaits()
-        .Click("the title's tap area", WindowWalk::Named("TapArea"))
-        .Click("the terms' agreement", [] { return Below<TitleUi::AgreementDialog>("Window/RightButton"); })
-        .Click("the player name field",
-               [] { return Below<TitleUi::NameInputDialog>("Window/InputPlayerName"); })
-        .Send({WindowWalk::TextInput("ゆうき")})
-        .Click("the name dialog's button", [] { return Below<TitleUi::NameInputDialog>("Window/Button"); })
-        .UntilScene("STO006")
+        .IntoTheTutorial()
         .ReadNovelUntil("the speaker's line with the manager and the chairman listening",
                         [] {
                             return On(901) != nullptr && On(901)->Alpha() == 1 && On(104) != nullptr &&
