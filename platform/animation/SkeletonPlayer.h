@@ -20,6 +20,8 @@ public:
     Skeleton& GetSkeleton();
     AnimationState& State();
     const SkeletonData& Data() const;
+    // The data as shared, for another player to take the same skeleton; null before Initialize.
+    const std::shared_ptr<const SkeletonData>& SharedData() const noexcept { return m_data; }
 
     float TimeScale() const noexcept { return m_timeScale; }
     void SetTimeScale(float scale) noexcept { m_timeScale = scale; }

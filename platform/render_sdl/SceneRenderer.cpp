@@ -10,7 +10,9 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/render_sdl/ImageEffects.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/CameraPostRender.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/FontLibrary.h"
@@ -88,7 +90,11 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() {
+    if (m_postTexture) {
+        SDL_DestroyTexture(m_postTexture);
+    }
+}
 
 void SceneRenderer::SetSpriteResolver(SpriteResolver resolver) {
     m_resolver = std::move(resolver);
@@ -124,14 +130,75 @@ void SceneRenderer::Draw() {
     SDL_RenderClear(m_renderer);
 
     m_textures.Sweep();
+    Engine::WeakRef<UI::Camera> current;
     for (Engine::GameObject* object : Engine::FrameLoop::Require().DrawOrder()) {
-        DrawObject(*object);
+        if (!object->GetComponent<UI::Graphic>() && !object->GetComponent<Animation::ParticleSystem>()) {
+            continue;
+        }
+        UI::Camera* camera = UI::Canvas::RootOf(*object) ? UI::Canvas::CameraOf(*object) : UI::Camera::Main();
+        if (UI::Camera* previous = current.Get(); previous && previous != camera) {
+            PostRender(*previous);
+        }
+        current = camera;
+        DrawObject(*object, camera);
+    }
+    if (UI::Camera* last = current.Get()) {
+        PostRender(*last);
     }
     Flush();
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
-void SceneRenderer::DrawObject(Engine::GameObject& object) {
+void SceneRenderer::PostRender(UI::Camera& camera) {
+    auto* hook = camera.GetGameObject().GetComponent<UI::CameraPostRender>();
+    if (!hook || !hook->IsActiveAndEnabled()) {
+        return;
+    }
+    const UI::Material* material = hook->OnPostRender();
+    if (!material || m_viewport.w <= 0 || m_viewport.h <= 0) {
+        return;
+    }
+    Flush();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    const int width = m_viewport.w;
+    const int height = m_viewport.h;
+    m_postPixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (SDL_RenderReadPixels(m_renderer, &m_viewport, SDL_PIXELFORMAT_ARGB8888, m_postPixels.data(),
+                             width * 4) != 0) {
+        return;
+    }
+    const std::uint32_t* result = m_postPixels.data();
+    int resultWidth = width;
+    int resultHeight = height;
+    std::vector<std::uint32_t> reduced;
+    if (material->ShaderName() == UI::ImageEffectShaders::BLUR) {
+        reduced = ImageEffects::Reduce(m_postPixels, resultWidth, resultHeight, ImageEffects::BLUR_REDUCTION);
+        ImageEffects::Blur(reduced, resultWidth, resultHeight,
+                           ImageEffects::ReducedBlurRadius(*material, UI::Screen::ReferenceScale()));
+        result = reduced.data();
+    } else if (!ImageEffects::Apply(*material, m_postPixels, width, height, UI::Screen::ReferenceScale())) {
+        return;
+    }
+    if (!m_postTexture || m_postSize.x != resultWidth || m_postSize.y != resultHeight) {
+        if (m_postTexture) {
+            SDL_DestroyTexture(m_postTexture);
+        }
+        m_postTexture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                          resultWidth, resultHeight);
+        m_postSize = {resultWidth, resultHeight};
+        if (!m_postTexture) {
+            return;
+        }
+        // A reduced picture is scaled back up smoothly.
+        SDL_SetTextureScaleMode(m_postTexture, SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(m_postTexture, nullptr, result, resultWidth * 4);
+    SDL_SetTextureBlendMode(m_postTexture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(m_renderer, m_postTexture, nullptr, &m_viewport);
+    ++m_stats.drawCalls;
+}
+
+void SceneRenderer::DrawObject(Engine::GameObject& object, UI::Camera* camera) {
     const auto graphics = object.GetComponents<UI::Graphic>();
     const auto particles = object.GetComponents<Animation::ParticleSystem>();
     if (graphics.empty() && particles.empty()) {
@@ -141,9 +208,7 @@ void SceneRenderer::DrawObject(Engine::GameObject& object) {
     projection.scale = UI::Screen::ReferenceScale();
     projection.offset = UI::Screen::ReferenceOffset();
     projection.outputHeight = static_cast<float>(UI::Screen::Height());
-    if (!UI::Canvas::RootOf(object)) {
-        projection.camera = UI::Camera::Main();
-    }
+    projection.camera = camera;
     const auto* mask = object.GetComponent<UI::Mask>();
     const bool hideOwnGraphic = mask && mask->Enabled() && !mask->ShowMaskGraphic();
     for (UI::Graphic* graphic : graphics) {

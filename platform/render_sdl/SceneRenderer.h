@@ -32,7 +32,11 @@ namespace Platform::RenderSdl {
 
 // Draws the current frame loop's objects, in their drawing order, into an SDL renderer's whole
 // output: the 1920x1080 reference screen scaled to fit and centred, the bars beside it black.
-// Canvas trees are drawn in reference units; other objects through the main camera. Every graphic
+// Canvas trees are drawn in reference units, or through the world camera a canvas of the tree names
+// (Canvas::CameraOf); other objects through the main camera. A camera whose object carries an
+// enabled post-render hook (UI::CameraPostRender) has, once its run of objects in the drawing order
+// is drawn, the output within the reference screen copied through the hook's material (its
+// ImageEffects program). Every graphic
 // is drawn from its mesh (so mesh effects show), tinted, faded by its canvas groups and clipped to
 // the bounds of the masks above it (a rotated mask clips to its bounding rectangle). Text is drawn
 // glyph by glyph from a glyph atlas onto the quads its layout measured; skeleton parts take the
@@ -74,7 +78,9 @@ private:
         float outputHeight = 0;
     };
 
-    void DrawObject(Engine::GameObject& object);
+    void DrawObject(Engine::GameObject& object, UI::Camera* camera);
+    // Runs the camera's enabled post-render hook on the output drawn so far.
+    void PostRender(UI::Camera& camera);
     void DrawGraphic(UI::Graphic& graphic, const Projection& projection);
     void DrawText(UI::Graphic& graphic, const Engine::Matrix4x4& world, const Projection& projection,
                   float alpha, const SDL_Rect& clip);
@@ -105,6 +111,9 @@ private:
     std::vector<SDL_Vertex> m_batch;
     SDL_Texture* m_batchTexture = nullptr;
     SDL_Rect m_batchClip{};
+    std::vector<std::uint32_t> m_postPixels;
+    SDL_Texture* m_postTexture = nullptr;
+    SDL_Point m_postSize{};
 };
 
 }  // namespace Platform::RenderSdl

@@ -2,6 +2,7 @@
 
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutRebuilder.h"
 
@@ -52,6 +53,21 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
         }
     }
     return graphics;
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    m_worldCamera = camera;
+}
+
+Camera* Canvas::CameraOf(const Engine::GameObject& object) {
+    for (const Engine::GameObject* each = &object; each; each = each->Parent()) {
+        if (auto* canvas = each->GetComponent<Canvas>(); canvas && canvas->Enabled()) {
+            if (Camera* camera = canvas->WorldCamera()) {
+                return camera;
+            }
+        }
+    }
+    return nullptr;
 }
 
 Canvas* Canvas::RootOf(const Engine::GameObject& object) {

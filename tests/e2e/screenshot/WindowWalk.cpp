@@ -256,7 +256,7 @@ WindowWalk& WindowWalk::Shoot(std::string name) {
     });
 }
 
-WindowWalk& WindowWalk::WalkTo(const std::string& code, const std::string& name) {
+WindowWalk& WindowWalk::IntoTheTutorial(const std::string& name) {
     namespace TitleUi = UI::Scene::Title::TIT001::UI;
     const auto below = [](const char* path) -> Finder {
         return [path]() -> const GameObject* {
@@ -278,16 +278,21 @@ WindowWalk& WindowWalk::WalkTo(const std::string& code, const std::string& name)
                        : dialog->GetGameObject().Find(path);
         };
     };
-    UntilTitleWaits();
-    if (code == App::ClientStartup::TITLE_SCENE) {
-        return *this;
-    }
     Click("the title's tap area", Named("TapArea"));
     Click("the terms' agreement", below("Window/RightButton"));
     Click("the player name field", nameDialog("Window/InputPlayerName"));
     Send({TextInput(name)});
     Click("the name dialog's button", nameDialog("Window/Button"));
     UntilScene("STO006");
+    return *this;
+}
+
+WindowWalk& WindowWalk::WalkTo(const std::string& code, const std::string& name) {
+    UntilTitleWaits();
+    if (code == App::ClientStartup::TITLE_SCENE) {
+        return *this;
+    }
+    IntoTheTutorial(name);
     // The tutorial read to its end as a player reads it, then its download declined for the title.
     ReadNovelUntil("the tutorial read to its end", [] {
         const auto* screen = GameObject::FindObjectOfType<UI::Scene::Story::STO006::SceneManager>();
@@ -312,7 +317,7 @@ WindowWalk& WindowWalk::WalkTo(const std::string& code, const std::string& name)
     Click("the download confirmation's agreement", []() -> const GameObject* {
         for (const auto* dialog :
              GameObject::FindObjectsOfType<UI::Scene::Common::Dialog::DoubleButtonDialog>()) {
-            if (dynamic_cast<const TitleUi::AgreementDialog*>(dialog) == nullptr &&
+            if (dynamic_cast<const UI::Scene::Title::TIT001::UI::AgreementDialog*>(dialog) == nullptr &&
                 dialog->GetGameObject().ActiveInHierarchy()) {
                 return dialog->GetGameObject().Find("Window/RightButton");
             }

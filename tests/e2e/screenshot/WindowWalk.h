@@ -67,6 +67,8 @@ public:
     // ("TIT001"), then the second tap and the agreed download ("DOW001"). The title on its own
     // needs no road: UntilTitleWaits.
     WindowWalk& WalkTo(const std::string& code, const std::string& name = "ゆうき");
+    // The first part of that road, from the waiting title into the tutorial episode ("STO006").
+    WindowWalk& IntoTheTutorial(const std::string& name = "ゆうき");
 
     // Opens the window and runs the steps; answers what was still awaited when limitSeconds of
     // wall-clock time had passed or the window closed, or the empty string when every step ran.

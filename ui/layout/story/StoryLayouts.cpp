@@ -3,23 +3,31 @@
 #include <array>
 #include <string>
 
+#include "platform/animation/SkeletonGraphic.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Glow.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/scene/story/sto006/SceneManager.h"
 #include "ui/scene/story/sto006/ui/BackGroundPanel.h"
+#include "ui/scene/story/sto006/ui/CameraEffectRender.h"
 #include "ui/scene/story/sto006/ui/CameraPanel.h"
+#include "ui/scene/story/sto006/ui/Character.h"
 #include "ui/scene/story/sto006/ui/CharacterPanel.h"
+#include "ui/scene/story/sto006/ui/CharacterStandImage.h"
+#include "ui/scene/story/sto006/ui/CutInObject.h"
 #include "ui/scene/story/sto006/ui/CutInPanel.h"
 #include "ui/scene/story/sto006/ui/DialogPanel.h"
 #include "ui/scene/story/sto006/ui/EffectPanel.h"
@@ -35,6 +43,7 @@
 #include "ui/scene/story/sto006/ui/ScreenEffectPanel.h"
 #include "ui/scene/story/sto006/ui/SelectButton.h"
 #include "ui/scene/story/sto006/ui/SelectPanel.h"
+#include "ui/scene/story/sto006/ui/SkeletonEffect.h"
 #include "ui/scene/story/sto006/ui/SpeechPanel.h"
 #include "ui/scene/story/sto006/ui/StillPanel.h"
 #include "ui/scene/story/sto006/ui/StoryLogDialog.h"
@@ -56,6 +65,7 @@ constexpr Vector2 MENU_BAR{960, 130};
 constexpr Vector2 SELECT_BUTTON{1100, 200};
 constexpr Vector2 LOG_WINDOW{1600, 960};
 constexpr Vector2 LOG_ROW{1440, 150};
+constexpr Vector2 CHARACTER_BODY{800, 1000};
 constexpr float LOG_ROW_SPACING = 10;
 const Color BACKGROUND{0.16f, 0.2f, 0.3f, 1};
 const Color WINDOW{0.05f, 0.06f, 0.12f, 0.82f};
@@ -322,38 +332,153 @@ StoryLogDialog& BuildLogDialog(GameObject& parent) {
     return dialog;
 }
 
+// A layer of the stage drawn by a camera of its own, named for the post-render hooks.
+struct StageLayer {
+    GameObject* root = nullptr;
+    CameraEffectRender* render = nullptr;
+};
+
+StageLayer AddStageLayer(GameObject& parent, const char* layerName, const char* cameraName) {
+    GameObject& cameraObject = AddPanel(parent, cameraName);
+    auto& camera = cameraObject.AddComponent<Platform::UI::Camera>();
+    camera.SetOrthographicSize(Platform::UI::Canvas::REFERENCE_HEIGHT / 2);
+    auto& render = cameraObject.AddComponent<CameraEffectRender>();
+    render.SetEnabled(false);
+    GameObject& layer = AddPanel(parent, layerName);
+    layer.AddComponent<Platform::UI::Canvas>().SetWorldCamera(&camera);
+    return {&layer, &render};
+}
+
+// A panel whose local origin is the canvas's world origin (the screen's bottom-left corner), so
+// that what it places at a world point's coordinates stands at that point.
+template <class T>
+T& AddWorldPanelOf(GameObject& parent, const char* name) {
+    T& panel = AddPanelOf<T>(parent, name);
+    panel.GetGameObject().GetRectTransform()->SetPivot({0, 0});
+    return panel;
+}
+
+BackGroundPanel& BuildBackGround(GameObject& parent) {
+    auto& panel = AddPanelOf<BackGroundPanel>(parent, "BackGround");
+    Platform::UI::Image& image = AddImage(panel.GetGameObject(), "Image", Place::Fill(), BACKGROUND);
+    image.SetRaycastTarget(false);
+    Platform::UI::Image& cover = AddImage(panel.GetGameObject(), "Cover", Place::Fill(), Color{0, 0, 0, 0});
+    cover.SetRaycastTarget(false);
+    panel.SetParts({.backGroundImage = &image, .coverImage = &cover});
+    return panel;
+}
+
+StillPanel& BuildStill(GameObject& parent) {
+    auto& panel = AddPanelOf<StillPanel>(parent, "Still");
+    auto& group = panel.GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
+    Platform::UI::Image& image =
+        AddImage(panel.GetGameObject(), "Image", Place::At(Platform::UI::Canvas::ReferenceSize()));
+    image.SetRaycastTarget(false);
+    panel.SetParts({.stillImage = &image, .alphaGroup = &group});
+    return panel;
+}
+
+KeyItemPanel& BuildKeyItem(GameObject& parent, const char* name) {
+    auto& panel = AddPanelOf<KeyItemPanel>(parent, name);
+    auto& group = panel.GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
+    Platform::UI::Image& image = AddImage(panel.GetGameObject(), "Image", Place::At({400, 400}));
+    image.SetRaycastTarget(false);
+    panel.SetParts({.keyItemImage = &image, .alphaGroup = &group});
+    return panel;
+}
+
+void BuildCharacter(GameObject& root) {
+    MakeRect(root, Place::At(CHARACTER_BODY));
+    auto& group = root.AddComponent<Platform::UI::CanvasGroup>();
+    auto& character = root.AddComponent<Character>();
+    GameObject& standObject = AddPanel(root, "StandImage");
+    auto& stand = standObject.AddComponent<CharacterStandImage>();
+    Platform::UI::Image& clothes = AddImage(standObject, "Clothes", Place::At(CHARACTER_BODY));
+    clothes.SetRaycastTarget(false);
+    auto& glow = clothes.GetGameObject().AddComponent<Platform::UI::Glow>();
+    Platform::UI::Image& face = AddImage(standObject, "Face", Place::At({256, 256}));
+    face.SetRaycastTarget(false);
+    stand.SetParts({.clothesImage = &clothes, .clothesGlow = &glow, .faceImage = &face});
+    GameObject& effectPosition = AddPanel(root, "EffectPosition", Place::At({1, 1}));
+    character.SetParts({.standImage = &stand, .alphaGroup = &group, .effectPosition = &effectPosition});
+}
+
+void BuildSkeletonEffect(GameObject& root, Vector2 size) {
+    MakeRect(root, Place::At(size));
+    auto& graphic = root.AddComponent<Platform::Animation::SkeletonGraphic>();
+    graphic.SetRaycastTarget(false);
+    root.AddComponent<SkeletonEffect>().SetGraphic(&graphic);
+}
+
+void BuildCutIn(GameObject& root) {
+    MakeRect(root, Place::At({500, 1080}));
+    auto& cutIn = root.AddComponent<CutInObject>();
+    Platform::UI::Image& image = AddImage(root, "Image", Place::At({500, 1080}));
+    image.SetRaycastTarget(false);
+    cutIn.SetCharacterImage(&image);
+}
+
+std::shared_ptr<const Platform::UI::Material> EffectMaterial(const char* shader) {
+    return std::make_shared<const Platform::UI::Material>(shader);
+}
+
 void BuildNovelScene(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
     GameObject& stage = AddPanel(root, "UiContainer");
     auto& container = stage.AddComponent<UiContainer>();
     UiContainer::Parts parts;
-    parts.backGround = &AddPanelOf<BackGroundPanel>(stage, "BackGround");
-    AddImage(parts.backGround->GetGameObject(), "Image", Place::Fill(), BACKGROUND).SetRaycastTarget(false);
-    parts.still = &AddPanelOf<StillPanel>(stage, "Still");
-    parts.characterPanel = &AddPanelOf<CharacterPanel>(stage, "CharacterPanel");
-    parts.keyItemFront = &AddPanelOf<KeyItemPanel>(stage, "KeyItemFront");
-    parts.keyItemBack = &AddPanelOf<KeyItemPanel>(stage, "KeyItemBack");
-    parts.cutIn = &AddPanelOf<CutInPanel>(stage, "CutIn");
-    parts.effectFront = &AddPanelOf<EffectPanel>(stage, "EffectFront");
-    parts.effectBack = &AddPanelOf<EffectPanel>(stage, "EffectBack");
-    parts.emotion = &AddPanelOf<EmotionPanel>(stage, "Emotion");
-    parts.screenEffectFront = &AddPanelOf<ScreenEffectPanel>(stage, "ScreenEffectFront");
-    parts.screenEffectBack = &AddPanelOf<ScreenEffectPanel>(stage, "ScreenEffectBack");
+    // Back to front: the camera layers, each drawn by its own camera, then the windows.
+    const StageLayer back = AddStageLayer(stage, "BackLayer", "BackCamera");
+    const StageLayer characters = AddStageLayer(stage, "CharacterLayer", "CharacterCamera");
+    const StageLayer effects = AddStageLayer(stage, "EffectLayer", "EffectCamera");
+    const StageLayer screen = AddStageLayer(stage, "ScreenLayer", "ScreenCamera");
+    const StageLayer windows = AddStageLayer(stage, "MainLayer", "MainCamera");
+    parts.backGround = &BuildBackGround(*back.root);
+    parts.screenEffectBack = &AddPanelOf<ScreenEffectPanel>(*back.root, "ScreenEffectBack");
+    parts.effectBack = &AddWorldPanelOf<EffectPanel>(*characters.root, "EffectBack");
+    parts.characterPanel = &AddPanelOf<CharacterPanel>(*characters.root, "CharacterPanel");
+    parts.effectFront = &AddWorldPanelOf<EffectPanel>(*characters.root, "EffectFront");
+    parts.emotion = &AddPanelOf<EmotionPanel>(*characters.root, "Emotion");
+    parts.still = &BuildStill(*characters.root);
+    parts.keyItemBack = &BuildKeyItem(*characters.root, "KeyItemBack");
+    parts.cutIn = &AddPanelOf<CutInPanel>(*characters.root, "CutIn");
+    parts.screenEffectFront = &AddPanelOf<ScreenEffectPanel>(*effects.root, "ScreenEffectFront");
+    parts.keyItemFront = &BuildKeyItem(*effects.root, "KeyItemFront");
+    parts.characterPanel->SetParts({.rootContent = &AddPanel(parts.characterPanel->GetGameObject(), "Root"),
+                                    .characterTemplate = NOVEL_CHARACTER});
+    parts.emotion->SetParts(
+        {.rootContent = &parts.emotion->GetGameObject(), .emotionTemplate = NOVEL_EMOTION});
+    parts.cutIn->SetParts(
+        {.content = &AddPanel(parts.cutIn->GetGameObject(), "Content"), .cutInTemplate = NOVEL_CUT_IN});
+    for (ScreenEffectPanel* panel : {parts.screenEffectBack, parts.screenEffectFront}) {
+        panel->SetParts(
+            {.content = &AddPanel(panel->GetGameObject(), "Content"), .effectTemplate = NOVEL_SCREEN_EFFECT});
+    }
     // The full screen sits under the speech windows and the menu, so the menu stays usable over it.
-    parts.fullSpeech = &BuildFullSpeech(stage);
-    parts.speech = &BuildSpeech(stage, "Speech");
-    parts.stillSpeech = &BuildSpeech(stage, "StillSpeech");
-    parts.menu = &BuildMenu(stage);
-    parts.select = &BuildSelect(stage);
-    parts.title = &BuildTitle(stage);
-    parts.end = &BuildEnd(stage);
-    parts.fade = &BuildFade(stage, "Fade");
-    parts.skipFade = &BuildFade(stage, "SkipFade");
-    parts.screenButton = &BuildScreenButton(stage);
-    parts.longTap = &AddPanelOf<LongTapPanel>(stage, "LongTap");
-    parts.camera = &AddPanelOf<CameraPanel>(stage, "Camera");
-    parts.dialog = &AddPanelOf<DialogPanel>(stage, "Dialog");
+    GameObject& layer = *windows.root;
+    parts.fullSpeech = &BuildFullSpeech(*screen.root);
+    parts.speech = &BuildSpeech(layer, "Speech");
+    parts.stillSpeech = &BuildSpeech(layer, "StillSpeech");
+    parts.menu = &BuildMenu(layer);
+    parts.select = &BuildSelect(layer);
+    parts.title = &BuildTitle(layer);
+    parts.end = &BuildEnd(layer);
+    parts.fade = &BuildFade(layer, "Fade");
+    parts.skipFade = &BuildFade(layer, "SkipFade");
+    parts.screenButton = &BuildScreenButton(layer);
+    parts.longTap = &AddPanelOf<LongTapPanel>(layer, "LongTap");
+    parts.camera = &AddPanelOf<CameraPanel>(layer, "Camera");
+    parts.camera->SetParts(
+        {.backCameraRender = back.render,
+         .characterCameraRender = characters.render,
+         .screenCameraRender = screen.render,
+         .effectCameraRender = effects.render,
+         .mainCameraRender = windows.render,
+         .sepiaMaterial = EffectMaterial(Platform::UI::ImageEffectShaders::SEPIA),
+         .blurMaterial = EffectMaterial(Platform::UI::ImageEffectShaders::BLUR),
+         .mistFrameMaterial = EffectMaterial(Platform::UI::ImageEffectShaders::MIST_FRAME)});
+    parts.dialog = &AddPanelOf<DialogPanel>(layer, "Dialog");
     StoryLogDialog& log = BuildLogDialog(root);
     parts.dialog->SetStoryLogDialog(&log);
     container.SetParts(parts);
@@ -374,6 +499,14 @@ void RegisterStoryTemplates() {
                                           [](GameObject& root) { BuildLogRow(root, true, false); });
     Platform::Engine::Templates::Register(NOVEL_LOG_SELECT,
                                           [](GameObject& root) { BuildLogRow(root, false, true); });
+    Platform::Engine::Templates::Register(NOVEL_CHARACTER, BuildCharacter);
+    Platform::Engine::Templates::Register(NOVEL_EMOTION, [](GameObject& root) {
+        BuildSkeletonEffect(root, {240, 240});
+    });
+    Platform::Engine::Templates::Register(NOVEL_SCREEN_EFFECT, [](GameObject& root) {
+        BuildSkeletonEffect(root, Platform::UI::Canvas::ReferenceSize());
+    });
+    Platform::Engine::Templates::Register(NOVEL_CUT_IN, BuildCutIn);
     Platform::Engine::Templates::Register(NOVEL_SCENE, BuildNovelScene);
 }
 

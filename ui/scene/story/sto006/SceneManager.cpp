@@ -21,6 +21,7 @@
 #include "ui/scene/common/StoryOpenDialog.h"
 #include "ui/scene/story/sto006/data/NovelCommandManager.h"
 #include "ui/scene/story/sto006/ui/DataPanel.h"
+#include "ui/scene/story/sto006/ui/EmotionPanel.h"
 #include "ui/scene/story/sto006/ui/FadePanel.h"
 #include "ui/scene/story/sto006/ui/LongTapPanel.h"
 #include "ui/scene/story/sto006/ui/MemoryPanel.h"
@@ -234,6 +235,8 @@ OwnedTask<bool> SceneManager::SetUp() {
     m_novelCommandManager->SetName(profile.Data()->FirstName(), profile.Data()->LastName());
     ui.Data().SetName(profile.Data()->FirstName(), profile.Data()->LastName());
 
+    Platform::Task<void> emotion = ui.Emotion().LoadEmotion();
+    co_await emotion;
     const std::shared_ptr<UI::DataPanel> data = ui.SharedData();
     const std::shared_ptr<UI::MemoryPanel> memory = ui.SharedMemory();
     Platform::Task<bool> define = Holding(data->LoadCharacterDefine(), data);

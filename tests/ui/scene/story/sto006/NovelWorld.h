@@ -138,7 +138,7 @@ public:
                bool voices = false) {
         auto& asset = Facades().Asset();
         asset.OnGetTextAsset.Answer(
-            TextAnswer::Success(std::make_shared<Platform::Assets::TextAsset>("define", DEFINE)));
+            TextAnswer::Success(std::make_shared<Platform::Assets::TextAsset>("define", define)));
         asset.OnGetTextAsset.Answer(
             TextAnswer::Success(std::make_shared<Platform::Assets::TextAsset>("script", Script(rows))));
         Cache::StoryCache& cache = Root().App()->StoryCache();
@@ -197,6 +197,8 @@ public:
     }
 
     VRDA::Testing::Shell::ShellWorld world;
+    // The define table the next Enter reads.
+    std::string define = DEFINE;
 };
 
 }  // namespace VRDA::UI::Scene::Story::STO006::Testing

@@ -3,13 +3,18 @@
 #include <iterator>
 
 #include "ui/scene/story/sto006/data/ArgumentReader.h"
+#include "ui/scene/story/sto006/data/command/CharacterCommands.h"
 #include "ui/scene/story/sto006/data/command/DisplaySelect.h"
+#include "ui/scene/story/sto006/data/command/EffectCommands.h"
 #include "ui/scene/story/sto006/data/command/End.h"
 #include "ui/scene/story/sto006/data/command/Jump.h"
 #include "ui/scene/story/sto006/data/command/None.h"
 #include "ui/scene/story/sto006/data/command/Novel.h"
+#include "ui/scene/story/sto006/data/command/PictureCommands.h"
 #include "ui/scene/story/sto006/data/command/ScreenNovel.h"
 #include "ui/scene/story/sto006/data/command/SetSelect.h"
+#include "ui/scene/story/sto006/data/command/SoundCommands.h"
+#include "ui/scene/story/sto006/data/command/StageCommands.h"
 #include "ui/scene/story/sto006/data/command/Start.h"
 #include "ui/scene/story/sto006/data/command/Wait.h"
 
@@ -30,12 +35,38 @@ const CommandFactory::Entry ENTRIES[] = {
     {Number::ScreenNovel, &Make<Command::ScreenNovel>},
     {Number::ClearScreenNovel, &Make<Command::ClearScreenNovel>},
     {Number::ScreenNovelOff, &Make<Command::ScreenNovelOff>},
+    {Number::DisplayCharacter, &Make<Command::DisplayCharacter>},
+    {Number::HideCharacter, &Make<Command::HideCharacter>},
+    {Number::CharacterEffect, &Make<Command::CharacterEffect>},
+    {Number::CharacterEmotion, &Make<Command::CharacterEmotion>},
+    {Number::ChangeStateCharacter, &Make<Command::ChangeStateCharacter>},
+    {Number::ActionCharacter, &Make<Command::ActionCharacter>},
     {Number::Start, &Make<Command::Start>},
     {Number::End, &Make<Command::End>},
+    {Number::BackGround, &Make<Command::BackGround>},
+    {Number::DisplayKeyItem, &Make<Command::DisplayKeyItem>},
+    {Number::HideKeyItem, &Make<Command::HideKeyItem>},
+    {Number::DisplayStill, &Make<Command::DisplayStill>},
+    {Number::HideStill, &Make<Command::HideStill>},
+    {Number::MoveStill, &Make<Command::MoveStill>},
+    {Number::FadeIn, &Make<Command::FadeIn>},
+    {Number::FadeOut, &Make<Command::FadeOut>},
     {Number::SetSelect, &Make<Command::SetSelect>},
     {Number::DisplaySelect, &Make<Command::DisplaySelect>},
+    {Number::ScreenEffect, &Make<Command::ScreenEffect>},
+    {Number::ShakeScreen, &Make<Command::ShakeScreen>},
+    {Number::CameraEffect, &Make<Command::CameraEffect>},
+    {Number::CameraEffectOff, &Make<Command::CameraEffectOff>},
+    {Number::BGM, &Make<Command::Bgm>},
+    {Number::StopBGM, &Make<Command::StopBgm>},
+    {Number::SE, &Make<Command::Se>},
+    {Number::Voice, &Make<Command::Voice>},
     {Number::Jump, &Make<Command::Jump>},
+    {Number::SetCutIn, &Make<Command::SetCutIn>},
+    {Number::FadeInCutIn, &Make<Command::FadeInCutIn>},
+    {Number::FadeOutCutIn, &Make<Command::FadeOutCutIn>},
     {Number::Wait, &Make<Command::Wait>},
+    {Number::DisplayLargeCharacter, &Make<Command::DisplayLargeCharacter>},
 };
 
 }  // namespace

@@ -107,6 +107,7 @@ public:
     static constexpr const char* STILL_IMAGE_FILE_NAME = "{0}";
     static constexpr const char* CUT_IN_IMAGE_FILE_NAME = "sto_catin_{0:D5}_{1:D2}_{2:D1}";
     static constexpr const char* LOAD_SCREEN_EFFECT_FILE_NAME = "novel_screen_effect_{0:D3}";
+    static constexpr const char* LOAD_CHARACTER_EMOTION_FILE_NAME = "novel_character_emotion";
 
     // Sound effects that some commands play without naming them.
     static constexpr const char* SE_ID_DISPLAY_SELECT = "se_12_choice";

@@ -57,7 +57,9 @@ Platform::Engine::OwnedTask<void> NovelUiPanelBase::ShakeAction(float moveDistan
                     co_return;
                 }
                 elapsed += Platform::Engine::Time::FixedDeltaTime();
-                transform.SetLocalPosition(Platform::Engine::Vector3::Lerp(from, to, elapsed / half));
+                // Clamped: the last step of a leg never carries the panel past its turning point.
+                transform.SetLocalPosition(
+                    Platform::Engine::Vector3::Lerp(from, to, std::min(elapsed / half, 1.0f)));
                 co_await Platform::Engine::NextFrame(LoopTiming::EndOfFrame);
             }
             transform.SetLocalPosition(to);

@@ -50,6 +50,11 @@ public:
     void InactiveReadButton();
     void ActiveTextSkipButton();
     void InactiveSendTextSkipButton();
+    // Both tap areas down, so that a window that has had its last line takes no more taps.
+    void InactiveTapAreas() {
+        InactiveReadButton();
+        InactiveSendTextSkipButton();
+    }
     void ActiveCharacterNameWindow() { SetShown(m_parts.characterNameWindowObject, true); }
     void InactiveCharacterNameWindow() { SetShown(m_parts.characterNameWindowObject, false); }
     void ActiveAutoCancelButton();

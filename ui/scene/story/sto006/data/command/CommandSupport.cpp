@@ -1,7 +1,13 @@
 #include "ui/scene/story/sto006/data/command/CommandSupport.h"
 
 #include "platform/assets/AudioClip.h"
+#include "platform/core/Log.h"
 #include "platform/core/Text.h"
+#include "platform/engine/FrameWaits.h"
+#include "platform/engine/Time.h"
+#include "ui/scene/story/sto006/data/ArgumentReader.h"
+#include "ui/scene/story/sto006/ui/LongTapPanel.h"
+#include "ui/scene/story/sto006/ui/UiContainer.h"
 #include "ui/shell/project/AssetLoader.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/project/SoundManager.h"
@@ -44,6 +50,44 @@ Platform::Task<Clip> CommandSupport::LoadVoice(std::string id) {
     }
     Platform::Task<Clip> load = loader->LoadVoice(id);
     co_return co_await load;
+}
+
+Platform::Task<Clip> CommandSupport::LoadBgm(std::string id) {
+    Project::SceneRoot* root = Project::SceneRoot::I();
+    if (root == nullptr || id.empty()) {
+        co_return nullptr;
+    }
+    if (Project::SoundManager* sound = root->Sound(); sound != nullptr && sound->IsLoadableBgm(id)) {
+        co_return sound->GetBgmAudioClip(id);
+    }
+    Project::AssetLoader* loader = root->Asset();
+    if (loader == nullptr) {
+        co_return nullptr;
+    }
+    Platform::Task<Clip> load = loader->LoadBgm(id);
+    co_return co_await load;
+}
+
+float CommandSupport::StageTime(const UI::UiContainer& ui, float seconds) {
+    return ui.LongTap().IsLongTap() ? seconds / UI::LongTapPanel::FAST_FORWARD_SPEED : seconds;
+}
+
+std::int32_t CommandSupport::ReadCharacterId(std::string_view text) {
+    const auto id = ArgumentReader::ReadWholeNumber(text);
+    if (!id) {
+        Platform::Log::Warning("キャラクタIDの取得に失敗しました。: Arg1 = " + std::string(text));
+        return 0;
+    }
+    return *id;
+}
+
+Platform::Engine::OwnedTask<void> CommandSupport::WaitFixedSteps(UI::UiContainer&, float seconds,
+                                                                 Platform::CancellationToken token) {
+    float elapsed = 0;
+    while (elapsed < seconds && !token.IsCancellationRequested()) {
+        elapsed += Platform::Engine::Time::FixedDeltaTime();
+        co_await Platform::Engine::NextFrame(Platform::Engine::LoopTiming::EndOfFrame);
+    }
 }
 
 Platform::Task<void> CommandSupport::PlaySe(std::string id) {

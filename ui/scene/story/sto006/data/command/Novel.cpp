@@ -98,6 +98,10 @@ OwnedTask<void> Novel::Play(UI::UiContainer& ui, Novel* self, Platform::Cancella
         ui.CharacterPanel().ActiveCharacter();
     }
     ui.Menu().Active();
+    // The other window's tap areas stay up after its last line and, the still's lying above, would
+    // take this line's taps.
+    UI::SpeechPanel& other = &window == &ui.Speech() ? ui.StillSpeech() : ui.Speech();
+    other.InactiveTapAreas();
     window.ShowWindow();
     window.ClearSpeechText();
     ui.CharacterPanel().SetSpeakColor(self->m_characterID);

@@ -60,8 +60,11 @@ OwnedTask<void> ScreenNovel::Play(UI::UiContainer& ui, ScreenNovel* self, Platfo
     ui.EffectBack().Clear();
     ui.EffectFront().Clear();
     ui.Emotion().Clear();
-    ui.Speech().HideWindow();
-    ui.StillSpeech().HideWindow();
+    // The speech windows' tap areas stay up after their last line and lie above the full screen.
+    for (UI::SpeechPanel* window : {&ui.Speech(), &ui.StillSpeech()}) {
+        window->HideWindow();
+        window->InactiveTapAreas();
+    }
     if (screen.IsFirstLine() || screen.IsCentering() || centering) {
         screen.ClearText();
         screen.ReturnFirstLine();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/engine/OwnedTask.h"
 #include "ui/scene/story/sto006/data/AbstractCommand.h"
 
 namespace VRDA::UI::Scene::Story::STO006::Data::Command {
@@ -15,9 +14,6 @@ public:
     float Time() const noexcept { return m_time; }
 
 private:
-    static Platform::Engine::OwnedTask<void> Play(UI::UiContainer& ui, float time,
-                                                  Platform::CancellationToken token);
-
     float m_time = 0;
 };
 
