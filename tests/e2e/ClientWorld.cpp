@@ -20,6 +20,8 @@
 #include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
+#include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/common/TouchMask.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
@@ -276,6 +278,15 @@ bool ClientWorld::TapThroughTheLoginBonus() {
         Until([this] { return Scene() != "LOG001"; }, 150);
     }
     return UntilScene("MYP001");
+}
+
+bool ClientWorld::UntilTouchable(int maxFrames) {
+    return Until(
+        [] {
+            const auto* overlay = UI::Project::SceneRoot::I()->OverlayCanvas();
+            return overlay != nullptr && !overlay->TouchMask()->MaskObject()->ActiveSelf();
+        },
+        maxFrames);
 }
 
 bool ClientWorld::ThroughTheOptionMenu(const std::string& button) {

@@ -53,6 +53,8 @@ public:
     // Runs frames, each followed by a short pause for the network and the decoders, until
     // predicate holds or maxFrames have run; answers whether it holds.
     bool Until(const std::function<bool()>& predicate, int maxFrames = 10000);
+    // Until the overlay's touch mask is down (a request in flight holds it up and swallows taps).
+    bool UntilTouchable(int maxFrames = 10000);
     bool UntilScene(const std::string& code, int maxFrames = 10000);
     // Until the title has settled and waits for its tap.
     bool UntilTitleWaits(int maxFrames = 10000);

@@ -167,6 +167,7 @@ TEST(TeamEditWalkTest, ThreeChangesOnTheTeamEditScreenAreStoredAndShownOnTheNext
     ASSERT_GT(fightTeam, 0);
     Platform::Task<void> entrust = Panel().GetGroupParts().fightGroup->OnClickAutoOrganization();
     ASSERT_TRUE(world.Until([&] { return Opened(*parts.entrustDialog); }));
+    ASSERT_TRUE(world.UntilTouchable()) << world.Logged();
     ASSERT_TRUE(world.TapWhenShown(
         [&] { return &parts.entrustDialog->GetButtonParts().rightButton->GetGameObject(); }));
     ASSERT_TRUE(world.Until([&] { return Closed(*parts.entrustDialog); })) << world.Logged();

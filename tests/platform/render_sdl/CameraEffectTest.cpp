@@ -14,7 +14,7 @@ using UI::Color;
 using UI::Color32;
 
 constexpr Color32 WHITE{255, 255, 255, 255};
-constexpr Color32 BLACK{0, 0, 0, 255};
+constexpr Color32 OPAQUE_BLACK{0, 0, 0, 255};
 constexpr Color32 GREEN{0, 255, 0, 255};
 
 // A layer of the tree drawn by a camera of its own at the reference screen's centre, that camera's
@@ -78,7 +78,7 @@ TEST_F(CameraEffectTest, BlurSmoothsAnEdgeOnlyNearIt) {
     EXPECT_GT(outside.r, 5);
     EXPECT_LT(outside.r, 128);
     EXPECT_TRUE(Near(At(shot, 600, 540), WHITE));
-    EXPECT_TRUE(Near(At(shot, 1300, 540), BLACK));
+    EXPECT_TRUE(Near(At(shot, 1300, 540), OPAQUE_BLACK));
 }
 
 TEST_F(CameraEffectTest, TheMistFrameDarkensTheBorderAndLeavesTheCentre) {
@@ -116,7 +116,7 @@ TEST_F(CameraEffectTest, ARolledCameraTurnsItsCanvasAboutTheCentre) {
     // A view rolled a quarter turn anticlockwise shows what lies right of the centre below it.
     const Screenshot shot = Draw();
     EXPECT_TRUE(Near(At(shot, 960, 190), GREEN));
-    EXPECT_TRUE(Near(At(shot, 1310, 540), BLACK));
+    EXPECT_TRUE(Near(At(shot, 1310, 540), OPAQUE_BLACK));
 }
 
 }  // namespace

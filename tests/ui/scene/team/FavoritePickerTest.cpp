@@ -47,7 +47,7 @@ UI::FavoriteCards Cards(const std::vector<Row>& rows) {
     return cards;
 }
 
-std::vector<std::int64_t> Uids(const UI::FavoriteCards& cards) {
+std::vector<std::int64_t> PickedUids(const UI::FavoriteCards& cards) {
     std::vector<std::int64_t> uids;
     for (const auto& card : cards) {
         uids.push_back(card->UID());
@@ -84,7 +84,7 @@ TEST(FavoritePickerTest, EachSortKeyLeadsItsChainAndTiesKeepTheCardListOrder) {
     const auto cards = Cards(SIX);
     for (const Case& c : cases) {
         const CardSortData sort(c.type, c.order);
-        EXPECT_EQ(Uids(UI::FavoritePickerCards(cards, nullptr, &sort)), c.uids) << c.name;
+        EXPECT_EQ(PickedUids(UI::FavoritePickerCards(cards, nullptr, &sort)), c.uids) << c.name;
     }
 }
 
@@ -99,7 +99,7 @@ TEST(FavoritePickerTest, TheMasterCardIdDescendsAndTheFighterIdAscendsWhateverTh
         const std::vector<std::int64_t> expected = order == Order::ASCENDING
                                                        ? std::vector<std::int64_t>{3, 4, 2, 1}
                                                        : std::vector<std::int64_t>{4, 3, 2, 1};
-        EXPECT_EQ(Uids(UI::FavoritePickerCards(cards, nullptr, &sort)), expected);
+        EXPECT_EQ(PickedUids(UI::FavoritePickerCards(cards, nullptr, &sort)), expected);
     }
 }
 
@@ -107,7 +107,7 @@ TEST(FavoritePickerTest, OnlyTheFiltersFightersCountAndNoCardsListNothing) {
     const auto cards = Cards(SIX);
     // Attributes and rarities that match no card do not hide any.
     const CardFilterData filter({CardFilterData::Attribute::Vital}, {101, 104}, {Rarity::SSR});
-    EXPECT_EQ(Uids(UI::FavoritePickerCards(cards, &filter, nullptr)), (std::vector<std::int64_t>{3, 5, 6}));
+    EXPECT_EQ(PickedUids(UI::FavoritePickerCards(cards, &filter, nullptr)), (std::vector<std::int64_t>{3, 5, 6}));
     const CardSortData sort(SortType::Rare, Order::DESCENDING);
     EXPECT_TRUE(UI::FavoritePickerCards({}, &filter, &sort).empty());
 }
@@ -136,12 +136,12 @@ TEST(FavoritePickerTest, TheOrderButtonFlipsTheCachedOrderAndListsAgain) {
     UI::FavoriteCardSelectDialog& picker = *w.Parts().favoriteCardSelectDialog;
     Platform::Task<void> tap = w.Group().OnClickFavoriteFighterSlot(2);
     w.Step();
-    EXPECT_EQ(Uids(picker.SortCardDataList()), (std::vector<std::int64_t>{11, 14, 12, 13}));
+    EXPECT_EQ(PickedUids(picker.SortCardDataList()), (std::vector<std::int64_t>{11, 14, 12, 13}));
     picker.OnClickOrderChangeButton();
     EXPECT_EQ(w.world.Root().App()->TeamCache().FavoriteSortData()->Order(), Order::ASCENDING);
     EXPECT_TRUE(picker.GetPickerParts().ascendingButton->ActiveSelf());
     EXPECT_FALSE(picker.GetPickerParts().descendingButton->ActiveSelf());
-    EXPECT_EQ(Uids(picker.SortCardDataList()), (std::vector<std::int64_t>{14, 11, 12, 13}));
+    EXPECT_EQ(PickedUids(picker.SortCardDataList()), (std::vector<std::int64_t>{14, 11, 12, 13}));
 }
 
 TEST(FavoritePickerTest, ANewFightersCardsAreListedUntilThePlayerPicksAFilter) {
@@ -153,19 +153,19 @@ TEST(FavoritePickerTest, ANewFightersCardsAreListedUntilThePlayerPicksAFilter) {
     picker.UpdateCardList(later.Cards());
     Platform::Task<void> tap = w.Group().OnClickFavoriteFighterSlot(2);
     w.Step();
-    const auto listed = Uids(picker.SortCardDataList());
+    const auto listed = PickedUids(picker.SortCardDataList());
     EXPECT_NE(std::find(listed.begin(), listed.end(), 15), listed.end());
 
     picker.FilterCard(std::make_shared<const CardFilterData>(
         std::vector<CardFilterData::Attribute>{}, std::vector<std::int32_t>{101}, std::vector<Rarity>{}));
-    EXPECT_EQ(Uids(picker.SortCardDataList()), (std::vector<std::int64_t>{11, 14}));
+    EXPECT_EQ(PickedUids(picker.SortCardDataList()), (std::vector<std::int64_t>{11, 14}));
     later.cards.push_back({16, 1005, 102});
     picker.UpdateCardList(later.Cards());
     picker.Close();
     w.Step(30);
     Platform::Task<void> again = w.Group().OnClickFavoriteFighterSlot(2);
     w.Step();
-    EXPECT_EQ(Uids(picker.SortCardDataList()), (std::vector<std::int64_t>{11, 14}));
+    EXPECT_EQ(PickedUids(picker.SortCardDataList()), (std::vector<std::int64_t>{11, 14}));
 }
 
 }  // namespace

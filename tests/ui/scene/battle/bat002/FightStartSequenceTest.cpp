@@ -25,7 +25,7 @@ using Platform::Engine::GameObject;
 using Buff = Infrastructure::Data::Fight::BuffData;
 using Skill = FighterResourceData::SkillData;
 
-const std::vector<std::int32_t> HP{500, 400, 300, 500, 900, 2000};
+const std::vector<std::int32_t> START_HP{500, 400, 300, 500, 900, 2000};
 
 AttackResult Win() {
     return Hit(P::PlayerLeader, S::Normal1, {{P::EnemyLeader, 600, true}}, true);
@@ -41,7 +41,7 @@ Presentation Lines(std::string player, std::string enemy) {
 class StartSequence {
 public:
     explicit StartSequence(const Presentation& shown = Lines("いくよ", "まけない")) {
-        fight.Enter({Win()}, SixFighters(HP, 0, shown));
+        fight.Enter({Win()}, SixFighters(START_HP, 0, shown));
     }
 
     Effect::EffectManager& Effects() const {

@@ -61,7 +61,7 @@ protected:
     FightFighterSelectDialogFighter* panel = nullptr;
 };
 
-bool Same(Color a, Color b) {
+bool SameTint(Color a, Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
@@ -85,7 +85,7 @@ TEST_F(FightFighterSelectDialogFighterTest, EachValueIsMarkedAgainstTheCompariso
         {"equal", p.speedText, p.speedAboveImage, p.speedDownWardImage, kDefault, 100, false, false},
     };
     for (const Row& row : rows) {
-        EXPECT_TRUE(Same(row.text->GetColor(), row.colour)) << row.name;
+        EXPECT_TRUE(SameTint(row.text->GetColor(), row.colour)) << row.name;
         EXPECT_EQ(row.text->GetTransform().LocalPosition().x, row.x) << row.name;
         EXPECT_EQ(row.text->GetTransform().LocalPosition().y, 7) << row.name;
         EXPECT_EQ(Shown(row.up), row.upShown) << row.name;
@@ -99,7 +99,7 @@ TEST_F(FightFighterSelectDialogFighterTest, EachValueIsMarkedAgainstTheCompariso
     // Shown again without a comparison, every mark is taken back.
     panel->SetFighter(Values(1, 1, 1), nullptr, Picture());
     for (const Row& row : rows) {
-        EXPECT_TRUE(Same(row.text->GetColor(), kDefault)) << row.name;
+        EXPECT_TRUE(SameTint(row.text->GetColor(), kDefault)) << row.name;
         EXPECT_EQ(row.text->GetTransform().LocalPosition().x, 100) << row.name;
         EXPECT_FALSE(Shown(row.up) || Shown(row.down)) << row.name;
     }

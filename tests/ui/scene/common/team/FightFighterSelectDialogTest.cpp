@@ -22,10 +22,10 @@ namespace {
 namespace Data = Infrastructure::Data;
 using Platform::Engine::GameObject;
 
-constexpr const char* kDialog = "FightFighterSelectDialogTest.Dialog";
+constexpr const char* FIGHTER_DIALOG = "FightFighterSelectDialogTest.Dialog";
 constexpr int kButtons = 4;
 
-FightFighterSelectDialogFighter* Panel(GameObject& window, const std::string& name) {
+FightFighterSelectDialogFighter* FighterPanel(GameObject& window, const std::string& name) {
     GameObject* root = GameObject::CreateUI(name, &window);
     FightFighterSelectDialogFighter::Parts parts;
     parts.enableObj = GameObject::CreateUI("On", root);
@@ -39,8 +39,8 @@ FightFighterSelectDialogFighter* Panel(GameObject& window, const std::string& na
 class FightFighterSelectDialogTest : public UI::Testing::CardWidgetsWorld {
 protected:
     FightFighterSelectDialogTest() {
-        if (!Platform::Engine::Templates::Contains(kDialog)) {
-            Platform::Engine::Templates::Register(kDialog, [](GameObject& root) {
+        if (!Platform::Engine::Templates::Contains(FIGHTER_DIALOG)) {
+            Platform::Engine::Templates::Register(FIGHTER_DIALOG, [](GameObject& root) {
                 auto& dialog = root.AddComponent<FightFighterSelectDialog>();
                 const Layout::DialogFrameParts frame = Layout::AddDialogFrame(root, {.withMessage = false});
                 Layout::BindDialogFrame(dialog, frame);
@@ -50,8 +50,8 @@ protected:
                      .rightButton =
                          &GameObject::CreateUI("Ok", frame.window)->AddComponent<Platform::UI::Button>()});
                 FightFighterSelectDialog::PickerParts parts;
-                parts.currentFighter = Panel(*frame.window, "Current");
-                parts.selectedFighter = Panel(*frame.window, "Selected");
+                parts.currentFighter = FighterPanel(*frame.window, "Current");
+                parts.selectedFighter = FighterPanel(*frame.window, "Selected");
                 for (int k = 0; k < kButtons; ++k) {
                     GameObject* button = GameObject::CreateUI("Fighter" + std::to_string(k), frame.window);
                     FighterSelectDialogFighterButton::Parts buttonParts;
@@ -87,7 +87,7 @@ protected:
 };
 
 TEST_F(FightFighterSelectDialogTest, AMissingPictureAnswersFalse) {
-    auto& dialog = Make<FightFighterSelectDialog>(kDialog);
+    auto& dialog = Make<FightFighterSelectDialog>(FIGHTER_DIALOG);
     NextPicture(Picture());
     NextPicture(nullptr);
     NextPicture(Picture());
@@ -96,7 +96,7 @@ TEST_F(FightFighterSelectDialogTest, AMissingPictureAnswersFalse) {
 }
 
 TEST_F(FightFighterSelectDialogTest, OkWaitsForAnotherFighterAndTheChoiceIsMarked) {
-    auto& dialog = Make<FightFighterSelectDialog>(kDialog);
+    auto& dialog = Make<FightFighterSelectDialog>(FIGHTER_DIALOG);
     for (int k = 0; k < 6; ++k) {
         NextPicture(Picture());
     }

@@ -17,7 +17,7 @@ using Number = StoryConstant::NovelConst::Command;
 using Wait = StoryConstant::NovelConst::Wait;
 using Rotation = StoryConstant::NovelConst::CutInRotation;
 
-constexpr const char* HEADER =
+constexpr const char* SCRIPT_HEADER =
     "LabelId,Command,Arg1,Arg2,Arg3,Arg4,Arg5,Arg6,Arg7,Arg8,Arg9,Arg10,Text,Text2,Wait\n";
 
 // A script row of 15 fields: label, command, the ten arguments empty but those given, text.
@@ -138,13 +138,13 @@ TEST(NovelArgumentTest, WaitDefaultsByCommand) {
 }
 
 TEST(NovelScriptRowsTest, RowsAreNumberedAfterTheHeaderAndOnlyTextRowsAreLaidOut) {
-    EXPECT_TRUE(Parse(HEADER).empty());
+    EXPECT_TRUE(Parse(SCRIPT_HEADER).empty());
     EXPECT_TRUE(Parse("").empty());
 
     NovelCommandManager manager;
     manager.SetName("ユイ", "春野");
     const std::string longText(40, 'a');
-    const auto rows = Parse(std::string(HEADER) + Row("start", "1", "%苗字%さん、" + longText) +
+    const auto rows = Parse(std::string(SCRIPT_HEADER) + Row("start", "1", "%苗字%さん、" + longText) +
                                 Row("", "2", longText) + Row("", "21", longText) + Row("", "", longText) +
                                 "L,13,bg_a,2,3,4,5,6,7,8,9,10,text,text2,1,extra,fields\n",
                             manager);
@@ -175,9 +175,9 @@ TEST(NovelScriptRowsTest, AShortRowOrACommandThatIsNoNumberFailsNamingTheRow) {
         std::string script;
         const char* named;
     } cases[] = {
-        {std::string(HEADER) + Row("", "1", "a") + "a,1,2\n", "row 2"},
-        {std::string(HEADER) + Row("", "1", "a") + Row("", "1", "b") + Row("", "five", "c"), "row 3"},
-        {std::string(HEADER) + Row("", "1.0", "a"), "row 1"},
+        {std::string(SCRIPT_HEADER) + Row("", "1", "a") + "a,1,2\n", "row 2"},
+        {std::string(SCRIPT_HEADER) + Row("", "1", "a") + Row("", "1", "b") + Row("", "five", "c"), "row 3"},
+        {std::string(SCRIPT_HEADER) + Row("", "1.0", "a"), "row 1"},
     };
     for (const auto& c : cases) {
         NovelCommandManager manager;
@@ -198,9 +198,9 @@ TEST(NovelScriptRowsTest, AShortRowOrACommandThatIsNoNumberFailsNamingTheRow) {
     // A failed read keeps the rows read before.
     NovelCommandManager manager;
     const auto good =
-        std::make_shared<Platform::Assets::TextAsset>("s", std::string(HEADER) + Row("", "1", "a"));
+        std::make_shared<Platform::Assets::TextAsset>("s", std::string(SCRIPT_HEADER) + Row("", "1", "a"));
     ASSERT_TRUE(manager.LoadNovelCommands(good).IsCompletedSuccessfully());
-    const auto bad = std::make_shared<Platform::Assets::TextAsset>("s", std::string(HEADER) + "x,1\n");
+    const auto bad = std::make_shared<Platform::Assets::TextAsset>("s", std::string(SCRIPT_HEADER) + "x,1\n");
     EXPECT_TRUE(manager.LoadNovelCommands(bad).IsFaulted());
     EXPECT_EQ(manager.NovelCommands().size(), 1u);
     EXPECT_TRUE(manager.LoadNovelCommands(nullptr).IsCompletedSuccessfully());
@@ -208,7 +208,7 @@ TEST(NovelScriptRowsTest, AShortRowOrACommandThatIsNoNumberFailsNamingTheRow) {
 }
 
 NovelCommandManager Loaded(const std::vector<std::pair<std::string, std::string>>& labelsAndCommands) {
-    std::string script = HEADER;
+    std::string script = SCRIPT_HEADER;
     for (const auto& [label, command] : labelsAndCommands) {
         script += Row(label, command);
     }
