@@ -349,6 +349,7 @@ CarUI::CardDetailUIPanel& BuildCardDetailPanel(GameObject& parent) {
     auto& lockIcon = lock.button->GetGameObject().AddComponent<CardUI::CardDetailLockIcon>(
         CardUI::CardDetailLockIcon::Parts{lock.button, lock.image, locked, unlocked});
     lock.button->OnClick().AddListener([&panel] { (void)panel.ChangeCardLock(); });
+    Label(info, "LockCaption", Place::At({140, 50}, {-340, -230}), 28, "ロック");
 
     const ButtonParts enhance = AddButton(info, "EnhanceButton", Place::At(BUTTON, {-320, -330}), "強化");
     enhance.button->OnClick().AddListener([&panel] { (void)panel.OnClickEnhanceButton(); });

@@ -16,6 +16,7 @@
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/common/component/scroll/ItemRecyclingUpDataOutsideComponent.h"
 #include "ui/common/component/scroll/RecyclableDataList.h"
+#include "ui/scene/card/car001/ToggleState.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/card/WidgetServices.h"
 #include "ui/shell/cache/CardListCache.h"
@@ -134,7 +135,6 @@ Platform::Engine::OwnedTask<bool> CardListUIPanel::Initialize(CardList cards, st
 
     m_maxCardNum = maxCardNum;
     if (auto* toggles = m_parts.toggleButtonGroup) {
-        toggles->SetOnState(0);
         toggles->RegisterClickEvent([this](::VRDA::UI::Component::Button::ToggleButton& button) {
             return OnClickModeToggle(button.Index());
         });
@@ -207,6 +207,9 @@ void CardListUIPanel::StartCardSelect(SelectType type) {
         return;
     }
     m_selectType = type;
+    if (m_parts.toggleButtonGroup) {
+        SetOnByPosition(*m_parts.toggleButtonGroup, static_cast<std::int32_t>(type));
+    }
     if (m_parts.sellUIGroupObj) {
         m_parts.sellUIGroupObj->SetActive(type == SelectType::SELL);
     }

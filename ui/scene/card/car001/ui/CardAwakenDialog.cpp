@@ -19,6 +19,7 @@
 #include "ui/common/component/scroll/ItemRecyclingUpDataOutsideComponent.h"
 #include "ui/common/component/scroll/RecyclableDataList.h"
 #include "ui/common/utility/StringUtility.h"
+#include "ui/scene/card/car001/ToggleState.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/card/StrengthenCardIcon.h"
 #include "ui/scene/common/card/WidgetServices.h"
@@ -291,7 +292,7 @@ Platform::Engine::OwnedTask<bool> CardAwakenDialog::SetCard(DetailRecord detailD
             ::VRDA::UI::Component::Scroll::MakeRecyclableDataList(m_materialCardList));
     }
     if (toggles) {
-        toggles->SetOnState(0);
+        SetOnByPosition(*toggles, 0);
     }
     ChangeCardSelect();
     co_return true;

@@ -14,6 +14,7 @@
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/scene/card/car001/SpEffectNames.h"
+#include "ui/scene/card/car001/ToggleState.h"
 #include "ui/scene/common/card/CardDetailAttributeIcon.h"
 #include "ui/scene/common/card/CardDetailAwaken.h"
 #include "ui/scene/common/card/CardDetailLockIcon.h"
@@ -97,7 +98,7 @@ Platform::Engine::OwnedTask<bool> CardDetailUIPanel::SetCard(DetailRecord detail
     }
     if (auto* toggles = m_parts.awakenToggleButton) {
         toggles->SetInteractable(awakened);
-        toggles->SetOnState(awakened ? 1 : 0);
+        SetOnByPosition(*toggles, awakened ? 1 : 0);
         toggles->RegisterClickEvent([this](::VRDA::UI::Component::Button::ToggleButton& button) {
             return OnClickToggle(button.Index());
         });
