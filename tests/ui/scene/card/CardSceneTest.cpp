@@ -91,6 +91,17 @@ protected:
         Platform::Task<void> opening = Screen().OpenCardDetail(card);
         return Done(opening) && DetailShown();
     }
+    // The enhancement dialog of the first of two plain cards, over a table of 1 to 4 at fightStar held.
+    bool OpenEnhanceDialog(std::int32_t fightStar) {
+        const CardList cards = MakeCards({{.uid = 1}, {.uid = 2}});
+        if (!w.Enter(cards) || !OpenDetail(cards[0])) {
+            return false;
+        }
+        w.facades.Card().OnGetCardStrengtheningInfoData.Answer(
+            Answer<Data::StrengtheningInfoData>::Success(Table(fightStar)));
+        Platform::Task<void> press = Detail().OnClickEnhanceButton();
+        return Done(press) && Screen().GetParts().enhanceDialog->GetGameObject().ActiveSelf();
+    }
     Platform::Audio::AudioSource& Voice() { return *w.Root().Sound()->GetReferences().voiceAudioSource; }
     std::vector<std::string> ClipsAsked() {
         std::vector<std::string> ids;
@@ -221,14 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Openings, CardEnhanceTest,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(CardSceneTest, HoldingPlusStepsAfterOneAndAHalfSecondsThenEveryTenthUntilUnaffordable) {
-    const CardList cards = MakeCards({{.uid = 1}, {.uid = 2}});
-    ASSERT_TRUE(w.Enter(cards));
-    ASSERT_TRUE(OpenDetail(cards[0]));
     // Levels 2 and 3 affordable, 4 not.
-    w.facades.Card().OnGetCardStrengtheningInfoData.Answer(
-        Answer<Data::StrengtheningInfoData>::Success(Table(250)));
-    Platform::Task<void> press = Detail().OnClickEnhanceButton();
-    ASSERT_TRUE(Done(press));
+    ASSERT_TRUE(OpenEnhanceDialog(250));
     auto& dialog = *Screen().GetParts().enhanceDialog;
     w.Host().Step(20);
     auto& plus = dialog.GetParts().plusButton->GetGameObject();
@@ -266,13 +271,7 @@ TEST_F(CardSceneTest, HoldingPlusStepsAfterOneAndAHalfSecondsThenEveryTenthUntil
 }
 
 TEST_F(CardSceneTest, AnEnhancementTakesTheReplyPlaysItsVoiceAndWordingAndLetsGo) {
-    const CardList cards = MakeCards({{.uid = 1}, {.uid = 2}});
-    ASSERT_TRUE(w.Enter(cards));
-    ASSERT_TRUE(OpenDetail(cards[0]));
-    w.facades.Card().OnGetCardStrengtheningInfoData.Answer(
-        Answer<Data::StrengtheningInfoData>::Success(Table(500)));
-    Platform::Task<void> press = Detail().OnClickEnhanceButton();
-    ASSERT_TRUE(Done(press));
+    ASSERT_TRUE(OpenEnhanceDialog(500));
     auto& dialog = *Screen().GetParts().enhanceDialog;
     dialog.OnClickAddLevelButton();
     const CardRecord raised = MakeCard({.uid = 1, .level = 2});
@@ -292,13 +291,7 @@ TEST_F(CardSceneTest, AnEnhancementTakesTheReplyPlaysItsVoiceAndWordingAndLetsGo
 }
 
 TEST_F(CardSceneTest, AMissingVoiceAfterAnAcceptedEnhancementStillLetsThePlayerOn) {
-    const CardList cards = MakeCards({{.uid = 1}, {.uid = 2}});
-    ASSERT_TRUE(w.Enter(cards));
-    ASSERT_TRUE(OpenDetail(cards[0]));
-    w.facades.Card().OnGetCardStrengtheningInfoData.Answer(
-        Answer<Data::StrengtheningInfoData>::Success(Table(500)));
-    Platform::Task<void> press = Detail().OnClickEnhanceButton();
-    ASSERT_TRUE(Done(press));
+    ASSERT_TRUE(OpenEnhanceDialog(500));
     Screen().GetParts().enhanceDialog->OnClickAddLevelButton();
     w.facades.Card().OnStrengthening.Answer(
         Answer<Data::StrengtheningResultData>::Success(std::make_shared<const Data::StrengtheningResultData>(

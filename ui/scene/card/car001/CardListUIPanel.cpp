@@ -16,6 +16,7 @@
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/common/component/scroll/ItemRecyclingUpDataOutsideComponent.h"
 #include "ui/common/component/scroll/RecyclableDataList.h"
+#include "ui/scene/card/car001/CardTiles.h"
 #include "ui/scene/card/car001/ToggleState.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/card/WidgetServices.h"
@@ -57,16 +58,6 @@ std::shared_ptr<const CardFilterData> DefaultFilterOf(const Rules::CardList& car
         std::move(fighters), std::vector<Rarity>{Rarity::N, Rarity::R, Rarity::SR, Rarity::SSR});
 }
 
-const std::string& IconIdOf(const Infrastructure::Data::Card::CardData& card) {
-    return card.IsAwaken() ? card.AwakeningAfterIconResourceID() : card.AwakeningBeforeIconResourceID();
-}
-
-// Each load takes its id by value: the coroutine outlives the caller's loop.
-Platform::Task<Sprite> LoadIcon(std::string id) {
-    Platform::Task<Sprite> loading = Common::Card::Assets().LoadCardIcon(std::move(id));
-    co_return co_await loading;
-}
-
 }  // namespace
 
 Cache::CardListCache& CardListUIPanel::Settings() const {
@@ -88,45 +79,22 @@ CardListUIPanel::FilterRecord CardListUIPanel::FilterData() const {
 
 Platform::Engine::OwnedTask<bool> CardListUIPanel::Initialize(CardList cards, std::int32_t maxCardNum) {
     m_cardDataList = std::move(cards);
-    std::vector<Platform::Task<Sprite>> loads;
-    loads.reserve(m_cardDataList.size());
-    for (const CardRecord& card : m_cardDataList) {
-        loads.push_back(LoadIcon(IconIdOf(*card)));
+    Platform::Engine::OwnedTask<bool> loading = LoadIcons(*this, m_cardDataList, m_cardSpriteDic);
+    if (!co_await loading) {
+        co_return false;
     }
-    Platform::Task<std::vector<Sprite>> all = Platform::Tasks::WhenAll(std::move(loads));
-    const std::vector<Sprite> pictures = co_await all;
-    m_cardSpriteDic.clear();
-    for (std::size_t i = 0; i < m_cardDataList.size(); ++i) {
-        if (!pictures[i]) {
-            co_return false;
-        }
-        m_cardSpriteDic[m_cardDataList[i]->UID()] = pictures[i];
-    }
-
     auto* scroll = m_parts.itemRecyclingScroll;
-    std::vector<Platform::Engine::RectTransform*> objects;
-    for (Platform::Engine::GameObject* old : m_iconObjects) {
-        Platform::Engine::Destroy(old);
-    }
-    m_iconObjects.clear();
     m_showCardIconList.clear();
-    Platform::Engine::GameObject* parent = &GetGameObject();
-    for (std::int32_t k = 0; k < MAX_CARDITEM_CNT && scroll; ++k) {
-        Platform::Engine::GameObject* item =
-            Platform::Engine::Templates::Instantiate(m_parts.cardIconTemplate, parent);
-        item->GetTransform().SetLocalScale({CARD_ICON_SCALE, CARD_ICON_SCALE, 1});
-        auto& refresh =
-            item->AddComponent<::VRDA::UI::Component::Scroll::ItemRecyclingUpDataOutsideComponent>();
-        refresh.RegisterUpDataCallBack([this](std::int32_t index, Platform::Engine::GameObject& object) {
-            UpdateCardIcon(index, object);
-        });
-        if (auto* icon = item->GetComponent<Common::Card::FullCardIcon>()) {
-            icon->RegisterClickEvent([this](CardRecord card) { return OnClickCardIcon(std::move(card)); });
-            icon->RegisterHoldEvent([this](CardRecord card) { (void)OnHoldCardIcon(std::move(card)); });
-        }
-        m_iconObjects.push_back(item);
-        objects.push_back(&item->UseRectTransform());
-    }
+    const std::vector<Platform::Engine::RectTransform*> objects = RebuildTiles(
+        {.tileTemplate = m_parts.cardIconTemplate,
+         .parent = &GetGameObject(),
+         .count = scroll ? MAX_CARDITEM_CNT : 0,
+         .scale = CARD_ICON_SCALE,
+         .refresh = [this](std::int32_t index,
+                           Platform::Engine::GameObject& object) { UpdateCardIcon(index, object); },
+         .click = [this](CardRecord card) { return OnClickCardIcon(std::move(card)); },
+         .hold = [this](CardRecord card) { (void)OnHoldCardIcon(std::move(card)); }},
+        m_iconObjects);
     m_sortCardDataList = m_cardDataList;
     if (scroll) {
         scroll->Initialize(::VRDA::UI::Component::Scroll::MakeRecyclableDataList(m_sortCardDataList),

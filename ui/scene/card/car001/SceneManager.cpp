@@ -72,6 +72,12 @@ Platform::Task<void> Shown(VRDA::UI::Common::UIPanelBase* panel, bool show) {
     return show ? panel->Show() : panel->Hide();
 }
 
+// A fill that cannot fail, as one that answers.
+Platform::Task<bool> Filled(Platform::Task<void> filling) {
+    co_await filling;
+    co_return true;
+}
+
 Platform::Task<void> Closing(VRDA::UI::Common::DialogBase& dialog) {
     dialog.Close();
     return Platform::Tasks::CompletedTask();
@@ -582,27 +588,60 @@ void SceneManager::Recover(VRDA::UI::Common::DialogBase* dialog, bool refill) {
     }
 }
 
-Platform::Engine::OwnedTask<void> SceneManager::OnClickEnhanceButton() {
-    if (!m_parts.enhanceDialog || !m_cardData) {
+template <class Info>
+Platform::Engine::OwnedTask<void> SceneManager::OpenOperation(int help, InfoFetch<Info> fetch,
+                                                              InfoFill<Info> fill,
+                                                              VRDA::UI::Common::DialogBase* dialog) {
+    if (!dialog || !m_cardData) {
         co_return;
     }
     Busy(true);
-    Platform::Engine::OwnedTask<bool> help = OpenHelp(ENHANCE_HELP);
-    if (!co_await help) {
+    Platform::Engine::OwnedTask<bool> helping = OpenHelp(help);
+    if (!co_await helping) {
         co_return;
     }
-    auto asking = CardService().GetCardStrengtheningInfoData(m_cardData->UID());
+    auto asking = fetch(m_cardData->UID());
     const auto info = co_await asking;
     if (!info.IsSuccess()) {
         co_return;
     }
-    Platform::Engine::OwnedTask<bool> filling =
-        m_parts.enhanceDialog->SetCard(m_detailData, m_cardData, info.Data());
+    Platform::Task<bool> filling = fill(info.Data());
     const bool filled = co_await filling;
+    // A dialog that could not be filled stays closed, and the player stays free to go on.
     Busy(false);
     if (filled) {
-        m_parts.enhanceDialog->Open();
+        dialog->Open();
     }
+}
+
+Platform::Engine::OwnedTask<bool> SceneManager::VoiceAndWording(VRDA::UI::Common::DialogBase* dialog,
+                                                                std::string voiceID, std::string trigger,
+                                                                std::string seId, bool refill) {
+    Platform::Engine::OwnedTask<bool> voice = PlayVoice(std::move(voiceID));
+    if (!co_await voice) {
+        Recover(dialog, refill);
+        co_return false;
+    }
+    Platform::Engine::OwnedTask<bool> wording =
+        m_parts.cardDetailUIPanel->StartWordingProduction(std::move(trigger), std::move(seId));
+    if (!co_await wording) {
+        Recover(dialog, refill);
+        co_return false;
+    }
+    co_return true;
+}
+
+Platform::Engine::OwnedTask<void> SceneManager::OnClickEnhanceButton() {
+    UI::CardEnhanceDialog* dialog = m_parts.enhanceDialog;
+    Platform::Engine::OwnedTask<void> opening =
+        OpenOperation<Infrastructure::Data::Card::StrengtheningInfoData>(
+            ENHANCE_HELP, [](std::int64_t uid) { return CardService().GetCardStrengtheningInfoData(uid); },
+            [this, dialog](
+                InfoRecord<Infrastructure::Data::Card::StrengtheningInfoData> info) -> Platform::Task<bool> {
+                return dialog->SetCard(m_detailData, m_cardData, std::move(info));
+            },
+            dialog);
+    co_await opening;
 }
 
 Platform::Engine::OwnedTask<void> SceneManager::EnhanceDialogOnClickButton() {
@@ -621,15 +660,9 @@ Platform::Engine::OwnedTask<void> SceneManager::EnhanceDialogOnClickButton() {
     m_detailData = result.Data()->DetailData();
     Root().SetActiveLoadingAnime(false);
     dialog->Close();
-    Platform::Engine::OwnedTask<bool> voice = PlayVoice(result.Data()->VoiceID());
-    if (!co_await voice) {
-        Recover(dialog, true);
-        co_return;
-    }
-    Platform::Engine::OwnedTask<bool> wording =
-        m_parts.cardDetailUIPanel->StartWordingProduction(ENHANCE_ANIM_TRIGGER, ENHANCE_SE);
-    if (!co_await wording) {
-        Recover(dialog, true);
+    Platform::Engine::OwnedTask<bool> shown =
+        VoiceAndWording(dialog, result.Data()->VoiceID(), ENHANCE_ANIM_TRIGGER, ENHANCE_SE, true);
+    if (!co_await shown) {
         co_return;
     }
     Platform::Engine::OwnedTask<bool> refill = m_parts.cardDetailUIPanel->SetCard(m_detailData, m_cardData);
@@ -638,24 +671,15 @@ Platform::Engine::OwnedTask<void> SceneManager::EnhanceDialogOnClickButton() {
 }
 
 Platform::Engine::OwnedTask<void> SceneManager::OnClickLimitBreakButton() {
-    if (!m_parts.limitBreakDialog || !m_cardData) {
-        co_return;
-    }
-    Busy(true);
-    Platform::Engine::OwnedTask<bool> help = OpenHelp(LIMIT_BREAK_HELP);
-    if (!co_await help) {
-        co_return;
-    }
-    auto asking = CardService().GetCardLimitBreakInfoData(m_cardData->UID());
-    const auto info = co_await asking;
-    if (!info.IsSuccess()) {
-        co_return;
-    }
-    Platform::Engine::OwnedTask<void> filling =
-        m_parts.limitBreakDialog->SetCard(m_detailData, m_cardData, info.Data());
-    co_await filling;
-    Busy(false);
-    m_parts.limitBreakDialog->Open();
+    UI::CardLimitBreakDialog* dialog = m_parts.limitBreakDialog;
+    Platform::Engine::OwnedTask<void> opening = OpenOperation<Infrastructure::Data::Card::LimitBreakInfoData>(
+        LIMIT_BREAK_HELP, [](std::int64_t uid) { return CardService().GetCardLimitBreakInfoData(uid); },
+        [this,
+         dialog](InfoRecord<Infrastructure::Data::Card::LimitBreakInfoData> info) -> Platform::Task<bool> {
+            return Filled(dialog->SetCard(m_detailData, m_cardData, std::move(info)));
+        },
+        dialog);
+    co_await opening;
 }
 
 Platform::Engine::OwnedTask<void> SceneManager::LimitBreakDialogOnClickButton() {
@@ -673,15 +697,9 @@ Platform::Engine::OwnedTask<void> SceneManager::LimitBreakDialogOnClickButton() 
     m_detailData = result.Data()->DetailData();
     Root().SetActiveLoadingAnime(false);
     dialog->Close();
-    Platform::Engine::OwnedTask<bool> voice = PlayVoice(result.Data()->VoiceID());
-    if (!co_await voice) {
-        Recover(dialog, true);
-        co_return;
-    }
-    Platform::Engine::OwnedTask<bool> wording =
-        m_parts.cardDetailUIPanel->StartWordingProduction(LIMITBREAK_ANIM_TRIGGER, LIMITBREAK_SE);
-    if (!co_await wording) {
-        Recover(dialog, true);
+    Platform::Engine::OwnedTask<bool> shown =
+        VoiceAndWording(dialog, result.Data()->VoiceID(), LIMITBREAK_ANIM_TRIGGER, LIMITBREAK_SE, true);
+    if (!co_await shown) {
         co_return;
     }
     if (result.Data()->ExistsUnlockStory() && m_parts.storyOpenDialog) {
@@ -696,26 +714,13 @@ Platform::Engine::OwnedTask<void> SceneManager::LimitBreakDialogOnClickButton() 
 }
 
 Platform::Engine::OwnedTask<void> SceneManager::OnClickAwakenButton() {
-    if (!m_parts.awakenDialog || !m_cardData) {
-        co_return;
-    }
-    Busy(true);
-    Platform::Engine::OwnedTask<bool> help = OpenHelp(AWAKEN_HELP);
-    if (!co_await help) {
-        co_return;
-    }
-    auto asking = CardService().GetCardAwakeningInfoData(m_cardData->UID());
-    const auto info = co_await asking;
-    if (!info.IsSuccess()) {
-        co_return;
-    }
-    Platform::Engine::OwnedTask<bool> filling =
-        m_parts.awakenDialog->SetCard(m_detailData, m_cardData, info.Data());
-    const bool filled = co_await filling;
-    Busy(false);
-    if (filled) {
-        m_parts.awakenDialog->Open();
-    }
+    UI::CardAwakenDialog* dialog = m_parts.awakenDialog;
+    Platform::Engine::OwnedTask<void> opening = OpenOperation<Infrastructure::Data::Card::AwakeningInfoData>(
+        AWAKEN_HELP, [](std::int64_t uid) { return CardService().GetCardAwakeningInfoData(uid); },
+        [this, dialog](InfoRecord<Infrastructure::Data::Card::AwakeningInfoData> info)
+            -> Platform::Task<bool> { return dialog->SetCard(m_detailData, m_cardData, std::move(info)); },
+        dialog);
+    co_await opening;
 }
 
 Platform::Engine::OwnedTask<void> SceneManager::AwakenDialogOnClickButton() {
@@ -764,15 +769,9 @@ Platform::Engine::OwnedTask<void> SceneManager::AwakenDialogOnClickButton() {
         co_return;
     }
     dialog->Close();
-    Platform::Engine::OwnedTask<bool> voice = PlayVoice(result.Data()->VoiceID());
-    if (!co_await voice) {
-        Recover(dialog, false);
-        co_return;
-    }
-    Platform::Engine::OwnedTask<bool> wording = m_parts.cardDetailUIPanel->StartWordingProduction(
-        AWAKEN_ANIM_TRIGGER, first ? AWAKEN_SE : AWAKEN_CHANGE_SE);
-    if (!co_await wording) {
-        Recover(dialog, false);
+    Platform::Engine::OwnedTask<bool> shown = VoiceAndWording(
+        dialog, result.Data()->VoiceID(), AWAKEN_ANIM_TRIGGER, first ? AWAKEN_SE : AWAKEN_CHANGE_SE, false);
+    if (!co_await shown) {
         co_return;
     }
     Root().SetEnableTouch(true);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "infrastructure/data/ViewRecord.h"
 #include "infrastructure/data/card/CardData.h"
 #include "infrastructure/data/card/DetailData.h"
+#include "infrastructure/response/Response.h"
 #include "platform/async/Task.h"
 #include "platform/engine/OwnedTask.h"
 #include "ui/scene/card/car001/SpEffectNames.h"
@@ -115,6 +117,23 @@ protected:
     Platform::Engine::OwnedTask<void> OnClose() override;
 
 private:
+    template <class Info>
+    using InfoRecord = Infrastructure::Data::Shared<Info>;
+    template <class Info>
+    using InfoFetch = std::function<Platform::Task<Infrastructure::Response::Response<InfoRecord<Info>>>(
+        std::int64_t cardUid)>;
+    template <class Info>
+    using InfoFill = std::function<Platform::Task<bool>(InfoRecord<Info>)>;
+
+    // The first visit's help, the operation's information for the card shown, its dialog filled and
+    // opened.
+    template <class Info>
+    Platform::Engine::OwnedTask<void> OpenOperation(int help, InfoFetch<Info> fetch, InfoFill<Info> fill,
+                                                    VRDA::UI::Common::DialogBase* dialog);
+    // The result's voice and the wording; on false the operation has stopped and left the player free.
+    Platform::Engine::OwnedTask<bool> VoiceAndWording(VRDA::UI::Common::DialogBase* dialog,
+                                                      std::string voiceID, std::string trigger,
+                                                      std::string seId, bool refill);
     Platform::Engine::OwnedTask<bool> Open();
     Platform::Engine::OwnedTask<bool> StartListView();
     Platform::Engine::OwnedTask<void> Stalled();

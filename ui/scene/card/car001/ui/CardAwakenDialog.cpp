@@ -19,7 +19,9 @@
 #include "ui/common/component/scroll/ItemRecyclingUpDataOutsideComponent.h"
 #include "ui/common/component/scroll/RecyclableDataList.h"
 #include "ui/common/utility/StringUtility.h"
+#include "ui/scene/card/car001/CardTiles.h"
 #include "ui/scene/card/car001/ToggleState.h"
+#include "ui/scene/card/car001/ui/DialogTexts.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/card/StrengthenCardIcon.h"
 #include "ui/scene/common/card/WidgetServices.h"
@@ -31,22 +33,6 @@ namespace {
 
 using Sprite = std::shared_ptr<Platform::Assets::Sprite>;
 constexpr std::int32_t MAX_STAGE = Defines::GameConfig::MAX_AWAKENINGCOUNT;
-
-const std::string& IconIdOf(const Infrastructure::Data::Card::CardData& card) {
-    return card.IsAwaken() ? card.AwakeningAfterIconResourceID() : card.AwakeningBeforeIconResourceID();
-}
-
-Platform::Task<Sprite> LoadIcon(std::string id) {
-    Platform::Task<Sprite> loading = Common::Card::Assets().LoadCardIcon(std::move(id));
-    co_return co_await loading;
-}
-
-void Write(Platform::UI::Text* text, const std::string& value, Platform::UI::Color color) {
-    if (text) {
-        text->SetText(value);
-        text->SetColor(color);
-    }
-}
 
 std::string Stage(std::int32_t count) {
     return std::to_string(count) + "/" + std::to_string(MAX_STAGE);
@@ -94,43 +80,24 @@ std::string CardAwakenDialog::BrokenName(const std::string& name) {
 Platform::Engine::OwnedTask<bool> CardAwakenDialog::Inintialize(InfoRecord info) {
     m_showCardIconList.clear();
     const CardList materials = info ? info->MaterialCardDataList() : CardList{};
-    std::vector<Platform::Task<Sprite>> loads;
-    for (const CardRecord& card : materials) {
-        loads.push_back(LoadIcon(IconIdOf(*card)));
+    Platform::Engine::OwnedTask<bool> loading = LoadIcons(*this, materials, m_cardSpriteDic);
+    if (!co_await loading) {
+        co_return false;
     }
-    Platform::Task<std::vector<Sprite>> all = Platform::Tasks::WhenAll(std::move(loads));
-    const std::vector<Sprite> pictures = co_await all;
-    m_cardSpriteDic.clear();
-    for (std::size_t i = 0; i < materials.size(); ++i) {
-        if (!pictures[i]) {
-            co_return false;
-        }
-        m_cardSpriteDic[materials[i]->UID()] = pictures[i];
-    }
-    for (Platform::Engine::GameObject* old : m_iconObjects) {
-        Platform::Engine::Destroy(old);
-    }
-    m_iconObjects.clear();
-    std::vector<Platform::Engine::RectTransform*> objects;
-    for (std::int32_t k = 0; k < MAX_CARDITEM_CNT && m_parts.scroll; ++k) {
-        Platform::Engine::GameObject* item =
-            Platform::Engine::Templates::Instantiate(m_parts.cardBaceTemplate, &GetGameObject());
-        item->GetTransform().SetLocalScale({CARD_ICON_SCALE, CARD_ICON_SCALE, 1});
-        auto& refresh =
-            item->AddComponent<::VRDA::UI::Component::Scroll::ItemRecyclingUpDataOutsideComponent>();
-        refresh.RegisterUpDataCallBack([this](std::int32_t index, Platform::Engine::GameObject& object) {
-            UpdateCardIcon(index, object);
-        });
-        if (auto* icon = item->GetComponent<Common::Card::FullCardIcon>()) {
-            icon->RegisterClickEvent([this](CardRecord card) {
-                OnTapMaterial(card);
-                return Platform::Tasks::CompletedTask();
-            });
-            icon->RegisterHoldEvent([this](CardRecord card) { (void)OnHoldMaterial(std::move(card)); });
-        }
-        m_iconObjects.push_back(item);
-        objects.push_back(&item->UseRectTransform());
-    }
+    const std::vector<Platform::Engine::RectTransform*> objects = RebuildTiles(
+        {.tileTemplate = m_parts.cardBaceTemplate,
+         .parent = &GetGameObject(),
+         .count = m_parts.scroll ? MAX_CARDITEM_CNT : 0,
+         .scale = CARD_ICON_SCALE,
+         .refresh = [this](std::int32_t index,
+                           Platform::Engine::GameObject& object) { UpdateCardIcon(index, object); },
+         .click =
+             [this](CardRecord card) {
+                 OnTapMaterial(card);
+                 return Platform::Tasks::CompletedTask();
+             },
+         .hold = [this](CardRecord card) { (void)OnHoldMaterial(std::move(card)); }},
+        m_iconObjects);
     m_materialCardList = MaterialOrder(materials);
     if (m_parts.scroll) {
         m_parts.scroll->Initialize(::VRDA::UI::Component::Scroll::MakeRecyclableDataList(m_materialCardList),
@@ -239,12 +206,13 @@ Platform::Engine::OwnedTask<bool> CardAwakenDialog::SetCard(DetailRecord detailD
             co_return false;
         }
         m_selectMaterialId = item->ID();
-        Write(m_parts.beforeHaveText, Utility::StringUtility::ConvertNumToCommaSeparatedNum(item->Quantity()),
-              m_parts.defaultTextColor);
+        WriteText(m_parts.beforeHaveText,
+                  Utility::StringUtility::ConvertNumToCommaSeparatedNum(item->Quantity()),
+                  m_parts.defaultTextColor);
         const std::int32_t left = item->Quantity() - m_awakeningData->RequireItemNum();
-        Write(m_parts.afterHaveText,
-              left < 0 ? "0" : Utility::StringUtility::ConvertNumToCommaSeparatedNum(left),
-              m_parts.blueTextColor);
+        WriteText(m_parts.afterHaveText,
+                  left < 0 ? "0" : Utility::StringUtility::ConvertNumToCommaSeparatedNum(left),
+                  m_parts.blueTextColor);
     }
     if (toggles) {
         toggles->SetInteractable(0, true);
@@ -268,17 +236,17 @@ Platform::Engine::OwnedTask<bool> CardAwakenDialog::SetCard(DetailRecord detailD
         icon->SetAwakenIcon(m_cardData->AwakeningCount());
         icon->SetCardIcon(m_cardData->IsAwaken() ? m_afterSprite : before);
     }
-    Write(m_parts.nameText, BrokenName(m_cardDetailData->CrownName()), m_parts.defaultTextColor);
-    Write(m_parts.beforeAwakenCount, Stage(m_cardData->AwakeningCount()), m_parts.defaultTextColor);
+    WriteText(m_parts.nameText, BrokenName(m_cardDetailData->CrownName()), m_parts.defaultTextColor);
+    WriteText(m_parts.beforeAwakenCount, Stage(m_cardData->AwakeningCount()), m_parts.defaultTextColor);
     SetSkillText(m_cardDetailData->SkillData1(), m_parts.beforeSkill1Level,
                  LevelOf(m_cardDetailData->SkillData1()));
     SetSkillText(m_cardDetailData->SkillData2(), m_parts.beforeSkill2Level,
                  LevelOf(m_cardDetailData->SkillData2()));
     if (m_isAwakenCntMax) {
-        Write(m_parts.itemRequiredText, "-", m_parts.defaultTextColor);
+        WriteText(m_parts.itemRequiredText, "-", m_parts.defaultTextColor);
     } else {
-        Write(m_parts.itemRequiredText, std::to_string(m_awakeningData->RequireItemNum()),
-              m_parts.defaultTextColor);
+        WriteText(m_parts.itemRequiredText, std::to_string(m_awakeningData->RequireItemNum()),
+                  m_parts.defaultTextColor);
     }
     if (m_parts.afterCardIcon) {
         m_parts.afterCardIcon->SetEnableMaxAwakenText(m_isAwakenCntMax);
@@ -355,7 +323,7 @@ void CardAwakenDialog::SetAfterAwakeningText(bool isAwakening) {
             after->SetAwakenIcon(count + 1);
             after->SetCardIcon(m_afterSprite);
         }
-        Write(m_parts.afterAwakenCount, Stage(count + 1), m_parts.redTextColor);
+        WriteText(m_parts.afterAwakenCount, Stage(count + 1), m_parts.redTextColor);
         const auto& next1 = m_awakeningData->SkillData1();
         const auto& next2 = m_awakeningData->SkillData2();
         SetSkillText(next1, m_parts.afterSkill1Level, LevelOf(next1));
@@ -370,8 +338,8 @@ void CardAwakenDialog::SetAfterAwakeningText(bool isAwakening) {
                 LevelNumber(next2) > LevelNumber(m_cardDetailData->SkillData2()) ? m_parts.redTextColor
                                                                                  : m_parts.defaultTextColor);
         }
-        Write(m_parts.skill1Description, next1 ? next1->Descript() : "", m_parts.defaultTextColor);
-        Write(m_parts.skill2Description, next2 ? next2->Descript() : "", m_parts.defaultTextColor);
+        WriteText(m_parts.skill1Description, next1 ? next1->Descript() : "", m_parts.defaultTextColor);
+        WriteText(m_parts.skill2Description, next2 ? next2->Descript() : "", m_parts.defaultTextColor);
         return;
     }
     if (after) {
@@ -379,7 +347,7 @@ void CardAwakenDialog::SetAfterAwakeningText(bool isAwakening) {
         after->SetAwakenIcon(count);
         after->SetCardIcon(count >= MAX_STAGE ? m_afterSprite : nullptr);
     }
-    Write(m_parts.afterAwakenCount, Stage(count), m_parts.defaultTextColor);
+    WriteText(m_parts.afterAwakenCount, Stage(count), m_parts.defaultTextColor);
     const auto& now1 = m_cardDetailData->SkillData1();
     const auto& now2 = m_cardDetailData->SkillData2();
     SetSkillText(now1, m_parts.afterSkill1Level, LevelOf(now1));
@@ -389,8 +357,8 @@ void CardAwakenDialog::SetAfterAwakeningText(bool isAwakening) {
             level->SetColor(m_parts.defaultTextColor);
         }
     }
-    Write(m_parts.skill1Description, now1 ? now1->Descript() : "", m_parts.defaultTextColor);
-    Write(m_parts.skill2Description, now2 ? now2->Descript() : "", m_parts.defaultTextColor);
+    WriteText(m_parts.skill1Description, now1 ? now1->Descript() : "", m_parts.defaultTextColor);
+    WriteText(m_parts.skill2Description, now2 ? now2->Descript() : "", m_parts.defaultTextColor);
 }
 
 void CardAwakenDialog::SetSkillText(

@@ -9,6 +9,8 @@
 #include "platform/ui/Text.h"
 #include "ui/common/component/button/LongTapDetector.h"
 #include "ui/common/utility/StringUtility.h"
+#include "ui/scene/card/car001/CardTiles.h"
+#include "ui/scene/card/car001/ui/DialogTexts.h"
 #include "ui/scene/common/card/StrengthenCardIcon.h"
 #include "ui/scene/common/card/WidgetServices.h"
 #include "ui/shell/project/AssetLoader.h"
@@ -17,13 +19,6 @@ namespace VRDA::UI::Scene::Card::CAR001::UI {
 namespace {
 
 using Utility::StringUtility;
-
-void Write(Platform::UI::Text* text, const std::string& value, Platform::UI::Color color) {
-    if (text) {
-        text->SetText(value);
-        text->SetColor(color);
-    }
-}
 
 void Switch(Platform::UI::Button* button, ::VRDA::UI::Component::Button::LongTapDetector* detector, bool on) {
     if (button) {
@@ -79,8 +74,7 @@ Platform::Engine::OwnedTask<bool> CardEnhanceDialog::SetCard(DetailRecord detail
         m_parts.cardIcon->SetCardData(cardData);
     }
     Platform::Task<std::shared_ptr<Platform::Assets::Sprite>> loading =
-        Common::Card::Assets().LoadCardIcon(cardData->IsAwaken() ? cardData->AwakeningAfterIconResourceID()
-                                                                 : cardData->AwakeningBeforeIconResourceID());
+        Common::Card::Assets().LoadCardIcon(IconIdOf(*cardData));
     auto picture = co_await loading;
     if (!picture) {
         co_return false;
@@ -88,13 +82,13 @@ Platform::Engine::OwnedTask<bool> CardEnhanceDialog::SetCard(DetailRecord detail
     if (m_parts.cardIcon) {
         m_parts.cardIcon->SetCardIcon(picture);
     }
-    Write(m_parts.nameText, detailData->CrownName(), m_parts.defaultTextColor);
-    Write(m_parts.beforeLevelText, std::to_string(m_settingLevel), m_parts.defaultTextColor);
-    Write(m_parts.beforeEffectValueText, std::to_string(current->EffectValue()) + "%",
-          m_parts.defaultTextColor);
-    Write(m_parts.beforeHaveText,
-          StringUtility::ConvertNumToCommaSeparatedNum(m_strengtheningInfoData->FightStar()),
-          m_parts.defaultTextColor);
+    WriteText(m_parts.nameText, detailData->CrownName(), m_parts.defaultTextColor);
+    WriteText(m_parts.beforeLevelText, std::to_string(m_settingLevel), m_parts.defaultTextColor);
+    WriteText(m_parts.beforeEffectValueText, std::to_string(current->EffectValue()) + "%",
+              m_parts.defaultTextColor);
+    WriteText(m_parts.beforeHaveText,
+              StringUtility::ConvertNumToCommaSeparatedNum(m_strengtheningInfoData->FightStar()),
+              m_parts.defaultTextColor);
     m_plus = m_parts.plusButton ? m_parts.plusButton->GetGameObject()
                                       .GetComponent<::VRDA::UI::Component::Button::LongTapDetector>()
                                 : nullptr;
@@ -113,26 +107,27 @@ void CardEnhanceDialog::UpdateText() {
     const Parameter* target = EntryOf(m_settingLevel);
     const Platform::UI::Color plain = m_parts.defaultTextColor;
     if (m_beforeLevel == m_maxLevel) {
-        Write(m_parts.afterLevelText, "-", plain);
-        Write(m_parts.afterEffectValueText, "-%", plain);
-        Write(m_parts.requiredText, "0", plain);
-        Write(m_parts.afterHaveText, heldText, plain);
+        WriteText(m_parts.afterLevelText, "-", plain);
+        WriteText(m_parts.afterEffectValueText, "-%", plain);
+        WriteText(m_parts.requiredText, "0", plain);
+        WriteText(m_parts.afterHaveText, heldText, plain);
     } else if (m_settingLevel > m_beforeLevel && target) {
-        Write(m_parts.afterLevelText, std::to_string(m_settingLevel), m_parts.redTextColor);
-        Write(m_parts.afterEffectValueText, std::to_string(target->EffectValue()) + "%",
-              m_parts.redTextColor);
-        Write(m_parts.requiredText, StringUtility::ConvertNumToCommaSeparatedNum(target->RequireFightStar()),
-              m_parts.redTextColor);
-        Write(m_parts.afterHaveText,
-              StringUtility::ConvertNumToCommaSeparatedNum(held - target->RequireFightStar()),
-              m_parts.blueTextColor);
+        WriteText(m_parts.afterLevelText, std::to_string(m_settingLevel), m_parts.redTextColor);
+        WriteText(m_parts.afterEffectValueText, std::to_string(target->EffectValue()) + "%",
+                  m_parts.redTextColor);
+        WriteText(m_parts.requiredText,
+                  StringUtility::ConvertNumToCommaSeparatedNum(target->RequireFightStar()),
+                  m_parts.redTextColor);
+        WriteText(m_parts.afterHaveText,
+                  StringUtility::ConvertNumToCommaSeparatedNum(held - target->RequireFightStar()),
+                  m_parts.blueTextColor);
     } else {
-        Write(m_parts.afterLevelText, m_parts.beforeLevelText ? m_parts.beforeLevelText->GetText() : "",
-              plain);
-        Write(m_parts.afterEffectValueText,
-              m_parts.beforeEffectValueText ? m_parts.beforeEffectValueText->GetText() : "", plain);
-        Write(m_parts.requiredText, "0", plain);
-        Write(m_parts.afterHaveText, heldText, plain);
+        WriteText(m_parts.afterLevelText, m_parts.beforeLevelText ? m_parts.beforeLevelText->GetText() : "",
+                  plain);
+        WriteText(m_parts.afterEffectValueText,
+                  m_parts.beforeEffectValueText ? m_parts.beforeEffectValueText->GetText() : "", plain);
+        WriteText(m_parts.requiredText, "0", plain);
+        WriteText(m_parts.afterHaveText, heldText, plain);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/common/utility/StringUtility.h"
+#include "ui/scene/card/car001/CardTiles.h"
+#include "ui/scene/card/car001/ui/DialogTexts.h"
 #include "ui/scene/common/card/StrengthenCardIcon.h"
 #include "ui/scene/common/card/WidgetServices.h"
 #include "ui/shell/project/AssetLoader.h"
@@ -16,13 +18,6 @@ namespace VRDA::UI::Scene::Card::CAR001::UI {
 namespace {
 
 using Utility::StringUtility;
-
-void Write(Platform::UI::Text* text, const std::string& value, Platform::UI::Color color) {
-    if (text) {
-        text->SetText(value);
-        text->SetColor(color);
-    }
-}
 
 }  // namespace
 
@@ -52,9 +47,7 @@ Platform::Engine::OwnedTask<void> CardLimitBreakDialog::SetCard(DetailRecord det
     if (m_parts.cardIcon) {
         m_parts.cardIcon->SetCardData(cardData);
     }
-    Platform::Task<std::shared_ptr<Platform::Assets::Sprite>> icon =
-        assets.LoadCardIcon(cardData->IsAwaken() ? cardData->AwakeningAfterIconResourceID()
-                                                 : cardData->AwakeningBeforeIconResourceID());
+    Platform::Task<std::shared_ptr<Platform::Assets::Sprite>> icon = assets.LoadCardIcon(IconIdOf(*cardData));
     auto picture = co_await icon;
     if (m_parts.cardIcon) {
         m_parts.cardIcon->SetCardIcon(picture);
@@ -71,28 +64,30 @@ Platform::Engine::OwnedTask<void> CardLimitBreakDialog::SetCard(DetailRecord det
     const std::int32_t held = material ? material->Quantity() : 0;
     const std::int32_t need = info->RequireItemNum();
     const Platform::UI::Color plain = m_parts.defaultTextColor;
-    Write(m_parts.nameText, detailData->CrownName(), plain);
-    Write(m_parts.beforeLevelText, std::to_string(detailData->MaxLevel()), plain);
-    Write(m_parts.beforeHaveText, StringUtility::ConvertNumToCommaSeparatedNum(held), plain);
+    WriteText(m_parts.nameText, detailData->CrownName(), plain);
+    WriteText(m_parts.beforeLevelText, std::to_string(detailData->MaxLevel()), plain);
+    WriteText(m_parts.beforeHaveText, StringUtility::ConvertNumToCommaSeparatedNum(held), plain);
     Platform::UI::Button* right = GetButtonParts().rightButton;
     if (info->RemainCount() > 0) {
-        Write(m_parts.limitBreakCountText,
-              std::string(REMAIN_FORMAT_HEAD) + HexOf(m_parts.redTextColor) + ">" +
-                  std::to_string(info->RemainCount()) + "</color>回上限突破可能",
-              m_parts.limitbreakCntTextColor);
-        Write(m_parts.requiredText, std::to_string(need), m_parts.redTextColor);
-        Write(m_parts.afterLevelText, std::to_string(info->MaxLevel()), m_parts.redTextColor);
+        WriteText(m_parts.limitBreakCountText,
+                  std::string(REMAIN_FORMAT_HEAD) + HexOf(m_parts.redTextColor) + ">" +
+                      std::to_string(info->RemainCount()) + "</color>回上限突破可能",
+                  m_parts.limitbreakCntTextColor);
+        WriteText(m_parts.requiredText, std::to_string(need), m_parts.redTextColor);
+        WriteText(m_parts.afterLevelText, std::to_string(info->MaxLevel()), m_parts.redTextColor);
         const bool enough = held >= need;
-        Write(m_parts.afterHaveText, enough ? StringUtility::ConvertNumToCommaSeparatedNum(held - need) : "0",
-              m_parts.blueTextColor);
+        WriteText(m_parts.afterHaveText,
+                  enough ? StringUtility::ConvertNumToCommaSeparatedNum(held - need) : "0",
+                  m_parts.blueTextColor);
         if (right) {
             right->SetInteractable(enough);
         }
     } else {
-        Write(m_parts.limitBreakCountText, FULLY_BROKEN, m_parts.redTextColor);
-        Write(m_parts.afterLevelText, "-", plain);
-        Write(m_parts.afterHaveText, m_parts.beforeHaveText ? m_parts.beforeHaveText->GetText() : "", plain);
-        Write(m_parts.requiredText, "-", plain);
+        WriteText(m_parts.limitBreakCountText, FULLY_BROKEN, m_parts.redTextColor);
+        WriteText(m_parts.afterLevelText, "-", plain);
+        WriteText(m_parts.afterHaveText, m_parts.beforeHaveText ? m_parts.beforeHaveText->GetText() : "",
+                  plain);
+        WriteText(m_parts.requiredText, "-", plain);
         if (right) {
             right->SetInteractable(false);
         }

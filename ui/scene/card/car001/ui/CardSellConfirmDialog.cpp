@@ -8,6 +8,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/ui/Text.h"
 #include "ui/common/utility/StringUtility.h"
+#include "ui/scene/card/car001/CardTiles.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/card/WidgetServices.h"
 #include "ui/shell/defines/GameConfig.h"
@@ -87,8 +88,7 @@ Platform::Engine::OwnedTask<bool> CardSellConfirmDialog::SetDialog(CardList card
         icon->SetCardData(card);
         icon->SetCanvasGroup(canvasGroup);
         Platform::Task<std::shared_ptr<Platform::Assets::Sprite>> loading =
-            Common::Card::Assets().LoadCardIcon(card->IsAwaken() ? card->AwakeningAfterIconResourceID()
-                                                                 : card->AwakeningBeforeIconResourceID());
+            Common::Card::Assets().LoadCardIcon(IconIdOf(*card));
         auto picture = co_await loading;
         if (!picture) {
             co_return false;
