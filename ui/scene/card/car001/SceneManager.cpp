@@ -631,6 +631,18 @@ Platform::Engine::OwnedTask<bool> SceneManager::VoiceAndWording(VRDA::UI::Common
     co_return true;
 }
 
+Platform::Engine::OwnedTask<bool> SceneManager::TakeResult(
+    Infrastructure::Data::Shared<Infrastructure::Data::Card::ResultData> result,
+    VRDA::UI::Common::DialogBase* dialog, std::string trigger, std::string seId) {
+    m_cardData = result->CardData();
+    m_detailData = result->DetailData();
+    Root().SetActiveLoadingAnime(false);
+    dialog->Close();
+    Platform::Engine::OwnedTask<bool> shown =
+        VoiceAndWording(dialog, result->VoiceID(), std::move(trigger), std::move(seId), true);
+    co_return co_await shown;
+}
+
 Platform::Engine::OwnedTask<void> SceneManager::OnClickEnhanceButton() {
     UI::CardEnhanceDialog* dialog = m_parts.enhanceDialog;
     Platform::Engine::OwnedTask<void> opening =
@@ -656,12 +668,8 @@ Platform::Engine::OwnedTask<void> SceneManager::EnhanceDialogOnClickButton() {
     if (!result.IsSuccess() || !result.Data()) {
         co_return;
     }
-    m_cardData = result.Data()->CardData();
-    m_detailData = result.Data()->DetailData();
-    Root().SetActiveLoadingAnime(false);
-    dialog->Close();
     Platform::Engine::OwnedTask<bool> shown =
-        VoiceAndWording(dialog, result.Data()->VoiceID(), ENHANCE_ANIM_TRIGGER, ENHANCE_SE, true);
+        TakeResult(result.Data(), dialog, ENHANCE_ANIM_TRIGGER, ENHANCE_SE);
     if (!co_await shown) {
         co_return;
     }
@@ -693,12 +701,8 @@ Platform::Engine::OwnedTask<void> SceneManager::LimitBreakDialogOnClickButton() 
     if (!result.IsSuccess() || !result.Data()) {
         co_return;
     }
-    m_cardData = result.Data()->CardData();
-    m_detailData = result.Data()->DetailData();
-    Root().SetActiveLoadingAnime(false);
-    dialog->Close();
     Platform::Engine::OwnedTask<bool> shown =
-        VoiceAndWording(dialog, result.Data()->VoiceID(), LIMITBREAK_ANIM_TRIGGER, LIMITBREAK_SE, true);
+        TakeResult(result.Data(), dialog, LIMITBREAK_ANIM_TRIGGER, LIMITBREAK_SE);
     if (!co_await shown) {
         co_return;
     }

@@ -7,6 +7,7 @@
 #include "infrastructure/data/ViewRecord.h"
 #include "infrastructure/data/card/CardData.h"
 #include "infrastructure/data/card/DetailData.h"
+#include "infrastructure/data/card/ResultData.h"
 #include "infrastructure/response/Response.h"
 #include "platform/async/Task.h"
 #include "platform/engine/OwnedTask.h"
@@ -134,6 +135,11 @@ private:
     Platform::Engine::OwnedTask<bool> VoiceAndWording(VRDA::UI::Common::DialogBase* dialog,
                                                       std::string voiceID, std::string trigger,
                                                       std::string seId, bool refill);
+    // The card and detail of an accepted level-up or limit break taken, its dialog closed, its voice
+    // and wording; false as VoiceAndWording.
+    Platform::Engine::OwnedTask<bool> TakeResult(
+        Infrastructure::Data::Shared<Infrastructure::Data::Card::ResultData> result,
+        VRDA::UI::Common::DialogBase* dialog, std::string trigger, std::string seId);
     Platform::Engine::OwnedTask<bool> Open();
     Platform::Engine::OwnedTask<bool> StartListView();
     Platform::Engine::OwnedTask<void> Stalled();
