@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/core/Seq.h"
 
@@ -128,23 +130,33 @@ CardListRules::CardList CardListRules::Filter(const CardList& owned, const Commo
 
 CardListRules::CardList CardListRules::Sort(const CardList& cards, SortType sortType, OrderType order) {
     for (const SortChain& entry : CHAINS) {
-        if (entry.type == sortType) {
-            const bool descending = order == OrderType::DESCENDING;
-            const Chain& chain = entry.chain;
-            return Platform::Seq::OrderBy(cards,
-                                          [&chain, descending](const CardRecord& card) {
-                                              return KeyOf(*card, chain, descending);
-                                          })
-                .Items();
+        if (entry.type != sortType) {
+            continue;
         }
+        // Each card's keys once, not at every comparison.
+        const bool descending = order == OrderType::DESCENDING;
+        std::vector<std::pair<std::array<std::int64_t, 6>, std::size_t>> keyed;
+        keyed.reserve(cards.size());
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            keyed.emplace_back(KeyOf(*cards[i], entry.chain, descending), i);
+        }
+        const auto ordered = Platform::Seq::OrderBy(keyed, [](const auto& k) { return k.first; });
+        CardList sorted;
+        sorted.reserve(cards.size());
+        for (const auto& k : ordered) {
+            sorted.push_back(cards[k.second]);
+        }
+        return sorted;
     }
     return cards;
 }
 
 CardListRules::CardList CardListRules::SellableFirst(const CardList& cards, const CardList& owned) {
+    // The fighters' counts once: the rule asks them for every card.
+    const FighterCounts counts = CountByFighter(owned);
     CardList ordered = cards;
     std::stable_partition(ordered.begin(), ordered.end(),
-                          [&owned](const CardRecord& card) { return IsSellCard(*card, owned); });
+                          [&counts](const CardRecord& card) { return IsSellCard(*card, counts); });
     return ordered;
 }
 
@@ -154,6 +166,23 @@ bool CardListRules::IsSellCard(const CardData& card, const CardList& owned) {
 
 bool CardListRules::IsSellSortCard(const CardData& card, const CardList& shown) {
     return !Protected(card) && CardsOfFighter(shown, card.FighterID()) != 1;
+}
+
+bool CardListRules::IsSellCard(const CardData& card, const FighterCounts& owned) {
+    const auto found = owned.find(card.FighterID());
+    return !Protected(card) && (found == owned.end() || found->second != 1);
+}
+
+bool CardListRules::IsSellSortCard(const CardData& card, const FighterCounts& shown) {
+    return IsSellCard(card, shown);
+}
+
+CardListRules::FighterCounts CardListRules::CountByFighter(const CardList& cards) {
+    FighterCounts counts;
+    for (const CardRecord& card : cards) {
+        ++counts[card->FighterID()];
+    }
+    return counts;
 }
 
 bool CardListRules::IsLastCard(const CardData& card, const CardList& shown, const Selection& selection) {

@@ -168,6 +168,29 @@ void CardListUIPanel::UpdateSortCardDatas() {
         shown = Rules::SellableFirst(shown, m_cardDataList);
     }
     m_sortCardDataList = std::move(shown);
+    CountCards();
+}
+
+void CardListUIPanel::CountCards() {
+    m_ownedCounts = Rules::CountByFighter(m_cardDataList);
+    m_shownCounts = Rules::CountByFighter(m_sortCardDataList);
+    m_fighterOfUid.clear();
+    for (const CardRecord& card : m_sortCardDataList) {
+        m_fighterOfUid[card->UID()] = card->FighterID();
+    }
+}
+
+bool CardListUIPanel::IsLast(const Infrastructure::Data::Card::CardData& card) const {
+    const auto shown = m_shownCounts.find(card.FighterID());
+    if (shown == m_shownCounts.end()) {
+        return false;
+    }
+    std::size_t selected = 0;
+    for (const std::int64_t uid : m_sellCardList) {
+        const auto fighter = m_fighterOfUid.find(uid);
+        selected += fighter != m_fighterOfUid.end() && fighter->second == card.FighterID() ? 1 : 0;
+    }
+    return shown->second - selected == 1;
 }
 
 void CardListUIPanel::StartCardSelect(SelectType type) {
@@ -220,9 +243,8 @@ void CardListUIPanel::UpdateCardIcon(std::int32_t index, Platform::Engine::GameO
     bool dark = false;
     if (m_selectType == SelectType::SELL) {
         const bool selected = badge > 0;
-        dark = !Rules::IsSellCard(*card, m_cardDataList) ||
-               (m_sellCardList.size() >= MAX_SELL && !selected) ||
-               (!selected && Rules::IsLastCard(*card, m_sortCardDataList, m_sellCardList));
+        dark = !Rules::IsSellCard(*card, m_ownedCounts) || (m_sellCardList.size() >= MAX_SELL && !selected) ||
+               (!selected && IsLast(*card));
     }
     icon->SetDark(dark);
     std::erase_if(m_showCardIconList, [icon](const Common::Card::ShowCardIcon& shown) {
@@ -264,7 +286,7 @@ Platform::Engine::OwnedTask<void> CardListUIPanel::OnClickCardIcon(CardRecord ca
         }
         co_return;
     }
-    if (!Rules::IsSellCard(*card, m_cardDataList)) {
+    if (!Rules::IsSellCard(*card, m_ownedCounts)) {
         co_return;
     }
     if (Rules::IsSelected(m_sellCardList, card->UID())) {
@@ -284,7 +306,7 @@ Platform::Engine::OwnedTask<void> CardListUIPanel::OnHoldCardIcon(CardRecord car
 }
 
 void CardListUIPanel::AddSelectSellCard(const CardRecord& card) {
-    if (m_sellCardList.size() >= MAX_SELL || Rules::IsLastCard(*card, m_sortCardDataList, m_sellCardList)) {
+    if (m_sellCardList.size() >= MAX_SELL || IsLast(*card)) {
         return;
     }
     m_sellCardList.push_back(card->UID());
@@ -326,7 +348,7 @@ void CardListUIPanel::RemoveSelectSellCard(const CardRecord& card) {
     UpdateAllSelectNumCardUI();
     for (const CardRecord& other : m_sortCardDataList) {
         if (other->FighterID() == card->FighterID() && !Rules::IsSelected(m_sellCardList, other->UID()) &&
-            Rules::IsSellSortCard(*other, m_sortCardDataList)) {
+            Rules::IsSellSortCard(*other, m_shownCounts)) {
             SetDark(other->UID(), false);
         }
     }
@@ -360,11 +382,9 @@ void CardListUIPanel::UpdateAllSelectNumCardUI() {
 }
 
 void CardListUIPanel::SetDarkMaxSelectAllCard(bool isDark) {
-    const Rules::FighterCards byFighter = Rules::GroupByFighter(m_sortCardDataList);
     for (const CardRecord& card : m_sortCardDataList) {
-        if (!Rules::IsSelected(m_sellCardList, card->UID()) &&
-            Rules::IsSellSortCard(*card, m_sortCardDataList) &&
-            !Rules::IsLastCard(*card, byFighter, m_sellCardList)) {
+        if (!Rules::IsSelected(m_sellCardList, card->UID()) && Rules::IsSellSortCard(*card, m_shownCounts) &&
+            !IsLast(*card)) {
             SetDark(card->UID(), isDark);
         }
     }
@@ -373,7 +393,7 @@ void CardListUIPanel::SetDarkMaxSelectAllCard(bool isDark) {
 void CardListUIPanel::OnClickBatchSelectButton() {
     Common::Card::PlayTapSound();
     for (const CardRecord& card : m_sortCardDataList) {
-        SetDark(card->UID(), !Rules::IsSellSortCard(*card, m_sortCardDataList));
+        SetDark(card->UID(), !Rules::IsSellSortCard(*card, m_shownCounts));
     }
     ResetSellCardList();
     for (const CardRecord& card : Rules::BatchCandidates(m_sortCardDataList)) {
@@ -456,12 +476,12 @@ void CardListUIPanel::UpdateCardLock(const CardRecord& card, CardList cards) {
             shown = card;
         }
     }
+    CountCards();
     if (Rules::IsSelected(m_sellCardList, card->UID())) {
         RemoveSelectSellCard(card);
     }
-    const bool dark = m_sellCardList.size() >= MAX_SELL ||
-                      !Rules::IsSellSortCard(*card, m_sortCardDataList) ||
-                      Rules::IsLastCard(*card, m_sortCardDataList, m_sellCardList);
+    const bool dark =
+        m_sellCardList.size() >= MAX_SELL || !Rules::IsSellSortCard(*card, m_shownCounts) || IsLast(*card);
     if (auto* icon = IconOf(card->UID())) {
         icon->SetDark(m_selectType == SelectType::SELL && dark);
         icon->SetCardData(card);

@@ -110,6 +110,10 @@ private:
     void SetDefaults(const CardList& cards);
     void SortCard();
     void UpdateSortCardDatas();
+    // The fighters' counts of the owned and the shown cards, which the rules ask of every card.
+    void CountCards();
+    // Of the shown cards of the card's fighter exactly one is not selected.
+    bool IsLast(const Infrastructure::Data::Card::CardData& card) const;
     void StartCardSelect(SelectType type);
     void SetOrderButton();
     void UpdateCardIcon(std::int32_t index, Platform::Engine::GameObject& item);
@@ -140,6 +144,9 @@ private:
     CardList m_sortCardDataList;
     std::vector<std::int64_t> m_sellCardList;
     std::vector<Platform::Engine::GameObject*> m_iconObjects;
+    CardListRules::FighterCounts m_ownedCounts;
+    CardListRules::FighterCounts m_shownCounts;
+    std::unordered_map<std::int64_t, std::int32_t> m_fighterOfUid;
 };
 
 }  // namespace VRDA::UI::Scene::Card::CAR001
