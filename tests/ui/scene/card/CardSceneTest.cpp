@@ -545,3 +545,84 @@ TEST_F(CardSceneTest, ARefusedLockPutsTheMarkBack) {
 
 }  // namespace
 }  // namespace VRDA::UI::Scene::Card::CAR001
+
+namespace VRDA::UI::Scene::Card::CAR001 {
+namespace {
+
+TEST_F(CardSceneTest, BackToTheListWaitsASecondAfterTheDetailHid) {
+    const CardList cards = MakeCards({{.uid = 1}, {.uid = 2}});
+    ASSERT_TRUE(w.Enter(cards));
+    ASSERT_TRUE(OpenDetail(cards[0]));
+    w.facades.Card().OnGetCardListInfoData.Answer(ListOf(cards));
+    Platform::Task<void> back = Screen().BackCardList();
+    w.Host().RunUntil([&] { return !Detail().GetGameObject().ActiveSelf(); }, 60);
+    ASSERT_FALSE(Detail().GetGameObject().ActiveSelf());
+    w.Host().Step(27);
+    EXPECT_FALSE(ListShown()) << "before the second has passed";
+    ASSERT_TRUE(Done(back));
+    EXPECT_TRUE(ListShown());
+    EXPECT_FALSE(w.Masked());
+}
+
+TEST_F(CardSceneTest, AStepFailingAfterAnAcceptedOperationLeavesThePlayerFree) {
+    using Clip = std::shared_ptr<Platform::Assets::AudioClip>;
+    using Sprite = std::shared_ptr<Platform::Assets::Sprite>;
+    struct Case {
+        const char* name;
+        bool awakening;
+    };
+    for (const Case c : {Case{"the limit break's sound missing", false},
+                         Case{"the first awakening's picture missing", true}}) {
+        SCOPED_TRACE(c.name);
+        CardWorld fresh;
+        const CardList cards = MakeCards({{.uid = 1}, {.uid = 2}});
+        const CardList materials = MakeCards({{.uid = 11}});
+        fresh.facades.Card().OnGetCardDetailData.AnswerAlways(Answer<Data::DetailData>::Success(DetailOf(4)));
+        fresh.facades.Card().OnGetCardAwakeningInfoData.AnswerAlways(
+            Answer<Data::AwakeningInfoData>::Success(AwakeningInfo(materials)));
+        ASSERT_TRUE(fresh.Enter(cards));
+        SceneManager& screen = *CardWorld::Screen();
+        Platform::Task<void> opening = screen.OpenCardDetail(cards[0]);
+        fresh.Host().RunUntil([&] { return opening.IsCompleted(); }, 300);
+        VRDA::UI::Common::DialogBase* dialog = nullptr;
+        Platform::Task<void> operation;
+        if (c.awakening) {
+            Platform::Task<void> press = screen.GetParts().cardDetailUIPanel->OnClickAwakeningButton();
+            fresh.Host().RunUntil([&] { return press.IsCompleted(); }, 300);
+            dialog = screen.GetParts().awakenDialog;
+            screen.GetParts().awakenDialog->OnTapMaterial(materials[0]);
+            fresh.facades.Card().OnAwakeningByCard.Answer(
+                Answer<Data::AwakeningResultData>::Success(std::make_shared<const Data::AwakeningResultData>(
+                    MakeCard({.uid = 1, .awakening = 1}), DetailOf(4), "voice", "before", "after")));
+            fresh.facades.Asset().OnGetSprite.Answer(Response<Sprite>::Success(
+                Platform::Assets::Sprite::Create(std::make_shared<Platform::Assets::Texture2D>(8, 8))));
+            fresh.facades.Asset().OnGetSprite.Answer(std::nullopt);
+            operation = screen.AwakenDialogOnClickButton();
+        } else {
+            dialog = screen.GetParts().limitBreakDialog;
+            dialog->Open();
+            fresh.facades.Card().OnLimitBreak.Answer(Answer<Data::LimitBreakResultData>::Success(
+                std::make_shared<const Data::LimitBreakResultData>(MakeCard({.uid = 1, .limitBreak = 1}),
+                                                                   DetailOf(60), "voice",
+                                                                   std::vector<std::string>{"第1話"})));
+            fresh.facades.Asset().OnGetAudioClip.Answer(Response<Clip>::Success(
+                std::make_shared<Platform::Assets::AudioClip>("voice", Project::Testing::Tone(0.3), 0.3)));
+            fresh.facades.Asset().OnGetAudioClip.Answer(std::nullopt);
+            operation = screen.LimitBreakDialogOnClickButton();
+        }
+        fresh.Host().RunUntil([&] { return operation.IsCompleted(); }, 300);
+        fresh.Host().Step(30);
+        EXPECT_FALSE(fresh.Masked());
+        EXPECT_FALSE(fresh.Loading());
+        EXPECT_FALSE(dialog->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(screen.GetParts().productionTapImage->ActiveSelf());
+        EXPECT_FALSE(screen.GetParts().cardChangeProduction00->IsTap());
+        EXPECT_FALSE(screen.GetParts().storyOpenDialog->GetGameObject().ActiveSelf());
+        EXPECT_EQ(screen.ShownCard()->UID(), 1);
+        EXPECT_TRUE(c.awakening ? screen.ShownCard()->IsAwaken()
+                                : screen.ShownCard()->LimitBreakCount() == 1);
+    }
+}
+
+}  // namespace
+}  // namespace VRDA::UI::Scene::Card::CAR001
