@@ -54,6 +54,20 @@ std::shared_ptr<const Data::AwakeningInfoData> AwakeningInfo(CardList materials 
                                                            skill(2), skill(1));
 }
 
+// In a world of its own, the screen on cards with the first one's detail view open and materials
+// for its awakening.
+bool OpenInWorld(CardWorld& world, const CardList& cards, const CardList& materials) {
+    world.facades.Card().OnGetCardDetailData.AnswerAlways(Answer<Data::DetailData>::Success(DetailOf(4)));
+    world.facades.Card().OnGetCardAwakeningInfoData.AnswerAlways(
+        Answer<Data::AwakeningInfoData>::Success(AwakeningInfo(materials)));
+    if (!world.Enter(cards)) {
+        return false;
+    }
+    Platform::Task<void> opening = CardWorld::Screen()->OpenCardDetail(cards[0]);
+    world.Host().RunUntil([&] { return opening.IsCompleted(); }, 300);
+    return CardWorld::Screen()->GetParts().cardDetailUIPanel->GetGameObject().ActiveSelf();
+}
+
 // Levels 1 to 4 at 100 fight stars a level.
 std::shared_ptr<const Data::StrengtheningInfoData> Table(std::int32_t fightStar, std::int32_t from = 1) {
     Infrastructure::Data::List<Param> rows;
@@ -433,13 +447,8 @@ TEST_F(CardSceneTest, OnlyTheFirstAwakeningPlaysThePresentationAndItsOwnSound) {
         CardWorld fresh;
         const CardList cards = MakeCards({{.uid = 1, .awakening = c.from}, {.uid = 2}});
         const CardList materials = MakeCards({{.uid = 11}});
-        fresh.facades.Card().OnGetCardDetailData.AnswerAlways(Answer<Data::DetailData>::Success(DetailOf(4)));
-        fresh.facades.Card().OnGetCardAwakeningInfoData.AnswerAlways(
-            Answer<Data::AwakeningInfoData>::Success(AwakeningInfo(materials)));
-        ASSERT_TRUE(fresh.Enter(cards));
+        ASSERT_TRUE(OpenInWorld(fresh, cards, materials));
         SceneManager& screen = *CardWorld::Screen();
-        Platform::Task<void> opening = screen.OpenCardDetail(cards[0]);
-        fresh.Host().RunUntil([&] { return opening.IsCompleted(); }, 300);
         Platform::Task<void> press = screen.GetParts().cardDetailUIPanel->OnClickAwakeningButton();
         fresh.Host().RunUntil([&] { return press.IsCompleted(); }, 300);
         screen.GetParts().awakenDialog->OnTapMaterial(materials[0]);
@@ -577,13 +586,8 @@ TEST_F(CardSceneTest, AStepFailingAfterAnAcceptedOperationLeavesThePlayerFree) {
         CardWorld fresh;
         const CardList cards = MakeCards({{.uid = 1}, {.uid = 2}});
         const CardList materials = MakeCards({{.uid = 11}});
-        fresh.facades.Card().OnGetCardDetailData.AnswerAlways(Answer<Data::DetailData>::Success(DetailOf(4)));
-        fresh.facades.Card().OnGetCardAwakeningInfoData.AnswerAlways(
-            Answer<Data::AwakeningInfoData>::Success(AwakeningInfo(materials)));
-        ASSERT_TRUE(fresh.Enter(cards));
+        ASSERT_TRUE(OpenInWorld(fresh, cards, materials));
         SceneManager& screen = *CardWorld::Screen();
-        Platform::Task<void> opening = screen.OpenCardDetail(cards[0]);
-        fresh.Host().RunUntil([&] { return opening.IsCompleted(); }, 300);
         VRDA::UI::Common::DialogBase* dialog = nullptr;
         Platform::Task<void> operation;
         if (c.awakening) {
