@@ -26,6 +26,7 @@
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/common/component/scroll/ItemRecyclingUpDataOutsideComponent.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/card/CardScreenLayouts.h"
 #include "ui/scene/common/AcquisitionItem.h"
 #include "ui/scene/common/CardZoomPanel.h"
 #include "ui/scene/common/Rival.h"
@@ -787,6 +788,7 @@ void RegisterCardLayouts() {
     Register(STORY_OPEN_DIALOG, BuildStoryOpenDialog);
     Register(RIVAL_DETAIL_DIALOG, BuildRivalDetailDialog);
     Register(HP_GAUGE, BuildHPGauge);
+    RegisterCardScreenLayouts();
 }
 
 }  // namespace VRDA::UI::Layout::Card
