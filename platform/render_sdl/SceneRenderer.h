@@ -32,7 +32,8 @@ namespace Platform::RenderSdl {
 
 // Draws the current frame loop's objects, in their drawing order, into an SDL renderer's whole
 // output: the 1920x1080 reference screen scaled to fit and centred, the bars beside it black.
-// Canvas trees are drawn in reference units; other objects through the main camera. Every graphic
+// Canvas trees are drawn in reference units, or through the camera their root canvas names; other
+// objects through the main camera. Every graphic
 // is drawn from its mesh (so mesh effects show), tinted, faded by its canvas groups and clipped to
 // the bounds of the masks above it (a rotated mask clips to its bounding rectangle). Text is drawn
 // glyph by glyph from a glyph atlas onto the quads its layout measured; skeleton parts take the
@@ -91,6 +92,12 @@ private:
     // Adds a quad (six vertices) to the batch, or draws it as a rectangle at once.
     void PushQuad(const SDL_Vertex (&quad)[6]);
     bool DrawAsRect(const SDL_Vertex (&quad)[6]);
+    // A picture turned a quarter (through a camera rolled by 90 degrees) onto an upright rectangle:
+    // copied turned, since the software renderer misdraws one triangle of such a quad.
+    bool DrawAsTurnedRect(const SDL_Vertex (&quad)[6]);
+    // The texels of the batch's texture a quad shows upright and unmirrored, when they are whole.
+    std::optional<SDL_Rect> WholeTexels(const SDL_Vertex (&quad)[6]) const;
+    void CopyPicture(const SDL_Rect& source, const SDL_FRect& target, double angle, SDL_Color colour);
     void Flush();
 
     SDL_Renderer* m_renderer;

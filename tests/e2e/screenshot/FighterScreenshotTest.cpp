@@ -112,6 +112,7 @@ TEST_F(FighterScreenshotTest, TheListAndTheInteractionUprightAndSideways) {
     std::vector<Placed> faces;
     Box name;
     PoseShown landscape;
+    PoseShown portrait;
     std::shared_ptr<Platform::Task<bool>> change;
     WindowWalk walk;
     walk.WalkTo("DOW001")
@@ -152,6 +153,11 @@ TEST_F(FighterScreenshotTest, TheListAndTheInteractionUprightAndSideways) {
         .Click("upright", Within(Interaction, "Center/Landscape/ChangeScreenButton"))
         .Frames(20)
         .UntilSettled()
+        .Then("the upright pose noted",
+              [&] {
+                  portrait = PoseOf(true);
+                  return true;
+              })
         .Shoot("fighter-interaction-portrait");
     ASSERT_EQ(walk.Run(300), "");
 
@@ -163,10 +169,17 @@ TEST_F(FighterScreenshotTest, TheListAndTheInteractionUprightAndSideways) {
     }
     EXPECT_GT(DarkPixels(list, name), 200) << "the chosen fighter's name";
 
-    ASSERT_FALSE(landscape.picture.empty());
-    const auto pixel = walk.Shot("fighter-interaction").PixelAt(landscape.x, landscape.y);
-    EXPECT_TRUE(Near(pixel, PlaceholderGenerator::ColourOf(landscape.picture)))
-        << landscape.picture << " at " << landscape.x << "," << landscape.y << ": " << Describe(pixel);
+    for (const auto& [shotName, pose] :
+         {std::pair{"fighter-interaction", landscape}, std::pair{"fighter-interaction-portrait", portrait}}) {
+        SCOPED_TRACE(shotName);
+        ASSERT_FALSE(pose.picture.empty());
+        const auto pixel = walk.Shot(shotName).PixelAt(pose.x, pose.y);
+        EXPECT_TRUE(Near(pixel, PlaceholderGenerator::ColourOf(pose.picture)))
+            << pose.picture << " at " << pose.x << "," << pose.y << ": " << Describe(pixel);
+    }
+    // Upright, the point stands where the -90 degree roll puts it: below the middle of the screen,
+    // not above it as the unrolled layout would have it.
+    EXPECT_GT(portrait.y, 600);
 }
 
 }  // namespace

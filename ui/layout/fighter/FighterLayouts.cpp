@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasCamera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -81,6 +82,8 @@ constexpr Vector2 PORTRAIT{1080, 1920};
 constexpr Vector2 ITEM{170, 170};
 constexpr float LANDSCAPE_PAGE = 1600;
 constexpr float PORTRAIT_PAGE = 860;
+// Above the screen's canvas, below the overlay's.
+constexpr int INTERACT_SORTING_ORDER = 1;
 
 // A picture the screen fills (untinted: the colour multiplies the loaded sprite).
 Platform::UI::Image& AddPicture(GameObject& parent, std::string name, const Place& place) {
@@ -455,6 +458,12 @@ LayoutBuild BuildInteractLayout(GameObject& parent, bool portrait) {
     const ButtonParts hide = AddButton(layout, "DrawUIButton", Place::At({240, 90}, {side, top - 120}),
                                        "UI切替", ButtonRole::Secondary);
 
+    if (portrait) {
+        // Placed by its left end, at the upright layout's own distance from its left edge.
+        Platform::Engine::RectTransform& rect = *back.button->GetGameObject().GetRectTransform();
+        rect.SetPivot({0, 0.5f});
+        rect.SetAnchoredPosition({FighterInteractUI::PORTRAIT_BACKBUTTON_BASE_X, top});
+    }
     FighterInteractUI::Parts parts;
     BuildPresentMenu(layout, portrait, parts);
     GameObject& holder = AddPanel(layout, "ScrollViewHolder", Place::At({10, 10}));
@@ -565,13 +574,18 @@ void BuildFighterScene(GameObject& root) {
     AddImage(root, "Bg", Place::Fill(), BACKGROUND).SetRaycastTarget(false);
     // The camera the interaction is seen through: at the reference screen's middle, a canvas unit a
     // world unit, rolled for the upright layout.
-    GameObject* cameraObject = GameObject::Create("MainCamera", &root);
+    GameObject* cameraObject = GameObject::Create("MainCamera");
     cameraObject->GetTransform().SetPosition(
         {Platform::UI::Canvas::REFERENCE_WIDTH / 2, Platform::UI::Canvas::REFERENCE_HEIGHT / 2, 0});
-    cameraObject->AddComponent<Platform::UI::Camera>();
+    auto& camera = cameraObject->AddComponent<Platform::UI::Camera>();
     FighterListUIPanel& list = BuildListPanel(root);
     FighterDetailsUIPanel& details = BuildDetailsPanel(root);
-    FighterInteractUIPanel& interact = BuildInteractPanel(root, cameraObject->GetTransform());
+    // The interaction is a canvas of its own seen through that camera, above the screen's own.
+    GameObject* stage = GameObject::CreateUI("InteractCanvas");
+    MakeRect(*stage);
+    stage->AddComponent<Platform::UI::Canvas>().SetSortingOrder(INTERACT_SORTING_ORDER);
+    stage->AddComponent<Platform::UI::CanvasCamera>(&camera);
+    FighterInteractUIPanel& interact = BuildInteractPanel(*stage, cameraObject->GetTransform());
     Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
     FighterProfileDialog& profile = BuildProfileDialog(root);
     auto& scene = GameObject::Create("SceneManager", &root)->AddComponent<FIG001::SceneManager>();

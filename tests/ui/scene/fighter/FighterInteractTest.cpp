@@ -8,10 +8,12 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "tests/support/fakes/FakeClock.h"
 #include "tests/ui/scene/fighter/FighterWorld.h"
 #include "tests/ui/shell/project/AssetTestKit.h"
+#include "ui/scene/fighter/fig001/ui/FighterImageChange.h"
 #include "ui/scene/fighter/fig001/ui/FighterInteractSerihuControl.h"
 #include "ui/scene/fighter/fig001/ui/FighterInteractUI.h"
 #include "ui/scene/fighter/fig001/ui/FighterIntimacyUp.h"
@@ -207,6 +209,27 @@ TEST_F(FighterInteractTest, TheOrientationSwitchRollsBothCamerasCarriesTheMenuAn
     EXPECT_EQ(Panel().GetOrientation(), FighterInteractUIPanel::Orientation::Landscape);
     EXPECT_TRUE(Landscape().GetGameObject().ActiveSelf());
     EXPECT_FALSE(Portrait().GetGameObject().ActiveSelf());
+}
+
+TEST_F(FighterInteractTest, UprightAPressWhereTheRolledCameraShowsTheFighterReachesItsTapArea) {
+    Open();
+    Settle();
+    w.world.Finish(Panel().OnClickChangeScreenButton());
+    // The upright tap area below the middle of its layout.
+    Reaction().GetParts().portrait.fighterImageChange->ApplyCharacterPosition(
+        "Id,Name,a,b,c,d,e,f,g,h,i,j,k,l\n101,x,0,0,0,0,0,0,10,10,0,-300,400,400\n", 101, true);
+    w.Host().Step(2);
+    const Platform::Engine::GameObject& area = *Portrait().GetGameObject().Find("Fighter/TouchArea");
+    const Platform::Engine::Vector3 world = area.GetTransform().Position();
+    const Platform::UI::Camera& camera = *Platform::UI::Camera::Main();
+    const Platform::Engine::Vector3 screen = camera.WorldToScreenPoint(world);
+    const Platform::Engine::Vector2 shown = Platform::UI::Screen::ScreenToReference({screen.x, screen.y});
+    // Rolled, the area is drawn elsewhere than its own place in the canvas.
+    ASSERT_GT((shown - Platform::Engine::Vector2{world.x, world.y}).Magnitude(), 100);
+    const std::size_t taps = w.facades.Fighter().OnTapFighter.CallCount();
+    w.Host().Tap(shown);
+    w.Host().Step(5);
+    EXPECT_EQ(w.facades.Fighter().OnTapFighter.CallCount(), taps + 1);
 }
 
 TEST_F(FighterInteractTest, HideUiTwiceRestoresWhatItHidAndATapWhileHiddenRestoresAndReacts) {
