@@ -98,6 +98,21 @@ Platform::UI::Text& AddLabel(GameObject& parent, std::string name, const Place& 
                    {.fontSize = size, .alignment = alignment});
 }
 
+// A panel that slides its side roots in and out and fades as a whole.
+struct SlidingPanel {
+    GameObject* panel = nullptr;
+    VRDA::UI::Common::UIPanelBase::Parts parts{};
+};
+
+SlidingPanel AddSlidingPanel(GameObject& parent, std::string name) {
+    GameObject& panel = AddPanel(parent, std::move(name));
+    return {&panel,
+            {.leftRootObject = &AddPanel(panel, "Left"),
+             .centerRootObject = &AddPanel(panel, "Center"),
+             .rightRootObject = &AddPanel(panel, "Right"),
+             .canvasGroup = &panel.AddComponent<Platform::UI::CanvasGroup>()}};
+}
+
 // ---- the list ----
 
 FighterButton& BuildFaceButton(GameObject& parent, int index, Vector2 position) {
@@ -115,11 +130,10 @@ FighterButton& BuildFaceButton(GameObject& parent, int index, Vector2 position) 
 }
 
 FighterListUIPanel& BuildListPanel(GameObject& parent) {
-    GameObject& panelObject = AddPanel(parent, "FighterListUIPanel");
-    GameObject& left = AddPanel(panelObject, "Left");
-    GameObject& center = AddPanel(panelObject, "Center");
-    GameObject& right = AddPanel(panelObject, "Right");
-    auto& group = panelObject.AddComponent<Platform::UI::CanvasGroup>();
+    const SlidingPanel roots = AddSlidingPanel(parent, "FighterListUIPanel");
+    GameObject& panelObject = *roots.panel;
+    GameObject& left = *roots.parts.leftRootObject;
+    GameObject& right = *roots.parts.rightRootObject;
 
     GameObject& holder = AddPanel(left, "SelectFighter");
     Platform::UI::Image& picture = AddPicture(holder, "FighterImage", Place::At(LARGE_PICTURE, {-480, -50}));
@@ -152,10 +166,7 @@ FighterListUIPanel& BuildListPanel(GameObject& parent) {
                     .rootOkButtonObject = &okRoot,
                     .okButtonImage = ok.image,
                     .fighterIconButtonList = faces});
-    panel.SetPanelParts({.leftRootObject = &left,
-                         .centerRootObject = &center,
-                         .rightRootObject = &right,
-                         .canvasGroup = &group});
+    panel.SetPanelParts(roots.parts);
     ok.button->OnClick().AddListener([&panel] { panel.OnClickOkButton(); });
     return panel;
 }
@@ -170,11 +181,10 @@ Platform::UI::Text& AddStatus(GameObject& box, const char* caption, float y, flo
 }
 
 FighterDetailsUIPanel& BuildDetailsPanel(GameObject& parent) {
-    GameObject& panelObject = AddPanel(parent, "FighterDetailsUIPanel");
-    GameObject& left = AddPanel(panelObject, "Left");
-    GameObject& center = AddPanel(panelObject, "Center");
-    GameObject& right = AddPanel(panelObject, "Right");
-    auto& group = panelObject.AddComponent<Platform::UI::CanvasGroup>();
+    const SlidingPanel roots = AddSlidingPanel(parent, "FighterDetailsUIPanel");
+    GameObject& panelObject = *roots.panel;
+    GameObject& left = *roots.parts.leftRootObject;
+    GameObject& right = *roots.parts.rightRootObject;
 
     GameObject& character = AddPanel(left, "Character");
     auto& characterGroup = character.AddComponent<Platform::UI::CanvasGroup>();
@@ -238,10 +248,7 @@ FighterDetailsUIPanel& BuildDetailsPanel(GameObject& parent) {
                     .partnerOffSprite = SolidSprite(PARTNER_OFF, 280, 100),
                     .characterRootObj = &character.GetTransform(),
                     .characterCanvasGroup = &characterGroup});
-    panel.SetPanelParts({.leftRootObject = &left,
-                         .centerRootObject = &center,
-                         .rightRootObject = &right,
-                         .canvasGroup = &group});
+    panel.SetPanelParts(roots.parts);
     partner.button->OnClick().AddListener([&panel] { panel.OnClickPartnerButton(); });
     profile.button->OnClick().AddListener([&panel] { panel.OnClickProfileButton(); });
     interact.button->OnClick().AddListener([&panel] { panel.OnClickOnClickAlternatingCurrentButton(); });

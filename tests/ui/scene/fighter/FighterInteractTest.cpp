@@ -155,6 +155,8 @@ TEST_F(FighterInteractTest, ATapDuringAReactionOnlyCancelsItAsHideUiAndBackDo) {
     } cases[] = {
         {"a tap", [this] { w.world.Finish(Landscape().OnClickFighterTouchArea()); }},
         {"the hide-UI button", [this] { Landscape().OnClickDrawUIButton(); }},
+        // Last: the screen is left for the details.
+        {"the back button", [this] { w.world.Finish(Panel().OnClickBackButton(), 300); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,14 +39,21 @@ Project::AssetLoader& Asset() {
     return *Project::SceneRoot::I()->Asset();
 }
 
+// The table's load keeps the panel it fills alive to its end, even when the picture that asked is
+// gone before it.
+Platform::Task<bool> LoadDefine(std::shared_ptr<Story::STO006::UI::DataPanel> dataPanel) {
+    Platform::Task<bool> loading = dataPanel->LoadCharacterDefine();
+    co_return co_await loading;
+}
+
 }  // namespace
 
 Platform::Engine::OwnedTask<bool> FighterImageChange::Initialize(std::int32_t fighterId,
                                                                  std::string defaultPoseId,
                                                                  std::string defaultFaceId, bool isPortrait) {
-    Story::STO006::UI::DataPanel dataPanel;
-    dataPanel.Init();
-    Platform::Task<bool> define = dataPanel.LoadCharacterDefine();
+    const auto dataPanel = std::make_shared<Story::STO006::UI::DataPanel>();
+    dataPanel->Init();
+    Platform::Task<bool> define = LoadDefine(dataPanel);
     co_await define;  // without the table the face keeps its template place
     Platform::Engine::OwnedTask<void> placing = SetCharacterPosition(fighterId, isPortrait);
     co_await placing;
@@ -61,7 +68,7 @@ Platform::Engine::OwnedTask<bool> FighterImageChange::Initialize(std::int32_t fi
     m_defaultPose = std::move(defaultPose);
     m_defaultFace = std::move(defaultFace);
     ResetPose();
-    for (const auto& row : dataPanel.CharacterFaceAdjustments()) {
+    for (const auto& row : dataPanel->CharacterFaceAdjustments()) {
         if (row.Id != fighterId)
             continue;
         if (m_parts.fighterFaceImage) {
