@@ -4,6 +4,7 @@
 
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PointerSpace.h"
 
 namespace Platform::Engine {
 namespace {
@@ -69,6 +70,20 @@ bool PassesFilters(GameObject* object, Vector2 position) {
         }
     }
     return true;
+}
+
+// The screen point in the world of the object's tree: through the topmost view above it, if any.
+Vector2 TreePoint(const GameObject& object, Vector2 screen) {
+    const IPointerSpace* space = nullptr;
+    for (const GameObject* each = &object; each; each = each->Parent()) {
+        for (std::size_t i = 0; i < each->ComponentCount(); ++i) {
+            Component& component = each->ComponentAt(i);
+            if (auto* found = dynamic_cast<const IPointerSpace*>(&component); found && component.Enabled()) {
+                space = found;
+            }
+        }
+    }
+    return space ? space->ToTreePoint(screen) : screen;
 }
 
 bool IsRaycastTarget(const GameObject& object) {
@@ -325,10 +340,14 @@ GameObject* PointerInput::Raycast(Vector2 position) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* object = *it;
         RectTransform* rect = object->GetRectTransform();
-        if (!rect || !IsRaycastTarget(*object) || !rect->ContainsWorldPoint(position)) {
+        if (!rect || !IsRaycastTarget(*object)) {
             continue;
         }
-        if (PassesFilters(object, position)) {
+        const Vector2 point = TreePoint(*object, position);
+        if (!rect->ContainsWorldPoint(point)) {
+            continue;
+        }
+        if (PassesFilters(object, point)) {
             return object;
         }
     }

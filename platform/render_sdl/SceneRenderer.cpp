@@ -428,6 +428,61 @@ bool SceneRenderer::DrawAsRect(const SDL_Vertex (&q)[6]) {
         return true;
     }
     // A picture drawn upright and unmirrored from whole texels blits.
+    const std::optional<SDL_Rect> source = WholeTexels(q);
+    if (!source) {
+        return false;
+    }
+    CopyPicture(*source, target, 0, c);
+    return true;
+}
+
+bool SceneRenderer::DrawAsTurnedRect(const SDL_Vertex (&q)[6]) {
+    if (!m_batchTexture) {
+        return false;
+    }
+    const SDL_Vertex& lt = q[0];
+    const SDL_Vertex& rt = q[1];
+    const SDL_Vertex& rb = q[2];
+    const SDL_Vertex& lb = q[4];
+    const auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    const auto sameColour = [](SDL_Color a, SDL_Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    // The picture's top edge runs up (a quarter turn anticlockwise) or down (clockwise) the screen.
+    const float along = rt.position.y - lt.position.y;
+    const float across = lb.position.x - lt.position.x;
+    double angle = 0;
+    if (along < 0 && across > 0) {
+        angle = -90;
+    } else if (along > 0 && across < 0) {
+        angle = 90;
+    } else {
+        return false;
+    }
+    const float width = std::fabs(along);
+    const float height = std::fabs(across);
+    if (width * height < RECT_AREA || !same(lt.position.x, rt.position.x) ||
+        !same(lb.position.x, rb.position.x) || !same(lt.position.y, lb.position.y) ||
+        !same(rt.position.y, rb.position.y) || !sameColour(lt.color, rt.color) ||
+        !sameColour(lt.color, rb.color) || !sameColour(lt.color, lb.color)) {
+        return false;
+    }
+    const std::optional<SDL_Rect> source = WholeTexels(q);
+    if (!source) {
+        return false;
+    }
+    const float centreX = (lt.position.x + rb.position.x) / 2;
+    const float centreY = (lt.position.y + rb.position.y) / 2;
+    CopyPicture(*source, {centreX - width / 2, centreY - height / 2, width, height}, angle, lt.color);
+    return true;
+}
+
+std::optional<SDL_Rect> SceneRenderer::WholeTexels(const SDL_Vertex (&q)[6]) const {
+    const SDL_Vertex& lt = q[0];
+    const SDL_Vertex& rt = q[1];
+    const SDL_Vertex& rb = q[2];
+    const SDL_Vertex& lb = q[4];
+    const auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
     int textureWidth = 0;
     int textureHeight = 0;
     SDL_QueryTexture(m_batchTexture, nullptr, nullptr, &textureWidth, &textureHeight);
@@ -439,11 +494,14 @@ bool SceneRenderer::DrawAsRect(const SDL_Vertex (&q)[6]) {
     if (!same(lt.tex_coord.x, lb.tex_coord.x) || !same(rt.tex_coord.x, rb.tex_coord.x) ||
         !same(lt.tex_coord.y, rt.tex_coord.y) || !same(lb.tex_coord.y, rb.tex_coord.y) || !(u1 > u0) ||
         !(v1 > v0) || !whole(u0) || !whole(u1) || !whole(v0) || !whole(v1)) {
-        return false;
+        return std::nullopt;
     }
+    return SDL_Rect{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
+                    static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
+}
+
+void SceneRenderer::CopyPicture(const SDL_Rect& source, const SDL_FRect& target, double angle, SDL_Color c) {
     Flush();
-    const SDL_Rect source{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
-                          static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
     SDL_RenderSetClipRect(m_renderer, &m_batchClip);
     SDL_SetTextureColorMod(m_batchTexture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(m_batchTexture, c.a);
@@ -451,7 +509,11 @@ bool SceneRenderer::DrawAsRect(const SDL_Vertex (&q)[6]) {
     if (opaque) {
         SDL_SetTextureBlendMode(m_batchTexture, SDL_BLENDMODE_NONE);
     }
-    SDL_RenderCopyF(m_renderer, m_batchTexture, &source, &target);
+    if (angle == 0) {
+        SDL_RenderCopyF(m_renderer, m_batchTexture, &source, &target);
+    } else {
+        SDL_RenderCopyExF(m_renderer, m_batchTexture, &source, &target, angle, nullptr, SDL_FLIP_NONE);
+    }
     if (opaque) {
         SDL_SetTextureBlendMode(m_batchTexture, SDL_BLENDMODE_BLEND);
     }
@@ -459,11 +521,10 @@ bool SceneRenderer::DrawAsRect(const SDL_Vertex (&q)[6]) {
     SDL_SetTextureAlphaMod(m_batchTexture, 255);
     ++m_stats.drawCalls;
     m_stats.triangles += 2;
-    return true;
 }
 
 void SceneRenderer::PushQuad(const SDL_Vertex (&quad)[6]) {
-    if (!DrawAsRect(quad)) {
+    if (!DrawAsRect(quad) && !DrawAsTurnedRect(quad)) {
         m_batch.insert(m_batch.end(), quad, quad + 6);
     }
 }

@@ -97,6 +97,12 @@ private:
     // Adds a quad (six vertices) to the batch, or draws it as a rectangle at once.
     void PushQuad(const SDL_Vertex (&quad)[6]);
     bool DrawAsRect(const SDL_Vertex (&quad)[6]);
+    // A picture turned a quarter (through a camera rolled by 90 degrees) onto an upright rectangle:
+    // copied turned, since the software renderer misdraws one triangle of such a quad.
+    bool DrawAsTurnedRect(const SDL_Vertex (&quad)[6]);
+    // The texels of the batch's texture a quad shows upright and unmirrored, when they are whole.
+    std::optional<SDL_Rect> WholeTexels(const SDL_Vertex (&quad)[6]) const;
+    void CopyPicture(const SDL_Rect& source, const SDL_FRect& target, double angle, SDL_Color colour);
     void Flush();
 
     SDL_Renderer* m_renderer;

@@ -5,6 +5,7 @@
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/download/DownloadLayouts.h"
+#include "ui/layout/fighter/FighterLayouts.h"
 #include "ui/layout/frame/FrameLayouts.h"
 #include "ui/layout/gacha/GachaLayouts.h"
 #include "ui/layout/item/ItemLayouts.h"
@@ -48,6 +49,7 @@ void RegisterAll() {
     Team::RegisterTeamLayouts();
     Battle::RegisterFightListLayouts();
     Gacha::RegisterGachaLayouts();
+    Fighter::RegisterFighterLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace VRDA::UI::Layout::Fighter {
+
+// The fighter screen: its scene, registered under its scene code, and the templates its present
+// menu builds from.
+inline constexpr const char* FIGHTER_SCENE = "FIG001";
+inline constexpr const char* FIGHTER_PRESENT_ITEM = "FighterPresentItem";
+inline constexpr const char* FIGHTER_PRESENT_PAGE = "FighterPresentPage";
+inline constexpr const char* FIGHTER_PRESENT_PAGER = "FighterPresentPager";
+inline constexpr const char* FIGHTER_PRESENT_PAGER_MARK = "FighterPresentPagerMark";
+// The heart's animator states.
+inline constexpr const char* FIGHTER_HEART_ANIMATOR = "FighterHeart";
+// One face button per fighter of the sample world's master data (101 to 104).
+inline constexpr int FIGHTER_BUTTON_COUNT = 4;
+
+void RegisterFighterLayouts();
+
+}  // namespace VRDA::UI::Layout::Fighter
