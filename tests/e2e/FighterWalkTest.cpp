@@ -123,7 +123,8 @@ TEST(FighterWalkTest, ANewPlayerChoosesAPartnerAndTapsItAgainstTheSampleServer) 
                world.Until([reaction] { return !reaction->IsIntimacyUpEff(); }, 20000);
     };
     const auto tap = [&] {
-        if (!world.TapWhenShown(Within(interact, "Center/Landscape/Fighter/TouchArea")))
+        if (!world.UntilTouchable() ||
+            !world.TapWhenShown(Within(interact, "Center/Landscape/Fighter/TouchArea")))
             return false;
         world.Host().Step(10);
         return world.Until([reaction] { return Idle() && !reaction->IsIntimacyUpEff(); }, 20000);

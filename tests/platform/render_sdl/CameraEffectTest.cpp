@@ -13,9 +13,9 @@ using Engine::GameObject;
 using UI::Color;
 using UI::Color32;
 
-constexpr Color32 WHITE{255, 255, 255, 255};
+constexpr Color32 OPAQUE_WHITE{255, 255, 255, 255};
 constexpr Color32 OPAQUE_BLACK{0, 0, 0, 255};
-constexpr Color32 GREEN{0, 255, 0, 255};
+constexpr Color32 OPAQUE_GREEN{0, 255, 0, 255};
 
 // A layer of the tree drawn by a camera of its own at the reference screen's centre, that camera's
 // object carrying a post-render hook.
@@ -56,7 +56,7 @@ TEST_F(CameraEffectTest, SepiaTonesWhatItsCameraDrewAndLeavesWhatLaterCamerasDra
     const Screenshot shot = Draw();
     EXPECT_TRUE(Near(At(shot, 500, 500), {48, 43, 33, 255}));
     EXPECT_TRUE(Near(At(shot, 1500, 500), {255, 255, 239, 255}));
-    EXPECT_TRUE(Near(At(shot, 150, 150), GREEN));
+    EXPECT_TRUE(Near(At(shot, 150, 150), OPAQUE_GREEN));
     // Switched off, the picture is drawn as it stands.
     hook->SetEnabled(false);
     EXPECT_TRUE(Near(At(Draw(), 500, 500), Color::Blue().ToColor32()));
@@ -77,7 +77,7 @@ TEST_F(CameraEffectTest, BlurSmoothsAnEdgeOnlyNearIt) {
     EXPECT_GT(inside.r, 128);
     EXPECT_GT(outside.r, 5);
     EXPECT_LT(outside.r, 128);
-    EXPECT_TRUE(Near(At(shot, 600, 540), WHITE));
+    EXPECT_TRUE(Near(At(shot, 600, 540), OPAQUE_WHITE));
     EXPECT_TRUE(Near(At(shot, 1300, 540), OPAQUE_BLACK));
 }
 
@@ -92,7 +92,7 @@ TEST_F(CameraEffectTest, TheMistFrameDarkensTheBorderAndLeavesTheCentre) {
     hook->SetEnabled(true);
 
     const Screenshot shot = Draw();
-    EXPECT_TRUE(Near(At(shot, 960, 540), WHITE));
+    EXPECT_TRUE(Near(At(shot, 960, 540), OPAQUE_WHITE));
     EXPECT_LT(At(shot, 5, 5).r, 60);
     EXPECT_LT(At(shot, 5, 540).r, At(shot, 480, 540).r);
 }
@@ -115,7 +115,7 @@ TEST_F(CameraEffectTest, ARolledCameraTurnsItsCanvasAboutTheCentre) {
 
     // A view rolled a quarter turn anticlockwise shows what lies right of the centre below it.
     const Screenshot shot = Draw();
-    EXPECT_TRUE(Near(At(shot, 960, 190), GREEN));
+    EXPECT_TRUE(Near(At(shot, 960, 190), OPAQUE_GREEN));
     EXPECT_TRUE(Near(At(shot, 1310, 540), OPAQUE_BLACK));
 }
 
