@@ -5,6 +5,7 @@
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/download/DownloadLayouts.h"
+#include "ui/layout/event/EventLayouts.h"
 #include "ui/layout/frame/FrameLayouts.h"
 #include "ui/layout/item/ItemLayouts.h"
 #include "ui/layout/loginbonus/LoginBonusLayouts.h"
@@ -46,6 +47,7 @@ void RegisterAll() {
     Battle::RegisterFightPlaybackLayouts();
     Team::RegisterTeamLayouts();
     Battle::RegisterFightListLayouts();
+    Event::RegisterEventLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }
