@@ -284,9 +284,10 @@ Platform::Engine::OwnedTask<void> SceneManager::CallInterfaceFightStart() {
         co_return;
     }
     if (fp.Data()->Point() < m_trespassingFight->RequireFP()) {
-        stop();
+        Root().SetActiveLoadingAnime(false);
         Platform::Task<void> items = Root().Item()->OpenFpItemListDialog();
         co_await items;
+        stop();
         co_return;
     }
     const std::int32_t team = m_parts.fightOrganizationConFirmationUIPanel->GetSelectTeamNo();

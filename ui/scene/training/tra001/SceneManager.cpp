@@ -269,10 +269,11 @@ Platform::Engine::OwnedTask<void> SceneManager::OnTrainingStart(std::int32_t tea
         co_return;
     }
     if (tp.Data()->Point() < m_trainingData->RequireTp()) {
-        stop();
-        // Not repeated: after using an item the player presses start again.
+        // Not repeated: after using an item the player presses start again, once the list stands.
+        Root().SetActiveLoadingAnime(false);
         Platform::Task<void> items = Root().Item()->OpenTpItemListDialog();
         co_await items;
+        stop();
         co_return;
     }
     auto starting = Root().Api()->TrainingApi().StartTraining(m_trainingData->TrainingID(), teamNum);
