@@ -90,6 +90,10 @@ TEST(EventWalkTest, TheTrainingListsBannerOpensTheEventTopItsDialogsAndTheIntrud
     ASSERT_TRUE(world.Until([] { return PanelButton("RankingButton") != nullptr; })) << world.Logged();
     world.Host().Step(30);
     ASSERT_TRUE(CloseDialog<UI::Scene::Common::Dialog::TutorialDialog>(world)) << world.Logged();
+    // A new player has not entered the event yet.
+    const auto& standing = GameObject::FindObjectOfType<EventUi::EventPenetrationPanel>()->GetEventParts();
+    EXPECT_EQ(standing.rankingText->GetText(), "-");
+    EXPECT_EQ(standing.eventPointText->GetText(), "-");
 
     // The ranking asks for the top and for the player's own neighbourhood.
     const std::string ranking = "/event/" + std::to_string(CHALLENGER_EVENT) + "/ranking";

@@ -311,12 +311,11 @@ void BuildPenetrationPanel(GameObject& root) {
         Plain(right, "Standing", Place::At({620, 330}, {560, 110}), {0, 0, 0, 0.55f}).GetGameObject();
     Label(standing, "RankCaption", Place::At({240, 50}, {-160, 120}), 28, Color::White(),
           TextAnchor::MiddleLeft, "イベント順位");
-    parts.rankingText = &Label(standing, "Ranking", Place::At({300, 50}, {130, 120}), 36, Color::White(),
-                               TextAnchor::MiddleRight);
+    parts.rankingText = &Label(standing, "Ranking", Place::At({260, 60}, {160, 120}), 36, Color::White());
     Label(standing, "PointCaption", Place::At({240, 50}, {-160, 60}), 28, Color::White(),
           TextAnchor::MiddleLeft, "イベントPt");
-    parts.eventPointText = &Label(standing, "EventPoint", Place::At({300, 50}, {130, 60}), 36, Color::White(),
-                                  TextAnchor::MiddleRight);
+    parts.eventPointText =
+        &Label(standing, "EventPoint", Place::At({260, 60}, {160, 60}), 36, Color::White());
     Platform::UI::Image& reward =
         Plain(standing, "RewardPanel", Place::At({580, 120}, {0, -40}), Color::White());
     parts.reWardPanel = &reward;

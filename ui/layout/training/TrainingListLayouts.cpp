@@ -94,11 +94,12 @@ void BuildTrainingButton(GameObject& root) {
     GameObject& face = bg.GetGameObject();
     parts.button = &button;
     parts.bgImage = &bg;
-    // Easy, Normal, Hard, Expart.
-    parts.easy = SolidSprite({0.25f, 0.70f, 0.30f, 1}, 4, 4);
-    parts.normal = SolidSprite({0.20f, 0.45f, 0.85f, 1}, 4, 4);
-    parts.hard = SolidSprite({0.90f, 0.50f, 0.10f, 1}, 4, 4);
-    parts.expart = SolidSprite({0.80f, 0.15f, 0.20f, 1}, 4, 4);
+    // Easy, Normal, Hard, Expart, in the fight list's plate colours.
+    const auto plate = [](const float(&rgb)[3]) { return SolidSprite({rgb[0], rgb[1], rgb[2], 1}, 4, 4); };
+    parts.easy = plate(Battle::DIFFICULTY_COLOURS[0]);
+    parts.normal = plate(Battle::DIFFICULTY_COLOURS[1]);
+    parts.hard = plate(Battle::DIFFICULTY_COLOURS[2]);
+    parts.expart = plate(Battle::DIFFICULTY_COLOURS[3]);
     parts.teamText = &Label(face, "TeamText", Place::At({520, 60}, {-140, 10}), 34, Color::White());
     Label(face, "TpCaption", Place::At({120, 40}, {250, -30}), 24, Color::White(), TextAnchor::MiddleRight,
           "消費TP");

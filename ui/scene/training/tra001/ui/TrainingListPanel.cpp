@@ -20,6 +20,7 @@
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/common/component/scroll/RecyclableDataList.h"
 #include "ui/scene/common/card/WidgetServices.h"
+#include "ui/scene/event/common/TabLook.h"
 #include "ui/scene/training/tra001/ui/EventBanner.h"
 #include "ui/scene/training/tra001/ui/TrainingButton.h"
 
@@ -87,7 +88,7 @@ Platform::Engine::OwnedTask<void> TrainingListPanel::Init(Data::Shared<Data::Tra
 
     m_tab = isLimited ? Tab::Limited : Tab::Daily;
     if (m_list.toggleButtonGroup != nullptr) {
-        m_list.toggleButtonGroup->SetOnState(static_cast<std::int32_t>(m_tab));
+        Event::ShowTab(*m_list.toggleButtonGroup, static_cast<std::int32_t>(m_tab));
         m_list.toggleButtonGroup->RegisterClickEvent(
             [this](::VRDA::UI::Component::Button::ToggleButton& button) { return OnClickTab(button); });
     }
