@@ -367,6 +367,8 @@ void BuildPenetrationPanel(GameObject& root) {
     const ButtonParts trespassing = add("TrespassingFightButton", 100, "乱入バトル", ButtonRole::Primary);
     const ButtonParts ranking = add("RankingButton", 390, "ランキング", ButtonRole::Secondary);
     const ButtonParts pay = add("PayButton", 680, "報酬", ButtonRole::Secondary);
+    // The toggle's pictures carry its colours: the face's own tint stays out of them.
+    trespassing.image->SetColor(Color::White());
     static const auto on = SolidSprite({0.85f, 0.20f, 0.25f, 1}, 4, 4);
     static const auto off = SolidSprite({0.55f, 0.55f, 0.58f, 1}, 4, 4);
     parts.trespassingFightButton = &trespassing.button->GetGameObject().AddComponent<ToggleButton>(

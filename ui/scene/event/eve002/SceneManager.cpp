@@ -21,6 +21,7 @@
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/common/Navigation.h"
 #include "ui/scene/common/dialog/RivalDetailDialog.h"
+#include "ui/scene/event/common/Answered.h"
 #include "ui/shell/cache/FightCache.h"
 #include "ui/shell/cache/TrainingCache.h"
 #include "ui/shell/cache/TrespassingEventCache.h"
@@ -109,7 +110,7 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
     };
     auto teamFetching = Root().Api()->TeamApi().GetTeamEditInfo();
     const auto teams = co_await teamFetching;
-    if (!teams.IsSuccess()) {
+    if (!Answered(teams, "team data")) {
         co_return failed();
     }
     auto numberFetching = Root().Api()->FightApi().GetTeamNum();
@@ -119,12 +120,12 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
     }
     auto intruderFetching = Root().Api()->EventApi().GetTrespassingFightData(m_eventId);
     const auto intruder = co_await intruderFetching;
-    if (!intruder.IsSuccess()) {
+    if (!Answered(intruder, "intruder")) {
         co_return failed();
     }
     auto listFetching = Root().Api()->TrainingApi().GetTrainingListInfoData();
     const auto list = co_await listFetching;
-    if (!list.IsSuccess()) {
+    if (!Answered(list, "training list")) {
         co_return failed();
     }
     m_trespassingFight = intruder.Data();
@@ -279,7 +280,7 @@ Platform::Engine::OwnedTask<void> SceneManager::CallInterfaceFightStart() {
     };
     auto asking = Root().Api()->UserApi().GetFP();
     const auto fp = co_await asking;
-    if (!fp.IsSuccess()) {
+    if (!Answered(fp, "FP")) {
         stop();
         co_return;
     }
@@ -294,7 +295,7 @@ Platform::Engine::OwnedTask<void> SceneManager::CallInterfaceFightStart() {
     auto starting =
         Root().Api()->EventApi().StartTrespassingFight(m_eventId, m_trespassingFight->FightID(), team);
     const auto started = co_await starting;
-    if (!started.IsSuccess()) {
+    if (!Answered(started, "intruder fight")) {
         stop();
         co_return;
     }
@@ -353,7 +354,7 @@ Platform::Engine::OwnedTask<void> SceneManager::ChangeFightOrganizationConFirmat
 Platform::Engine::OwnedTask<bool> SceneManager::ChangeFightOrganization(std::int32_t teamNum) {
     auto teamFetching = Root().Api()->TeamApi().GetTeamEditInfo();
     const auto teams = co_await teamFetching;
-    if (!teams.IsSuccess()) {
+    if (!Answered(teams, "team data")) {
         co_return false;
     }
     std::int32_t team = teamNum;
@@ -367,7 +368,7 @@ Platform::Engine::OwnedTask<bool> SceneManager::ChangeFightOrganization(std::int
     }
     auto intruderFetching = Root().Api()->EventApi().GetTrespassingFightData(m_eventId);
     const auto intruder = co_await intruderFetching;
-    if (!intruder.IsSuccess()) {
+    if (!Answered(intruder, "intruder")) {
         co_return false;
     }
     m_trespassingFight = intruder.Data();

@@ -16,6 +16,7 @@
 #include "ui/scene/common/Navigation.h"
 #include "ui/scene/common/StalledScreenDialog.h"
 #include "ui/scene/common/team/TrainingFighterSelectDialog.h"
+#include "ui/scene/event/common/Answered.h"
 #include "ui/scene/training/tra001/ui/TrainingTeamPanel.h"
 #include "ui/shell/cache/ExchangeCache.h"
 #include "ui/shell/cache/TrainingCache.h"
@@ -78,12 +79,12 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
     }
     auto teamFetching = Root().Api()->TeamApi().GetTeamEditInfo();
     const auto teams = co_await teamFetching;
-    if (!teams.IsSuccess()) {
+    if (!Event::Answered(teams, "team data")) {
         co_return false;
     }
     auto listFetching = Root().Api()->TrainingApi().GetTrainingListInfoData();
     const auto list = co_await listFetching;
-    if (!list.IsSuccess()) {
+    if (!Event::Answered(list, "training list")) {
         co_return false;
     }
     bool isLimited = false;
@@ -229,7 +230,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnClickCancel() {
     auto fetching = Root().Api()->TrainingApi().GetTrainingListInfoData();
     const auto list = co_await fetching;
     Root().SetActiveLoadingAnime(false);
-    if (!list.IsSuccess()) {
+    if (!Event::Answered(list, "training list")) {
         Root().SetEnableTouch(true);
         co_return;
     }
@@ -264,7 +265,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnTrainingStart(std::int32_t tea
     };
     auto asking = Root().Api()->UserApi().GetTP();
     const auto tp = co_await asking;
-    if (!tp.IsSuccess()) {
+    if (!Event::Answered(tp, "TP")) {
         stop();
         co_return;
     }
@@ -318,7 +319,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnChooseFighter(std::int32_t fig
                                                               at(1), at(2));
     const auto sent = co_await sending;
     Root().SetActiveLoadingAnime(false);
-    if (!sent.IsSuccess()) {
+    if (!Event::Answered(sent, "training team")) {
         co_return;
     }
     m_parts.trainingTeamPanel->SetTeam(sent.Data());
