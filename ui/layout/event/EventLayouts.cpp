@@ -24,6 +24,7 @@
 #include "ui/layout/battle/FightListLayouts.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/dialog/DialogLayouts.h"
+#include "ui/layout/event/EventLayoutKit.h"
 #include "ui/layout/frame/FrameLayouts.h"
 #include "ui/layout/services/ServiceLayouts.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationConFirmationUIPanel.h"
@@ -64,36 +65,11 @@ constexpr Vector2 POINT_ROW{1260, 150};
 constexpr Vector2 TAB{300, 70};
 constexpr Color INK{0.10f, 0.10f, 0.37f, 1};
 
-Platform::UI::Text& Label(GameObject& parent, std::string name, const Place& place, int size, Color color,
-                          TextAnchor alignment = TextAnchor::MiddleLeft, std::string text = {}) {
-    return AddText(parent, std::move(name), place, std::move(text),
-                   TextStyle{.fontSize = size, .color = color, .alignment = alignment});
-}
-
-Platform::UI::Image& Plain(GameObject& parent, std::string name, const Place& place, Color color) {
-    Platform::UI::Image& image = AddImage(parent, std::move(name), place, color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-ToggleButton& AddTab(GameObject& parent, std::string name, float x, std::string caption) {
-    const ButtonParts parts =
-        AddButton(parent, std::move(name), Place::At(TAB, {x, 0}), std::move(caption), ButtonRole::Secondary);
-    static const auto on = SolidSprite({0.25f, 0.55f, 0.95f, 1}, 4, 4);
-    static const auto off = SolidSprite({0.85f, 0.86f, 0.90f, 1}, 4, 4);
-    return parts.button->GetGameObject().AddComponent<ToggleButton>(
-        ToggleButton::Looks{.button = parts.button,
-                            .targetImage = parts.image,
-                            .text = parts.label,
-                            .onImage = on,
-                            .offImage = off});
-}
-
 // A two-tab group over the dialog's list.
 ToggleButtonGroup& AddTabs(GameObject& window, const char* first, const char* second) {
     GameObject& tabs = AddPanel(window, "Tabs", Place::At({700, TAB.y}, {-250, DIALOG_WINDOW.y / 2 - 150}));
-    ToggleButton& one = AddTab(tabs, "Tab1", -170, first);
-    ToggleButton& two = AddTab(tabs, "Tab2", 170, second);
+    ToggleButton& one = AddTab(tabs, "Tab1", Place::At(TAB, {-170, 0}), first);
+    ToggleButton& two = AddTab(tabs, "Tab2", Place::At(TAB, {170, 0}), second);
     return tabs.AddComponent<ToggleButtonGroup>(std::vector<ToggleButton*>{&one, &two});
 }
 
@@ -384,14 +360,6 @@ void BuildPenetrationPanel(GameObject& root) {
     ranking.button->OnClick().AddListener([&panel] { (void)panel.OnClickRankingButton(); });
     pay.button->OnClick().AddListener([&panel] { (void)panel.OnClickPayButton(); });
     panel.SetEventParts(std::move(parts));
-}
-
-// The template's instance under parent, and its component of type T.
-template <class T>
-T* Instance(const char* name, GameObject& parent) {
-    GameObject* object = Platform::Engine::Templates::Instantiate(name, &parent);
-    T* found = object->GetComponent<T>();
-    return found != nullptr ? found : object->GetComponentInChildren<T>(true);
 }
 
 void BuildEventTopScene(GameObject& root) {

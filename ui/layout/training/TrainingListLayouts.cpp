@@ -21,6 +21,7 @@
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/battle/FightListLayouts.h"
+#include "ui/layout/event/EventLayoutKit.h"
 #include "ui/layout/frame/FrameLayouts.h"
 #include "ui/layout/team/TeamLayouts.h"
 #include "ui/scene/battle/bat001/ui/FightStartButton.h"
@@ -45,23 +46,15 @@ using ::VRDA::UI::Component::Button::ToggleButton;
 using ::VRDA::UI::Component::Button::ToggleButtonGroup;
 using ::VRDA::UI::Component::Scroll::ItemRecyclingScroll;
 namespace ListUI = Scene::Training::TRA001::UI;
+using Event::AddTab;
+using Event::Instance;
+using Event::Label;
+using Event::Plain;
 
 constexpr Vector2 ROW{860, 112};
 constexpr Vector2 LIST{900, 450};
 constexpr Vector2 BANNER{300, 90};
 constexpr Vector2 TAB{260, 70};
-
-Platform::UI::Text& Label(GameObject& parent, std::string name, const Place& place, int size, Color color,
-                          TextAnchor alignment = TextAnchor::MiddleLeft, std::string text = {}) {
-    return AddText(parent, std::move(name), place, std::move(text),
-                   TextStyle{.fontSize = size, .color = color, .alignment = alignment});
-}
-
-Platform::UI::Image& Plain(GameObject& parent, std::string name, const Place& place, Color color) {
-    Platform::UI::Image& image = AddImage(parent, std::move(name), place, color);
-    image.SetRaycastTarget(false);
-    return image;
-}
 
 // A word on a coloured plate, hidden until the state shows it.
 GameObject& AddMark(GameObject& parent, std::string name, const Place& place, Color color, const char* word) {
@@ -69,19 +62,6 @@ GameObject& AddMark(GameObject& parent, std::string name, const Place& place, Co
     Label(mark, "Text", Place::Fill(), 24, Color::White(), TextAnchor::MiddleCenter, word);
     mark.SetActive(false);
     return mark;
-}
-
-ToggleButton& AddTab(GameObject& parent, std::string name, float x, std::string caption) {
-    const ButtonParts parts =
-        AddButton(parent, std::move(name), Place::At(TAB, {x, 0}), std::move(caption), ButtonRole::Secondary);
-    static const auto on = SolidSprite({0.25f, 0.55f, 0.95f, 1}, 4, 4);
-    static const auto off = SolidSprite({0.85f, 0.86f, 0.90f, 1}, 4, 4);
-    return parts.button->GetGameObject().AddComponent<ToggleButton>(
-        ToggleButton::Looks{.button = parts.button,
-                            .targetImage = parts.image,
-                            .text = parts.label,
-                            .onImage = on,
-                            .offImage = off});
 }
 
 void BuildTrainingButton(GameObject& root) {
@@ -188,8 +168,8 @@ void BuildListPanel(GameObject& root) {
 
     // The two tabs over the course list on the right.
     GameObject& tabs = AddPanel(right, "Tabs", Place::At({600, TAB.y}, {340, 250}));
-    ToggleButton& daily = AddTab(tabs, "DailyTab", -140, "デイリー");
-    ToggleButton& limited = AddTab(tabs, "LimitedTab", 140, "期間限定");
+    ToggleButton& daily = AddTab(tabs, "DailyTab", Place::At(TAB, {-140, 0}), "デイリー");
+    ToggleButton& limited = AddTab(tabs, "LimitedTab", Place::At(TAB, {140, 0}), "期間限定");
     parts.toggleButtonGroup =
         &tabs.AddComponent<ToggleButtonGroup>(std::vector<ToggleButton*>{&daily, &limited});
 
@@ -214,14 +194,6 @@ void BuildListPanel(GameObject& root) {
     parts.scrollContent = &content;
     parts.training = TRAINING_BUTTON;
     panel.SetListParts(std::move(parts));
-}
-
-// The template's instance under parent, and its component of type T.
-template <class T>
-T* Instance(const char* name, GameObject& parent) {
-    GameObject* object = Platform::Engine::Templates::Instantiate(name, &parent);
-    T* found = object->GetComponent<T>();
-    return found != nullptr ? found : object->GetComponentInChildren<T>(true);
 }
 
 void BuildTeamPanel(GameObject& root) {
