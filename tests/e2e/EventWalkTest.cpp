@@ -7,9 +7,11 @@
 #include "devtools/sampleserver/SampleServer.h"
 #include "devtools/sampleserver/ServerClock.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
+#include "ui/scene/battle/bat001/ui/FightStartButton.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/event/eve001/SceneManager.h"
 #include "ui/scene/event/eve001/ui/EventPayDialog.h"
@@ -17,6 +19,7 @@
 #include "ui/scene/event/eve001/ui/RankingDialog.h"
 #include "ui/scene/training/tra001/ui/EventBanner.h"
 #include "ui/scene/training/tra001/ui/TrainingListPanel.h"
+#include "ui/shell/cache/FightCache.h"
 #include "ui/shell/cache/TrespassingEventCache.h"
 #include "ui/shell/cache/TrespassingFightCache.h"
 #include "ui/shell/project/AppData.h"
@@ -61,6 +64,27 @@ bool CloseDialog(ClientWorld& world) {
 const GameObject* PanelButton(const char* name) {
     auto* panel = GameObject::FindObjectOfType<EventUi::EventPenetrationPanel>();
     return Shown(panel) ? panel->GetGameObject().Find(std::string("Center/Buttons/") + name) : nullptr;
+}
+
+// A new player's road to the event top: home, the footer's training list, the event's banner, and the
+// first visit's pages closed.
+bool WalkToTheEventTop(ClientWorld& world) {
+    world.Server().Clock().Fix(EventSunday());
+    return world.WalkNewPlayerHome() && world.CloseTheHomePopups() &&
+           world.TapWhenShown(ClientWorld::Below<UI::Scene::Common::HeaderFooterController>(
+               "Footer/MainFooter/TrainingButton")) &&
+           world.UntilScene("TRA001") && CloseDialog<UI::Scene::Common::Dialog::TutorialDialog>(world) &&
+           world.TapWhenShown([]() -> const GameObject* {
+               auto* banner = GameObject::FindObjectOfType<UI::Scene::Training::TRA001::UI::EventBanner>();
+               return Shown(GameObject::FindObjectOfType<
+                            UI::Scene::Training::TRA001::UI::TrainingListPanel>()) &&
+                              banner != nullptr
+                          ? &banner->GetGameObject()
+                          : nullptr;
+           }) &&
+           world.UntilScene("EVE001") &&
+           world.Until([] { return PanelButton("RankingButton") != nullptr; }) &&
+           (world.Host().Step(30), CloseDialog<UI::Scene::Common::Dialog::TutorialDialog>(world));
 }
 
 TEST(EventWalkTest, TheTrainingListsBannerOpensTheEventTopItsDialogsAndTheIntruderEntryAndBack) {
@@ -118,6 +142,31 @@ TEST(EventWalkTest, TheTrainingListsBannerOpensTheEventTopItsDialogsAndTheIntrud
     EXPECT_EQ(world.Server().Log().Count("/outbreakBattle/retire"), 1u);
     EXPECT_EQ(world.Server().Log().Count("/outbreakBattle/start"), 0u);
     EXPECT_EQ(UI::Project::SceneRoot::I()->App()->TrespassingFightCache().ReturnScene(), SceneType::None);
+}
+
+TEST(EventWalkTest, TheIntruderFightStartedFromItsEntryPlaysAndIsReportedToTheServer) {
+    ClientWorld::Setup setup;
+    setup.keepAliveSeconds = 30;
+    ClientWorld world(setup);
+    ASSERT_TRUE(WalkToTheEventTop(world)) << "stopped at " << world.Scene() << world.Logged();
+    ASSERT_TRUE(world.TapWhenShown([] { return PanelButton("TrespassingFightButton"); })) << world.Logged();
+    ASSERT_TRUE(world.UntilScene("EVE002")) << "stopped at " << world.Scene() << world.Logged();
+    auto* panel = GameObject::FindObjectOfType<UI::Scene::Battle::BAT001::UI::FightOrganizationUIPanel>();
+    ASSERT_TRUE(world.Until([&panel] {
+        panel = GameObject::FindObjectOfType<UI::Scene::Battle::BAT001::UI::FightOrganizationUIPanel>();
+        return Shown(panel);
+    })) << world.Logged();
+    world.Host().Step(30);
+    const GameObject& start =
+        panel->GetOrganizationParts().incursionFightStartButton->GetParts().button->GetGameObject();
+    world.Host().Tap(start);
+    world.Host().Tap(start);
+    ASSERT_TRUE(world.UntilScene("BAT002")) << "stopped at " << world.Scene() << world.Logged();
+    EXPECT_EQ(world.Server().Log().Count("/outbreakBattle/start"), 1u);
+    EXPECT_TRUE(UI::Project::SceneRoot::I()->App()->FightCache().IsTrespassingFight());
+    ASSERT_TRUE(
+        world.Until([&world] { return world.Server().Log().Count("/outbreakBattle/finish") == 1; }, 60000))
+        << "stopped at " << world.Scene() << world.Logged();
 }
 
 }  // namespace
