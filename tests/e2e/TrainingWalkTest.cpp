@@ -14,6 +14,7 @@
 #include "ui/scene/common/StoryOpenDialog.h"
 #include "ui/scene/dialog/FighterRankUpDialog.h"
 #include "ui/scene/dialog/PlayerRankUpDialog.h"
+#include "ui/scene/training/tra001/ui/TrainingListPanel.h"
 #include "ui/scene/training/tra002/ui/TrainingMainPanel.h"
 #include "ui/scene/training/tra003/ui/ResultPanel.h"
 #include "ui/shell/cache/TrainingCache.h"
@@ -82,7 +83,11 @@ bool TapThroughTheResult(ClientWorld& world) {
             world.TapWhenShown([target] { return target; }, 60);
         world.Until([&world] { return world.Scene() != "TRA003"; }, 60);
     }
-    return world.UntilScene("TRA001", 600);
+    // The list stands before the next run is started, as a player sees it before tapping.
+    return world.UntilScene("TRA001", 600) && world.Until([] {
+        auto* list = GameObject::FindObjectOfType<UI::Scene::Training::TRA001::UI::TrainingListPanel>();
+        return list != nullptr && list->GetGameObject().ActiveInHierarchy();
+    });
 }
 
 TEST(TrainingWalkTest, ARunPlaysItsTenTargetsToTheResultAndAnIntruderSuspendsTheNext) {

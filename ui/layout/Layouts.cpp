@@ -5,6 +5,7 @@
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/download/DownloadLayouts.h"
+#include "ui/layout/event/EventLayouts.h"
 #include "ui/layout/fighter/FighterLayouts.h"
 #include "ui/layout/frame/FrameLayouts.h"
 #include "ui/layout/gacha/GachaLayouts.h"
@@ -50,6 +51,7 @@ void RegisterAll() {
     Battle::RegisterFightListLayouts();
     Gacha::RegisterGachaLayouts();
     Fighter::RegisterFighterLayouts();
+    Event::RegisterEventLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }

@@ -26,6 +26,7 @@
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/card/CardLayouts.h"
+#include "ui/layout/training/TrainingListLayouts.h"
 #include "ui/scene/common/StoryOpenDialog.h"
 #include "ui/scene/dialog/FighterRankUpDialog.h"
 #include "ui/scene/dialog/PlayerRankUpDialog.h"
@@ -672,6 +673,7 @@ void RegisterTrainingLayouts() {
         TRAINING_MAIN_SCENE, [] { Platform::Engine::Templates::Instantiate(TRAINING_MAIN_SCENE); });
     Platform::Engine::SceneManager::RegisterScene(
         TRAINING_RESULT_SCENE, [] { Platform::Engine::Templates::Instantiate(TRAINING_RESULT_SCENE); });
+    RegisterTrainingListLayouts();
 }
 
 }  // namespace VRDA::UI::Layout::Training

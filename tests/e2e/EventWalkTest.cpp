@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "devtools/sampleserver/RequestLog.h"
+#include "devtools/sampleserver/SampleServer.h"
+#include "devtools/sampleserver/ServerClock.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "tests/e2e/ClientWorld.h"
+#include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
+#include "ui/scene/battle/bat001/ui/FightStartButton.h"
+#include "ui/scene/common/HeaderFooterController.h"
+#include "ui/scene/event/eve001/SceneManager.h"
+#include "ui/scene/event/eve001/ui/EventPayDialog.h"
+#include "ui/scene/event/eve001/ui/EventPenetrationPanel.h"
+#include "ui/scene/event/eve001/ui/RankingDialog.h"
+#include "ui/scene/training/tra001/ui/EventBanner.h"
+#include "ui/scene/training/tra001/ui/TrainingListPanel.h"
+#include "ui/shell/cache/FightCache.h"
+#include "ui/shell/cache/TrespassingEventCache.h"
+#include "ui/shell/cache/TrespassingFightCache.h"
+#include "ui/shell/project/AppData.h"
+#include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/TutorialDialog.h"
+
+namespace VRDA::EndToEnd {
+namespace {
+
+using DevTools::SampleServer::ServerClock;
+using Platform::Engine::GameObject;
+namespace EventUi = UI::Scene::Event::EVE001::UI;
+using SceneType = UI::Defines::SceneConstant::Type;
+
+// The sample challenger event runs from 2024 to 2034.
+constexpr std::int32_t CHALLENGER_EVENT = 1;
+
+std::int64_t EventSunday() {
+    return ServerClock::FromWallTime(Platform::DateTime(2025, 6, 1, 12, 0, 0));
+}
+
+bool Shown(const Platform::Engine::Component* component) {
+    return component != nullptr && component->GetGameObject().ActiveInHierarchy();
+}
+
+// A dialog of type T once it stands open at full size, and its button tapped away again.
+template <class T>
+bool CloseDialog(ClientWorld& world) {
+    const auto open = [] {
+        T* dialog = GameObject::FindObjectOfType<T>();
+        return Shown(dialog) && dialog->DialogParts().dialogRootTransform->LocalScale().x == 1.0f ? dialog
+                                                                                                  : nullptr;
+    };
+    if (!world.Until([&open] { return open() != nullptr; })) {
+        return false;
+    }
+    world.Host().Step(2);
+    world.Host().Tap(*open()->GetGameObject().Find("Window/Button"));
+    return world.Until([] { return !Shown(GameObject::FindObjectOfType<T>()); }, 600);
+}
+
+const GameObject* PanelButton(const char* name) {
+    auto* panel = GameObject::FindObjectOfType<EventUi::EventPenetrationPanel>();
+    return Shown(panel) ? panel->GetGameObject().Find(std::string("Center/Buttons/") + name) : nullptr;
+}
+
+// A new player's road to the event top: home, the footer's training list, the event's banner, and the
+// first visit's pages closed.
+bool WalkToTheEventTop(ClientWorld& world) {
+    world.Server().Clock().Fix(EventSunday());
+    return world.WalkNewPlayerHome() && world.CloseTheHomePopups() &&
+           world.TapWhenShown(ClientWorld::Below<UI::Scene::Common::HeaderFooterController>(
+               "Footer/MainFooter/TrainingButton")) &&
+           world.UntilScene("TRA001") && CloseDialog<UI::Scene::Common::Dialog::TutorialDialog>(world) &&
+           world.TapWhenShown([]() -> const GameObject* {
+               auto* banner = GameObject::FindObjectOfType<UI::Scene::Training::TRA001::UI::EventBanner>();
+               return Shown(GameObject::FindObjectOfType<
+                            UI::Scene::Training::TRA001::UI::TrainingListPanel>()) &&
+                              banner != nullptr
+                          ? &banner->GetGameObject()
+                          : nullptr;
+           }) &&
+           world.UntilScene("EVE001") &&
+           world.Until([] { return PanelButton("RankingButton") != nullptr; }) &&
+           (world.Host().Step(30), CloseDialog<UI::Scene::Common::Dialog::TutorialDialog>(world));
+}
+
+TEST(EventWalkTest, TheTrainingListsBannerOpensTheEventTopItsDialogsAndTheIntruderEntryAndBack) {
+    ClientWorld::Setup setup;
+    setup.keepAliveSeconds = 30;
+    ClientWorld world(setup);
+    world.Server().Clock().Fix(EventSunday());
+    ASSERT_TRUE(world.WalkNewPlayerHome()) << "stopped at " << world.Scene() << world.Logged();
+    ASSERT_TRUE(world.CloseTheHomePopups()) << world.Logged();
+    ASSERT_TRUE(world.TapWhenShown(
+        ClientWorld::Below<UI::Scene::Common::HeaderFooterController>("Footer/MainFooter/TrainingButton")))
+        << world.Logged();
+    ASSERT_TRUE(world.UntilScene("TRA001")) << "stopped at " << world.Scene() << world.Logged();
+    ASSERT_TRUE(CloseDialog<UI::Scene::Common::Dialog::TutorialDialog>(world)) << world.Logged();
+
+    // The event's banner on the list leads to its top.
+    ASSERT_TRUE(world.TapWhenShown([]() -> const GameObject* {
+        auto* banner = GameObject::FindObjectOfType<UI::Scene::Training::TRA001::UI::EventBanner>();
+        return Shown(GameObject::FindObjectOfType<UI::Scene::Training::TRA001::UI::TrainingListPanel>()) &&
+                       banner != nullptr
+                   ? &banner->GetGameObject()
+                   : nullptr;
+    })) << world.Logged();
+    ASSERT_TRUE(world.UntilScene("EVE001")) << "stopped at " << world.Scene() << world.Logged();
+    EXPECT_EQ(UI::Project::SceneRoot::I()->App()->TrespassingEventCache().EventID(), CHALLENGER_EVENT);
+    // The first visit of an event top opens its pages by itself, under the screen's opening.
+    ASSERT_TRUE(world.Until([] { return PanelButton("RankingButton") != nullptr; })) << world.Logged();
+    world.Host().Step(30);
+    ASSERT_TRUE(CloseDialog<UI::Scene::Common::Dialog::TutorialDialog>(world)) << world.Logged();
+    // A new player has not entered the event yet.
+    const auto& standing = GameObject::FindObjectOfType<EventUi::EventPenetrationPanel>()->GetEventParts();
+    EXPECT_EQ(standing.rankingText->GetText(), "-");
+    EXPECT_EQ(standing.eventPointText->GetText(), "-");
+
+    // The ranking asks for the top and for the player's own neighbourhood.
+    const std::string ranking = "/event/" + std::to_string(CHALLENGER_EVENT) + "/ranking";
+    ASSERT_TRUE(world.TapWhenShown([] { return PanelButton("RankingButton"); })) << world.Logged();
+    ASSERT_TRUE(CloseDialog<EventUi::RankingDialog>(world)) << world.Logged();
+    EXPECT_EQ(world.Server().Log().Count(ranking), 2u);
+
+    const std::string border = ranking + "/reward/border";
+    ASSERT_TRUE(world.TapWhenShown([] { return PanelButton("PayButton"); })) << world.Logged();
+    ASSERT_TRUE(CloseDialog<EventUi::EventPayDialog>(world)) << world.Logged();
+    EXPECT_EQ(world.Server().Log().Count(border), 1u);
+
+    // The intruder entry, held: back on the event top it came from.
+    ASSERT_TRUE(world.TapWhenShown([] { return PanelButton("TrespassingFightButton"); })) << world.Logged();
+    ASSERT_TRUE(world.UntilScene("EVE002")) << "stopped at " << world.Scene() << world.Logged();
+    EXPECT_EQ(UI::Project::SceneRoot::I()->App()->TrespassingFightCache().ReturnScene(), SceneType::Event);
+    ASSERT_TRUE(world.TapWhenShown([]() -> const GameObject* {
+        auto* panel = GameObject::FindObjectOfType<UI::Scene::Battle::BAT001::UI::FightOrganizationUIPanel>();
+        return Shown(panel) ? panel->GetGameObject().Find("Center/IncursionButtons/HoldButton") : nullptr;
+    })) << world.Logged();
+    ASSERT_TRUE(world.UntilScene("EVE001")) << "stopped at " << world.Scene() << world.Logged();
+    EXPECT_EQ(world.Server().Log().Count("/outbreakBattle/retire"), 1u);
+    EXPECT_EQ(world.Server().Log().Count("/outbreakBattle/start"), 0u);
+    EXPECT_EQ(UI::Project::SceneRoot::I()->App()->TrespassingFightCache().ReturnScene(), SceneType::None);
+}
+
+TEST(EventWalkTest, TheIntruderFightStartedFromItsEntryPlaysAndIsReportedToTheServer) {
+    ClientWorld::Setup setup;
+    setup.keepAliveSeconds = 30;
+    ClientWorld world(setup);
+    ASSERT_TRUE(WalkToTheEventTop(world)) << "stopped at " << world.Scene() << world.Logged();
+    ASSERT_TRUE(world.TapWhenShown([] { return PanelButton("TrespassingFightButton"); })) << world.Logged();
+    ASSERT_TRUE(world.UntilScene("EVE002")) << "stopped at " << world.Scene() << world.Logged();
+    auto* panel = GameObject::FindObjectOfType<UI::Scene::Battle::BAT001::UI::FightOrganizationUIPanel>();
+    ASSERT_TRUE(world.Until([&panel] {
+        panel = GameObject::FindObjectOfType<UI::Scene::Battle::BAT001::UI::FightOrganizationUIPanel>();
+        return Shown(panel);
+    })) << world.Logged();
+    world.Host().Step(30);
+    const GameObject& start =
+        panel->GetOrganizationParts().incursionFightStartButton->GetParts().button->GetGameObject();
+    world.Host().Tap(start);
+    world.Host().Tap(start);
+    ASSERT_TRUE(world.UntilScene("BAT002")) << "stopped at " << world.Scene() << world.Logged();
+    EXPECT_EQ(world.Server().Log().Count("/outbreakBattle/start"), 1u);
+    EXPECT_TRUE(UI::Project::SceneRoot::I()->App()->FightCache().IsTrespassingFight());
+    ASSERT_TRUE(
+        world.Until([&world] { return world.Server().Log().Count("/outbreakBattle/finish") == 1; }, 60000))
+        << "stopped at " << world.Scene() << world.Logged();
+}
+
+}  // namespace
+}  // namespace VRDA::EndToEnd
