@@ -202,9 +202,12 @@ TEST_F(AssetBundleLoaderTest, Status299PassesTheDownloadButNotTheDefaultHandling
     const auto bytes = client.Get(server.PackagePath("main_assets", "common"));
     ASSERT_TRUE(bytes);
     web->Script(url, VRDA::Tests::Support::FakeReply::Status(299, bytes->body));
-    Routine raw = Download();
-    Run(raw);
-    EXPECT_EQ(outcome, "id|ok|299");
+    {
+        // The finished routine's frame still holds the package it opened until the routine goes.
+        Routine raw = Download();
+        Run(raw);
+        EXPECT_EQ(outcome, "id|ok|299");
+    }
     downloaded.reset();
     ASSERT_TRUE(cache.ClearCache());
     Routine handled = DownloadToMemory();

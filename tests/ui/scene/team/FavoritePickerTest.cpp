@@ -107,7 +107,8 @@ TEST(FavoritePickerTest, OnlyTheFiltersFightersCountAndNoCardsListNothing) {
     const auto cards = Cards(SIX);
     // Attributes and rarities that match no card do not hide any.
     const CardFilterData filter({CardFilterData::Attribute::Vital}, {101, 104}, {Rarity::SSR});
-    EXPECT_EQ(PickedUids(UI::FavoritePickerCards(cards, &filter, nullptr)), (std::vector<std::int64_t>{3, 5, 6}));
+    EXPECT_EQ(PickedUids(UI::FavoritePickerCards(cards, &filter, nullptr)),
+              (std::vector<std::int64_t>{3, 5, 6}));
     const CardSortData sort(SortType::Rare, Order::DESCENDING);
     EXPECT_TRUE(UI::FavoritePickerCards({}, &filter, &sort).empty());
 }
