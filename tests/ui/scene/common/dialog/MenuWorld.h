@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Clock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/HeadlessUi.h"
-#include "tests/support/fakes/FakeClock.h"
 #include "tests/support/ui/FakeApiLinks.h"
 #include "tests/support/ui/FakeFacades.h"
 #include "tests/support/ui/shell/ShellWorld.h"
@@ -79,13 +77,9 @@ public:
 
     bool TouchOn() { return !Object(*Root().OverlayCanvas(), "TouchMask/Mask").ActiveSelf(); }
     bool LoadingShown() { return Object(*Root().OverlayCanvas(), "LoadingAnimation/Animation").ActiveSelf(); }
-    // Tap sounds started on the shared effect source so far: none ends, as the stopwatch stands still.
+    // Tap sounds started on the shared effect source so far and still sounding.
     std::size_t TapSounds() { return Root().Sound()->GetReferences().seAudioSource->ActiveOneShotCount(); }
 
-    // The wall clock as it is, the monotonic one held: a sound's end follows the monotonic clock, and
-    // a loaded machine would otherwise end one between two counts.
-    Platform::FakeClock clock{Platform::Clock::Instance().UtcNow()};
-    Platform::ScopedClockOverride clockOverride{clock};
     VRDA::Testing::Shell::ShellWorld world;
     Tests::Support::UI::FakeFacades& facades = world.Facades();
     // Registered after the root's own, so the adapters meet this policy.
