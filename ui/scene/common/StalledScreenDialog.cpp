@@ -89,4 +89,15 @@ Platform::Engine::OwnedTask<StalledScreenDialog::Choice> StalledScreenDialog::Op
     co_return answer->choice;
 }
 
+Platform::Engine::OwnedTask<bool> StalledScreenDialog::OpenOnFailure(SceneBase& scene,
+                                                                     Platform::Task<bool> opening,
+                                                                     SceneConstant::Type self,
+                                                                     SceneConstant::Type away) {
+    if (co_await opening)
+        co_return true;
+    Platform::Engine::OwnedTask<Choice> ask = Open(scene, self, away);
+    co_await ask;
+    co_return false;
+}
+
 }  // namespace VRDA::UI::Scene::Common

@@ -42,6 +42,12 @@ public:
     // the overlay, so it goes when the scene does, answered or not.
     static Platform::Engine::OwnedTask<Choice> Open(SceneBase& scene, Defines::SceneConstant::Type self,
                                                     Defines::SceneConstant::Type away);
+
+    // A screen's open step as most screens have it: opening's answer, and when it stopped on a failure,
+    // the question above first, so that the player is never left on a screen that never starts.
+    static Platform::Engine::OwnedTask<bool> OpenOnFailure(SceneBase& scene, Platform::Task<bool> opening,
+                                                           Defines::SceneConstant::Type self,
+                                                           Defines::SceneConstant::Type away);
 };
 
 }  // namespace VRDA::UI::Scene::Common

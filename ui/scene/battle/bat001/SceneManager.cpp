@@ -77,15 +77,7 @@ Platform::Task<void> SwapPanels(Common::HeaderFooterController& frame, Panel& fr
 }  // namespace
 
 Platform::Engine::OwnedTask<bool> SceneManager::OnOpen() {
-    Platform::Engine::OwnedTask<bool> opening = Open();
-    if (co_await opening) {
-        co_return true;
-    }
-    // Without this the player would be left on a blank screen.
-    Platform::Task<Common::StalledScreenDialog::Choice> ask =
-        Common::StalledScreenDialog::Open(*this, Type::BattleList, Type::MyPage);
-    co_await ask;
-    co_return false;
+    return Common::StalledScreenDialog::OpenOnFailure(*this, Open(), Type::BattleList, Type::MyPage);
 }
 
 Platform::Engine::OwnedTask<bool> SceneManager::Open() {

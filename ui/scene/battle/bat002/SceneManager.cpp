@@ -65,15 +65,7 @@ Type SceneManager::LeaveSceneType() const {
 }
 
 Platform::Engine::OwnedTask<bool> SceneManager::OnOpen() {
-    Platform::Engine::OwnedTask<bool> opening = Open();
-    if (co_await opening)
-        co_return true;
-    Root().SetActiveLoadingAnime(false);
-    // Without this the player would be left on a blank screen.
-    Platform::Task<Common::StalledScreenDialog::Choice> ask =
-        Common::StalledScreenDialog::Open(*this, Type::Battle, LeaveSceneType());
-    co_await ask;
-    co_return false;
+    return Common::StalledScreenDialog::OpenOnFailure(*this, Open(), Type::Battle, LeaveSceneType());
 }
 
 Platform::Engine::OwnedTask<bool> SceneManager::Open() {

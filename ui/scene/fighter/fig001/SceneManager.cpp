@@ -71,14 +71,7 @@ std::size_t SceneManager::PagedPosition(std::optional<std::size_t> position, std
 }
 
 Platform::Engine::OwnedTask<bool> SceneManager::OnOpen() {
-    Platform::Engine::OwnedTask<bool> opening = Open();
-    if (co_await opening)
-        co_return true;
-    // Without this the player would be left on a blank screen.
-    Platform::Task<Common::StalledScreenDialog::Choice> ask =
-        Common::StalledScreenDialog::Open(*this, Type::Fighter, Type::MyPage);
-    co_await ask;
-    co_return false;
+    return Common::StalledScreenDialog::OpenOnFailure(*this, Open(), Type::Fighter, Type::MyPage);
 }
 
 Platform::Engine::OwnedTask<bool> SceneManager::Open() {

@@ -76,16 +76,7 @@ Platform::Task<void> Closing(VRDA::UI::Common::DialogBase* dialog) {
 }  // namespace
 
 Platform::Engine::OwnedTask<bool> SceneManager::OnOpen() {
-    Platform::Engine::OwnedTask<bool> opening = Open();
-    if (co_await opening) {
-        co_return true;
-    }
-    Root().SetActiveLoadingAnime(false);
-    // The error policy has spoken; without a way on the player would be left on a bare screen.
-    Platform::Engine::OwnedTask<Common::StalledScreenDialog::Choice> ask =
-        Common::StalledScreenDialog::Open(*this, Type::Gacha, Type::MyPage);
-    co_await ask;
-    co_return false;
+    return Common::StalledScreenDialog::OpenOnFailure(*this, Open(), Type::Gacha, Type::MyPage);
 }
 
 Platform::Engine::OwnedTask<bool> SceneManager::Open() {

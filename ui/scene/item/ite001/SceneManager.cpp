@@ -52,16 +52,7 @@ Platform::Task<void> Closing(VRDA::UI::Common::DialogBase& dialog) {
 }  // namespace
 
 Platform::Engine::OwnedTask<bool> SceneManager::OnOpen() {
-    Platform::Engine::OwnedTask<bool> opening = Open();
-    if (co_await opening) {
-        co_return true;
-    }
-    Root().SetActiveLoadingAnime(false);
-    // The error policy has spoken; without a way on the screen would stay blank.
-    Platform::Task<Common::StalledScreenDialog::Choice> ask =
-        Common::StalledScreenDialog::Open(*this, Type::ItemList, Type::MyPage);
-    co_await ask;
-    co_return false;
+    return Common::StalledScreenDialog::OpenOnFailure(*this, Open(), Type::ItemList, Type::MyPage);
 }
 
 Platform::Engine::OwnedTask<bool> SceneManager::Open() {

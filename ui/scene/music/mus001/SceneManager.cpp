@@ -31,14 +31,7 @@ Project::SceneRoot& Root() {
 }  // namespace
 
 Platform::Engine::OwnedTask<bool> SceneManager::OnOpen() {
-    Platform::Engine::OwnedTask<bool> opening = Open();
-    if (co_await opening)
-        co_return true;
-    // Without this the player would be left on a blank screen.
-    Platform::Task<Common::StalledScreenDialog::Choice> ask =
-        Common::StalledScreenDialog::Open(*this, Type::Music, Type::MyPage);
-    co_await ask;
-    co_return false;
+    return Common::StalledScreenDialog::OpenOnFailure(*this, Open(), Type::Music, Type::MyPage);
 }
 
 Platform::Engine::OwnedTask<bool> SceneManager::Open() {

@@ -108,14 +108,8 @@ void SceneManager::OnDestroy() {
 }
 
 OwnedTask<bool> SceneManager::OnOpen() {
-    OwnedTask<bool> opening = Open();
-    if (co_await opening)
-        co_return true;
-    // The failure was shown already; without this the player would be left on a blank screen.
-    Platform::Task<Common::StalledScreenDialog::Choice> ask =
-        Common::StalledScreenDialog::Open(*this, SceneConstant::Type::MyPage, SceneConstant::Type::Title);
-    co_await ask;
-    co_return false;
+    return Common::StalledScreenDialog::OpenOnFailure(*this, Open(), SceneConstant::Type::MyPage,
+                                                      SceneConstant::Type::Title);
 }
 
 OwnedTask<bool> SceneManager::Open() {

@@ -49,16 +49,7 @@ Platform::Task<void> Done() {
 }  // namespace
 
 Platform::Engine::OwnedTask<bool> SceneManager::OnOpen() {
-    Platform::Engine::OwnedTask<bool> opening = Open();
-    if (co_await opening) {
-        co_return true;
-    }
-    // Without this the player would be left on a screen that never starts.
-    Root().SetActiveLoadingAnime(false);
-    Platform::Task<Common::StalledScreenDialog::Choice> ask =
-        Common::StalledScreenDialog::Open(*this, Type::Team, Type::MyPage);
-    co_await ask;
-    co_return false;
+    return Common::StalledScreenDialog::OpenOnFailure(*this, Open(), Type::Team, Type::MyPage);
 }
 
 Platform::Engine::OwnedTask<bool> SceneManager::Open() {

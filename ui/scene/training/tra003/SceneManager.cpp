@@ -35,14 +35,7 @@ Project::SceneRoot& Root() {
 }  // namespace
 
 Platform::Engine::OwnedTask<bool> SceneManager::OnOpen() {
-    Platform::Engine::OwnedTask<bool> opening = Open();
-    if (co_await opening)
-        co_return true;
-    // Without it the player would be left behind the loading cover with nothing to tap.
-    Platform::Task<Common::StalledScreenDialog::Choice> ask =
-        Common::StalledScreenDialog::Open(*this, Type::TrainingResult, Type::TrainingTop);
-    co_await ask;
-    co_return false;
+    return Common::StalledScreenDialog::OpenOnFailure(*this, Open(), Type::TrainingResult, Type::TrainingTop);
 }
 
 Platform::Engine::OwnedTask<bool> SceneManager::Open() {
