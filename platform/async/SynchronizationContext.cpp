@@ -48,22 +48,9 @@ std::shared_ptr<ManualSynchronizationContext> ManualSynchronizationContext::Crea
 void ManualSynchronizationContext::Post(UniqueFunction<void()> fn) {
     {
         std::lock_guard lock(m_mutex);
-        if (m_closed) {
-            // Dropped as the call returns, outside the lock: its destruction may post again.
-            return;
-        }
         m_queue.push_back(std::move(fn));
     }
     m_posted.notify_one();
-}
-
-void ManualSynchronizationContext::Close() {
-    detail::WorkRing dropped;
-    {
-        std::lock_guard lock(m_mutex);
-        m_closed = true;
-        dropped.swap(m_queue);
-    }
 }
 
 bool ManualSynchronizationContext::TakeOne(UniqueFunction<void()>& out) {

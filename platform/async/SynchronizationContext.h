@@ -105,11 +105,6 @@ public:
 
     std::size_t PendingCount() const;
 
-    // Nothing will run here again (the loop that drained it has ended): drops what is queued, and
-    // whatever is posted later, instead of keeping it. A queued continuation holds its context, so
-    // a queue nobody drains would keep both, and the routine awaiting it, alive for good.
-    void Close();
-
 protected:
     ManualSynchronizationContext() = default;
 
@@ -120,7 +115,6 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_posted;
     detail::WorkRing m_queue;
-    bool m_closed = false;
 };
 
 // The main thread's context, drained by the frame loop. Made once, never destroyed.

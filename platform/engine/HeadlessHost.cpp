@@ -18,9 +18,6 @@ HeadlessHost::~HeadlessHost() {
     m_loop->Shutdown();
     FrameLoop::SetCurrent(m_previous);
     m_loop.reset();
-    // A reply still on its way (a web client's thread abandons its transfers at its own end) must
-    // not wait for good in a queue nobody drains.
-    m_context->Close();
 }
 
 void HeadlessHost::BootEmptyScene(const std::string& name) {

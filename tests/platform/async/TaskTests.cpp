@@ -165,24 +165,6 @@ TEST_F(TaskTest, ARoutineWhoseParkedWaitIsDroppedEndsCanceled) {
     EXPECT_EQ(counter, 1);
 }
 
-TEST(ManualContextTest, AClosedContextDropsWhatItHeldAndWhatComesLaterAndTheirWaitsEndCanceled) {
-    auto context = ManualSynchronizationContext::Create();
-    std::atomic<int> counter = 0;
-    auto queued = std::make_unique<ResumeHandle>();
-    auto late = std::make_unique<ResumeHandle>();
-    Task<void> first = ParkThenCount(queued.get(), &counter);
-    Task<void> second = ParkThenCount(late.get(), &counter);
-    // Each resumption goes by the context, as a reply from another thread does.
-    context->Post([handle = std::move(queued)] { handle->Resume(); });
-    context->Close();
-    context->Post([handle = std::move(late)] { handle->Resume(); });
-    EXPECT_EQ(context->PendingCount(), 0u);
-    EXPECT_EQ(context->RunUntilIdle(), 0u);
-    EXPECT_TRUE(first.IsCanceled());
-    EXPECT_TRUE(second.IsCanceled());
-    EXPECT_EQ(counter, 0);
-}
-
 TEST_F(TaskTest, WhenAllKeepsInputOrderAndReportsTheFirstFailureInInputOrder) {
     TaskCompletionSource<int> a, b, c;
     Task<std::vector<int>> all = Tasks::WhenAll(std::vector{a.Task(), b.Task(), c.Task()});
