@@ -41,7 +41,7 @@
 #include "ui/scene/battle/bat002/ui/DamageMessage.h"
 #include "ui/scene/battle/bat002/ui/FighterStatusView.h"
 #include "ui/scene/battle/bat002/ui/PlayerEffectLayers.h"
-#include "ui/scene/battle/bat002/ui/SpecialSkillGauge.h"
+#include "ui/scene/battle/bat002/ui/SpSkillGauge.h"
 #include "ui/scene/battle/bat002/ui/StageAttribute.h"
 #include "ui/scene/battle/bat002/ui/TeamStatusView.h"
 #include "ui/scene/battle/bat002/ui/UIManager.h"

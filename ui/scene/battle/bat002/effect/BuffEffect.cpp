@@ -1,7 +1,7 @@
 #include "ui/scene/battle/bat002/effect/BuffEffect.h"
 
 #include "platform/engine/GameObject.h"
-#include "ui/scene/battle/bat002/effect/PieceWaits.h"
+#include "ui/scene/battle/bat002/effect/EffectWaits.h"
 
 namespace VRDA::UI::Scene::Battle::BAT002::Effect {
 

@@ -1,7 +1,7 @@
 #include "ui/scene/battle/bat002/effect/ReadyFight.h"
 
 #include "platform/engine/GameObject.h"
-#include "ui/scene/battle/bat002/effect/PieceWaits.h"
+#include "ui/scene/battle/bat002/effect/EffectWaits.h"
 #include "ui/shell/defines/FightConstant.h"
 #include "ui/shell/project/AssetLoader.h"
 #include "ui/shell/project/SceneRoot.h"

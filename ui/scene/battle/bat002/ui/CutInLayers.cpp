@@ -8,7 +8,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/scene/battle/bat002/effect/PieceWaits.h"
+#include "ui/scene/battle/bat002/effect/EffectWaits.h"
 #include "ui/shell/defines/FightConstant.h"
 #include "ui/shell/project/AssetLoader.h"
 #include "ui/shell/project/SceneRoot.h"

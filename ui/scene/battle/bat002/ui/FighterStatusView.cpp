@@ -7,7 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "ui/scene/battle/bat002/ui/BuffIconListView.h"
-#include "ui/scene/battle/bat002/ui/SpecialSkillGauge.h"
+#include "ui/scene/battle/bat002/ui/SpSkillGauge.h"
 #include "ui/shell/project/AssetLoader.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/project/SoundManager.h"

@@ -6,7 +6,7 @@
 #include "platform/animation/ParticleSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
-#include "ui/scene/battle/bat002/effect/PieceWaits.h"
+#include "ui/scene/battle/bat002/effect/EffectWaits.h"
 #include "ui/shell/defines/FightConstant.h"
 #include "ui/shell/project/AssetLoader.h"
 #include "ui/shell/project/SceneRoot.h"

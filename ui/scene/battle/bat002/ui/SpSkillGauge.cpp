@@ -1,4 +1,4 @@
-#include "ui/scene/battle/bat002/ui/SpecialSkillGauge.h"
+#include "ui/scene/battle/bat002/ui/SpSkillGauge.h"
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"

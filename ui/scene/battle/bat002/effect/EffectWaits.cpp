@@ -1,4 +1,4 @@
-#include "ui/scene/battle/bat002/effect/PieceWaits.h"
+#include "ui/scene/battle/bat002/effect/EffectWaits.h"
 
 #include "platform/animation/AnimationWaits.h"
 #include "platform/animation/Animator.h"

@@ -13,7 +13,7 @@
 #include "platform/ui/Text.h"
 #include "ui/scene/battle/bat002/effect/Fade.h"
 #include "ui/scene/battle/bat002/ui/DamageMessage.h"
-#include "ui/scene/battle/bat002/ui/SpecialSkillGauge.h"
+#include "ui/scene/battle/bat002/ui/SpSkillGauge.h"
 #include "ui/scene/battle/bat002/ui/TeamStatusView.h"
 #include "ui/scene/common/battle/HPGauge.h"
 #include "ui/scene/common/battle/HPGaugeImage.h"
@@ -24,20 +24,20 @@ namespace {
 using Platform::Engine::GameObject;
 using Platform::Engine::Time;
 
-class PiecesTest : public ::testing::Test {
+class WidgetsTest : public ::testing::Test {
 protected:
-    PiecesTest() {
+    WidgetsTest() {
         host.BootEmptyScene();
         host.Step();
     }
-    ~PiecesTest() override { Time::SetTimeScale(1); }
+    ~WidgetsTest() override { Time::SetTimeScale(1); }
 
     Platform::Engine::HeadlessHost host;
 };
 
 // ---- Damage numbers ----
 
-class DamageMessageTest : public PiecesTest {
+class DamageMessageTest : public WidgetsTest {
 protected:
     DamageMessageTest() { message = &Make(); }
     // A number whose digits stand 7 units above its container's line.
@@ -102,7 +102,7 @@ TEST_F(DamageMessageTest, TheNumberWaitsThenRisesAndFadesInGameTime) {
 
 // ---- Gauges ----
 
-TEST_F(PiecesTest, TheSpGaugeShowsABarForEveryTwentyPointsAndIgnoresValuesOutOfRange) {
+TEST_F(WidgetsTest, TheSpGaugeShowsABarForEveryTwentyPointsAndIgnoresValuesOutOfRange) {
     std::vector<GameObject*> bars;
     for (int i = 0; i < 5; ++i)
         bars.push_back(GameObject::CreateUI("Bar" + std::to_string(i)));
@@ -129,7 +129,7 @@ TEST_F(PiecesTest, TheSpGaugeShowsABarForEveryTwentyPointsAndIgnoresValuesOutOfR
     }
 }
 
-class TeamHpTest : public PiecesTest {
+class TeamHpTest : public WidgetsTest {
 protected:
     TeamHpTest() {
         GameObject* object = GameObject::CreateUI("Team");
@@ -191,7 +191,7 @@ TEST_F(TeamHpTest, ATeamWithoutHpShowsAnEmptyGauge) {
 
 // ---- Fades ----
 
-class FadeTest : public PiecesTest {
+class FadeTest : public WidgetsTest {
 protected:
     FadeTest() {
         for (const char* name : {"Main", "Other"}) {
