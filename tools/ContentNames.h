@@ -19,8 +19,8 @@ enum class Kind {
     Figure,
     // An object template of an attack effect, whose animations carry the hits.
     Effect,
-    // An object template of a screen piece, built by the client's builder of the template's own name.
-    Piece,
+    // An object template of a screen widget, built by the client's builder of the template's own name.
+    Widget,
     // The name of an animation of the common attack effect (FIGHT_COMMON_EFFECT_SPINE).
     EffectAnimation,
     None
@@ -206,13 +206,13 @@ inline constexpr FixedTemplate FIXED_TEMPLATES[] = {
     {"battle_effect_buff", Kind::None, "effect"},
     {"battle_effect_skill_invoke", Kind::None, "effect effect2"},
     {"battle_effect_ssp_max", Kind::None, "effect"},
-    {"battle_ui_ko", Kind::Piece, "effect_in effect_out"},
-    {"battle_ui_ko_front", Kind::Piece, "effect"},
-    {"battle_ui_perform_bg", Kind::Piece, "ssp1"},
-    {"battle_ui_ready_fight", Kind::Piece, "effect"},
-    {"battle_ui_sp_line", Kind::Piece, "player_cutin enemy_cutin ssp1"},
-    {"battle_ui_vs", Kind::Piece, "effect"},
-    {"battle_ui_yell_tap", Kind::Piece, "effect"},
+    {"battle_ui_ko", Kind::Widget, "effect_in effect_out"},
+    {"battle_ui_ko_front", Kind::Widget, "effect"},
+    {"battle_ui_perform_bg", Kind::Widget, "ssp1"},
+    {"battle_ui_ready_fight", Kind::Widget, "effect"},
+    {"battle_ui_sp_line", Kind::Widget, "player_cutin enemy_cutin ssp1"},
+    {"battle_ui_vs", Kind::Widget, "effect"},
+    {"battle_ui_yell_tap", Kind::Widget, "effect"},
     // The novel player's emotion marks, by their two-digit numbers.
     {"novel_character_emotion", Kind::None, "01 02 03 04 05 06 07 08 09 10 11 12"},
 };

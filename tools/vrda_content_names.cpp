@@ -51,7 +51,7 @@ std::string Line(const std::string& name, const Asset& asset) {
             return "content/voice_assets" + folder + ".wav " + SOUND_SECONDS;
         case Kind::Figure:
         case Kind::Effect:
-        case Kind::Piece:
+        case Kind::Widget:
         case Kind::None:
             return "content/main_assets" + folder + ".template " + asset.animations;
         case Kind::EffectAnimation:
@@ -113,9 +113,9 @@ std::map<std::string, Asset> AssetNames(Platform::Sqlite::Database& database) {
         add(fixed, {Kind::Picture, {}}, "the client's fixed names");
     }
     for (const auto& fixed : Tools::Content::FIXED_TEMPLATES) {
-        std::string animations = fixed.kind == Kind::Effect  ? "attack"
-                                 : fixed.kind == Kind::Piece ? std::string("piece ") + fixed.animations
-                                                             : std::string("plain ") + fixed.animations;
+        std::string animations = fixed.kind == Kind::Effect   ? "attack"
+                                 : fixed.kind == Kind::Widget ? std::string("widget ") + fixed.animations
+                                                              : std::string("plain ") + fixed.animations;
         if (fixed.name == std::string_view(Tools::Content::Constants::Fight::FIGHT_COMMON_EFFECT_SPINE)) {
             for (const auto& name : commonAnimations) {
                 animations += " " + name;
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
         std::map<Kind, int> counts;
         for (const auto& [name, asset] : names) {
             out << Line(name, asset) << '\n';
-            ++counts[asset.kind == Kind::Figure || asset.kind == Kind::Effect || asset.kind == Kind::Piece
+            ++counts[asset.kind == Kind::Figure || asset.kind == Kind::Effect || asset.kind == Kind::Widget
                          ? Kind::None
                          : asset.kind];
         }

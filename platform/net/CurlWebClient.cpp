@@ -329,15 +329,22 @@ public:
     }
 
     ~Impl() {
+        Close();
+        m_aborts->Close();
+        curl_multi_cleanup(m_multi);
+        curl_share_cleanup(m_share);
+    }
+
+    // Ends the I/O thread; what is under way or sent later ends as cancelled.
+    void Close() {
         {
             std::lock_guard lock(m_mutex);
             m_stopping = true;
         }
-        curl_multi_wakeup(m_multi);
-        m_thread.join();
-        m_aborts->Close();
-        curl_multi_cleanup(m_multi);
-        curl_share_cleanup(m_share);
+        if (m_thread.joinable()) {
+            curl_multi_wakeup(m_multi);
+            m_thread.join();
+        }
     }
 
     // Registers the abort of transfer with its request's cancellation; false when it is cancelled already.
@@ -742,6 +749,10 @@ CurlWebClient::CurlWebClient() : CurlWebClient(Options{}) {}
 CurlWebClient::CurlWebClient(Options options) : m_impl(std::make_unique<Impl>(std::move(options))) {}
 
 CurlWebClient::~CurlWebClient() = default;
+
+void CurlWebClient::Close() {
+    m_impl->Close();
+}
 
 Task<WebResponse> CurlWebClient::Send(WebRequest request) {
     try {

@@ -49,6 +49,10 @@ public:
 
     Task<WebResponse> Send(WebRequest request) override;
 
+    // Stops the client before its last owner lets go: the transfers under way end cancelled now, on
+    // their callers' contexts while those still run, and every later request ends cancelled at once.
+    void Close();
+
 private:
     class Impl;
     std::unique_ptr<Impl> m_impl;

@@ -78,6 +78,7 @@ ClientWorld::ClientWorld(Setup setup)
 }
 
 ClientWorld::~ClientWorld() {
+    m_sample.CloseClient();
     // The framework's routines stop while the loop they run on is still there.
     KestroFramework::Kestro::RestoreStaticsForTesting(std::move(m_framework));
 }

@@ -437,7 +437,7 @@ std::string PlaceholderGenerator::SkeletonJson(const std::string& name, Template
             }
             return Json(name, EFFECT_PARTS, list);
         case TemplateRole::Plain:
-        case TemplateRole::Piece:
+        case TemplateRole::Widget:
             for (const auto& animation : animations) {
                 list.push_back(PlainAnimation(animation));
             }
@@ -458,7 +458,7 @@ void PlaceholderGenerator::MakeTemplate(const PlaceholderEntry& entry, const std
         }
     };
     write(out.parent_path() / (skeletonAsset + ".json"), SkeletonJson(name, entry.role, entry.animations));
-    const std::string builder = entry.role == TemplateRole::Piece ? name : std::string(TEMPLATE_BUILDER);
+    const std::string builder = entry.role == TemplateRole::Widget ? name : std::string(TEMPLATE_BUILDER);
     write(out, builder + "\nskeleton " + skeletonAsset + "\n");
 }
 

@@ -51,7 +51,7 @@ public:
     // How many "hit" events an attack effect's animation carries: 1 to 3, by the names.
     static int HitsOf(const std::string& name, const std::string& animation);
 
-    // The builder every template placeholder names but a piece, which names its own.
+    // The builder every template placeholder names but a widget, which names its own.
     static constexpr const char* TEMPLATE_BUILDER = "PackagedSkeletonGraphic";
 
     // The panel colour of a name, as RGB bytes.

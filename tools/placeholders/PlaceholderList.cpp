@@ -43,7 +43,7 @@ bool PlainName(const std::string& name) {
 void ReadTemplate(std::istringstream& words, PlaceholderEntry& entry, int number) {
     std::string role;
     if (!(words >> role)) {
-        Fail(number, "a template needs its role: figure, attack, plain or piece");
+        Fail(number, "a template needs its role: figure, attack, plain or widget");
     }
     if (role == "figure") {
         entry.role = TemplateRole::Figure;
@@ -51,10 +51,10 @@ void ReadTemplate(std::istringstream& words, PlaceholderEntry& entry, int number
         entry.role = TemplateRole::Attack;
     } else if (role == "plain") {
         entry.role = TemplateRole::Plain;
-    } else if (role == "piece") {
-        entry.role = TemplateRole::Piece;
+    } else if (role == "widget") {
+        entry.role = TemplateRole::Widget;
     } else {
-        Fail(number, "\"" + role + "\" is no template role (figure, attack, plain or piece)");
+        Fail(number, "\"" + role + "\" is no template role (figure, attack, plain or widget)");
     }
     for (std::string name; words >> name;) {
         if (!PlainName(name)) {
@@ -65,9 +65,9 @@ void ReadTemplate(std::istringstream& words, PlaceholderEntry& entry, int number
         }
         entry.animations.push_back(name);
     }
-    if ((entry.role == TemplateRole::Plain || entry.role == TemplateRole::Piece) &&
+    if ((entry.role == TemplateRole::Plain || entry.role == TemplateRole::Widget) &&
         entry.animations.empty()) {
-        Fail(number, "a plain template or a piece names its animations");
+        Fail(number, "a plain template or a widget names its animations");
     }
 }
 

@@ -11,9 +11,9 @@ namespace Tools::Placeholders {
 enum class PlaceholderKind { Image, Tone, Video, Template };
 
 // What a template placeholder's skeleton is: a fighter's figure, an attack effect whose animations
-// carry hits, or a plain figure with the animations the line names; a piece is a plain one whose
+// carry hits, or a plain figure with the animations the line names; a widget is a plain one whose
 // builder is the client's of the template's own name rather than the bare skeleton's.
-enum class TemplateRole { Figure, Attack, Plain, Piece };
+enum class TemplateRole { Figure, Attack, Plain, Widget };
 
 // One asset of the names list: where it goes (relative to the output folder) and what it is.
 struct PlaceholderEntry {
@@ -37,8 +37,8 @@ inline constexpr std::string_view UNLABELLED = "unlabelled";
 
 // Reads a names list: one path a line, then for a picture an optional WIDTHxHEIGHT and an optional
 // "unlabelled", for a tone or
-// a clip an optional length in seconds, for a template its role ("figure", "attack", "plain" or "piece") and
-// the names of further animations (letters, digits, '_' and '-'; a plain one or a piece needs one at least);
+// a clip an optional length in seconds, for a template its role ("figure", "attack", "plain" or "widget") and
+// the names of further animations (letters, digits, '_' and '-'; a plain one or a widget needs one at least);
 // blank lines and lines starting with '#' say nothing. The extension (.png, .wav, .mp4, .template)
 // gives the kind. Paths stay below the output folder: an absolute
 // path, a ".." part or a character outside letters, digits, '_', '-', '.' and '/' is refused, as

@@ -471,6 +471,17 @@ TEST_F(CurlWebClientTest, DestroyingTheClientCancelsWhatIsUnderWay) {
     EXPECT_TRUE(task.IsCanceled());
 }
 
+TEST_F(CurlWebClientTest, ClosingCancelsWhatIsUnderWayAndEverythingSentLater) {
+    CurlWebClient closing;
+    const auto underWay = closing.Get(server.Url("/slow"));
+    std::this_thread::sleep_for(50ms);
+    closing.Close();
+    // Closed means ended: the awaiter's continuation is queued already, before anything else runs.
+    EXPECT_TRUE(underWay.IsCanceled());
+    EXPECT_TRUE(closing.Get(server.Url("/slow")).IsCanceled());
+    closing.Close();
+}
+
 TEST(CurlWebClientTlsTest, VerifiesThePeer) {
     auto context = ManualSynchronizationContext::Create();
     ScopedSynchronizationContext scope(context);

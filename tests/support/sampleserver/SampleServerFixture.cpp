@@ -59,11 +59,16 @@ SampleServerFixture::SampleServerFixture(Setup setup, std::optional<std::filesys
 
     Platform::Net::CurlWebClient::Options curl;
     curl.caFile = m_server->CertificateFile().string();
-    std::shared_ptr<Platform::Net::IWebClient> web = std::make_shared<Platform::Net::CurlWebClient>(curl);
+    m_curl = std::make_shared<Platform::Net::CurlWebClient>(curl);
+    std::shared_ptr<Platform::Net::IWebClient> web = m_curl;
     if (setup.requestTimeout) {
         web = std::make_shared<ShortTimeoutWebClient>(std::move(web), *setup.requestTimeout);
     }
     m_webScope = std::make_unique<Platform::Net::ScopedWebClientForTesting>(std::move(web));
+}
+
+void SampleServerFixture::CloseClient() {
+    m_curl->Close();
 }
 
 SampleServerFixture::~SampleServerFixture() {

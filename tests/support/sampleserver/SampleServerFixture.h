@@ -8,6 +8,7 @@
 
 #include "devtools/sampleserver/SampleServer.h"
 #include "platform/core/Settings.h"
+#include "platform/net/CurlWebClient.h"
 #include "platform/net/IWebClient.h"
 #include "tests/support/db/TempDirectory.h"
 
@@ -46,6 +47,9 @@ public:
 
     DevTools::SampleServer::SampleServer& Server() { return *m_server; }
     const std::filesystem::path& SettingsFile() const noexcept { return m_settingsFile; }
+    // Ends the client's transfers now: a world calls it while its loop still runs, so what awaited a
+    // reply ends there and not in a queue that nobody drains any more.
+    void CloseClient();
 
 private:
     TempDirectory m_directory;
@@ -53,6 +57,7 @@ private:
     std::filesystem::path m_settingsFile;
     std::unique_ptr<Platform::Settings> m_settings;
     std::unique_ptr<Platform::ScopedSettingsOverride> m_settingsScope;
+    std::shared_ptr<Platform::Net::CurlWebClient> m_curl;
     std::unique_ptr<Platform::Net::ScopedWebClientForTesting> m_webScope;
 };
 

@@ -125,7 +125,7 @@ TEST_F(ContentPackages, EveryTemplateOpensWithItsTemplateAndItsFigureReads) {
     auto database = Platform::Sqlite::Database::Open(std::string(VRDA_SAMPLE_DATA_DIR) + "/resource.db",
                                                      Platform::Sqlite::OpenMode::ReadOnly);
     std::map<std::string, std::string> templates;  // id to an animation it must have
-    std::set<std::string> pieces;                  // ids whose builder is the client's of their name
+    std::set<std::string> widgets;                 // ids whose builder is the client's of their name
     for (const Column& column : COLUMNS) {
         if (column.kind != Kind::Figure && column.kind != Kind::Effect) {
             continue;
@@ -140,8 +140,8 @@ TEST_F(ContentPackages, EveryTemplateOpensWithItsTemplateAndItsFigureReads) {
         std::string first = fixed.animations;
         first = fixed.kind == Kind::Effect ? "effect" : first.substr(0, first.find(' '));
         templates[fixed.name] = first;
-        if (fixed.kind == Kind::Piece)
-            pieces.insert(fixed.name);
+        if (fixed.kind == Kind::Widget)
+            widgets.insert(fixed.name);
     }
     ASSERT_GE(templates.size(), std::size(FIXED_TEMPLATES));
     for (const auto& [id, animation] : templates) {
@@ -157,8 +157,9 @@ TEST_F(ContentPackages, EveryTemplateOpensWithItsTemplateAndItsFigureReads) {
         auto reference = package->LoadAsset(id, typeid(Platform::Assets::TemplateReference), &error)
                              .As<Platform::Assets::TemplateReference>();
         ASSERT_NE(reference, nullptr) << id << ": " << error;
-        EXPECT_EQ(reference->TemplateName(),
-                  pieces.contains(id) ? id : Platform::Animation::PackagedTemplates::SKELETON_GRAPHIC_BUILDER)
+        EXPECT_EQ(
+            reference->TemplateName(),
+            widgets.contains(id) ? id : Platform::Animation::PackagedTemplates::SKELETON_GRAPHIC_BUILDER)
             << id;
         const auto data = Platform::Animation::PackagedTemplates::Read(*reference);
         ASSERT_NE(data.skeleton, nullptr) << id;

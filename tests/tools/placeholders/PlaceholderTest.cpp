@@ -68,7 +68,7 @@ TEST(NamesList, RefusesPathsThatLeaveTheOutputFolderAndMalformedLines) {
         {"content/a/a.template", "role"},
         {"content/a/a.template hero", "no template role"},
         {"content/a/a.template plain", "names its animations"},
-        {"content/a/a.template piece", "names its animations"},
+        {"content/a/a.template widget", "names its animations"},
         {"content/a/a.template attack a/b", "plain animation name"},
         {"content/a/a.template plain idle idle", "named twice"},
     };
@@ -197,9 +197,9 @@ TEST(PlaceholderGenerator, MakesAPlainTemplateWithTheAnimationsItsLineNames) {
     EXPECT_TRUE(skeleton->Animations()[0].events.empty());
 }
 
-TEST(PlaceholderGenerator, APieceNamesTheBuilderOfItsOwnNameOverAPlainSkeleton) {
+TEST(PlaceholderGenerator, AWidgetNamesTheBuilderOfItsOwnNameOverAPlainSkeleton) {
     std::string builder;
-    const auto skeleton = PackAndRead("content/battle_ui_vs/battle_ui_vs.template piece effect\n", &builder);
+    const auto skeleton = PackAndRead("content/battle_ui_vs/battle_ui_vs.template widget effect\n", &builder);
     ASSERT_NE(skeleton, nullptr);
     EXPECT_EQ(builder, "battle_ui_vs");
     ASSERT_EQ(skeleton->Animations().size(), 1U);

@@ -5,7 +5,6 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/engine/FrameWaits.h"
-#include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -15,6 +14,7 @@ namespace VRDA::UI::Component::Serif {
 using Platform::CancellationToken;
 using Platform::Task;
 using Platform::Engine::LoopTiming;
+using Platform::Engine::OwnedTask;
 
 float SerifControl::Alpha() const {
     return m_canvasGroup ? m_canvasGroup->Alpha() : 0;
@@ -35,8 +35,8 @@ void SerifControl::BeginLine(std::string text) {
     m_text->SetText(std::move(text));
 }
 
-// The coroutines below reach the component through a weak handle after every wait: a bubble
-// destroyed during a display faults the task instead of being touched after its end.
+// The display's coroutines are owned by the bubble: one destroyed during a display (its screen
+// left) ends them quietly at their next wait, and the line the caller awaited ends cancelled.
 
 Task<void> SerifControl::SetSerif(std::string text, std::int32_t duration) {
     if (!m_text) {
@@ -66,45 +66,42 @@ void SerifControl::Cancel() {
     m_isDraw = false;
 }
 
-Task<bool> SerifControl::CallTouchInterface(CancellationToken token, std::int32_t duration) {
-    const Platform::Engine::WeakRef<SerifControl> self(this);
+OwnedTask<bool> SerifControl::CallTouchInterface(CancellationToken token, std::int32_t duration) {
     try {
-        while (self->m_isDraw) {
+        while (m_isDraw) {
             auto frame = Platform::Engine::NextFrame(LoopTiming::LateUpdate, token);
             co_await frame;
         }
-        Task<void> show = self->Show(token);
+        Task<void> show = Show(token);
         co_await show;
         auto hold = Platform::Engine::Delay(std::chrono::milliseconds(std::max(duration, 0)),
                                             Platform::Engine::DelayType::Scaled, token, LoopTiming::Update);
         co_await hold;
-        Task<void> hide = self->Hide(token);
+        Task<void> hide = Hide(token);
         co_await hide;
         co_return true;
     } catch (const Platform::OperationCanceledException&) {
         // Falls through to the reset below: no await may run inside a handler.
     }
-    self->SetAlpha(0);
-    self->m_isDraw = false;
+    SetAlpha(0);
+    m_isDraw = false;
     co_return false;
 }
 
-Task<void> SerifControl::Show(CancellationToken token) {
-    const Platform::Engine::WeakRef<SerifControl> self(this);
+OwnedTask<void> SerifControl::Show(CancellationToken token) {
     m_isDraw = true;
     const float from = Alpha();
     const float duration = (1 - from) * SHOW_SPEECH_DURATION;
     // The first step runs in the calling frame; a bubble already shown is done at once.
     for (float elapsed = 0; elapsed < duration;) {
         elapsed += Platform::Engine::Time::DeltaTime();
-        self->SetAlpha(std::clamp(from + (1 - from) * (elapsed / duration), 0.0f, 1.0f));
+        SetAlpha(std::clamp(from + (1 - from) * (elapsed / duration), 0.0f, 1.0f));
         auto frame = Platform::Engine::NextFrame(LoopTiming::LateUpdate, token);
         co_await frame;
     }
 }
 
-Task<void> SerifControl::Hide(CancellationToken token) {
-    const Platform::Engine::WeakRef<SerifControl> self(this);
+OwnedTask<void> SerifControl::Hide(CancellationToken token) {
     if (!m_canvasGroup) {
         co_return;
     }
@@ -112,11 +109,11 @@ Task<void> SerifControl::Hide(CancellationToken token) {
     const float duration = from * SHOW_SPEECH_DURATION;
     for (float elapsed = 0; elapsed < duration;) {
         elapsed += Platform::Engine::Time::DeltaTime();
-        self->SetAlpha(std::clamp(from - from * (elapsed / duration), 0.0f, 1.0f));
+        SetAlpha(std::clamp(from - from * (elapsed / duration), 0.0f, 1.0f));
         auto frame = Platform::Engine::NextFrame(LoopTiming::LateUpdate, token);
         co_await frame;
     }
-    self->m_isDraw = false;
+    m_isDraw = false;
 }
 
 }  // namespace VRDA::UI::Component::Serif

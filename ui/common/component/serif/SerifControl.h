@@ -7,6 +7,7 @@
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/OwnedTask.h"
 
 namespace Platform::UI {
 class CanvasGroup;
@@ -39,9 +40,10 @@ public:
     bool IsDraw() const noexcept { return m_isDraw; }
 
 private:
-    Platform::Task<bool> CallTouchInterface(Platform::CancellationToken token, std::int32_t duration);
-    Platform::Task<void> Show(Platform::CancellationToken token);
-    Platform::Task<void> Hide(Platform::CancellationToken token);
+    Platform::Engine::OwnedTask<bool> CallTouchInterface(Platform::CancellationToken token,
+                                                         std::int32_t duration);
+    Platform::Engine::OwnedTask<void> Show(Platform::CancellationToken token);
+    Platform::Engine::OwnedTask<void> Hide(Platform::CancellationToken token);
     float Alpha() const;
     void SetAlpha(float alpha);
     // Cancels the display before and puts the new line in.

@@ -88,6 +88,18 @@ TEST_F(SerifControlTest, CancelDuringACallerTokenDisplayHidesTheBubbleButTheRunG
     EXPECT_NEAR(frames, 30 * 5.4, 3);  // the default 5 s held in full
 }
 
+TEST_F(SerifControlTest, ABubbleDestroyedDuringEitherDisplayEndsItCancelledNotFaulted) {
+    Platform::CancellationTokenSource source;
+    Platform::Task<bool> untilToken = serif->SetSerif("line", source.Token());
+    host.Step(10);
+    Platform::Task<void> timed = serif->SetSerif("next", 1000);
+    host.Step(2);
+    Platform::Engine::Destroy(&serif->GetGameObject());
+    host.Step(2);
+    EXPECT_TRUE(untilToken.IsCanceled());
+    EXPECT_TRUE(timed.IsCanceled());
+}
+
 TEST_F(SerifControlTest, WithoutATextNothingIsShownAndTheDisplayReportsSuccess) {
     auto& bare = canvasObject->AddComponent<SerifControl>(group, nullptr);
     Platform::Task<bool> display = bare.SetSerif("line", Platform::CancellationToken());

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -77,8 +79,15 @@ public:
 
     bool TouchOn() { return !Object(*Root().OverlayCanvas(), "TouchMask/Mask").ActiveSelf(); }
     bool LoadingShown() { return Object(*Root().OverlayCanvas(), "LoadingAnimation/Animation").ActiveSelf(); }
-    // Tap sounds started on the shared effect source so far and still sounding.
-    std::size_t TapSounds() { return Root().Sound()->GetReferences().seAudioSource->ActiveOneShotCount(); }
+    // Whether act starts a sound on the shared effect source. The sounds before it are stopped
+    // first: one still sounding could end by the real clock while act runs and hide the new one.
+    template <class Act>
+    bool SoundsOnTap(Act&& act) {
+        Platform::Audio::AudioSource& source = *Root().Sound()->GetReferences().seAudioSource;
+        source.Stop();
+        std::forward<Act>(act)();
+        return source.ActiveOneShotCount() > 0;
+    }
 
     VRDA::Testing::Shell::ShellWorld world;
     Tests::Support::UI::FakeFacades& facades = world.Facades();

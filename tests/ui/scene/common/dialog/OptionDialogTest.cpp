@@ -134,15 +134,15 @@ TEST_F(OptionDialogTest, EachEntryPlaysItsSoundAndOpensItsDialogOrAsksForItsScen
         m.Initialize();
         m.Open();
         world.Settle();
-        const std::size_t soundsBefore = world.TapSounds();
-        if (entry.button) {
-            world.Tap(m, entry.button);
-        } else {
-            (m.*entry.handler)();
-        }
-        const std::size_t soundsAfter = world.TapSounds();
+        const bool sounded = world.SoundsOnTap([&] {
+            if (entry.button) {
+                world.Tap(m, entry.button);
+            } else {
+                (m.*entry.handler)();
+            }
+        });
         world.Settle();
-        EXPECT_EQ(soundsAfter > soundsBefore, entry.sound);
+        EXPECT_EQ(sounded, entry.sound);
         if (entry.scene) {
             EXPECT_THAT(types, ElementsAre(*entry.scene));
         } else {

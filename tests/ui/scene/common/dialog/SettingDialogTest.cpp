@@ -92,9 +92,7 @@ TEST_F(SettingDialogTest, TheStepsStopAtTheEndsShowingTheEndPicturesAndStillSoun
                 {"Window/BgmPlusButton", Type::BGM, 1},
                 {"Window/SeMinusButton", Type::SE, 4}};
     for (const auto& tap : taps) {
-        const std::size_t sounds = world.TapSounds();
-        world.Tap(dialog, tap.button);
-        EXPECT_GT(world.TapSounds(), sounds) << tap.button;
+        EXPECT_TRUE(world.SoundsOnTap([&] { world.Tap(dialog, tap.button); })) << tap.button;
         EXPECT_EQ(Value(dialog, tap.type), tap.value) << tap.button;
         EXPECT_EQ(Number(dialog, tap.type), Platform::Text::Format::ToString(tap.value)) << tap.button;
     }

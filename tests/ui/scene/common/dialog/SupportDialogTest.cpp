@@ -56,9 +56,7 @@ TEST_F(SupportDialogTest, EachPageButtonOpensItsPageOverTheDialogWhichStaysOpenB
     for (const auto& page : pages) {
         SCOPED_TRACE(page.button);
         page.address->Answer(Response<std::string>::Success(page.url));
-        const std::size_t sounds = world.TapSounds();
-        world.Tap(dialog, page.button);
-        EXPECT_GT(world.TapSounds(), sounds);
+        EXPECT_TRUE(world.SoundsOnTap([&] { world.Tap(dialog, page.button); }));
         world.Settle();
         world.Settle();
         EXPECT_EQ(view->loadedUrl, page.url);

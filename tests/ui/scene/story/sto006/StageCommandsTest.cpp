@@ -110,11 +110,13 @@ protected:
         using SpriteAnswer = Infrastructure::Response::Response<std::shared_ptr<Platform::Assets::Sprite>>;
         m_world->Facades().Asset().OnGetSprite.AnswerAlways(SpriteAnswer::Success(SpriteOf(width, height)));
     }
-    // Every downloadable sound is a short built-in tone that can sound.
+    // Every downloadable sound is a built-in tone that can sound. One of two seconds: sounds end by
+    // the real clock, and a half-second one could end before a loaded machine has run the frames
+    // to the row that counts it.
     void AnswerClips() {
         using ClipAnswer = Infrastructure::Response::Response<std::shared_ptr<Platform::Assets::AudioClip>>;
         m_world->Facades().Asset().OnGetAudioClip.AnswerAlways(ClipAnswer::Success(
-            Platform::Assets::Resources::Load<Platform::Assets::AudioClip>("Sounds/SE/se_01_tap_common")));
+            Platform::Assets::Resources::Load<Platform::Assets::AudioClip>("Sounds/BGM/bgm_common")));
     }
     // Presses the picture through a first 3-second pause, so the rows after it run fast forward.
     void HoldForFastForward() { Platform::Engine::PointerInput::Down(0, {960, 540}); }
