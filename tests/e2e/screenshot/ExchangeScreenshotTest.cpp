@@ -38,6 +38,17 @@ TEST_F(ExchangeScreenshotTest, TheMenuWithItsExchangeButtonsAndTheCharactersLine
                   return true;
               })
         .UntilScene("KOU001")
+        .Then("the menu shown",
+              [] {
+                  const auto* scene =
+                      GameObject::FindObjectOfType<UI::Scene::Exchange::KOU001::SceneManager>();
+                  return scene != nullptr &&
+                         scene->GetParts().exchangeMenuPanel->GetGameObject().ActiveInHierarchy() &&
+                         !scene->GetParts()
+                              .exchangeMenuPanel->GetMenuParts()
+                              .characterSpeechText->GetText()
+                              .empty();
+              })
         .UntilSettled()
         .Then("the menu noted",
               [&buttons, &speech] {

@@ -61,7 +61,12 @@ Platform::UI::Image& Mark(GameObject& parent, std::string name, const Place& pla
 void BuildExchangeButton(GameObject& root) {
     MakeRect(root, Place::At(MENU_BUTTON));
     const ButtonParts face = AddButton(root, "Button", Place::Fill(), {}, ButtonRole::Secondary);
-    face.label->SetFontSize(40);
+    // The name sits right of the mark, so that a long one never runs under it.
+    face.label->SetFontSize(36);
+    Platform::Engine::RectTransform& label = *face.label->GetGameObject().GetRectTransform();
+    label.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    label.SetSizeDelta({MENU_BUTTON.x - 160, MENU_BUTTON.y});
+    label.SetAnchoredPosition({60, 0});
     GameObject& item =
         Mark(face.button->GetGameObject(), "ItemExchangeImage", Place::At({90, 90}, {-370, 0}), FIGHT_STAR)
             .GetGameObject();
@@ -230,8 +235,8 @@ ExchangeUI::ExchangeMenuPanel& BuildMenu(GameObject& root) {
     GameObject* right = nullptr;
     SidePanels(panelObject, panel, left, right);
     auto& character =
-        Mark(*left, "CharacterImage", Place::At({560, 760}, {-600, -60}), {0.55f, 0.45f, 0.75f, 1});
-    GameObject& balloon = Mark(*left, "Balloon", Place::At({640, 170}, {-600, 300}), BALLOON).GetGameObject();
+        Mark(*left, "CharacterImage", Place::At({560, 700}, {-600, -90}), {0.55f, 0.45f, 0.75f, 1});
+    GameObject& balloon = Mark(*left, "Balloon", Place::At({640, 170}, {-600, 170}), BALLOON).GetGameObject();
     auto& speech = AddText(balloon, "CharacterSpeechText", Place::At({600, 150}), {}, {.fontSize = 32});
     GameObject& plate =
         Mark(*left, "NamePlate", Place::At({360, 70}, {-600, -400}), {0.10f, 0.08f, 0.20f, 0.85f})
