@@ -6,6 +6,7 @@
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/download/DownloadLayouts.h"
 #include "ui/layout/event/EventLayouts.h"
+#include "ui/layout/exchange/ExchangeLayouts.h"
 #include "ui/layout/fighter/FighterLayouts.h"
 #include "ui/layout/frame/FrameLayouts.h"
 #include "ui/layout/gacha/GachaLayouts.h"
@@ -52,6 +53,7 @@ void RegisterAll() {
     Gacha::RegisterGachaLayouts();
     Fighter::RegisterFighterLayouts();
     Event::RegisterEventLayouts();
+    Exchange::RegisterExchangeLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }

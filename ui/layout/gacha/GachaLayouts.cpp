@@ -29,6 +29,7 @@
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/frame/FrameLayouts.h"
+#include "ui/layout/gacha/GachaDrawLayouts.h"
 #include "ui/layout/shop/ShopLayouts.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/common/dialog/CardDetailDialog.h"
@@ -488,6 +489,7 @@ void RegisterGachaLayouts() {
     Templates::Register(GACHA_SCENE, BuildGachaScene);
     Platform::Engine::SceneManager::RegisterScene(
         GACHA_SCENE, [] { Platform::Engine::Templates::Instantiate(GACHA_SCENE); });
+    RegisterGachaDrawLayouts();
 }
 
 }  // namespace VRDA::UI::Layout::Gacha

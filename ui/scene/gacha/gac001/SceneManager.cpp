@@ -24,7 +24,6 @@
 #include "ui/shell/project/DialogManager.h"
 #include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/SceneRoot.h"
-#include "ui/shell/project/ShopManager.h"
 #include "ui/shell/project/SoundManager.h"
 #include "ui/shell/project/TutorialManager.h"
 #include "ui/shell/project/WebViewManager.h"
@@ -205,11 +204,8 @@ Platform::Engine::OwnedTask<void> SceneManager::OnClickGachaRollButton(GachaPtr 
             break;
         case Step::CrystalConfirmation:
             if (auto* dialog = m_parts.crystalConsumConfirmDialog) {
-                dialog->CrystalConsumGachaRoll(crystals.free, crystals.paid, check.isPaidOnlyGacha,
-                                               gachaData->RequireQuantity(), gachaData->DrawCount());
-                dialog->RegisterClickOkButtonCallback(
-                    [this, gachaId, dialog] { return CloseThenDraw(gachaId, dialog); });
-                dialog->Open();
+                OpenCrystalConfirmation(*dialog, crystals, check, *gachaData,
+                                        [this, gachaId] { return PlayGacha(gachaId); });
             }
             break;
         case Step::TicketShortage:
@@ -240,23 +236,7 @@ Platform::Engine::OwnedTask<void> SceneManager::CloseThenDraw(std::int32_t gacha
 }
 
 Common::Dialog::DoubleButtonDialog* SceneManager::CreateCrystalShortageDialog() {
-    auto* dialog = Root().Dialog()->CreateDoubleButtonDialog(Size::Middle, m_parts.dialogCanvasRoot);
-    if (!dialog) {
-        return nullptr;
-    }
-    dialog->SetTitleActive(false);
-    dialog->SetMessage(CRYSTAL_SHOTAGE_WARNING_TEXT);
-    dialog->SetLeftButtonText("いいえ");
-    dialog->SetRightButtonText("はい");
-    dialog->RegisterClickLeftButtonCallback([dialog] { return Closing(dialog); });
-    // The shortage stays open under the shop, to be answered again when the shop closes.
-    dialog->RegisterClickRightButtonCallback([this] { return OpenCrystalShop(); });
-    return dialog;
-}
-
-Platform::Engine::OwnedTask<void> SceneManager::OpenCrystalShop() {
-    Platform::Task<void> shop = Root().Shop()->OpenCrystalShop();
-    co_await shop;
+    return GAC001::CreateCrystalShortageDialog(m_parts.dialogCanvasRoot);
 }
 
 Common::Dialog::SingleButtonDialog* SceneManager::CreateTicketMissingDialog() {

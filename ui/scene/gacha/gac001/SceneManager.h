@@ -11,6 +11,7 @@
 #include "infrastructure/data/gacha/TicketItemData.h"
 #include "platform/async/Task.h"
 #include "platform/engine/OwnedTask.h"
+#include "ui/scene/gacha/gac001/GachaDrawCheck.h"
 #include "ui/shell/project/SceneBase.h"
 
 namespace Platform::Engine {
@@ -43,8 +44,7 @@ class GachaUIPanel;
 class SceneManager final : public SceneBase {
 public:
     static constexpr const char* TICKET_USE_DESCRIPTION = "チケットを使用しますか？";
-    static constexpr const char* CRYSTAL_SHOTAGE_WARNING_TEXT =
-        "クリスタルが不足しています。\nショップで購入しますか？";
+    static constexpr const char* CRYSTAL_SHOTAGE_WARNING_TEXT = CRYSTAL_SHORTAGE_MESSAGE;
     static constexpr const char* TICKRT_MISSING_WARNIN_TEXT = "必要なチケットが不足しております。";
     static constexpr const char* TICKRT_MISSING_CARD_SELECT_TEXT =
         "「{0}」\nを獲得します。\nよろしいですか？";
@@ -102,7 +102,6 @@ private:
     Platform::Engine::OwnedTask<void> UseTicket(TicketPtr ticket);
     Platform::Engine::OwnedTask<void> ConfirmCard(TicketPtr ticket);
     Platform::Engine::OwnedTask<void> ConfirmedCard(TicketPtr ticket, VRDA::UI::Common::DialogBase* dialog);
-    Platform::Engine::OwnedTask<void> OpenCrystalShop();
     Platform::Engine::OwnedTask<void> LoadTicketIcon(TicketPtr ticket, std::uint64_t bind);
 
     Parts m_parts;

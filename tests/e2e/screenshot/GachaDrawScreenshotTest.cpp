@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devtools/sampleserver/PlayerStore.h"
+#include "devtools/sampleserver/SampleServer.h"
+#include "infrastructure/data/gacha/GachaData.h"
+#include "infrastructure/data/gacha/GachaGroupData.h"
+#include "infrastructure/data/gacha/GachaInfoData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render_sdl/Screenshot.h"
+#include "platform/sqlite/Database.h"
+#include "tests/e2e/screenshot/ShotRegions.h"
+#include "tests/e2e/screenshot/WindowWalk.h"
+#include "tools/placeholders/PlaceholderGenerator.h"
+#include "ui/layout/LayoutKit.h"
+#include "ui/scene/common/card/SimpleCardIcon.h"
+#include "ui/scene/gacha/gac001/SceneManager.h"
+#include "ui/scene/gacha/gac001/ui/GachaUIPanel.h"
+#include "ui/scene/gacha/gac002/SceneManager.h"
+#include "ui/scene/gacha/gac002/ui/GachaEffectUIPanel.h"
+#include "ui/scene/gacha/gac003/SceneManager.h"
+#include "ui/scene/gacha/gac003/ui/GachaResultUIPanel.h"
+#include "ui/shell/project/CrystalConsumConfirmDialog.h"
+#include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/TutorialDialog.h"
+
+namespace VRDA::EndToEnd {
+namespace {
+
+using namespace Shots;
+using Platform::Engine::GameObject;
+using Platform::RenderSdl::Screenshot;
+
+// The sample world's standard group, whose ten-card draw takes crystals.
+constexpr std::int32_t TEN_DRAW_GROUP = 11;
+
+using GachaDrawScreenshotTest = DisplayTest;
+
+TEST_F(GachaDrawScreenshotTest, TheResultOfATenCardDrawWithItsIconsAndOk) {
+    using Help = UI::Scene::Common::Dialog::TutorialDialog;
+    std::shared_ptr<Platform::Task<bool>> change;
+    std::shared_ptr<Platform::Task<void>> roll;
+    std::vector<Placed> icons;
+    Box ok;
+    WindowWalk walk;
+    DevTools::SampleServer::SampleServer* server = &walk.Server();
+    walk.WalkTo("DOW001")
+        .UntilScene("LOG001")
+        .Then("crystals for a ten-card draw",
+              [server] {
+                  server->WithState([](DevTools::SampleServer::PlayerStore& store) {
+                      Platform::Sqlite::Statement rows =
+                          store.Database().Prepare("SELECT user_id FROM players");
+                      while (rows.Step()) {
+                          auto player = store.Find(rows.GetText(0));
+                          player->freeCrystal = 5000;
+                          store.Update(*player);
+                      }
+                  });
+                  return true;
+              })
+        .Then("the gacha asked for",
+              [&change] {
+                  change = std::make_shared<Platform::Task<bool>>(
+                      UI::Project::SceneRoot::I()->ChangeScene("GAC001"));
+                  return true;
+              })
+        .UntilScene("GAC001")
+        .Click("the first visit's help closed",
+               [] {
+                   const Help* help = GameObject::FindObjectOfType<Help>();
+                   return help == nullptr ? nullptr : help->GetGameObject().Find("Window/Button");
+               })
+        .UntilSettled()
+        .Then("the ten-card draw asked for",
+              [&roll] {
+                  auto* top = GameObject::FindObjectOfType<UI::Scene::Gacha::GAC001::SceneManager>();
+                  if (top == nullptr || top->GachaInfoData() == nullptr)
+                      return false;
+                  for (const auto& group : top->GachaInfoData()->GachaGroupList()) {
+                      if (group->ID() != TEN_DRAW_GROUP)
+                          continue;
+                      for (const auto& gacha : *group->GachaList()) {
+                          if (gacha->DrawCount() == 10 &&
+                              gacha->PaymentType() ==
+                                  Infrastructure::Data::Gacha::GachaData::Payment::Crystal) {
+                              roll =
+                                  std::make_shared<Platform::Task<void>>(top->OnClickGachaRollButton(gacha));
+                              return true;
+                          }
+                      }
+                  }
+                  return false;
+              })
+        .UntilSettled()
+        .Click("the crystals' confirmation",
+               [] {
+                   const auto* dialog =
+                       GameObject::FindObjectOfType<UI::Project::CrystalConsumConfirmDialog>();
+                   return dialog == nullptr ? nullptr : dialog->GetGameObject().Find("Window/RightButton");
+               })
+        .UntilScene("GAC002")
+        .Click("the intro's tap",
+               []() -> const GameObject* {
+                   const auto* scene = GameObject::FindObjectOfType<UI::Scene::Gacha::GAC002::SceneManager>();
+                   return scene ? scene->GetParts().gachaEffectUIPanel->GetEffectParts().introOutButtonObject
+                                : nullptr;
+               })
+        .Click("the skip",
+               []() -> const GameObject* {
+                   const auto* scene = GameObject::FindObjectOfType<UI::Scene::Gacha::GAC002::SceneManager>();
+                   return scene ? scene->GetParts().gachaEffectUIPanel->GetEffectParts().skipButtonObject
+                                : nullptr;
+               })
+        .UntilScene("GAC003")
+        .UntilSettled()
+        .Then("the icons noted",
+              [&icons, &ok] {
+                  const auto* scene = GameObject::FindObjectOfType<UI::Scene::Gacha::GAC003::SceneManager>();
+                  if (scene == nullptr)
+                      return false;
+                  const auto& parts = scene->GetParts().gachaResultUIPanel->GetResultParts();
+                  icons.clear();
+                  for (const auto* icon :
+                       parts.cardListContentRootTransform
+                           ->GetComponentsInChildren<UI::Scene::Common::Card::SimpleCardIcon>())
+                      icons.push_back(PlacedOf(*icon->GetBaseParts().icon));
+                  const GameObject* button =
+                      scene->GetParts().gachaResultUIPanel->GetGameObject().Find("Center/Buttons/OkButton");
+                  if (button != nullptr)
+                      ok = BoxOf(*button);
+                  return icons.size() == 10 && ok.width > 0;
+              })
+        .Frames(3)
+        .Shoot("gacha-result");
+    ASSERT_EQ(walk.Run(), "");
+
+    using Tools::Placeholders::PlaceholderGenerator;
+    const Screenshot& shot = walk.Shot("gacha-result");
+    for (const Placed& icon : icons) {
+        EXPECT_FALSE(icon.picture.empty());
+        EXPECT_TRUE(Near(PictureOf(shot, icon.box), PlaceholderGenerator::ColourOf(icon.picture)))
+            << icon.picture << " " << Describe(PictureOf(shot, icon.box));
+    }
+    EXPECT_TRUE(Near(FaceOf(shot, ok), UI::Layout::SECONDARY_FACE.fill)) << Describe(FaceOf(shot, ok));
+    EXPECT_GT(DarkPixels(shot, ok), 40) << "OK's label";
+}
+
+}  // namespace
+}  // namespace VRDA::EndToEnd
