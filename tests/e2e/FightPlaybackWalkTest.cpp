@@ -140,8 +140,8 @@ TEST(FightPlaybackWalkTest, AStartedFightReplaysToItsEndAndTheServerHearsTheSimu
 }
 
 // Each fight of the sample week, on its day: its figures, effects, sounds and pictures all come from
-// the built sample packages, so the screen opens and the fight begins.
-TEST(FightPlaybackWalkTest, EveryFightOfTheSampleWeekPreloadsFromThePackagesAndBegins) {
+// the built sample packages, so the screen opens and the fight plays to its result.
+TEST(FightPlaybackWalkTest, EveryFightOfTheSampleWeekPreloadsFromThePackagesAndPlaysToItsResult) {
     ClientWorld world;
     FightPlaybackRoad::OnAMonday(world.Server());
     ASSERT_TRUE(world.WalkNewPlayerHome()) << "stopped at " << world.Scene();
@@ -164,10 +164,12 @@ TEST(FightPlaybackWalkTest, EveryFightOfTheSampleWeekPreloadsFromThePackagesAndB
             },
             answered))
             << "stopped at " << world.Scene() << ": " << answered << world.Logged();
-        // Left as a retire leaves, back on the list.
+        ASSERT_TRUE(UntilAnsweringRetries(
+            world, [&world] { return world.Scene() == "BAT003"; }, answered))
+            << "stopped at " << world.Scene() << ": " << answered << world.Logged();
         Root().App()->FightCache().Clear();
-        Platform::Task<bool> leaving = Root().ChangeScene("BAT001");
-        ASSERT_TRUE(world.UntilScene("BAT001")) << world.Logged();
+        Platform::Task<bool> home = Root().ChangeScene("MYP001");
+        ASSERT_TRUE(world.UntilScene("MYP001"));
     }
 }
 
