@@ -21,6 +21,14 @@ inline void OnAMonday(DevTools::SampleServer::SampleServer& server) {
     clock.Offset(std::chrono::milliseconds(monday - now));
 }
 
+// The server's day moved on to the next weekday (1 Monday to 7 Sunday), at the same hour.
+inline void OnToWeekday(DevTools::SampleServer::SampleServer& server, std::int32_t weekday) {
+    using DevTools::SampleServer::ServerClock;
+    ServerClock& clock = server.Clock();
+    const std::int32_t days = (weekday - ServerClock::Weekday(clock.NowMilliseconds()) + 7) % 7;
+    clock.Advance(std::chrono::hours(24 * days));
+}
+
 // The first fight of the list not locked today; 0 when there is none.
 inline std::int32_t FirstOpenFight(const Infrastructure::Data::Fight::ListInfoData& list) {
     for (const auto& fight : list.DailyFightList()) {

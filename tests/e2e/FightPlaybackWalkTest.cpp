@@ -102,9 +102,17 @@ TEST(FightPlaybackWalkTest, AStartedFightReplaysToItsEndAndTheServerHearsTheSimu
     ASSERT_TRUE(world.CloseTheHomePopups()) << "the home screen's pop-ups stayed";
     if (HasFatalFailure())
         return;
-    for (const std::int32_t seed : {1, 7}) {
-        SCOPED_TRACE(seed);
-        Domain::Algorithm::Ramdom::SeededRandom random(seed);
+    // A new player's team wins Monday's fight and loses Friday's whatever the seed of the game logic's
+    // random numbers (forty seeds tried of each); each is replayed and reported under a seed of its own.
+    struct Verdict {
+        std::int32_t weekday;
+        std::int32_t seed;
+        bool won;
+    };
+    for (const Verdict& c : {Verdict{1, 1, true}, Verdict{5, 7, false}}) {
+        SCOPED_TRACE(c.won ? "the won fight" : "the lost fight");
+        FightPlaybackRoad::OnToWeekday(world.Server(), c.weekday);
+        Domain::Algorithm::Ramdom::SeededRandom random(c.seed);
         Domain::Algorithm::Ramdom::ScopedRandomSourceOverride scope(random);
         ASSERT_NE(StartTodaysFight(world), 0);
         Platform::Task<bool> entering = Root().ChangeScene("BAT002");
@@ -117,6 +125,7 @@ TEST(FightPlaybackWalkTest, AStartedFightReplaysToItsEndAndTheServerHearsTheSimu
         ASSERT_FALSE(results.empty());
         const bool won = results.back().IsLastAttack() &&
                          Domain::Fight::Position::IsPlayer(results.back().Attacker().Position());
+        EXPECT_EQ(won, c.won) << "the simulation no longer gives this fight that verdict";
         EXPECT_EQ(screen.Outcome()->isWin, won);
         ASSERT_TRUE(UntilAnsweringRetries(
             world, [&world] { return world.Scene() == "BAT003"; }, answered))
@@ -128,6 +137,40 @@ TEST(FightPlaybackWalkTest, AStartedFightReplaysToItsEndAndTheServerHearsTheSimu
         ASSERT_TRUE(world.UntilScene("MYP001"));
     }
     EXPECT_EQ(world.Server().Log().Count("/battle/finish"), 2u);
+}
+
+// Each fight of the sample week, on its day: its figures, effects, sounds and pictures all come from
+// the built sample packages, so the screen opens and the fight plays to its result.
+TEST(FightPlaybackWalkTest, EveryFightOfTheSampleWeekPreloadsFromThePackagesAndPlaysToItsResult) {
+    ClientWorld world;
+    FightPlaybackRoad::OnAMonday(world.Server());
+    ASSERT_TRUE(world.WalkNewPlayerHome()) << "stopped at " << world.Scene();
+    ASSERT_TRUE(world.CloseTheHomePopups()) << "the home screen's pop-ups stayed";
+    struct Day {
+        std::int32_t weekday;
+        std::int32_t fightId;
+    };
+    for (const Day& day : {Day{1, 1001}, Day{3, 1002}, Day{5, 1003}, Day{7, 1004}}) {
+        SCOPED_TRACE(day.fightId);
+        FightPlaybackRoad::OnToWeekday(world.Server(), day.weekday);
+        ASSERT_EQ(StartTodaysFight(world), day.fightId);
+        Platform::Task<bool> entering = Root().ChangeScene("BAT002");
+        std::string answered;
+        ASSERT_TRUE(UntilAnsweringRetries(
+            world,
+            [] {
+                const auto* screen = GameObject::FindObjectOfType<FightScreen>();
+                return screen != nullptr && screen->StartStep().IsValid();
+            },
+            answered))
+            << "stopped at " << world.Scene() << ": " << answered << world.Logged();
+        ASSERT_TRUE(UntilAnsweringRetries(
+            world, [&world] { return world.Scene() == "BAT003"; }, answered))
+            << "stopped at " << world.Scene() << ": " << answered << world.Logged();
+        Root().App()->FightCache().Clear();
+        Platform::Task<bool> home = Root().ChangeScene("MYP001");
+        ASSERT_TRUE(world.UntilScene("MYP001"));
+    }
 }
 
 TEST(FightPlaybackWalkTest, ASkipDuringTheVersusLeavesOutTheCutInsAndTheFightStillReportsItsVerdict) {

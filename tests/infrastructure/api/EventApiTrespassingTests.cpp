@@ -183,6 +183,49 @@ TEST_F(EventApiTrespassingTest, HoldAndCancelAnswerSimpleResponses) {
     EXPECT_EQ(failed.ErrorMessage(), RetryMessage);
 }
 
+// The held attempt is fought on the device and each action is placed by its character's effect rows, as
+// an ordinary fight's; with no attempt held the answer is the unexpected failure and nothing goes out.
+TEST_F(EventApiTrespassingTest, TheHeldAttemptIsSimulatedWithItsEffectsPlacedAndWithoutOneItFails) {
+    std::string rows;
+    for (int id : {1, 2, 3}) {
+        for (int skill = 1; skill <= 7; ++skill) {
+            rows +=
+                "INSERT INTO m_character_attack_effect (character_id, skill_number, attack_scope, "
+                "positioning, scale) VALUES (" +
+                std::to_string(id) + ", " + std::to_string(skill) + ", 1, 2, 1500), (" + std::to_string(id) +
+                ", " + std::to_string(skill) + ", 2, 1, 500);\n";
+        }
+    }
+    Open(rows);
+    const auto none = Await(api.CreateTrespassingFightAttackResults());
+    EXPECT_FALSE(none.IsSuccess());
+    EXPECT_EQ(none.ErrorCode(), 99999999);
+    EXPECT_EQ(server.Count(), 0u);
+
+    ASSERT_NE(Start(), nullptr);
+    const auto played = Await(api.CreateTrespassingFightAttackResults());
+    ASSERT_TRUE(played.IsSuccess()) << played.ErrorCode();
+    const auto& results = played.Data();
+    ASSERT_FALSE(results.empty());
+    EXPECT_TRUE(results.back().IsLastAttack());
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& result = results[i];
+        EXPECT_EQ(result.IsLastAttack(), i + 1 == results.size());
+        ASSERT_LE(result.Attacker().FighterId().Value(), 3);
+        if (result.IsSingle()) {
+            EXPECT_EQ(result.Positioning(), Domain::Fight::Positioning::Screen);
+            EXPECT_EQ(result.EffectAnimationName(), "effect");
+            EXPECT_EQ(result.Scale(), 1.5F);
+        } else {
+            EXPECT_EQ(result.Positioning(), Domain::Fight::Positioning::Character);
+            EXPECT_EQ(result.EffectAnimationName(), "effect_all");
+            EXPECT_EQ(result.Scale(), 0.5F);
+        }
+    }
+    EXPECT_EQ(server.Count(), 1u) << "only the start went out";
+}
+
 TEST(EventApiRewardTest, RewardIconsAndTheRankingJoin) {
     const std::vector<DB::Resource::ItemImage> items{{"item_a", "image_a"}};
     std::vector<DB::Resource::CardThumbnailImage> thumbnails(2);

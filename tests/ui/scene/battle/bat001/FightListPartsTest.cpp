@@ -10,10 +10,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/ui/scene/common/CardWidgetsWorld.h"
+#include "ui/common/component/button/HoldButton.h"
 #include "ui/layout/battle/FightListLayouts.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationConFirmationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/SupportCardDialog.h"
+#include "ui/scene/common/card/AwakeningIcon.h"
 #include "ui/scene/common/card/FullCardIcon.h"
+#include "ui/scene/common/card/LockIcon.h"
 #include "ui/scene/common/team/FightEditFighter.h"
 #include "ui/scene/common/team/FightFighterSelectDialog.h"
 #include "ui/scene/common/team/FighterSelectDialogFighterButton.h"
@@ -68,9 +71,10 @@ TEST_F(FightListPartsTest, TheSupportDialogShowsEachTeamsCardsAndRatiosAndHidesT
     Finish(dialog.OpenSupportCardDialog(1));
     EXPECT_FALSE(dialog.GetGameObject().ActiveSelf());
 
-    AnswerSupport({Card(5, 2, false), Card(6, 0, true), Card(7, 1, false)}, 12.5F, 10, 0);
-    for (int k = 0; k < 3; ++k) {
-        NextPicture(Picture());
+    AnswerSupport({Card(5, 2, false), Card(6, 0, true), Card(7, 1, true)}, 12.5F, 10, 0);
+    const std::vector<Sprite> pictures{Picture(1), Picture(2), Picture(3)};
+    for (const Sprite& picture : pictures) {
+        NextPicture(picture);
     }
     Finish(dialog.OpenSupportCardDialog(2));
     EXPECT_TRUE(dialog.GetGameObject().ActiveSelf());
@@ -81,6 +85,26 @@ TEST_F(FightListPartsTest, TheSupportDialogShowsEachTeamsCardsAndRatiosAndHidesT
     EXPECT_EQ(icons[1]->CardData()->UID(), 6);
     EXPECT_FALSE(icons[1]->CardData()->IsLock()) << "a support card shows no lock mark";
     EXPECT_EQ(icons[1]->CardData()->Level(), 7);
+    // What each tile shows: its own picture, the awakening mark of an awakened card only, and no lock
+    // mark even on the cards the player locked.
+    struct Tile {
+        std::int64_t uid;
+        bool awakeningShown;
+    };
+    const std::vector<Tile> tiles{{5, true}, {6, false}, {7, true}};
+    for (std::size_t k = 0; k < tiles.size(); ++k) {
+        SCOPED_TRACE(tiles[k].uid);
+        const Common::Card::FullCardIcon& icon = *icons[k];
+        EXPECT_EQ(icon.GetBaseParts().icon->GetSprite(), pictures[k]);
+        ASSERT_NE(icon.GetParts().awakeningIcon, nullptr);
+        EXPECT_EQ(icon.GetParts().awakeningIcon->GetParts().icon->GetGameObject().ActiveSelf(),
+                  tiles[k].awakeningShown);
+        ASSERT_NE(icon.GetParts().lockIcon, nullptr);
+        const Common::Card::LockIcon::Parts& lock = icon.GetParts().lockIcon->GetParts();
+        ASSERT_NE(lock.lockStateObject, nullptr);
+        EXPECT_FALSE(lock.lockStateObject->ActiveSelf());
+        EXPECT_FALSE(icon.GetBaseParts().button->Interactable()) << "a support card is only shown";
+    }
     EXPECT_EQ(dialog.GetSupportParts().hpText->GetText(), "<size=40>12.5</size>％ ▲");
     EXPECT_EQ(dialog.GetSupportParts().atkText->GetText(), "<size=40>10</size>％ ▲");
     EXPECT_EQ(dialog.GetSupportParts().agiText->GetText(), "<size=40>0</size>％ ▲");

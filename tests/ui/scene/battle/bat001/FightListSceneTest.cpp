@@ -21,8 +21,10 @@
 #include "tests/support/ui/shell/ShellWorld.h"
 #include "tests/ui/scene/common/FrameWorld.h"
 #include "ui/scene/battle/bat001/ui/FightListUIPanel.h"
+#include "ui/scene/battle/bat001/ui/FightOrganizationConFirmationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightStartButton.h"
+#include "ui/scene/common/team/TeamEditFightGroup.h"
 #include "ui/shell/cache/FightCache.h"
 #include "ui/shell/common/LoadingAnimation.h"
 #include "ui/shell/common/OverlayCanvas.h"
@@ -216,6 +218,40 @@ TEST_F(FightListSceneTest, APanelChangeHoldsTheTouchMaskThroughBothMovesAndASeco
     EXPECT_GE(paused * world.Host().FrameSeconds(), SceneManager::PANEL_PAUSE_MILLISECONDS / 1000.0 - 0.05);
     EXPECT_FALSE(TouchOn()) << "the mask comes down only once the new panel is in";
     world.Host().RunUntil([&] { return TouchOn(); }, 120);
+}
+
+TEST_F(FightListSceneTest, ClosingTheConfirmationPreparesTheOrganisationForTheTeamItShows) {
+    Enter();
+    const SceneManager::Parts& parts = Screen()->GetSceneParts();
+    UI::FightOrganizationConFirmationUIPanel& confirmation = *parts.fightOrganizationConFirmationUIPanel;
+    ChooseFight(7);
+    // Back once on the team the confirmation opened on, then once on the team paged to.
+    for (const std::int32_t team : {2, 1}) {
+        SCOPED_TRACE(team);
+        parts.fightOrganizationUIPanel->OnClickOrganizationConFirmationButton();
+        world.Host().Step(90);
+        ASSERT_TRUE(confirmation.GetGameObject().ActiveSelf());
+        if (confirmation.GetSelectTeamNo() != team) {
+            confirmation.GetConfirmationParts().teamEditFightGroupnDialog->OnClickLeftArrow();
+            world.Host().Step(30);
+        }
+        ASSERT_EQ(confirmation.GetSelectTeamNo(), team);
+        const std::size_t read = facades.Team().OnGetTeamEditInfo.Calls().size();
+        Platform::Task<void> closing = confirmation.OnClickCloseButton();
+        world.Host().RunUntil([&] { return Shown(parts.fightOrganizationUIPanel) && TouchOn(); }, 200);
+        EXPECT_FALSE(confirmation.GetGameObject().ActiveSelf());
+        EXPECT_EQ(Screen()->TeamNo(), team);
+        EXPECT_EQ(facades.Team().OnGetTeamEditInfo.Calls().size(), read + 1) << "the teams are read again";
+        EXPECT_EQ(facades.Fight().OnGetTeamNum.Calls().size(), 1u) << "the default team is asked only once";
+        EXPECT_FALSE(Loading());
+    }
+    // The start that follows goes out with the team the player came back with.
+    facades.Fight().OnStart.Answer(Response<std::shared_ptr<const Data::Fight::FightData>>::Failure(
+        HandlingType::Retry, 10000001, "network"));
+    TapStart();
+    world.Host().Step(60);
+    ASSERT_EQ(facades.Fight().OnStart.Calls().size(), 1u);
+    EXPECT_EQ(std::get<1>(facades.Fight().OnStart.Calls()[0]), 1);
 }
 
 TEST_F(FightListSceneTest, CancelFetchesTheListAgainAndItsFailureLeavesThePlayerFreeOnTheOrganisation) {
