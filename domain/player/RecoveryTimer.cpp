@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "domain/system/Datetime.h"
+#include "domain/system/WallTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/TimeSpan.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr std::int64_t MILLISECONDS_PER_SECOND = 1000;
 
-// A Unix time in milliseconds as a local date.
+// A Unix time in milliseconds as the game's wall time, the game clock's.
 ::Platform::DateTime FromUnixMilliseconds(std::int64_t milliseconds) {
     constexpr std::int64_t ticksPerMillisecond = ::Platform::TimeSpan::TicksPerMillisecond;
     constexpr std::int64_t lowest = -::Platform::DateTime::UnixEpochTicks / ticksPerMillisecond;
@@ -21,9 +22,9 @@ constexpr std::int64_t MILLISECONDS_PER_SECOND = 1000;
     if (milliseconds < lowest || milliseconds > highest) {
         throw ::Platform::ArgumentOutOfRangeException();
     }
-    return ::Platform::DateTime(::Platform::DateTime::UnixEpochTicks + milliseconds * ticksPerMillisecond,
-                                ::Platform::DateTimeKind::Utc)
-        .ToLocalTime();
+    return System::WallTimeOf(
+        ::Platform::DateTime(::Platform::DateTime::UnixEpochTicks + milliseconds * ticksPerMillisecond,
+                             ::Platform::DateTimeKind::Utc));
 }
 
 // numerator / denominator rounded toward positive infinity.

@@ -3,6 +3,7 @@
 #include "domain/Environment.h"
 #include "domain/system/Datetime.h"
 #include "domain/system/ExecuteVersion.h"
+#include "domain/system/WallTime.h"
 #include "infrastructure/net/asset/Version.h"
 #include "platform/core/Log.h"
 #include "platform/net/IWebClient.h"
@@ -76,7 +77,8 @@ Platform::Task<WebResponse> VRDAServerHttpClient::Send(HttpMethod method, std::s
 void VRDAServerHttpClient::RebaseClock(const WebResponse& response) {
     if (response.headers) {
         if (const std::string* date = response.headers->Find(HEADER_DATE)) {
-            Domain::System::Datetime::Init(Platform::DateTime::ParseHttpDate(*date));
+            Domain::System::Datetime::Init(
+                Domain::System::WallTimeOf(Platform::DateTime::ParseHttpDate(*date)));
         }
     }
     Platform::Log::Debug(Domain::System::Datetime::Now().ToString("dddd yyyy/MM/dd HH:mm:ss:ff"));

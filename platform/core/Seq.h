@@ -193,6 +193,43 @@ std::vector<ElementOf<R>> DistinctBy(const R& range, KeySelector key) {
     return out;
 }
 
+namespace Detail {
+
+// Stably sorts [first, last) by a key read once per element: the comparisons then compare plain
+// values, not elements through the selector.
+template <class T, class KeySelector>
+void SortRunByKey(std::vector<T>& items, std::size_t first, std::size_t last, KeySelector& key,
+                  bool descending) {
+    if (last - first < 2) {
+        return;
+    }
+    using Key = ResultOf<KeySelector&, const T&>;
+    std::vector<Key> keys;
+    keys.reserve(last - first);
+    for (std::size_t i = first; i < last; ++i) {
+        keys.push_back(std::invoke(key, std::as_const(items[i])));
+    }
+    std::vector<std::size_t> order(last - first);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    if (descending) {
+        std::stable_sort(order.begin(), order.end(),
+                         [&keys](std::size_t a, std::size_t b) { return keys[b] < keys[a]; });
+    } else {
+        std::stable_sort(order.begin(), order.end(),
+                         [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    }
+    std::vector<T> sorted;
+    sorted.reserve(order.size());
+    for (const std::size_t at : order) {
+        sorted.push_back(std::move(items[first + at]));
+    }
+    std::move(sorted.begin(), sorted.end(), items.begin() + static_cast<std::ptrdiff_t>(first));
+}
+
+}  // namespace Detail
+
 // A sorted sequence that can take further keys. Every key sorts stably: elements equal in all keys
 // keep their input order, in ascending and descending keys alike.
 template <class T>
@@ -200,16 +237,24 @@ class Ordered {
 public:
     using Comparison = std::function<int(const T&, const T&)>;
 
-    Ordered(std::vector<T> items, Comparison first) : m_items(std::move(items)) { AddKey(std::move(first)); }
+    // Sorted by a comparison answering <0, 0 or >0; it is called directly, not through a Comparison.
+    template <class Compare>
+    requires std::is_invocable_r_v<int, Compare&, const T&, const T&> Ordered(std::vector<T> items,
+                                                                              Compare first)
+        : m_items(std::move(items)) {
+        std::stable_sort(m_items.begin(), m_items.end(),
+                         [&first](const T& a, const T& b) { return std::invoke(first, a, b) < 0; });
+        m_keys.emplace_back(std::move(first));
+    }
 
     template <class KeySelector>
     Ordered ThenBy(KeySelector key) && {
-        AddKey(MakeComparison(std::move(key), false));
+        AddKey(std::move(key), false);
         return std::move(*this);
     }
     template <class KeySelector>
     Ordered ThenByDescending(KeySelector key) && {
-        AddKey(MakeComparison(std::move(key), true));
+        AddKey(std::move(key), true);
         return std::move(*this);
     }
     template <class KeySelector>
@@ -241,19 +286,42 @@ public:
         };
     }
 
+    // The items sorted by one key, each element's key read once.
+    template <class KeySelector>
+    static Ordered ByKey(std::vector<T> items, KeySelector key, bool descending) {
+        Detail::SortRunByKey(items, 0, items.size(), key, descending);
+        return Ordered(std::move(items), MakeComparison(std::move(key), descending), Presorted{});
+    }
+
 private:
-    // Sorting the already sorted items again by all keys gives the order sorting the input would:
-    // ties under all keys are still in input order.
-    void AddKey(Comparison comparison) {
-        m_keys.push_back(std::move(comparison));
-        std::stable_sort(m_items.begin(), m_items.end(), [this](const T& a, const T& b) {
-            for (const auto& compare : m_keys) {
-                if (const int order = compare(a, b); order != 0) {
-                    return order < 0;
-                }
+    struct Presorted {};
+    Ordered(std::vector<T> items, Comparison first, Presorted) : m_items(std::move(items)) {
+        m_keys.push_back(std::move(first));
+    }
+
+    bool TiedSoFar(const T& a, const T& b) const {
+        for (const auto& compare : m_keys) {
+            if (compare(a, b) != 0) {
+                return false;
             }
-            return false;
-        });
+        }
+        return true;
+    }
+
+    // The items are in order of the earlier keys already: only each run of elements tied under all of
+    // them is sorted, stably, by the new key. That gives the order sorting the input by every key would.
+    template <class KeySelector>
+    void AddKey(KeySelector key, bool descending) {
+        std::size_t first = 0;
+        while (first < m_items.size()) {
+            std::size_t last = first + 1;
+            while (last < m_items.size() && TiedSoFar(m_items[last - 1], m_items[last])) {
+                ++last;
+            }
+            Detail::SortRunByKey(m_items, first, last, key, descending);
+            first = last;
+        }
+        m_keys.push_back(MakeComparison(std::move(key), descending));
     }
 
     std::vector<T> m_items;
@@ -262,14 +330,12 @@ private:
 
 template <std::ranges::range R, class KeySelector>
 Ordered<ElementOf<R>> OrderBy(const R& range, KeySelector key) {
-    return Ordered<ElementOf<R>>(Detail::Materialise(range),
-                                 Ordered<ElementOf<R>>::MakeComparison(std::move(key), false));
+    return Ordered<ElementOf<R>>::ByKey(Detail::Materialise(range), std::move(key), false);
 }
 
 template <std::ranges::range R, class KeySelector>
 Ordered<ElementOf<R>> OrderByDescending(const R& range, KeySelector key) {
-    return Ordered<ElementOf<R>>(Detail::Materialise(range),
-                                 Ordered<ElementOf<R>>::MakeComparison(std::move(key), true));
+    return Ordered<ElementOf<R>>::ByKey(Detail::Materialise(range), std::move(key), true);
 }
 
 // Throws InvalidOperationException when there is no element (that matches).

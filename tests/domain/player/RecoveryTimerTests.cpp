@@ -3,6 +3,7 @@
 #include "domain/player/GaugeExt.h"
 #include "domain/player/PlayerFactory.h"
 #include "domain/player/RecoveryTimer.h"
+#include "domain/system/WallTime.h"
 #include "tests/domain/GameClockFixture.h"
 
 namespace VRDA::Domain::Player {
@@ -82,6 +83,18 @@ TEST_F(RecoveryTimerTest, AReBasedGameClockMovesTheFullInstantButNotTheGauge) {
     device.AdvanceWallClock(TimeSpan::FromDays(-3));
     EXPECT_EQ(timer.NowTP(), TP(94));
     EXPECT_EQ(timer.AllRecoveryTime(), Start() + TimeSpan::FromHours(2) + TimeSpan::FromSeconds(1000));
+}
+
+TEST_F(RecoveryTimerTest, OnADeviceOutsideTokyoTheFullInstantStillFollowsTheGameClock) {
+    PlatformTests::TimeZoneGuard elsewhere("UTC");
+    // The game clock as a reply of this instant sets it.
+    const DateTime reply(2019, 10, 31, 6, 20, 0, Platform::DateTimeKind::Utc);
+    System::Datetime::Init(System::WallTimeOf(reply));
+    const std::int64_t fullAt =
+        (reply.Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerMillisecond + 1'000'000;
+    const TPRecoveryTimer timer(180, fullAt, 100);
+    EXPECT_EQ(timer.NowTP(), TP(94));
+    EXPECT_EQ(timer.RecoveryTime().LeftTimeSpan(), TimeSpan::FromSeconds(100));
 }
 
 TEST_F(RecoveryTimerTest, AFullTimeOutsideTheDateRangeIsRefused) {

@@ -92,8 +92,8 @@ TEST_F(LoopbackClientTest, AGzipReplyIsDecodedAndItsDateRebasesTheClock) {
     const auto result = Decode(response);
     ASSERT_TRUE(result.IsSuccess());
     EXPECT_EQ(result.AsSuccess()->Result(), 42);
-    EXPECT_EQ(Domain::System::Datetime::Now().ToUniversalTime().ToString("yyyy-MM-dd HH:mm"),
-              "2019-11-05 08:30");
+    // 08:30 GMT read as the wall time in Tokyo, the zone of the server's dates.
+    EXPECT_EQ(Domain::System::Datetime::Now().ToString("yyyy-MM-dd HH:mm"), "2019-11-05 17:30");
 }
 
 TEST_F(LoopbackClientTest, MaintenanceBecomesItsCodeAndMessage) {

@@ -8,6 +8,7 @@
 #include "infrastructure/protocol/Error/ErrorFormatters.h"
 #include "platform/core/Exceptions.h"
 #include "tests/infrastructure/net/ClientTestSupport.h"
+#include "tests/support/TestEnvironment.h"
 
 namespace VRDA::Infrastructure::Networking {
 namespace {
@@ -101,6 +102,23 @@ TEST_F(VRDAServerHttpClientTest, EveryReplyWithADateRebasesTheGameClock) {
     // The clock counts on from there with the monotonic time.
     clock.AdvanceMonotonic(Platform::TimeSpan::FromSeconds(90));
     EXPECT_EQ(Domain::System::Datetime::Now(), serverTime.ToLocalTime().AddSeconds(90));
+}
+
+TEST_F(VRDAServerHttpClientTest, TheGameClockReadsTheServersTokyoWallTimeOnADeviceInAnyZone) {
+    // The server writes its dates without a zone in Tokyo's time: an intruder ending at 18:30 there must
+    // lie an hour ahead of the game clock wherever the device is.
+    const DateTime tokyoWallTime(2019, 11, 5, 17, 30, 0);
+    for (const char* zone : {"Asia/Tokyo", "UTC", "America/New_York", "Europe/Berlin"}) {
+        PlatformTests::TimeZoneGuard device(zone);
+        Domain::System::Datetime::ResetForTesting();
+        web->Script("https://api.example.test/zone",
+                    FakeReply::Ok("{}", HttpHeaders{{"Date", "Tue, 05 Nov 2019 08:30:00 GMT"}}));
+        Await(client.Get("https://api.example.test/zone"));
+        EXPECT_EQ(Domain::System::Datetime::Now(), tokyoWallTime) << zone;
+        EXPECT_EQ(DateTime(2019, 11, 5, 18, 30, 0) - Domain::System::Datetime::Now(),
+                  Platform::TimeSpan::FromHours(1))
+            << zone;
+    }
 }
 
 TEST_F(VRDAServerHttpClientTest, NoDateOrNoReplyLeavesTheClockAndABadDateFailsTheRequest) {

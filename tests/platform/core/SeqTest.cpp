@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,50 @@ TEST(SeqTest, OrderingIsStableInMixedDirections) {
                       .ThenByDescending([](const Card& c) { return c.fighter; })
                       .ThenByDescending([](const Card& c) { return c.id; })),
               (std::vector<int>{5, 3, 6, 2, 1, 4}));
+}
+
+TEST(SeqTest, AChainOfKeysOrdersAsOneStableSortByTheWholeChain) {
+    // Many ties under the first keys, so that each further key sorts runs of every length.
+    std::vector<Card> cards;
+    for (int id = 1; id <= 60; ++id) {
+        cards.push_back({id, id * 7 % 3, std::string(1, static_cast<char>('a' + id * 5 % 4))});
+    }
+    const auto fighter = [](const Card& c) { return c.fighter; };
+    const auto name = [](const Card& c) { return c.name; };
+    const auto byId = [](const Card& c) { return c.id % 5; };
+    struct Chain {
+        const char* name;
+        std::vector<Card> sorted;
+        std::function<bool(const Card&, const Card&)> before;
+    };
+    const std::vector<Chain> chains{
+        {"fighter down", Seq::OrderByDescending(cards, fighter),
+         [](const Card& a, const Card& b) { return a.fighter > b.fighter; }},
+        {"fighter, name down", Seq::OrderBy(cards, fighter).ThenByDescending(name),
+         [](const Card& a, const Card& b) {
+             return a.fighter != b.fighter ? a.fighter < b.fighter : a.name > b.name;
+         }},
+        {"name down, fighter, id mod 5 down",
+         Seq::OrderByDescending(cards, name).ThenBy(fighter).ThenByDescending(byId),
+         [](const Card& a, const Card& b) {
+             if (a.name != b.name) {
+                 return a.name > b.name;
+             }
+             return a.fighter != b.fighter ? a.fighter < b.fighter : a.id % 5 > b.id % 5;
+         }},
+    };
+    for (const Chain& chain : chains) {
+        std::vector<Card> expected = cards;
+        std::stable_sort(expected.begin(), expected.end(), chain.before);
+        EXPECT_EQ(Ids(chain.sorted), Ids(expected)) << chain.name;
+    }
+    // A comparison given whole sorts stably too.
+    const std::vector<Card> compared =
+        Seq::Ordered<Card>(cards, [](const Card& a, const Card& b) { return a.fighter - b.fighter; }).Items();
+    std::vector<Card> expected = cards;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const Card& a, const Card& b) { return a.fighter < b.fighter; });
+    EXPECT_EQ(Ids(compared), Ids(expected));
 }
 
 TEST(SeqTest, FirstThrowsWhenNothingIsThere) {

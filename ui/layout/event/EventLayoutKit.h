@@ -6,10 +6,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/shell/common/UIPanelBase.h"
 
 // The pieces the training list's and the event screens' templates share.
 namespace VRDA::UI::Layout::Event {
@@ -45,6 +47,64 @@ inline ::VRDA::UI::Component::Button::ToggleButton& AddTab(Platform::Engine::Gam
                             .text = parts.label,
                             .onImage = on,
                             .offImage = off});
+}
+
+// A sliding panel on root: its left, centre and right parts, in that order, and its canvas group.
+template <class Panel>
+Panel& AddSlidingPanel(Platform::Engine::GameObject& root) {
+    Platform::Engine::GameObject& left = AddPanel(root, "Left");
+    Platform::Engine::GameObject& center = AddPanel(root, "Center");
+    Platform::Engine::GameObject& right = AddPanel(root, "Right");
+    auto& group = root.AddComponent<Platform::UI::CanvasGroup>();
+    auto& panel = root.AddComponent<Panel>();
+    panel.SetPanelParts({.leftRootObject = &left,
+                         .centerRootObject = &center,
+                         .rightRootObject = &right,
+                         .canvasGroup = &group});
+    return panel;
+}
+
+// The texts of an intruder's countdown.
+struct CountdownLabels {
+    Platform::UI::Text* hour = nullptr;
+    Platform::UI::Text* minutes = nullptr;
+    Platform::UI::Text* seconds = nullptr;
+};
+
+// The sizes of an intruder's mark: its caption on the left, then "hh:mm:ss" in cells of digit width.
+struct IntruderMarkLook {
+    Platform::Engine::Vector2 caption;
+    float captionX;
+    int captionFont;
+    Platform::Engine::Vector2 digit;
+    float colonWidth;
+    // The centres of the hour, minute and second cells; each colon stands midway between two.
+    float digitX[3];
+    int digitFont;
+};
+
+// The intruder's mark ("乱入者出現中" and its countdown), hidden until an intruder is there.
+inline Platform::Engine::GameObject& AddIntruderMark(Platform::Engine::GameObject& parent, const Place& place,
+                                                     const IntruderMarkLook& look, CountdownLabels& labels) {
+    using Platform::UI::Color;
+    using Platform::UI::TextAnchor;
+    Platform::Engine::GameObject& mark =
+        Plain(parent, "TrespassingFight", place, {0.55f, 0.10f, 0.15f, 0.9f}).GetGameObject();
+    Label(mark, "Caption", Place::At(look.caption, {look.captionX, 0}), look.captionFont, Color::White(),
+          TextAnchor::MiddleLeft, "乱入者出現中");
+    const char* names[3] = {"Hour", "Minutes", "Seconds"};
+    Platform::UI::Text** texts[3] = {&labels.hour, &labels.minutes, &labels.seconds};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            const float x = (look.digitX[i - 1] + look.digitX[i]) / 2;
+            Label(mark, "Colon" + std::to_string(i), Place::At({look.colonWidth, look.digit.y}, {x, 0}),
+                  look.digitFont, Color::White(), TextAnchor::MiddleCenter, ":");
+        }
+        *texts[i] = &Label(mark, names[i], Place::At(look.digit, {look.digitX[i], 0}), look.digitFont,
+                           Color::White(), TextAnchor::MiddleCenter);
+    }
+    mark.SetActive(false);
+    return mark;
 }
 
 // The template's instance under parent, and its component of type T.

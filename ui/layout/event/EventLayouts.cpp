@@ -270,15 +270,10 @@ void BuildPenetrationPanel(GameObject& root) {
     MakeRect(root);
     // The event's picture behind everything; it stays while the sides slide.
     Platform::UI::Image& bg = Plain(root, "EventBg", Place::Fill(), Color::White());
-    GameObject& left = AddPanel(root, "Left");
-    GameObject& center = AddPanel(root, "Center");
-    GameObject& right = AddPanel(root, "Right");
-    auto& group = root.AddComponent<Platform::UI::CanvasGroup>();
-    auto& panel = root.AddComponent<EventUI::EventPenetrationPanel>();
-    panel.SetPanelParts({.leftRootObject = &left,
-                         .centerRootObject = &center,
-                         .rightRootObject = &right,
-                         .canvasGroup = &group});
+    auto& panel = AddSlidingPanel<EventUI::EventPenetrationPanel>(root);
+    GameObject& left = *panel.PanelParts().leftRootObject;
+    GameObject& center = *panel.PanelParts().centerRootObject;
+    GameObject& right = *panel.PanelParts().rightRootObject;
     EventUI::EventPenetrationPanel::EventParts parts;
     parts.bgImage = &bg;
 
@@ -314,23 +309,19 @@ void BuildPenetrationPanel(GameObject& root) {
                                TextAnchor::MiddleRight);
 
     // The intruder's block with its countdown on the left.
-    GameObject& intruder =
-        Plain(left, "TrespassingFight", Place::At({560, 90}, {-600, 190}), {0.55f, 0.10f, 0.15f, 0.9f})
-            .GetGameObject();
-    Label(intruder, "Caption", Place::At({260, 60}, {-130, 0}), 28, Color::White(), TextAnchor::MiddleLeft,
-          "乱入者出現中");
-    parts.hourText =
-        &Label(intruder, "Hour", Place::At({60, 60}, {60, 0}), 34, Color::White(), TextAnchor::MiddleCenter);
-    Label(intruder, "Colon1", Place::At({24, 60}, {100, 0}), 34, Color::White(), TextAnchor::MiddleCenter,
-          ":");
-    parts.minutesText = &Label(intruder, "Minutes", Place::At({60, 60}, {140, 0}), 34, Color::White(),
-                               TextAnchor::MiddleCenter);
-    Label(intruder, "Colon2", Place::At({24, 60}, {180, 0}), 34, Color::White(), TextAnchor::MiddleCenter,
-          ":");
-    parts.secondsText = &Label(intruder, "Seconds", Place::At({60, 60}, {220, 0}), 34, Color::White(),
-                               TextAnchor::MiddleCenter);
-    intruder.SetActive(false);
-    parts.trespassingFight = &intruder;
+    CountdownLabels countdown;
+    parts.trespassingFight = &AddIntruderMark(left, Place::At({560, 90}, {-600, 190}),
+                                              {.caption = {260, 60},
+                                               .captionX = -130,
+                                               .captionFont = 28,
+                                               .digit = {60, 60},
+                                               .colonWidth = 24,
+                                               .digitX = {60, 140, 220},
+                                               .digitFont = 34},
+                                              countdown);
+    parts.hourText = countdown.hour;
+    parts.minutesText = countdown.minutes;
+    parts.secondsText = countdown.seconds;
 
     // The six buttons along the bottom.
     GameObject& buttons = AddPanel(center, "Buttons", Place::At({1800, 100}, {0, -240}));

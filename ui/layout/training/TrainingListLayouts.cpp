@@ -110,15 +110,9 @@ void BuildEventBanner(GameObject& root) {
 
 void BuildListPanel(GameObject& root) {
     MakeRect(root);
-    GameObject& left = AddPanel(root, "Left");
-    GameObject& center = AddPanel(root, "Center");
-    GameObject& right = AddPanel(root, "Right");
-    auto& group = root.AddComponent<Platform::UI::CanvasGroup>();
-    auto& panel = root.AddComponent<ListUI::TrainingListPanel>();
-    panel.SetPanelParts({.leftRootObject = &left,
-                         .centerRootObject = &center,
-                         .rightRootObject = &right,
-                         .canvasGroup = &group});
+    auto& panel = Event::AddSlidingPanel<ListUI::TrainingListPanel>(root);
+    GameObject& left = *panel.PanelParts().leftRootObject;
+    GameObject& right = *panel.PanelParts().rightRootObject;
     ListUI::TrainingListPanel::ListParts parts;
 
     // The team picture on the left, with the campaign mark over its corner.
@@ -144,23 +138,19 @@ void BuildListPanel(GameObject& root) {
     parts.banner = TRAINING_EVENT_BANNER;
 
     // The intruder's mark with its countdown, and the button to its fight.
-    GameObject& intruder =
-        Plain(left, "TrespassingFight", Place::At({400, 60}, {-640, -260}), {0.55f, 0.10f, 0.15f, 0.9f})
-            .GetGameObject();
-    Label(intruder, "Caption", Place::At({180, 50}, {-100, 0}), 26, Color::White(), TextAnchor::MiddleLeft,
-          "乱入者出現中");
-    parts.hourText =
-        &Label(intruder, "Hour", Place::At({50, 50}, {40, 0}), 28, Color::White(), TextAnchor::MiddleCenter);
-    Label(intruder, "Colon1", Place::At({20, 50}, {75, 0}), 28, Color::White(), TextAnchor::MiddleCenter,
-          ":");
-    parts.minutesText = &Label(intruder, "Minutes", Place::At({50, 50}, {110, 0}), 28, Color::White(),
-                               TextAnchor::MiddleCenter);
-    Label(intruder, "Colon2", Place::At({20, 50}, {145, 0}), 28, Color::White(), TextAnchor::MiddleCenter,
-          ":");
-    parts.secondsText = &Label(intruder, "Seconds", Place::At({50, 50}, {175, 0}), 28, Color::White(),
-                               TextAnchor::MiddleCenter);
-    intruder.SetActive(false);
-    parts.trespassingFight = &intruder;
+    Event::CountdownLabels countdown;
+    parts.trespassingFight = &Event::AddIntruderMark(left, Place::At({400, 60}, {-640, -260}),
+                                                     {.caption = {180, 50},
+                                                      .captionX = -100,
+                                                      .captionFont = 26,
+                                                      .digit = {50, 50},
+                                                      .colonWidth = 20,
+                                                      .digitX = {40, 110, 175},
+                                                      .digitFont = 28},
+                                                     countdown);
+    parts.hourText = countdown.hour;
+    parts.minutesText = countdown.minutes;
+    parts.secondsText = countdown.seconds;
     const ButtonParts trespassing = AddButton(left, "TrespassingButton", Place::At({220, 70}, {-300, -260}),
                                               "乱入バトル", ButtonRole::Primary);
     parts.trespassingButton = trespassing.button;
@@ -198,15 +188,10 @@ void BuildListPanel(GameObject& root) {
 
 void BuildTeamPanel(GameObject& root) {
     MakeRect(root);
-    GameObject& left = AddPanel(root, "Left");
-    GameObject& center = AddPanel(root, "Center");
-    GameObject& right = AddPanel(root, "Right");
-    auto& group = root.AddComponent<Platform::UI::CanvasGroup>();
-    auto& panel = root.AddComponent<ListUI::TrainingTeamPanel>();
-    panel.SetPanelParts({.leftRootObject = &left,
-                         .centerRootObject = &center,
-                         .rightRootObject = &right,
-                         .canvasGroup = &group});
+    auto& panel = Event::AddSlidingPanel<ListUI::TrainingTeamPanel>(root);
+    GameObject& left = *panel.PanelParts().leftRootObject;
+    GameObject& center = *panel.PanelParts().centerRootObject;
+    GameObject& right = *panel.PanelParts().rightRootObject;
     GameObject* teams = Platform::Engine::Templates::Instantiate(Team::TEAM_EDIT_TRAINING_GROUP, &center);
     // Between the navigation bar and the buttons.
     teams->GetRectTransform()->SetAnchoredPosition({0, 45});

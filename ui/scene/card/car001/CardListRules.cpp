@@ -133,20 +133,13 @@ CardListRules::CardList CardListRules::Sort(const CardList& cards, SortType sort
         if (entry.type != sortType) {
             continue;
         }
-        // Each card's keys once, not at every comparison.
+        // The ordering reads each card's composite key once and compares those, not the cards.
         const bool descending = order == OrderType::DESCENDING;
-        std::vector<std::pair<std::array<std::int64_t, 6>, std::size_t>> keyed;
-        keyed.reserve(cards.size());
-        for (std::size_t i = 0; i < cards.size(); ++i) {
-            keyed.emplace_back(KeyOf(*cards[i], entry.chain, descending), i);
-        }
-        const auto ordered = Platform::Seq::OrderBy(keyed, [](const auto& k) { return k.first; });
-        CardList sorted;
-        sorted.reserve(cards.size());
-        for (const auto& k : ordered) {
-            sorted.push_back(cards[k.second]);
-        }
-        return sorted;
+        return Platform::Seq::OrderBy(cards,
+                                      [&entry, descending](const CardRecord& card) {
+                                          return KeyOf(*card, entry.chain, descending);
+                                      })
+            .Items();
     }
     return cards;
 }

@@ -10,7 +10,7 @@
 
 namespace VRDA::UI::Scene::Common::Team {
 
-Platform::Task<bool> FighterSelectDialogFighterButton::Initialize(
+Platform::Engine::OwnedTask<bool> FighterSelectDialogFighterButton::Initialize(
     const Infrastructure::Data::Team::TeamFighterData& fighter) {
     m_fighterId = fighter.ID();
     // A picker's grid holds more buttons than fighters; only those given a fighter show.
@@ -19,7 +19,8 @@ Platform::Task<bool> FighterSelectDialogFighterButton::Initialize(
         m_parts.rankText->SetText(std::to_string(fighter.Status()->Rank()));
     }
     std::string id = fighter.ButtonImageResourseID();
-    auto face = co_await Card::Assets().LoadCharacterBattleUpFaceImage(std::move(id));
+    auto loading = Card::Assets().LoadCharacterBattleUpFaceImage(std::move(id));
+    auto face = co_await loading;
     if (face == nullptr) {
         co_return false;
     }

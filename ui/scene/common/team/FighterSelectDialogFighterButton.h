@@ -6,6 +6,7 @@
 #include "infrastructure/data/team/TeamFighterData.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/OwnedTask.h"
 
 namespace Platform::UI {
 class Image;
@@ -29,8 +30,9 @@ public:
     explicit FighterSelectDialogFighterButton(Parts parts) : m_parts(parts) {}
     const Parts& GetParts() const noexcept { return m_parts; }
 
-    // Shows the fighter; false when his face cannot be had, with the face left as it was.
-    Platform::Task<bool> Initialize(const Infrastructure::Data::Team::TeamFighterData& fighter);
+    // Shows the fighter; false when his face cannot be had, with the face left as it was. Owned: a face
+    // that arrives after the button's screen has gone touches nothing.
+    Platform::Engine::OwnedTask<bool> Initialize(const Infrastructure::Data::Team::TeamFighterData& fighter);
     void SetEntry(bool isEntry);
     void SetCursor(bool isCursor);
     void RegisterFighterButtonCallback(FighterButtonCallback callback) {

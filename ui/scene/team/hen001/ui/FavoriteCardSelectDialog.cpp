@@ -111,32 +111,20 @@ FavoriteCards FavoritePickerCards(const FavoriteCards& cards, const CardFilterDa
         return shown;
     }
     const bool descending = sort->Order() == CardSortData::OrderType::DESCENDING;
-    // Each card's keys read once, signed so that every key ascends: the sort then compares plain arrays and
-    // moves no card records.
-    struct Keyed {
-        std::array<std::int64_t, 6> keys;
-        std::size_t index;
-    };
-    std::vector<Keyed> keyed(shown.size());
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        keyed[i].index = i;
-        for (std::size_t k = 0; k < chain->size(); ++k) {
-            const Key key = (*chain)[k];
-            const std::int64_t value = ValueOf(*shown[i], key);
-            const bool down = key == Key::CardIdDescending || (key != Key::FighterAscending && descending);
-            keyed[i].keys[k] = down ? -value : value;
-        }
-    }
-    const std::vector<Keyed> sorted =
-        Platform::Seq::Ordered<Keyed>(std::move(keyed), [](const Keyed& a, const Keyed& b) {
-            return a.keys < b.keys ? -1 : (b.keys < a.keys ? 1 : 0);
-        }).Items();
-    FavoriteCards ordered;
-    ordered.reserve(sorted.size());
-    for (const Keyed& entry : sorted) {
-        ordered.push_back(std::move(shown[entry.index]));
-    }
-    return ordered;
+    // Every key signed so that it ascends; the ordering reads each card's keys once and compares those.
+    return Platform::Seq::OrderBy(shown,
+                                  [chain, descending](const Card& card) {
+                                      std::array<std::int64_t, 6> keys{};
+                                      for (std::size_t k = 0; k < chain->size(); ++k) {
+                                          const Key key = (*chain)[k];
+                                          const std::int64_t value = ValueOf(*card, key);
+                                          const bool down = key == Key::CardIdDescending ||
+                                                            (key != Key::FighterAscending && descending);
+                                          keys[k] = down ? -value : value;
+                                      }
+                                      return keys;
+                                  })
+        .Items();
 }
 
 CardFilterData DefaultFavoriteFilter(const FavoriteCards& cards) {
