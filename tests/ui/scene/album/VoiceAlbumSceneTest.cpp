@@ -164,7 +164,12 @@ TEST_F(VoiceAlbumTest, OpenVoicesAreConfirmedAtEveryTapAndLockedOnesTellTheirCon
     EXPECT_TRUE(Rows().GetChild(1)->Find("Lock")->ActiveSelf());
 
     auto& source = *w.Root().Sound()->GetReferences().voiceAudioSource;
-    for (std::size_t taps = 1; taps <= 2; ++taps) {
+    // The rows were built while the panel was hidden: their buttons and names are wired all the same.
+    EXPECT_EQ(RowText(0), "ボイス1");
+    w.Host().Tap(*Rows().GetChild(0)->Find("Button"));
+    w.Host().RunUntil([&] { return !newMark->ActiveSelf(); }, 60);
+    EXPECT_EQ(w.facades.Album().OnSetVoiceAlbumConfirmation.CallCount(), 1u);
+    for (std::size_t taps = 2; taps <= 3; ++taps) {
         SCOPED_TRACE(taps);
         Run(Voice().ListenVoice(1, newMark));
         EXPECT_EQ(w.facades.Album().OnSetVoiceAlbumConfirmation.CallCount(), taps);
@@ -182,7 +187,7 @@ TEST_F(VoiceAlbumTest, OpenVoicesAreConfirmedAtEveryTapAndLockedOnesTellTheirCon
     EXPECT_FALSE(source.IsPlaying());
 
     Run(Voice().ListenVoice(2, Rows().GetChild(1)->Find("New")));
-    EXPECT_EQ(w.facades.Album().OnSetVoiceAlbumConfirmation.CallCount(), 3u)
+    EXPECT_EQ(w.facades.Album().OnSetVoiceAlbumConfirmation.CallCount(), 4u)
         << "a locked voice sends nothing";
     auto& dialog = *Screen().GetSceneParts().singleButtonDialog;
     w.Host().Step(20);

@@ -92,11 +92,12 @@ Platform::Engine::OwnedTask<void> VoiceListenUIPanel::LoadResource(std::string f
         GameObject* newIcon = row->Find("New");
         if (newIcon)
             newIcon->SetActive(voice->IsNew());
-        if (auto* button = row->GetComponentInChildren<Platform::UI::Button>()) {
+        // The rows are often built while the panel is still hidden: inactive children count.
+        if (auto* button = row->GetComponentInChildren<Platform::UI::Button>(true)) {
             const std::int32_t id = voice->ID();
             button->OnClick().AddListener([this, id, newIcon] { ListenVoice(id, newIcon); });
         }
-        if (auto* text = row->GetComponentInChildren<Platform::UI::Text>())
+        if (auto* text = row->GetComponentInChildren<Platform::UI::Text>(true))
             text->SetText(voice->VoiceName());
     }
     Platform::Task<SpritePtr> picture =
