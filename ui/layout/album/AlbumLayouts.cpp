@@ -70,10 +70,11 @@ const Color LOCK_COVER{0.1f, 0.1f, 0.15f, 0.75f};
 const Color TOGGLE_ON{0.16f, 0.42f, 0.80f, 1};
 const Color TOGGLE_OFF{0.93f, 0.94f, 0.96f, 1};
 constexpr Vector2 STILL_TILE{420, 240};
-constexpr Vector2 GRID{1340, 620};
+constexpr Vector2 GRID{1340, 560};
 constexpr Vector2 CONTROL{240, 80};
-constexpr float CONTROLS_Y = 330;
-constexpr float GRID_Y = -60;
+// Below the navigation bar.
+constexpr float CONTROLS_Y = 250;
+constexpr float GRID_Y = -110;
 constexpr Vector2 VOICE_ROW{720, 100};
 constexpr Vector2 VOICE_LIST{VOICE_ROW.x + 40, 660};
 

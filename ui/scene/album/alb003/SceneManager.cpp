@@ -137,6 +137,14 @@ void SceneManager::OnClickCardSortOkButton(bool isFighter) {
 }
 
 Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
+    // The zoom panel is put in place once and waits hidden for a card to enlarge, as on the card
+    // screen. That happens behind the closed transition: shown over the opened screen, it would
+    // cover the grid for the length of its slide.
+    if (m_parts.cardZoomPanel) {
+        Platform::Task<void> placing = m_parts.cardZoomPanel->Show();
+        co_await placing;
+        m_parts.cardZoomPanel->GetGameObject().SetActive(false);
+    }
     Platform::Task<void> reveal = RevealAlbum();
     co_await reveal;
     auto& frame = *static_cast<Common::HeaderFooterController*>(m_headerFooterController);
@@ -144,16 +152,10 @@ Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
     std::vector<Platform::Task<void>> panels;
     if (m_parts.cardAlbumUIPanel)
         panels.push_back(m_parts.cardAlbumUIPanel->Show());
-    if (m_parts.cardZoomPanel)
-        panels.push_back(m_parts.cardZoomPanel->Show());
     Platform::Task<void> all =
         ShowAlbum(frame, Navigation::PageType::CardAlbum, Navigation::NaviType::CheckCardDetail,
                   Type::CardAlbum, std::move(panels));
     co_await all;
-    // The zoom panel is put in place once and waits hidden for a card to enlarge, as on the card
-    // screen: shown, it would lie over the grid.
-    if (m_parts.cardZoomPanel)
-        m_parts.cardZoomPanel->GetGameObject().SetActive(false);
 }
 
 Platform::Engine::OwnedTask<void> SceneManager::OnClose() {
