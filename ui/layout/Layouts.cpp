@@ -1,5 +1,6 @@
 #include "ui/layout/Layouts.h"
 
+#include "ui/layout/album/AlbumLayouts.h"
 #include "ui/layout/battle/FightListLayouts.h"
 #include "ui/layout/battle/FightPlaybackLayouts.h"
 #include "ui/layout/card/CardLayouts.h"
@@ -54,6 +55,7 @@ void RegisterAll() {
     Fighter::RegisterFighterLayouts();
     Event::RegisterEventLayouts();
     Exchange::RegisterExchangeLayouts();
+    Album::RegisterAlbumLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }

@@ -45,21 +45,21 @@ TEST_F(StandInSceneTest, ShowsItsCodeUncoveredAndATapGoesBackToTheTitleOnce) {
     // The screen before it leaves with the transition's cover up.
     world.Finish(world.Root().CloseTransition());
     ASSERT_TRUE(world.Root().IsActiveTransition());
-    ASSERT_TRUE(world.Finish(world.Root().ChangeScene("ALB004")).Result());
+    ASSERT_TRUE(world.Finish(world.Root().ChangeScene("KOU001")).Result());
     world.Host().RunUntil([this] { return !world.Root().IsActiveTransition(); });
     EXPECT_FALSE(world.Root().IsActiveTransition());
     StandInScene* standIn = Loaded();
     ASSERT_NE(standIn, nullptr);
-    EXPECT_EQ(standIn->Code(), "ALB004");
+    EXPECT_EQ(standIn->Code(), "KOU001");
     const GameObject* code = GameObject::FindByName("Canvas/Code");
     ASSERT_NE(code, nullptr);
-    EXPECT_EQ(code->GetComponent<Platform::UI::Text>()->GetText(), "ALB004");
+    EXPECT_EQ(code->GetComponent<Platform::UI::Text>()->GetText(), "KOU001");
 
     world.Host().Tap({960, 540});
     world.Host().Tap({200, 900});
     world.Host().RunUntil([this] { return world.Root().CurrentSceneName() == "TIT001"; });
     EXPECT_EQ(world.Root().CurrentSceneName(), "TIT001");
-    EXPECT_EQ(world.Root().PreSceneName(), "ALB004");
+    EXPECT_EQ(world.Root().PreSceneName(), "KOU001");
     world.Host().Step(10);
     EXPECT_EQ(world.LoadCount("TIT001"), 1);
 }

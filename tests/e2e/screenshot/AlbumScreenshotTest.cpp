@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/render_sdl/Screenshot.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "tests/e2e/screenshot/ShotRegions.h"
+#include "tests/e2e/screenshot/WindowWalk.h"
+#include "tools/placeholders/PlaceholderGenerator.h"
+#include "ui/layout/card/CardLayouts.h"
+#include "ui/scene/album/alb001/SceneManager.h"
+#include "ui/scene/album/alb001/ui/AlbumUIPanel.h"
+#include "ui/scene/album/alb003/SceneManager.h"
+#include "ui/scene/album/alb003/ui/CardAlbumUIPanel.h"
+#include "ui/scene/common/card/SimpleCardIcon.h"
+#include "ui/shell/common/LoadingAnimation.h"
+#include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/project/SceneRoot.h"
+
+namespace VRDA::EndToEnd {
+namespace {
+
+using namespace Shots;
+using Platform::Engine::GameObject;
+using Platform::RenderSdl::Screenshot;
+namespace ALB001 = UI::Scene::Album::ALB001;
+namespace ALB003 = UI::Scene::Album::ALB003;
+
+using AlbumScreenshotTest = DisplayTest;
+
+// The screen's panel is in and opaque, and nothing is loading or changing scene.
+template <class Scene, class Panel>
+WindowWalk::Step AlbumStarted(Panel* (*panelOf)(const Scene&)) {
+    return [panelOf] {
+        const auto* scene = GameObject::FindObjectOfType<Scene>();
+        const UI::Project::SceneRoot* root = UI::Project::SceneRoot::I();
+        if (scene == nullptr || root->IsChangeScene() ||
+            root->OverlayCanvas()->LoadingAnimation()->AnimationObject()->ActiveSelf())
+            return false;
+        const Panel* panel = panelOf(*scene);
+        return panel->GetGameObject().ActiveInHierarchy() && panel->PanelParts().canvasGroup->Alpha() >= 1;
+    };
+}
+
+ALB003::UI::CardAlbumUIPanel* CardPanelOf(const ALB003::SceneManager& scene) {
+    return scene.GetSceneParts().cardAlbumUIPanel;
+}
+ALB001::UI::AlbumUIPanel* MenuPanelOf(const ALB001::SceneManager& scene) {
+    return scene.AlbumUIPanel();
+}
+
+// Each album screen is reached by a scene change asked of the scene root once the download has
+// ended, as the other menu screens' shots are.
+TEST_F(AlbumScreenshotTest, TheCardAlbumsIconsAndTheMenusBadges) {
+    std::vector<Placed> icons;
+    Box grid;
+    Box badge;
+    std::shared_ptr<Platform::Task<bool>> change;
+    const auto changeTo = [&change](const char* code) {
+        return [&change, code] {
+            change = std::make_shared<Platform::Task<bool>>(UI::Project::SceneRoot::I()->ChangeScene(code));
+            return true;
+        };
+    };
+    WindowWalk walk;
+    walk.WalkTo("DOW001")
+        .UntilScene("LOG001")
+        .Then("the card album asked for", changeTo("ALB003"))
+        .UntilScene("ALB003")
+        .Then("the card album started", AlbumStarted(&CardPanelOf))
+        .UntilSettled()
+        .Frames(3)
+        .Then("the icons in the grid noted",
+              [&icons, &grid] {
+                  const auto* scene = GameObject::FindObjectOfType<ALB003::SceneManager>();
+                  if (scene == nullptr)
+                      return false;
+                  const auto* panel = scene->GetSceneParts().cardAlbumUIPanel;
+                  grid = BoxOf(*panel->GetGameObject().Find("Center/Grid"));
+                  icons.clear();
+                  for (const auto* icon : panel->Icons()) {
+                      if (!icon->GetGameObject().ActiveInHierarchy())
+                          continue;
+                      const Placed placed = PlacedOf(*icon->GetBaseParts().icon);
+                      if (placed.box.top >= grid.top && placed.box.Bottom() <= grid.Bottom())
+                          icons.push_back(placed);
+                  }
+                  return !icons.empty();
+              })
+        .Shoot("album-cards")
+        .Then("the album menu asked for", changeTo("ALB001"))
+        .UntilScene("ALB001")
+        .Then("the menu started", AlbumStarted(&MenuPanelOf))
+        .UntilSettled()
+        .Frames(3)
+        .Then("a badge noted",
+              [&badge] {
+                  const auto* scene = GameObject::FindObjectOfType<ALB001::SceneManager>();
+                  if (scene == nullptr)
+                      return false;
+                  const auto& parts = scene->AlbumUIPanel()->GetParts();
+                  for (const GameObject* shown :
+                       {parts.newIconStillAlbum, parts.newIconCardAlbum, parts.newIconVoiceAlbum}) {
+                      if (shown->ActiveInHierarchy()) {
+                          badge = BoxOf(*shown);
+                          return true;
+                      }
+                  }
+                  return false;
+              })
+        .Shoot("album-menu");
+    ASSERT_EQ(walk.Run(240), "");
+
+    using Tools::Placeholders::PlaceholderGenerator;
+    const Screenshot& cards = walk.Shot("album-cards");
+    bool owned = false;
+    bool missing = false;
+    // A card not owned cannot be tapped: its empty picture is drawn in the disabled button's tint, the
+    // same on every such icon, and unlike the grid under it and every owned card's colour.
+    const Platform::UI::Color32 under = cards.PixelAt(grid.left + 20, grid.Bottom() - 20);
+    std::optional<Platform::UI::Color32> untappable;
+    std::vector<Platform::UI::Color32> ownedFaces;
+    for (const Placed& icon : icons) {
+        SCOPED_TRACE(icon.picture);
+        ASSERT_FALSE(icon.picture.empty());
+        const Platform::UI::Color32 face = PictureOf(cards, icon.box);
+        if (icon.picture.find(UI::Layout::Card::EMPTY_CARD_PICTURE) == std::string::npos) {
+            owned = true;
+            ownedFaces.push_back(face);
+            EXPECT_TRUE(Near(face, PlaceholderGenerator::ColourOf(icon.picture))) << Describe(face);
+            continue;
+        }
+        missing = true;
+        if (!untappable)
+            untappable = face;
+        EXPECT_TRUE(Near(face, *untappable, 8)) << Describe(face);
+    }
+    ASSERT_TRUE(untappable.has_value());
+    EXPECT_FALSE(Near(*untappable, under, 8)) << Describe(under);
+    for (const Platform::UI::Color32 face : ownedFaces)
+        EXPECT_FALSE(Near(*untappable, face, 8)) << Describe(face);
+    EXPECT_TRUE(owned) << "an owned card's icon";
+    EXPECT_TRUE(missing) << "a card not owned, in the empty picture";
+
+    const Screenshot& menu = walk.Shot("album-menu");
+    // The badge's red, and its white letters.
+    EXPECT_GT(PixelsNear(menu, badge, Platform::UI::Color32{230, 51, 64, 255}, 12),
+              badge.width * badge.height / 3);
+    EXPECT_GT(LightPixels(menu, badge), 40) << "NEW";
+}
+
+}  // namespace
+}  // namespace VRDA::EndToEnd
