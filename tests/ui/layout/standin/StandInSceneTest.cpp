@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/HeadlessHost.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Text.h"
@@ -35,8 +36,13 @@ TEST(StandInRegistrationTest, EveryCodeWithoutAScreenGetsTheStandInAndABuiltScre
 
 class StandInSceneTest : public ::testing::Test {
 protected:
-    // The title is a blank scene of the test's own; the other codes keep the stand-in.
-    ShellWorld world{"SPL001", [](ShellWorld& w) { w.AddScene("TIT001"); }};
+    // The title is a blank scene of the test's own. Every code has its screen, so the test takes
+    // one away, as the layouts would leave a code whose screen is not built, and it gets the stand-in.
+    ShellWorld world{"SPL001", [](ShellWorld& w) {
+                         w.AddScene("TIT001");
+                         w.Host().Loop().Scenes().builders.erase("KOU001");
+                         RegisterStandInScenes();
+                     }};
 
     StandInScene* Loaded() { return GameObject::FindObjectOfType<StandInScene>(); }
 };
