@@ -512,8 +512,49 @@ auto Run(F fn) {
 
 namespace detail_all {
 
-// Ends target once every state has ended: faulted with every error in input order when any
-// faulted, else cancelled when any was cancelled, else with finish().
+// What every joined task's continuation shares: one block, so that joining n tasks makes n small
+// continuations and not n copies of the list of n states.
+template <class T, class Finish>
+struct Join {
+    Join(std::vector<std::shared_ptr<Platform::detail::TaskStateBase>> joined,
+         std::shared_ptr<Platform::detail::TaskState<T>> ending, Finish finishing)
+        : remaining(joined.size()),
+          states(std::move(joined)),
+          target(std::move(ending)),
+          finish(std::move(finishing)) {}
+
+    // Ends target once the last state has ended: faulted with every error in input order when any
+    // faulted, else cancelled when any was cancelled, else with finish().
+    void OneEnded() {
+        if (remaining.fetch_sub(1, std::memory_order_acq_rel) != 1) {
+            return;
+        }
+        std::vector<std::exception_ptr> errors;
+        bool canceled = false;
+        for (const auto& each : states) {
+            if (each->Status() == TaskStatus::Faulted) {
+                const auto& inner = each->Errors();
+                errors.insert(errors.end(), inner.begin(), inner.end());
+            } else if (each->Status() == TaskStatus::Canceled) {
+                canceled = true;
+            }
+        }
+        if (!errors.empty()) {
+            target->TrySetExceptions(std::move(errors));
+        } else if (canceled) {
+            target->TrySetCanceled();
+        } else {
+            finish(*target);
+        }
+    }
+
+    std::atomic<std::size_t> remaining;
+    std::vector<std::shared_ptr<Platform::detail::TaskStateBase>> states;
+    std::shared_ptr<Platform::detail::TaskState<T>> target;
+    Finish finish;
+};
+
+// Ends target once every state has ended, as Join::OneEnded describes.
 template <class T, class Finish>
 void CompleteWhenAll(std::vector<std::shared_ptr<Platform::detail::TaskStateBase>> states,
                      std::shared_ptr<Platform::detail::TaskState<T>> target, Finish finish) {
@@ -521,32 +562,10 @@ void CompleteWhenAll(std::vector<std::shared_ptr<Platform::detail::TaskStateBase
         finish(*target);
         return;
     }
-    auto remaining = std::make_shared<std::atomic<std::size_t>>(states.size());
-    auto shared =
-        std::make_shared<std::vector<std::shared_ptr<Platform::detail::TaskStateBase>>>(std::move(states));
-    for (const auto& state : *shared) {
-        state->OnCompleted([remaining, shared, target, finish]() mutable {
-            if (remaining->fetch_sub(1) != 1) {
-                return;
-            }
-            std::vector<std::exception_ptr> errors;
-            bool canceled = false;
-            for (const auto& each : *shared) {
-                if (each->Status() == TaskStatus::Faulted) {
-                    const auto& inner = each->Errors();
-                    errors.insert(errors.end(), inner.begin(), inner.end());
-                } else if (each->Status() == TaskStatus::Canceled) {
-                    canceled = true;
-                }
-            }
-            if (!errors.empty()) {
-                target->TrySetExceptions(std::move(errors));
-            } else if (canceled) {
-                target->TrySetCanceled();
-            } else {
-                finish(*target);
-            }
-        });
+    auto join = std::make_shared<Join<T, Finish>>(std::move(states), std::move(target), std::move(finish));
+    // A state may end (and the join with it) inside OnCompleted: walk by index over the join's own list.
+    for (std::size_t i = 0; i < join->states.size(); ++i) {
+        join->states[i]->OnCompleted([join] { join->OneEnded(); });
     }
 }
 
@@ -557,24 +576,28 @@ template <class T>
 Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     std::vector<std::shared_ptr<detail::TaskStateBase>> states;
     std::vector<std::shared_ptr<detail::TaskState<T>>> typed;
+    states.reserve(tasks.size());
+    typed.reserve(tasks.size());
     for (const auto& task : tasks) {
         typed.push_back(task.StatePtr());
         states.push_back(typed.back());
     }
     auto target = detail::MakeTaskState<std::vector<T>>();
-    detail_all::CompleteWhenAll(std::move(states), target, [typed](detail::TaskState<std::vector<T>>& done) {
-        std::vector<T> values;
-        values.reserve(typed.size());
-        for (const auto& each : typed) {
-            values.push_back(each->Value());
-        }
-        done.TrySetResult(std::move(values));
-    });
+    detail_all::CompleteWhenAll(std::move(states), target,
+                                [typed = std::move(typed)](detail::TaskState<std::vector<T>>& done) {
+                                    std::vector<T> values;
+                                    values.reserve(typed.size());
+                                    for (const auto& each : typed) {
+                                        values.push_back(each->Value());
+                                    }
+                                    done.TrySetResult(std::move(values));
+                                });
     return Task<std::vector<T>>(target);
 }
 
 inline Task<void> WhenAll(std::vector<Task<void>> tasks) {
     std::vector<std::shared_ptr<detail::TaskStateBase>> states;
+    states.reserve(tasks.size());
     for (const auto& task : tasks) {
         states.push_back(task.StatePtr());
     }
