@@ -15,6 +15,7 @@
 
 #include "platform/async/CancellationToken.h"
 #include "platform/async/ResumeHandle.h"
+#include "platform/async/StateLock.h"
 #include "platform/async/SynchronizationContext.h"
 #include "platform/async/TaskMemory.h"
 #include "platform/async/TaskScheduler.h"
@@ -62,23 +63,6 @@ public:
 private:
     std::shared_ptr<SynchronizationContext> m_context;
     std::shared_ptr<TaskScheduler> m_scheduler;
-};
-
-// Guards a task state's few fields for a few instructions at a time; a lock that is taken twice a
-// step costs an atomic exchange and a plain store, not two calls into the thread library.
-class TaskStateLock {
-public:
-    void lock() noexcept {
-        while (m_locked.exchange(true, std::memory_order_acquire)) {
-            WaitUntilFree();
-        }
-    }
-    void unlock() noexcept { m_locked.store(false, std::memory_order_release); }
-
-private:
-    void WaitUntilFree() noexcept;
-
-    std::atomic<bool> m_locked{false};
 };
 
 // The outcome of a task, set exactly once, plus what waits for it. Continuations run on the
@@ -151,6 +135,7 @@ protected:
     bool TryComplete(TaskStatus status, SetValue&& setValue) {
         UniqueFunction<void()> first;
         std::vector<UniqueFunction<void()>> continuations;
+        bool wake = false;
         {
             std::lock_guard lock(m_mutex);
             if (IsCompleted()) {
@@ -159,9 +144,15 @@ protected:
             setValue();
             m_status.store(status, std::memory_order_release);
             first = std::move(m_firstContinuation);
-            continuations.swap(m_continuations);
+            if (!m_continuations.empty()) {
+                continuations.swap(m_continuations);
+            }
+            wake = m_blockedWaiter;
         }
-        m_status.notify_all();
+        // Waking looks the address up in the library's table of waiters: only when a thread blocks.
+        if (wake) {
+            m_status.notify_all();
+        }
         if (first) {
             first();
         }
@@ -178,6 +169,7 @@ private:
     std::exception_ptr m_cancellation;
     mutable std::exception_ptr m_aggregate;
     mutable std::atomic<bool> m_observed{false};
+    mutable bool m_blockedWaiter = false;  // a thread blocks in Wait(); guarded by m_mutex
     UniqueFunction<void()> m_firstContinuation;
     std::vector<UniqueFunction<void()>> m_continuations;
 };
