@@ -13,8 +13,11 @@ namespace {
 
 // Counts its destructions.
 struct OwnedByFunction {
-    int* destroyed;
+    explicit OwnedByFunction(int* counter) : destroyed(counter) {}
+    OwnedByFunction(const OwnedByFunction&) = delete;
+    OwnedByFunction& operator=(const OwnedByFunction&) = delete;
     ~OwnedByFunction() { ++*destroyed; }
+    int* destroyed;
 };
 
 // One owning pointer, moved as its bytes.
