@@ -36,8 +36,10 @@ void BM_ParseCommand(benchmark::State& state) {
     NovelCommandManager manager;
     manager.SetName("ユイ", "春野");
     for (auto _ : state) {
-        auto rows = manager.ParseCommand(text).Result();
-        benchmark::DoNotOptimize(rows);
+        // The rows are read where the finished task holds them, as the CSV read's are where it
+        // answers them: a copy of every row would be the benchmark's own cost.
+        auto parsed = manager.ParseCommand(text);
+        benchmark::DoNotOptimize(parsed.Result());
     }
     state.SetItemsProcessed(state.iterations() * ROWS);
 }

@@ -225,30 +225,40 @@ template <ContinuationKind Kind, class Source, class Target, class Selector>
 class ContextContinuation {
 public:
     ContextContinuation(std::shared_ptr<::Platform::SynchronizationContext> context,
-                        std::shared_ptr<::Platform::TaskScheduler> scheduler,
                         std::shared_ptr<::Platform::detail::TaskState<IResult<Source>>> source,
                         std::shared_ptr<::Platform::detail::TaskState<Target>> target, Selector selector)
         : m_context(std::move(context)),
-          m_scheduler(std::move(scheduler)),
           m_source(std::move(source)),
           m_target(std::move(target)),
           m_selector(std::move(selector)) {}
-    ContextContinuation(ContextContinuation&&) noexcept = default;
-    ContextContinuation& operator=(ContextContinuation&&) = delete;
+    ContextContinuation(const ContextContinuation&) = delete;
+    ContextContinuation& operator=(const ContextContinuation&) = delete;
     ~ContextContinuation() {
         if (m_target) {
             m_target->TrySetCanceledIfRunning();
         }
     }
 
+    // Built once in a task block; what is registered and queued holds only the block.
+    using Box = ::Platform::detail::TaskBox<ContextContinuation>;
+    // Queued to the context: runs the rest there.
+    struct Run {
+        static constexpr bool kRelocatesBitwise = true;
+        Box box;
+        void operator()() { (*box)(); }
+    };
     // Registered on the source: once it has ended, queue the rest to the context.
-    static void Queue(ContextContinuation continuation) {
-        ::Platform::SynchronizationContext* context = continuation.m_context.get();
-        context->Post(std::move(continuation));
-    }
+    struct Queue {
+        static constexpr bool kRelocatesBitwise = true;
+        Box box;
+        void operator()() {
+            ::Platform::SynchronizationContext* context = box->m_context.get();
+            context->Post(Run{std::move(box)});
+        }
+    };
 
     void operator()() {
-        ::Platform::detail::SchedulerScope scope(m_scheduler.get());
+        ::Platform::detail::ContextSchedulerScope scope(m_context.get());
         auto target = std::move(m_target);
         using R = typename ResultValue<Target>::Type;
         try {
@@ -329,7 +339,6 @@ private:
     }
 
     std::shared_ptr<::Platform::SynchronizationContext> m_context;
-    std::shared_ptr<::Platform::TaskScheduler> m_scheduler;
     std::shared_ptr<::Platform::detail::TaskState<IResult<Source>>> m_source;
     std::shared_ptr<::Platform::detail::TaskState<Target>> m_target;
     Selector m_selector;
@@ -339,17 +348,18 @@ template <ContinuationKind Kind, class Source, class Target, class Selector>
 ::Platform::Task<Target> ContinueOnContext(::Platform::Task<IResult<Source>> source, Selector selector) {
     auto target = ::Platform::detail::MakeTaskState<Target>();
     try {
-        auto scheduler = ::Platform::TaskScheduler::FromCurrentSynchronizationContext();
+        auto context = ::Platform::SynchronizationContext::Current();
+        if (!context) {
+            // As asking the missing context for its scheduler would.
+            (void)::Platform::TaskScheduler::FromCurrentSynchronizationContext();
+        }
         if (!source.IsValid()) {
             throw ::Platform::NullReferenceException("no source task");
         }
         using Continuation = ContextContinuation<Kind, Source, Target, Selector>;
         const auto& sourceState = source.StatePtr();
-        sourceState->OnCompleted(
-            [continuation = Continuation(::Platform::SynchronizationContext::Current(), std::move(scheduler),
-                                         sourceState, target, std::move(selector))]() mutable {
-                Continuation::Queue(std::move(continuation));
-            });
+        sourceState->OnCompleted(typename Continuation::Queue{
+            Continuation::Box::Make(std::move(context), sourceState, target, std::move(selector))});
     } catch (...) {
         target->SetFromException(std::current_exception());
     }

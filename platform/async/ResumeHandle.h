@@ -15,6 +15,9 @@ namespace Platform {
 // thread and at the moment it chooses (the engine does so in a given phase of its frame).
 class ResumeHandle {
 public:
+    // A handle is one pointer it owns: held in a function object, it moves as its bytes.
+    static constexpr bool kRelocatesBitwise = true;
+
     ResumeHandle() = default;
     explicit ResumeHandle(std::coroutine_handle<> handle) noexcept : m_handle(handle) {}
     ResumeHandle(ResumeHandle&& other) noexcept : m_handle(std::exchange(other.m_handle, {})) {}

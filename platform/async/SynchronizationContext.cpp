@@ -47,14 +47,19 @@ std::shared_ptr<ManualSynchronizationContext> ManualSynchronizationContext::Crea
 
 void ManualSynchronizationContext::Post(UniqueFunction<void()> fn) {
     {
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(m_lock);
         m_queue.push_back(std::move(fn));
     }
-    m_posted.notify_one();
+    // A sleeper counts itself before it looks at the queue under the lock, so either it sees this
+    // item or this sees it.
+    if (m_sleepers.load() > 0) {
+        std::lock_guard sleep(m_sleepMutex);
+        m_posted.notify_all();
+    }
 }
 
 bool ManualSynchronizationContext::TakeOne(UniqueFunction<void()>& out) {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     if (m_queue.empty()) {
         return false;
     }
@@ -124,12 +129,15 @@ bool ManualSynchronizationContext::RunUntil(const std::function<bool()>& pred,
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!pred()) {
         UniqueFunction<void()> item;
-        {
-            std::unique_lock lock(m_mutex);
-            if (!m_posted.wait_until(lock, deadline, [this] { return !m_queue.empty(); })) {
+        if (!TakeOne(item)) {
+            std::unique_lock sleep(m_sleepMutex);
+            m_sleepers.fetch_add(1);
+            const bool posted = m_posted.wait_until(sleep, deadline, [this] { return PendingCount() > 0; });
+            m_sleepers.fetch_sub(1);
+            if (!posted) {
                 return pred();
             }
-            item = m_queue.take_front();
+            continue;
         }
         RunItem(item);
     }
@@ -144,7 +152,7 @@ std::size_t ManualSynchronizationContext::Drain() {
     }
     detail::WorkRing batch;
     {
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(m_lock);
         batch.swap(m_queue);
     }
     const std::size_t count = batch.size();
@@ -156,7 +164,7 @@ std::size_t ManualSynchronizationContext::Drain() {
 }
 
 std::size_t ManualSynchronizationContext::PendingCount() const {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     return m_queue.size();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/async/StateLock.h"
 #include "platform/core/UniqueFunction.h"
 
 namespace Platform {
@@ -112,9 +114,13 @@ private:
     bool TakeOne(UniqueFunction<void()>& out);
     void RunItem(UniqueFunction<void()>& item);
 
-    mutable std::mutex m_mutex;
-    std::condition_variable m_posted;
+    // The queue's own lock is held for a few instructions; a thread that waits for items to be
+    // posted (RunUntil with a time-out) sleeps on the condition and is woken only when it said so.
+    mutable detail::TaskStateLock m_lock;
     detail::WorkRing m_queue;
+    std::mutex m_sleepMutex;
+    std::condition_variable m_posted;
+    std::atomic<int> m_sleepers{0};
 };
 
 // The main thread's context, drained by the frame loop. Made once, never destroyed.

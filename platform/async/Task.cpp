@@ -8,19 +8,6 @@
 namespace Platform {
 namespace detail {
 
-void TaskStateLock::WaitUntilFree() noexcept {
-    // Held for a few instructions: spin a little, then let the holder's thread run.
-    for (int spins = 0; m_locked.load(std::memory_order_relaxed); ++spins) {
-        if (spins < 64) {
-#if defined(__x86_64__) || defined(__i386__)
-            __builtin_ia32_pause();
-#endif
-        } else {
-            std::this_thread::yield();
-        }
-    }
-}
-
 TaskStateBase::~TaskStateBase() {
     if (Status() == TaskStatus::Faulted && !m_observed.load(std::memory_order_relaxed)) {
         // Nobody awaited or read this task before letting go of it: say so rather than lose it.
@@ -98,6 +85,16 @@ void TaskStateBase::RethrowForResult() const {
 }
 
 void TaskStateBase::Wait() const {
+    if (IsCompleted()) {
+        return;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        if (IsCompleted()) {
+            return;
+        }
+        m_blockedWaiter = true;
+    }
     auto status = Status();
     while (status == TaskStatus::Running) {
         m_status.wait(status, std::memory_order_acquire);

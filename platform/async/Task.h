@@ -15,6 +15,7 @@
 
 #include "platform/async/CancellationToken.h"
 #include "platform/async/ResumeHandle.h"
+#include "platform/async/StateLock.h"
 #include "platform/async/SynchronizationContext.h"
 #include "platform/async/TaskMemory.h"
 #include "platform/async/TaskScheduler.h"
@@ -62,23 +63,6 @@ public:
 private:
     std::shared_ptr<SynchronizationContext> m_context;
     std::shared_ptr<TaskScheduler> m_scheduler;
-};
-
-// Guards a task state's few fields for a few instructions at a time; a lock that is taken twice a
-// step costs an atomic exchange and a plain store, not two calls into the thread library.
-class TaskStateLock {
-public:
-    void lock() noexcept {
-        while (m_locked.exchange(true, std::memory_order_acquire)) {
-            WaitUntilFree();
-        }
-    }
-    void unlock() noexcept { m_locked.store(false, std::memory_order_release); }
-
-private:
-    void WaitUntilFree() noexcept;
-
-    std::atomic<bool> m_locked{false};
 };
 
 // The outcome of a task, set exactly once, plus what waits for it. Continuations run on the
@@ -151,6 +135,7 @@ protected:
     bool TryComplete(TaskStatus status, SetValue&& setValue) {
         UniqueFunction<void()> first;
         std::vector<UniqueFunction<void()>> continuations;
+        bool wake = false;
         {
             std::lock_guard lock(m_mutex);
             if (IsCompleted()) {
@@ -159,9 +144,15 @@ protected:
             setValue();
             m_status.store(status, std::memory_order_release);
             first = std::move(m_firstContinuation);
-            continuations.swap(m_continuations);
+            if (!m_continuations.empty()) {
+                continuations.swap(m_continuations);
+            }
+            wake = m_blockedWaiter;
         }
-        m_status.notify_all();
+        // Waking looks the address up in the library's table of waiters: only when a thread blocks.
+        if (wake) {
+            m_status.notify_all();
+        }
         if (first) {
             first();
         }
@@ -178,6 +169,7 @@ private:
     std::exception_ptr m_cancellation;
     mutable std::exception_ptr m_aggregate;
     mutable std::atomic<bool> m_observed{false};
+    mutable bool m_blockedWaiter = false;  // a thread blocks in Wait(); guarded by m_mutex
     UniqueFunction<void()> m_firstContinuation;
     std::vector<UniqueFunction<void()>> m_continuations;
 };
@@ -512,8 +504,49 @@ auto Run(F fn) {
 
 namespace detail_all {
 
-// Ends target once every state has ended: faulted with every error in input order when any
-// faulted, else cancelled when any was cancelled, else with finish().
+// What every joined task's continuation shares: one block, so that joining n tasks makes n small
+// continuations and not n copies of the list of n states.
+template <class T, class Finish>
+struct Join {
+    Join(std::vector<std::shared_ptr<Platform::detail::TaskStateBase>> joined,
+         std::shared_ptr<Platform::detail::TaskState<T>> ending, Finish finishing)
+        : remaining(joined.size()),
+          states(std::move(joined)),
+          target(std::move(ending)),
+          finish(std::move(finishing)) {}
+
+    // Ends target once the last state has ended: faulted with every error in input order when any
+    // faulted, else cancelled when any was cancelled, else with finish().
+    void OneEnded() {
+        if (remaining.fetch_sub(1, std::memory_order_acq_rel) != 1) {
+            return;
+        }
+        std::vector<std::exception_ptr> errors;
+        bool canceled = false;
+        for (const auto& each : states) {
+            if (each->Status() == TaskStatus::Faulted) {
+                const auto& inner = each->Errors();
+                errors.insert(errors.end(), inner.begin(), inner.end());
+            } else if (each->Status() == TaskStatus::Canceled) {
+                canceled = true;
+            }
+        }
+        if (!errors.empty()) {
+            target->TrySetExceptions(std::move(errors));
+        } else if (canceled) {
+            target->TrySetCanceled();
+        } else {
+            finish(*target);
+        }
+    }
+
+    std::atomic<std::size_t> remaining;
+    std::vector<std::shared_ptr<Platform::detail::TaskStateBase>> states;
+    std::shared_ptr<Platform::detail::TaskState<T>> target;
+    Finish finish;
+};
+
+// Ends target once every state has ended, as Join::OneEnded describes.
 template <class T, class Finish>
 void CompleteWhenAll(std::vector<std::shared_ptr<Platform::detail::TaskStateBase>> states,
                      std::shared_ptr<Platform::detail::TaskState<T>> target, Finish finish) {
@@ -521,32 +554,10 @@ void CompleteWhenAll(std::vector<std::shared_ptr<Platform::detail::TaskStateBase
         finish(*target);
         return;
     }
-    auto remaining = std::make_shared<std::atomic<std::size_t>>(states.size());
-    auto shared =
-        std::make_shared<std::vector<std::shared_ptr<Platform::detail::TaskStateBase>>>(std::move(states));
-    for (const auto& state : *shared) {
-        state->OnCompleted([remaining, shared, target, finish]() mutable {
-            if (remaining->fetch_sub(1) != 1) {
-                return;
-            }
-            std::vector<std::exception_ptr> errors;
-            bool canceled = false;
-            for (const auto& each : *shared) {
-                if (each->Status() == TaskStatus::Faulted) {
-                    const auto& inner = each->Errors();
-                    errors.insert(errors.end(), inner.begin(), inner.end());
-                } else if (each->Status() == TaskStatus::Canceled) {
-                    canceled = true;
-                }
-            }
-            if (!errors.empty()) {
-                target->TrySetExceptions(std::move(errors));
-            } else if (canceled) {
-                target->TrySetCanceled();
-            } else {
-                finish(*target);
-            }
-        });
+    auto join = std::make_shared<Join<T, Finish>>(std::move(states), std::move(target), std::move(finish));
+    // A state may end (and the join with it) inside OnCompleted: walk by index over the join's own list.
+    for (std::size_t i = 0; i < join->states.size(); ++i) {
+        join->states[i]->OnCompleted([join] { join->OneEnded(); });
     }
 }
 
@@ -557,24 +568,28 @@ template <class T>
 Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     std::vector<std::shared_ptr<detail::TaskStateBase>> states;
     std::vector<std::shared_ptr<detail::TaskState<T>>> typed;
+    states.reserve(tasks.size());
+    typed.reserve(tasks.size());
     for (const auto& task : tasks) {
         typed.push_back(task.StatePtr());
         states.push_back(typed.back());
     }
     auto target = detail::MakeTaskState<std::vector<T>>();
-    detail_all::CompleteWhenAll(std::move(states), target, [typed](detail::TaskState<std::vector<T>>& done) {
-        std::vector<T> values;
-        values.reserve(typed.size());
-        for (const auto& each : typed) {
-            values.push_back(each->Value());
-        }
-        done.TrySetResult(std::move(values));
-    });
+    detail_all::CompleteWhenAll(std::move(states), target,
+                                [typed = std::move(typed)](detail::TaskState<std::vector<T>>& done) {
+                                    std::vector<T> values;
+                                    values.reserve(typed.size());
+                                    for (const auto& each : typed) {
+                                        values.push_back(each->Value());
+                                    }
+                                    done.TrySetResult(std::move(values));
+                                });
     return Task<std::vector<T>>(target);
 }
 
 inline Task<void> WhenAll(std::vector<Task<void>> tasks) {
     std::vector<std::shared_ptr<detail::TaskStateBase>> states;
+    states.reserve(tasks.size());
     for (const auto& task : tasks) {
         states.push_back(task.StatePtr());
     }

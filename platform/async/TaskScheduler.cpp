@@ -14,6 +14,11 @@ namespace Platform {
 namespace {
 
 thread_local TaskScheduler* t_currentScheduler = nullptr;
+// Set instead of t_currentScheduler inside a ContextSchedulerScope: the current scheduler is this
+// context's, made when first asked for.
+thread_local SynchronizationContext* t_schedulerContext = nullptr;
+
+std::shared_ptr<TaskScheduler> SchedulerOf(SynchronizationContext& context);
 
 using detail::SchedulerScope;
 
@@ -100,6 +105,9 @@ std::shared_ptr<TaskScheduler> TaskScheduler::Current() {
     if (t_currentScheduler != nullptr) {
         return t_currentScheduler->shared_from_this();
     }
+    if (t_schedulerContext != nullptr) {
+        return SchedulerOf(*t_schedulerContext);
+    }
     return Default();
 }
 
@@ -110,6 +118,20 @@ namespace {
 thread_local SynchronizationContext* t_lastContext = nullptr;
 thread_local std::weak_ptr<TaskScheduler> t_lastScheduler;
 
+// Each task continuation asks for one: while the last one made for this context is still held
+// somewhere (a chain of continuations usually holds it), hand out that one again.
+std::shared_ptr<TaskScheduler> SchedulerOf(SynchronizationContext& context) {
+    if (t_lastContext == &context) {
+        if (auto scheduler = t_lastScheduler.lock()) {
+            return scheduler;
+        }
+    }
+    auto scheduler = std::make_shared<ContextScheduler>(context.shared_from_this());
+    t_lastContext = &context;
+    t_lastScheduler = scheduler;
+    return scheduler;
+}
+
 }  // namespace
 
 std::shared_ptr<TaskScheduler> TaskScheduler::FromCurrentSynchronizationContext() {
@@ -118,26 +140,27 @@ std::shared_ptr<TaskScheduler> TaskScheduler::FromCurrentSynchronizationContext(
         throw InvalidOperationException(
             "The current SynchronizationContext may not be used as a TaskScheduler.");
     }
-    // Each task continuation asks for one: while the last one made for this context is still
-    // held somewhere (a chain of continuations usually holds it), hand out that one again.
-    if (t_lastContext == context) {
-        if (auto scheduler = t_lastScheduler.lock()) {
-            return scheduler;
-        }
-    }
-    auto scheduler = std::make_shared<ContextScheduler>(context->shared_from_this());
-    t_lastContext = context;
-    t_lastScheduler = scheduler;
-    return scheduler;
+    return SchedulerOf(*context);
 }
 
 namespace detail {
 
 SchedulerScope::SchedulerScope(TaskScheduler* scheduler) noexcept
-    : m_previous(std::exchange(t_currentScheduler, scheduler)) {}
+    : m_previous(std::exchange(t_currentScheduler, scheduler)),
+      m_previousContext(std::exchange(t_schedulerContext, nullptr)) {}
 
 SchedulerScope::~SchedulerScope() {
     t_currentScheduler = m_previous;
+    t_schedulerContext = m_previousContext;
+}
+
+ContextSchedulerScope::ContextSchedulerScope(SynchronizationContext* context) noexcept
+    : m_previous(std::exchange(t_currentScheduler, nullptr)),
+      m_previousContext(std::exchange(t_schedulerContext, context)) {}
+
+ContextSchedulerScope::~ContextSchedulerScope() {
+    t_currentScheduler = m_previous;
+    t_schedulerContext = m_previousContext;
 }
 
 }  // namespace detail

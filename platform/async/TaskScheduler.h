@@ -40,6 +40,23 @@ public:
 
 private:
     TaskScheduler* m_previous;
+    SynchronizationContext* m_previousContext;
+};
+
+// Makes the scheduler of context the current one for a scope without making it first: most work
+// handed to a context never asks for its scheduler, and finding or making one costs more than the
+// work. TaskScheduler::Current() inside answers the scheduler FromCurrentSynchronizationContext()
+// would answer for context. context must outlive the scope.
+class ContextSchedulerScope {
+public:
+    explicit ContextSchedulerScope(SynchronizationContext* context) noexcept;
+    ~ContextSchedulerScope();
+    ContextSchedulerScope(const ContextSchedulerScope&) = delete;
+    ContextSchedulerScope& operator=(const ContextSchedulerScope&) = delete;
+
+private:
+    TaskScheduler* m_previous;
+    SynchronizationContext* m_previousContext;
 };
 
 }  // namespace detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -17,6 +18,9 @@ class UniqueFunction;
 // cannot hold those and the standard move_only_function arrives only with C++23.
 // Callables up to kInlineSize bytes that move without throwing live inside the object: every
 // task step hands a few of them on, and a heap block each would be most of its cost.
+// A callable that is trivially copyable, or that declares `static constexpr bool kRelocatesBitwise
+// = true` (its bytes may be moved elsewhere and the old ones forgotten, as for a single owning
+// pointer), is moved by copying its bytes instead of through a call.
 template <class R, class... Args>
 class UniqueFunction<R(Args...)> {
 public:
@@ -62,7 +66,7 @@ public:
 private:
     struct Ops {
         R (*call)(void* storage, Args&&... args);
-        // Move-constructs into target from source, then destroys source.
+        // Move-constructs into target from source, then destroys source; null: copy the bytes.
         void (*relocate)(void* source, void* target) noexcept;
         void (*destroy)(void* storage) noexcept;
     };
@@ -74,15 +78,27 @@ private:
     }
 
     template <class Fn>
+    static constexpr bool RelocatesBitwise() {
+        if constexpr (requires { requires Fn::kRelocatesBitwise; }) {
+            return true;
+        } else {
+            return std::is_trivially_copyable_v<Fn>;
+        }
+    }
+
+    template <class Fn>
+    static void RelocateInline(void* source, void* target) noexcept {
+        Fn* from = std::launder(static_cast<Fn*>(source));
+        ::new (target) Fn(std::move(*from));
+        from->~Fn();
+    }
+
+    template <class Fn>
     static constexpr Ops kInlineOps{
         [](void* storage, Args&&... args) -> R {
             return (*std::launder(static_cast<Fn*>(storage)))(std::forward<Args>(args)...);
         },
-        [](void* source, void* target) noexcept {
-            Fn* from = std::launder(static_cast<Fn*>(source));
-            ::new (target) Fn(std::move(*from));
-            from->~Fn();
-        },
+        RelocatesBitwise<Fn>() ? nullptr : &RelocateInline<Fn>,
         [](void* storage) noexcept { std::launder(static_cast<Fn*>(storage))->~Fn(); },
     };
 
@@ -91,15 +107,17 @@ private:
         [](void* storage, Args&&... args) -> R {
             return (**std::launder(static_cast<Fn**>(storage)))(std::forward<Args>(args)...);
         },
-        [](void* source, void* target) noexcept {
-            ::new (target) Fn*(*std::launder(static_cast<Fn**>(source)));
-        },
+        nullptr,
         [](void* storage) noexcept { delete *std::launder(static_cast<Fn**>(storage)); },
     };
 
     void TakeFrom(UniqueFunction& other) noexcept {
         if (other.m_ops) {
-            other.m_ops->relocate(other.m_storage, m_storage);
+            if (other.m_ops->relocate) {
+                other.m_ops->relocate(other.m_storage, m_storage);
+            } else {
+                std::memcpy(m_storage, other.m_storage, kInlineSize);
+            }
             m_ops = std::exchange(other.m_ops, nullptr);
         }
     }

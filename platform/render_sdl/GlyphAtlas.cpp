@@ -8,9 +8,13 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
+#include "platform/render_sdl/TextureCache.h"
 #include "platform/ui/FontLibrary.h"
 
 namespace Platform::RenderSdl {
+
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_format(TextureCache::PictureFormat(renderer)) {}
 
 GlyphAtlas::~GlyphAtlas() {
     for (auto& [key, atlas] : m_atlases) {
@@ -55,7 +59,7 @@ GlyphAtlas::Glyph GlyphAtlas::Render(SizeAtlas& atlas, char32_t codepoint) {
     if (!rendered) {
         return {};
     }
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, m_format, 0);
     SDL_FreeSurface(rendered);
     if (!surface) {
         return {};
@@ -72,8 +76,8 @@ GlyphAtlas::Glyph GlyphAtlas::Render(SizeAtlas& atlas, char32_t codepoint) {
     }
     if (!page || page->shelfY + h + 1 > PAGE_SIZE) {
         Page fresh;
-        fresh.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          PAGE_SIZE, PAGE_SIZE);
+        fresh.texture =
+            SDL_CreateTexture(m_renderer, m_format, SDL_TEXTUREACCESS_STATIC, PAGE_SIZE, PAGE_SIZE);
         if (!fresh.texture) {
             Log::Warning(std::string("Cannot make a glyph page: ") + SDL_GetError());
             SDL_FreeSurface(surface);

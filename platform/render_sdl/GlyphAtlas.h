@@ -31,7 +31,7 @@ public:
         int height = 0;
     };
 
-    explicit GlyphAtlas(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    explicit GlyphAtlas(SDL_Renderer* renderer);
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
@@ -69,6 +69,7 @@ private:
     Glyph Render(SizeAtlas& atlas, char32_t codepoint);
 
     SDL_Renderer* m_renderer;
+    std::uint32_t m_format;  // the layout of the pages' pixels
     std::unordered_map<Key, std::unique_ptr<SizeAtlas>, KeyHash> m_atlases;
 };
 

@@ -9,6 +9,17 @@
 
 namespace Platform::RenderSdl {
 
+std::uint32_t TextureCache::PictureFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        return SDL_PIXELFORMAT_ARGB8888;
+    }
+    return SDL_PIXELFORMAT_RGBA32;
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_format(PictureFormat(renderer)) {}
+
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : m_entries) {
         if (entry.texture) {
@@ -25,10 +36,9 @@ bool TextureCache::Upload(Entry& entry, const Assets::Texture2D& texture) {
             SDL_DestroyTexture(entry.texture);
             entry.streaming = true;
         }
-        entry.texture =
-            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32,
-                              entry.streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                              texture.Width(), texture.Height());
+        entry.texture = SDL_CreateTexture(
+            m_renderer, m_format, entry.streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+            texture.Width(), texture.Height());
         if (!entry.texture) {
             Log::Warning("Cannot make a texture for " + texture.Name() + ": " + SDL_GetError());
             entry.failed = true;
@@ -36,13 +46,20 @@ bool TextureCache::Upload(Entry& entry, const Assets::Texture2D& texture) {
         }
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     }
-    if (SDL_UpdateTexture(entry.texture, nullptr, texture.Pixels().data(), texture.Width() * 4) != 0) {
+    const void* pixels = texture.Pixels().data();
+    if (m_format != SDL_PIXELFORMAT_RGBA32) {
+        m_converted.resize(texture.Pixels().size());
+        SDL_ConvertPixels(texture.Width(), texture.Height(), SDL_PIXELFORMAT_RGBA32, pixels,
+                          texture.Width() * 4, m_format, m_converted.data(), texture.Width() * 4);
+        pixels = m_converted.data();
+    }
+    if (SDL_UpdateTexture(entry.texture, nullptr, pixels, texture.Width() * 4) != 0) {
         Log::Warning("Cannot upload the texture " + texture.Name() + ": " + SDL_GetError());
     }
     bool opaque = true;
-    const auto& pixels = texture.Pixels();
-    for (std::size_t i = 3; i < pixels.size() && opaque; i += 4) {
-        opaque = pixels[i] == 255;
+    const auto& rgba = texture.Pixels();
+    for (std::size_t i = 3; i < rgba.size() && opaque; i += 4) {
+        opaque = rgba[i] == 255;
     }
     if (opaque) {
         m_opaque.insert(entry.texture);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -19,7 +20,7 @@ namespace Platform::RenderSdl {
 // frame, keeps changing); a copy goes when its texture has been released.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -34,6 +35,11 @@ public:
     // How many uploads were made (first ones and updates), for tests.
     std::uint64_t UploadCount() const noexcept { return m_uploads; }
 
+    // The pixel layout pictures are best kept in for renderer: the software renderer blends a
+    // picture laid out as its own output without swapping channels per pixel, a third of a busy
+    // frame; the others take the engine's RGBA as it is.
+    static std::uint32_t PictureFormat(SDL_Renderer* renderer);
+
 private:
     struct Entry {
         std::weak_ptr<Assets::Texture2D> owner;
@@ -45,6 +51,8 @@ private:
     bool Upload(Entry& entry, const Assets::Texture2D& texture);
 
     SDL_Renderer* m_renderer;
+    std::uint32_t m_format;
+    std::vector<std::uint8_t> m_converted;  // an upload's pixels in m_format, when it is not RGBA
     std::unordered_map<const Assets::Texture2D*, Entry> m_entries;
     std::unordered_set<SDL_Texture*> m_opaque;
     std::uint64_t m_uploads = 0;

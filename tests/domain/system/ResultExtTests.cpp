@@ -336,6 +336,30 @@ TEST_F(ResultExtAsyncTest, WithTheFlagFalseTheContinuationRunsOnTheCurrentSchedu
     EXPECT_EQ(task.Result().AsSuccess()->Result(), 7);
 }
 
+// Work a selector queues to the current scheduler comes back to the caller's context, not the pool;
+// the same holds after a scheduler of its own ran work inside the selector.
+TEST_F(ResultExtAsyncTest, ASelectorOnTheContextQueuesToTheContextsScheduler) {
+    std::shared_ptr<Platform::TaskScheduler> seen;
+    std::thread::id queuedOn;
+    auto task = ResultExt::MapAsync(MakeSource(SourceKind::Success), [&](int v) {
+        {
+            Platform::detail::SchedulerScope inner(Platform::TaskScheduler::Default().get());
+            EXPECT_EQ(Platform::TaskScheduler::Current(), Platform::TaskScheduler::Default());
+        }
+        seen = Platform::TaskScheduler::Current();
+        seen->QueueTask([&] { queuedOn = std::this_thread::get_id(); });
+        return v;
+    });
+    context->RunUntilIdle();
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    ASSERT_NE(seen, nullptr);
+    EXPECT_NE(seen, Platform::TaskScheduler::Default());
+    EXPECT_EQ(seen, Platform::TaskScheduler::FromCurrentSynchronizationContext());
+    EXPECT_EQ(queuedOn, std::this_thread::get_id());
+    EXPECT_EQ(Platform::TaskScheduler::Current(), Platform::TaskScheduler::Default())
+        << "outside the selector the scheduler is the pool again";
+}
+
 TEST(ResultExtNoContextTest, TaskFormsFaultWithoutAContextAndNeverRunTheSelector) {
     for (const auto& form : TaskForms()) {
         SCOPED_TRACE(form.name);

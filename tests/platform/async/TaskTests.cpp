@@ -203,6 +203,29 @@ TEST_F(TaskTest, WhenAllKeepsInputOrderAndReportsTheFirstFailureInInputOrder) {
     EXPECT_TRUE(mixed.IsCanceled());
 }
 
+// A load screen joins thousands of loads: each joined task is held a few times, not once per task
+// joined (which made the join quadratic in memory and time).
+TEST_F(TaskTest, WhenAllOverThousandsOfTasksHoldsEachOnceAndKeepsTheirOrder) {
+    constexpr int kJoined = 3000;
+    std::vector<TaskCompletionSource<int>> sources(kJoined);
+    std::vector<Task<int>> tasks;
+    for (const auto& source : sources) {
+        tasks.push_back(source.Task());
+    }
+    Task<std::vector<int>> all = Tasks::WhenAll(std::move(tasks));
+    EXPECT_LE(sources.front().Task().StatePtr().use_count(), 5);
+    EXPECT_LE(sources.back().Task().StatePtr().use_count(), 5);
+    for (int i = kJoined - 1; i >= 0; --i) {
+        sources[static_cast<std::size_t>(i)].SetResult(i);
+    }
+    ASSERT_TRUE(all.IsCompletedSuccessfully());
+    const std::vector<int>& values = all.Result();
+    ASSERT_EQ(values.size(), static_cast<std::size_t>(kJoined));
+    for (int i = 0; i < kJoined; ++i) {
+        EXPECT_EQ(values[static_cast<std::size_t>(i)], i);
+    }
+}
+
 TEST_F(TaskTest, WhenAnyAnswersTheFirstTaskToEnd) {
     TaskCompletionSource<int> a, b;
     Task<Task<int>> any = Tasks::WhenAny(std::vector{a.Task(), b.Task()});

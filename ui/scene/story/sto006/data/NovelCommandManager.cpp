@@ -140,52 +140,54 @@ Task<void> NovelCommandManager::LoadNovelCommands(std::shared_ptr<Platform::Asse
     if (!asset) {
         co_return;
     }
-    auto parsing = ParseCommand(asset->Text());
-    auto rows = co_await parsing;
-    m_novelCommands = std::move(rows);
+    m_novelCommands = ReadCommands(asset->Text());
 }
 
 Task<std::vector<NovelCommand>> NovelCommandManager::ParseCommand(std::string_view text) const {
-    std::vector<NovelCommand> commands;
     try {
-        auto records = Platform::Toolkit::CsvReader::Parse(text);
-        commands.reserve(records.empty() ? 0 : records.size() - 1);
-        for (std::size_t r = 1; r < records.size(); ++r) {
-            auto& fields = records[r];
-            const auto id = static_cast<std::int32_t>(StoryConstant::FIRST_ID_NUMBER + (r - 1));
-            if (fields.size() < FIELD_COUNT) {
-                throw Platform::FormatException("novel script: row " + std::to_string(id) + " has " +
-                                                std::to_string(fields.size()) + " fields, 15 wanted");
-            }
-            NovelCommand row;
-            row.SetId(id);
-            row.SetLabelId(std::move(fields[0]));
-            row.SetCommand(std::move(fields[1]));
-            for (int n = 1; n <= 10; ++n) {
-                row.SetArg(n, std::move(fields[static_cast<std::size_t>(n + 1)]));
-            }
-            row.SetText(std::move(fields[12]));
-            row.SetText2(std::move(fields[13]));
-            row.SetWait(std::move(fields[14]));
-            if (!row.Command().empty()) {
-                const auto number = ArgumentReader::ReadWholeNumber(row.Command());
-                if (!number) {
-                    throw Platform::FormatException("novel script: row " + std::to_string(id) +
-                                                    " has a command that is no number: \"" + row.Command() +
-                                                    "\"");
-                }
-                if (*number == static_cast<std::int32_t>(Number::Novel) ||
-                    *number == static_cast<std::int32_t>(Number::ScreenNovel)) {
-                    row.SetLineSentences(m_sentenceParser.Parser(
-                        m_sentenceParser.ReplaceName(row.Text(), m_firstName, m_lastName)));
-                }
-            }
-            commands.push_back(std::move(row));
-        }
+        return Platform::Tasks::FromResult(ReadCommands(text));
     } catch (...) {
         return Platform::Tasks::FromException<std::vector<NovelCommand>>(std::current_exception());
     }
-    return Platform::Tasks::FromResult(std::move(commands));
+}
+
+std::vector<NovelCommand> NovelCommandManager::ReadCommands(std::string_view text) const {
+    std::vector<NovelCommand> commands;
+    auto records = Platform::Toolkit::CsvReader::Parse(text);
+    commands.reserve(records.empty() ? 0 : records.size() - 1);
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        auto& fields = records[r];
+        const auto id = static_cast<std::int32_t>(StoryConstant::FIRST_ID_NUMBER + (r - 1));
+        if (fields.size() < FIELD_COUNT) {
+            throw Platform::FormatException("novel script: row " + std::to_string(id) + " has " +
+                                            std::to_string(fields.size()) + " fields, 15 wanted");
+        }
+        NovelCommand row;
+        row.SetId(id);
+        row.SetLabelId(std::move(fields[0]));
+        row.SetCommand(std::move(fields[1]));
+        for (int n = 1; n <= 10; ++n) {
+            row.SetArg(n, std::move(fields[static_cast<std::size_t>(n + 1)]));
+        }
+        row.SetText(std::move(fields[12]));
+        row.SetText2(std::move(fields[13]));
+        row.SetWait(std::move(fields[14]));
+        if (!row.Command().empty()) {
+            const auto number = ArgumentReader::ReadWholeNumber(row.Command());
+            if (!number) {
+                throw Platform::FormatException("novel script: row " + std::to_string(id) +
+                                                " has a command that is no number: \"" + row.Command() +
+                                                "\"");
+            }
+            if (*number == static_cast<std::int32_t>(Number::Novel) ||
+                *number == static_cast<std::int32_t>(Number::ScreenNovel)) {
+                row.SetLineSentences(m_sentenceParser.Parser(
+                    m_sentenceParser.ReplaceName(row.Text(), m_firstName, m_lastName)));
+            }
+        }
+        commands.push_back(std::move(row));
+    }
+    return commands;
 }
 
 bool NovelCommandManager::HasCurrentIdData() const {

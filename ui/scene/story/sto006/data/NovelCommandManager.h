@@ -90,6 +90,10 @@ public:
     void SetIsCommandEndSkip(bool value) noexcept { m_isCommandEndSkip = value; }
 
 private:
+    // What ParseCommand answers, thrown instead of faulting a task: the loader keeps the rows
+    // without a copy out of a finished task.
+    std::vector<NovelCommand> ReadCommands(std::string_view text) const;
+
     std::vector<NovelCommand> m_novelCommands;
     std::int32_t m_currentId = 1;
     bool m_isSkip = false;
