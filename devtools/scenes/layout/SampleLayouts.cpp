@@ -50,9 +50,10 @@ constexpr Vector2 ITEM{420, 240};
 constexpr Vector2 ARROW{90, 120};
 constexpr Vector2 TOGGLE{200, 90};
 constexpr float PAGER_Y = 120;
+constexpr float PAGER_X = 100;
 constexpr float TOGGLE_ROW_Y = -180;
 constexpr float SWITCH_ROW_Y = -300;
-constexpr float TOGGLE_ROW_X = -120;
+constexpr float TOGGLE_ROW_X = 100;
 
 void BuildScrollItem(GameObject& root) {
     UI::Layout::MakeRect(root, Place::At(ITEM));
@@ -95,7 +96,7 @@ UI::Scene::Sample::UI::SampleUIPanel& BuildPanel(GameObject& root) {
         .SetRaycastTarget(false);
     AddText(left, "PictureLabel", Place::At({560, 80}, {-560, 0}), "SampleUIPanel",
             TextStyle{.fontSize = 40, .color = Color::White()});
-    AddImage(right, "Board", Place::At({1120, 700}, {280, -20}), Color(0.12f, 0.14f, 0.18f, 0.85f))
+    AddImage(right, "Board", Place::At({1200, 700}, {320, -20}), Color(0.12f, 0.14f, 0.18f, 0.85f))
         .SetRaycastTarget(false);
     auto& panel = panelRoot.AddComponent<UI::Scene::Sample::UI::SampleUIPanel>();
     panel.SetPanelParts({.leftRootObject = &left,
@@ -117,19 +118,21 @@ void BuildSampleScene(GameObject& root) {
     parts.sampleUIPanel = &panel;
     parts.scrollListItem = SAMPLE_SCROLL_ITEM;
     parts.infiniteScroll =
-        &AddPager<UI::Component::Scroll::InfiniteScroll>(right, "InfiniteScroll", {0, PAGER_Y});
+        &AddPager<UI::Component::Scroll::InfiniteScroll>(right, "InfiniteScroll", {PAGER_X, PAGER_Y});
     parts.infiniteScrollLeftButton =
         AddButton(right, "InfiniteScrollLeftButton",
-                  Place::At(ARROW, {-(ITEM.x + ARROW.x) / 2 - 10, PAGER_Y}), "<", ButtonRole::Secondary)
+                  Place::At(ARROW, {PAGER_X - (ITEM.x + ARROW.x) / 2 - 10, PAGER_Y}), "<",
+                  ButtonRole::Secondary)
             .button;
     parts.infiniteScrollRightButton =
         AddButton(right, "InfiniteScrollRightButton",
-                  Place::At(ARROW, {(ITEM.x + ARROW.x) / 2 + 10, PAGER_Y}), ">", ButtonRole::Secondary)
+                  Place::At(ARROW, {PAGER_X + (ITEM.x + ARROW.x) / 2 + 10, PAGER_Y}), ">",
+                  ButtonRole::Secondary)
             .button;
     parts.autoMoveInfiniteScroll = &AddPager<UI::Component::Scroll::AutoMoveInfiniteScroll>(
-        right, "AutoMoveInfiniteScroll", {560, PAGER_Y});
+        right, "AutoMoveInfiniteScroll", {PAGER_X + 560, PAGER_Y});
     parts.singleToggleButton =
-        &AddDeveloperToggle(right, "SingleToggleButton", "Toggle", Place::At(TOGGLE, {-380, TOGGLE_ROW_Y}));
+        &AddDeveloperToggle(right, "SingleToggleButton", "Toggle", Place::At(TOGGLE, {-140, TOGGLE_ROW_Y}));
     GameObject& groups = AddPanel(right, "Groups");
     parts.toggleButtonGroup =
         &groups.AddComponent<ToggleButtonGroup>(AddToggleRow(groups, "Toggle", TOGGLE_ROW_Y));

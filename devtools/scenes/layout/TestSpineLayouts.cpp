@@ -99,7 +99,7 @@ void BuildTestSpineScene(GameObject& root) {
     effect.SetEffectPanel(&effectPanel);
 
     Platform::UI::Image& textWindow =
-        AddImage(left, "TextWindow", Place::At({1100, 160}, {-200, -420}), Color(0.1f, 0.1f, 0.14f, 0.85f));
+        AddImage(left, "TextWindow", Place::At({1000, 160}, {-250, -420}), Color(0.1f, 0.1f, 0.14f, 0.85f));
     textWindow.SetRaycastTarget(false);
     Platform::UI::Text& line = AddText(textWindow.GetGameObject(), "Text", Place::Fill(), {},
                                        TextStyle{.fontSize = 40, .color = Color::White()});

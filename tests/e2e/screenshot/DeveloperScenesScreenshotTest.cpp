@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "devtools/scenes/debug/SceneManager.h"
 #include "devtools/scenes/sample/SceneManager.h"
 #include "devtools/scenes/sample/ui/SampleUIPanel.h"
 #include "devtools/scenes/test_spine/SceneManager.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render_sdl/Screenshot.h"
+#include "platform/ui/Text.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/common/component/scroll/InfiniteScroll.h"
@@ -89,6 +91,40 @@ TEST_F(DeveloperScenesScreenshotTest, TheSampleSceneShowsItsFramePanelAndPagersA
     EXPECT_GT(Shots::PixelsNear(shot, pager, Color32{242, 184, 77, 255}, 12), pager.width * pager.height / 3);
     EXPECT_LT(Shots::PixelsNear(shot, header, Color32{51, 56, 69, 255}, 4), header.width * header.height / 2)
         << "the header is not drawn";
+}
+
+TEST_F(DeveloperScenesScreenshotTest, TheDebugSceneShowsItsStartButtonAndItsSwitchRelabelledOn) {
+    WindowWalk::Setup setup;
+    setup.extraSettings = DeveloperSceneSettings("DebugScene");
+    WindowWalk walk(setup);
+    Box start, toggle;
+    std::string label;
+    const auto below = [](const char* path) -> const GameObject* {
+        const auto* scene = GameObject::FindObjectOfType<UI::Scene::DebugScene::SceneManager>();
+        return scene == nullptr ? nullptr : scene->GetGameObject().Find(path);
+    };
+    walk.UntilScene("DebugScene")
+        .UntilSettled()
+        .Click("the fight music switch", [below] { return below("FightBgmChangeButton"); })
+        .Frames(5)
+        .Then("the switch relabelled",
+              [&] {
+                  const GameObject* text = below("FightBgmChangeButton/Text");
+                  if (text == nullptr || below("GameStartButton") == nullptr) {
+                      return false;
+                  }
+                  label = text->GetComponent<Platform::UI::Text>()->GetText();
+                  start = BoxOf(*below("GameStartButton"));
+                  toggle = BoxOf(*below("FightBgmChangeButton"));
+                  return label == "ON";
+              })
+        .Shoot("developer-debug-scene");
+    ASSERT_EQ(walk.Run(), "") << label;
+    const auto& shot = walk.Shot("developer-debug-scene");
+    // The start button's face with its white label, and the switch in its "on" blue.
+    EXPECT_GT(Shots::LightPixels(shot, start), 200) << "the start button's label is not drawn";
+    EXPECT_GT(Shots::PixelsNear(shot, toggle, Color32{64, 140, 242, 255}, 14),
+              toggle.width * toggle.height / 3);
 }
 
 TEST_F(DeveloperScenesScreenshotTest, TheViewersCharacterStandsUprightAndLiesTurnedAfterRotate) {
