@@ -12,7 +12,7 @@ namespace Platform::UI {
 class Text;
 }
 namespace VRDA::Infrastructure::SaveData {
-class Data;
+struct Data;
 }
 
 namespace VRDA::Test::Player {
