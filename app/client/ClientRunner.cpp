@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/client/ClientStartup.h"
+#include "devtools/scenes/debugpanel/DebugPanel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/RealTimeHost.h"
@@ -130,6 +131,11 @@ int ClientRunner::Run(const ClientOptions& options, std::ostream& out) {
     }
 
     Platform::RenderSdl::WindowHost windowHost(host, {"vrda", 1280, 720, false});
+    // The developer's debug panel, where development made one.
+    windowHost.SetEventFilter([](const SDL_Event& event) {
+        return event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F9 &&
+               DevTools::DebugPanel::DebugPanel::Toggle();
+    });
     windowHost.SetAfterDraw([&watch, &host](SDL_Renderer*) {
         if (!watch.Next()) {
             host.RequestQuit();

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "devtools/scenes/layout/AssetBundleSampleLayouts.h"
+#include "devtools/scenes/layout/DebugPanelLayouts.h"
+#include "devtools/scenes/layout/DebugSceneLayouts.h"
+#include "devtools/scenes/layout/ExperimentLayouts.h"
+#include "devtools/scenes/layout/SampleLayouts.h"
 #include "devtools/scenes/layout/TestFightLayouts.h"
+#include "devtools/scenes/layout/TestSpineLayouts.h"
 #include "platform/core/AppSettings.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Settings.h"
@@ -21,6 +27,11 @@ struct Entry {
 // One line per developer scene.
 constexpr std::array ENTRIES{
     Entry{DeveloperScenes::TEST_FIGHT, &Layout::RegisterTestFightLayouts},
+    Entry{DeveloperScenes::DEBUG_SCENE, &Layout::RegisterDebugSceneLayouts},
+    Entry{DeveloperScenes::SAMPLE, &Layout::RegisterSampleLayouts},
+    Entry{DeveloperScenes::TEST_SPINE, &Layout::RegisterTestSpineLayouts},
+    Entry{DeveloperScenes::SAMPLE_EXPERIMENTS, &Layout::RegisterExperimentLayouts},
+    Entry{DeveloperScenes::ASSET_BUNDLE_SAMPLE, &Layout::RegisterAssetBundleSampleLayouts},
 };
 
 constexpr std::array NAMES = [] {
@@ -45,6 +56,7 @@ void DeveloperScenes::RegisterAll() {
     for (const Entry& entry : ENTRIES) {
         entry.registerLayouts();
     }
+    Layout::RegisterDebugPanelLayouts();
 }
 
 std::string DeveloperScenes::ChooseFirstScene(const Platform::Settings& settings,

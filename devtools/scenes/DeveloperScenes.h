@@ -27,12 +27,18 @@ public:
                                                                          "Assets/Vrda/Debug/Test_Fight/"};
 
     static constexpr std::string_view TEST_FIGHT = "Test_Fight";
+    static constexpr std::string_view DEBUG_SCENE = "DebugScene";
+    static constexpr std::string_view SAMPLE = "Sample";
+    static constexpr std::string_view TEST_SPINE = "Test_Spine";
+    static constexpr std::string_view SAMPLE_EXPERIMENTS = "SampleExperiments";
+    static constexpr std::string_view ASSET_BUNDLE_SAMPLE = "KestroAssetBundleSample";
 
     // Every developer scene's name, in registration order.
     static std::span<const std::string_view> Names();
     static bool Contains(std::string_view name);
 
-    // Registers every developer scene and its templates with the running frame loop.
+    // Registers every developer scene and its templates with the running frame loop, and the debug
+    // panel, which the loop's start-up makes.
     static void RegisterAll();
 
     // The scene to open first: START_SCENE when development is on and the setting is not empty,

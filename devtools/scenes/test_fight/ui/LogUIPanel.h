@@ -26,7 +26,7 @@ namespace VRDA::UI::Scene::Test_Fight::UI {
 // with the damage dealt, knock-outs and everybody's HP and special gauge after it, and an estimate
 // of how long the fight would take to play back. Shown in pages; it can be written to a file.
 // The text carries the renderer's colour tags: headings blue, fighters at 0 HP red.
-class LogUIPanel final : public Common::UIPanelBase {
+class LogUIPanel final : public ::VRDA::UI::Common::UIPanelBase {
 public:
     // Seconds of playback added to the estimate.
     static constexpr float NORMAL_ATTACK_TIME = 3.0F;
