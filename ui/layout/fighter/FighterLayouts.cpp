@@ -607,6 +607,10 @@ void BuildFighterScene(GameObject& root) {
 
 }  // namespace
 
+FIG001::UI::FighterListUIPanel& BuildFighterListPanel(GameObject& parent) {
+    return BuildListPanel(parent);
+}
+
 void RegisterFighterLayouts() {
     Platform::Engine::Templates::Register(FIGHTER_PRESENT_ITEM, BuildPresentItem);
     Platform::Engine::Templates::Register(FIGHTER_PRESENT_PAGE, BuildPresentPage);

@@ -1,5 +1,12 @@
 #pragma once
 
+namespace Platform::Engine {
+class GameObject;
+}
+namespace VRDA::UI::Scene::Fighter::FIG001::UI {
+class FighterListUIPanel;
+}
+
 namespace VRDA::UI::Layout::Fighter {
 
 // The fighter screen: its scene, registered under its scene code, and the templates its present
@@ -15,5 +22,9 @@ inline constexpr const char* FIGHTER_HEART_ANIMATOR = "FighterHeart";
 inline constexpr int FIGHTER_BUTTON_COUNT = 4;
 
 void RegisterFighterLayouts();
+
+// The shared fighter list panel as the fighter screen lays it out, for the other screens that pick a
+// fighter with it.
+Scene::Fighter::FIG001::UI::FighterListUIPanel& BuildFighterListPanel(Platform::Engine::GameObject& parent);
 
 }  // namespace VRDA::UI::Layout::Fighter
