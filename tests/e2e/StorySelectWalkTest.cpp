@@ -85,10 +85,7 @@ const STO001::UI::MainStoryEpisodeButton* EpisodeRow(const std::string& name) {
 
 // A new player at home.
 void Home(ClientWorld& world) {
-    ASSERT_TRUE(world.NewPlayerBackOnTheTitle()) << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.IntoTheDownload()) << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.UntilScene("LOG001")) << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.TapThroughTheLoginBonus()) << "stopped at " << world.Scene();
+    ASSERT_TRUE(world.WalkNewPlayerHome()) << "stopped at " << world.Scene();
     ASSERT_TRUE(world.UntilScene("MYP001")) << "stopped at " << world.Scene();
     ASSERT_TRUE(world.CloseTheHomePopups()) << "the home screen's pop-ups stayed";
 }

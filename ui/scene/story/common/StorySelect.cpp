@@ -79,6 +79,14 @@ Platform::Engine::OwnedTask<void> SlideFighterPicture(Platform::Engine::Componen
     co_await coming;
 }
 
+Platform::Task<void> OpenHelpOnFirstVisit(Project::TutorialManager::HowToPlayResponse help) {
+    if (!help.IsSuccess() || !help.Data() || !help.Data()->IsFirstTransition())
+        co_return;
+    Platform::Task<void> opening = Project::SceneRoot::I()->Tutorial()->OpenTutorialDialog(
+        help.Data()->TitleList(), help.Data()->HowToPlayDictionary());
+    co_await opening;
+}
+
 void LogMissingReturn(const std::string& screen, const std::string& what, std::int32_t id) {
     Platform::Log::Warning(screen + ": the " + what + " " + std::to_string(id) +
                            " of the episode played is no longer listed; the list opens instead");

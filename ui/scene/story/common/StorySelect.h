@@ -11,6 +11,7 @@
 #include "platform/async/Task.h"
 #include "platform/engine/OwnedTask.h"
 #include "ui/common/component/scroll/RecyclableDataList.h"
+#include "ui/shell/project/TutorialManager.h"
 
 namespace Platform::Assets {
 class Sprite;
@@ -66,6 +67,20 @@ Platform::Task<void> RunHandler(Handler handler, Args... args) {
     co_await running;
 }
 
+// An episode row's tap: the locked-episode slot's handler for a locked episode (state 0), else the
+// unlocked one's, each read at the tap and only when set. The slots belong to the panel, which outlives
+// its rows.
+template <class Handler, class Episode>
+std::function<Platform::Task<void>()> EpisodeTap(const Handler& lockedSlot, const Handler& unlockedSlot,
+                                                 Episode episode) {
+    const Handler* slot = static_cast<std::int32_t>(episode->State()) == 0 ? &lockedSlot : &unlockedSlot;
+    return [slot, episode]() -> Platform::Task<void> {
+        if (!*slot)
+            return Platform::Tasks::CompletedTask();
+        return RunHandler(*slot, episode);
+    };
+}
+
 // Starts the steps at once and completes when all have.
 Platform::Task<void> Together(std::vector<Platform::Task<void>> steps);
 
@@ -84,6 +99,10 @@ Platform::Engine::OwnedTask<void> SlideFighterPicture(Platform::Engine::Componen
                                                       Platform::Engine::GameObject* holder,
                                                       Platform::UI::Image* image,
                                                       std::shared_ptr<Platform::Assets::Sprite> picture);
+
+// The how-to-play dialog of a first visit, complete once it is open. A failed fetch (already reported)
+// opens nothing: the screen goes on without it rather than leaving the player behind a closed transition.
+Platform::Task<void> OpenHelpOnFirstVisit(Project::TutorialManager::HowToPlayResponse help);
 
 // The named entry of a hand-over is gone from the fresh list: the screen opens on its list instead.
 void LogMissingReturn(const std::string& screen, const std::string& what, std::int32_t id);

@@ -136,8 +136,6 @@ Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
     Platform::Task<Project::TutorialManager::HowToPlayResponse> help =
         root.Tutorial()->GetMainStoryHowToPlayData();
     const auto howToPlay = co_await help;
-    // The help is optional: after a failed fetch (already reported) the screen goes on without it
-    // rather than leaving the player behind a closed transition.
     Frame().SetBackButtonEvent([this] { return OnClickBack(); });
     m_parts.chapterSelectPanel->RegisterClickChapterButtonCallback(
         [this](UI::ChapterPtr chapter) { return OnClickChapter(std::move(chapter)); });
@@ -147,11 +145,8 @@ Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
     });
     m_parts.episodeSelectPanel->RegisterClickUnlockedEpisodeButtonCallback(
         [this](UI::MainStoryPtr episode) { return OnClickUnlockedEpisode(std::move(episode)); });
-    if (howToPlay.IsSuccess() && howToPlay.Data() && howToPlay.Data()->IsFirstTransition()) {
-        Platform::Task<void> tutorial = root.Tutorial()->OpenTutorialDialog(
-            howToPlay.Data()->TitleList(), howToPlay.Data()->HowToPlayDictionary());
-        co_await tutorial;
-    }
+    Platform::Task<void> tutorial = Select::OpenHelpOnFirstVisit(howToPlay);
+    co_await tutorial;
     root.SetActiveLoadingAnime(false);
     Platform::Task<void> reveal = root.OpenTransition();
     co_await reveal;

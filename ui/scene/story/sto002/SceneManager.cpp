@@ -112,7 +112,6 @@ Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
     Platform::Task<Project::TutorialManager::HowToPlayResponse> help =
         root.Tutorial()->GetSideStoryHowToPlayData();
     const auto howToPlay = co_await help;
-    // The help is optional: after a failed fetch (already reported) the screen goes on without it.
     Frame().SetBackButtonEvent([this] { return OnClickBack(); });
     m_parts.fighterSelectPanel->RegisterOkButtonCallback(
         [this](std::int32_t fighterId) { return OnChooseFighter(fighterId); });
@@ -125,11 +124,8 @@ Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
         [this](UI::SideStoryPtr episode) { return OnClickUnlockedEpisode(std::move(episode)); });
     panel.RegisterClickLeftButtonCallback([this] { return OnClickArrow(false); });
     panel.RegisterClickRightButtonCallback([this] { return OnClickArrow(true); });
-    if (howToPlay.IsSuccess() && howToPlay.Data() && howToPlay.Data()->IsFirstTransition()) {
-        Platform::Task<void> tutorial = root.Tutorial()->OpenTutorialDialog(
-            howToPlay.Data()->TitleList(), howToPlay.Data()->HowToPlayDictionary());
-        co_await tutorial;
-    }
+    Platform::Task<void> tutorial = Select::OpenHelpOnFirstVisit(howToPlay);
+    co_await tutorial;
     root.SetActiveLoadingAnime(false);
     Platform::Task<void> reveal = root.OpenTransition();
     co_await reveal;

@@ -186,12 +186,16 @@ TEST_F(MainStorySceneTest, TheHandOverCarriesTheVoiceFlagsTheAnswerGives) {
 }
 
 TEST_F(MainStorySceneTest, TheReturnOpensOnThePlayedEpisodeOnceAndBackLeadsHome) {
-    world.Handover().SaveMainStory(1, 3, 32, false, "script_32", true);
+    std::vector<std::shared_ptr<const StoryRecords::MainStoryData>> twelve;
+    for (std::int32_t id = 31; id <= 42; ++id)
+        twelve.push_back(MainEpisode(id, Lock::Unlocked));
+    facades.Story().OnGetMainStoryList.Answer(Listed<StoryRecords::MainStoryData>(twelve));
+    world.Handover().SaveMainStory(1, 3, 36, false, "script_36", true);
     ASSERT_NE(Enter(), nullptr);
     EXPECT_EQ(screen->GetState(), SceneManager::State::EpisodeSelect);
     EXPECT_TRUE(Up(Episodes()));
     EXPECT_TRUE(screen->GetSceneParts().background->GetGameObject().ActiveSelf());
-    EXPECT_EQ(Episodes().GetParts().episodeListScroll->CurrentItemNo(), 1);
+    EXPECT_TRUE(FocusedOn(Episodes(), 5));
     EXPECT_FALSE(world.Handover().ExistsCache()) << "a hand-over is used once";
     EXPECT_EQ(std::get<0>(facades.Story().OnGetMainStoryList.LastCall()), 3);
 
@@ -212,10 +216,9 @@ TEST_F(MainStorySceneTest, AHandOverNamingWhatIsNoLongerListedOpensOnAList) {
         const char* name;
         std::int32_t chapter, story;
         SceneManager::State state;
-        std::int32_t focus;
     } cases[] = {
-        {"chapter gone", 7, 31, SceneManager::State::ChapterSelect, 0},
-        {"episode gone", 3, 99, SceneManager::State::EpisodeSelect, 0},
+        {"chapter gone", 7, 31, SceneManager::State::ChapterSelect},
+        {"episode gone", 3, 99, SceneManager::State::EpisodeSelect},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,10 +227,9 @@ TEST_F(MainStorySceneTest, AHandOverNamingWhatIsNoLongerListedOpensOnAList) {
         EXPECT_EQ(screen->GetState(), c.state);
         EXPECT_FALSE(world.Loading());
         EXPECT_FALSE(world.Handover().ExistsCache());
-        if (c.state == SceneManager::State::EpisodeSelect)
-            EXPECT_EQ(Episodes().GetParts().episodeListScroll->CurrentItemNo(), c.focus);
-        else
-            EXPECT_TRUE(Up(Chapters()));
+        EXPECT_TRUE(Up(c.state == SceneManager::State::EpisodeSelect
+                           ? static_cast<VRDA::UI::Common::UIPanelBase&>(Episodes())
+                           : static_cast<VRDA::UI::Common::UIPanelBase&>(Chapters())));
     }
 }
 

@@ -300,12 +300,13 @@ TEST_F(CardStorySceneTest, ATappedCardIsSelectedBeforeItsHandlerAndItsEpisodesOp
     });
     TapCard(2);
     EXPECT_EQ(selectedInHandler, 2);
-    // Through the screen's own handler: the episodes, on the third.
+    // Through the screen's own handler: the episodes, on the last one open.
+    facades.Story().OnGetCardStoryList.Answer(Listed<StoryRecords::StoryData>(EventEpisodes(31, 12, 7)));
     ASSERT_NE(Enter(), nullptr);
     Choose(101);
     TapCard(1);
     ASSERT_EQ(screen->GetState(), STO003::SceneManager::State::EpisodeSelect);
-    EXPECT_EQ(Episodes().GetParts().episodeListScroll->CurrentItemNo(), 2);
+    EXPECT_TRUE(FocusedOn(Episodes(), 6));
     world.Back();
     EXPECT_EQ(screen->GetState(), STO003::SceneManager::State::CardSelect);
     world.Back();
@@ -344,14 +345,15 @@ TEST_F(CardStorySceneTest, TheReturnOpensOnThePlayedCardsEpisodesAndAGoneCardOnA
                  {"card gone", 9, STO003::SceneManager::State::CharacterSelect}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        world.Handover().SaveCardStory(101, c.card, 32, "script_32");
+        facades.Story().OnGetCardStoryList.Answer(Listed<StoryRecords::StoryData>(EventEpisodes(31, 12, 12)));
+        world.Handover().SaveCardStory(101, c.card, 36, "script_36");
         ASSERT_NE(Enter(), nullptr);
         EXPECT_EQ(screen->GetState(), c.state);
         EXPECT_FALSE(world.Handover().ExistsCache());
         EXPECT_FALSE(world.Loading());
         if (c.state == STO003::SceneManager::State::EpisodeSelect) {
             EXPECT_EQ(Cards().SelectedCardData()->ID(), 2);
-            EXPECT_EQ(Episodes().GetParts().episodeListScroll->CurrentItemNo(), 1);
+            EXPECT_TRUE(FocusedOn(Episodes(), 5));
         }
     }
 }

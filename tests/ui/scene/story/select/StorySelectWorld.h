@@ -17,6 +17,7 @@
 #include "infrastructure/data/tutorial/TutorialHowToPlayData.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "tests/support/ui/FakeApiLinks.h"
@@ -83,6 +84,29 @@ inline std::shared_ptr<const StoryRecords::StoryFighterData> StoryFighter(std::i
     return std::make_shared<const StoryRecords::StoryFighterData>(
         id, "名" + std::to_string(id), "ファイター" + std::to_string(id), rank, false, false,
         "fighter_" + std::to_string(id), "face");
+}
+
+// Ids first to first + count - 1, all open but those from lockedFrom on.
+inline std::vector<std::shared_ptr<const StoryRecords::StoryData>> EventEpisodes(std::int32_t first,
+                                                                                 std::int32_t count,
+                                                                                 std::int32_t lockedFrom) {
+    std::vector<std::shared_ptr<const StoryRecords::StoryData>> list;
+    for (std::int32_t i = 0; i < count; ++i)
+        list.push_back(EventEpisode(first + i, i >= lockedFrom ? Lock::Locked : Lock::Unlocked));
+    return list;
+}
+
+// The list scrolled down and standing where its panel's SetFocus(index) puts it.
+template <class Panel>
+::testing::AssertionResult FocusedOn(Panel& panel, std::int32_t index) {
+    Platform::Engine::RectTransform* content = panel.GetParts().content;
+    const float shown = content->AnchoredPosition().y;
+    panel.SetFocus(index);
+    const float wanted = content->AnchoredPosition().y;
+    if (shown > 0 && shown == wanted)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "the list stands at " << shown << ", entry " << index << " at " << wanted;
 }
 
 class StorySelectWorld {

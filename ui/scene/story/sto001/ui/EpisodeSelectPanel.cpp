@@ -71,14 +71,8 @@ void EpisodeSelectPanel::RefreshRow(std::int32_t index, Platform::Engine::GameOb
         return;
     MainStoryPtr episode = m_storyDataList[static_cast<std::size_t>(index)];
     button->Init(*episode);
-    const bool locked = episode->State() == LockState::Locked;
-    button->RegisterClickButtonCallback([this, episode, locked]() -> Platform::Task<void> {
-        const EpisodeCallback& handler =
-            locked ? m_onClickLockedEpisodeButtonCallback : m_onClickUnLockedEpisodeButtonCallback;
-        if (!handler)
-            return Platform::Tasks::CompletedTask();
-        return Select::RunHandler(handler, episode);
-    });
+    button->RegisterClickButtonCallback(Select::EpisodeTap(m_onClickLockedEpisodeButtonCallback,
+                                                           m_onClickUnLockedEpisodeButtonCallback, episode));
 }
 
 }  // namespace VRDA::UI::Scene::Story::STO001::UI

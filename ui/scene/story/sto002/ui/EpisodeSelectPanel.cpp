@@ -168,14 +168,8 @@ Platform::Engine::OwnedTask<void> EpisodeSelectPanel::SetEpisodeScroll(SideStory
         const SideStoryPtr episode = episodes[i];
         const auto picture = m_chapterImageDic.find(episode->ChapterIconResourceID());
         row->Init(*episode, picture == m_chapterImageDic.end() ? nullptr : picture->second);
-        const bool locked = episode->State() == LockState::Locked;
-        row->RegisterClickButtonCallback([this, episode, locked]() -> Platform::Task<void> {
-            const EpisodeCallback& handler =
-                locked ? m_onClickLockedEpisodeButtonCallback : m_onClickUnLockedEpisodeButtonCallback;
-            if (!handler)
-                return Platform::Tasks::CompletedTask();
-            return Select::RunHandler(handler, episode);
-        });
+        row->RegisterClickButtonCallback(Select::EpisodeTap(m_onClickLockedEpisodeButtonCallback,
+                                                            m_onClickUnLockedEpisodeButtonCallback, episode));
         if (std::find(chaptersSeen.begin(), chaptersSeen.end(), episode->ChapterName()) !=
             chaptersSeen.end()) {
             row->HideChapterImage();
