@@ -160,8 +160,7 @@ TEST_F(MainStorySceneTest, TheHandOverCarriesTheVoiceFlagsTheAnswerGives) {
         auto tap = RowShowing("話31")->OnClickButton();
         world.Host().Step(40);
         if (c.button) {
-            auto* question =
-                Platform::Engine::GameObject::FindObjectOfType<Common::Dialog::TripleButtonDialog>();
+            auto* question = StorySelectWorld::ShownDialog<Common::Dialog::TripleButtonDialog>();
             ASSERT_NE(question, nullptr);
             world.Host().Tap(*question->GetGameObject().Find(c.button));
         }

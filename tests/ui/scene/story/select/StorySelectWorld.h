@@ -133,6 +133,11 @@ public:
     // Loads the code and runs until the screen stands (its manager of type Manager found, the change over).
     template <class Manager>
     Manager* Enter(const std::string& code, int settle = 90) {
+        // A screen loaded again comes by way of home, so that the old one is surely gone.
+        if (world.Root().CurrentSceneName() == code) {
+            away = world.Root().ChangeScene(HOME);
+            UntilScene(HOME);
+        }
         entry = world.Root().ChangeScene(code);
         world.Host().RunUntil(
             [&] {
@@ -166,6 +171,16 @@ public:
         Run(button->LastClick(), settle);
     }
 
+    // The first active dialog of type T.
+    template <class T>
+    static T* ShownDialog() {
+        for (T* dialog : Platform::Engine::GameObject::FindObjectsOfType<T>()) {
+            if (dialog->GetGameObject().ActiveInHierarchy())
+                return dialog;
+        }
+        return nullptr;
+    }
+
     // The one-button dialog shown on top, if any: its title, message and button text.
     struct Shown {
         std::string title, message, button;
@@ -193,6 +208,7 @@ public:
     Tests::Support::UI::FakeFacades& facades = world.Facades();
     std::optional<Tests::Support::UI::FakeApiLinks> links{std::in_place};
     Platform::Task<bool> entry;
+    Platform::Task<bool> away;
 };
 
 }  // namespace VRDA::UI::Scene::Story::Testing
