@@ -53,8 +53,17 @@ protected:
 
     // Taps the third chapter and waits for its episode list.
     void IntoChapter3() {
-        world.Run(Chapters().Rows()[2]->OnClickButton(), 60);
+        UI::MainStoryChapterButton* row = ChapterRow("章3");
+        ASSERT_NE(row, nullptr);
+        world.Run(row->OnClickButton(), 60);
         ASSERT_EQ(screen->GetState(), SceneManager::State::EpisodeSelect);
+    }
+    UI::MainStoryChapterButton* ChapterRow(const std::string& name) {
+        for (auto* row : Chapters().Rows()) {
+            if (row->GetGameObject().ActiveInHierarchy() && row->GetParts().nameText->GetText() == name)
+                return row;
+        }
+        return nullptr;
     }
     UI::MainStoryEpisodeButton* RowShowing(const std::string& name) {
         for (auto* row : Episodes().Rows()) {
@@ -87,25 +96,25 @@ TEST_F(MainStorySceneTest, TheChapterRowsShowTheirMarksAndAnUncachedPictureLeave
     ASSERT_NE(Enter(), nullptr);
     ASSERT_TRUE(Up(Chapters()));
     EXPECT_FALSE(world.Loading());
-    const auto& rows = Chapters().Rows();
-    ASSERT_GE(rows.size(), 4u);
     const struct {
-        std::size_t row;
+        const char* name;
         bool lock, badge;
-    } marks[] = {{0, false, false}, {2, false, true}, {3, true, false}};
+    } marks[] = {{"章2", false, false}, {"章3", false, true}, {"章4", true, false}};
     for (const auto& m : marks) {
-        SCOPED_TRACE(m.row);
-        const auto& parts = rows[m.row]->GetParts();
-        EXPECT_EQ(parts.nameText->GetText(), "章" + std::to_string(m.row + 1));
+        SCOPED_TRACE(m.name);
+        UI::MainStoryChapterButton* row = ChapterRow(m.name);
+        ASSERT_NE(row, nullptr);
+        const auto& parts = row->GetParts();
         EXPECT_EQ(parts.lock->ActiveSelf(), m.lock);
         EXPECT_EQ(parts.hiddenObject->ActiveSelf(), !m.lock);
         EXPECT_EQ(parts.badgeImage->GetGameObject().ActiveSelf(), m.badge);
     }
     // A chapter whose row picture never loaded: no picture, and the row's texts stay as they were.
-    rows[0]->Init(*MainChapter(9, ChapterLock::Locked));
-    EXPECT_EQ(rows[0]->GetParts().iconImage->GetSprite(), nullptr);
-    EXPECT_EQ(rows[0]->GetParts().nameText->GetText(), "章1");
-    EXPECT_FALSE(rows[0]->GetParts().lock->ActiveSelf());
+    UI::MainStoryChapterButton* row = ChapterRow("章2");
+    row->Init(*MainChapter(9, ChapterLock::Locked));
+    EXPECT_EQ(row->GetParts().iconImage->GetSprite(), nullptr);
+    EXPECT_EQ(row->GetParts().nameText->GetText(), "章2");
+    EXPECT_FALSE(row->GetParts().lock->ActiveSelf());
 }
 
 TEST_F(MainStorySceneTest, ALockedEpisodeShowsItsConditionAndStoresNothing) {
