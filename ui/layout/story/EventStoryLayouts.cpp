@@ -44,6 +44,8 @@ void Stack(GameObject& content, bool horizontal, float spacing) {
     group->SetChildAlignment(horizontal ? TextAnchor::MiddleLeft : TextAnchor::UpperCenter);
     group->SetChildForceExpandHeight(false);
     group->SetChildForceExpandWidth(false);
+    group->SetChildControlHeight(false);
+    group->SetChildControlWidth(false);
 }
 
 // One banner: the whole banner is the button, its picture on the child "root", the unread mark a

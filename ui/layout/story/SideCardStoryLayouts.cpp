@@ -146,6 +146,9 @@ STO002::UI::EpisodeSelectPanel& BuildSideEpisodePanel(GameObject& parent) {
     stack.SetChildAlignment(TextAnchor::UpperCenter);
     stack.SetChildForceExpandHeight(false);
     stack.SetChildForceExpandWidth(false);
+    // The rows keep their own heights: a row's height says whether it shows its chapter picture.
+    stack.SetChildControlHeight(false);
+    stack.SetChildControlWidth(false);
     auto& episodes =
         panel.object->AddComponent<STO002::UI::EpisodeSelectPanel>(STO002::UI::EpisodeSelectPanel::Parts{
             .scroll = view.scroll,

@@ -9,6 +9,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "tests/ui/scene/story/select/StorySelectWorld.h"
+#include "ui/common/component/button/HoldButton.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/scene/common/card/SimpleCardIcon.h"
 #include "ui/scene/fighter/fig001/ui/FighterListUIPanel.h"
@@ -232,12 +233,12 @@ protected:
         Fighters().SelectFighter(fighterId);
         world.Run(Fighters().OnClickOkButton(), 60);
     }
-    // Taps the card's icon among the pooled items.
+    // Clicks the card's icon among the pooled items (its button's click, as a release over it fires).
     void TapCard(std::int32_t cardId) {
         for (auto* icon : GameObject::FindObjectsOfType<Common::Card::SimpleCardIcon>()) {
             if (icon->GetGameObject().ActiveInHierarchy() && icon->CardData() &&
                 icon->CardData()->ID() == cardId) {
-                world.Host().Tap(icon->GetGameObject());
+                icon->GetBaseParts().button->onClick.Invoke();
                 world.Host().Step(60);
                 return;
             }
@@ -320,8 +321,8 @@ TEST_F(CardStorySceneTest, AFailedPageKeepsTheEarlierFighterWithItsCards) {
     Choose(101);
     const auto picture = Cards().GetParts().fighterImage->GetSprite();
     facades.Story().OnGetCardStoryCardList.Answer(Listed<StoryRecords::StoryCardData>({StoryCard(7)}));
-    facades.Asset().OnGetSprite.Answer(StoryPicture());    // the next fighter's picture
-    facades.Asset().OnGetSprite.Answer(NoStoryPicture());  // its one card's icon
+    // Every picture not loaded yet fails: the next fighter's card icon.
+    facades.Asset().OnGetSprite.AnswerAlways(NoStoryPicture());
     world.Run(screen->OnShiftFighter(true), 30);
     EXPECT_EQ(screen->Selected().Data->ID(), 101);
     EXPECT_EQ(Cards().GetParts().fighterImage->GetSprite(), picture);
@@ -331,6 +332,8 @@ TEST_F(CardStorySceneTest, AFailedPageKeepsTheEarlierFighterWithItsCards) {
     EXPECT_FALSE(world.Loading());
 
     // A page that works moves on.
+    ASSERT_EQ(world.Root().CurrentSceneName(), "STO003");
+    facades.Asset().OnGetSprite.AnswerAlways(StoryPicture());
     world.Run(screen->OnShiftFighter(true), 30);
     EXPECT_EQ(screen->Selected().Data->ID(), 102);
     EXPECT_EQ(Cards().GetParts().fighterNameText->GetText(), "ファイター102");

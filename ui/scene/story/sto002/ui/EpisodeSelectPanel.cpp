@@ -178,6 +178,13 @@ Platform::Engine::OwnedTask<void> EpisodeSelectPanel::SetEpisodeScroll(SideStory
             chaptersSeen.push_back(episode->ChapterName());
         }
     }
+    // The content is as tall as its rows, so that the view scrolls over all of them.
+    float height = 0;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        if (const Platform::Engine::RectTransform* rect = m_rows[i]->GetGameObject().GetRectTransform())
+            height += rect->SizeDelta().y + (i > 0 ? m_parts.spacing : 0);
+    }
+    m_parts.content->SetSizeDelta({m_parts.content->SizeDelta().x, height});
     auto frame = Platform::Engine::NextFrame(Platform::Engine::LoopTiming::EndOfFrame);
     co_await frame;
     if (view)
