@@ -129,10 +129,12 @@ TEST(StorySelectWalkTest, AFullVoiceEpisodeIsChosenHeardAndReturnedToWithItsMark
 
     // Back on the same chapter's episodes, the one played in view and read.
     ASSERT_TRUE(world.UntilScene("STO001")) << "stopped at " << world.Scene();
+    ASSERT_TRUE(world.Until([] {
+        const auto* shown = GameObject::FindObjectOfType<STO001::SceneManager>();
+        return shown != nullptr && shown->GetState() == STO001::SceneManager::State::EpisodeSelect;
+    })) << "the return did not open on the episodes";
     ASSERT_TRUE(StoryScreenStands(world));
     const auto* screen = GameObject::FindObjectOfType<STO001::SceneManager>();
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->GetState(), STO001::SceneManager::State::EpisodeSelect);
     EXPECT_FALSE(Handover().ExistsCache());
     EXPECT_EQ(screen->GetSceneParts().episodeSelectPanel->GetParts().episodeListScroll->CurrentItemNo(), 0);
     ASSERT_TRUE(world.Until([] { return EpisodeRow(FULL_VOICE_EPISODE) != nullptr; }));
