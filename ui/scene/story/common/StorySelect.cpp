@@ -3,19 +3,35 @@
 #include <memory>
 #include <utility>
 
+#include "infrastructure/api/IStoryApi.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/Image.h"
+#include "ui/api/GameApiManager.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/common/component/scroll/ItemRecyclingUpDataOutsideComponent.h"
 #include "ui/scene/fighter/fig001/ui/FighterMotion.h"
+#include "ui/shell/cache/StoryCache.h"
+#include "ui/shell/project/AppData.h"
 #include "ui/shell/project/DialogManager.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::UI::Scene::Story::Select {
+
+Project::SceneRoot& Root() {
+    return *Project::SceneRoot::I();
+}
+
+Cache::StoryCache& Handover() {
+    return Root().App()->StoryCache();
+}
+
+Infrastructure::Api::IStoryApi& StoryApi() {
+    return Root().Api()->StoryApi();
+}
 
 std::int32_t PagedIndex(std::int32_t index, std::int32_t count, bool isNext) noexcept {
     if (count <= 0)

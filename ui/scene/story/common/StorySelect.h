@@ -27,7 +27,22 @@ namespace VRDA::UI::Component::Scroll {
 class ItemRecyclingScroll;
 }
 
+namespace VRDA::Infrastructure::Api {
+class IStoryApi;
+}
+namespace VRDA::UI::Cache {
+class StoryCache;
+}
+namespace VRDA::UI::Project {
+class SceneRoot;
+}
+
 namespace VRDA::UI::Scene::Story::Select {
+
+// The running scene root, the story hand-over cache and the story API the screens read.
+Project::SceneRoot& Root();
+Cache::StoryCache& Handover();
+Infrastructure::Api::IStoryApi& StoryApi();
 
 // The title of the one-button dialog of a locked entry.
 inline constexpr const char* CONDITION_TITLE = "解放条件";

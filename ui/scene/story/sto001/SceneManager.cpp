@@ -25,21 +25,12 @@
 namespace VRDA::UI::Scene::Story::STO001 {
 namespace {
 
+using Select::Handover;
+using Select::Root;
+using Select::StoryApi;
 using Type = Defines::SceneConstant::Type;
 using Nav = Common::Navigation;
 constexpr const char* SCREEN = "main story";
-
-Project::SceneRoot& Root() {
-    return *Project::SceneRoot::I();
-}
-
-Cache::StoryCache& Cache() {
-    return Root().App()->StoryCache();
-}
-
-Infrastructure::Api::IStoryApi& Api() {
-    return Root().Api()->StoryApi();
-}
 
 void ShowBackground(Platform::UI::Image* background, bool active) {
     if (background)
@@ -65,7 +56,7 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
         root.SetActiveLoadingAnime(false);
         co_return false;
     }
-    auto listing = Api().GetMainStoryChapterList();
+    auto listing = StoryApi().GetMainStoryChapterList();
     const auto chapters = co_await listing;
     if (!chapters.IsSuccess()) {
         root.SetActiveLoadingAnime(false);
@@ -81,7 +72,7 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
     auto frame = Platform::Engine::NextFrame(Platform::Engine::LoopTiming::EndOfFrame);
     co_await frame;
     chapterPanel.GetGameObject().SetActive(false);
-    if (!Cache().ExistsCache())
+    if (!Handover().ExistsCache())
         co_return true;
     Platform::Engine::OwnedTask<bool> reopening = Reopen();
     co_return co_await reopening;
@@ -89,9 +80,9 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
 
 Platform::Engine::OwnedTask<bool> SceneManager::Reopen() {
     Project::SceneRoot& root = Root();
-    const std::int32_t chapterId = Cache().ChapterID();
-    const std::int32_t storyId = Cache().StoryID();
-    auto listing = Api().GetMainStoryList(chapterId);
+    const std::int32_t chapterId = Handover().ChapterID();
+    const std::int32_t storyId = Handover().StoryID();
+    auto listing = StoryApi().GetMainStoryList(chapterId);
     const auto episodes = co_await listing;
     if (!episodes.IsSuccess()) {
         root.SetActiveLoadingAnime(false);
@@ -150,7 +141,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
     root.SetActiveLoadingAnime(false);
     Platform::Task<void> reveal = root.OpenTransition();
     co_await reveal;
-    Cache().Clear();
+    Handover().Clear();
     std::vector<Platform::Task<void>> showing;
     showing.push_back(Frame().SetNavigation(Nav::NavigationType::All, Nav::PageType::MainStory,
                                             Nav::NaviType::SelectStory));
@@ -212,7 +203,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnClickChapter(UI::ChapterPtr ch
     if (!picture)
         co_return;
     ShowBackground(m_parts.background, true);
-    auto listing = Api().GetMainStoryList(chapter->ID());
+    auto listing = StoryApi().GetMainStoryList(chapter->ID());
     const auto episodes = co_await listing;
     if (!episodes.IsSuccess())
         co_return;
@@ -248,8 +239,8 @@ Platform::Engine::OwnedTask<void> SceneManager::OnClickUnlockedEpisode(UI::MainS
 Platform::Engine::OwnedTask<void> SceneManager::GoNextScene(UI::MainStoryPtr episode, bool isPlayVoice,
                                                             bool isPlayPartVoice) {
     const UI::ChapterPtr& chapter = m_parts.chapterSelectPanel->SelectedChapterData();
-    Cache().SaveMainStory(MAIN_STORY_PART_ID, chapter ? chapter->ID() : 0, episode->ID(), isPlayVoice,
-                          episode->NovelScriptResourceID(), isPlayPartVoice);
+    Handover().SaveMainStory(MAIN_STORY_PART_ID, chapter ? chapter->ID() : 0, episode->ID(), isPlayVoice,
+                             episode->NovelScriptResourceID(), isPlayPartVoice);
     Platform::Task<void> changing = ChangeScene(Type::Novel);
     co_await changing;
 }

@@ -20,21 +20,12 @@
 namespace VRDA::UI::Scene::Story::STO002 {
 namespace {
 
+using Select::Handover;
+using Select::Root;
+using Select::StoryApi;
 using Type = Defines::SceneConstant::Type;
 using Nav = Common::Navigation;
 constexpr const char* SCREEN = "side story";
-
-Project::SceneRoot& Root() {
-    return *Project::SceneRoot::I();
-}
-
-Cache::StoryCache& Cache() {
-    return Root().App()->StoryCache();
-}
-
-Infrastructure::Api::IStoryApi& Api() {
-    return Root().Api()->StoryApi();
-}
 
 Platform::Task<void> Navigate(Common::HeaderFooterController& frame, Nav::NaviType hint) {
     return frame.SetNavigation(Nav::NavigationType::All, Nav::PageType::SideStory, hint);
@@ -66,7 +57,7 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
         root.SetActiveLoadingAnime(false);
         co_return false;
     }
-    auto listing = Api().GetSideStoryFighterList();
+    auto listing = StoryApi().GetSideStoryFighterList();
     const auto fighters = co_await listing;
     if (!fighters.IsSuccess()) {
         root.SetActiveLoadingAnime(false);
@@ -75,16 +66,16 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
     m_fighterList = fighters.Data();
     Platform::Engine::OwnedTask<void> filling = m_parts.fighterSelectPanel->Initialize(m_fighterList);
     co_await filling;
-    if (!Cache().ExistsCache())
+    if (!Handover().ExistsCache())
         co_return true;
     Platform::Engine::OwnedTask<bool> reopening = Reopen();
     co_return co_await reopening;
 }
 
 Platform::Engine::OwnedTask<bool> SceneManager::Reopen() {
-    const std::int32_t fighterId = Cache().FighterID();
-    const std::int32_t storyId = Cache().StoryID();
-    auto listing = Api().GetSideStoryList(fighterId);
+    const std::int32_t fighterId = Handover().FighterID();
+    const std::int32_t storyId = Handover().StoryID();
+    auto listing = StoryApi().GetSideStoryList(fighterId);
     const auto episodes = co_await listing;
     if (!episodes.IsSuccess()) {
         Root().SetActiveLoadingAnime(false);
@@ -129,7 +120,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
     root.SetActiveLoadingAnime(false);
     Platform::Task<void> reveal = root.OpenTransition();
     co_await reveal;
-    Cache().Clear();
+    Handover().Clear();
     std::vector<Platform::Task<void>> showing;
     showing.push_back(
         Navigate(Frame(), m_returning ? Nav::NaviType::SelectStory : Nav::NaviType::SelectFighter));
@@ -163,7 +154,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnChooseFighter(std::int32_t fig
     Platform::Task<void> hidden = Select::Together(std::move(hiding));
     co_await hidden;
     root.SetActiveLoadingAnime(true);
-    auto listing = Api().GetSideStoryList(fighterId);
+    auto listing = StoryApi().GetSideStoryList(fighterId);
     const auto episodes = co_await listing;
     if (!episodes.IsSuccess())
         co_return;
@@ -198,7 +189,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnShiftFighter(bool isNext) {
     root.SetActiveLoadingAnime(true);
     const std::int32_t index = Select::PagedIndex(m_selectedFighter.Index, count, isNext);
     const UI::FighterPtr fighter = m_fighterList[static_cast<std::size_t>(index)];
-    auto listing = Api().GetSideStoryList(fighter->ID());
+    auto listing = StoryApi().GetSideStoryList(fighter->ID());
     const auto episodes = co_await listing;
     if (!episodes.IsSuccess())
         co_return;
@@ -239,8 +230,8 @@ Platform::Engine::OwnedTask<void> SceneManager::OnClickBack() {
 }
 
 Platform::Engine::OwnedTask<void> SceneManager::OnClickUnlockedEpisode(UI::SideStoryPtr episode) {
-    Cache().SaveSideStory(m_selectedFighter.Data ? m_selectedFighter.Data->ID() : 0, episode->ID(),
-                          episode->NovelScriptResourceID());
+    Handover().SaveSideStory(m_selectedFighter.Data ? m_selectedFighter.Data->ID() : 0, episode->ID(),
+                             episode->NovelScriptResourceID());
     Platform::Task<void> changing = ChangeScene(Type::Novel);
     co_await changing;
 }

@@ -20,21 +20,12 @@
 namespace VRDA::UI::Scene::Story::STO003 {
 namespace {
 
+using Select::Handover;
+using Select::Root;
+using Select::StoryApi;
 using Type = Defines::SceneConstant::Type;
 using Nav = Common::Navigation;
 constexpr const char* SCREEN = "card story";
-
-Project::SceneRoot& Root() {
-    return *Project::SceneRoot::I();
-}
-
-Cache::StoryCache& Cache() {
-    return Root().App()->StoryCache();
-}
-
-Infrastructure::Api::IStoryApi& Api() {
-    return Root().Api()->StoryApi();
-}
 
 Platform::Task<void> Navigate(Common::HeaderFooterController& frame, Nav::NaviType hint) {
     return frame.SetNavigation(Nav::NavigationType::All, Nav::PageType::CardStory, hint);
@@ -66,7 +57,7 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
         root.SetActiveLoadingAnime(false);
         co_return false;
     }
-    auto listing = Api().GetCardStoryFighterList();
+    auto listing = StoryApi().GetCardStoryFighterList();
     const auto fighters = co_await listing;
     if (!fighters.IsSuccess()) {
         root.SetActiveLoadingAnime(false);
@@ -75,7 +66,7 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
     m_fighterList = fighters.Data();
     Platform::Engine::OwnedTask<void> filling = m_parts.fighterSelectPanel->Initialize(m_fighterList);
     co_await filling;
-    if (!Cache().ExistsCache())
+    if (!Handover().ExistsCache())
         co_return true;
     Platform::Engine::OwnedTask<bool> reopening = Reopen();
     co_return co_await reopening;
@@ -83,16 +74,16 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
 
 Platform::Engine::OwnedTask<bool> SceneManager::Reopen() {
     Project::SceneRoot& root = Root();
-    const std::int32_t fighterId = Cache().FighterID();
-    const std::int32_t cardId = Cache().CardID();
-    const std::int32_t storyId = Cache().StoryID();
-    auto cardListing = Api().GetCardStoryCardList(fighterId);
+    const std::int32_t fighterId = Handover().FighterID();
+    const std::int32_t cardId = Handover().CardID();
+    const std::int32_t storyId = Handover().StoryID();
+    auto cardListing = StoryApi().GetCardStoryCardList(fighterId);
     const auto cards = co_await cardListing;
     if (!cards.IsSuccess()) {
         root.SetActiveLoadingAnime(false);
         co_return false;
     }
-    auto episodeListing = Api().GetCardStoryList(cardId);
+    auto episodeListing = StoryApi().GetCardStoryList(cardId);
     const auto episodes = co_await episodeListing;
     if (!episodes.IsSuccess()) {
         root.SetActiveLoadingAnime(false);
@@ -148,7 +139,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
     root.SetActiveLoadingAnime(false);
     Platform::Task<void> reveal = root.OpenTransition();
     co_await reveal;
-    Cache().Clear();
+    Handover().Clear();
     std::vector<Platform::Task<void>> showing;
     showing.push_back(
         Navigate(Frame(), m_returning ? Nav::NaviType::SelectStory : Nav::NaviType::SelectFighter));
@@ -182,7 +173,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnChooseFighter(std::int32_t fig
     Platform::Task<void> hidden = Select::Together(std::move(hiding));
     co_await hidden;
     root.SetActiveLoadingAnime(true);
-    auto listing = Api().GetCardStoryCardList(fighterId);
+    auto listing = StoryApi().GetCardStoryCardList(fighterId);
     const auto cards = co_await listing;
     if (!cards.IsSuccess())
         co_return;
@@ -211,7 +202,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnClickCard(UI::CardPtr card) {
     Platform::Task<void> hidden = Select::Together(std::move(hiding));
     co_await hidden;
     root.SetActiveLoadingAnime(true);
-    auto listing = Api().GetCardStoryList(card->ID());
+    auto listing = StoryApi().GetCardStoryList(card->ID());
     const auto episodes = co_await listing;
     if (!episodes.IsSuccess())
         co_return;
@@ -248,7 +239,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnShiftFighter(bool isNext) {
     root.SetActiveLoadingAnime(true);
     const std::int32_t index = Select::PagedIndex(m_selectedFighter.Index, count, isNext);
     const UI::FighterPtr fighter = m_fighterList[static_cast<std::size_t>(index)];
-    auto listing = Api().GetCardStoryCardList(fighter->ID());
+    auto listing = StoryApi().GetCardStoryCardList(fighter->ID());
     const auto cards = co_await listing;
     if (!cards.IsSuccess())
         co_return;
@@ -297,8 +288,8 @@ Platform::Engine::OwnedTask<void> SceneManager::OnClickBack() {
 
 Platform::Engine::OwnedTask<void> SceneManager::OnClickUnlockedEpisode(UI::StoryPtr episode) {
     const UI::CardPtr& card = m_parts.cardSelectPanel->SelectedCardData();
-    Cache().SaveCardStory(m_selectedFighter.Data ? m_selectedFighter.Data->ID() : 0, card ? card->ID() : 0,
-                          episode->ID(), episode->NovelScriptResourceID());
+    Handover().SaveCardStory(m_selectedFighter.Data ? m_selectedFighter.Data->ID() : 0, card ? card->ID() : 0,
+                             episode->ID(), episode->NovelScriptResourceID());
     Platform::Task<void> changing = ChangeScene(Type::Novel);
     co_await changing;
 }

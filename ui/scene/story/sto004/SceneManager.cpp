@@ -20,17 +20,12 @@
 namespace VRDA::UI::Scene::Story::STO004 {
 namespace {
 
+using Select::Handover;
+using Select::Root;
+using Select::StoryApi;
 using Type = Defines::SceneConstant::Type;
 using Nav = Common::Navigation;
 constexpr const char* SCREEN = "event story";
-
-Project::SceneRoot& Root() {
-    return *Project::SceneRoot::I();
-}
-
-Cache::StoryCache& Cache() {
-    return Root().App()->StoryCache();
-}
 
 Platform::Engine::FrameWait ViewChangeWait() {
     return Platform::Engine::Delay(std::chrono::milliseconds(SceneManager::VIEW_CHANGE_WAIT));
@@ -54,7 +49,7 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
         root.SetActiveLoadingAnime(false);
         co_return false;
     }
-    auto listing = root.Api()->StoryApi().GetEventStoryEventList();
+    auto listing = StoryApi().GetEventStoryEventList();
     const auto events = co_await listing;
     if (!events.IsSuccess()) {
         root.SetActiveLoadingAnime(false);
@@ -73,7 +68,7 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
 
 Platform::Task<Infrastructure::Response::Response<StoryList>> SceneManager::GetEventStoryData(
     std::int32_t eventId) {
-    return Root().Api()->StoryApi().GetEventStoryList(eventId);
+    return StoryApi().GetEventStoryList(eventId);
 }
 
 Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
@@ -86,9 +81,9 @@ Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
         });
     }
     std::int32_t eventId = 0;
-    if (Cache().ExistsCache()) {
-        eventId = Cache().EventID();
-        Cache().Clear();
+    if (Handover().ExistsCache()) {
+        eventId = Handover().EventID();
+        Handover().Clear();
     }
     const auto played = Select::PositionOf(m_eventData, eventId);
     if (eventId != 0 && !played)
@@ -216,7 +211,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnClickEventStoryButton(
         dialog->Open();
         co_return;
     }
-    Cache().SaveEventStory(eventId, storyId, std::move(resourceId));
+    Handover().SaveEventStory(eventId, storyId, std::move(resourceId));
     Platform::Task<void> changing = ChangeScene(Type::Novel);
     co_await changing;
 }
