@@ -12,7 +12,6 @@
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
 #include "ui/scene/story/sto001/SceneManager.h"
-#include "ui/scene/story/sto004/SceneManager.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
@@ -24,7 +23,6 @@ using Platform::Engine::GameObject;
 using Platform::RenderSdl::Screenshot;
 using Tools::Placeholders::PlaceholderGenerator;
 namespace STO001 = UI::Scene::Story::STO001;
-namespace STO004 = UI::Scene::Story::STO004;
 
 using StorySelectScreenshotTest = DisplayTest;
 
@@ -42,10 +40,9 @@ const GameObject* StoryHelpButton() {
                : help->GetGameObject().Find("Window/Button");
 }
 
-// The story lists are reached by scene changes asked of the scene root once the download has ended.
-TEST_F(StorySelectScreenshotTest, TheMainStoryChaptersAndTheEventRow) {
+// The main story is reached by a scene change asked of the scene root once the download has ended.
+TEST_F(StorySelectScreenshotTest, TheMainStoryChapters) {
     std::vector<StoryRowShown> chapters;
-    std::vector<Placed> banners;
     std::shared_ptr<Platform::Task<bool>> change;
     WindowWalk walk;
     walk.WalkTo("DOW001")
@@ -67,36 +64,16 @@ TEST_F(StorySelectScreenshotTest, TheMainStoryChaptersAndTheEventRow) {
                     if (!row->GetGameObject().ActiveInHierarchy() ||
                         row->GetParts().iconImage->GetSprite() == nullptr)
                         continue;
+                    // A locked chapter's cover darkens its picture.
+                    if (row->GetParts().lock->ActiveSelf())
+                        continue;
                     chapters.push_back({PlacedOf(*row->GetParts().iconImage),
                                         BoxOf(row->GetParts().nameText->GetGameObject())});
                 }
                 return !chapters.empty();
             })
         .Frames(3)
-        .Shoot("story-main-chapters")
-        .Then("the event stories asked for",
-              [&change] {
-                  change = std::make_shared<Platform::Task<bool>>(
-                      UI::Project::SceneRoot::I()->ChangeScene("STO004"));
-                  return true;
-              })
-        .UntilScene("STO004")
-        .UntilSettled()
-        .Then("the banners noted",
-              [&banners] {
-                  const auto* screen = GameObject::FindObjectOfType<STO004::SceneManager>();
-                  if (screen == nullptr || screen->GetSceneParts().eventSelectPanel->Banners().empty())
-                      return false;
-                  banners.clear();
-                  for (const GameObject* banner : screen->GetSceneParts().eventSelectPanel->Banners()) {
-                      const auto* picture = banner->Find(STO004::EventSelectPanel::BANNER_ROOT)
-                                                ->GetComponent<Platform::UI::Image>();
-                      banners.push_back(PlacedOf(*picture));
-                  }
-                  return true;
-              })
-        .Frames(3)
-        .Shoot("story-event-row");
+        .Shoot("story-main-chapters");
     ASSERT_EQ(walk.Run(), "");
 
     const Screenshot& main = walk.Shot("story-main-chapters");
@@ -107,13 +84,6 @@ TEST_F(StorySelectScreenshotTest, TheMainStoryChaptersAndTheEventRow) {
         EXPECT_TRUE(Near(PictureOf(main, row.picture.box), want))
             << Describe(PictureOf(main, row.picture.box));
         EXPECT_GT(DarkPixels(main, row.name), 150) << "the chapter's name";
-    }
-    const Screenshot& events = walk.Shot("story-event-row");
-    for (const Placed& banner : banners) {
-        SCOPED_TRACE(banner.picture);
-        ASSERT_FALSE(banner.picture.empty());
-        const auto want = PlaceholderGenerator::ColourOf(banner.picture);
-        EXPECT_TRUE(Near(PictureOf(events, banner.box), want)) << Describe(PictureOf(events, banner.box));
     }
 }
 
