@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/card/CardLayouts.h"
+#include "ui/layout/story/StorySelectLayouts.h"
 #include "ui/scene/story/sto006/SceneManager.h"
 #include "ui/scene/story/sto006/ui/BackGroundPanel.h"
 #include "ui/scene/story/sto006/ui/CameraEffectRender.h"
@@ -512,6 +513,10 @@ void RegisterStoryTemplates() {
 
 void RegisterStoryLayouts() {
     RegisterStoryTemplates();
+    RegisterMainStoryLayouts();
+    RegisterSideCardStoryLayouts();
+    RegisterEventStoryLayouts();
+    RegisterSampleStoryLayouts();
     Platform::Engine::SceneManager::RegisterScene(
         NOVEL_SCENE, [] { Platform::Engine::Templates::Instantiate(NOVEL_SCENE); });
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/scene/story/sto005/SampleSceneBody.h"
+
+namespace VRDA::UI::Scene::Story::STO005 {
+
+// A sample story scene, reached only by its scene code.
+class SceneManager final : public SampleSceneBody {};
+
+}  // namespace VRDA::UI::Scene::Story::STO005
