@@ -2,6 +2,7 @@
 
 #include "ui/layout/battle/FightListLayouts.h"
 #include "ui/layout/battle/FightPlaybackLayouts.h"
+#include "ui/layout/battle/FightResultLayouts.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/download/DownloadLayouts.h"
@@ -52,6 +53,7 @@ void RegisterAll() {
     Gacha::RegisterGachaLayouts();
     Fighter::RegisterFighterLayouts();
     Event::RegisterEventLayouts();
+    Battle::RegisterFightResultLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }
