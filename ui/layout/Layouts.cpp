@@ -3,6 +3,7 @@
 #include "ui/layout/album/AlbumLayouts.h"
 #include "ui/layout/battle/FightListLayouts.h"
 #include "ui/layout/battle/FightPlaybackLayouts.h"
+#include "ui/layout/battle/FightResultLayouts.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/download/DownloadLayouts.h"
@@ -56,6 +57,7 @@ void RegisterAll() {
     Event::RegisterEventLayouts();
     Exchange::RegisterExchangeLayouts();
     Album::RegisterAlbumLayouts();
+    Battle::RegisterFightResultLayouts();
     // Last: every code no group has registered a screen for gets the stand-in.
     StandIn::RegisterStandInScenes();
 }

@@ -676,4 +676,8 @@ void RegisterTrainingLayouts() {
     RegisterTrainingListLayouts();
 }
 
+Result::UI::ResultPanel& AddResultPanel(GameObject& parent) {
+    return BuildResultPanel(parent);
+}
+
 }  // namespace VRDA::UI::Layout::Training

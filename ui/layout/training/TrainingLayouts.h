@@ -1,5 +1,12 @@
 #pragma once
 
+namespace Platform::Engine {
+class GameObject;
+}
+namespace VRDA::UI::Scene::Training::TRA003::UI {
+class ResultPanel;
+}
+
 namespace VRDA::UI::Layout::Training {
 
 // The training run and result screens and the widgets they build from.
@@ -22,5 +29,8 @@ inline constexpr float TRESPASSING_IN_LENGTH = 1.2f;
 inline constexpr float TRESPASSING_OUT_LENGTH = 0.8f;
 
 void RegisterTrainingLayouts();
+
+// The training result's panel under parent, as the fight result shows it too.
+Scene::Training::TRA003::UI::ResultPanel& AddResultPanel(Platform::Engine::GameObject& parent);
 
 }  // namespace VRDA::UI::Layout::Training
