@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/FrameLoop.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessHost.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Text.h"
