@@ -125,8 +125,10 @@ bool ClientWorld::TapWhenShown(const Finder& find, int maxFrames) {
     if (!shown) {
         return false;
     }
-    // The open animation ends before the button takes taps.
+    // The open animation ends before the button takes taps, and a request that went out meanwhile
+    // (a stamina refresh on its wall-clock timer) holds the touch mask up and would swallow the tap.
     m_host.Step(20);
+    UntilTouchable(maxFrames);
     const Platform::Engine::GameObject* found = find();
     if (found == nullptr) {
         return false;
