@@ -45,8 +45,19 @@ protected:
         {
             std::lock_guard lock(m_mutex);
             m_queue.push_back(std::move(work));
+            ++m_unfinished;
         }
         m_available.notify_one();
+    }
+
+public:
+    bool Settle(std::chrono::milliseconds limit) {
+        std::unique_lock lock(m_mutex);
+        if (m_unfinished == 0) {
+            return false;
+        }
+        m_settled.wait_for(lock, limit, [this] { return m_unfinished == 0; });
+        return true;
     }
 
 private:
@@ -61,12 +72,20 @@ private:
                 m_queue.pop_front();
             }
             RunWork(work);
+            // What the item held may post as it goes: it counts as the item's work.
+            work = nullptr;
+            std::lock_guard lock(m_mutex);
+            if (--m_unfinished == 0) {
+                m_settled.notify_all();
+            }
         }
     }
 
     std::mutex m_mutex;
     std::condition_variable m_available;
+    std::condition_variable m_settled;
     std::deque<UniqueFunction<void()>> m_queue;
+    std::size_t m_unfinished = 0;  // queued and running
 };
 
 class ContextScheduler final : public TaskScheduler {
@@ -99,6 +118,10 @@ const std::shared_ptr<TaskScheduler>& TaskScheduler::Default() {
     static auto* pool = new std::shared_ptr<TaskScheduler>(
         std::make_shared<ThreadPoolScheduler>(std::max(2u, std::thread::hardware_concurrency())));
     return *pool;
+}
+
+bool TaskScheduler::SettleDefault(std::chrono::milliseconds limit) {
+    return static_cast<ThreadPoolScheduler&>(*Default()).Settle(limit);
 }
 
 std::shared_ptr<TaskScheduler> TaskScheduler::Current() {

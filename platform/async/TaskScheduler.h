@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "platform/async/SynchronizationContext.h"
@@ -17,6 +18,10 @@ public:
 
     // The thread pool.
     static const std::shared_ptr<TaskScheduler>& Default();
+    // Waits, at most limit, until the thread pool has nothing queued or running. Answers whether
+    // anything was under way when called: what it ran may have posted its ending somewhere that
+    // must then be drained again (a loop shutting down).
+    static bool SettleDefault(std::chrono::milliseconds limit);
     // The scheduler running the current work item, or the default one outside any.
     static std::shared_ptr<TaskScheduler> Current();
     // A scheduler that posts to the calling thread's synchronisation context.

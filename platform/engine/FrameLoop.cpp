@@ -1,8 +1,10 @@
 #include "platform/engine/FrameLoop.h"
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 
+#include "platform/async/TaskScheduler.h"
 #include "platform/engine/GameObject.h"
 
 namespace Platform::Engine {
@@ -161,13 +163,21 @@ void FrameLoop::Shutdown() {
     m_shutDown = true;
     // Dropped waits cancel their tasks, whose awaiters may post, wait again or destroy objects:
     // repeat until nothing is left.
+    // Work they started on the thread pool (a save-file read, a decode) posts its ending here
+    // later: the pool is waited for, boundedly, and the queue drained again, so that no ending
+    // is left queued on a context nobody drains any more.
+    const auto poolDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     for (int pass = 0; pass < 64; ++pass) {
         bool any = m_waits.DropAll();
         any = m_routines.StopParked() || any;
         any = m_life.DestroyAll() || any;
         any = m_context->Drain() > 0 || any;
         if (!any) {
-            break;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                poolDeadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || !TaskScheduler::SettleDefault(left)) {
+                break;
+            }
         }
     }
     m_life.Clear();

@@ -198,6 +198,23 @@ TEST(FrameWaitShutdownTest, WaitsStillParkedWhenTheHostGoesEndCancelled) {
     EXPECT_TRUE(parked.IsCanceled());
 }
 
+Task<void> AfterPoolWork(std::atomic<bool>& ended) {
+    co_await Tasks::Run([] { std::this_thread::sleep_for(300ms); });
+    ended = true;
+}
+
+TEST(FrameWaitShutdownTest, PoolWorkUnderWayWhenTheHostGoesEndsOnItsContextFirst) {
+    std::atomic<bool> ended = false;
+    Task<void> chain;
+    {
+        HeadlessHost host;
+        chain = AfterPoolWork(ended);
+        host.Step();
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(chain.IsCompleted());
+}
+
 TEST(HeadlessHostTest, RunUntilFailsLoudlyAtItsCap) {
     HeadlessHost host;
     EXPECT_THROW(host.RunUntil([] { return false; }, 5), TimeoutException);

@@ -155,9 +155,10 @@ public:
         return world.Root().CurrentSceneName() == code;
     }
 
-    // Runs a step of the screen to its end.
+    // Runs a step of the screen to its end. The task is held here: a step that changes the scene
+    // destroys the button or panel whose member it was.
     template <class T>
-    void Run(const Platform::Task<T>& task, int settle = 30) {
+    void Run(Platform::Task<T> task, int settle = 30) {
         world.Host().RunUntilCompleted(task, 600);
         world.Host().Step(settle);
     }
