@@ -1,114 +1,26 @@
 #include "platform/engine/Component.h"
 
-#include <array>
-#include <mutex>
-#include <new>
-
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/GameObject.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VRDA_POISON_FREED_COMPONENTS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VRDA_POISON_FREED_COMPONENTS 1
-#endif
-#endif
-#ifdef VRDA_POISON_FREED_COMPONENTS
-#include <sanitizer/asan_interface.h>
-#endif
-
 namespace Platform::Engine {
-namespace {
-
-// The slots of one size: those freed for reuse, then the rest of the newest block.
-struct SlotSize {
-    std::vector<void*> freed;
-    char* next = nullptr;
-    char* end = nullptr;
-};
-
-constexpr std::size_t kSlotGrain = 16;  // keeps every slot aligned as operator new would
-constexpr std::size_t kLargestSlot = 1024;
-constexpr std::size_t kBlockBytes = 64 * 1024;
-
-struct ComponentSlots {
-    std::mutex mutex;
-    std::array<SlotSize, kLargestSlot / kSlotGrain> sizes;
-};
-
-// Never destroyed: components may still be freed while the process ends. Blocks are never given
-// back, as a scene that had this many components will have them again.
-ComponentSlots& Slots() {
-    static auto* slots = new ComponentSlots();
-    return *slots;
-}
-
-void Poison(void* slot, std::size_t bytes) noexcept {
-#ifdef VRDA_POISON_FREED_COMPONENTS
-    ASAN_POISON_MEMORY_REGION(slot, bytes);
-#else
-    (void)slot;
-    (void)bytes;
-#endif
-}
-
-void Unpoison(void* slot, std::size_t bytes) noexcept {
-#ifdef VRDA_POISON_FREED_COMPONENTS
-    ASAN_UNPOISON_MEMORY_REGION(slot, bytes);
-#else
-    (void)slot;
-    (void)bytes;
-#endif
-}
-
-}  // namespace
 
 void* Component::operator new(std::size_t size) {
-    if (size == 0 || size > kLargestSlot) {
+    if (size == 0 || size > detail::kLargestSlot) {
         return ::operator new(size);
     }
-    const std::size_t index = (size + kSlotGrain - 1) / kSlotGrain - 1;
-    const std::size_t bytes = (index + 1) * kSlotGrain;
-    ComponentSlots& slots = Slots();
-    std::lock_guard lock(slots.mutex);
-    SlotSize& slotSize = slots.sizes[index];
-    void* slot = nullptr;
-    if (!slotSize.freed.empty()) {
-        slot = slotSize.freed.back();
-        slotSize.freed.pop_back();
-    } else {
-        if (static_cast<std::size_t>(slotSize.end - slotSize.next) < bytes) {
-            auto* block = static_cast<char*>(::operator new(kBlockBytes));
-            Poison(block, kBlockBytes);  // only the slots handed out are open
-            slotSize.next = block;
-            slotSize.end = block + kBlockBytes;
-        }
-        slot = slotSize.next;
-        slotSize.next += bytes;
-    }
-    Unpoison(slot, bytes);
-    return slot;
+    return detail::TakeSlot(detail::SlotPoolOfSize(size));
 }
 
 void Component::operator delete(void* component, std::size_t size) noexcept {
     if (component == nullptr) {
         return;
     }
-    if (size == 0 || size > kLargestSlot) {
+    if (size == 0 || size > detail::kLargestSlot) {
         ::operator delete(component);
         return;
     }
-    const std::size_t index = (size + kSlotGrain - 1) / kSlotGrain - 1;
-    const std::size_t bytes = (index + 1) * kSlotGrain;
-    ComponentSlots& slots = Slots();
-    std::lock_guard lock(slots.mutex);
-    try {
-        slots.sizes[index].freed.push_back(component);
-    } catch (...) {
-        // No room to note the slot: it is lost, not reused.
-    }
-    Poison(component, bytes);
+    detail::ReturnSlot(component);
 }
 
 const char* detail::HookName(Hook hook) noexcept {
@@ -133,6 +45,8 @@ const char* detail::HookName(Hook hook) noexcept {
     return "?";
 }
 
+static_assert(sizeof(Component) <= 56, "a component with one field of its own should fit a cache line");
+
 Component::~Component() = default;
 
 Transform& Component::GetTransform() const {
@@ -148,10 +62,10 @@ const std::string& Component::Name() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (m_enabled == enabled) {
+    if (m_record.enabled == enabled) {
         return;
     }
-    m_enabled = enabled;
+    m_record.enabled = enabled;
     if (m_record.hookless || !m_gameObject || IsDestroyed()) {
         return;
     }
@@ -166,7 +80,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::IsActiveAndEnabled() const {
-    return m_enabled && m_gameObject && m_gameObject->ActiveInHierarchy();
+    return m_record.enabled && m_gameObject && m_gameObject->ActiveInHierarchy();
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/OwnedTask.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/SlotPool.h"
 
 namespace Platform::Engine {
 
@@ -20,18 +22,22 @@ class RoutineRunner;
 
 namespace detail {
 // Where a component is in its life. The life-cycle manager and the routine runner keep it.
+// Kept to 24 bytes, so that a component with a field or two of its own fills one cache line:
+// the update pass reads that line and no other.
 struct LifeRecord {
-    bool hookless = false;  // the engine's own components (transforms) take no part in the life cycle
-    bool awoken = false;
-    bool live = false;  // OnEnable ran and OnDisable has not yet
-    bool started = false;
-    bool startQueued = false;
-    bool destroyQueued = false;
-    bool noUpdate = false;  // the class has no Update of its own
-    bool noLateUpdate = false;
+    std::unique_ptr<std::vector<RoutineState*>> routines;  // made when the first routine starts
     std::int32_t updateSlot = -1;
     std::int32_t lateUpdateSlot = -1;
-    std::vector<RoutineState*> routines;
+    bool hookless : 1 = false;  // the engine's own components (transforms) take no part in the life cycle
+    bool awoken : 1 = false;
+    bool live : 1 = false;  // OnEnable ran and OnDisable has not yet
+    bool started : 1 = false;
+    bool startQueued : 1 = false;
+    bool destroyQueued : 1 = false;
+    bool noUpdate : 1 = false;  // the class has no Update of its own
+    bool noLateUpdate : 1 = false;
+    bool enabled : 1 = true;
+    bool raycastTarget : 1 = false;
 };
 
 enum class Hook { Awake, OnEnable, Start, Update, LateUpdate, OnDisable, OnDestroy, OnApplicationQuit };
@@ -63,9 +69,10 @@ class Component : public Object {
 public:
     ~Component() override;
 
-    // Components of one size are kept side by side in shared blocks, so that the frame's update
-    // pass walks memory in order instead of visiting one heap block per component. A destroyed
-    // component's slot is poisoned for the address sanitizer until it is used again.
+    // Components of one class (made by AddComponent), or else of one size, are kept side by side
+    // in shared blocks, so that the frame's update pass walks memory in order instead of visiting
+    // one heap block per component. A destroyed component's slot is poisoned for the address
+    // sanitizer until it is used again.
     static void* operator new(std::size_t size);
     static void* operator new(std::size_t, void* place) noexcept { return place; }
     static void operator delete(void* component, std::size_t size) noexcept;
@@ -84,7 +91,7 @@ public:
     RectTransform* GetRectTransform() const;
     const std::string& Name() const;
 
-    bool Enabled() const noexcept { return m_enabled; }
+    bool Enabled() const noexcept { return m_record.enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
 
@@ -104,11 +111,13 @@ public:
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(const RoutineHandle& handle);
     void StopAllCoroutines();
-    std::size_t RunningRoutineCount() const noexcept { return m_record.routines.size(); }
+    std::size_t RunningRoutineCount() const noexcept {
+        return m_record.routines ? m_record.routines->size() : 0;
+    }
 
     // Whether pointer hit tests may stop at this component's object (widgets that draw set it).
-    bool RaycastTarget() const noexcept { return m_raycastTarget; }
-    void SetRaycastTarget(bool value) noexcept { m_raycastTarget = value; }
+    bool RaycastTarget() const noexcept { return m_record.raycastTarget; }
+    void SetRaycastTarget(bool value) noexcept { m_record.raycastTarget = value; }
 
     // The engine side: the life record and the hooks.
     detail::LifeRecord& Record(detail::EngineKey) noexcept { return m_record; }
@@ -137,8 +146,6 @@ private:
     friend class GameObject;
 
     GameObject* m_gameObject = nullptr;
-    bool m_enabled = true;
-    bool m_raycastTarget = false;
     detail::LifeRecord m_record;
 };
 

@@ -82,7 +82,19 @@ public:
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
         static_assert(!std::is_base_of_v<Transform, T>, "an object has exactly one transform");
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        std::unique_ptr<T> component;
+        if constexpr (sizeof(T) <= detail::kLargestSlot && alignof(T) <= detail::kSlotAlignment) {
+            // One pool a class: the update pass over one class's components reads them in order.
+            void* slot = detail::TakeSlot(detail::SlotPoolOf<T>());
+            try {
+                component.reset(new (slot) T(std::forward<Args>(args)...));
+            } catch (...) {
+                detail::ReturnSlot(slot);
+                throw;
+            }
+        } else {
+            component = std::make_unique<T>(std::forward<Args>(args)...);
+        }
         T& added = *component;
         Attach(std::move(component));
         return added;

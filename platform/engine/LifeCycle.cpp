@@ -156,7 +156,7 @@ void LifeCycle::Disable(Component& component) {
 
 void LifeCycle::Add(UpdateList& list, Component& component) {
     detail::LifeRecord& record = Record(component);
-    if (!(record.*list.absent) && record.*list.slot < 0) {
+    if (!Absent(list, record) && record.*list.slot < 0) {
         record.*list.slot = static_cast<std::int32_t>(list.components.size());
         list.components.push_back(&component);
     }
@@ -340,42 +340,35 @@ void LifeCycle::RunStarts() {
 }
 
 void LifeCycle::RunUpdates() {
-    Run(m_updates);
+    Run<detail::Hook::Update>(m_updates);
 }
 
 void LifeCycle::RunLateUpdates() {
-    Run(m_lateUpdates);
+    Run<detail::Hook::LateUpdate>(m_lateUpdates);
 }
 
+template <detail::Hook Kind>
 void LifeCycle::Run(UpdateList& list) {
-    // Components of one size lie side by side, but each call still starts with a miss on the
-    // component's first line and on the derived class's first fields (its second line) whenever
-    // the list is not in allocation order; asking for both lines a few entries ahead overlaps them.
-    constexpr std::size_t LOOK_AHEAD = 8;
+    // One class's components lie side by side in allocation order, as the list has them: the
+    // pass reads memory in order, which the hardware fetches ahead without being asked.
     const std::size_t count = list.components.size();
-    const bool update = list.hook == detail::Hook::Update;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + LOOK_AHEAD < count && list.components[i + LOOK_AHEAD] != nullptr) {
-            const char* ahead = reinterpret_cast<const char*>(list.components[i + LOOK_AHEAD]);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-        }
         Component* component = list.components[i];
         if (!component) {
             continue;
         }
         try {
-            if (update) {
+            if constexpr (Kind == detail::Hook::Update) {
                 component->InvokeUpdate({});
             } else {
                 component->InvokeLateUpdate({});
             }
         } catch (...) {
-            ReportHookFailure(*component, list.hook);
+            ReportHookFailure(*component, Kind);
         }
         // The base hook marks the class as having none: it leaves the list for good.
         detail::LifeRecord& record = Record(*component);
-        if (record.*list.absent && record.*list.slot >= 0) {
+        if (Absent(list, record) && record.*list.slot >= 0) {
             Remove(list, *component);
         }
     }

@@ -74,7 +74,6 @@ private:
         std::vector<Component*> components;
         std::size_t holes = 0;
         std::int32_t detail::LifeRecord::*slot;
-        bool detail::LifeRecord::*absent;
         detail::Hook hook;
     };
 
@@ -87,7 +86,12 @@ private:
     void RemoveFromUpdateLists(Component& component);
     static void Add(UpdateList& list, Component& component);
     static void Remove(UpdateList& list, Component& component);
+    template <detail::Hook Kind>
     static void Run(UpdateList& list);
+    // Whether the component's class has no hook of the list's kind.
+    static bool Absent(const UpdateList& list, const detail::LifeRecord& record) noexcept {
+        return list.hook == detail::Hook::Update ? record.noUpdate : record.noLateUpdate;
+    }
     void Forget(Component& component);
     void RunDestroyHooks(GameObject& object);
 
@@ -96,13 +100,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<Component*> m_startQueue;
     std::vector<Component*> m_startScratch;
-    UpdateList m_updates{
-        {}, 0, &detail::LifeRecord::updateSlot, &detail::LifeRecord::noUpdate, detail::Hook::Update};
-    UpdateList m_lateUpdates{{},
-                             0,
-                             &detail::LifeRecord::lateUpdateSlot,
-                             &detail::LifeRecord::noLateUpdate,
-                             detail::Hook::LateUpdate};
+    UpdateList m_updates{{}, 0, &detail::LifeRecord::updateSlot, detail::Hook::Update};
+    UpdateList m_lateUpdates{{}, 0, &detail::LifeRecord::lateUpdateSlot, detail::Hook::LateUpdate};
     std::vector<PendingDestroy> m_destroyQueue;
     std::vector<DelayedDestroy> m_delayedDestroys;
 };

@@ -13,10 +13,8 @@ YieldInstruction Wait::ForRoutine(const RoutineHandle& handle) {
     return instruction;
 }
 
-void Routine::YieldAwaiter::await_resume() const {
-    if (auto error = std::exchange(m_promise->m_injected, nullptr)) {
-        std::rethrow_exception(error);
-    }
+void Routine::YieldAwaiter::RethrowInjected() const {
+    std::rethrow_exception(std::exchange(m_promise->m_injected, nullptr));
 }
 
 Routine::promise_type::~promise_type() {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/async/Task.h"
+#include "platform/engine/SlotPool.h"
 #include "platform/engine/WaitCondition.h"
 
 namespace Platform::Engine {
@@ -106,6 +107,8 @@ public:
         void await_resume() const;
 
     private:
+        [[noreturn]] void RethrowInjected() const;
+
         promise_type* m_promise;
         bool m_ready;
     };
@@ -115,6 +118,20 @@ public:
         promise_type() = default;
         promise_type(const promise_type&) = delete;
         ~promise_type();
+
+        // The frames of running routines lie side by side, so the frame's pass over them reads
+        // memory in order.
+        static void* operator new(std::size_t size) {
+            return size <= detail::kLargestSlot ? detail::TakeSlot(detail::SlotPoolOfSize(size))
+                                                : ::operator new(size);
+        }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            if (size <= detail::kLargestSlot) {
+                detail::ReturnSlot(frame);
+            } else {
+                ::operator delete(frame);
+            }
+        }
 
         Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }
@@ -199,6 +216,12 @@ private:
 
     Handle m_handle;
 };
+
+inline void Routine::YieldAwaiter::await_resume() const {
+    if (m_promise->m_injected) {
+        RethrowInjected();
+    }
+}
 
 enum class RoutineStatus { Running, Completed, Stopped, Faulted };
 

@@ -45,12 +45,15 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
                                         owner.GetGameObject().Path() + "' is inactive.");
     }
     auto& routines = owner.Record({}).routines;
+    if (!routines) {
+        routines = std::make_unique<std::vector<detail::RoutineState*>>();
+    }
     auto state = std::make_shared<detail::RoutineState>();
     state->routine = std::move(routine);
     state->runner = this;
     state->owner = &owner;
-    state->ownerIndex = routines.size();
-    routines.push_back(state.get());
+    state->ownerIndex = routines->size();
+    routines->push_back(state.get());
     ++m_running;
     RoutineHandle handle(state);
     Step(std::move(state));
@@ -63,6 +66,10 @@ bool RoutineRunner::IsOver(detail::RoutineState& state, detail::WaitCheck check)
 
 bool RoutineRunner::IsOver(const YieldInstruction& wait, const detail::WaitStart& parked,
                            detail::WaitCheck check) const {
+    // The most common wait by far is answered here, as WaitIsOver would answer it.
+    if (wait.kind == YieldInstruction::Kind::NextFrame) {
+        return check == detail::WaitCheck::InFrame && m_clock.frameCount > parked.frame;
+    }
     return detail::WaitIsOver(ConditionOf(wait), check, parked, m_clock);
 }
 
@@ -209,12 +216,12 @@ void RoutineRunner::Stop(const std::shared_ptr<detail::RoutineState>& state) {
 
 void RoutineRunner::StopAll(Component& owner) {
     const auto& routines = owner.Record({}).routines;
-    if (routines.empty()) {
+    if (!routines || routines->empty()) {
         return;
     }
     std::vector<std::shared_ptr<detail::RoutineState>> running;
-    running.reserve(routines.size());
-    for (detail::RoutineState* state : routines) {
+    running.reserve(routines->size());
+    for (detail::RoutineState* state : *routines) {
         running.push_back(state->shared_from_this());
     }
     for (const auto& state : running) {
@@ -230,7 +237,7 @@ void RoutineRunner::Finish(detail::RoutineState& state, RoutineStatus status) {
     --m_running;
     m_endedInPass = true;
     if (Component* owner = state.owner) {
-        auto& routines = owner->Record({}).routines;
+        auto& routines = *owner->Record({}).routines;
         const std::size_t index = state.ownerIndex;
         if (index + 1 != routines.size()) {
             routines[index] = routines.back();

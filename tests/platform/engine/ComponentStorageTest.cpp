@@ -86,6 +86,37 @@ TEST(ComponentStorageTest, ComponentsOfAnySizeKeepTheirOwnBytesThroughDestroysAn
     }
 }
 
+// Two classes of one size, as a scene makes them: in turns, one of each per object.
+class TurnTakerFirst final : public Component {
+public:
+    long value = 0;
+};
+class TurnTakerSecond final : public Component {
+public:
+    long value = 0;
+};
+
+// The update pass over one class reads memory in order only if nothing of another class lies
+// between two of its components.
+TEST(ComponentStorageTest, ComponentsOfOneClassLieSideBySideWhenMadeInTurnsWithAnother) {
+    static_assert(sizeof(TurnTakerFirst) == sizeof(TurnTakerSecond));
+    HeadlessHost host;
+    GameObject* root = GameObject::Create("Root");
+    std::vector<std::uintptr_t> firsts;
+    for (int i = 0; i < 100; ++i) {
+        GameObject* object = GameObject::Create("Object", root);
+        firsts.push_back(reinterpret_cast<std::uintptr_t>(&object->AddComponent<TurnTakerFirst>()));
+        object->AddComponent<TurnTakerSecond>();
+    }
+    const std::uintptr_t stride = firsts[1] - firsts[0];
+    EXPECT_LT(stride, 2 * sizeof(TurnTakerFirst));
+    for (std::size_t i = 1; i < firsts.size(); ++i) {
+        EXPECT_EQ(firsts[i] - firsts[i - 1], stride) << "between component " << i - 1 << " and " << i;
+    }
+    Destroy(root);
+    host.Step();
+}
+
 class alignas(64) Wide final : public Component {
 public:
     std::array<float, 16> lanes{};
