@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,8 +79,11 @@ struct Screen {
             Response<std::shared_ptr<const Data::Card::ListInfoData>>::Success(
                 std::make_shared<const Data::Card::ListInfoData>(Owned(), 3'000)));
         entry = world.Root().ChangeScene("CAR001");
+        // The screen's open reads on the thread pool, which ends in wall-clock time however fast
+        // the release build runs its frames.
         world.Host().RunUntil(
-            [&] { return Panel() != nullptr && Panel()->GetGameObject().ActiveInHierarchy(); }, 600);
+            [&] { return Panel() != nullptr && Panel()->GetGameObject().ActiveInHierarchy(); },
+            std::chrono::seconds(30));
         if (Panel() != nullptr) {
             world.Host().Tap(Panel()->GetParts().toggleButtonGroup->Buttons()[1]->GetGameObject());
             world.Host().Step(3);
