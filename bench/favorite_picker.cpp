@@ -9,24 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/DialogAlone.h"
 #include "infrastructure/data/team/EditCardData.h"
-#include "infrastructure/response/Response.h"
-#include "platform/assets/Sprite.h"
-#include "platform/assets/Texture2D.h"
 #include "platform/core/DateTime.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Templates.h"
-#include "platform/ui/Canvas.h"
 #include "tests/support/ui/shell/ShellWorld.h"
-#include "ui/layout/dialog/DialogLayouts.h"
-#include "ui/layout/overlay/OverlayLayouts.h"
 #include "ui/layout/team/TeamEditLayouts.h"
 #include "ui/scene/team/hen001/ui/FavoriteCardSelectDialog.h"
 
 namespace {
 
 namespace Data = VRDA::Infrastructure::Data;
-using Platform::Engine::GameObject;
 using VRDA::UI::Scene::Team::HEN001::UI::FavoriteCardSelectDialog;
 
 constexpr int CARDS = 3'000;
@@ -53,20 +45,8 @@ struct Picker {
     FavoriteCardSelectDialog* dialog = nullptr;
 
     Picker() {
-        using Sprite = std::shared_ptr<Platform::Assets::Sprite>;
-        world.Facades().Asset().OnGetSprite.AnswerAlways(
-            VRDA::Infrastructure::Response::Response<Sprite>::Success(
-                Platform::Assets::Sprite::Create(std::make_shared<Platform::Assets::Texture2D>(8, 8))));
-        GameObject& root = world.Root().GetGameObject();
-        Platform::Engine::Templates::Instantiate(VRDA::UI::Layout::Overlay::OVERLAY_CANVAS, &root, true);
-        Platform::Engine::Templates::Instantiate(VRDA::UI::Layout::Dialog::DIALOG_MANAGER, &root, true);
-        world.Host().Step(3);
-        GameObject* canvas = GameObject::CreateUI("Canvas");
-        canvas->AddComponent<Platform::UI::Canvas>();
-        dialog = Platform::Engine::Templates::Instantiate(VRDA::UI::Layout::Team::FAVORITE_CARD_SELECT_DIALOG,
-                                                          canvas)
-                     ->GetComponent<FavoriteCardSelectDialog>();
-        world.Host().Step();
+        dialog = Bench::DialogAlone<FavoriteCardSelectDialog>(
+            world, VRDA::UI::Layout::Team::FAVORITE_CARD_SELECT_DIALOG);
         world.Finish(dialog->Inintialize(ManyCards(), 3'000));
         world.Host().Step(3);
     }

@@ -5,14 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "bench/CornerPlace.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessHost.h"
-#include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
 #include "platform/render_sdl/ImageEffects.h"
 #include "platform/render_sdl/OffscreenTarget.h"
@@ -26,17 +25,8 @@
 namespace {
 
 using namespace Platform;
+using Bench::PlaceAt;
 using Engine::GameObject;
-
-GameObject* Place(const std::string& name, GameObject* parent, float x, float y, float w, float h) {
-    GameObject* object = GameObject::CreateUI(name, parent);
-    Engine::RectTransform& rect = *object->GetRectTransform();
-    rect.SetAnchors({0, 0}, {0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({w, h});
-    return object;
-}
 
 std::shared_ptr<Assets::Sprite> Picture(int width, int height, UI::Color32 a, UI::Color32 b) {
     std::vector<std::uint8_t> rgba;
@@ -67,20 +57,20 @@ struct Stage {
         hook = &cameraObject->AddComponent<UI::CameraPostRender>();
         hook->SetMaterial(std::make_shared<const UI::Material>(UI::ImageEffectShaders::BLUR));
         hook->SetEnabled(false);
-        GameObject* layer = Place("CharacterLayer", canvas, 0, 0, 1920, 1080);
+        GameObject* layer = PlaceAt("CharacterLayer", canvas, 0, 0, 1920, 1080);
         layer->AddComponent<UI::Canvas>().SetWorldCamera(&camera);
-        Place("BackGround", layer, 0, 0, 1920, 1080)
+        PlaceAt("BackGround", layer, 0, 0, 1920, 1080)
             ->AddComponent<UI::Image>()
             .SetSprite(Picture(1920, 1080, {90, 120, 170, 255}, {110, 140, 190, 255}));
         const auto body = Picture(800, 1000, {220, 180, 160, 255}, {200, 150, 130, 255});
         const auto face = Picture(256, 256, {240, 220, 210, 255}, {230, 200, 190, 255});
         for (int i = 0; i < 3; ++i) {
             GameObject* character =
-                Place("Character", layer, 60 + static_cast<float>(i) * 560, -200, 800, 1000);
+                PlaceAt("Character", layer, 60 + static_cast<float>(i) * 560, -200, 800, 1000);
             character->AddComponent<UI::Image>().SetSprite(body);
-            Place("Face", character, 272, 600, 256, 256)->AddComponent<UI::Image>().SetSprite(face);
+            PlaceAt("Face", character, 272, 600, 256, 256)->AddComponent<UI::Image>().SetSprite(face);
         }
-        Place("Window", canvas, 80, 30, 1760, 300)
+        PlaceAt("Window", canvas, 80, 30, 1760, 300)
             ->AddComponent<UI::Image>()
             .SetColor({0.05f, 0.06f, 0.12f, 0.82f});
         host.Loop().SetRenderCallback([this] { renderer.Draw(); });

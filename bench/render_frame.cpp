@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/CornerPlace.h"
+#include "bench/SwingingFigures.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessHost.h"
-#include "platform/engine/RectTransform.h"
 #include "platform/render_sdl/OffscreenTarget.h"
 #include "platform/render_sdl/SceneRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -23,17 +24,8 @@
 namespace {
 
 using namespace Platform;
+using Bench::PlaceAt;
 using Engine::GameObject;
-
-GameObject* Place(const std::string& name, GameObject* parent, float x, float y, float w, float h) {
-    GameObject* object = GameObject::CreateUI(name, parent);
-    Engine::RectTransform& rect = *object->GetRectTransform();
-    rect.SetAnchors({0, 0}, {0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetAnchoredPosition({x, y});
-    rect.SetSizeDelta({w, h});
-    return object;
-}
 
 std::shared_ptr<Assets::Texture2D> Framed(int size, UI::Color32 fill, UI::Color32 rim) {
     std::vector<std::uint8_t> rgba;
@@ -45,25 +37,6 @@ std::shared_ptr<Assets::Texture2D> Framed(int size, UI::Color32 fill, UI::Color3
         }
     }
     return std::make_shared<Assets::Texture2D>(size, size, std::move(rgba), "frame");
-}
-
-std::shared_ptr<Animation::SkeletonData> Fighter() {
-    std::vector<Animation::PartData> parts;
-    Animation::AnimationData idle{"idle", 1, {}, {}};
-    for (int i = 0; i < 12; ++i) {
-        Animation::PartData part;
-        part.name = "part" + std::to_string(i);
-        part.image = "part";
-        part.parent = i == 0 ? -1 : (i - 1) / 2;
-        part.drawOrder = i;
-        part.width = 40;
-        part.height = 60;
-        part.setup.x = static_cast<float>(i % 3) * 15;
-        part.setup.y = 20;
-        parts.push_back(part);
-        idle.timelines.push_back({i, {{0, {}, {}, 0.0f, {}, {}, {}}, {1, {}, {}, 20.0f, {}, {}, {}}}});
-    }
-    return std::make_shared<Animation::SkeletonData>(std::move(parts), std::vector{idle});
 }
 
 struct Screen {
@@ -86,35 +59,36 @@ struct Screen {
         auto part = Assets::Sprite::Create(Framed(16, {220, 80, 80, 255}, {90, 30, 30, 255}));
         renderer.SetSpriteResolver([part](const std::string&) { return part; });
         for (int m = 0; m < 4; ++m) {
-            GameObject* quadrant = Place("Mask" + std::to_string(m), canvas, static_cast<float>(m % 2) * 960,
-                                         static_cast<float>(m / 2) * 540, 960, 540);
+            GameObject* quadrant =
+                PlaceAt("Mask" + std::to_string(m), canvas, static_cast<float>(m % 2) * 960,
+                        static_cast<float>(m / 2) * 540, 960, 540);
             quadrant->AddComponent<UI::Image>().SetColor({0.1f, 0.12f, 0.18f, 1});
             quadrant->AddComponent<UI::Mask>();
             for (int i = 0; i < 75; ++i) {
-                auto& image = Place("Image", quadrant, static_cast<float>(i % 10) * 95,
-                                    static_cast<float>(i / 10) * 70, 90, 64)
+                auto& image = PlaceAt("Image", quadrant, static_cast<float>(i % 10) * 95,
+                                      static_cast<float>(i / 10) * 70, 90, 64)
                                   ->AddComponent<UI::Image>();
                 image.SetSprite(sprite);
                 image.SetType(UI::Image::Type::Sliced);
             }
             for (int i = 0; i < 37 + (m < 2 ? 1 : 0); ++i) {
-                auto& text = Place("Label", quadrant, static_cast<float>(i % 4) * 240,
-                                   static_cast<float>(i / 4) * 56, 236, 50)
+                auto& text = PlaceAt("Label", quadrant, static_cast<float>(i % 4) * 240,
+                                     static_cast<float>(i / 4) * 56, 236, 50)
                                  ->AddComponent<UI::Text>();
                 text.SetFontSize(24);
                 text.SetText("<color=#FFD24A>ラベル</color> " + std::to_string(m * 100 + i) +
                              " <size=18>小さい字</size>");
             }
         }
-        const auto fighter = Fighter();
+        const auto fighter = Bench::Figure("idle");
         for (int i = 0; i < 6; ++i) {
-            auto& skeleton = Place("Fighter", canvas, 160 + static_cast<float>(i) * 300, 300, 10, 10)
+            auto& skeleton = PlaceAt("Fighter", canvas, 160 + static_cast<float>(i) * 300, 300, 10, 10)
                                  ->AddComponent<Animation::SkeletonGraphic>();
             skeleton.Initialize(fighter);
             skeleton.State().SetAnimation(0, "idle", true);
         }
         for (int i = 0; i < 2; ++i) {
-            auto& sparks = Place("Sparks", canvas, 600 + static_cast<float>(i) * 700, 500, 10, 10)
+            auto& sparks = PlaceAt("Sparks", canvas, 600 + static_cast<float>(i) * 700, 500, 10, 10)
                                ->AddComponent<Animation::ParticleSystem>();
             sparks.Main().loop = true;
             sparks.Main().emissionRate = 100;

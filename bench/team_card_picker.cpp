@@ -10,20 +10,14 @@
 #include <vector>
 
 #include "bench/AllocationCount.h"
+#include "bench/DialogAlone.h"
 #include "infrastructure/data/team/EditCardData.h"
-#include "infrastructure/response/Response.h"
-#include "platform/assets/Sprite.h"
-#include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/Templates.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollRect.h"
 #include "tests/support/ui/shell/ShellWorld.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
-#include "ui/layout/dialog/DialogLayouts.h"
-#include "ui/layout/overlay/OverlayLayouts.h"
 #include "ui/layout/team/TeamLayouts.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/team/FightCardSelectDialog.h"
@@ -45,20 +39,8 @@ struct Picker {
     float step = 0;
 
     Picker() {
-        using Sprite = std::shared_ptr<Platform::Assets::Sprite>;
-        world.Facades().Asset().OnGetSprite.AnswerAlways(
-            VRDA::Infrastructure::Response::Response<Sprite>::Success(
-                Platform::Assets::Sprite::Create(std::make_shared<Platform::Assets::Texture2D>(8, 8))));
-        GameObject& root = world.Root().GetGameObject();
-        Platform::Engine::Templates::Instantiate(VRDA::UI::Layout::Overlay::OVERLAY_CANVAS, &root, true);
-        Platform::Engine::Templates::Instantiate(VRDA::UI::Layout::Dialog::DIALOG_MANAGER, &root, true);
-        world.Host().Step(3);
-        GameObject* canvas = GameObject::CreateUI("Canvas");
-        canvas->AddComponent<Platform::UI::Canvas>();
-        dialog =
-            Platform::Engine::Templates::Instantiate(VRDA::UI::Layout::Team::FIGHT_CARD_SELECT_DIALOG, canvas)
-                ->GetComponent<FightCardSelectDialog>();
-        world.Host().Step();
+        dialog = Bench::DialogAlone<FightCardSelectDialog>(world,
+                                                           VRDA::UI::Layout::Team::FIGHT_CARD_SELECT_DIALOG);
         FightCardSelectDialog::Cards cards;
         for (int uid = 1; uid <= CARDS; ++uid) {
             Data::Team::EditCardData::Fields fields;

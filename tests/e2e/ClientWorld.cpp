@@ -11,9 +11,14 @@
 #include "platform/core/Settings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sqlite/Database.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/HeadlessUi.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/NovelPlay.h"
+#include "ui/scene/battle/bat001/SceneManager.h"
+#include "ui/scene/battle/bat001/ui/FightListUIPanel.h"
+#include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
+#include "ui/scene/battle/bat001/ui/FightPanel.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/common/dialog/OptionDialog.h"
 #include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
@@ -25,6 +30,7 @@
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/TutorialDialog.h"
 #include "ui/shell/scene/common/dialog/WebViewDialog.h"
 
 namespace VRDA::EndToEnd {
@@ -339,6 +345,60 @@ bool ClientWorld::CloseTheHomePopups(int maxFrames) {
         m_host.Step(10);
     }
     return ended();
+}
+
+namespace {
+
+UI::Scene::Battle::BAT001::SceneManager* FightListOnScreen() {
+    return Platform::Engine::GameObject::FindObjectOfType<UI::Scene::Battle::BAT001::SceneManager>();
+}
+
+bool FightListPartUp(const Platform::Engine::Component* component) {
+    return component != nullptr && component->GetGameObject().ActiveInHierarchy();
+}
+
+// The list panel up with at least one fight in it.
+bool FightListStands() {
+    const auto* list = FightListOnScreen();
+    return list != nullptr && FightListPartUp(list->GetSceneParts().fightListUIPanel) &&
+           list->GetSceneParts().fightListUIPanel->GetListParts().fightPanelTransform->ChildCount() > 0;
+}
+
+}  // namespace
+
+bool ClientWorld::IntoTheFightList() {
+    using Help = UI::Scene::Common::Dialog::TutorialDialog;
+    if (!TapWhenShown(Below<UI::Scene::Common::HeaderFooterController>("Footer/MainFooter/BattleButton")) ||
+        !UntilScene("BAT001") || !Until(FightListStands))
+        return false;
+    const auto help = [] { return Platform::Engine::GameObject::FindObjectOfType<Help>(); };
+    if (!Until([&help] {
+            return FightListPartUp(help()) &&
+                   help()->DialogParts().dialogRootTransform->LocalScale().x == 1.0f;
+        }))
+        return false;
+    m_host.Step(2);
+    m_host.Tap(*help()->GetGameObject().Find("Window/Button"));
+    return Until([&help] { return help() == nullptr || !help()->GetGameObject().ActiveInHierarchy(); });
+}
+
+bool ClientWorld::OpenTheFirstFight() {
+    if (!Until(FightListStands))
+        return false;
+    m_host.Step(90);
+    const auto& parts = FightListOnScreen()->GetSceneParts();
+    // The entry's button is pressed through its own event: a tap at its centre reaches nothing there
+    // headless (the list's scaled column), which the window shot looks at.
+    parts.fightListUIPanel->GetListParts()
+        .fightPanelTransform->GetChild(0)
+        ->GetComponent<UI::Scene::Battle::BAT001::UI::FightPanel>()
+        ->GetFightPanelButton()
+        ->OnClick()
+        .Invoke();
+    if (!Until([&parts] { return FightListPartUp(parts.fightOrganizationUIPanel); }))
+        return false;
+    m_host.Step(40);
+    return true;
 }
 
 }  // namespace VRDA::EndToEnd

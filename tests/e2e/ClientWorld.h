@@ -105,6 +105,13 @@ public:
     // On a screen with the main footer: its etc button, then the option menu's button of that name
     // (its object name, "ItemButton" say) once the menu has opened; false where either did not come.
     bool ThroughTheOptionMenu(const std::string& button);
+    // On the home screen with its pop-ups closed: the footer's fight button, until the fight list
+    // ("BAT001") shows its entries, then the first visit's how-to-play pages closed; false where a
+    // step did not come.
+    bool IntoTheFightList();
+    // On the fight list: its first entry pressed once the list has slid in, until the fight's
+    // organisation panel stands; false where it did not come.
+    bool OpenTheFirstFight();
 
     // The scene the root has loaded, and every scene passed so far (read once per frame).
     std::string Scene() const;

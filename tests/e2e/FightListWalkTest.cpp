@@ -14,12 +14,9 @@
 #include "tests/e2e/ClientWorld.h"
 #include "ui/common/component/button/HoldButton.h"
 #include "ui/scene/battle/bat001/SceneManager.h"
-#include "ui/scene/battle/bat001/ui/FightListUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationConFirmationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
-#include "ui/scene/battle/bat001/ui/FightPanel.h"
 #include "ui/scene/battle/bat001/ui/FightStartButton.h"
-#include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/team/FightCardSelectDialog.h"
 #include "ui/scene/common/team/FightEditFighter.h"
@@ -35,7 +32,6 @@
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/ItemListDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
-#include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -53,9 +49,9 @@ bool Shown(const Platform::Engine::Component* component) {
     return component != nullptr && component->GetGameObject().ActiveInHierarchy();
 }
 
-// From the title to a fight's organisation panel, on a Monday: home, the footer's fight button, the
-// first visit's how-to-play pages closed, the first fight of the list tapped. atHome runs before the
-// fight button is tapped, so that the list's opening reads what it changed.
+// From the title to a fight's organisation panel, on a Monday: home, the fight list, the first fight
+// of the list tapped. atHome runs before the fight button is tapped, so that the list's opening reads
+// what it changed.
 void WalkToTheOrganisationPanel(ClientWorld& world, const std::function<void()>& atHome = {}) {
     world.Server().Clock().Fix(MONDAY_NOON);
     ASSERT_TRUE(world.WalkNewPlayerHome()) << "stopped at " << world.Scene() << "\n" << world.Logged();
@@ -63,40 +59,9 @@ void WalkToTheOrganisationPanel(ClientWorld& world, const std::function<void()>&
     if (atHome) {
         atHome();
     }
-    // The home footer's fight button.
-    ASSERT_TRUE(world.TapWhenShown(
-        ClientWorld::Below<UI::Scene::Common::HeaderFooterController>("Footer/MainFooter/BattleButton")));
-    ASSERT_TRUE(world.UntilScene("BAT001")) << "stopped at " << world.Scene() << "\n" << world.Logged();
-    ASSERT_TRUE(world.Until([] {
-        return Screen() != nullptr && Shown(Screen()->GetSceneParts().fightListUIPanel) &&
-               Screen()->GetSceneParts().fightListUIPanel->GetListParts().fightPanelTransform->ChildCount() >
-                   0;
-    })) << world.Logged();
-    // The first visit's how-to-play pages are closed.
-    const auto help = [] {
-        return GameObject::FindObjectOfType<UI::Scene::Common::Dialog::TutorialDialog>();
-    };
-    ASSERT_TRUE(world.Until([&help] {
-        return help() != nullptr && help()->GetGameObject().ActiveInHierarchy() &&
-               help()->DialogParts().dialogRootTransform->LocalScale().x == 1.0f;
-    })) << world.Logged();
-    world.Host().Step(2);
-    world.Host().Tap(*help()->GetGameObject().Find("Window/Button"));
-    ASSERT_TRUE(world.Until([&help] {
-        return help() == nullptr || !help()->GetGameObject().ActiveInHierarchy();
-    })) << world.Logged();
-    const auto& parts = Screen()->GetSceneParts();
-
+    ASSERT_TRUE(world.IntoTheFightList()) << "stopped at " << world.Scene() << "\n" << world.Logged();
     // A fight tapped once the list has slid in: the organisation panel shows the team beside the rivals.
-    world.Host().Step(90);
-    auto* entry = parts.fightListUIPanel->GetListParts()
-                      .fightPanelTransform->GetChild(0)
-                      ->GetComponent<FightListUi::FightPanel>();
-    // The entry's button is pressed through its own event: a tap at its centre reaches nothing there headless
-    // (the list's scaled column), which the window shot looks at.
-    entry->GetFightPanelButton()->OnClick().Invoke();
-    ASSERT_TRUE(world.Until([&parts] { return Shown(parts.fightOrganizationUIPanel); })) << world.Logged();
-    world.Host().Step(40);
+    ASSERT_TRUE(world.OpenTheFirstFight()) << world.Logged();
 }
 
 TEST(FightListWalkTest, APlayerChoosesAFightSwapsTwoFightersAndStartsOnce) {

@@ -35,7 +35,6 @@ namespace {
 
 using Platform::Engine::GameObject;
 using FightResultScreen = UI::Scene::Battle::BAT003::SceneManager;
-namespace FightResultListUi = UI::Scene::Battle::BAT001::UI;
 // Monday noon in Tokyo, a day the sample world offers a fight.
 constexpr std::int64_t FIGHT_RESULT_MONDAY_NOON = 1'798'426'800'000;
 
@@ -51,22 +50,8 @@ bool FightResultShown(const Platform::Engine::Component* component) {
 
 // On the fight list with its first fight's organisation panel up, the start tapped: until the playback.
 void StartTheFirstFightOfTheList(ClientWorld& world) {
+    ASSERT_TRUE(world.OpenTheFirstFight()) << world.Logged();
     const auto& parts = FightResultListScreen()->GetSceneParts();
-    ASSERT_TRUE(world.Until([&parts] {
-        return FightResultShown(parts.fightListUIPanel) &&
-               parts.fightListUIPanel->GetListParts().fightPanelTransform->ChildCount() > 0;
-    })) << world.Logged();
-    world.Host().Step(90);
-    // Pressed through its own event, as the fight list's walk does: headless taps miss the scaled column.
-    parts.fightListUIPanel->GetListParts()
-        .fightPanelTransform->GetChild(0)
-        ->GetComponent<FightResultListUi::FightPanel>()
-        ->GetFightPanelButton()
-        ->OnClick()
-        .Invoke();
-    ASSERT_TRUE(world.Until([&parts] { return FightResultShown(parts.fightOrganizationUIPanel); }))
-        << world.Logged();
-    world.Host().Step(40);
     auto* start = parts.fightOrganizationUIPanel->GetOrganizationParts().fightStartButton;
     ASSERT_TRUE(world.Until([start] { return start->GetParts().button->Interactable(); }, 300));
     world.Host().Tap(start->GetParts().button->GetGameObject());
@@ -141,26 +126,7 @@ TEST(FightResultWalkTest, AWonFightFromTheListShowsTheRankUpAndTheServersRewards
             store.Update(*player);
         }
     });
-    ASSERT_TRUE(world.TapWhenShown(
-        ClientWorld::Below<UI::Scene::Common::HeaderFooterController>("Footer/MainFooter/BattleButton")));
-    ASSERT_TRUE(world.UntilScene("BAT001")) << world.Logged();
-    ASSERT_TRUE(world.Until([] {
-        const auto* list = FightResultListScreen();
-        return list != nullptr && FightResultShown(list->GetSceneParts().fightListUIPanel) &&
-               list->GetSceneParts().fightListUIPanel->GetListParts().fightPanelTransform->ChildCount() > 0;
-    })) << world.Logged();
-    // The first visit's how-to-play pages.
-    const auto help = [] {
-        return GameObject::FindObjectOfType<UI::Scene::Common::Dialog::TutorialDialog>();
-    };
-    ASSERT_TRUE(world.Until([&help] {
-        return FightResultShown(help()) && help()->DialogParts().dialogRootTransform->LocalScale().x == 1.0f;
-    })) << world.Logged();
-    world.Host().Step(2);
-    world.Host().Tap(*help()->GetGameObject().Find("Window/Button"));
-    ASSERT_TRUE(world.Until([&help] {
-        return help() == nullptr || !help()->GetGameObject().ActiveInHierarchy();
-    })) << world.Logged();
+    ASSERT_TRUE(world.IntoTheFightList()) << "stopped at " << world.Scene() << "\n" << world.Logged();
 
     // The seed decides the fight: the first seed that wins.
     bool won = false;

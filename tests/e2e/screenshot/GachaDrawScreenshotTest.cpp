@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "devtools/sampleserver/PlayerStore.h"
-#include "devtools/sampleserver/SampleServer.h"
 #include "infrastructure/data/gacha/GachaData.h"
 #include "infrastructure/data/gacha/GachaGroupData.h"
 #include "infrastructure/data/gacha/GachaInfoData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render_sdl/Screenshot.h"
-#include "platform/sqlite/Database.h"
+#include "tests/e2e/screenshot/GachaShots.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
@@ -24,8 +23,6 @@
 #include "ui/scene/gacha/gac003/SceneManager.h"
 #include "ui/scene/gacha/gac003/ui/GachaResultUIPanel.h"
 #include "ui/shell/project/CrystalConsumConfirmDialog.h"
-#include "ui/shell/project/SceneRoot.h"
-#include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -40,40 +37,19 @@ constexpr std::int32_t TEN_DRAW_GROUP = 11;
 using GachaDrawScreenshotTest = DisplayTest;
 
 TEST_F(GachaDrawScreenshotTest, TheResultOfATenCardDrawWithItsIconsAndOk) {
-    using Help = UI::Scene::Common::Dialog::TutorialDialog;
     std::shared_ptr<Platform::Task<bool>> change;
     std::shared_ptr<Platform::Task<void>> roll;
     std::vector<Placed> icons;
     Box ok;
     WindowWalk walk;
-    DevTools::SampleServer::SampleServer* server = &walk.Server();
-    walk.WalkTo("DOW001")
-        .UntilScene("LOG001")
-        .Then("crystals for a ten-card draw",
-              [server] {
-                  server->WithState([](DevTools::SampleServer::PlayerStore& store) {
-                      Platform::Sqlite::Statement rows =
-                          store.Database().Prepare("SELECT user_id FROM players");
-                      while (rows.Step()) {
-                          auto player = store.Find(rows.GetText(0));
-                          player->freeCrystal = 5000;
-                          store.Update(*player);
-                      }
-                  });
-                  return true;
-              })
-        .Then("the gacha asked for",
-              [&change] {
-                  change = std::make_shared<Platform::Task<bool>>(
-                      UI::Project::SceneRoot::I()->ChangeScene("GAC001"));
-                  return true;
-              })
-        .UntilScene("GAC001")
-        .Click("the first visit's help closed",
-               [] {
-                   const Help* help = GameObject::FindObjectOfType<Help>();
-                   return help == nullptr ? nullptr : help->GetGameObject().Find("Window/Button");
-               })
+    GachaShots::IntoTheGachaTop(
+        walk, "crystals for a ten-card draw",
+        [](DevTools::SampleServer::PlayerStore& store, const std::string& player) {
+            auto found = store.Find(player);
+            found->freeCrystal = 5000;
+            store.Update(*found);
+        },
+        change)
         .UntilSettled()
         .Then("the ten-card draw asked for",
               [&roll] {

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "devtools/sampleserver/PlayerStore.h"
-#include "devtools/sampleserver/SampleServer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render_sdl/Screenshot.h"
-#include "platform/sqlite/Database.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/screenshot/GachaShots.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
@@ -23,9 +22,7 @@
 #include "ui/scene/gacha/gac001/ui/GachaRollButtonGroup.h"
 #include "ui/scene/gacha/gac001/ui/GachaTicketListPanel.h"
 #include "ui/scene/gacha/gac001/ui/GachaUIPanel.h"
-#include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/ItemUseConfirmDialog.h"
-#include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -51,7 +48,6 @@ using GachaScreenshotTest = DisplayTest;
 // Reached by a scene change asked of the scene root once the download has ended (the footer's road
 // is walked by the gacha walk).
 TEST_F(GachaScreenshotTest, TheStandardGroupWithItsBackgroundButtonsAndBalloonsThenASelectTicketsCardChoice) {
-    using Help = UI::Scene::Common::Dialog::TutorialDialog;
     std::shared_ptr<Platform::Task<bool>> change;
     Placed banner;
     std::string background;
@@ -59,32 +55,12 @@ TEST_F(GachaScreenshotTest, TheStandardGroupWithItsBackgroundButtonsAndBalloonsT
     Placed tile;
     int frames = 0;
     WindowWalk walk;
-    DevTools::SampleServer::SampleServer* server = &walk.Server();
-    walk.WalkTo("DOW001")
-        .UntilScene("LOG001")
-        .Then("a select ticket seeded",
-              [server] {
-                  server->WithState([](DevTools::SampleServer::PlayerStore& store) {
-                      Platform::Sqlite::Statement rows =
-                          store.Database().Prepare("SELECT user_id FROM players");
-                      while (rows.Step()) {
-                          store.AddItem(rows.GetText(0), SELECT_TICKET, 1);
-                      }
-                  });
-                  return true;
-              })
-        .Then("the gacha asked for",
-              [&change] {
-                  change = std::make_shared<Platform::Task<bool>>(
-                      UI::Project::SceneRoot::I()->ChangeScene("GAC001"));
-                  return true;
-              })
-        .UntilScene("GAC001")
-        .Click("the first visit's help closed",
-               [] {
-                   const Help* help = GameObject::FindObjectOfType<Help>();
-                   return help == nullptr ? nullptr : help->GetGameObject().Find("Window/Button");
-               })
+    GachaShots::IntoTheGachaTop(
+        walk, "a select ticket seeded",
+        [](DevTools::SampleServer::PlayerStore& store, const std::string& player) {
+            store.AddItem(player, SELECT_TICKET, 1);
+        },
+        change)
         .UntilSettled()
         .Then("the standard group shown",
               [&frames] {

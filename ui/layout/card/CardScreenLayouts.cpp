@@ -16,14 +16,13 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/common/component/button/LongTapDetector.h"
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/ScrollListKit.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/frame/FrameLayouts.h"
 #include "ui/scene/card/car001/CardAwakenProduction00.h"
@@ -230,18 +229,9 @@ Car::CardListUIPanel& BuildCardListPanel(GameObject& parent) {
         button->button->OnClick().AddListener([&panel] { panel.OnClickOrderChangeButton(); });
     }
 
-    GameObject& view = AddPanel(*center, "List", Place::At(LIST, {-140, -90}));
-    view.AddComponent<Platform::UI::Image>().SetColor(Color::Clear());
-    view.AddComponent<Platform::UI::Mask>();
-    auto& scroll = view.AddComponent<Platform::UI::ScrollRect>();
-    GameObject& content = AddPanel(view, "Content", Place::At(LIST));
-    content.GetRectTransform()->SetAnchors({0, 1}, {0, 1});
-    content.GetRectTransform()->SetPivot({0, 1});
-    content.GetRectTransform()->SetAnchoredPosition({0, 0});
-    scroll.SetContent(content.GetRectTransform());
-    scroll.SetViewport(view.GetRectTransform());
-    auto& grid = view.AddComponent<ItemRecyclingScroll>(
-        ItemRecyclingScroll::Settings{.scrollRect = &scroll,
+    const ScrollList list = AddScrollList(*center, "List", Place::At(LIST, {-140, -90}));
+    auto& grid = list.view->AddComponent<ItemRecyclingScroll>(
+        ItemRecyclingScroll::Settings{.scrollRect = list.scroll,
                                       .padding = {.left = CELL_GAP / 2, .top = CELL_GAP},
                                       .spacing = {CELL_GAP, CELL_GAP},
                                       .itemTemplate = FULL_CARD_ICON,
@@ -515,18 +505,11 @@ void BuildCardAwakenDialog(GameObject& root) {
     auto& group = modes.AddComponent<ToggleButtonGroup>(std::move(toggles));
 
     constexpr Vector2 MATERIALS{4 * 160.0f, 480};
-    GameObject& cards = AddPanel(window, "CardListPanel", Place::At(MATERIALS, {360, 40}));
-    cards.AddComponent<Platform::UI::Image>().SetColor({0.85f, 0.87f, 0.92f, 1});
-    cards.AddComponent<Platform::UI::Mask>();
-    auto& scroll = cards.AddComponent<Platform::UI::ScrollRect>();
-    GameObject& content = AddPanel(cards, "Content", Place::At(MATERIALS));
-    content.GetRectTransform()->SetAnchors({0, 1}, {0, 1});
-    content.GetRectTransform()->SetPivot({0, 1});
-    content.GetRectTransform()->SetAnchoredPosition({0, 0});
-    scroll.SetContent(content.GetRectTransform());
-    scroll.SetViewport(cards.GetRectTransform());
+    const ScrollList materials =
+        AddScrollList(window, "CardListPanel", Place::At(MATERIALS, {360, 40}), {0.85f, 0.87f, 0.92f, 1});
+    GameObject& cards = *materials.view;
     auto& grid = cards.AddComponent<ItemRecyclingScroll>(
-        ItemRecyclingScroll::Settings{.scrollRect = &scroll,
+        ItemRecyclingScroll::Settings{.scrollRect = materials.scroll,
                                       .padding = {.top = 5},
                                       .spacing = {-40, -40},
                                       .itemTemplate = FULL_CARD_ICON,

@@ -15,13 +15,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/ScrollListKit.h"
 #include "ui/layout/frame/FrameLayouts.h"
 #include "ui/layout/shop/ShopLayouts.h"
 #include "ui/scene/common/HeaderFooterController.h"
@@ -95,19 +94,9 @@ ItemListPanel& BuildItemListPanel(GameObject& parent) {
     auto& toggles =
         tabs.AddComponent<ToggleButtonGroup>(std::vector<ToggleButton*>{&consume, &strengthening, &present});
 
-    GameObject& view = AddPanel(center, "List", Place::At(LIST, {0, -90}));
-    view.AddComponent<Platform::UI::Image>().SetColor(Color::Clear());
-    view.AddComponent<Platform::UI::Mask>();
-    auto& scroll = view.AddComponent<Platform::UI::ScrollRect>();
-    // Hung from the view's top left: the list sizes the content to its rows.
-    GameObject& content = AddPanel(view, "Content", Place::At(LIST));
-    content.GetRectTransform()->SetAnchors({0, 1}, {0, 1});
-    content.GetRectTransform()->SetPivot({0, 1});
-    content.GetRectTransform()->SetAnchoredPosition({0, 0});
-    scroll.SetContent(content.GetRectTransform());
-    scroll.SetViewport(view.GetRectTransform());
-    auto& list = view.AddComponent<ItemRecyclingScroll>(
-        ItemRecyclingScroll::Settings{.scrollRect = &scroll,
+    const ScrollList rows = AddScrollList(center, "List", Place::At(LIST, {0, -90}));
+    auto& list = rows.view->AddComponent<ItemRecyclingScroll>(
+        ItemRecyclingScroll::Settings{.scrollRect = rows.scroll,
                                       .padding = {.top = 10, .bottom = 10},
                                       .spacing = {0, 16},
                                       .itemTemplate = ITEM_BUTTON,
@@ -123,7 +112,7 @@ ItemListPanel& BuildItemListPanel(GameObject& parent) {
         .presentTab = &present.GetGameObject(),
         .scroll = &list,
         .itemTemplate = ITEM_BUTTON,
-        .contentTransform = content.GetRectTransform(),
+        .contentTransform = rows.content->GetRectTransform(),
         .emptyMessage = &empty,
     });
     panel.SetPanelParts({.leftRootObject = &left,

@@ -13,13 +13,12 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/ScrollListKit.h"
 #include "ui/layout/battle/FightListLayouts.h"
 #include "ui/layout/event/EventLayoutKit.h"
 #include "ui/layout/frame/FrameLayouts.h"
@@ -163,25 +162,16 @@ void BuildListPanel(GameObject& root) {
     parts.toggleButtonGroup =
         &tabs.AddComponent<ToggleButtonGroup>(std::vector<ToggleButton*>{&daily, &limited});
 
-    GameObject& view = AddPanel(right, "List", Place::At(LIST, {440, -20}));
-    view.AddComponent<Platform::UI::Image>().SetColor({0, 0, 0, 0.2f});
-    view.AddComponent<Platform::UI::Mask>();
-    auto& scroll = view.AddComponent<Platform::UI::ScrollRect>();
-    GameObject& content = AddPanel(view, "Content", Place::At(LIST));
-    content.GetRectTransform()->SetAnchors({0, 1}, {0, 1});
-    content.GetRectTransform()->SetPivot({0, 1});
-    content.GetRectTransform()->SetAnchoredPosition({0, 0});
-    scroll.SetContent(content.GetRectTransform());
-    scroll.SetViewport(view.GetRectTransform());
-    parts.scroll = &view.AddComponent<ItemRecyclingScroll>(
-        ItemRecyclingScroll::Settings{.scrollRect = &scroll,
+    const ScrollList list = AddScrollList(right, "List", Place::At(LIST, {440, -20}), {0, 0, 0, 0.2f});
+    parts.scroll = &list.view->AddComponent<ItemRecyclingScroll>(
+        ItemRecyclingScroll::Settings{.scrollRect = list.scroll,
                                       .padding = {.left = 20, .top = 14, .bottom = 14},
                                       .spacing = {0, 14},
                                       .itemTemplate = TRAINING_BUTTON,
                                       .instantateItemInOneLine = TRAINING_ROWS,
                                       .lineCount = 1,
                                       .direction = ItemRecyclingScroll::Direction::Vertical});
-    parts.scrollContent = &content;
+    parts.scrollContent = list.content;
     parts.training = TRAINING_BUTTON;
     panel.SetListParts(std::move(parts));
 }

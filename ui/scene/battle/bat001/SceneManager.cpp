@@ -1,7 +1,6 @@
 #include "ui/scene/battle/bat001/SceneManager.h"
 
 #include <chrono>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,10 +12,10 @@
 #include "infrastructure/data/team/TeamEditInfoData.h"
 #include "infrastructure/data/user/PointData.h"
 #include "platform/core/Log.h"
-#include "platform/engine/FrameWaits.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/scene/battle/bat001/ui/FightListUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationConFirmationUIPanel.h"
+#include "ui/scene/battle/bat001/ui/FightOrganizationFlow.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/common/Navigation.h"
@@ -36,43 +35,19 @@ namespace {
 using Type = Defines::SceneConstant::Type;
 using Navi = Common::Navigation;
 using ButtonType = UI::FightOrganizationUIPanel::BUTTONTYPE;
-using Panel = ::VRDA::UI::Common::UIPanelBase;
 
 ::VRDA::UI::Project::SceneRoot& Root() {
     return *::VRDA::UI::Project::SceneRoot::I();
 }
 
-struct Page {
-    Navi::NavigationType navigation;
-    Navi::PageType page;
-    Navi::NaviType hint;
-};
+using Page = UI::NavigationPage;
 constexpr Page LIST_PAGE{Navi::NavigationType::All, Navi::PageType::Fight, Navi::NaviType::SelectFight};
 constexpr Page ORGANIZATION_PAGE{Navi::NavigationType::Title, Navi::PageType::FightOrganization,
                                  Navi::NaviType::None};
 constexpr Page CONFIRMATION_PAGE{Navi::NavigationType::Title, Navi::PageType::FightOrganizationConfirmation,
                                  Navi::NaviType::None};
 
-// The second half of every panel change, under the touch mask its caller raised: the navigation bar and the
-// old panel go, a pause, then the new panel and its navigation bar come, and the mask comes down.
-Platform::Task<void> SwapPanels(Common::HeaderFooterController& frame, Panel& from, Panel& to, Page page,
-                                std::function<void()> between = {}) {
-    std::vector<Platform::Task<void>> leaving;
-    leaving.push_back(frame.CloseNavigationInScene());
-    leaving.push_back(from.Hide());
-    Platform::Task<void> left = Platform::Tasks::WhenAll(std::move(leaving));
-    co_await left;
-    co_await Platform::Engine::Delay(std::chrono::milliseconds(SceneManager::PANEL_PAUSE_MILLISECONDS));
-    if (between) {
-        between();
-    }
-    std::vector<Platform::Task<void>> coming;
-    coming.push_back(frame.SetNavigation(page.navigation, page.page, page.hint));
-    coming.push_back(to.Show());
-    Platform::Task<void> came = Platform::Tasks::WhenAll(std::move(coming));
-    co_await came;
-    Root().SetEnableTouch(true);
-}
+constexpr std::chrono::milliseconds PANEL_PAUSE{SceneManager::PANEL_PAUSE_MILLISECONDS};
 
 }  // namespace
 
@@ -94,7 +69,7 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
         m_parts.rivalDetailDialog->Close();
         return Platform::Tasks::CompletedTask();
     });
-    SetEntrustDialog();
+    UI::SetEntrustDialog(*m_parts.entrustDialog, *m_parts.fightOrganizationConFirmationUIPanel);
     Platform::Task<::VRDA::UI::Project::TutorialManager::HowToPlayResponse> help =
         Root().Tutorial()->GetFightListHowToPlayData();
     const auto howToPlay = co_await help;
@@ -158,31 +133,6 @@ Platform::Task<bool> SceneManager::GetTeamData() {
     co_return true;
 }
 
-void SceneManager::SetEntrustDialog() {
-    Common::Dialog::DoubleButtonDialog& dialog = *m_parts.entrustDialog;
-    dialog.SetTitle("おまかせ編成確認");
-    dialog.SetMessage("表示中のチームをおまかせで編成します。よろしいですか？");
-    dialog.SetLeftButtonText("閉じる");
-    dialog.SetRightButtonText("確認");
-    dialog.RegisterClickLeftButtonCallback([this]() -> Platform::Task<void> {
-        m_parts.entrustDialog->Close();
-        return Platform::Tasks::CompletedTask();
-    });
-    dialog.RegisterClickRightButtonCallback([this]() -> Platform::Task<void> {
-        Platform::Task<void> entrusting =
-            m_parts.fightOrganizationConFirmationUIPanel->OnClickEntrust([this]() -> Platform::Task<void> {
-                m_parts.entrustDialog->Close();
-                return Platform::Tasks::CompletedTask();
-            });
-        co_await entrusting;
-    });
-    m_parts.fightOrganizationConFirmationUIPanel->RegisterAutoOrganizationCallback(
-        [this]() -> Platform::Task<void> {
-            m_parts.entrustDialog->Open();
-            return Platform::Tasks::CompletedTask();
-        });
-}
-
 const Infrastructure::Data::Fight::FightInfoData* SceneManager::FightOf(std::int32_t fightId) const {
     if (m_listInfoData) {
         for (const auto& fight : m_listInfoData->DailyFightList()) {
@@ -240,16 +190,17 @@ Platform::Task<void> SceneManager::ChangeFightListToFightOrganization() {
         co_return;
     }
     auto& frame = *static_cast<Common::HeaderFooterController*>(m_headerFooterController);
-    Platform::Task<void> swap =
-        SwapPanels(frame, *m_parts.fightListUIPanel, *m_parts.fightOrganizationUIPanel, ORGANIZATION_PAGE);
+    Platform::Task<void> swap = UI::SwapPanels(
+        frame, *m_parts.fightListUIPanel, *m_parts.fightOrganizationUIPanel, ORGANIZATION_PAGE, PANEL_PAUSE);
     co_await swap;
 }
 
 Platform::Task<void> SceneManager::ChangeFightOrganizationToFightOrganizationConFirmation() {
     Root().SetEnableTouch(false);
     auto& frame = *static_cast<Common::HeaderFooterController*>(m_headerFooterController);
-    Platform::Task<void> swap = SwapPanels(frame, *m_parts.fightOrganizationUIPanel,
-                                           *m_parts.fightOrganizationConFirmationUIPanel, CONFIRMATION_PAGE);
+    Platform::Task<void> swap =
+        UI::SwapPanels(frame, *m_parts.fightOrganizationUIPanel,
+                       *m_parts.fightOrganizationConFirmationUIPanel, CONFIRMATION_PAGE, PANEL_PAUSE);
     co_await swap;
 }
 
@@ -262,8 +213,9 @@ Platform::Task<void> SceneManager::ChangeFightOrganizationConFirmationToFightOrg
         co_return;
     }
     auto& frame = *static_cast<Common::HeaderFooterController*>(m_headerFooterController);
-    Platform::Task<void> swap = SwapPanels(frame, *m_parts.fightOrganizationConFirmationUIPanel,
-                                           *m_parts.fightOrganizationUIPanel, ORGANIZATION_PAGE);
+    Platform::Task<void> swap =
+        UI::SwapPanels(frame, *m_parts.fightOrganizationConFirmationUIPanel,
+                       *m_parts.fightOrganizationUIPanel, ORGANIZATION_PAGE, PANEL_PAUSE);
     co_await swap;
 }
 
@@ -278,8 +230,8 @@ Platform::Task<void> SceneManager::ChangeFightOrganizationToFightList() {
         co_return;
     }
     auto& frame = *static_cast<Common::HeaderFooterController*>(m_headerFooterController);
-    Platform::Task<void> swap = SwapPanels(
-        frame, *m_parts.fightOrganizationUIPanel, *m_parts.fightListUIPanel, LIST_PAGE,
+    Platform::Task<void> swap = UI::SwapPanels(
+        frame, *m_parts.fightOrganizationUIPanel, *m_parts.fightListUIPanel, LIST_PAGE, PANEL_PAUSE,
         [this, &frame] { frame.SetBackButtonEvent([this] { return ChangeScene(Type::MyPage); }); });
     co_await swap;
 }

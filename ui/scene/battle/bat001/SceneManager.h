@@ -53,7 +53,6 @@ private:
     Platform::Task<bool> GetData();
     Platform::Task<bool> GetFightListData();
     Platform::Task<bool> GetTeamData();
-    void SetEntrustDialog();
     Platform::Task<bool> ChangeFightOrganization(std::int32_t fightId, std::int32_t teamNo);
     Platform::Task<void> OnClickButtonFightOrganization(std::int32_t buttonType);
     Platform::Task<void> CheckFight();

@@ -12,11 +12,9 @@
 #include "platform/ui/Image.h"
 #include "ui/scene/battle/bat003/ui/AchievedRewardDialog.h"
 #include "ui/scene/battle/bat003/ui/PointAcqusitionDialog.h"
-#include "ui/scene/common/StoryOpenDialog.h"
-#include "ui/scene/dialog/FighterRankUpDialog.h"
-#include "ui/scene/dialog/PlayerRankUpDialog.h"
 #include "ui/scene/dialog/ResultItemAcquisitionDialog.h"
 #include "ui/scene/training/common/TrainingMotion.h"
+#include "ui/scene/training/tra003/ui/ResultSequence.h"
 #include "ui/shell/cache/FightCache.h"
 #include "ui/shell/cache/TrespassingFightCache.h"
 #include "ui/shell/project/AppData.h"
@@ -32,14 +30,6 @@ using SpritePtr = std::shared_ptr<Platform::Assets::Sprite>;
 
 Project::SceneRoot& Root() {
     return *Project::SceneRoot::I();
-}
-
-// A dialog callback that only lowers the flag its waiting step reads.
-::VRDA::UI::Common::DialogBase::ClickCallback ClearFlag(std::shared_ptr<bool> flag) {
-    return [flag] {
-        *flag = false;
-        return Platform::Tasks::CompletedTask();
-    };
 }
 
 template <class Dialog>
@@ -160,7 +150,9 @@ Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
         Platform::Engine::OwnedTask<void> waiting = WaitResultVoice(voice->Length());
         (void)waiting;
     }
-    Platform::Engine::OwnedTask<void> result = OnStartResult(*m_resultData);
+    Platform::Engine::OwnedTask<void> result = Training::TRA003::UI::PlayResultSequence(
+        *this, *panel, {m_parts.playerRankUpDialog, m_parts.characterRankUpDialog, m_parts.storyOpenDialog},
+        m_resultData->PlayerData(), m_resultData->StoryList(), [this] { return m_isEndVoice; });
     co_await result;
 }
 
@@ -176,63 +168,6 @@ Platform::Engine::OwnedTask<void> SceneManager::WaitWhileFlag(std::shared_ptr<bo
         Platform::Engine::OwnedTask<void> frame = Training::OneFrame(*this);
         co_await frame;
     }
-}
-
-Platform::Engine::OwnedTask<void> SceneManager::OnStartResult(
-    Infrastructure::Data::Fight::FightReward resultData) {
-    ResultPanel& panel = *m_parts.resultPanel;
-    auto isWait = std::make_shared<bool>(false);
-    Platform::Engine::OwnedTask<bool> player = panel.PlayGaugeAnimationPlayer();
-    const bool isPlayerRankUp = co_await player;
-    Platform::Engine::OwnedTask<ResultPanel::FighterList> fighters = panel.PlayGaugeAnimationFighter();
-    const ResultPanel::FighterList rankUps = co_await fighters;
-    const auto& stories = resultData.StoryList();
-    if (isPlayerRankUp || !rankUps.empty() || !stories.empty()) {
-        while (!m_isEndVoice) {
-            Platform::Engine::OwnedTask<void> frame = Training::OneFrame(*this);
-            co_await frame;
-        }
-    }
-    const auto& playerData = resultData.PlayerData();
-    if (isPlayerRankUp && m_parts.playerRankUpDialog != nullptr && playerData && playerData->BeforeStatus() &&
-        playerData->AfterStatus()) {
-        *isWait = true;
-        m_parts.playerRankUpDialog->Init(*playerData->BeforeStatus(), *playerData->AfterStatus());
-        m_parts.playerRankUpDialog->RegisterCloseCallback(ClearFlag(isWait));
-        Platform::Task<void> opening = m_parts.playerRankUpDialog->Open();
-        (void)opening;
-        Platform::Engine::OwnedTask<void> waiting = WaitWhileFlag(isWait);
-        co_await waiting;
-    }
-    if (m_parts.characterRankUpDialog != nullptr) {
-        for (const auto& fighter : rankUps) {
-            if (!fighter || !fighter->BeforeStatus() || !fighter->AfterStatus())
-                continue;
-            *isWait = true;
-            Platform::Engine::OwnedTask<void> filling = m_parts.characterRankUpDialog->Init(
-                *fighter->BeforeStatus(), *fighter->AfterStatus(), fighter->RankUpImageResourceID(),
-                fighter->VoiceResourceID());
-            co_await filling;
-            m_parts.characterRankUpDialog->RegisterCloseCallback(ClearFlag(isWait));
-            Platform::Task<void> opening = m_parts.characterRankUpDialog->Open();
-            (void)opening;
-            Platform::Engine::OwnedTask<void> waiting = WaitWhileFlag(isWait);
-            co_await waiting;
-        }
-    }
-    Platform::Engine::OwnedTask<void> closeness = panel.PlayClosenessAnimation();
-    co_await closeness;
-    if (!stories.empty() && m_parts.storyOpenDialog != nullptr) {
-        *isWait = true;
-        m_parts.storyOpenDialog->SetStory(stories);
-        m_parts.storyOpenDialog->RegisterClickButtonCallback(
-            CloseAndClearFlag(m_parts.storyOpenDialog, isWait));
-        m_parts.storyOpenDialog->Open();
-        Platform::Engine::OwnedTask<void> waiting = WaitWhileFlag(isWait);
-        co_await waiting;
-    }
-    panel.EnabledTab();
-    panel.StartTapAnimation();
 }
 
 Platform::Engine::OwnedTask<void> SceneManager::OnTap() {

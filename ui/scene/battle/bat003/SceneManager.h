@@ -91,7 +91,6 @@ private:
     Platform::Task<std::shared_ptr<Platform::Assets::Sprite>> OnLoadFighterImage(const std::string& imageId,
                                                                                  bool isWin);
     Platform::Engine::OwnedTask<void> WaitResultVoice(double seconds);
-    Platform::Engine::OwnedTask<void> OnStartResult(Infrastructure::Data::Fight::FightReward resultData);
     Platform::Engine::OwnedTask<void> WaitWhileFlag(std::shared_ptr<bool> flag);
     Platform::Engine::OwnedTask<void> ShowTrespassingDialogs();
     Platform::Engine::OwnedTask<void> ShowItemDialog();

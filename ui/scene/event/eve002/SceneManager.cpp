@@ -14,9 +14,9 @@
 #include "infrastructure/data/training/ListInfoData.h"
 #include "infrastructure/data/user/PointData.h"
 #include "platform/core/Log.h"
-#include "platform/engine/FrameWaits.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationConFirmationUIPanel.h"
+#include "ui/scene/battle/bat001/ui/FightOrganizationFlow.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/common/Navigation.h"
@@ -39,16 +39,12 @@ namespace Data = Infrastructure::Data;
 using Type = Defines::SceneConstant::Type;
 using Navi = Common::Navigation;
 using ButtonType = Battle::BAT001::UI::FightOrganizationUIPanel::BUTTONTYPE;
-using Panel = ::VRDA::UI::Common::UIPanelBase;
 
 ::VRDA::UI::Project::SceneRoot& Root() {
     return *::VRDA::UI::Project::SceneRoot::I();
 }
 
-struct Page {
-    Navi::NavigationType navigation;
-    Navi::PageType page;
-};
+using Page = Battle::BAT001::UI::NavigationPage;
 constexpr Page INTRUDER_PAGE{Navi::NavigationType::All, Navi::PageType::TrespassingFight};
 constexpr Page CONFIRMATION_PAGE{Navi::NavigationType::Title, Navi::PageType::FightOrganizationConfirmation};
 
@@ -58,22 +54,7 @@ Type ReturnTarget() {
     return named != Type::None ? named : Type::TrainingTop;
 }
 
-// Under the touch mask its caller raised: the navigation bar and the old panel go, a pause, then the
-// new panel and its navigation bar come, and the mask comes down.
-Platform::Task<void> SwapPanels(Common::HeaderFooterController& frame, Panel& from, Panel& to, Page page) {
-    std::vector<Platform::Task<void>> leaving;
-    leaving.push_back(frame.CloseNavigationInScene());
-    leaving.push_back(from.Hide());
-    Platform::Task<void> left = Platform::Tasks::WhenAll(std::move(leaving));
-    co_await left;
-    co_await Platform::Engine::Delay(std::chrono::milliseconds(SceneManager::PANEL_PAUSE_MILLISECONDS));
-    std::vector<Platform::Task<void>> coming;
-    coming.push_back(frame.SetNavigation(page.navigation, page.page, Navi::NaviType::None));
-    coming.push_back(to.Show());
-    Platform::Task<void> came = Platform::Tasks::WhenAll(std::move(coming));
-    co_await came;
-    Root().SetEnableTouch(true);
-}
+constexpr std::chrono::milliseconds PANEL_PAUSE{SceneManager::PANEL_PAUSE_MILLISECONDS};
 
 }  // namespace
 
@@ -159,32 +140,10 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
         m_parts.rivalDetailDialog->Close();
         return Platform::Tasks::CompletedTask();
     });
-    SetEntrustDialog();
+    Battle::BAT001::UI::SetEntrustDialog(*m_parts.entrustDialog,
+                                         *m_parts.fightOrganizationConFirmationUIPanel);
     Root().SetActiveLoadingAnime(false);
     co_return true;
-}
-
-void SceneManager::SetEntrustDialog() {
-    Common::Dialog::DoubleButtonDialog& dialog = *m_parts.entrustDialog;
-    dialog.SetTitle("おまかせ編成確認");
-    dialog.SetMessage("表示中のチームをおまかせで編成します。よろしいですか？");
-    dialog.SetLeftButtonText("閉じる");
-    dialog.SetRightButtonText("確認");
-    dialog.RegisterClickLeftButtonCallback([this]() -> Platform::Task<void> {
-        m_parts.entrustDialog->Close();
-        return Platform::Tasks::CompletedTask();
-    });
-    dialog.RegisterClickRightButtonCallback([this]() -> Platform::Task<void> {
-        return m_parts.fightOrganizationConFirmationUIPanel->OnClickEntrust([this]() -> Platform::Task<void> {
-            m_parts.entrustDialog->Close();
-            return Platform::Tasks::CompletedTask();
-        });
-    });
-    m_parts.fightOrganizationConFirmationUIPanel->RegisterAutoOrganizationCallback(
-        [this]() -> Platform::Task<void> {
-            m_parts.entrustDialog->Open();
-            return Platform::Tasks::CompletedTask();
-        });
 }
 
 Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
@@ -197,8 +156,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
     auto& frame = *static_cast<Common::HeaderFooterController*>(m_headerFooterController);
     frame.SetBackButtonEvent([this] { return Platform::Task<void>(NextScene()); });
     std::vector<Platform::Task<void>> showing;
-    showing.push_back(
-        frame.SetNavigation(INTRUDER_PAGE.navigation, INTRUDER_PAGE.page, Navi::NaviType::None));
+    showing.push_back(frame.SetNavigation(INTRUDER_PAGE.navigation, INTRUDER_PAGE.page, INTRUDER_PAGE.hint));
     showing.push_back(frame.Active(Type::TrespassingFight));
     showing.push_back(m_parts.fightOrganizationUIPanel->Show());
     Platform::Task<void> all = Platform::Tasks::WhenAll(std::move(showing));
@@ -329,8 +287,9 @@ Platform::Engine::OwnedTask<void> SceneManager::CallInterfaceHoldOrCancel(bool h
 Platform::Engine::OwnedTask<void> SceneManager::ChangeFightOrganizationToFightOrganizationConFirmation() {
     Root().SetEnableTouch(false);
     auto& frame = *static_cast<Common::HeaderFooterController*>(m_headerFooterController);
-    Platform::Task<void> swap = SwapPanels(frame, *m_parts.fightOrganizationUIPanel,
-                                           *m_parts.fightOrganizationConFirmationUIPanel, CONFIRMATION_PAGE);
+    Platform::Task<void> swap = Battle::BAT001::UI::SwapPanels(frame, *m_parts.fightOrganizationUIPanel,
+                                                               *m_parts.fightOrganizationConFirmationUIPanel,
+                                                               CONFIRMATION_PAGE, PANEL_PAUSE);
     co_await swap;
 }
 
@@ -346,8 +305,9 @@ Platform::Engine::OwnedTask<void> SceneManager::ChangeFightOrganizationConFirmat
         co_return;
     }
     auto& frame = *static_cast<Common::HeaderFooterController*>(m_headerFooterController);
-    Platform::Task<void> swap = SwapPanels(frame, *m_parts.fightOrganizationConFirmationUIPanel,
-                                           *m_parts.fightOrganizationUIPanel, INTRUDER_PAGE);
+    Platform::Task<void> swap =
+        Battle::BAT001::UI::SwapPanels(frame, *m_parts.fightOrganizationConFirmationUIPanel,
+                                       *m_parts.fightOrganizationUIPanel, INTRUDER_PAGE, PANEL_PAUSE);
     co_await swap;
 }
 

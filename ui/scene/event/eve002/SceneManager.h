@@ -57,7 +57,6 @@ protected:
 
 private:
     Platform::Engine::OwnedTask<bool> Open();
-    void SetEntrustDialog();
     Platform::Engine::OwnedTask<void> SetEnemtFighterInfo();
     Platform::Engine::OwnedTask<void> CallInterfaceFightStart();
     Platform::Engine::OwnedTask<void> CallInterfaceHoldOrCancel(bool hold);

@@ -7,15 +7,12 @@
 #include "infrastructure/api/ITrainingApi.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Sprite.h"
-#include "platform/engine/FrameWaits.h"
 #include "platform/ui/Image.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/scene/common/StalledScreenDialog.h"
-#include "ui/scene/common/StoryOpenDialog.h"
-#include "ui/scene/dialog/FighterRankUpDialog.h"
-#include "ui/scene/dialog/PlayerRankUpDialog.h"
 #include "ui/scene/dialog/ResultItemAcquisitionDialog.h"
 #include "ui/scene/training/common/TrainingMotion.h"
+#include "ui/scene/training/tra003/ui/ResultSequence.h"
 #include "ui/shell/cache/TrainingCache.h"
 #include "ui/shell/project/AppData.h"
 #include "ui/shell/project/AssetLoader.h"
@@ -105,7 +102,9 @@ Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
     } else {
         m_isEndVoice = true;
     }
-    Platform::Engine::OwnedTask<void> sequence = ResultSequence();
+    Platform::Engine::OwnedTask<void> sequence = UI::PlayResultSequence(
+        *this, *panel, {m_parts.playerRankUpDialog, m_parts.characterRankUpDialog, m_parts.storyOpenDialog},
+        m_resultData->PlayerData(), m_resultData->StoryList(), [this] { return m_isEndVoice; });
     co_await sequence;
 }
 
@@ -114,76 +113,6 @@ Platform::Engine::OwnedTask<void> SceneManager::WaitVoice(double seconds) {
     Platform::Engine::OwnedTask<void> waiting = WaitScaled(*this, static_cast<float>(seconds));
     co_await waiting;
     m_isEndVoice = true;
-}
-
-Platform::Engine::OwnedTask<void> SceneManager::WaitWhileFlag(std::shared_ptr<bool> flag) {
-    while (*flag) {
-        auto frame = Platform::Engine::NextFrame();
-        co_await frame;
-    }
-}
-
-Platform::Engine::OwnedTask<void> SceneManager::ResultSequence() {
-    UI::ResultPanel& panel = *m_parts.trainingResultPanel;
-    auto isWait = std::make_shared<bool>(false);
-    Platform::Engine::OwnedTask<bool> player = panel.PlayGaugeAnimationPlayer();
-    const bool isPlayerRankUp = co_await player;
-    Platform::Engine::OwnedTask<UI::ResultPanel::FighterList> fighters = panel.PlayGaugeAnimationFighter();
-    const UI::ResultPanel::FighterList rankUps = co_await fighters;
-    const auto& stories = m_resultData->StoryList();
-    if (isPlayerRankUp || !rankUps.empty() || !stories.empty()) {
-        while (!m_isEndVoice) {
-            auto frame = Platform::Engine::NextFrame();
-            co_await frame;
-        }
-    }
-    if (isPlayerRankUp && m_parts.playerRankUpDialog && m_resultData->PlayerData()) {
-        const auto& data = *m_resultData->PlayerData();
-        *isWait = true;
-        m_parts.playerRankUpDialog->Init(*data.BeforeStatus(), *data.AfterStatus());
-        m_parts.playerRankUpDialog->RegisterCloseCallback([isWait] {
-            *isWait = false;
-            return Platform::Tasks::CompletedTask();
-        });
-        Platform::Task<void> opening = m_parts.playerRankUpDialog->Open();
-        (void)opening;
-        Platform::Engine::OwnedTask<void> waiting = WaitWhileFlag(isWait);
-        co_await waiting;
-    }
-    if (m_parts.characterRankUpDialog) {
-        m_parts.characterRankUpDialog->RegisterCloseCallback([isWait] {
-            *isWait = false;
-            return Platform::Tasks::CompletedTask();
-        });
-        for (const auto& fighter : rankUps) {
-            *isWait = true;
-            Platform::Engine::OwnedTask<void> filling = m_parts.characterRankUpDialog->Init(
-                *fighter->BeforeStatus(), *fighter->AfterStatus(), fighter->RankUpImageResourceID(),
-                fighter->VoiceResourceID());
-            co_await filling;
-            Platform::Task<void> opening = m_parts.characterRankUpDialog->Open();
-            (void)opening;
-            Platform::Engine::OwnedTask<void> waiting = WaitWhileFlag(isWait);
-            co_await waiting;
-        }
-    }
-    Platform::Engine::OwnedTask<void> closeness = panel.PlayClosenessAnimation();
-    co_await closeness;
-    if (!stories.empty() && m_parts.storyOpenDialog) {
-        *isWait = true;
-        Common::StoryOpenDialog* dialog = m_parts.storyOpenDialog;
-        dialog->SetStory(stories);
-        dialog->RegisterClickButtonCallback([dialog, isWait] {
-            dialog->Close();
-            *isWait = false;
-            return Platform::Tasks::CompletedTask();
-        });
-        dialog->Open();
-        Platform::Engine::OwnedTask<void> waiting = WaitWhileFlag(isWait);
-        co_await waiting;
-    }
-    panel.EnabledTab();
-    panel.StartTapAnimation();
 }
 
 Platform::Task<void> SceneManager::OnTap() {

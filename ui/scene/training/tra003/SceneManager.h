@@ -53,9 +53,7 @@ protected:
 
 private:
     Platform::Engine::OwnedTask<bool> Open();
-    Platform::Engine::OwnedTask<void> ResultSequence();
     Platform::Engine::OwnedTask<void> WaitVoice(double seconds);
-    Platform::Engine::OwnedTask<void> WaitWhileFlag(std::shared_ptr<bool> flag);
     Platform::Engine::OwnedTask<void> ShowRewards();
 
     Parts m_parts;
