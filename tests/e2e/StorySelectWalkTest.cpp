@@ -1,14 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
 
+#include "devtools/sampleserver/PlayerStore.h"
+#include "devtools/sampleserver/SampleServer.h"
+#include "devtools/sampleserver/Tallies.h"
 #include "platform/engine/GameObject.h"
+#include "platform/sqlite/Database.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/NovelPlay.h"
+#include "ui/common/component/button/HoldButton.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
+#include "ui/scene/common/card/SimpleCardIcon.h"
+#include "ui/scene/fighter/fig001/ui/FighterButton.h"
+#include "ui/scene/fighter/fig001/ui/FighterListUIPanel.h"
 #include "ui/scene/story/sto001/SceneManager.h"
+#include "ui/scene/story/sto002/SceneManager.h"
+#include "ui/scene/story/sto003/SceneManager.h"
 #include "ui/scene/story/sto004/SceneManager.h"
 #include "ui/shell/cache/StoryCache.h"
 #include "ui/shell/common/LoadingAnimation.h"
@@ -21,15 +34,30 @@
 namespace VRDA::EndToEnd {
 namespace {
 
+using DevTools::SampleServer::PlayerStore;
 using Platform::Engine::GameObject;
 namespace STO001 = UI::Scene::Story::STO001;
+namespace STO002 = UI::Scene::Story::STO002;
+namespace STO003 = UI::Scene::Story::STO003;
 namespace STO004 = UI::Scene::Story::STO004;
+using StoryFighterList = UI::Scene::Fighter::FIG001::UI::FighterListUIPanel;
 
 // The sample world's first chapter and its first episode, a full-voice one.
 constexpr const char* FIRST_CHAPTER = "第1章 出会いのリング";
 constexpr const char* FULL_VOICE_EPISODE = "プロローグ";
 constexpr std::int32_t FULL_VOICE_EPISODE_ID = 10101;
 constexpr std::int32_t EVENT_EPISODE_ID = 40101;
+// The sample world's first fighter, the side story that needs player level 3 and that fighter at
+// rank 2, and the card story of the fighter's card 101, one of a new player's starting cards.
+constexpr std::int32_t STORY_FIGHTER_ID = 101;
+constexpr std::int32_t SIDE_EPISODE_ID = 20101;
+constexpr const char* SIDE_EPISODE = "早朝のロードワーク";
+constexpr std::int32_t STORY_CARD_ID = 101;
+constexpr std::int32_t CARD_EPISODE_ID = 30101;
+constexpr const char* CARD_EPISODE = "疾風の構え";
+// Where the sample master's player level 3 and fighter rank 2 begin.
+constexpr std::int64_t PLAYER_LEVEL_3_EXP = 120;
+constexpr std::int64_t FIGHTER_RANK_2_EXP = 100;
 
 const UI::Cache::StoryCache& Handover() {
     return UI::Project::SceneRoot::I()->App()->StoryCache();
@@ -83,9 +111,48 @@ const STO001::UI::MainStoryEpisodeButton* EpisodeRow(const std::string& name) {
     return StoryRow<STO001::UI::MainStoryEpisodeButton>(name);
 }
 
-// A new player at home.
-void Home(ClientWorld& world) {
-    ASSERT_TRUE(world.WalkNewPlayerHome()) << "stopped at " << world.Scene();
+// What the server keeps of the world's one player, changed as earned (with the instant of the world's
+// server clock).
+using StoryEarning = std::function<void(PlayerStore&, const std::string& userId, std::int64_t now)>;
+
+void EarnStory(ClientWorld& world, const StoryEarning& earn) {
+    const std::int64_t now = world.Server().Clock().NowMilliseconds();
+    world.Server().WithState([&earn, now](PlayerStore& store) {
+        Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
+        ASSERT_TRUE(rows.Step());
+        earn(store, rows.GetText(0), now);
+    });
+}
+
+// The player at level 3 with the fighter at rank 2, and the side story that needs them opened, as
+// the server opens it once both are reached.
+void EarnTheSideStory(PlayerStore& store, const std::string& userId, std::int64_t now) {
+    auto player = store.Find(userId);
+    ASSERT_TRUE(player.has_value());
+    player->exp = std::max(player->exp, PLAYER_LEVEL_3_EXP);
+    store.Update(*player);
+    const std::string rank = DevTools::SampleServer::Tallies::FighterExp(STORY_FIGHTER_ID);
+    store.AddTally(userId, rank, std::max<std::int64_t>(0, FIGHTER_RANK_2_EXP - store.Tally(userId, rank)));
+    store.Open(userId, DevTools::SampleServer::UnlockKind::Story, SIDE_EPISODE_ID, now);
+}
+
+// The card owned and the card story that needs it opened.
+void EarnTheCardStory(PlayerStore& store, const std::string& userId, std::int64_t now) {
+    const auto cards = store.Cards(userId);
+    if (std::none_of(cards.begin(), cards.end(), [](const DevTools::SampleServer::OwnedCard& card) {
+            return card.cardId == STORY_CARD_ID;
+        }))
+        store.AddCard(userId, STORY_CARD_ID, now);
+    store.Open(userId, DevTools::SampleServer::UnlockKind::Story, CARD_EPISODE_ID, now);
+}
+
+// A new player at home; earned, when given, once the player exists and before the login that
+// leads home, as a returning player would have earned it.
+void Home(ClientWorld& world, const StoryEarning& earned = {}) {
+    ASSERT_TRUE(world.NewPlayerBackOnTheTitle()) << "stopped at " << world.Scene();
+    if (earned)
+        EarnStory(world, earned);
+    ASSERT_TRUE(world.FromTheWaitingTitleHome()) << "stopped at " << world.Scene();
     ASSERT_TRUE(world.UntilScene("MYP001")) << "stopped at " << world.Scene();
     ASSERT_TRUE(world.CloseTheHomePopups()) << "the home screen's pop-ups stayed";
 }
@@ -99,6 +166,65 @@ void ThroughTheStoryFooter(ClientWorld& world, const std::string& entry, const s
     ASSERT_TRUE(world.UntilScene(code)) << "stopped at " << world.Scene();
     ASSERT_TRUE(StoryScreenStands(world));
     CloseTheStoryHelp(world);
+}
+
+// Until the screen of type Screen stands in state.
+template <class Screen>
+void UntilStoryState(ClientWorld& world, typename Screen::State state) {
+    ASSERT_TRUE(world.Until([state] {
+        const auto* screen = GameObject::FindObjectOfType<Screen>();
+        return screen != nullptr && screen->GetState() == state;
+    })) << "stopped at "
+        << world.Scene() << "\n"
+        << world.Logged();
+    ASSERT_TRUE(StoryScreenStands(world));
+}
+
+// The fighter's face tapped in the story's fighter list, then its OK button.
+void ChooseTheStoryFighter(ClientWorld& world, const StoryFighterList& list, std::int32_t fighterId) {
+    ASSERT_TRUE(world.Until([&list] { return list.GetGameObject().ActiveInHierarchy(); })) << world.Logged();
+    const auto& fighters = list.FighterDatasList();
+    const auto chosen = std::find_if(fighters.begin(), fighters.end(),
+                                     [fighterId](const auto& fighter) { return fighter->ID() == fighterId; });
+    ASSERT_NE(chosen, fighters.end()) << "fighter " << fighterId << " is not listed";
+    const auto* face =
+        list.GetParts().fighterIconButtonList.at(static_cast<std::size_t>(chosen - fighters.begin()));
+    ASSERT_TRUE(world.TapWhenShown([face]() -> const GameObject* { return &face->GetGameObject(); }));
+    world.Host().Step(20);
+    ASSERT_TRUE(world.TapWhenShown([&list]() -> const GameObject* {
+        const GameObject* ok = list.GetGameObject().Find("OkButtonRoot/OkButton");
+        return ok != nullptr && ok->ActiveInHierarchy() ? ok : nullptr;
+    }));
+}
+
+// Home with earned, the story list of the footer's entry open, and the story fighter chosen there:
+// on until the list's next panel stands in state.
+template <class Screen>
+void ChooseTheStoryFighterIn(ClientWorld& world, const StoryEarning& earned, const std::string& entry,
+                             const std::string& code, typename Screen::State state, const Screen*& screen) {
+    ASSERT_NO_FATAL_FAILURE(Home(world, earned));
+    ASSERT_NO_FATAL_FAILURE(ThroughTheStoryFooter(world, entry, code));
+    screen = GameObject::FindObjectOfType<Screen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(
+        ChooseTheStoryFighter(world, *screen->GetSceneParts().fighterSelectPanel, STORY_FIGHTER_ID));
+    ASSERT_NO_FATAL_FAILURE(UntilStoryState<Screen>(world, state));
+}
+
+// The handed-over episode read in the novel player to its end, reported once to the server.
+void ReadTheHandedOverEpisode(ClientWorld& world) {
+    const std::size_t finishes = world.Server().Log().Count("/story/finish");
+    ASSERT_TRUE(PlayNovel(world)) << "stopped at " << world.Scene();
+    EXPECT_EQ(world.Server().Log().Count("/story/finish"), finishes + 1);
+}
+
+// The episode row of type Row named name, once listed, carries its new mark or not.
+template <class Row>
+void ExpectNewMark(ClientWorld& world, const std::string& name, bool marked) {
+    ASSERT_TRUE(world.Until([&name] { return StoryRow<Row>(name) != nullptr; })) << world.Logged();
+    const Row* row = StoryRow<Row>(name);
+    EXPECT_EQ(row->GetParts().badgeImage->GetGameObject().ActiveSelf(), marked) << name;
+    EXPECT_FALSE(row->GetParts().lock->ActiveSelf()) << name;
 }
 
 TEST(StorySelectWalkTest, AFullVoiceEpisodeIsChosenHeardAndReturnedToWithItsMarkGone) {
@@ -183,6 +309,88 @@ TEST(StorySelectWalkTest, AnEventEpisodeIsReadFromItsBannerAndTheReturnOpensOnIt
         [&] { return back->GetSceneParts().eventStorySelectPanel->GetGameObject().ActiveInHierarchy(); }));
     EXPECT_EQ(back->GetSceneParts().eventStorySelectPanel->EventId(), eventId);
     EXPECT_FALSE(Handover().ExistsCache());
+}
+
+TEST(StorySelectWalkTest, ASideStoryEarnedByLevelAndRankIsReadAndTheReturnOpensOnItsFighter) {
+    using Side = STO002::SceneManager;
+    using Row = STO002::UI::SideStoryEpisodeButton;
+    ClientWorld world;
+    const Side* screen = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ChooseTheStoryFighterIn<Side>(world, EarnTheSideStory, "SideStoryButton",
+                                                          "STO002", Side::State::EpisodeSelect, screen));
+    EXPECT_EQ(screen->GetSceneParts().episodeSelectPanel->GetParts().fighterRankText->GetText(), "2");
+    ASSERT_NO_FATAL_FAILURE(ExpectNewMark<Row>(world, SIDE_EPISODE, true));
+
+    ASSERT_TRUE(world.TapWhenShown(RowNamed<Row>(SIDE_EPISODE)));
+    ASSERT_TRUE(world.UntilScene("STO006")) << "stopped at " << world.Scene();
+    EXPECT_EQ(Handover().FighterID(), STORY_FIGHTER_ID);
+    EXPECT_EQ(Handover().StoryID(), SIDE_EPISODE_ID);
+    EXPECT_FALSE(Handover().IsPlayVoice());
+    EXPECT_TRUE(Handover().IsPlayPartVoice());
+    EXPECT_EQ(Handover().NovelScriptResourceID(), "script_story_020101");
+    ASSERT_NO_FATAL_FAILURE(ReadTheHandedOverEpisode(world));
+
+    // Back on the fighter's episodes, the one read without its mark; back to the fighter list with
+    // that fighter chosen, then home.
+    ASSERT_TRUE(world.UntilScene("STO002")) << "stopped at " << world.Scene();
+    ASSERT_NO_FATAL_FAILURE(UntilStoryState<Side>(world, Side::State::EpisodeSelect));
+    const auto* back = GameObject::FindObjectOfType<Side>();
+    EXPECT_FALSE(Handover().ExistsCache());
+    ASSERT_NE(back->Selected().Data, nullptr);
+    EXPECT_EQ(back->Selected().Data->ID(), STORY_FIGHTER_ID);
+    ASSERT_NO_FATAL_FAILURE(ExpectNewMark<Row>(world, SIDE_EPISODE, false));
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("BackButton")));
+    ASSERT_NO_FATAL_FAILURE(UntilStoryState<Side>(world, Side::State::CharacterSelect));
+    EXPECT_EQ(back->GetSceneParts().fighterSelectPanel->SelectedFighterId(), STORY_FIGHTER_ID);
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("BackButton")));
+    EXPECT_TRUE(world.UntilScene("MYP001")) << "stopped at " << world.Scene();
+}
+
+TEST(StorySelectWalkTest, ACardStoryIsReadFromItsCardAndTheReturnOpensOnThatCard) {
+    using Cards = STO003::SceneManager;
+    using Row = STO003::UI::CardStoryEpisodeButton;
+    ClientWorld world;
+    const Cards* screen = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ChooseTheStoryFighterIn<Cards>(world, EarnTheCardStory, "CardStoryButton",
+                                                           "STO003", Cards::State::CardSelect, screen));
+    const auto& cards = *screen->GetSceneParts().cardSelectPanel;
+    ASSERT_TRUE(world.TapWhenShown([&cards]() -> const GameObject* {
+        for (const auto* icon :
+             cards.GetGameObject().GetComponentsInChildren<UI::Scene::Common::Card::SimpleCardIcon>()) {
+            if (icon->GetGameObject().ActiveInHierarchy() && icon->CardData() != nullptr &&
+                icon->CardData()->ID() == STORY_CARD_ID && icon->GetBaseParts().button != nullptr)
+                return &icon->GetBaseParts().button->GetGameObject();
+        }
+        return nullptr;
+    })) << "card "
+        << STORY_CARD_ID << " is not listed";
+    ASSERT_NO_FATAL_FAILURE(UntilStoryState<Cards>(world, Cards::State::EpisodeSelect));
+    ASSERT_NO_FATAL_FAILURE(ExpectNewMark<Row>(world, CARD_EPISODE, true));
+
+    ASSERT_TRUE(world.TapWhenShown(RowNamed<Row>(CARD_EPISODE)));
+    ASSERT_TRUE(world.UntilScene("STO006")) << "stopped at " << world.Scene();
+    EXPECT_EQ(Handover().FighterID(), STORY_FIGHTER_ID);
+    EXPECT_EQ(Handover().CardID(), STORY_CARD_ID);
+    EXPECT_EQ(Handover().StoryID(), CARD_EPISODE_ID);
+    EXPECT_EQ(Handover().NovelScriptResourceID(), "script_story_030101");
+    ASSERT_NO_FATAL_FAILURE(ReadTheHandedOverEpisode(world));
+
+    // Back on the card's episodes, the one read without its mark; back to the fighter's cards, to
+    // the fighter list with that fighter chosen, then home.
+    ASSERT_TRUE(world.UntilScene("STO003")) << "stopped at " << world.Scene();
+    ASSERT_NO_FATAL_FAILURE(UntilStoryState<Cards>(world, Cards::State::EpisodeSelect));
+    const auto* back = GameObject::FindObjectOfType<Cards>();
+    EXPECT_FALSE(Handover().ExistsCache());
+    ASSERT_NE(back->GetSceneParts().cardSelectPanel->SelectedCardData(), nullptr);
+    EXPECT_EQ(back->GetSceneParts().cardSelectPanel->SelectedCardData()->ID(), STORY_CARD_ID);
+    ASSERT_NO_FATAL_FAILURE(ExpectNewMark<Row>(world, CARD_EPISODE, false));
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("BackButton")));
+    ASSERT_NO_FATAL_FAILURE(UntilStoryState<Cards>(world, Cards::State::CardSelect));
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("BackButton")));
+    ASSERT_NO_FATAL_FAILURE(UntilStoryState<Cards>(world, Cards::State::CharacterSelect));
+    EXPECT_EQ(back->GetSceneParts().fighterSelectPanel->SelectedFighterId(), STORY_FIGHTER_ID);
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("BackButton")));
+    EXPECT_TRUE(world.UntilScene("MYP001")) << "stopped at " << world.Scene();
 }
 
 }  // namespace

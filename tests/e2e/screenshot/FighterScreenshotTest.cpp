@@ -113,17 +113,9 @@ TEST_F(FighterScreenshotTest, TheListAndTheInteractionUprightAndSideways) {
     Box name;
     PoseShown landscape;
     PoseShown portrait;
-    std::shared_ptr<Platform::Task<bool>> change;
     WindowWalk walk;
     walk.WalkTo("DOW001")
-        .UntilScene("LOG001")
-        .Then("the fighter screen asked for",
-              [&change] {
-                  change = std::make_shared<Platform::Task<bool>>(
-                      UI::Project::SceneRoot::I()->ChangeScene("FIG001"));
-                  return true;
-              })
-        .UntilScene("FIG001")
+        .FromTheLoginBonusTo("FIG001")
         .Then("the list up", PastTheHelp([] { return Shown(List()); }))
         .Click("the first face", Within(List, "Right/Buttons/FighterButton0"))
         .Frames(20)

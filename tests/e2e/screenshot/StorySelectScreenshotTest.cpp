@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,7 @@
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
 #include "ui/scene/story/sto001/SceneManager.h"
-#include "ui/shell/project/SceneRoot.h"
+#include "ui/scene/story/sto004/SceneManager.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
 namespace VRDA::EndToEnd {
@@ -23,6 +22,7 @@ using Platform::Engine::GameObject;
 using Platform::RenderSdl::Screenshot;
 using Tools::Placeholders::PlaceholderGenerator;
 namespace STO001 = UI::Scene::Story::STO001;
+namespace STO004 = UI::Scene::Story::STO004;
 
 using StorySelectScreenshotTest = DisplayTest;
 
@@ -40,20 +40,12 @@ const GameObject* StoryHelpButton() {
                : help->GetGameObject().Find("Window/Button");
 }
 
-// The main story is reached by a scene change asked of the scene root once the download has ended.
+// The story lists are reached by a scene change asked of the scene root once the download has ended.
 TEST_F(StorySelectScreenshotTest, TheMainStoryChapters) {
     std::vector<StoryRowShown> chapters;
-    std::shared_ptr<Platform::Task<bool>> change;
     WindowWalk walk;
     walk.WalkTo("DOW001")
-        .UntilScene("LOG001")
-        .Then("the main story asked for",
-              [&change] {
-                  change = std::make_shared<Platform::Task<bool>>(
-                      UI::Project::SceneRoot::I()->ChangeScene("STO001"));
-                  return true;
-              })
-        .UntilScene("STO001")
+        .FromTheLoginBonusTo("STO001")
         .Click("the first visit's help closed", StoryHelpButton)
         .UntilSettled()
         .Then(
@@ -84,6 +76,43 @@ TEST_F(StorySelectScreenshotTest, TheMainStoryChapters) {
         EXPECT_TRUE(Near(PictureOf(main, row.picture.box), want))
             << Describe(PictureOf(main, row.picture.box));
         EXPECT_GT(DarkPixels(main, row.name), 150) << "the chapter's name";
+    }
+}
+
+// The event row: every banner drawn in its picture's placeholder colour.
+TEST_F(StorySelectScreenshotTest, TheEventRow) {
+    std::vector<Placed> banners;
+    WindowWalk walk;
+    walk.WalkTo("DOW001")
+        .FromTheLoginBonusTo("STO004")
+        .Then("the event row up",
+              [] {
+                  const auto* screen = GameObject::FindObjectOfType<STO004::SceneManager>();
+                  return screen != nullptr &&
+                         screen->GetSceneParts().eventSelectPanel->GetGameObject().ActiveInHierarchy();
+              })
+        .UntilSettled()
+        .Then("the banners noted",
+              [&banners] {
+                  banners.clear();
+                  const auto* screen = GameObject::FindObjectOfType<STO004::SceneManager>();
+                  for (const GameObject* banner : screen->GetSceneParts().eventSelectPanel->Banners()) {
+                      const GameObject* root = banner->Find(STO004::EventSelectPanel::BANNER_ROOT);
+                      const auto* picture = root ? root->GetComponent<Platform::UI::Image>() : nullptr;
+                      if (picture != nullptr && picture->GetSprite() != nullptr)
+                          banners.push_back(PlacedOf(*picture));
+                  }
+                  return !banners.empty();
+              })
+        .Frames(3)
+        .Shoot("story-event-row");
+    ASSERT_EQ(walk.Run(), "");
+
+    const Screenshot& row = walk.Shot("story-event-row");
+    for (const Placed& banner : banners) {
+        SCOPED_TRACE(banner.picture);
+        EXPECT_TRUE(Near(PictureOf(row, banner.box), PlaceholderGenerator::ColourOf(banner.picture)))
+            << Describe(PictureOf(row, banner.box));
     }
 }
 

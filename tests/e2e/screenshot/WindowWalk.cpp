@@ -328,6 +328,17 @@ WindowWalk& WindowWalk::WalkTo(const std::string& code, const std::string& name)
     return *this;
 }
 
+WindowWalk& WindowWalk::FromTheLoginBonusTo(const std::string& code) {
+    UntilScene("LOG001");
+    // The change runs on after the step that asked for it: the walk keeps its task.
+    auto change = std::make_shared<Platform::Task<bool>>();
+    Then("the scene " + code + " asked for", [change, code] {
+        *change = SceneRoot::I()->ChangeScene(code);
+        return true;
+    });
+    return UntilScene(code);
+}
+
 std::string WindowWalk::Run(double limitSeconds) {
     std::string awaited;
     {

@@ -69,6 +69,10 @@ public:
     WindowWalk& WalkTo(const std::string& code, const std::string& name = "ゆうき");
     // The first part of that road, from the waiting title into the tutorial episode ("STO006").
     WindowWalk& IntoTheTutorial(const std::string& name = "ゆうき");
+    // Once the login bonus ("LOG001") has opened at the end of that road, a change to the scene of
+    // code asked of the scene root, for a screen shot before the player's own road to it; on until
+    // that scene is loaded.
+    WindowWalk& FromTheLoginBonusTo(const std::string& code);
 
     // Opens the window and runs the steps; answers what was still awaited when limitSeconds of
     // wall-clock time had passed or the window closed, or the empty string when every step ran.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/HeadlessHost.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -314,6 +315,25 @@ TEST_F(CardStorySceneTest, ATappedCardIsSelectedBeforeItsHandlerAndItsEpisodesOp
     EXPECT_EQ(screen->GetState(), STO003::SceneManager::State::CharacterSelect);
     world.Back(0);
     EXPECT_TRUE(world.UntilScene(HOME));
+}
+
+// A press and release at the icon's middle, as a finger taps it, reaches its handler.
+TEST_F(CardStorySceneTest, ACardIconTakesATapWhereItIsDrawn) {
+    ASSERT_NE(Enter(), nullptr);
+    Choose(101);
+    std::int32_t tapped = 0;
+    Cards().RegisterClickCardCallback([&tapped](STO003::UI::CardPtr card) {
+        tapped = card->ID();
+        return Platform::Tasks::CompletedTask();
+    });
+    for (auto* icon : GameObject::FindObjectsOfType<Common::Card::SimpleCardIcon>()) {
+        if (icon->GetGameObject().ActiveInHierarchy() && icon->CardData() && icon->CardData()->ID() == 2) {
+            world.Host().Tap(
+                Platform::Engine::HeadlessHost::CenterOf(icon->GetBaseParts().button->GetGameObject()));
+            world.Host().Step(10);
+        }
+    }
+    EXPECT_EQ(tapped, 2);
 }
 
 TEST_F(CardStorySceneTest, AFailedPageKeepsTheEarlierFighterWithItsCards) {

@@ -147,7 +147,10 @@ void CardSelectPanel::RefreshItem(std::int32_t index, Platform::Engine::GameObje
     icon->SetCardIcon(picture ? *picture : nullptr);
     icon->SetCardData(card);
     icon->SetNewState(card->IsNew());
-    icon->SetScale(CARDLIST_SCALE.x, CARDLIST_SCALE.y, CARDLIST_SCALE.z);
+    // The list's depth scale of 0 flattens nothing on a flat list, but it leaves the icon's transform
+    // without an inverse, and a tap is tested in the icon's own space: the icon would take no tap.
+    // Its depth keeps a scale of 1.
+    icon->SetScale(CARDLIST_SCALE.x, CARDLIST_SCALE.y, 1);
     icon->ClearClickEvent();
     icon->RegisterClickEvent([this, card](Common::Card::CardIconBase::CardRecord) -> Platform::Task<void> {
         Root().Sound()->PlaySe(Project::SoundManager::SE::ButtonTap_Common);
