@@ -272,22 +272,45 @@ Reply DrawSelect(Call& call) {
     return Reply::Json(reply);
 }
 
+// The steps of every step-up category that a draw would be refused at now: all but the step the
+// category is at, and all of them once its loops are done.
+std::set<std::int32_t> ClosedStepGroups(Call& call, Platform::Sqlite::Database& db,
+                                        Protocol::GachaListGetResponse& reply) {
+    const auto groups = Master::GachaGroup::Map().ReadAll(db);
+    std::set<std::int32_t> closed;
+    for (const auto& category : Master::GachaCategory::Map().ReadAll(db)) {
+        if (category.GachaType != TYPE_STEP_UP) {
+            continue;
+        }
+        const auto state = StepOf(call, category, StepCount(db, category.GachaCategoryId));
+        reply.GachaStepUps->push_back({category.GachaCategoryId, state.step, state.loop});
+        for (const auto& group : groups) {
+            if (group.GachaCategoryId == category.GachaCategoryId &&
+                (state.finished || group.StepUpNum != state.step)) {
+                closed.insert(group.GachaGroupId);
+            }
+        }
+    }
+    return closed;
+}
+
+// The client offers every gacha whose history leaves draws, whatever step its category is at, so a
+// step the draw would refuse is listed as drawn to its limit today: the list offers exactly what a
+// draw accepts. A step without a limit cannot be hidden that way and stays refused.
 Reply List(Call& call) {
     auto& db = *call.world.Master();
     Protocol::GachaListGetResponse reply;
     reply.GachaStepUps.emplace();
-    for (const auto& category : Master::GachaCategory::Map().ReadAll(db)) {
-        if (category.GachaType == TYPE_STEP_UP) {
-            const auto state = StepOf(call, category, StepCount(db, category.GachaCategoryId));
-            reply.GachaStepUps->push_back({category.GachaCategoryId, state.step, state.loop});
-        }
-    }
+    const std::set<std::int32_t> closed = ClosedStepGroups(call, db, reply);
     reply.GachaHistories.emplace();
     for (const auto& gacha : Master::Gacha::Map().ReadAll(db)) {
         const std::int64_t drawn = gacha.LimitType == LIMIT_DAILY
                                        ? Tallies::Today(call, Drawn(gacha.GachaId))
                                        : Tallies::Total(call, Drawn(gacha.GachaId));
-        if (drawn > 0) {
+        if (closed.contains(gacha.GachaGroupId) && gacha.CountLimit > 0 && drawn < gacha.CountLimit) {
+            reply.GachaHistories->push_back(
+                {gacha.GachaId, gacha.CountLimit, ServerClock::WallTime(call.now)});
+        } else if (drawn > 0) {
             reply.GachaHistories->push_back(
                 {gacha.GachaId, static_cast<std::int32_t>(drawn),
                  ServerClock::WallTime(Tallies::Total(call, LastDrawn(gacha.GachaId)))});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "infrastructure/repository/PlayerRepository.h"
 #include "infrastructure/repository/PossessionItemRepository.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Log.h"
 #include "usecase/possessionitem/FetchPossessionItemsUseCase.h"
 #include "usecase/possessionitem/FindPossessionItemsUseCase.h"
 
@@ -44,9 +46,11 @@ const IItem& Held(const std::shared_ptr<const IItem>& item) {
     return *item;
 }
 
-// The record of one held item with one icon, under the first tab group the item is in.
-std::pair<std::int32_t, Data::Shared<Item::TabItemData>> TabRecord(const IItem& item,
-                                                                   const std::string& image) {
+using TabRecord = std::pair<std::int32_t, Data::Shared<Item::TabItemData>>;
+
+// The record of one held item with one icon, under the first tab group the item is in; none for an
+// item of no tab.
+std::optional<TabRecord> TabRecordOf(const IItem& item, const std::string& image) {
     const std::int32_t id = item.Id().Value();
     std::string name = item.Name().Value();
     std::string descript = item.Description().Value();
@@ -55,28 +59,30 @@ std::pair<std::int32_t, Data::Shared<Item::TabItemData>> TabRecord(const IItem& 
         return Domain::Item::Item::GetSequenceInGroup(item, group).Value();
     };
     if (Domain::Item::Item::HasBelong(item, ItemGroup::Consumption)) {
-        return {number(ItemGroup::Consumption),
-                std::make_shared<const Item::ConsumeTabItemData>(
-                    id, std::move(name), std::move(descript), quantity, image,
-                    Item::PossessionIItemExt::GetTabItemDataUseEffect(item), item.EffectValue().Value())};
+        return TabRecord{
+            number(ItemGroup::Consumption),
+            std::make_shared<const Item::ConsumeTabItemData>(
+                id, std::move(name), std::move(descript), quantity, image,
+                Item::PossessionIItemExt::GetTabItemDataUseEffect(item), item.EffectValue().Value())};
     }
     if (Domain::Item::Item::HasBelong(item, ItemGroup::Enhancement)) {
-        return {number(ItemGroup::Enhancement),
-                std::make_shared<const Item::StrengtheningTabItemData>(id, std::move(name),
-                                                                       std::move(descript), quantity, image)};
+        return TabRecord{number(ItemGroup::Enhancement),
+                         std::make_shared<const Item::StrengtheningTabItemData>(
+                             id, std::move(name), std::move(descript), quantity, image)};
     }
     if (Domain::Item::Item::HasBelong(item, ItemGroup::Present)) {
-        return {number(ItemGroup::Present), std::make_shared<const Item::PresentTabItemData>(
-                                                id, std::move(name), std::move(descript), quantity, image)};
+        return TabRecord{number(ItemGroup::Present),
+                         std::make_shared<const Item::PresentTabItemData>(
+                             id, std::move(name), std::move(descript), quantity, image)};
     }
-    throw Platform::InvalidOperationException("item " + std::to_string(id) + " belongs to no tab");
+    return std::nullopt;
 }
 
 Data::List<Item::TabItemData> ConvertToTabItems(
     const UseCase::PossessionItem::FetchPossessionItemsUseCaseOutput& output,
     Platform::Sqlite::Database& resource) {
     const auto images = ResourceRows::All<DB::Resource::ItemImage>(resource);
-    std::vector<std::pair<std::int32_t, Data::Shared<Item::TabItemData>>> records;
+    std::vector<TabRecord> records;
     for (const auto& held : output.Items()) {
         const IItem& item = Held(held);
         if (item.Quantity().Value() <= 0) {
@@ -84,9 +90,18 @@ Data::List<Item::TabItemData> ConvertToTabItems(
         }
         const std::string& code = item.ResourceCode().Value();
         for (const auto& row : images) {
-            if (row.ResourceCode == code) {
-                records.push_back(TabRecord(item, row.Image));
+            if (row.ResourceCode != code) {
+                continue;
             }
+            // Master data newer than this client can hold an item in groups it has no tab for: the
+            // list shows every item it knows rather than failing for that one.
+            auto record = TabRecordOf(item, row.Image);
+            if (!record) {
+                Platform::Log::Warning("item " + std::to_string(item.Id().Value()) +
+                                       " belongs to no tab and is left out of the item list");
+                break;
+            }
+            records.push_back(std::move(*record));
         }
     }
     std::stable_sort(records.begin(), records.end(),

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "infrastructure/net/VRDAServerHttpClientWithAuth.h"
 #include "infrastructure/repository/GachaRepository.h"
@@ -81,14 +82,36 @@ TEST_F(SampleServerGachaTest, AStepUpIsDrawnStepByStepAndADailyGachaOnceADay) {
     const auto draw = [&](std::int32_t id) {
         return Await(gacha.Draw(Domain::Gacha::GachaId(id))).IsSuccess();
     };
-    ASSERT_TRUE(Await(gacha.FetchEnables()).IsSuccess());
+    // The step-up gachas the list offers: the client lists every one whose history leaves draws.
+    const auto offered = [&] {
+        const auto enables = Await(gacha.FetchEnables());
+        EXPECT_TRUE(enables.IsSuccess());
+        std::vector<std::int32_t> ids;
+        for (const auto& group : enables.AsSuccess()->Result().GachaGroups()) {
+            for (const auto& each : group.Gachas()) {
+                const std::int32_t id = each->Id().Value();
+                if (id == STEP_ONE || id == STEP_TWO || id == STEP_THREE) {
+                    ids.push_back(id);
+                }
+            }
+        }
+        return ids;
+    };
 
-    EXPECT_FALSE(draw(STEP_THREE));  // not the step the category is at
-    EXPECT_TRUE(draw(STEP_ONE));
+    // Each step is offered alone while the category is at it, and what is offered is drawn.
+    const std::int32_t steps[] = {STEP_ONE, STEP_TWO, STEP_THREE};
+    for (const std::int32_t step : steps) {
+        EXPECT_EQ(offered(), std::vector<std::int32_t>{step});
+        for (const std::int32_t other : steps) {
+            if (other != step) {
+                EXPECT_FALSE(draw(other)) << other << " drawn at step " << step;
+            }
+        }
+        EXPECT_TRUE(draw(step));
+    }
+    // Each step's one draw is spent, so the second round of the category's loop has nothing to offer.
+    EXPECT_EQ(offered(), std::vector<std::int32_t>{});
     EXPECT_FALSE(draw(STEP_ONE));
-    EXPECT_TRUE(draw(STEP_TWO));
-    EXPECT_TRUE(draw(STEP_THREE));
-    EXPECT_TRUE(Await(gacha.FetchEnables()).IsSuccess());
 
     EXPECT_TRUE(draw(DAILY));
     EXPECT_FALSE(draw(DAILY));

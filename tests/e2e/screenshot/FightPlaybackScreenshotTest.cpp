@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "domain/fight/Position.h"
 #include "infrastructure/api/IFightApi.h"
 #include "infrastructure/data/fight/ListInfoData.h"
 #include "platform/animation/Animator.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/FightPlaybackRoad.h"
+#include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/scene/battle/bat002/SceneManager.h"
@@ -27,6 +29,7 @@
 #include "ui/scene/battle/bat002/effect/EffectManager.h"
 #include "ui/scene/battle/bat002/effect/StartPerform.h"
 #include "ui/scene/battle/bat002/ui/BattleStage.h"
+#include "ui/scene/battle/bat002/ui/FighterStatusView.h"
 #include "ui/scene/battle/bat002/ui/MiniCharacter.h"
 #include "ui/scene/battle/bat002/ui/TeamStatusView.h"
 #include "ui/scene/battle/bat002/ui/UIManager.h"
@@ -197,6 +200,7 @@ TEST(FightPlaybackScreenshotTest, TheVersusThenTheBattleScreenWithBothTeamsHpLab
     ASSERT_TRUE(Platform::RenderSdl::WindowHost::VideoAvailable(&problem)) << problem;
     std::vector<std::pair<int, int>> hpGauges;
     std::vector<std::string> hpLabels;
+    std::vector<Shots::Box> faces;
     WindowWalk walk;
     IntoTodaysFight(walk)
         .Then("the player's line typed out",
@@ -224,6 +228,12 @@ TEST(FightPlaybackScreenshotTest, TheVersusThenTheBattleScreenWithBothTeamsHpLab
                       hpLabels.push_back(team->GetParts().hpLabel->GetText());
                       hpGauges.push_back(CentreOf(team->GetParts().hpGauge->GetGameObject()));
                   }
+                  for (std::int32_t position = 0; position < 6; ++position) {
+                      const auto* view = Screen()->GetSceneParts().uiManager->GetFighterStatusView(
+                          Domain::Fight::Position::CreateBy(position));
+                      if (view != nullptr)
+                          faces.push_back(Shots::BoxOf(view->GetParts().fighterImage->GetGameObject()));
+                  }
                   return true;
               })
         .Shoot("fight-battle-ui");
@@ -243,6 +253,13 @@ TEST(FightPlaybackScreenshotTest, TheVersusThenTheBattleScreenWithBothTeamsHpLab
         EXPECT_NEAR(x, side == 0 ? 300 : 1620, 4);
         EXPECT_NEAR(y, 124, 4);
         EXPECT_TRUE(Greenish(battle.PixelAt(x - 100, y)));
+    }
+    // Every fighter's panel shows its face's placeholder, nothing white laid over it.
+    ASSERT_EQ(faces.size(), 6u);
+    for (const Shots::Box& face : faces) {
+        const Color32 shown = Shots::PictureOf(battle, face);
+        EXPECT_FALSE(shown.r > 240 && shown.g > 240 && shown.b > 240)
+            << "at " << face.left << "," << face.top << ": " << Shots::Describe(shown);
     }
 }
 

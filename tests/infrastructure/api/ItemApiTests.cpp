@@ -11,6 +11,7 @@
 #include "domain/crystal/CrystalFactory.h"
 #include "domain/item/ExpirationAt.h"
 #include "domain/possessionitem/ItemFactory.h"
+#include "platform/core/Log.h"
 #include "tests/support/api/FacadeTest.h"
 #include "tests/support/fakes/Answers.h"
 #include "tests/support/fakes/player/MockPlayer.h"
@@ -124,9 +125,22 @@ TEST_F(ItemApiTest, TabsTakeTheFirstGroupAndSortByItsNumberAcrossTabs) {
     EXPECT_FALSE(response.Data().front()->ExistsEndDate());
 }
 
-TEST_F(ItemApiTest, AHeldItemOfNoTabFaultsTheList) {
-    Holding({Make(1, In(ItemGroup::Ticket, 1), UseEffect::GachaTicket, 0, 1, "ticket")});
-    EXPECT_TRUE(AwaitFault(ItemApi().GetTabDisplayItemList()));
+TEST_F(ItemApiTest, AHeldItemOfNoTabIsLeftOutAndLoggedWhileTheOthersShow) {
+    Holding({
+        Make(1, In(ItemGroup::Consumption, 2), UseEffect::TpRecovery, 100, 1, "tp"),
+        Make(2, In(ItemGroup::Ticket, 1), UseEffect::GachaTicket, 0, 1, "ticket"),
+        Make(3, In(ItemGroup::Present, 1), UseEffect::None, 0, 1, "gift"),
+    });
+    Platform::Log::ScopedCapture log;
+
+    const auto response = Await(ItemApi().GetTabDisplayItemList());
+    ASSERT_TRUE(response.IsSuccess());
+    std::vector<int> ids;
+    for (const auto& record : response.Data()) {
+        ids.push_back(record->ID());
+    }
+    EXPECT_EQ(ids, (std::vector<int>{3, 1}));
+    EXPECT_TRUE(log.Contains("item 2 belongs to no tab"));
 }
 
 TEST_F(ItemApiTest, TheTpOfferHoldsTheGaugesItemsTheCrystalsAndThePrice) {

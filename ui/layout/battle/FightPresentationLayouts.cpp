@@ -405,6 +405,9 @@ BAT002::UI::FighterStatusView& BuildStatusView(GameObject& parent, std::int32_t 
     parts.maskImage = &Picture(panel, "Mask", Place::At({96, 96}, {0, 10}));
     parts.defaultMaskSprite = SolidSprite(Color::Clear(), 96, 96);
     parts.selectedMaskSprite = SolidSprite(Color::Clear(), 104, 104);
+    // Only the player's panels are ever switched between the two masks: without a sprite from the
+    // start, an enemy's mask would draw a white square over its face.
+    parts.maskImage->SetSprite(parts.defaultMaskSprite);
     parts.coverFrameNormal =
         &Picture(panel, "CoverNormal", Place::At({STATUS_PANEL.x, 6}, {0, 62}), FRAME_NORMAL).GetGameObject();
     parts.coverFrameSelected =

@@ -225,13 +225,17 @@ void ItemRecyclingScroll::SetFocus(std::int32_t index) {
     const Vector2 contentSize = m_rectTransform->Size();
     const Vector2 viewSize = m_settings.scrollRect->Viewport()->Size();
     const Vector2 position = m_rectTransform->AnchoredPosition();
+    // Never past the content's start: a list shorter than its view has nothing to scroll, and its
+    // end lies above the view's end.
+    const auto within = [](float target, float content, float view) {
+        return std::max(0.0F, std::min(target, content - view));
+    };
     if (IsVertical()) {
-        const float target =
-            std::min(m_itemScale.y * line + m_settings.padding.top, contentSize.y - viewSize.y);
+        const float target = within(m_itemScale.y * line + m_settings.padding.top, contentSize.y, viewSize.y);
         m_rectTransform->SetAnchoredPosition({position.x, target});
     } else {
         const float target =
-            std::min(m_itemScale.x * line - m_settings.padding.left, contentSize.x - viewSize.x);
+            within(m_itemScale.x * line - m_settings.padding.left, contentSize.x, viewSize.x);
         m_rectTransform->SetAnchoredPosition({-target, position.y});
     }
 }

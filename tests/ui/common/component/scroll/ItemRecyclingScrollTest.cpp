@@ -220,25 +220,45 @@ TEST_F(ItemRecyclingScrollTest, ScrollingEndToEndAndBackCreatesAndDestroysNothin
     EXPECT_EQ(content->GetGameObject().ChildCount(), 12u);
 }
 
-TEST_F(ItemRecyclingScrollTest, FocusPutsTheEntrysLineAtTheStartButStopsAtTheContentEnd) {
+TEST_F(ItemRecyclingScrollTest, FocusPutsTheEntrysLineAtTheStartButStaysBetweenTheContentsEnds) {
+    // The content's offset along the scroll, counted from its start (the view's top or left).
+    const struct {
+        Direction direction;
+        int count;
+        Vector2 spacing;
+        std::int32_t focus;
+        float offset;
+        const char* named;
+    } cases[] = {
+        {Direction::Vertical, 3, {4, 6}, 2, 0, "a list shorter than the view"},
+        {Direction::Vertical, 6, {4, 36.5F}, 5, 0, "three lines that fill the view exactly"},
+        {Direction::Vertical, 100, {4, 6}, 0, 20, "the first entry, past the top padding"},
+        {Direction::Vertical, 100, {4, 6}, 10, 5 * STEP.y + 20, "a line within a long list"},
+        {Direction::Vertical, 100, {4, 6}, 99, 5321 - 400, "the last entry"},
+        {Direction::Horizontal, 2, {4, 6}, 1, 0, "a list shorter than the view"},
+        {Direction::Horizontal, 4, {-15, 6}, 3, 0, "two lines that fill the view exactly"},
+        {Direction::Horizontal, 100, {4, 6}, 0, 0, "the first entry, whose line starts at the padding"},
+        // twice the left padding before the line
+        {Direction::Horizontal, 100, {4, 6}, 10, 5 * STEP.x - 10, "a line within a long list"},
+        {Direction::Horizontal, 100, {4, 6}, 99, 10211 - 400, "the last entry"},
+    };
+    for (const auto& c : cases) {
+        auto& recycling = MakeList(c.direction, 2, c.spacing);
+        recycling.Initialize(Names(c.count));
+        recycling.SetFocus(c.focus);
+        const Vector2 at = content->AnchoredPosition();
+        EXPECT_EQ(c.direction == Direction::Vertical ? at.y : -at.x, c.offset) << c.named;
+        recycling.Clear();
+        Platform::Engine::Destroy(list);
+        host.Step();
+    }
+
     auto& vertical = MakeList(Direction::Vertical);
     vertical.Initialize(Names(100));
-    vertical.SetFocus(10);
-    EXPECT_EQ(content->AnchoredPosition().y, 5 * STEP.y + 20);
     vertical.SetFocus(99);
-    EXPECT_EQ(content->AnchoredPosition().y, 5321 - 400);
     host.Step(3);
     ExpectConsistent(100);
     EXPECT_EQ(Shown(std::to_string(list->PooledItems().size() - 1)).substr(0, 6), "entry ");
-
-    Platform::Engine::Destroy(list);
-    vertical.Clear();
-    auto& horizontal = MakeList(Direction::Horizontal);
-    horizontal.Initialize(Names(100));
-    horizontal.SetFocus(10);  // twice the left padding before the line
-    EXPECT_EQ(content->AnchoredPosition().x, -(5 * STEP.x - 10));
-    horizontal.SetFocus(99);
-    EXPECT_EQ(content->AnchoredPosition().x, -(10211 - 400));
 }
 
 TEST_F(ItemRecyclingScrollTest, LayoutsThatCannotRecycleAreRefused) {
