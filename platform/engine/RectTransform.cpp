@@ -41,12 +41,23 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vector2 point) const {
-    const Matrix4x4 toLocal = WorldToLocalMatrix();
-    if (toLocal.At(3, 3) == 0) {
-        return false;  // scaled to nothing
+    const Matrix4x4 toWorld = LocalToWorldMatrix();
+    const Matrix4x4 toLocal = toWorld.Inverse();
+    if (toLocal.At(3, 3) != 0) {
+        const Vector3 local = toLocal.MultiplyPoint({point.x, point.y, Position().z});
+        return GetRect().Contains(local.XY());
     }
-    const Vector3 local = toLocal.MultiplyPoint({point.x, point.y, Position().z});
-    return GetRect().Contains(local.XY());
+    // Singular, yet a depth scale of 0 (layouts flatten icons that way) leaves the flat rectangle
+    // whole: solve in its own plane. Only a rectangle scaled to nothing in x or y takes no point.
+    const float det = toWorld.At(0, 0) * toWorld.At(1, 1) - toWorld.At(0, 1) * toWorld.At(1, 0);
+    if (det == 0) {
+        return false;
+    }
+    const float dx = point.x - toWorld.At(0, 3);
+    const float dy = point.y - toWorld.At(1, 3);
+    const Vector2 local{(toWorld.At(1, 1) * dx - toWorld.At(0, 1) * dy) / det,
+                        (toWorld.At(0, 0) * dy - toWorld.At(1, 0) * dx) / det};
+    return GetRect().Contains(local);
 }
 
 }  // namespace Platform::Engine

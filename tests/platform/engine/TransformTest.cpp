@@ -122,6 +122,13 @@ TEST_F(TransformTest, RectTransformsPlaceTheirRectangleByAnchorsPivotAndSize) {
     ExpectNear(corners[2], {1890, 1050, 0});
     EXPECT_TRUE(pinned.ContainsWorldPoint({1800, 1020}));
     EXPECT_FALSE(pinned.ContainsWorldPoint({1895, 1020}));
+    // Flattened in depth it still takes the points it covers; scaled to nothing across, none.
+    pinned.SetLocalScale({0.5f, 0.5f, 0});
+    EXPECT_TRUE(pinned.ContainsWorldPoint({1880, 1030}));
+    EXPECT_FALSE(pinned.ContainsWorldPoint({1800, 1020}));
+    pinned.SetLocalScale({0, 1, 1});
+    EXPECT_FALSE(pinned.ContainsWorldPoint({1890, 1030}));
+    pinned.SetLocalScale({1, 1, 1});
 
     // The position follows the anchors when the parent is resized.
     canvas->GetRectTransform()->SetSizeDelta({1280, 720});
