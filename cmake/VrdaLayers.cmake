@@ -61,10 +61,45 @@ function(vrda_library_pch target layer count)
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
+# A library's files include the same headers: the layer's own and those below it, the task runtime's
+# templates, the result type's chaining. Batched into a few translation units, each batch parses them
+# once. The batch stays small enough that changing one file rebuilds little more than that file.
+# File-local names must therefore differ across the files of a batch; a file whose own names or macros
+# would meet a neighbour's is left out of the batches (SKIP_UNITY_BUILD_INCLUSION on the file).
+set(VRDA_UNITY_BATCH_SIZE 8)
+
+#   vrda_unity(<target> [TESTS] [SKIP <file relative to the calling folder>...])
+# TESTS: a test target, batched six to a unit under VRDA_UNITY_TESTS.
+function(vrda_unity target)
+  cmake_parse_arguments(ARG "TESTS" "" "SKIP" ${ARGN})
+  if(ARG_TESTS)
+    set(enabled ${VRDA_UNITY_TESTS})
+    set(batch 6)
+  else()
+    set(enabled ${VRDA_UNITY})
+    set(batch ${VRDA_UNITY_BATCH_SIZE})
+  endif()
+  if(NOT enabled)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  foreach(file IN LISTS ARG_SKIP)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+      message(FATAL_ERROR "${file}, left out of ${target}'s batches, is not in ${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+    set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/${file} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+  # g++ warns when a class of a file that is no longer the main source file holds a member of that
+  # file's anonymous namespace, or a test file's lambda sits in a header template's coroutine frame;
+  # the two have the file's own linkage either way.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
 # Declares the static library of the calling layer folder from every .cpp below it.
-#   vrda_layer_library(DEPS platform_core ... [PUBLIC_DEFINES ...])
+#   vrda_layer_library(DEPS platform_core ... [PUBLIC_DEFINES ...] [UNITY_SKIP <file>...])
+# UNITY_SKIP: files compiled on their own, outside the batches (see vrda_unity).
 function(vrda_layer_library)
-  cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_DEFINES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_DEFINES;UNITY_SKIP" ${ARGN})
   file(RELATIVE_PATH layer ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   vrda_layer_target_name(${layer} target)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -77,6 +112,7 @@ function(vrda_layer_library)
     vrda_warnings(${target})
     list(LENGTH sources count)
     vrda_library_pch(${target} ${layer} ${count})
+    vrda_unity(${target} SKIP ${ARG_UNITY_SKIP})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -152,14 +188,9 @@ function(vrda_layer_tests layer)
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
   vrda_test_precompiled_headers(${exe} ${layer})
   # Test files include the same heavy headers (mocks, use cases, facades, the task runtime's
-  # templates): batched six to a translation unit, they are parsed once a batch instead of once a
-  # file. Their file-local names therefore differ across each suite.
-  if(VRDA_UNITY_TESTS)
-    set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
-    # g++ holds a test file's lambdas in a header template's coroutine frame against it once the
-    # file is no longer the main source file; their linkage is the file's own either way.
-    target_compile_options(${exe} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-  endif()
+  # templates): batched, they are parsed once a batch instead of once a file. Their file-local names
+  # therefore differ across each suite.
+  vrda_unity(${exe} TESTS)
   vrda_warnings(${exe})
   # Optimised, g++ 12 reports overruns, overflows and overreads in std::string's own concatenation and uninitialised
   # reads in moved-from optionals that cannot happen; test code is dense with both. The libraries

@@ -168,7 +168,7 @@ Platform::Engine::OwnedTask<void> FighterDetailsUIPanel::UnregisterPartner() {
 }
 
 Platform::Engine::OwnedTask<void> FighterDetailsUIPanel::SendPartner(bool isRegister) {
-    Common::OverlayCanvas& overlay = *Root().OverlayCanvas();
+    VRDA::UI::Common::OverlayCanvas& overlay = *Root().OverlayCanvas();
     overlay.LoadingAnimation()->SetActive(true);
     overlay.TouchMask()->SetActive(true);
     Infrastructure::Api::IFighterApi& api = Root().Api()->FighterApi();
