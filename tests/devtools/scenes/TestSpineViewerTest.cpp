@@ -2,6 +2,7 @@
 // tracks and the status text, and the Talk and Rotate buttons over the built-in sets.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ std::string ViewerRow(const std::string& sort, const std::string& time, const st
 
 struct ViewerWorld {
     ViewerWorld() : scene(&world.Open<ViewerScene>(DeveloperScenes::TEST_SPINE)) {
-        world.Host().RunUntil([this] { return scene->IsReady(); }, 600);
+        // The talk sets load on the thread pool, which ends in wall-clock time however fast frames run.
+        world.Host().RunUntil([this] { return scene->IsReady(); }, std::chrono::seconds(30));
     }
     ViewerPanel& Panel() const { return *scene->SampleUIPanel(); }
     CharacterAnimManager& Manager() const {
