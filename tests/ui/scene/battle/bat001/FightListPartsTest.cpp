@@ -8,6 +8,7 @@
 #include "infrastructure/data/fight/SupportInfoData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/ui/scene/common/CardWidgetsWorld.h"
 #include "ui/common/component/button/HoldButton.h"
