@@ -7,9 +7,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "ui/layout/ScrollListKit.h"
 #include "ui/layout/frame/FrameLayouts.h"
 
 namespace VRDA::UI::Layout::Story::Kit {
@@ -27,19 +27,10 @@ Panel AddSlidingPanel(GameObject& parent, std::string name) {
 }
 
 ScrollView AddScrollView(GameObject& parent, std::string name, const Place& place, bool horizontal) {
-    GameObject& view = AddPanel(parent, std::move(name), place);
-    view.AddComponent<Platform::UI::Image>().SetColor(Platform::UI::Color::Clear());
-    view.AddComponent<Platform::UI::Mask>();
-    auto& scroll = view.AddComponent<Platform::UI::ScrollRect>();
-    scroll.SetHorizontal(horizontal);
-    scroll.SetVertical(!horizontal);
-    GameObject& content = AddPanel(view, "Content", Place::At(place.size));
-    content.GetRectTransform()->SetAnchors({0, 1}, {0, 1});
-    content.GetRectTransform()->SetPivot({0, 1});
-    content.GetRectTransform()->SetAnchoredPosition({0, 0});
-    scroll.SetContent(content.GetRectTransform());
-    scroll.SetViewport(view.GetRectTransform());
-    return {&scroll, &view, content.GetRectTransform()};
+    const ScrollList list = AddScrollList(parent, std::move(name), place);
+    list.scroll->SetHorizontal(horizontal);
+    list.scroll->SetVertical(!horizontal);
+    return {list.scroll, list.view, list.content->GetRectTransform()};
 }
 
 Platform::UI::Image& AddMark(GameObject& parent, std::string name, const Place& place,
