@@ -176,32 +176,44 @@ void BM_SameFilesOverOneKeptCurlConnection(benchmark::State& state) {
         curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, 1L);
         std::vector<std::string> bodies(world.packages.size());
         std::vector<CURL*> handles;
-        for (std::size_t i = 0; i < world.packages.size(); ++i) {
-            CURL* easy = curl_easy_init();
-            curl_easy_setopt(easy, CURLOPT_URL, world.packages[i].url.c_str());
-            curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
-            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &IntoString);
-            curl_easy_setopt(easy, CURLOPT_WRITEDATA, &bodies[i]);
-            curl_multi_add_handle(multi, easy);
-            handles.push_back(easy);
-        }
+        // Handles join the multi a window at a time, as the client's do: curl walks its pending
+        // handles on every call, so hundreds queued at once would measure that walk, not the transfer.
+        std::size_t next = 0;
+        std::size_t inMulti = 0;
+        const auto addUpTo = [&] {
+            for (; inMulti < PARALLEL && next < world.packages.size(); ++next, ++inMulti) {
+                CURL* easy = curl_easy_init();
+                curl_easy_setopt(easy, CURLOPT_URL, world.packages[next].url.c_str());
+                curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
+                curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &IntoString);
+                curl_easy_setopt(easy, CURLOPT_WRITEDATA, &bodies[next]);
+                curl_multi_add_handle(multi, easy);
+                handles.push_back(easy);
+            }
+        };
+        addUpTo();
         int running = 1;
-        while (running > 0) {
+        while (running > 0 || next < world.packages.size()) {
             curl_multi_perform(multi, &running);
             int left = 0;
             while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+                if (message->msg != CURLMSG_DONE) {
+                    continue;
+                }
                 long status = 0;
                 curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
-                if (message->msg == CURLMSG_DONE && (message->data.result != CURLE_OK || status != 200)) {
+                if (message->data.result != CURLE_OK || status != 200) {
                     state.SkipWithError("a file failed");
                 }
+                curl_multi_remove_handle(multi, message->easy_handle);
+                --inMulti;
             }
+            addUpTo();
             if (running > 0) {
                 curl_multi_poll(multi, nullptr, 0, 100, nullptr);
             }
         }
         for (CURL* easy : handles) {
-            curl_multi_remove_handle(multi, easy);
             curl_easy_cleanup(easy);
         }
         curl_multi_cleanup(multi);
