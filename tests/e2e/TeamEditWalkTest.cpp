@@ -28,6 +28,9 @@
 #include "ui/scene/team/hen001/ui/FavoriteGroup.h"
 #include "ui/scene/team/hen001/ui/TeamUIPanel.h"
 #include "ui/shell/common/DialogBase.h"
+#include "ui/shell/common/LoadingAnimation.h"
+#include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
@@ -84,21 +87,34 @@ bool OpenTeamEdit(ClientWorld& world) {
            world.Until([] { return Screen()->StartStep().IsCompleted(); });
 }
 
-// The how-to-play pages a first visit of a group brings, closed page by page.
+// The how-to-play pages a first visit of a group brings, closed page by page. The tab's ask for
+// them reads on the thread pool under the loading animation, which stays up until the last page
+// closes: on a loaded machine the pages open well after the tab's tap, and a dialog opened
+// meanwhile would sit under them.
 bool CloseHowToPlay(ClientWorld& world) {
     const auto open = [] {
         const auto* help = GameObject::FindObjectOfType<UI::Scene::Common::Dialog::TutorialDialog>();
         return help != nullptr && help->GetGameObject().ActiveInHierarchy();
     };
-    world.Host().Step(30);
-    for (int page = 0; page < 10 && open(); ++page) {
+    const auto loading = [] {
+        const auto* overlay = UI::Project::SceneRoot::I()->OverlayCanvas();
+        return overlay != nullptr && overlay->LoadingAnimation() != nullptr &&
+               overlay->LoadingAnimation()->AnimationObject()->ActiveSelf();
+    };
+    for (int page = 0; page < 10; ++page) {
+        if (!world.Until([&] { return open() || !loading(); })) {
+            return false;
+        }
+        if (!open()) {
+            return true;
+        }
         if (!world.TapWhenShown(
                 ClientWorld::Below<UI::Scene::Common::Dialog::TutorialDialog>("Window/Button"))) {
             return false;
         }
         world.Host().Step(30);
     }
-    return !open();
+    return false;
 }
 
 bool TapTab(ClientWorld& world, Group tab) {
