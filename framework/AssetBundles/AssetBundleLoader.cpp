@@ -145,7 +145,10 @@ AssetBundleLoader::Routine AssetBundleLoader::DownloadAssetBundle(
     const std::shared_ptr<PackageRequest> request = PackageRequest::Send(std::move(options), cache);
     RequestRelease release(request);
 
-    // The first step sends; every later one checks the limit before it looks at the send.
+    // The first step sends and always yields, even when the transfer thread has finished it already:
+    // the package's loading token must stand for a frame, or a request for the same package started
+    // later in this frame would find no download to wait for and fetch it again. Every later step
+    // checks the limit before it looks at the send.
     for (bool first = true;; first = false) {
         if (!first && limitTick != 0 && NowTicks() > limitTick) {
             request->Abort();
@@ -153,7 +156,7 @@ AssetBundleLoader::Routine AssetBundleLoader::DownloadAssetBundle(
                    Platform::Net::HttpHeaders());
             co_return;
         }
-        if (request->IsSendFinished()) {
+        if (!first && request->IsSendFinished()) {
             break;
         }
         co_yield NextFrame();
