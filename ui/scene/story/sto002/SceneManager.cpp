@@ -33,43 +33,12 @@ Platform::Task<void> Navigate(Common::HeaderFooterController& frame, Nav::NaviTy
 
 }  // namespace
 
-Common::HeaderFooterController& SceneManager::Frame() const {
-    return *static_cast<Common::HeaderFooterController*>(m_headerFooterController);
-}
-
-bool SceneManager::Choose(std::int32_t fighterId) {
-    const auto position = Select::PositionOf(m_fighterList, fighterId);
-    if (!position)
-        return false;
-    m_selectedFighter = {static_cast<std::int32_t>(*position), m_fighterList[*position]};
-    return true;
-}
-
 Platform::Engine::OwnedTask<bool> SceneManager::OnOpen() {
     return Common::StalledScreenDialog::OpenOnFailure(*this, Open(), Type::SideStory, Type::MyPage);
 }
 
 Platform::Engine::OwnedTask<bool> SceneManager::Open() {
-    Project::SceneRoot& root = Root();
-    root.SetActiveLoadingAnime(true);
-    Platform::Task<bool> status = Frame().CallInterface();
-    if (!co_await status) {
-        root.SetActiveLoadingAnime(false);
-        co_return false;
-    }
-    auto listing = StoryApi().GetSideStoryFighterList();
-    const auto fighters = co_await listing;
-    if (!fighters.IsSuccess()) {
-        root.SetActiveLoadingAnime(false);
-        co_return false;
-    }
-    m_fighterList = fighters.Data();
-    Platform::Engine::OwnedTask<void> filling = m_parts.fighterSelectPanel->Initialize(m_fighterList);
-    co_await filling;
-    if (!Handover().ExistsCache())
-        co_return true;
-    Platform::Engine::OwnedTask<bool> reopening = Reopen();
-    co_return co_await reopening;
+    return OpenFighters([] { return StoryApi().GetSideStoryFighterList(); }, *m_parts.fighterSelectPanel);
 }
 
 Platform::Engine::OwnedTask<bool> SceneManager::Reopen() {
