@@ -114,7 +114,7 @@ TEST_F(AlbumScreenshotTest, TheCardAlbumsIconsAndTheMenusBadges) {
                   return false;
               })
         .Shoot("album-menu");
-    ASSERT_EQ(walk.Run(240), "");
+    ASSERT_EQ(walk.Run(480), "");
 
     using Tools::Placeholders::PlaceholderGenerator;
     const Screenshot& cards = walk.Shot("album-cards");

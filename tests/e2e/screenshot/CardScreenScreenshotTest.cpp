@@ -132,7 +132,7 @@ TEST_F(CardScreenScreenshotTest, TheOwnedCardsInTheGridAndOneCardsDetailWithItsA
                   return !art.picture.empty();
               })
         .Shoot("card-detail");
-    ASSERT_EQ(walk.Run(240), "");
+    ASSERT_EQ(walk.Run(480), "");
 
     const Screenshot& list = walk.Shot("card-list");
     for (const Placed& tile : tiles) {

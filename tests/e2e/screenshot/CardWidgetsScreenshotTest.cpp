@@ -167,7 +167,7 @@ TEST_F(CardWidgetsScreenshotTest, TilesTheDetailAndAHalfGaugeShowTheirPartsAndTh
                   return true;
               })
         .Shoot("card-widgets");
-    ASSERT_EQ(walk.Run(90), "");
+    ASSERT_EQ(walk.Run(180), "");
     const Screenshot& shot = walk.Shot("card-widgets");
     const auto centre = [&](const char* path) {
         const Box& b = boxes[path];

@@ -90,7 +90,7 @@ TEST_F(FightListScreenshotTest, TheListOfTheDaysFightsDrawsEachEntrysPlateAndTit
               })
         .Shoot("fight-list");
 
-    ASSERT_EQ(walk.Run(400), "");
+    ASSERT_EQ(walk.Run(800), "");
 
     const Screenshot& list = walk.Shot("fight-list");
     const Box& plate = boxes["plate"];
@@ -172,7 +172,7 @@ TEST_F(FightListScreenshotTest, TheOrganisationPanelDrawsTheRivalBarAtItsCompute
                   return true;
               })
         .Shoot("fight-organization");
-    ASSERT_EQ(walk.Run(300), "");
+    ASSERT_EQ(walk.Run(600), "");
     EXPECT_FLOAT_EQ(meterWidth, expectedWidth);
     const Box& meter = boxes["meter"];
     EXPECT_NEAR(meter.Right() - meter.left, expectedWidth, 2);

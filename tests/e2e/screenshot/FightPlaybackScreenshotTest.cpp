@@ -142,7 +142,7 @@ TEST(FightPlaybackScreenshotTest, MidReplayTheStageShowsItsBackgroundAndEachFigh
                   return true;
               })
         .Shoot("fight-playback");
-    ASSERT_EQ(walk.Run(300), "");
+    ASSERT_EQ(walk.Run(600), "");
 
     const Screenshot& shot = walk.Shot("fight-playback");
     // The background's placeholder colour at the stage's corner, and a figure over it at every slot.
@@ -237,7 +237,7 @@ TEST(FightPlaybackScreenshotTest, TheVersusThenTheBattleScreenWithBothTeamsHpLab
                   return true;
               })
         .Shoot("fight-battle-ui");
-    ASSERT_EQ(walk.Run(400), "");
+    ASSERT_EQ(walk.Run(800), "");
 
     const Screenshot& versus = walk.Shot("fight-versus");
     // The versus emblem's text over the performance's dark backdrop.

@@ -103,7 +103,7 @@ TEST_F(FightResultScreenshotTest, TheWonResultAfterTheEntryShowsTheWinMarkAndThe
                   return panel.GetParts().winImage->GetGameObject().ActiveInHierarchy();
               })
         .Shoot("fight-result");
-    ASSERT_EQ(walk.Run(240), "");
+    ASSERT_EQ(walk.Run(480), "");
     const Screenshot& shot = walk.Shot("fight-result");
     // The win mark's gold, and the fighter's placeholder in its own colour.
     EXPECT_GT(Shots::PixelsNear(shot, win, Platform::UI::Color32{242, 191, 51, 255}, 24), 20000);

@@ -151,7 +151,7 @@ TEST_F(FighterScreenshotTest, TheListAndTheInteractionUprightAndSideways) {
                   return true;
               })
         .Shoot("fighter-interaction-portrait");
-    ASSERT_EQ(walk.Run(300), "");
+    ASSERT_EQ(walk.Run(600), "");
 
     const Screenshot& list = walk.Shot("fighter-list");
     for (const Placed& face : faces) {

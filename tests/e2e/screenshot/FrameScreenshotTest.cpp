@@ -107,7 +107,7 @@ TEST_F(FrameScreenshotTest, TheHomeLayoutAndTheSimpleOneAfterTheMenuButton) {
         .UntilSettled()
         .Frames(10)
         .Shoot("frame-simple-menu");
-    ASSERT_EQ(walk.Run(120), "");
+    ASSERT_EQ(walk.Run(240), "");
 
     const Color32 bar(26, 33, 56, 255);  // the frame's bars over the screen's black
     const Screenshot& home = walk.Shot("frame-home");

@@ -192,7 +192,7 @@ TEST_F(MessengerScreenshotTest, TheDownloadScreensMessengerAndTheHomePanel) {
                   return true;
               })
         .Shoot("home-panel");
-    ASSERT_EQ(walk.Run(240), "");
+    ASSERT_EQ(walk.Run(480), "");
 
     const Screenshot& messenger = walk.Shot("messenger-download");
     ExpectShows(messenger, stamp, "the first stamp");

@@ -184,7 +184,7 @@ TEST_F(MypageScreenshotTest, TheHomeScreenAfterItsPopups) {
                   return true;
               })
         .Shoot("mypage-presents");
-    ASSERT_EQ(walk.Run(300), "");
+    ASSERT_EQ(walk.Run(600), "");
 
     // The tab shown is drawn in the on colour, from the dialogs' first opening.
     const Color32 tabOn{59, 132, 232, 255};

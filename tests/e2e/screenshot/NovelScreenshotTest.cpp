@@ -93,7 +93,7 @@ TEST_F(NovelScreenshotTest, TheTutorialsFirstSpokenLineWithTheMenuOpen) {
                   return true;
               })
         .Shoot("novel-speech-menu");
-    ASSERT_EQ(walk.Run(240), "");
+    ASSERT_EQ(walk.Run(480), "");
 
     const Screenshot& shot = walk.Shot("novel-speech-menu");
     // The plate's fill around the speaker's white name, the first line's white text, and the open

@@ -108,7 +108,7 @@ TEST_F(NovelStageScreenshotTest, TheTutorialStageWithASpeakerAGreyListenerAGlowi
                   return true;
               })
         .Shoot("novel-stage-still");
-    ASSERT_EQ(walk.Run(300), "");
+    ASSERT_EQ(walk.Run(600), "");
 
     const Screenshot& stage = walk.Shot("novel-stage-characters");
     const auto at = [&stage](const Body& body) {

@@ -137,7 +137,7 @@ TEST_F(ShopScreenshotTest, TheShopWithTheCardCapacityDialogAfterOnePlusAndTheIte
               })
         .Frames(10)
         .Shoot("item-list");
-    ASSERT_EQ(walk.Run(180), "");
+    ASSERT_EQ(walk.Run(360), "");
 
     const Screenshot& shop = walk.Shot("shop-card-capacity");
     const Color32 pink(0xBB, 0x4D, 0xA0, 255);

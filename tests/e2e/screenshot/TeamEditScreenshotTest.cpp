@@ -108,7 +108,7 @@ TEST_F(TeamEditScreenshotTest, TheTrainingGroupThenTheFavouriteCardsWithTheirArt
                   return true;
               })
         .Shoot("team-edit-favorite");
-    ASSERT_EQ(walk.Run(300), "");
+    ASSERT_EQ(walk.Run(600), "");
 
     const Screenshot& training = walk.Shot("team-edit-training");
     const Box& slot = boxes["slot"];

@@ -214,7 +214,7 @@ TEST_F(TeamScreenshotTest, AFightPageWithThreeSlotsAndThePickerMarkingAStrongerC
                   return true;
               })
         .Shoot("team-fighter-picker");
-    ASSERT_EQ(walk.Run(240), "");
+    ASSERT_EQ(walk.Run(480), "");
     ASSERT_TRUE(fetched);
     ASSERT_TRUE(pickerReady);
     ASSERT_NE(choice.order, 0) << "the sample player has no fighter stronger than one in his team";

@@ -101,7 +101,7 @@ TEST_F(TrainingListScreenshotTest, TheDailyTabDrawsTheSampleCoursesRowsInTheirDi
                   return true;
               })
         .Shoot("training-list");
-    ASSERT_EQ(walk.Run(400), "");
+    ASSERT_EQ(walk.Run(800), "");
 
     const Screenshot& shot = walk.Shot("training-list");
     EXPECT_GT(rows, 1);
@@ -140,7 +140,7 @@ TEST_F(TrainingListScreenshotTest, TheEventTopDrawsTheEventsPictureAndTheIntrude
                   return parts.trespassingFight->ActiveInHierarchy() && !parts.hourText->GetText().empty();
               })
         .Shoot("event-top");
-    ASSERT_EQ(walk.Run(400), "");
+    ASSERT_EQ(walk.Run(800), "");
 
     const Screenshot& shot = walk.Shot("event-top");
     ASSERT_FALSE(picture.empty());

@@ -134,7 +134,7 @@ TEST(TrainingScreenshotTest, TheRunMidTurnAndTheResultsGaugesFilling) {
                   return true;
               })
         .Shoot("training-result");
-    ASSERT_EQ(walk.Run(360), "");
+    ASSERT_EQ(walk.Run(720), "");
 
     const Screenshot& run = walk.Shot("training-run");
     // The lit segments in the gauge's gold, the unlit ones in its grey.

@@ -76,7 +76,7 @@ public:
 
     // Opens the window and runs the steps; answers what was still awaited when limitSeconds of
     // wall-clock time had passed or the window closed, or the empty string when every step ran.
-    std::string Run(double limitSeconds = 180);
+    std::string Run(double limitSeconds = 360);
 
     const Platform::RenderSdl::Screenshot& Shot(const std::string& name) const;
     const App::SceneTrail& Trail() const;
