@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/ScrollListKit.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/event/EventLayoutKit.h"
 #include "ui/layout/event/EventLayouts.h"
@@ -72,17 +73,12 @@ void BuildPointDialog(GameObject& root) {
 void BuildAchievedRewardDialog(GameObject& root) {
     auto& dialog = AddOneButtonDialog<Result::UI::AchievedRewardDialog>(root, REWARD_WINDOW);
     GameObject& window = *root.Find("Window");
-    GameObject& view = AddPanel(window, "List", Place::At(REWARD_LIST, {0, 10}));
-    view.AddComponent<Platform::UI::Image>().SetColor({0.90f, 0.92f, 0.96f, 1});
-    view.AddComponent<Platform::UI::Mask>();
-    auto& scrollRect = view.AddComponent<Platform::UI::ScrollRect>();
-    GameObject& content = AddPanel(view, "Content", Place::At(REWARD_LIST));
-    content.GetRectTransform()->SetAnchors({0, 1}, {0, 1});
-    content.GetRectTransform()->SetPivot({0, 1});
-    content.GetRectTransform()->SetAnchoredPosition({0, 0});
-    scrollRect.SetContent(content.GetRectTransform());
-    scrollRect.SetViewport(view.GetRectTransform());
+    const ScrollList list =
+        AddScrollList(window, "List", Place::At(REWARD_LIST, {0, 10}), {0.90f, 0.92f, 0.96f, 1});
+    Platform::UI::ScrollRect& scrollRect = *list.scroll;
     scrollRect.SetHorizontal(false);
+    GameObject& view = *list.view;
+    GameObject& content = *list.content;
     auto& scroll = view.AddComponent<::VRDA::UI::Component::Scroll::ItemRecyclingScroll>(
         ::VRDA::UI::Component::Scroll::ItemRecyclingScroll::Settings{
             .scrollRect = &scrollRect,

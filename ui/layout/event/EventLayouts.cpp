@@ -21,6 +21,7 @@
 #include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/ScrollListKit.h"
 #include "ui/layout/battle/FightListLayouts.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/dialog/DialogLayouts.h"
@@ -83,25 +84,11 @@ std::pair<Platform::UI::Text*, Platform::UI::Text*> AddOwnStanding(GameObject& w
     return {&rank, &point};
 }
 
-struct ListView {
-    Platform::UI::ScrollRect* scroll = nullptr;
-    GameObject* view = nullptr;
-    GameObject* content = nullptr;
-};
-
-ListView AddList(GameObject& window) {
-    GameObject& view = AddPanel(window, "List", Place::At(DIALOG_LIST, {0, -10}));
-    view.AddComponent<Platform::UI::Image>().SetColor({0.90f, 0.92f, 0.96f, 1});
-    view.AddComponent<Platform::UI::Mask>();
-    auto& scroll = view.AddComponent<Platform::UI::ScrollRect>();
-    GameObject& content = AddPanel(view, "Content", Place::At(DIALOG_LIST));
-    content.GetRectTransform()->SetAnchors({0, 1}, {0, 1});
-    content.GetRectTransform()->SetPivot({0, 1});
-    content.GetRectTransform()->SetAnchoredPosition({0, 0});
-    scroll.SetContent(content.GetRectTransform());
-    scroll.SetViewport(view.GetRectTransform());
-    scroll.SetHorizontal(false);
-    return {&scroll, &view, &content};
+ScrollList AddList(GameObject& window) {
+    const ScrollList list =
+        AddScrollList(window, "List", Place::At(DIALOG_LIST, {0, -10}), {0.90f, 0.92f, 0.96f, 1});
+    list.scroll->SetHorizontal(false);
+    return list;
 }
 
 template <class Dialog>
@@ -145,7 +132,7 @@ void BuildRankingDialog(GameObject& root) {
     const auto own = AddOwnStanding(window);
     parts.myRankText = own.first;
     parts.myPointText = own.second;
-    const ListView list = AddList(window);
+    const ScrollList list = AddList(window);
     parts.rankingContent = list.content;
     parts.baseRankObj = RANKING_ROW;
     parts.crownTop1 = SolidSprite({0.95f, 0.78f, 0.15f, 1}, 4, 4);
@@ -250,7 +237,7 @@ void BuildPayDialog(GameObject& root) {
     const auto own = AddOwnStanding(window);
     parts.myRankText = own.first;
     parts.myPointText = own.second;
-    const ListView list = AddList(window);
+    const ScrollList list = AddList(window);
     auto& column = list.content->AddComponent<Platform::UI::VerticalLayoutGroup>();
     column.SetSpacing(16);
     column.SetChildAlignment(TextAnchor::UpperCenter);

@@ -27,6 +27,7 @@
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/common/scene/common/PageIndicator.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/ScrollListKit.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/frame/FrameLayouts.h"
 #include "ui/layout/gacha/GachaDrawLayouts.h"
@@ -390,17 +391,11 @@ GachaUI::GachaUIPanel& BuildPanel(GameObject& parent) {
     });
 
     // The ticket list of the ticket group, and its message when no ticket is left.
-    GameObject& listObject =
-        AddPanel(right, "GachaTicketListPanel", Place::At(TICKET_LIST, {BODY_X, TICKET_LIST_Y}));
-    listObject.AddComponent<Platform::UI::Image>().SetColor(Color::Clear());
-    listObject.AddComponent<Platform::UI::Mask>();
-    auto& scroll = listObject.AddComponent<Platform::UI::ScrollRect>();
-    GameObject& rowsObject = AddPanel(listObject, "Content", Place::At(TICKET_LIST));
-    rowsObject.GetRectTransform()->SetAnchors({0, 1}, {0, 1});
-    rowsObject.GetRectTransform()->SetPivot({0, 1});
-    rowsObject.GetRectTransform()->SetAnchoredPosition({0, 0});
-    scroll.SetContent(rowsObject.GetRectTransform());
-    scroll.SetViewport(listObject.GetRectTransform());
+    const ScrollList ticketList =
+        AddScrollList(right, "GachaTicketListPanel", Place::At(TICKET_LIST, {BODY_X, TICKET_LIST_Y}));
+    GameObject& listObject = *ticketList.view;
+    Platform::UI::ScrollRect& scroll = *ticketList.scroll;
+    GameObject& rowsObject = *ticketList.content;
     auto& recycling = listObject.AddComponent<::VRDA::UI::Component::Scroll::ItemRecyclingScroll>(
         ::VRDA::UI::Component::Scroll::ItemRecyclingScroll::Settings{
             .scrollRect = &scroll,

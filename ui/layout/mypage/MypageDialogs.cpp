@@ -19,6 +19,7 @@
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/common/scene/common/PageIndicator.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/ScrollListKit.h"
 #include "ui/layout/shop/ShopLayouts.h"
 #include "ui/scene/mypage/myp001/ui/CautionDialog.h"
 #include "ui/scene/mypage/myp001/ui/RecieveDialog.h"
@@ -72,27 +73,11 @@ const Color TOGGLE_DISABLED{0.75f, 0.76f, 0.8f, 1};
 // Pictures are drawn untinted: white until their picture has come.
 const Color PICTURE{1, 1, 1, 1};
 
-struct List {
-    Platform::UI::ScrollRect* scroll = nullptr;
-    GameObject* content = nullptr;
-    GameObject* view = nullptr;
-};
-
-List AddList(GameObject& parent, const std::string& name, Vector2 size, Vector2 at) {
-    GameObject& view = AddPanel(parent, name, Place::At(size, at));
-    view.AddComponent<Platform::UI::Image>().SetColor(Color::Clear());
-    view.AddComponent<Platform::UI::Mask>();
-    auto& scroll = view.AddComponent<Platform::UI::ScrollRect>();
-    // The recycling list sits on the content, which grows from the view's top-left corner.
-    GameObject& content = AddPanel(view, "Content", Place::At(size));
-    Platform::Engine::RectTransform& rect = *content.GetRectTransform();
-    rect.SetAnchors({0, 1}, {0, 1});
-    rect.SetPivot({0, 1});
-    rect.SetAnchoredPosition({0, 0});
-    scroll.SetContent(content.GetRectTransform());
-    scroll.SetViewport(view.GetRectTransform());
-    scroll.SetHorizontal(false);
-    return {&scroll, &content, &view};
+// The recycling list sits on the content, which grows from the view's top-left corner.
+ScrollList AddList(GameObject& parent, const std::string& name, Vector2 size, Vector2 at) {
+    const ScrollList list = AddScrollList(parent, name, Place::At(size, at));
+    list.scroll->SetHorizontal(false);
+    return list;
 }
 
 void BuildMissionRow(GameObject& root) {
@@ -271,7 +256,7 @@ Home::Mission::MissionDialog& BuildMissionDialog(GameObject& parent) {
     GameObject& beginnerTab = toggles[2]->GetGameObject();
     GameObject& eventTab = toggles[3]->GetGameObject();
     auto& group = tabs.AddComponent<ToggleButtonGroup>(std::move(toggles));
-    const List list = AddList(*frame.window, "List", MISSION_LIST, {0, -40});
+    const ScrollList list = AddList(*frame.window, "List", MISSION_LIST, {0, -40});
     auto& scroll = list.content->AddComponent<ItemRecyclingScroll>(
         ItemRecyclingScroll::Settings{.scrollRect = list.scroll,
                                       .padding = {.top = 6, .bottom = 6},
@@ -308,7 +293,7 @@ Home::RecieveDialog& BuildRecieveDialog(GameObject& parent) {
     const DialogFrameParts frame =
         AddDialogFrame(root, {.windowSize = RECIEVE_WINDOW, .bottomReserve = RECIEVE_LIST.y + 180});
     BindDialogFrame(dialog, frame);
-    const List list = AddList(*frame.window, "List", RECIEVE_LIST, {0, -60});
+    const ScrollList list = AddList(*frame.window, "List", RECIEVE_LIST, {0, -60});
     auto& scroll = list.content->AddComponent<ItemRecyclingScroll>(
         ItemRecyclingScroll::Settings{.scrollRect = list.scroll,
                                       .padding = {},
@@ -362,7 +347,7 @@ Home::PresentBox::PresentBoxDialog& BuildPresentBoxDialog(GameObject& parent) {
 
     const float listY = top - 290 - PRESENT_LIST.y / 2;
     const auto addRows = [&window, listY](const char* name, const char* row) {
-        const List list = AddList(window, name, PRESENT_LIST, {0, listY});
+        const ScrollList list = AddList(window, name, PRESENT_LIST, {0, listY});
         auto& scroll = list.content->AddComponent<ItemRecyclingScroll>(
             ItemRecyclingScroll::Settings{.scrollRect = list.scroll,
                                           .padding = {.top = 6, .bottom = 6},

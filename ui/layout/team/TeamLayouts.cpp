@@ -24,6 +24,7 @@
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/common/scene/common/PageIndicator.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/ScrollListKit.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/team/TeamEditLayouts.h"
 #include "ui/scene/common/card/FightEditCardIcon.h"
@@ -483,16 +484,11 @@ CardIconList AddCardIconList(GameObject& window, float leftInset) {
     constexpr float GAP = 12;
     // Three rows in view, so that a pool of four rows covers the view at every offset.
     constexpr Vector2 LIST{CARD_ICONS_IN_ROW * (ICON + GAP) + GAP, 3 * (ICON + GAP) + GAP};
-    GameObject& view = AddPanel(window, "List", Place::At(LIST, {-leftInset + LIST.x / 2, 20}));
-    view.AddComponent<Platform::UI::Image>().SetColor({0, 0, 0, 0.25f});
-    view.AddComponent<Platform::UI::Mask>();
-    auto& scroll = view.AddComponent<Platform::UI::ScrollRect>();
-    GameObject& content = AddPanel(view, "Content", Place::Fill());
-    content.GetRectTransform()->SetAnchors({0, 1}, {0, 1});
-    content.GetRectTransform()->SetPivot({0, 1});
-    content.GetRectTransform()->SetSizeDelta(LIST);
-    scroll.SetContent(content.GetRectTransform());
-    scroll.SetViewport(view.GetRectTransform());
+    const ScrollList listed =
+        AddScrollList(window, "List", Place::At(LIST, {-leftInset + LIST.x / 2, 20}), {0, 0, 0, 0.25f});
+    GameObject& view = *listed.view;
+    Platform::UI::ScrollRect& scroll = *listed.scroll;
+    GameObject& content = *listed.content;
     scroll.SetHorizontal(false);
     GameObject& prototype = AddPanel(window, "IconBase", Place::At({TILE, TILE}));
     prototype.SetActive(false);
