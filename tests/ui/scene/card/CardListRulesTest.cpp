@@ -78,6 +78,9 @@ TEST(CardListRulesTest, AFilterListsEveryKeyAndAnEmptyListLetsNothingThrough) {
         MakeCards({{.uid = 1}, {.uid = 2, .fighter = 102}, {.uid = 3, .rarity = Rarity::SR}});
     const Common::CardFilterData some({Attribute::Strike}, {101}, {Rarity::N, Rarity::SR});
     EXPECT_EQ(CardListRules::Filter(owned, some), (CardListRules::Positions{0, 2}));
+    // The fighter list in the player's order, not sorted.
+    const Common::CardFilterData unsorted({Attribute::Strike}, {103, 101}, {Rarity::N, Rarity::SR});
+    EXPECT_EQ(CardListRules::Filter(owned, unsorted), (CardListRules::Positions{0, 2}));
     const Common::CardFilterData noRarity({Attribute::Strike}, {101, 102}, {});
     EXPECT_TRUE(CardListRules::Filter(owned, noRarity).empty());
 }

@@ -175,12 +175,16 @@ CardListRules::CardList CardListRules::Pick(const CardList& cards, const Positio
 }
 
 CardListRules::Positions CardListRules::Filter(const CardList& owned, const Common::CardFilterData& filter) {
+    // The fighter list holds every fighter the player owns unless narrowed: searched sorted, it costs
+    // each card a few comparisons however many fighters there are.
+    std::vector<std::int32_t> fighters = filter.FighterIDList();
+    std::sort(fighters.begin(), fighters.end());
     Positions shown;
     shown.reserve(owned.size());
     for (std::uint32_t position = 0; position < owned.size(); ++position) {
         const CardData& card = *owned[position];
         if (Holds(filter.AttributeList(), card.AttributeType()) &&
-            Holds(filter.FighterIDList(), card.FighterID()) &&
+            std::binary_search(fighters.begin(), fighters.end(), card.FighterID()) &&
             Holds(filter.RarityList(), card.RarityType())) {
             shown.push_back(position);
         }
