@@ -37,7 +37,8 @@ class SortChainTest : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(SortChainTest, OrdersByTheChainAndKeepsServerOrderOnFullTies) {
     const SortCase& c = GetParam();
-    EXPECT_EQ(UidsOf(CardListRules::Sort(CHAIN_CARDS, c.type, c.order)), c.expected);
+    const auto sorted = CardListRules::Sort(CHAIN_CARDS, CardListRules::Every(CHAIN_CARDS), c.type, c.order);
+    EXPECT_EQ(UidsOf(CardListRules::Pick(CHAIN_CARDS, sorted)), c.expected);
 }
 
 // Fighter ascending and master card descending hold in both orders; 1 and 8 tie on every key.
@@ -67,15 +68,19 @@ TEST(CardListRulesTest, TheSellableCardsComeFirstEachGroupInItsOrder) {
         {.uid = 7},
     });
     // Card 3 is its fighter's only card.
-    EXPECT_EQ(UidsOf(CardListRules::SellableFirst(owned, owned)),
-              (std::vector<std::int64_t>{2, 5, 7, 1, 3, 4, 6}));
+    const auto ordered =
+        CardListRules::SellableFirst(owned, CardListRules::Every(owned), CardListRules::FighterCounts(owned));
+    EXPECT_EQ(UidsOf(CardListRules::Pick(owned, ordered)), (std::vector<std::int64_t>{2, 5, 7, 1, 3, 4, 6}));
 }
 
 TEST(CardListRulesTest, AFilterListsEveryKeyAndAnEmptyListLetsNothingThrough) {
     const CardList owned =
         MakeCards({{.uid = 1}, {.uid = 2, .fighter = 102}, {.uid = 3, .rarity = Rarity::SR}});
     const Common::CardFilterData some({Attribute::Strike}, {101}, {Rarity::N, Rarity::SR});
-    EXPECT_EQ(UidsOf(CardListRules::Filter(owned, some)), (std::vector<std::int64_t>{1, 3}));
+    EXPECT_EQ(CardListRules::Filter(owned, some), (CardListRules::Positions{0, 2}));
+    // The fighter list in the player's order, not sorted.
+    const Common::CardFilterData unsorted({Attribute::Strike}, {103, 101}, {Rarity::N, Rarity::SR});
+    EXPECT_EQ(CardListRules::Filter(owned, unsorted), (CardListRules::Positions{0, 2}));
     const Common::CardFilterData noRarity({Attribute::Strike}, {101, 102}, {});
     EXPECT_TRUE(CardListRules::Filter(owned, noRarity).empty());
 }
@@ -97,9 +102,14 @@ TEST(CardListRulesTest, SellabilityCountsTheFightersCardsInTheirOwnList) {
         {MakeCard({.uid = 9, .entry = true}), false, false},
         {MakeCard({.uid = 9, .favorite = true}), false, false},
     };
+    // The counted forms agree, the shown counts taken over the owned list's positions.
+    const CardListRules::FighterCounts ownedCounts(owned);
+    const CardListRules::FighterCounts shownCounts = ownedCounts.Over({1, 3});
     for (const Case& c : cases) {
         EXPECT_EQ(CardListRules::IsSellCard(*c.card, owned), c.sellCard) << c.card->UID();
         EXPECT_EQ(CardListRules::IsSellSortCard(*c.card, shown), c.sellSortCard) << c.card->UID();
+        EXPECT_EQ(CardListRules::IsSellCard(*c.card, ownedCounts), c.sellCard) << c.card->UID();
+        EXPECT_EQ(CardListRules::IsSellSortCard(*c.card, shownCounts), c.sellSortCard) << c.card->UID();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <unordered_map>
 #include <utility>
 
@@ -62,32 +63,34 @@ constexpr SortChain CHAINS[] = {
        {Key::Effect, Way::Chosen}}}},
 };
 
-std::int64_t ValueOf(const CardData& card, Key key) {
-    switch (key) {
-        case Key::Rarity:
-            return static_cast<std::int64_t>(card.RarityType());
-        case Key::Fighter:
-            return card.FighterID();
-        case Key::Id:
-            return card.ID();
-        case Key::Level:
-            return card.Level();
-        case Key::Effect:
-            return card.EffectValue();
-        case Key::Time:
-            return card.TimeStamp().Ticks();
-        default:
-            throw Platform::InvalidOperationException("unknown card sort key");
+// A chain read for one order: which of a card's values each part of the key takes, and its sign.
+struct KeyPlan {
+    std::array<std::size_t, 6> value{};
+    std::array<std::int64_t, 6> sign{};
+};
+
+KeyPlan PlanOf(const Chain& chain, bool descending) {
+    KeyPlan plan;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        const bool down = chain[i].way == Way::Down || (chain[i].way == Way::Chosen && descending);
+        plan.value[i] = static_cast<std::size_t>(chain[i].key);
+        plan.sign[i] = down ? -1 : 1;
     }
+    return plan;
 }
 
 // One composite key, each part negated where it runs downwards: one stable pass sorts the chain.
-std::array<std::int64_t, 6> KeyOf(const CardData& card, const Chain& chain, bool descending) {
+std::array<std::int64_t, 6> KeyOf(const CardData& card, const KeyPlan& plan) {
+    // In the order of Key.
+    const std::array<std::int64_t, 6> values{static_cast<std::int64_t>(card.RarityType()),
+                                             card.FighterID(),
+                                             card.ID(),
+                                             card.Level(),
+                                             card.EffectValue(),
+                                             card.TimeStamp().Ticks()};
     std::array<std::int64_t, 6> key{};
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        const bool down = chain[i].way == Way::Down || (chain[i].way == Way::Chosen && descending);
-        const std::int64_t value = ValueOf(card, chain[i].key);
-        key[i] = down ? -value : value;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        key[i] = plan.sign[i] * values[plan.value[i]];
     }
     return key;
 }
@@ -116,41 +119,100 @@ bool Holds(const std::vector<T>& list, T value) {
 
 }  // namespace
 
-CardListRules::CardList CardListRules::Filter(const CardList& owned, const Common::CardFilterData& filter) {
-    CardList shown;
-    for (const CardRecord& card : owned) {
-        if (Holds(filter.AttributeList(), card->AttributeType()) &&
-            Holds(filter.FighterIDList(), card->FighterID()) &&
-            Holds(filter.RarityList(), card->RarityType())) {
-            shown.push_back(card);
+CardListRules::FighterCounts::FighterCounts(const CardList& cards) {
+    auto fighters = std::make_shared<Fighters>();
+    fighters->ids.reserve(cards.size());
+    for (const CardRecord& card : cards) {
+        fighters->ids.push_back(card->FighterID());
+    }
+    std::sort(fighters->ids.begin(), fighters->ids.end());
+    fighters->ids.erase(std::unique(fighters->ids.begin(), fighters->ids.end()), fighters->ids.end());
+    fighters->slotOf.reserve(cards.size());
+    m_counts.assign(fighters->ids.size(), 0);
+    for (const CardRecord& card : cards) {
+        const auto slot = static_cast<std::uint32_t>(
+            std::lower_bound(fighters->ids.begin(), fighters->ids.end(), card->FighterID()) -
+            fighters->ids.begin());
+        fighters->slotOf.push_back(slot);
+        ++m_counts[slot];
+    }
+    m_fighters = std::move(fighters);
+}
+
+CardListRules::FighterCounts CardListRules::FighterCounts::Over(const Positions& positions) const {
+    FighterCounts counted;
+    counted.m_fighters = m_fighters;
+    counted.m_counts.assign(m_counts.size(), 0);
+    for (const std::uint32_t position : positions) {
+        ++counted.m_counts[m_fighters->slotOf[position]];
+    }
+    return counted;
+}
+
+std::size_t CardListRules::FighterCounts::Of(std::int32_t fighterId) const {
+    if (!m_fighters) {
+        return 0;
+    }
+    const auto& ids = m_fighters->ids;
+    const auto found = std::lower_bound(ids.begin(), ids.end(), fighterId);
+    return found != ids.end() && *found == fighterId ? m_counts[static_cast<std::size_t>(found - ids.begin())]
+                                                     : 0;
+}
+
+CardListRules::Positions CardListRules::Every(const CardList& cards) {
+    Positions positions(cards.size());
+    std::iota(positions.begin(), positions.end(), std::uint32_t{0});
+    return positions;
+}
+
+CardListRules::CardList CardListRules::Pick(const CardList& cards, const Positions& positions) {
+    CardList picked;
+    picked.reserve(positions.size());
+    for (const std::uint32_t position : positions) {
+        picked.push_back(cards[position]);
+    }
+    return picked;
+}
+
+CardListRules::Positions CardListRules::Filter(const CardList& owned, const Common::CardFilterData& filter) {
+    // The fighter list holds every fighter the player owns unless narrowed: searched sorted, it costs
+    // each card a few comparisons however many fighters there are.
+    std::vector<std::int32_t> fighters = filter.FighterIDList();
+    std::sort(fighters.begin(), fighters.end());
+    Positions shown;
+    shown.reserve(owned.size());
+    for (std::uint32_t position = 0; position < owned.size(); ++position) {
+        const CardData& card = *owned[position];
+        if (Holds(filter.AttributeList(), card.AttributeType()) &&
+            std::binary_search(fighters.begin(), fighters.end(), card.FighterID()) &&
+            Holds(filter.RarityList(), card.RarityType())) {
+            shown.push_back(position);
         }
     }
     return shown;
 }
 
-CardListRules::CardList CardListRules::Sort(const CardList& cards, SortType sortType, OrderType order) {
+CardListRules::Positions CardListRules::Sort(const CardList& cards, Positions shown, SortType sortType,
+                                             OrderType order) {
     for (const SortChain& entry : CHAINS) {
         if (entry.type != sortType) {
             continue;
         }
         // The ordering reads each card's composite key once and compares those, not the cards.
-        const bool descending = order == OrderType::DESCENDING;
-        return Platform::Seq::OrderBy(cards,
-                                      [&entry, descending](const CardRecord& card) {
-                                          return KeyOf(*card, entry.chain, descending);
-                                      })
+        const KeyPlan plan = PlanOf(entry.chain, order == OrderType::DESCENDING);
+        return Platform::Seq::OrderBy(
+                   shown, [&cards, &plan](std::uint32_t position) { return KeyOf(*cards[position], plan); })
             .Items();
     }
-    return cards;
+    return shown;
 }
 
-CardListRules::CardList CardListRules::SellableFirst(const CardList& cards, const CardList& owned) {
-    // The fighters' counts once: the rule asks them for every card.
-    const FighterCounts counts = CountByFighter(owned);
-    CardList ordered = cards;
-    std::stable_partition(ordered.begin(), ordered.end(),
-                          [&counts](const CardRecord& card) { return IsSellCard(*card, counts); });
-    return ordered;
+CardListRules::Positions CardListRules::SellableFirst(const CardList& cards, Positions shown,
+                                                      const FighterCounts& counts) {
+    std::stable_partition(shown.begin(), shown.end(), [&cards, &counts](std::uint32_t position) {
+        return !Protected(*cards[position]) && counts.AtPosition(position) != 1;
+    });
+    return shown;
 }
 
 bool CardListRules::IsSellCard(const CardData& card, const CardList& owned) {
@@ -162,20 +224,11 @@ bool CardListRules::IsSellSortCard(const CardData& card, const CardList& shown) 
 }
 
 bool CardListRules::IsSellCard(const CardData& card, const FighterCounts& owned) {
-    const auto found = owned.find(card.FighterID());
-    return !Protected(card) && (found == owned.end() || found->second != 1);
+    return !Protected(card) && owned.Of(card.FighterID()) != 1;
 }
 
 bool CardListRules::IsSellSortCard(const CardData& card, const FighterCounts& shown) {
     return IsSellCard(card, shown);
-}
-
-CardListRules::FighterCounts CardListRules::CountByFighter(const CardList& cards) {
-    FighterCounts counts;
-    for (const CardRecord& card : cards) {
-        ++counts[card->FighterID()];
-    }
-    return counts;
 }
 
 bool CardListRules::IsLastCard(const CardData& card, const CardList& shown, const Selection& selection) {

@@ -78,7 +78,7 @@ CardListUIPanel::FilterRecord CardListUIPanel::FilterData() const {
 }
 
 Platform::Engine::OwnedTask<bool> CardListUIPanel::Initialize(CardList cards, std::int32_t maxCardNum) {
-    m_cardDataList = std::move(cards);
+    SetOwned(std::move(cards));
     Platform::Engine::OwnedTask<bool> loading = LoadIcons(*this, m_cardDataList, m_cardSpriteDic);
     if (!co_await loading) {
         co_return false;
@@ -97,8 +97,7 @@ Platform::Engine::OwnedTask<bool> CardListUIPanel::Initialize(CardList cards, st
         m_iconObjects);
     m_sortCardDataList = m_cardDataList;
     if (scroll) {
-        scroll->Initialize(::VRDA::UI::Component::Scroll::MakeRecyclableDataList(m_sortCardDataList),
-                           objects);
+        scroll->Initialize(GridList(), objects);
     }
 
     m_maxCardNum = maxCardNum;
@@ -149,9 +148,17 @@ void CardListUIPanel::SortCard() {
     ResetSellCardList();
     m_showCardIconList.clear();
     if (m_parts.itemRecyclingScroll && !m_iconObjects.empty()) {
-        m_parts.itemRecyclingScroll->SetDataList(
-            ::VRDA::UI::Component::Scroll::MakeRecyclableDataList(m_sortCardDataList));
+        m_parts.itemRecyclingScroll->SetDataList(GridList());
     }
+}
+
+::VRDA::UI::Component::Scroll::DataListPtr CardListUIPanel::GridList() const {
+    return ::VRDA::UI::Component::Scroll::MakeRecyclableDataList(Rules::Every(m_sortCardDataList));
+}
+
+void CardListUIPanel::SetOwned(CardList cards) {
+    m_cardDataList = std::move(cards);
+    m_ownedCounts = Rules::FighterCounts(m_cardDataList);
 }
 
 void CardListUIPanel::UpdateSortCardDatas() {
@@ -160,37 +167,22 @@ void CardListUIPanel::UpdateSortCardDatas() {
     }
     const auto sort = SortData();
     const FilterRecord filter = FilterData();
-    CardList shown = filter ? Rules::Filter(m_cardDataList, *filter) : CardList{};
+    Rules::Positions shown = filter ? Rules::Filter(m_cardDataList, *filter) : Rules::Positions{};
     if (sort) {
-        shown = Rules::Sort(shown, sort->SortType(), sort->Order());
+        shown = Rules::Sort(m_cardDataList, std::move(shown), sort->SortType(), sort->Order());
     }
     if (m_selectType == SelectType::SELL) {
-        shown = Rules::SellableFirst(shown, m_cardDataList);
+        shown = Rules::SellableFirst(m_cardDataList, std::move(shown), m_ownedCounts);
     }
-    m_sortCardDataList = std::move(shown);
-    CountCards();
-}
-
-void CardListUIPanel::CountCards() {
-    m_ownedCounts = Rules::CountByFighter(m_cardDataList);
-    m_shownCounts = Rules::CountByFighter(m_sortCardDataList);
-    m_fighterOfUid.clear();
-    for (const CardRecord& card : m_sortCardDataList) {
-        m_fighterOfUid[card->UID()] = card->FighterID();
-    }
+    m_sortCardDataList = Rules::Pick(m_cardDataList, shown);
+    m_shownCounts = m_ownedCounts.Over(shown);
 }
 
 bool CardListUIPanel::IsLast(const Infrastructure::Data::Card::CardData& card) const {
-    const auto shown = m_shownCounts.find(card.FighterID());
-    if (shown == m_shownCounts.end()) {
-        return false;
-    }
-    std::size_t selected = 0;
-    for (const std::int64_t uid : m_sellCardList) {
-        const auto fighter = m_fighterOfUid.find(uid);
-        selected += fighter != m_fighterOfUid.end() && fighter->second == card.FighterID() ? 1 : 0;
-    }
-    return shown->second - selected == 1;
+    // Every selected card is a shown one: each re-sort empties the selection.
+    const auto selected = static_cast<std::size_t>(
+        std::count(m_sellFighterList.begin(), m_sellFighterList.end(), card.FighterID()));
+    return m_shownCounts.Of(card.FighterID()) == selected + 1;
 }
 
 void CardListUIPanel::StartCardSelect(SelectType type) {
@@ -310,6 +302,7 @@ void CardListUIPanel::AddSelectSellCard(const CardRecord& card) {
         return;
     }
     m_sellCardList.push_back(card->UID());
+    m_sellFighterList.push_back(card->FighterID());
     const auto number = static_cast<std::int32_t>(m_sellCardList.size());
     m_sellNumDic[card->UID()] = number;
     if (auto* icon = IconOf(card->UID())) {
@@ -340,7 +333,11 @@ void CardListUIPanel::AddSelectSellCard(const CardRecord& card) {
 }
 
 void CardListUIPanel::RemoveSelectSellCard(const CardRecord& card) {
-    std::erase(m_sellCardList, card->UID());
+    const auto at = std::find(m_sellCardList.begin(), m_sellCardList.end(), card->UID());
+    if (at != m_sellCardList.end()) {
+        m_sellFighterList.erase(m_sellFighterList.begin() + (at - m_sellCardList.begin()));
+        m_sellCardList.erase(at);
+    }
     if (auto* icon = IconOf(card->UID())) {
         icon->SetSelectState(false);
         icon->SetBadgeValue(0);
@@ -366,6 +363,7 @@ void CardListUIPanel::ResetSellCardList() {
         }
     }
     m_sellCardList.clear();
+    m_sellFighterList.clear();
     m_sellNumDic.clear();
     WriteTexts();
 }
@@ -467,7 +465,7 @@ void CardListUIPanel::UpdateSortType(SortType sortType) {
 }
 
 void CardListUIPanel::UpdateCardLock(const CardRecord& card, CardList cards) {
-    m_cardDataList = std::move(cards);
+    SetOwned(std::move(cards));
     if (!card) {
         return;
     }
@@ -476,7 +474,7 @@ void CardListUIPanel::UpdateCardLock(const CardRecord& card, CardList cards) {
             shown = card;
         }
     }
-    CountCards();
+    m_shownCounts = Rules::FighterCounts(m_sortCardDataList);
     if (Rules::IsSelected(m_sellCardList, card->UID())) {
         RemoveSelectSellCard(card);
     }
@@ -489,7 +487,7 @@ void CardListUIPanel::UpdateCardLock(const CardRecord& card, CardList cards) {
 }
 
 void CardListUIPanel::SetAfterSellCard(CardList cards) {
-    m_cardDataList = std::move(cards);
+    SetOwned(std::move(cards));
     SortCard();
     WriteTexts();
 }

@@ -9,6 +9,7 @@
 
 #include "platform/async/Task.h"
 #include "platform/engine/OwnedTask.h"
+#include "ui/common/component/scroll/RecyclableDataList.h"
 #include "ui/scene/card/car001/CardListRules.h"
 #include "ui/scene/common/card/ShowCardIcon.h"
 #include "ui/shell/common/UIPanelBase.h"
@@ -110,8 +111,11 @@ private:
     void SetDefaults(const CardList& cards);
     void SortCard();
     void UpdateSortCardDatas();
-    // The fighters' counts of the owned and the shown cards, which the rules ask of every card.
-    void CountCards();
+    // The fighters' counts of the owned cards, which the rules ask of every card: made when the owned
+    // list changes, not on every re-sort.
+    void SetOwned(CardList cards);
+    // The list the grid counts: one position per shown card (each tile reads its card from the panel).
+    ::VRDA::UI::Component::Scroll::DataListPtr GridList() const;
     // Of the shown cards of the card's fighter exactly one is not selected.
     bool IsLast(const Infrastructure::Data::Card::CardData& card) const;
     void StartCardSelect(SelectType type);
@@ -144,9 +148,10 @@ private:
     CardList m_sortCardDataList;
     std::vector<std::int64_t> m_sellCardList;
     std::vector<Platform::Engine::GameObject*> m_iconObjects;
+    // The fighter of each card of m_sellCardList, at the same position.
+    std::vector<std::int32_t> m_sellFighterList;
     CardListRules::FighterCounts m_ownedCounts;
     CardListRules::FighterCounts m_shownCounts;
-    std::unordered_map<std::int64_t, std::int32_t> m_fighterOfUid;
 };
 
 }  // namespace VRDA::UI::Scene::Card::CAR001
