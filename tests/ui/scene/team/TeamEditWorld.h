@@ -84,8 +84,14 @@ inline Data::Shared<Data::Team::FavoriteCardEditData> Favorites(const std::array
 // master card; favourites 11 (awakened, shown after) and 12, the third slot empty.
 struct Sample {
     std::vector<CardRow> cards{{11, 1001, 101, true}, {12, 1002, 102}, {13, 1003, 103}, {14, 1001, 101}};
-    Data::Shared<Data::Team::FavoriteCardEditData> favorites =
-        Favorites({Favorite{11, State::After}, Favorite{12}, Favorite{}});
+    Data::Shared<Data::Team::FavoriteCardEditData> favorites = SampleFavorites();
+
+    // From a named array: the optimiser's dangling-pointer check misreads a braced temporary passed
+    // in a member's initializer.
+    static Data::Shared<Data::Team::FavoriteCardEditData> SampleFavorites() {
+        const std::array<Favorite, 3> slots{Favorite{11, State::After}, Favorite{12}, Favorite{}};
+        return Favorites(slots);
+    }
 
     Data::List<Data::Team::EditCardData> Cards() const {
         Data::List<Data::Team::EditCardData> list;
