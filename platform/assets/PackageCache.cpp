@@ -345,6 +345,32 @@ void PackageCache::RemoveEntryLocked(std::map<Key, Entry>::iterator it) {
 bool PackageCache::Insert(std::string name, const Hash128& hash, const std::filesystem::path& checkedFile) {
     std::unique_lock lock(m_mutex);
     WaitReady(lock);
+    return InsertLocked(std::move(name), hash, checkedFile);
+}
+
+std::shared_ptr<LoadedPackage> PackageCache::InsertAndOpen(std::string name, const Hash128& hash,
+                                                           const std::filesystem::path& checkedFile,
+                                                           std::vector<std::uint8_t> bytes) {
+    std::shared_ptr<void> pin;
+    {
+        std::unique_lock lock(m_mutex);
+        WaitReady(lock);
+        if (!InsertLocked(name, hash, checkedFile)) {
+            return nullptr;
+        }
+        // Pinned under the same lock as the insert: no other insert's eviction may come between.
+        pin = PinLocked(hash);
+    }
+    try {
+        return LoadedPackage::FromBytes(std::move(name), std::move(bytes), std::move(pin));
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("inserted package not opened: ") + e.what());
+        return nullptr;
+    }
+}
+
+bool PackageCache::InsertLocked(std::string name, const Hash128& hash,
+                                const std::filesystem::path& checkedFile) {
     std::error_code error;
     const auto target = FileOf(hash);
     const auto size = std::filesystem::file_size(checkedFile, error);
@@ -416,8 +442,22 @@ void PackageCache::EvictLocked() {
     }
 }
 
+std::shared_ptr<void> PackageCache::PinLocked(const Hash128& hash) {
+    ++m_open[hash];
+    std::weak_ptr<int> alive = m_alive;
+    return std::shared_ptr<void>(nullptr, [this, alive, hash](void*) {
+        if (alive.lock()) {
+            std::lock_guard lock(m_mutex);
+            if (--m_open[hash] <= 0) {
+                m_open.erase(hash);
+            }
+        }
+    });
+}
+
 std::shared_ptr<LoadedPackage> PackageCache::Open(std::string_view name, const Hash128& hash) {
     std::filesystem::path file;
+    std::shared_ptr<void> pin;
     {
         std::unique_lock lock(m_mutex);
         WaitReady(lock);
@@ -426,18 +466,9 @@ std::shared_ptr<LoadedPackage> PackageCache::Open(std::string_view name, const H
             return nullptr;
         }
         found->second.lastUsed = ++m_clock;
-        ++m_open[hash];
+        pin = PinLocked(hash);
         file = FileOf(hash);
     }
-    std::weak_ptr<int> alive = m_alive;
-    std::shared_ptr<void> pin(nullptr, [this, alive, hash](void*) {
-        if (alive.lock()) {
-            std::lock_guard lock(m_mutex);
-            if (--m_open[hash] <= 0) {
-                m_open.erase(hash);
-            }
-        }
-    });
     try {
         return LoadedPackage::FromFile(std::string(name), file, std::move(pin));
     } catch (const std::exception& e) {
