@@ -176,6 +176,7 @@ Task<void> PackageRequest::Fetch(std::shared_ptr<PackageRequest> self, std::shar
         request.url = self->m_options.url;
         request.headers = self->m_options.headers;
         request.downloadPath = staged;
+        request.downloadInPlace = true;
         BoundInTime(request,
                     self->m_options.expectedSize ? self->m_options.expectedSize : self->m_options.listedSize);
         request.maxBodyBytes = self->m_options.expectedSize;
