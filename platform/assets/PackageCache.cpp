@@ -193,11 +193,14 @@ void PackageCache::LoadIndex() {
     for (const auto& item : std::filesystem::directory_iterator(m_folder / STAGING_FOLDER, error)) {
         std::filesystem::remove(item.path(), error);
     }
+    std::uint64_t entryBytes = 0;
     for (const auto& [key, entry] : entries) {
         clock = std::max(clock, entry.lastUsed);
+        entryBytes += entry.size;
     }
     std::lock_guard lock(m_mutex);
     m_entries = std::move(entries);
+    m_entryBytes = entryBytes;
     m_clock = clock;
     m_ready = true;
     m_readyChanged.notify_all();
@@ -335,6 +338,7 @@ bool PackageCache::HashStillUsedLocked(const Hash128& hash) const {
 
 void PackageCache::RemoveEntryLocked(std::map<Key, Entry>::iterator it) {
     const Hash128 hash = it->first.second;
+    m_entryBytes -= it->second.size;
     m_entries.erase(it);
     if (!HashStillUsedLocked(hash)) {
         std::error_code error;
@@ -399,7 +403,9 @@ bool PackageCache::InsertLocked(std::string name, const Hash128& hash,
             m_unsynced.push_back(target);
         }
     }
-    m_entries[{std::move(name), hash}] = Entry{size, ++m_clock};
+    Entry& entry = m_entries[{std::move(name), hash}];
+    m_entryBytes += size - entry.size;
+    entry = Entry{size, ++m_clock};
     EvictLocked();
     SaveIndexLocked();
     return true;
@@ -408,11 +414,7 @@ bool PackageCache::InsertLocked(std::string name, const Hash128& hash,
 void PackageCache::EvictLocked() {
     // Within the bound even counting a file shared by two names twice: the common case, checked
     // without building the set of files for every package a download brings.
-    std::uint64_t upperBound = 0;
-    for (const auto& [key, entry] : m_entries) {
-        upperBound += entry.size;
-    }
-    if (upperBound <= m_maxBytes) {
+    if (m_entryBytes <= m_maxBytes) {
         return;
     }
     auto total = [this] {
@@ -493,6 +495,7 @@ bool PackageCache::ClearCache() {
     // The index in memory goes with the files: every later question about a package answers from
     // the emptied folder, and the next download of it fetches it again.
     m_entries.clear();
+    m_entryBytes = 0;
     m_unsynced.clear();
     std::error_code error;
     std::filesystem::remove_all(m_folder, error);

@@ -95,6 +95,9 @@ private:
     std::condition_variable m_readyChanged;
     bool m_ready = false;
     std::map<Key, Entry> m_entries;
+    // The sizes of all entries, a file shared by two names counted twice: kept as entries come and
+    // go, so the bound's check on every insert needs no walk over hundreds of entries under the lock.
+    std::uint64_t m_entryBytes = 0;
     // Open packages per hash.
     std::map<Hash128, int> m_open;
     std::uint64_t m_clock = 0;
