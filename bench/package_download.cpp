@@ -2,7 +2,8 @@
 // through the client's own download (the web client, the package request's checks, the package
 // cache), five at a time as the game fetches them, beside the same files fetched by a plain curl
 // multi loop over one kept connection into memory. Each run of the client's download starts with a
-// new web client and an empty cache, as a player's first download does. The counters give the
+// new web client and an empty cache, as a player's first download does; the files of earlier runs
+// stay on the disk, emptied, until the process ends (see ScratchCache). The counters give the
 // packages and the connections the server accepted per run. On a shared machine compare the two
 // side by side in one process, interleaved:
 //   bench_package_download --benchmark_repetitions=4 --benchmark_enable_random_interleaving=true
@@ -84,6 +85,29 @@ struct World {
     }
 };
 
+// A new cache folder for each run; a run's files are emptied after it and deleted only when the
+// process ends. A file system without a journal passes over the inodes freed within the kernel's
+// dirty-expiry time (ten minutes on the shared build machine) when it makes a file: deleting a
+// run's 794 files before the next run made each of that run's creates walk past them under its
+// folder's lock, a cost a player's first download does not meet and the plain side, which keeps its
+// files in memory, never pays. Emptied files free their bytes and keep their inodes. Readings taken
+// within that time of a bench process's end pay it for the files deleted then.
+std::filesystem::path ScratchCache() {
+    static int runs = 0;
+    return ScratchFolder("cache-" + std::to_string(++runs));
+}
+
+void EmptyTheFiles(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code ignored;
+        if (it->is_regular_file(ignored)) {
+            std::filesystem::resize_file(it->path(), 0, ignored);
+        }
+    }
+}
+
 World& TheWorld() {
     static World world;
     return world;
@@ -102,9 +126,8 @@ void BM_SampleDownloadThroughTheClient(benchmark::State& state) {
     auto context = Platform::ManualSynchronizationContext::Create();
     Platform::ScopedSynchronizationContext scope{context};
     const std::size_t connectionsBefore = world.server->ConnectionCount();
-    int run = 0;
     for (auto _ : state) {
-        const std::filesystem::path folder = ScratchFolder("cache-" + std::to_string(++run));
+        const std::filesystem::path folder = ScratchCache();
         Platform::Net::CurlWebClient::Options options;
         options.caFile = world.server->CertificateFile().string();
         auto web = std::make_shared<Platform::Net::CurlWebClient>(options);
@@ -154,8 +177,7 @@ void BM_SampleDownloadThroughTheClient(benchmark::State& state) {
         running.clear();
         cache.reset();
         web.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        EmptyTheFiles(folder);
         state.ResumeTiming();
     }
     Count(state, world, connectionsBefore);

@@ -193,11 +193,14 @@ void PackageCache::LoadIndex() {
     for (const auto& item : std::filesystem::directory_iterator(m_folder / STAGING_FOLDER, error)) {
         std::filesystem::remove(item.path(), error);
     }
+    std::uint64_t entryBytes = 0;
     for (const auto& [key, entry] : entries) {
         clock = std::max(clock, entry.lastUsed);
+        entryBytes += entry.size;
     }
     std::lock_guard lock(m_mutex);
     m_entries = std::move(entries);
+    m_entryBytes = entryBytes;
     m_clock = clock;
     m_ready = true;
     m_readyChanged.notify_all();
@@ -335,6 +338,7 @@ bool PackageCache::HashStillUsedLocked(const Hash128& hash) const {
 
 void PackageCache::RemoveEntryLocked(std::map<Key, Entry>::iterator it) {
     const Hash128 hash = it->first.second;
+    m_entryBytes -= it->second.size;
     m_entries.erase(it);
     if (!HashStillUsedLocked(hash)) {
         std::error_code error;
@@ -345,6 +349,32 @@ void PackageCache::RemoveEntryLocked(std::map<Key, Entry>::iterator it) {
 bool PackageCache::Insert(std::string name, const Hash128& hash, const std::filesystem::path& checkedFile) {
     std::unique_lock lock(m_mutex);
     WaitReady(lock);
+    return InsertLocked(std::move(name), hash, checkedFile);
+}
+
+std::shared_ptr<LoadedPackage> PackageCache::InsertAndOpen(std::string name, const Hash128& hash,
+                                                           const std::filesystem::path& checkedFile,
+                                                           std::vector<std::uint8_t> bytes) {
+    std::shared_ptr<void> pin;
+    {
+        std::unique_lock lock(m_mutex);
+        WaitReady(lock);
+        if (!InsertLocked(name, hash, checkedFile)) {
+            return nullptr;
+        }
+        // Pinned under the same lock as the insert: no other insert's eviction may come between.
+        pin = PinLocked(hash);
+    }
+    try {
+        return LoadedPackage::FromBytes(std::move(name), std::move(bytes), std::move(pin));
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("inserted package not opened: ") + e.what());
+        return nullptr;
+    }
+}
+
+bool PackageCache::InsertLocked(std::string name, const Hash128& hash,
+                                const std::filesystem::path& checkedFile) {
     std::error_code error;
     const auto target = FileOf(hash);
     const auto size = std::filesystem::file_size(checkedFile, error);
@@ -373,7 +403,9 @@ bool PackageCache::Insert(std::string name, const Hash128& hash, const std::file
             m_unsynced.push_back(target);
         }
     }
-    m_entries[{std::move(name), hash}] = Entry{size, ++m_clock};
+    Entry& entry = m_entries[{std::move(name), hash}];
+    m_entryBytes += size - entry.size;
+    entry = Entry{size, ++m_clock};
     EvictLocked();
     SaveIndexLocked();
     return true;
@@ -382,11 +414,7 @@ bool PackageCache::Insert(std::string name, const Hash128& hash, const std::file
 void PackageCache::EvictLocked() {
     // Within the bound even counting a file shared by two names twice: the common case, checked
     // without building the set of files for every package a download brings.
-    std::uint64_t upperBound = 0;
-    for (const auto& [key, entry] : m_entries) {
-        upperBound += entry.size;
-    }
-    if (upperBound <= m_maxBytes) {
+    if (m_entryBytes <= m_maxBytes) {
         return;
     }
     auto total = [this] {
@@ -416,8 +444,22 @@ void PackageCache::EvictLocked() {
     }
 }
 
+std::shared_ptr<void> PackageCache::PinLocked(const Hash128& hash) {
+    ++m_open[hash];
+    std::weak_ptr<int> alive = m_alive;
+    return std::shared_ptr<void>(nullptr, [this, alive, hash](void*) {
+        if (alive.lock()) {
+            std::lock_guard lock(m_mutex);
+            if (--m_open[hash] <= 0) {
+                m_open.erase(hash);
+            }
+        }
+    });
+}
+
 std::shared_ptr<LoadedPackage> PackageCache::Open(std::string_view name, const Hash128& hash) {
     std::filesystem::path file;
+    std::shared_ptr<void> pin;
     {
         std::unique_lock lock(m_mutex);
         WaitReady(lock);
@@ -426,18 +468,9 @@ std::shared_ptr<LoadedPackage> PackageCache::Open(std::string_view name, const H
             return nullptr;
         }
         found->second.lastUsed = ++m_clock;
-        ++m_open[hash];
+        pin = PinLocked(hash);
         file = FileOf(hash);
     }
-    std::weak_ptr<int> alive = m_alive;
-    std::shared_ptr<void> pin(nullptr, [this, alive, hash](void*) {
-        if (alive.lock()) {
-            std::lock_guard lock(m_mutex);
-            if (--m_open[hash] <= 0) {
-                m_open.erase(hash);
-            }
-        }
-    });
     try {
         return LoadedPackage::FromFile(std::string(name), file, std::move(pin));
     } catch (const std::exception& e) {
@@ -462,6 +495,7 @@ bool PackageCache::ClearCache() {
     // The index in memory goes with the files: every later question about a package answers from
     // the emptied folder, and the next download of it fetches it again.
     m_entries.clear();
+    m_entryBytes = 0;
     m_unsynced.clear();
     std::error_code error;
     std::filesystem::remove_all(m_folder, error);

@@ -52,6 +52,11 @@ public:
     // Moves a checked file into the cache as (name, hash); a version already held keeps its file
     // and the staged one is deleted. False when the file could not be moved.
     bool Insert(std::string name, const Hash128& hash, const std::filesystem::path& checkedFile);
+    // Insert, then the version opened from bytes, the checked file's contents that the caller has
+    // read already, so the file is not read again; null when the file could not be moved.
+    std::shared_ptr<LoadedPackage> InsertAndOpen(std::string name, const Hash128& hash,
+                                                 const std::filesystem::path& checkedFile,
+                                                 std::vector<std::uint8_t> bytes);
     // Opens the cached version; null when it is not held or its file no longer reads as a package
     // (that entry is then dropped).
     std::shared_ptr<LoadedPackage> Open(std::string_view name, const Hash128& hash);
@@ -69,6 +74,9 @@ private:
     };
     using Key = std::pair<std::string, Hash128>;
 
+    bool InsertLocked(std::string name, const Hash128& hash, const std::filesystem::path& checkedFile);
+    // Counts hash as open until the answer is let go.
+    std::shared_ptr<void> PinLocked(const Hash128& hash);
     void LoadIndex();
     void WaitReady(std::unique_lock<std::mutex>& lock);
     // Writes the index on a worker; changes made meanwhile join the write that is still to come,
@@ -87,6 +95,9 @@ private:
     std::condition_variable m_readyChanged;
     bool m_ready = false;
     std::map<Key, Entry> m_entries;
+    // The sizes of all entries, a file shared by two names counted twice: kept as entries come and
+    // go, so the bound's check on every insert needs no walk over hundreds of entries under the lock.
+    std::uint64_t m_entryBytes = 0;
     // Open packages per hash.
     std::map<Hash128, int> m_open;
     std::uint64_t m_clock = 0;

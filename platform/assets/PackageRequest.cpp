@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "platform/assets/AssetSettings.h"
+#include "platform/assets/PackageFormat.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
@@ -29,6 +33,21 @@ void BoundInTime(Net::WebRequest& request, std::optional<std::uint64_t> size) {
     }
     const std::uint64_t atTheFloor = std::min(LONGEST_SECONDS, *size / floor + 1);
     request.timeout = request.connectTimeout + std::chrono::seconds(window + atTheFloor);
+}
+
+// The whole staged download; throws IOException when it cannot be read.
+std::vector<std::uint8_t> ReadStaged(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) {
+        throw IOException("cannot open the download " + file.string());
+    }
+    const std::streamoff size = in.tellg();
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        throw IOException("cannot read the download " + file.string());
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -76,7 +95,10 @@ std::shared_ptr<LoadedPackage> PackageRequest::CheckAndInsert(const std::filesys
                                                               std::string& error) {
     std::shared_ptr<LoadedPackage> package;
     try {
-        const Digest digest = DigestOfFile(staged.string());
+        // Read once: the checks and the package handed out share these bytes (the package holds
+        // its bytes in memory anyway), where each used to read the file again.
+        std::vector<std::uint8_t> bytes = ReadStaged(staged);
+        const Digest digest = DigestOf(bytes);
         if (digest.crc != m_options.crc) {
             error = "CRC mismatch";
         } else if (digest.hash != m_options.hash) {
@@ -84,25 +106,24 @@ std::shared_ptr<LoadedPackage> PackageRequest::CheckAndInsert(const std::filesys
         } else if (m_options.expectedSize && digest.size != *m_options.expectedSize) {
             error = "size mismatch";
         } else {
-            // Read it once as a package before it may enter the cache.
-            LoadedPackage::FromFile(m_name, staged);
+            // Read as a package before it may enter the cache.
+            PackageIndex::Read(bytes);
             if (m_aborted.load()) {
                 error = "aborted";
-            } else if (!m_cache->Insert(m_name, m_options.hash, staged)) {
-                error = "the package could not be moved into the cache";
             } else {
-                package = m_cache->Open(m_name, m_options.hash);
+                package = m_cache->InsertAndOpen(m_name, m_options.hash, staged, std::move(bytes));
                 if (!package) {
-                    error = "the cached package could not be opened";
+                    error = "the package could not be moved into the cache";
                 }
             }
         }
     } catch (const std::exception& e) {
         error = e.what();
     }
-    std::error_code ignored;
-    std::filesystem::remove(staged, ignored);
+    // A package that entered the cache took the staged file with it.
     if (!package) {
+        std::error_code ignored;
+        std::filesystem::remove(staged, ignored);
         Log::Warning("package " + m_name + " not cached: " + error);
     }
     return package;
@@ -155,6 +176,7 @@ Task<void> PackageRequest::Fetch(std::shared_ptr<PackageRequest> self, std::shar
         request.url = self->m_options.url;
         request.headers = self->m_options.headers;
         request.downloadPath = staged;
+        request.downloadInPlace = true;
         BoundInTime(request,
                     self->m_options.expectedSize ? self->m_options.expectedSize : self->m_options.listedSize);
         request.maxBodyBytes = self->m_options.expectedSize;

@@ -87,8 +87,10 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::string PartPathOf(const std::filesystem::path& target) {
-    return target.string() + ".part";
+// The file a download writes: a temporary name beside its target, or the target itself.
+std::string WritePathOf(const WebRequest& request) {
+    return request.downloadInPlace ? request.downloadPath->string()
+                                   : request.downloadPath->string() + ".part";
 }
 
 bool HasBody(HttpMethod method) {
@@ -163,7 +165,7 @@ struct Transfer {
         if (file) {
             file.reset();
             std::error_code ignored;
-            std::filesystem::remove(PartPathOf(*request.downloadPath), ignored);
+            std::filesystem::remove(WritePathOf(request), ignored);
         }
     }
 
@@ -613,7 +615,7 @@ private:
         t.body.clear();
         t.received = 0;
         if (t.request.downloadPath) {
-            t.file.reset(std::fopen(PartPathOf(*t.request.downloadPath).c_str(), "wb"));
+            t.file.reset(std::fopen(WritePathOf(t.request).c_str(), "wb"));
         }
         if (t.request.downloadPath && !t.file) {
             Retire(t.easy, std::make_exception_ptr(IOException("cannot write the download file " +
@@ -661,12 +663,12 @@ private:
                     return;
                 }
                 t.file.reset();
-                const std::string part = PartPathOf(*t.request.downloadPath);
+                const std::string written = WritePathOf(t.request);
                 std::error_code error;
-                if (status >= 200 && status < 300) {
-                    std::filesystem::rename(part, *t.request.downloadPath, error);
-                } else {
-                    std::filesystem::remove(part, error);
+                if (status < 200 || status >= 300) {
+                    std::filesystem::remove(written, error);
+                } else if (!t.request.downloadInPlace) {
+                    std::filesystem::rename(written, *t.request.downloadPath, error);
                 }
                 if (error) {
                     Retire(easy, std::make_exception_ptr(IOException("cannot store the download file " +
@@ -766,7 +768,8 @@ Task<WebResponse> CurlWebClient::Send(WebRequest request) {
     // the I/O thread it held up every transfer under way.
     if (request.downloadPath) {
         transfer->request.downloadPath = request.downloadPath;
-        transfer->file.reset(std::fopen(PartPathOf(*request.downloadPath).c_str(), "wb"));
+        transfer->request.downloadInPlace = request.downloadInPlace;
+        transfer->file.reset(std::fopen(WritePathOf(request).c_str(), "wb"));
         if (!transfer->file) {
             return Tasks::FromException<WebResponse>(std::make_exception_ptr(
                 IOException("cannot write the download file " + request.downloadPath->string())));

@@ -35,6 +35,10 @@ struct WebRequest {
     // When set, the reply body goes to this file instead of memory. The file appears only when the
     // reply succeeded (status 2xx); it is written beside under a temporary name and renamed.
     std::optional<std::filesystem::path> downloadPath;
+    // With downloadPath: the file is the caller's own scratch file, written where it is instead of
+    // under a temporary name renamed at the end (a rename waits for the folder, on the thread that
+    // runs every transfer); a reply that does not succeed deletes it all the same.
+    bool downloadInPlace = false;
     // When set, the largest body this reply may have, in place of the client's own bound (for a
     // download, the size its package list announces).
     std::optional<std::uint64_t> maxBodyBytes;

@@ -54,6 +54,8 @@ TEST_F(PackageRequestTest, DownloadsChecksCachesAndOpens) {
     EXPECT_EQ(request->Package()->LoadAsset("greeting", typeid(TextAsset)).As<TextAsset>()->Text(), "hello");
     EXPECT_TRUE(cache.IsVersionCached(URL, package.digest.hash));
     EXPECT_EQ(web->LastRequest().headers.Get("X-Test"), "1");
+    // The package handed out holds its cached version open: a clear under it is refused.
+    EXPECT_FALSE(cache.ClearCache());
 
     // The next request for the version needs no network.
     auto again = Send(package);

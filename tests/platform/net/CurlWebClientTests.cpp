@@ -378,6 +378,19 @@ TEST_F(CurlWebClientTest, DownloadsToAFileOnlyOnSuccess) {
     EXPECT_FALSE(std::filesystem::exists(directory / "missing.bin"));
     EXPECT_FALSE(std::filesystem::exists(directory / "missing.bin.part"));
 
+    // A scratch file of the caller's own is written where it is, and still goes when the reply fails.
+    for (const char* path : {"/file", "/status/404"}) {
+        WebRequest scratch = GetRequest(path);
+        scratch.downloadPath = directory / "scratch.part";
+        scratch.downloadInPlace = true;
+        const WebResponse reply = Await(client.Send(scratch));
+        if (reply.statusCode == 200) {
+            EXPECT_EQ(std::filesystem::file_size(directory / "scratch.part"), 300'000u);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(directory / "scratch.part")) << path;
+        }
+    }
+
     const Task<WebResponse> unwritable =
         client.Download(server.Url("/file"), directory / "no" / "such" / "dir.bin");
     context->RunUntil([&] { return unwritable.IsCompleted(); }, 5000ms);
