@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -117,17 +118,31 @@ TEST(FighterWalkTest, ANewPlayerChoosesAPartnerAndTapsItAgainstTheSampleServer) 
     const std::string before = details->GetParts().intimacyText->GetText();
     const auto* interact = Parts().fighterInteractUIPanel;
     const auto* reaction = interact->GetParts().fighterIntimacyUp;
+    // A reaction's voice loads after its line has begun, so the reaction can look over between the
+    // two; a tap while the voice plays cuts the reaction short and sends nothing. It is over once
+    // nothing of it has run for half a second of wall time.
+    const auto reactionOver = [&] {
+        auto quietSince = std::chrono::steady_clock::now();
+        return world.Until(
+            [&] {
+                const auto now = std::chrono::steady_clock::now();
+                if (!Idle() || reaction->IsIntimacyUpEff())
+                    quietSince = now;
+                return now - quietSince >= std::chrono::milliseconds(500);
+            },
+            60000);
+    };
     const auto enter = [&] {
         return world.TapWhenShown(Within(details, "Right/InteractButton")) &&
                world.Until([interact] { return Shown(interact) && Idle(); }) && CloseAnyHelp(world) &&
-               world.Until([reaction] { return !reaction->IsIntimacyUpEff(); }, 20000);
+               reactionOver();
     };
     const auto tap = [&] {
         if (!world.UntilTouchable() ||
             !world.TapWhenShown(Within(interact, "Center/Landscape/Fighter/TouchArea")))
             return false;
         world.Host().Step(10);
-        return world.Until([reaction] { return Idle() && !reaction->IsIntimacyUpEff(); }, 20000);
+        return reactionOver();
     };
     const auto back = [&] {
         return world.TapWhenShown(Within(interact, "Center/Landscape/BackButton")) &&
