@@ -37,13 +37,6 @@ namespace ALB004 = UI::Scene::Album::ALB004;
 // The main-story episode whose reading opens the sample world's first still.
 constexpr std::int32_t STILL_STORY = 10102;
 
-bool AlbumIdle() {
-    const UI::Project::SceneRoot* root = UI::Project::SceneRoot::I();
-    const UI::Common::OverlayCanvas* overlay = root->OverlayCanvas();
-    return !root->IsChangeScene() && !overlay->TouchMask()->MaskObject()->ActiveSelf() &&
-           !overlay->LoadingAnimation()->AnimationObject()->ActiveSelf();
-}
-
 void ReadTheStillsEpisode(ClientWorld& world) {
     const std::int64_t now = world.Server().Clock().NowMilliseconds();
     world.Server().WithState([now](PlayerStore& store) {
@@ -69,12 +62,14 @@ ClientWorld::Finder ActiveBelow(const GameObject* owner, std::string path) {
 bool IntoTheMenu(ClientWorld& world) {
     return world.UntilScene("ALB001") && world.Until([] {
         const auto* menu = GameObject::FindObjectOfType<ALB001::SceneManager>();
-        return menu != nullptr && menu->AlbumUIPanel()->GetGameObject().ActiveInHierarchy() && AlbumIdle();
+        return menu != nullptr && menu->AlbumUIPanel()->GetGameObject().ActiveInHierarchy() &&
+               ClientWorld::Idle();
     });
 }
 
 bool Entered(ClientWorld& world, const char* entry, const std::string& code) {
-    return world.TapWhenShown(ClientWorld::Named(entry)) && world.UntilScene(code) && world.Until(AlbumIdle);
+    return world.TapWhenShown(ClientWorld::Named(entry)) && world.UntilScene(code) &&
+           world.Until(ClientWorld::Idle);
 }
 
 ALB002::UI::StillAlbumUIPanel* Stills() {
@@ -133,7 +128,7 @@ TEST(AlbumWalkTest, ANewPlayerLooksAtANewStillCardAndVoiceAgainstTheSampleServer
     const std::int32_t still = FirstNewStill();
     ASSERT_NE(still, 0) << "no new still";
     ASSERT_TRUE(world.TapWhenShown([still] { return StillTileOf(still); }));
-    ASSERT_TRUE(world.Until([] { return Stills()->FullScreenView() != nullptr && AlbumIdle(); }))
+    ASSERT_TRUE(world.Until([] { return Stills()->FullScreenView() != nullptr && ClientWorld::Idle(); }))
         << world.Logged();
     EXPECT_EQ(world.Server().Log().Count("/album/still/finish"), 1u);
     ASSERT_TRUE(world.TapWhenShown([] {
@@ -168,7 +163,7 @@ TEST(AlbumWalkTest, ANewPlayerLooksAtANewStillCardAndVoiceAgainstTheSampleServer
     using Detail = UI::Scene::Common::Dialog::CardDetailDialog;
     ASSERT_TRUE(world.Until([] {
         const auto* detail = GameObject::FindObjectOfType<Detail>();
-        return detail != nullptr && detail->GetGameObject().ActiveInHierarchy() && AlbumIdle();
+        return detail != nullptr && detail->GetGameObject().ActiveInHierarchy() && ClientWorld::Idle();
     })) << world.Logged();
     EXPECT_EQ(world.Server().Log().Count("/album/card/finish"), 1u);
     EXPECT_FALSE(Cards()->Icons()[place]->GetNewIcon()->GetGameObject().ActiveSelf());
@@ -191,13 +186,15 @@ TEST(AlbumWalkTest, ANewPlayerLooksAtANewStillCardAndVoiceAgainstTheSampleServer
     // The voice: a fighter chosen, a new voice played, and back on the fighter choice.
     ASSERT_TRUE(Entered(world, "VoiceAlbumButton", "ALB004")) << world.Logged();
     const auto* list = Voices()->GetSceneParts().fighterListUIPanel;
-    ASSERT_TRUE(world.Until([list] { return list->GetGameObject().ActiveInHierarchy() && AlbumIdle(); }));
+    ASSERT_TRUE(
+        world.Until([list] { return list->GetGameObject().ActiveInHierarchy() && ClientWorld::Idle(); }));
     ASSERT_TRUE(world.TapWhenShown(ActiveBelow(&list->GetGameObject(), "Right/Buttons/FighterButton0")));
     world.Host().Step(20);
     ASSERT_TRUE(world.TapWhenShown(ActiveBelow(&list->GetGameObject(), "OkButtonRoot/OkButton")));
     const auto* voices = Voices()->GetSceneParts().voiceListenUIPanel;
-    ASSERT_TRUE(world.Until([voices] { return !voices->VoiceAlbumDataList().empty() && AlbumIdle(); }))
-        << world.Logged();
+    ASSERT_TRUE(world.Until([voices] {
+        return !voices->VoiceAlbumDataList().empty() && ClientWorld::Idle();
+    })) << world.Logged();
     std::int32_t voice = 0;
     const GameObject* row = nullptr;
     const GameObject& rows = *voices->GetParts().scrollViewContent;
@@ -211,16 +208,17 @@ TEST(AlbumWalkTest, ANewPlayerLooksAtANewStillCardAndVoiceAgainstTheSampleServer
     ASSERT_NE(voice, 0) << "no new voice";
     const GameObject* mark = row->Find("New");
     ASSERT_TRUE(world.TapWhenShown(ActiveBelow(row, "Button")));
-    ASSERT_TRUE(world.Until([mark] { return !mark->ActiveSelf() && AlbumIdle(); })) << world.Logged();
+    ASSERT_TRUE(world.Until([mark] { return !mark->ActiveSelf() && ClientWorld::Idle(); })) << world.Logged();
     EXPECT_EQ(world.Server().Log().Count("/album/voice/finish"), 1u);
     ASSERT_TRUE(world.TapWhenShown(AlbumBack()));
     ASSERT_TRUE(world.Until([list, voices] {
         return list->GetGameObject().ActiveInHierarchy() && !voices->GetGameObject().ActiveInHierarchy() &&
-               AlbumIdle();
+               ClientWorld::Idle();
     })) << world.Logged();
     // Shown again: the voice heard is no longer new.
     ASSERT_TRUE(world.TapWhenShown(ActiveBelow(&list->GetGameObject(), "OkButtonRoot/OkButton")));
-    ASSERT_TRUE(world.Until([voices] { return voices->GetGameObject().ActiveInHierarchy() && AlbumIdle(); }));
+    ASSERT_TRUE(
+        world.Until([voices] { return voices->GetGameObject().ActiveInHierarchy() && ClientWorld::Idle(); }));
     for (const auto& entry : voices->VoiceAlbumDataList()) {
         if (entry->ID() == voice) {
             EXPECT_FALSE(entry->IsNew());

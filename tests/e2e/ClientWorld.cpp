@@ -25,6 +25,7 @@
 #include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
+#include "ui/shell/common/LoadingAnimation.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/common/TouchMask.h"
 #include "ui/shell/project/SceneRoot.h"
@@ -296,6 +297,19 @@ bool ClientWorld::UntilTouchable(int maxFrames) {
             return overlay != nullptr && !overlay->TouchMask()->MaskObject()->ActiveSelf();
         },
         maxFrames);
+}
+
+bool ClientWorld::Loading() {
+    const auto* overlay = UI::Project::SceneRoot::I()->OverlayCanvas();
+    return overlay != nullptr && overlay->LoadingAnimation() != nullptr &&
+           overlay->LoadingAnimation()->AnimationObject()->ActiveSelf();
+}
+
+bool ClientWorld::Idle() {
+    const SceneRoot* root = SceneRoot::I();
+    const auto* overlay = root->OverlayCanvas();
+    return !root->IsChangeScene() && overlay != nullptr &&
+           !overlay->TouchMask()->MaskObject()->ActiveSelf() && !Loading();
 }
 
 bool ClientWorld::ThroughTheOptionMenu(const std::string& button) {

@@ -55,6 +55,10 @@ public:
     bool Until(const std::function<bool()>& predicate, int maxFrames = 10000);
     // Until the overlay's touch mask is down (a request in flight holds it up and swallows taps).
     bool UntilTouchable(int maxFrames = 10000);
+    // The overlay's loading animation is up.
+    static bool Loading();
+    // The screen waits for nothing: no scene change, no touch mask, no loading animation.
+    static bool Idle();
     bool UntilScene(const std::string& code, int maxFrames = 10000);
     // Until the title has settled and waits for its tap.
     bool UntilTitleWaits(int maxFrames = 10000);

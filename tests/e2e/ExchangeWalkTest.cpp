@@ -32,12 +32,7 @@ const ExchangeScene* ExchangeScreen() {
 }
 
 bool ExchangeSettled(ClientWorld& world) {
-    return world.Until([] {
-        const UI::Project::SceneRoot* root = UI::Project::SceneRoot::I();
-        const UI::Common::OverlayCanvas* overlay = root->OverlayCanvas();
-        return !root->IsChangeScene() && !overlay->TouchMask()->MaskObject()->ActiveSelf() &&
-               !overlay->LoadingAnimation()->AnimationObject()->ActiveSelf();
-    });
+    return world.Until(ClientWorld::Idle);
 }
 
 ClientWorld::Finder ExchangeNamed(std::string name) {

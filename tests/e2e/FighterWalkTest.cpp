@@ -30,13 +30,6 @@ const Fighters::Parts& Parts() {
 }
 
 // Nothing moving: no scene change, touch free, the loading animation gone.
-bool Idle() {
-    UI::Project::SceneRoot* root = UI::Project::SceneRoot::I();
-    const UI::Common::OverlayCanvas* overlay = root->OverlayCanvas();
-    return !root->IsChangeScene() && !overlay->TouchMask()->MaskObject()->ActiveSelf() &&
-           !overlay->LoadingAnimation()->AnimationObject()->ActiveSelf();
-}
-
 bool Shown(const Platform::Engine::Component* component) {
     return component != nullptr && component->GetGameObject().ActiveInHierarchy();
 }
@@ -85,7 +78,8 @@ TEST(FighterWalkTest, ANewPlayerChoosesAPartnerAndTapsItAgainstTheSampleServer) 
     world.Host().Step(20);
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("FighterButton")));
     ASSERT_TRUE(world.UntilScene("FIG001")) << "stopped at " << world.Scene();
-    ASSERT_TRUE(world.Until([] { return Shown(Parts().fighterListUIPanel) && Idle(); })) << world.Logged();
+    ASSERT_TRUE(world.Until([] { return Shown(Parts().fighterListUIPanel) && ClientWorld::Idle(); }))
+        << world.Logged();
     ASSERT_TRUE(CloseAnyHelp(world));
 
     // A new player has no partner: nothing is chosen until a face is tapped.
@@ -97,24 +91,24 @@ TEST(FighterWalkTest, ANewPlayerChoosesAPartnerAndTapsItAgainstTheSampleServer) 
     world.Host().Step(20);
     ASSERT_TRUE(world.TapWhenShown(Within(list, "OkButtonRoot/OkButton")));
     const auto* details = Parts().fighterDetailsUIPanel;
-    ASSERT_TRUE(world.Until([details] { return Shown(details) && Idle(); })) << world.Logged();
+    ASSERT_TRUE(world.Until([details] { return Shown(details) && ClientWorld::Idle(); })) << world.Logged();
     EXPECT_EQ(details->GetFighterID(), chosen);
 
     const std::size_t partners = Sent(world, "POST", "/fighter/favorite");
     ASSERT_TRUE(world.TapWhenShown(Within(details, "Right/PartnerButton")));
-    ASSERT_TRUE(world.Until([details] { return details->IsPartner() && Idle(); }));
+    ASSERT_TRUE(world.Until([details] { return details->IsPartner() && ClientWorld::Idle(); }));
     EXPECT_EQ(Sent(world, "POST", "/fighter/favorite"), partners + 1);
 
     // Back to the list, fetched again: the partner is preselected.
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<UI::Scene::Common::HeaderFooterController>(
         "Navigation/Root/Bar/ButtonPart/BackButton")));
-    ASSERT_TRUE(
-        world.Until([list] { return Shown(list) && !Shown(Parts().fighterDetailsUIPanel) && Idle(); }));
+    ASSERT_TRUE(world.Until(
+        [list] { return Shown(list) && !Shown(Parts().fighterDetailsUIPanel) && ClientWorld::Idle(); }));
     EXPECT_EQ(list->SelectedFighterId(), chosen);
 
     // The details again, then the interaction.
     ASSERT_TRUE(world.TapWhenShown(Within(list, "OkButtonRoot/OkButton")));
-    ASSERT_TRUE(world.Until([details] { return Shown(details) && Idle(); }));
+    ASSERT_TRUE(world.Until([details] { return Shown(details) && ClientWorld::Idle(); }));
     const std::string before = details->GetParts().intimacyText->GetText();
     const auto* interact = Parts().fighterInteractUIPanel;
     const auto* reaction = interact->GetParts().fighterIntimacyUp;
@@ -126,7 +120,7 @@ TEST(FighterWalkTest, ANewPlayerChoosesAPartnerAndTapsItAgainstTheSampleServer) 
         return world.Until(
             [&] {
                 const auto now = std::chrono::steady_clock::now();
-                if (!Idle() || reaction->IsIntimacyUpEff())
+                if (!ClientWorld::Idle() || reaction->IsIntimacyUpEff())
                     quietSince = now;
                 return now - quietSince >= std::chrono::milliseconds(500);
             },
@@ -134,8 +128,8 @@ TEST(FighterWalkTest, ANewPlayerChoosesAPartnerAndTapsItAgainstTheSampleServer) 
     };
     const auto enter = [&] {
         return world.TapWhenShown(Within(details, "Right/InteractButton")) &&
-               world.Until([interact] { return Shown(interact) && Idle(); }) && CloseAnyHelp(world) &&
-               reactionOver();
+               world.Until([interact] { return Shown(interact) && ClientWorld::Idle(); }) &&
+               CloseAnyHelp(world) && reactionOver();
     };
     const auto tap = [&] {
         if (!world.UntilTouchable() ||
@@ -146,7 +140,8 @@ TEST(FighterWalkTest, ANewPlayerChoosesAPartnerAndTapsItAgainstTheSampleServer) 
     };
     const auto back = [&] {
         return world.TapWhenShown(Within(interact, "Center/Landscape/BackButton")) &&
-               world.Until([details, interact] { return Shown(details) && !Shown(interact) && Idle(); });
+               world.Until(
+                   [details, interact] { return Shown(details) && !Shown(interact) && ClientWorld::Idle(); });
     };
     ASSERT_TRUE(enter()) << world.Logged();
     const std::size_t taps = world.Server().Log().Count("/fighter/interaction/tap");

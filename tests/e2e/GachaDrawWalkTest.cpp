@@ -59,11 +59,7 @@ void GiveCrystals(ClientWorld& world) {
 }
 
 bool DrawSettled(ClientWorld& world) {
-    return world.Until([] {
-        const UI::Common::OverlayCanvas* overlay = DrawRoot().OverlayCanvas();
-        return !DrawRoot().IsChangeScene() && !overlay->TouchMask()->MaskObject()->ActiveSelf() &&
-               !overlay->LoadingAnimation()->AnimationObject()->ActiveSelf();
-    });
+    return world.Until(ClientWorld::Idle);
 }
 
 ClientWorld::Finder DrawButtonPriced(std::string price) {

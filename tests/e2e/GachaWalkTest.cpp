@@ -77,12 +77,8 @@ Player Stored(ClientWorld& world) {
 // Until the top stands: its panel shown, the loading animation gone, touch on.
 bool Started(ClientWorld& world) {
     return world.Until([] {
-        UI::Project::SceneRoot* root = UI::Project::SceneRoot::I();
-        const UI::Common::OverlayCanvas* overlay = root->OverlayCanvas();
         return Screen() != nullptr &&
-               Screen()->GetParts().gachaUIPanel->GetGameObject().ActiveInHierarchy() &&
-               !root->IsChangeScene() && !overlay->TouchMask()->MaskObject()->ActiveSelf() &&
-               !overlay->LoadingAnimation()->AnimationObject()->ActiveSelf();
+               Screen()->GetParts().gachaUIPanel->GetGameObject().ActiveInHierarchy() && ClientWorld::Idle();
     });
 }
 

@@ -59,13 +59,7 @@ UI::Project::SoundManager& Sound() {
 
 // Until the screen has started: its rows bound, touch on, the loading animation gone.
 bool Started(ClientWorld& world) {
-    return world.Until([] {
-        UI::Project::SceneRoot* root = UI::Project::SceneRoot::I();
-        const UI::Common::OverlayCanvas* overlay = root->OverlayCanvas();
-        return RowOf(BUILT_IN_TRACK) != nullptr && !root->IsChangeScene() &&
-               !overlay->TouchMask()->MaskObject()->ActiveSelf() &&
-               !overlay->LoadingAnimation()->AnimationObject()->ActiveSelf();
-    });
+    return world.Until([] { return RowOf(BUILT_IN_TRACK) != nullptr && ClientWorld::Idle(); });
 }
 
 // The requests whose path begins with prefix.

@@ -96,13 +96,8 @@ bool CloseHowToPlay(ClientWorld& world) {
         const auto* help = GameObject::FindObjectOfType<UI::Scene::Common::Dialog::TutorialDialog>();
         return help != nullptr && help->GetGameObject().ActiveInHierarchy();
     };
-    const auto loading = [] {
-        const auto* overlay = UI::Project::SceneRoot::I()->OverlayCanvas();
-        return overlay != nullptr && overlay->LoadingAnimation() != nullptr &&
-               overlay->LoadingAnimation()->AnimationObject()->ActiveSelf();
-    };
     for (int page = 0; page < 10; ++page) {
-        if (!world.Until([&] { return open() || !loading(); })) {
+        if (!world.Until([&] { return open() || !ClientWorld::Loading(); })) {
             return false;
         }
         if (!open()) {
