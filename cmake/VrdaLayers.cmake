@@ -43,22 +43,42 @@ option(VRDA_LIBRARY_PCH "Precompile the headers most files of the larger librari
 # so that its warnings still show. A library of a few files would spend more on the precompiled
 # header than it saves. Debug builds only: under a precompiled header g++ 12 at -O2 misreports string
 # concatenations as out-of-bounds copies, and the optimised trees are built far less often.
+# A precompiled header is some 80 MB: the libraries share one of each kind instead of one each. The
+# media libraries' flags define the feature macros below for the libraries that link them (SDL2 the
+# first, the sound library's synthesiser, through its terminal library, the others), and g++ refuses a
+# header made without them; g++ and clang++ define _GNU_SOURCE for C++, which enables everything these
+# ask for, so defining them for every C++ file changes no declaration and lets one header serve all.
+add_compile_definitions($<$<COMPILE_LANGUAGE:CXX>:_REENTRANT> $<$<COMPILE_LANGUAGE:CXX>:_DEFAULT_SOURCE>
+                        $<$<COMPILE_LANGUAGE:CXX>:_XOPEN_SOURCE=600>)
 function(vrda_library_pch target layer count)
   if(NOT VRDA_LIBRARY_PCH OR count LESS 6 OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
     return()
   endif()
   set(headers <algorithm> <chrono> <cstdint> <functional> <map> <memory> <mutex> <optional> <string>
       <string_view> <unordered_map> <utility> <variant> <vector>)
+  set(pch vrda_library_pch_std)
   list(FIND VRDA_LAYERS ${layer} own)
   list(FIND VRDA_LAYERS platform/async async)
   list(FIND VRDA_LAYERS domain domain)
   if(own GREATER async)
     list(APPEND headers ${CMAKE_SOURCE_DIR}/platform/async/Task.h)
+    set(pch vrda_library_pch_task)
   endif()
   if(own GREATER domain)
     list(APPEND headers ${CMAKE_SOURCE_DIR}/domain/system/Result.h ${CMAKE_SOURCE_DIR}/domain/system/ResultExt.h)
+    set(pch vrda_library_pch_result)
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  if(NOT TARGET ${pch})
+    file(WRITE ${CMAKE_BINARY_DIR}/${pch}.cpp "// The precompiled header's own translation unit.\n")
+    add_library(${pch} OBJECT ${CMAKE_BINARY_DIR}/${pch}.cpp)
+    target_include_directories(${pch} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${pch} PRIVATE Threads::Threads)
+    # Compiled as the libraries are, or g++ ignores the header it made.
+    set_target_properties(${pch} PROPERTIES POSITION_INDEPENDENT_CODE ${VRDA_SHARED_LIBS})
+    vrda_warnings(${pch})
+    target_precompile_headers(${pch} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
 
 # A library's files include the same headers: the layer's own and those below it, the task runtime's
@@ -105,7 +125,7 @@ function(vrda_layer_library)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(sources)
-    add_library(${target} STATIC ${sources} ${headers})
+    add_library(${target} ${VRDA_LIBRARY_KIND} ${sources} ${headers})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS} Threads::Threads)
     target_compile_definitions(${target} PUBLIC ${ARG_PUBLIC_DEFINES})
