@@ -155,6 +155,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<Assets::AudioClip> clip, float vol
         Mix_PlayChannel(shot.channel, static_cast<Mix_Chunk*>(clip->NativeChunk()), 0);
     }
     m_shots.push_back(std::move(shot));
+    ++m_shotsStarted;
 }
 
 std::size_t AudioSource::ActiveOneShotCount() const {

@@ -40,7 +40,11 @@ public:
     float Time() const;
     // Plays clip once at volume times volumeScale on a one-shot channel.
     void PlayOneShot(std::shared_ptr<Assets::AudioClip> clip, float volumeScale = 1);
+    // The one-shots still sounding by the monotonic clock, so by the real time since they started.
     std::size_t ActiveOneShotCount() const;
+    // The one-shots this source has started in its life: unlike the sounding ones, a count that the
+    // real clock cannot change between a play and a look at it.
+    std::uint64_t OneShotsStarted() const noexcept { return m_shotsStarted; }
 
     // The volume handed to the device: volume times the group's gain.
     float EffectiveVolume() const;
@@ -75,6 +79,7 @@ private:
     std::int64_t m_pausedTicks = 0;
     int m_channel = -1;
     std::vector<Shot> m_shots;
+    std::uint64_t m_shotsStarted = 0;
 };
 
 }  // namespace Platform::Audio

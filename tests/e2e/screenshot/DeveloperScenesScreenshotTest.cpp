@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render_sdl/Screenshot.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
@@ -70,8 +71,16 @@ TEST_F(DeveloperScenesScreenshotTest, TheSampleSceneShowsItsFramePanelAndPagersA
                   const GameObject* face =
                       BelowDeveloperPanel<UI::Scene::Sample::UI::SampleUIPanel>("LeftRoot/Picture");
                   const GameObject* headerObject = GameObject::FindByName("Header");
+                  const auto* panel = GameObject::FindObjectOfType<UI::Scene::Sample::UI::SampleUIPanel>();
                   if (scene == nullptr || face == nullptr || headerObject == nullptr ||
-                      !headerObject->ActiveInHierarchy()) {
+                      !headerObject->ActiveInHierarchy() || panel == nullptr) {
+                      return false;
+                  }
+                  // The scene hides its panel again after a few seconds of real time: on a loaded
+                  // machine the settling can outlast them, so the shot waits for a frame in which
+                  // the panel stands fully shown, in this cycle or the next.
+                  if (panel->PanelParts().canvasGroup == nullptr ||
+                      panel->PanelParts().canvasGroup->Alpha() < 1) {
                       return false;
                   }
                   header = BoxOf(*headerObject);

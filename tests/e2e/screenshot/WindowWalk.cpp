@@ -1,7 +1,7 @@
 #include "tests/e2e/screenshot/WindowWalk.h"
 
-#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -348,7 +348,8 @@ std::string WindowWalk::Run(double limitSeconds) {
         m_renderer = window.Renderer();
         App::ClientStartup::Boot(host.Loop());
         std::size_t next = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+        const auto frameLimit = static_cast<std::int64_t>(limitSeconds * 30);
+        std::int64_t frames = 0;
         window.SetAfterDraw([&](SDL_Renderer*) {
             m_world->trail.Observe();
             m_world->titleWaits = m_world->title.Observe();
@@ -356,7 +357,7 @@ std::string WindowWalk::Run(double limitSeconds) {
             while (next < m_steps.size() && m_steps[next].step()) {
                 ++next;
             }
-            if (next == m_steps.size() || std::chrono::steady_clock::now() > deadline) {
+            if (next == m_steps.size() || ++frames > frameLimit) {
                 host.RequestQuit();
             }
         });

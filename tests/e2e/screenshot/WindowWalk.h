@@ -74,8 +74,11 @@ public:
     // that scene is loaded.
     WindowWalk& FromTheLoginBonusTo(const std::string& code);
 
-    // Opens the window and runs the steps; answers what was still awaited when limitSeconds of
-    // wall-clock time had passed or the window closed, or the empty string when every step ran.
+    // Opens the window and runs the steps; answers what was still awaited when the frames of
+    // limitSeconds of play at the client's 30 frames a second had been drawn or the window closed,
+    // or the empty string when every step ran. A bound in frames, not in wall-clock time: on a loaded
+    // machine each frame takes longer and covers more of the walk, the count of frames a walk needs
+    // stays about the same.
     std::string Run(double limitSeconds = 360);
 
     const Platform::RenderSdl::Screenshot& Shot(const std::string& name) const;

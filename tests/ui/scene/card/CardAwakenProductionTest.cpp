@@ -24,7 +24,7 @@ protected:
     CardAwakenProduction01& Layer() { return *CardWorld::Screen()->GetParts().cardChangeProduction01; }
     std::string MainState() { return Main().GetParts().animator->GetCurrentAnimatorStateInfo().shortName; }
     std::string LayerState() { return Layer().GetAnimator()->GetCurrentAnimatorStateInfo().shortName; }
-    std::size_t Shots() { return w.Root().Sound()->GetReferences().seAudioSource->ActiveOneShotCount(); }
+    std::size_t Shots() { return w.Root().Sound()->GetReferences().seAudioSource->OneShotsStarted(); }
     void Tap() { CardWorld::Screen()->OnClickAwakenProduction(); }
     static std::shared_ptr<const AwakeningResultData> Result() {
         return std::make_shared<const AwakeningResultData>(MakeCard({.uid = 1, .awakening = 1}), DetailOf(),

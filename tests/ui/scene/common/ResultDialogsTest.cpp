@@ -73,9 +73,9 @@ TEST_F(RankUpTest, TheFighterDialogHidesFirstAndSpeaksOnlyOnceItsBackgroundHasPl
     const auto opening = dialog.Open();
     Host().Step(3);
     EXPECT_TRUE(dialog.GetParts().particleObject->ActiveSelf());
-    EXPECT_EQ(VoiceSource().ActiveOneShotCount(), 0u);  // not before the background's end
+    EXPECT_EQ(VoiceSource().OneShotsStarted(), 0u);  // not before the background's end
     Finish(opening);
-    EXPECT_EQ(VoiceSource().ActiveOneShotCount(), 1u);
+    EXPECT_EQ(VoiceSource().OneShotsStarted(), 1u);
     EXPECT_TRUE(dialog.GetParts().button->Interactable());
 
     std::vector<bool> shownAtClose;

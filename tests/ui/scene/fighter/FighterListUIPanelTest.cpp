@@ -112,7 +112,7 @@ TEST_F(FighterListUIPanelTest, WithoutPartnerNothingIsSelectedUntilTheFirstTapSl
 
     // The first tap: no slide out, straight in from the left over 0.2 s.
     Fill(Button(0).OnClickButton());
-    EXPECT_GT(Se().ActiveOneShotCount(), 0u);
+    EXPECT_GT(Se().OneShotsStarted(), 0u);
     EXPECT_TRUE(Panel().GetParts().okButton->IsInteractable());
     EXPECT_EQ(Panel().GetParts().okButtonImage->GetColor(), Platform::UI::Color::White());
     EXPECT_EQ(Panel().GetParts().fighterNameText->GetText(), "フルネーム101");
@@ -143,9 +143,9 @@ TEST_F(FighterListUIPanelTest, APartnerIsPreselectedAndSelectFighterMovesTheMark
     EXPECT_EQ(Panel().GetParts().fighterNameText->GetText(), "フルネーム103");
     EXPECT_EQ(Panel().GetParts().fighterSelectIcon->Parent(), &Button(1).GetGameObject());
     w.Host().Step(10);
-    const std::size_t sounds = Se().ActiveOneShotCount();
+    const std::size_t sounds = Se().OneShotsStarted();
     Panel().SelectFighter(101);
-    EXPECT_EQ(Se().ActiveOneShotCount(), sounds);
+    EXPECT_EQ(Se().OneShotsStarted(), sounds);
     EXPECT_EQ(Panel().GetParts().fighterSelectIcon->Parent(), &Button(0).GetGameObject());
     EXPECT_EQ(Panel().SelectedFighterId(), 101);
     EXPECT_FLOAT_EQ(PictureX(), -1000 + 1000.0f / 6);  // in from the left, no slide out

@@ -155,9 +155,9 @@ TEST_F(GachaEffectTest, TheCardListSoundTellsOneCardFromMany) {
         Sounding({c.sounding});
         Enter(c.cards);
         ASSERT_NE(Screen(), nullptr);
-        const std::size_t before = Se().ActiveOneShotCount();
+        const std::size_t before = Se().OneShotsStarted();
         TapIntro();
-        EXPECT_EQ(Se().ActiveOneShotCount(), before + 1);
+        EXPECT_EQ(Se().OneShotsStarted(), before + 1);
         EXPECT_TRUE(Shown(Parts().skipButtonObject));
         EXPECT_TRUE(Shown(Parts().cardListBgObject));
     }
@@ -317,15 +317,15 @@ TEST_F(GachaEffectTest, AnEntrysLineSpeaksOnlyThroughItsClipAndNeverAfterTheClos
         Sounding({}, c.rarity == Rarity::R ? 0 : 1);
         Enter({c.rarity});
         ASSERT_NE(Screen(), nullptr);
-        const std::size_t before = Voice().ActiveOneShotCount();
+        const std::size_t before = Voice().OneShotsStarted();
         TapIntro();
         world.Host().RunUntil([] { return Shown(Parts().nextCardOpenButtonObject); }, 200);
-        EXPECT_EQ(Voice().ActiveOneShotCount(), before) << "not before the clip's event";
+        EXPECT_EQ(Voice().OneShotsStarted(), before) << "not before the clip's event";
         if (c.tapEarly) {
             world.Host().Tap(*Parts().nextCardOpenButtonObject);
         }
         world.Host().Step(90);
-        EXPECT_EQ(Voice().ActiveOneShotCount(), before + c.voices);
+        EXPECT_EQ(Voice().OneShotsStarted(), before + c.voices);
         world.Root().Sound()->StopVoice();
     }
 }

@@ -200,7 +200,7 @@ TEST_F(ItemSceneTest, ATabSwitchPlaysItsSoundAndScrollsBackToTheStart) {
         for (auto* source :
              frame.Root().Sound()->GetGameObject().GetComponentsInChildren<Platform::Audio::AudioSource>(
                  true)) {
-            playing += source->ActiveOneShotCount();
+            playing += source->OneShotsStarted();
         }
         return playing;
     };

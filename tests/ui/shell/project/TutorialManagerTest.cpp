@@ -69,7 +69,7 @@ protected:
         }
         return shown;
     }
-    std::size_t TurnSounds() { return Root().Sound()->GetReferences().seAudioSource->ActiveOneShotCount(); }
+    std::size_t TurnSounds() { return Root().Sound()->GetReferences().seAudioSource->OneShotsStarted(); }
 
     Testing::BuiltInResources resources;
     Testing::FakeAssetApi assets;

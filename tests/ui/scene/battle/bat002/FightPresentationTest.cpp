@@ -95,10 +95,10 @@ TEST(FightPresentationTest, AFullYellGaugeSoundsEachTimeItIsShownAndAnAlmostFull
     for (const Case& c : {Case{{95, 99}, 0, false}, Case{{100, 100}, 2, true}}) {
         shown.Step(10);
         view.GetParts().yellMaxCircleEffect->SetActive(false);
-        const std::size_t before = shown.Se().ActiveOneShotCount();
+        const std::size_t before = shown.Se().OneShotsStarted();
         for (const std::int32_t gauge : c.gauges)
             view.UpdateYellGaugeAndPlayEffect(gauge);
-        EXPECT_EQ(shown.Se().ActiveOneShotCount() - before, c.sounds);
+        EXPECT_EQ(shown.Se().OneShotsStarted() - before, c.sounds);
         EXPECT_EQ(view.GetParts().yellMaxCircleEffect->ActiveSelf(), c.ring);
         EXPECT_EQ(view.GetParts().heartAnimator->GetUpdateMode(),
                   Platform::Animation::Animator::UpdateMode::UnscaledTime);

@@ -59,7 +59,7 @@ public:
     bool Controls() const { return fight.Ui().GetParts().pauseButton->ActiveSelf(); }
     bool Skip() const { return fight.Ui().GetParts().skipButton->ActiveSelf(); }
     std::size_t SeShots() const {
-        return fight.world.Root().Sound()->GetReferences().seAudioSource->ActiveOneShotCount();
+        return fight.world.Root().Sound()->GetReferences().seAudioSource->OneShotsStarted();
     }
     void Step(int frames = 1) { fight.world.Host().Step(frames); }
 

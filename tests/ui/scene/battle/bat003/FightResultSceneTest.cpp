@@ -335,7 +335,7 @@ TEST(FightResultSceneTest, TheOutcomeSoundPlaysOnAChannelAndFadesWhenTheVoiceSta
         // The fade runs over two seconds from the voice's start, and only on the sound's own channel.
         auto* voice = sound.GetReferences().voiceAudioSource;
         ASSERT_NE(voice, nullptr);
-        ASSERT_TRUE(w.Until([&] { return voice->ActiveOneShotCount() > 0; }, 60));
+        ASSERT_TRUE(w.Until([&] { return voice->OneShotsStarted() > 0; }, 60));
         w.world.Host().Step(30);
         if (c.soundLoads) {
             EXPECT_GT(sound.SeChannel(channel)->Volume(), 0.0f);
@@ -347,7 +347,7 @@ TEST(FightResultSceneTest, TheOutcomeSoundPlaysOnAChannelAndFadesWhenTheVoiceSta
                             k == channel ? 0.0f : before[static_cast<std::size_t>(k)])
                 << k;
         ASSERT_TRUE(w.Until(TapEnabled, 30 * 10));
-        EXPECT_GT(voice->ActiveOneShotCount(), 0u);
+        EXPECT_GT(voice->OneShotsStarted(), 0u);
         const auto tap = FightResultWorld::Panel()->OnClickFullScreenButton();
         ASSERT_TRUE(w.UntilIn("BAT001"));
         EXPECT_EQ(voice->ActiveOneShotCount(), 0u) << "the voice goes with the screen";

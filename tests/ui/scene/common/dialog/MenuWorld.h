@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -79,14 +80,14 @@ public:
 
     bool TouchOn() { return !Object(*Root().OverlayCanvas(), "TouchMask/Mask").ActiveSelf(); }
     bool LoadingShown() { return Object(*Root().OverlayCanvas(), "LoadingAnimation/Animation").ActiveSelf(); }
-    // Whether act starts a sound on the shared effect source. The sounds before it are stopped
-    // first: one still sounding could end by the real clock while act runs and hide the new one.
+    // Whether act starts a sound on the shared effect source: counted as started, since a short
+    // sound may already have ended by the real clock when the test looks.
     template <class Act>
     bool SoundsOnTap(Act&& act) {
-        Platform::Audio::AudioSource& source = *Root().Sound()->GetReferences().seAudioSource;
-        source.Stop();
+        const Platform::Audio::AudioSource& source = *Root().Sound()->GetReferences().seAudioSource;
+        const std::uint64_t before = source.OneShotsStarted();
         std::forward<Act>(act)();
-        return source.ActiveOneShotCount() > 0;
+        return source.OneShotsStarted() > before;
     }
 
     VRDA::Testing::Shell::ShellWorld world;

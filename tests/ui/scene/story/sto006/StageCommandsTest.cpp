@@ -105,7 +105,8 @@ protected:
     Project::AssetLoader& Loader() { return *m_world->Root().Asset(); }
     UI::Character* On(std::int32_t id) { return Ui().CharacterPanel().ConfirmSameCharacterID(id); }
     Project::SoundManager& Sound() { return *m_world->Root().Sound(); }
-    std::size_t SoundEffects() { return Sound().GetReferences().seAudioSource->ActiveOneShotCount(); }
+    // Counted as started: a short effect may have ended by the real clock before the test looks.
+    std::size_t SoundEffects() { return Sound().GetReferences().seAudioSource->OneShotsStarted(); }
     void AnswerSprites(int width, int height) {
         using SpriteAnswer = Infrastructure::Response::Response<std::shared_ptr<Platform::Assets::Sprite>>;
         m_world->Facades().Asset().OnGetSprite.AnswerAlways(SpriteAnswer::Success(SpriteOf(width, height)));
