@@ -1,9 +1,11 @@
 #include "ui/scene/common/HeaderFooterController.h"
 
+#include <string>
 #include <vector>
 
 #include "infrastructure/api/IUserApi.h"
 #include "infrastructure/data/user/StatusData.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -24,6 +26,15 @@
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::UI::Scene::Common {
+
+HeaderFooterController& HeaderFooterController::Of(Project::IHeaderFooterController* controller,
+                                                   const char* screen) {
+    auto* frame = dynamic_cast<HeaderFooterController*>(controller);
+    if (frame == nullptr) {
+        throw Platform::InvalidOperationException(std::string("the ") + screen + " screen has no frame");
+    }
+    return *frame;
+}
 
 namespace {
 

@@ -40,6 +40,10 @@ public:
     // Seconds of every slide and fade of the frame.
     static constexpr float HEADER_FOOTER_MOVE_TIME = 0.1f;
 
+    // The frame a screen was opened with; a screen opened without one was set up wrongly, which
+    // the error names by the screen's kind ("card", "shop", ...).
+    static HeaderFooterController& Of(Project::IHeaderFooterController* controller, const char* screen);
+
     enum class HeaderActivePattern : std::int32_t { All = 0, All_SelectButton = 1, Simple = 2 };
     enum class SubFooterType : std::int32_t { None = 0, Story = 1, Management = 2 };
 

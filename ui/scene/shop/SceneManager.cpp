@@ -13,14 +13,6 @@ namespace {
 
 using Defines::SceneConstant;
 
-Common::HeaderFooterController& Frame(Project::IHeaderFooterController* controller) {
-    auto* frame = dynamic_cast<Common::HeaderFooterController*>(controller);
-    if (frame == nullptr) {
-        throw Platform::InvalidOperationException("the shop screen has no frame");
-    }
-    return *frame;
-}
-
 Project::ShopManager* Shop() {
     Project::SceneRoot* root = Project::SceneRoot::I();
     return root ? root->Shop() : nullptr;
@@ -33,7 +25,8 @@ Platform::Engine::OwnedTask<bool> SceneManager::OnOpen() {
     if (root) {
         root->SetActiveLoadingAnime(true);
     }
-    Platform::Task<bool> call = Frame(m_headerFooterController).CallInterface();
+    Platform::Task<bool> call =
+        Common::HeaderFooterController::Of(m_headerFooterController, "shop").CallInterface();
     const bool fetched = co_await call;
     if (!fetched) {
         // The error policy has spoken; without a way on the screen would stay blank.
@@ -66,7 +59,8 @@ Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
     if (root) {
         root->SetActiveLoadingAnime(false);
     }
-    Common::HeaderFooterController& frame = Frame(m_headerFooterController);
+    Common::HeaderFooterController& frame =
+        Common::HeaderFooterController::Of(m_headerFooterController, "shop");
     frame.SetBackButtonEvent([this] { return ChangeScene(SceneConstant::Type::MyPage); });
     if (root) {
         Platform::Task<void> reveal = root->OpenTransition();

@@ -12,8 +12,8 @@
 #include "platform/ui/Image.h"
 #include "ui/scene/battle/bat003/ui/AchievedRewardDialog.h"
 #include "ui/scene/battle/bat003/ui/PointAcqusitionDialog.h"
+#include "ui/scene/common/ScaledMotion.h"
 #include "ui/scene/dialog/ResultItemAcquisitionDialog.h"
-#include "ui/scene/training/common/TrainingMotion.h"
 #include "ui/scene/training/tra003/ui/ResultSequence.h"
 #include "ui/shell/cache/FightCache.h"
 #include "ui/shell/cache/TrespassingFightCache.h"
@@ -158,14 +158,14 @@ Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
 
 Platform::Engine::OwnedTask<void> SceneManager::WaitResultVoice(double seconds) {
     m_isEndVoice = false;
-    Platform::Engine::OwnedTask<void> waiting = Training::WaitScaled(*this, static_cast<float>(seconds));
+    Platform::Engine::OwnedTask<void> waiting = Common::WaitScaled(*this, static_cast<float>(seconds));
     co_await waiting;
     m_isEndVoice = true;
 }
 
 Platform::Engine::OwnedTask<void> SceneManager::WaitWhileFlag(std::shared_ptr<bool> flag) {
     while (*flag) {
-        Platform::Engine::OwnedTask<void> frame = Training::OneFrame(*this);
+        Platform::Engine::OwnedTask<void> frame = Common::OneFrame(*this);
         co_await frame;
     }
 }

@@ -51,14 +51,6 @@ Infrastructure::Api::ICardApi& CardService() {
     return Root().Api()->CardApi();
 }
 
-Common::HeaderFooterController& Frame(Project::IHeaderFooterController* controller) {
-    auto* frame = dynamic_cast<Common::HeaderFooterController*>(controller);
-    if (frame == nullptr) {
-        throw Platform::InvalidOperationException("the card screen has no frame");
-    }
-    return *frame;
-}
-
 // Loading animation and touch mask together: the flows that must not be entered twice.
 void Busy(bool busy) {
     Root().SetActiveLoadingAnime(busy);
@@ -108,7 +100,8 @@ Platform::Engine::OwnedTask<void> SceneManager::Stalled() {
 
 Platform::Engine::OwnedTask<bool> SceneManager::Open() {
     Root().SetActiveLoadingAnime(true);
-    Platform::Task<bool> status = Frame(m_headerFooterController).CallInterface();
+    Platform::Task<bool> status =
+        Common::HeaderFooterController::Of(m_headerFooterController, "card").CallInterface();
     if (!co_await status) {
         co_return false;
     }
@@ -197,7 +190,9 @@ Platform::Engine::OwnedTask<bool> SceneManager::StartListView() {
         co_return false;
     }
     root.SetActiveLoadingAnime(false);
-    Frame(m_headerFooterController).SetBackButtonEvent([this] { return ChangeScene(Type::MyPage); });
+    Common::HeaderFooterController::Of(m_headerFooterController, "card").SetBackButtonEvent([this] {
+        return ChangeScene(Type::MyPage);
+    });
     if (auto* zoom = m_parts.cardZoomPanel) {
         Platform::Task<void> showing = zoom->Show();
         co_await showing;
@@ -219,7 +214,8 @@ Platform::Engine::OwnedTask<bool> SceneManager::StartListView() {
 }
 
 Platform::Engine::OwnedTask<void> SceneManager::ShowListView() {
-    Common::HeaderFooterController& frame = Frame(m_headerFooterController);
+    Common::HeaderFooterController& frame =
+        Common::HeaderFooterController::Of(m_headerFooterController, "card");
     Platform::Task<void> layout = Platform::Tasks::WhenAll(std::vector<Platform::Task<void>>{
         frame.SetNavigation(Nav::NavigationType::All, Nav::PageType::Card, Nav::NaviType::UseCard),
         frame.Active(Type::CardList), Shown(m_parts.cardListUIPanel, true)});
@@ -270,7 +266,8 @@ Platform::Engine::OwnedTask<void> SceneManager::OpenCardDetail(CardRecord card) 
     }
     RegisterDetailConnections();
     Root().SetActiveLoadingAnime(false);
-    Common::HeaderFooterController& frame = Frame(m_headerFooterController);
+    Common::HeaderFooterController& frame =
+        Common::HeaderFooterController::Of(m_headerFooterController, "card");
     frame.SetBackButtonEvent([this] { return BackCardList(); });
     Platform::Task<void> hiding = Platform::Tasks::WhenAll(std::vector<Platform::Task<void>>{
         frame.CloseNavigationInScene(), Shown(m_parts.cardListUIPanel, false)});
@@ -351,7 +348,8 @@ Platform::Engine::OwnedTask<void> SceneManager::OnClickDetailLockToggle(bool isL
 
 Platform::Engine::OwnedTask<void> SceneManager::BackCardList() {
     Busy(true);
-    Common::HeaderFooterController& frame = Frame(m_headerFooterController);
+    Common::HeaderFooterController& frame =
+        Common::HeaderFooterController::Of(m_headerFooterController, "card");
     frame.SetBackButtonEvent([this] { return ChangeScene(Type::MyPage); });
     auto listing = CardService().GetCardListInfoData();
     const auto list = co_await listing;

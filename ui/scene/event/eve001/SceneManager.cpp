@@ -14,9 +14,9 @@
 #include "platform/core/Log.h"
 #include "platform/engine/FrameWaits.h"
 #include "ui/api/GameApiManager.h"
+#include "ui/scene/common/Answered.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/common/Navigation.h"
-#include "ui/scene/event/common/Answered.h"
 #include "ui/scene/event/eve001/ui/EventPayDialog.h"
 #include "ui/scene/event/eve001/ui/EventPenetrationPanel.h"
 #include "ui/scene/event/eve001/ui/RankingDialog.h"
@@ -56,7 +56,7 @@ Platform::Engine::OwnedTask<bool> SceneManager::OnOpen() {
         m_eventId = Root().App()->TrespassingEventCache().EventID();
         auto fetching = Root().Api()->EventApi().GetEventInfoData(m_eventId);
         const auto fetched = co_await fetching;
-        if (Answered(fetched, "event")) {
+        if (Common::Answered(fetched, "event")) {
             m_eventInfoData = fetched.Data();
         }
     }
@@ -175,7 +175,7 @@ Platform::Engine::OwnedTask<void> SceneManager::CallRankingInterface() {
     Busy(true);
     auto fetching = Root().Api()->EventApi().GetRankingData(m_eventId);
     const auto fetched = co_await fetching;
-    if (Answered(fetched, "ranking")) {
+    if (Common::Answered(fetched, "ranking")) {
         m_parts.rankingDialog->Initialize(fetched.Data());
         m_parts.eventPenetrationPanel->SetEventEntry(fetched.Data()->Rank(), fetched.Data()->EventPoint());
         co_await Platform::Engine::Delay(std::chrono::milliseconds(1));
@@ -188,7 +188,7 @@ Platform::Engine::OwnedTask<void> SceneManager::CallEventRewardInterface() {
     Busy(true);
     auto fetching = Root().Api()->EventApi().GetRewardData(m_eventId);
     const auto fetched = co_await fetching;
-    if (Answered(fetched, "rewards")) {
+    if (Common::Answered(fetched, "rewards")) {
         Platform::Task<bool> preparing = m_parts.payDialog->Initialize(fetched.Data());
         if (co_await preparing) {
             m_parts.eventPenetrationPanel->SetEventEntry(fetched.Data()->Rank(),

@@ -18,10 +18,10 @@
 #include "ui/scene/battle/bat001/ui/FightOrganizationConFirmationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationFlow.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
+#include "ui/scene/common/Answered.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/common/Navigation.h"
 #include "ui/scene/common/dialog/RivalDetailDialog.h"
-#include "ui/scene/event/common/Answered.h"
 #include "ui/shell/cache/FightCache.h"
 #include "ui/shell/cache/TrainingCache.h"
 #include "ui/shell/cache/TrespassingEventCache.h"
@@ -91,7 +91,7 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
     };
     auto teamFetching = Root().Api()->TeamApi().GetTeamEditInfo();
     const auto teams = co_await teamFetching;
-    if (!Answered(teams, "team data")) {
+    if (!Common::Answered(teams, "team data")) {
         co_return failed();
     }
     auto numberFetching = Root().Api()->FightApi().GetTeamNum();
@@ -101,12 +101,12 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
     }
     auto intruderFetching = Root().Api()->EventApi().GetTrespassingFightData(m_eventId);
     const auto intruder = co_await intruderFetching;
-    if (!Answered(intruder, "intruder")) {
+    if (!Common::Answered(intruder, "intruder")) {
         co_return failed();
     }
     auto listFetching = Root().Api()->TrainingApi().GetTrainingListInfoData();
     const auto list = co_await listFetching;
-    if (!Answered(list, "training list")) {
+    if (!Common::Answered(list, "training list")) {
         co_return failed();
     }
     m_trespassingFight = intruder.Data();
@@ -238,7 +238,7 @@ Platform::Engine::OwnedTask<void> SceneManager::CallInterfaceFightStart() {
     };
     auto asking = Root().Api()->UserApi().GetFP();
     const auto fp = co_await asking;
-    if (!Answered(fp, "FP")) {
+    if (!Common::Answered(fp, "FP")) {
         stop();
         co_return;
     }
@@ -253,7 +253,7 @@ Platform::Engine::OwnedTask<void> SceneManager::CallInterfaceFightStart() {
     auto starting =
         Root().Api()->EventApi().StartTrespassingFight(m_eventId, m_trespassingFight->FightID(), team);
     const auto started = co_await starting;
-    if (!Answered(started, "intruder fight")) {
+    if (!Common::Answered(started, "intruder fight")) {
         stop();
         co_return;
     }
@@ -314,7 +314,7 @@ Platform::Engine::OwnedTask<void> SceneManager::ChangeFightOrganizationConFirmat
 Platform::Engine::OwnedTask<bool> SceneManager::ChangeFightOrganization(std::int32_t teamNum) {
     auto teamFetching = Root().Api()->TeamApi().GetTeamEditInfo();
     const auto teams = co_await teamFetching;
-    if (!Answered(teams, "team data")) {
+    if (!Common::Answered(teams, "team data")) {
         co_return false;
     }
     std::int32_t team = teamNum;
@@ -328,7 +328,7 @@ Platform::Engine::OwnedTask<bool> SceneManager::ChangeFightOrganization(std::int
     }
     auto intruderFetching = Root().Api()->EventApi().GetTrespassingFightData(m_eventId);
     const auto intruder = co_await intruderFetching;
-    if (!Answered(intruder, "intruder")) {
+    if (!Common::Answered(intruder, "intruder")) {
         co_return false;
     }
     m_trespassingFight = intruder.Data();

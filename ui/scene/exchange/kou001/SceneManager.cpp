@@ -40,14 +40,6 @@ Project::SceneRoot& Root() {
     return *Project::SceneRoot::I();
 }
 
-Common::HeaderFooterController& Frame(Project::IHeaderFooterController* controller) {
-    auto* frame = dynamic_cast<Common::HeaderFooterController*>(controller);
-    if (frame == nullptr) {
-        throw Platform::InvalidOperationException("the exchange screen has no frame");
-    }
-    return *frame;
-}
-
 // An entry or an exchange that fails leaves the player able to go on: the error dialog has been
 // shown, and nothing else would lift the loading animation or the touch lock.
 void SetBusy(bool busy) {
@@ -70,7 +62,8 @@ Platform::Engine::OwnedTask<bool> SceneManager::OnOpen() {
 
 Platform::Engine::OwnedTask<bool> SceneManager::Open() {
     Project::SceneRoot& root = Root();
-    Platform::Task<bool> status = Frame(m_headerFooterController).CallInterface();
+    Platform::Task<bool> status =
+        Common::HeaderFooterController::Of(m_headerFooterController, "exchange").CallInterface();
     if (!co_await status) {
         co_return false;
     }
@@ -107,7 +100,8 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
 
 Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
     Project::SceneRoot& root = Root();
-    Common::HeaderFooterController& frame = Frame(m_headerFooterController);
+    Common::HeaderFooterController& frame =
+        Common::HeaderFooterController::Of(m_headerFooterController, "exchange");
     frame.SetBackButtonEvent([this] { return Back(); });
     UI::ExchangeMenuPanel* menu = m_parts.exchangeMenuPanel;
     menu->RegisterSelectedItemExchangeCallback([this](ExchangePtr data) { return EnterExchange(data); });
@@ -166,7 +160,8 @@ Platform::Engine::OwnedTask<void> SceneManager::Back() {
         co_await leaving;
         co_return;
     }
-    Common::HeaderFooterController& frame = Frame(m_headerFooterController);
+    Common::HeaderFooterController& frame =
+        Common::HeaderFooterController::Of(m_headerFooterController, "exchange");
     std::vector<Platform::Task<void>> hiding;
     hiding.push_back(frame.CloseNavigationInScene());
     if (m_state == State::ItemExchange && m_parts.itemExchangePanel) {
@@ -184,7 +179,8 @@ Platform::Engine::OwnedTask<void> SceneManager::Back() {
 }
 
 Platform::Engine::OwnedTask<void> SceneManager::ShowMenu() {
-    Common::HeaderFooterController& frame = Frame(m_headerFooterController);
+    Common::HeaderFooterController& frame =
+        Common::HeaderFooterController::Of(m_headerFooterController, "exchange");
     std::vector<Platform::Task<void>> showing;
     showing.push_back(frame.SetNavigation(NavigationType::All, PageType::Exchange, NaviType::SelectExchange));
     showing.push_back(m_parts.exchangeMenuPanel->Show());
@@ -197,7 +193,8 @@ Platform::Engine::OwnedTask<void> SceneManager::EnterExchange(ExchangePtr exchan
         co_return;
     }
     Project::SceneRoot& root = Root();
-    Common::HeaderFooterController& frame = Frame(m_headerFooterController);
+    Common::HeaderFooterController& frame =
+        Common::HeaderFooterController::Of(m_headerFooterController, "exchange");
     root.SetEnableTouch(false);
     std::vector<Platform::Task<void>> hiding;
     hiding.push_back(frame.CloseNavigationInScene());
@@ -277,7 +274,8 @@ Platform::Engine::OwnedTask<void> SceneManager::RunExchange(ItemPtr itemData) {
         std::make_shared<const ExchangeItemListInfoData>(result.ItemList(), consume, result.Point());
     if (m_state == State::ItemExchange && m_parts.itemExchangePanel) {
         m_parts.itemExchangePanel->Init(rebuilt);
-        Frame(m_headerFooterController).SetFighterPoint(result.Point());
+        Common::HeaderFooterController::Of(m_headerFooterController, "exchange")
+            .SetFighterPoint(result.Point());
     } else if (m_parts.eventExchangePanel) {
         m_parts.eventExchangePanel->Init(rebuilt, selected);
     }

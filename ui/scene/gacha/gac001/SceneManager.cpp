@@ -50,14 +50,6 @@ Project::SceneRoot& Root() {
     return *Project::SceneRoot::I();
 }
 
-Common::HeaderFooterController& Frame(Project::IHeaderFooterController* controller) {
-    auto* frame = dynamic_cast<Common::HeaderFooterController*>(controller);
-    if (frame == nullptr) {
-        throw Platform::InvalidOperationException("the gacha screen has no frame");
-    }
-    return *frame;
-}
-
 // A draw holds the touch mask as well: the loading animation takes no touches, and a second tap
 // must never send a second draw.
 void SetBusy(bool busy) {
@@ -81,7 +73,8 @@ Platform::Engine::OwnedTask<bool> SceneManager::OnOpen() {
 Platform::Engine::OwnedTask<bool> SceneManager::Open() {
     Project::SceneRoot& root = Root();
     root.SetActiveLoadingAnime(true);
-    Platform::Task<bool> status = Frame(m_headerFooterController).CallInterface();
+    Platform::Task<bool> status =
+        Common::HeaderFooterController::Of(m_headerFooterController, "gacha").CallInterface();
     if (!co_await status) {
         co_return false;
     }
@@ -160,7 +153,8 @@ Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
         co_await tutorial;
     }
     root.SetActiveLoadingAnime(false);
-    Common::HeaderFooterController& frame = Frame(m_headerFooterController);
+    Common::HeaderFooterController& frame =
+        Common::HeaderFooterController::Of(m_headerFooterController, "gacha");
     frame.SetBackButtonEvent([this] { return ChangeScene(Type::MyPage); });
     Platform::Task<void> reveal = root.OpenTransition();
     co_await reveal;

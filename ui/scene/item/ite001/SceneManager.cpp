@@ -31,14 +31,6 @@ Project::SceneRoot& Root() {
     return *Project::SceneRoot::I();
 }
 
-Common::HeaderFooterController& Frame(Project::IHeaderFooterController* controller) {
-    auto* frame = dynamic_cast<Common::HeaderFooterController*>(controller);
-    if (frame == nullptr) {
-        throw Platform::InvalidOperationException("the item screen has no frame");
-    }
-    return *frame;
-}
-
 bool ActsOnTp(UseEffect effect) {
     return effect == UseEffect::TpRecovery || effect == UseEffect::TpAllRecovery;
 }
@@ -57,7 +49,8 @@ Platform::Engine::OwnedTask<bool> SceneManager::OnOpen() {
 
 Platform::Engine::OwnedTask<bool> SceneManager::Open() {
     Root().SetActiveLoadingAnime(true);
-    Platform::Task<bool> status = Frame(m_headerFooterController).CallInterface();
+    Platform::Task<bool> status =
+        Common::HeaderFooterController::Of(m_headerFooterController, "item").CallInterface();
     if (!co_await status) {
         co_return false;
     }
@@ -88,7 +81,8 @@ Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
         m_parts.itemListPanel->RegisterSelectedConsumeItemCallback(
             [this](ItemPtr item) { return OpenConsumeItemDetailDialog(std::move(item)); });
     }
-    Common::HeaderFooterController& frame = Frame(m_headerFooterController);
+    Common::HeaderFooterController& frame =
+        Common::HeaderFooterController::Of(m_headerFooterController, "item");
     frame.SetBackButtonEvent([this] { return ChangeScene(Type::MyPage); });
 
     root.SetActiveLoadingAnime(false);

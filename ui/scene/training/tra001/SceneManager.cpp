@@ -12,11 +12,11 @@
 #include "infrastructure/data/tutorial/TutorialHowToPlayData.h"
 #include "infrastructure/data/user/PointData.h"
 #include "ui/api/GameApiManager.h"
+#include "ui/scene/common/Answered.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/common/Navigation.h"
 #include "ui/scene/common/StalledScreenDialog.h"
 #include "ui/scene/common/team/TrainingFighterSelectDialog.h"
-#include "ui/scene/event/common/Answered.h"
 #include "ui/scene/training/tra001/ui/TrainingTeamPanel.h"
 #include "ui/shell/cache/ExchangeCache.h"
 #include "ui/shell/cache/TrainingCache.h"
@@ -71,12 +71,12 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
     }
     auto teamFetching = Root().Api()->TeamApi().GetTeamEditInfo();
     const auto teams = co_await teamFetching;
-    if (!Event::Answered(teams, "team data")) {
+    if (!Common::Answered(teams, "team data")) {
         co_return false;
     }
     auto listFetching = Root().Api()->TrainingApi().GetTrainingListInfoData();
     const auto list = co_await listFetching;
-    if (!Event::Answered(list, "training list")) {
+    if (!Common::Answered(list, "training list")) {
         co_return false;
     }
     bool isLimited = false;
@@ -222,7 +222,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnClickCancel() {
     auto fetching = Root().Api()->TrainingApi().GetTrainingListInfoData();
     const auto list = co_await fetching;
     Root().SetActiveLoadingAnime(false);
-    if (!Event::Answered(list, "training list")) {
+    if (!Common::Answered(list, "training list")) {
         Root().SetEnableTouch(true);
         co_return;
     }
@@ -257,7 +257,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnTrainingStart(std::int32_t tea
     };
     auto asking = Root().Api()->UserApi().GetTP();
     const auto tp = co_await asking;
-    if (!Event::Answered(tp, "TP")) {
+    if (!Common::Answered(tp, "TP")) {
         stop();
         co_return;
     }
@@ -311,7 +311,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnChooseFighter(std::int32_t fig
                                                               at(1), at(2));
     const auto sent = co_await sending;
     Root().SetActiveLoadingAnime(false);
-    if (!Event::Answered(sent, "training team")) {
+    if (!Common::Answered(sent, "training team")) {
         co_return;
     }
     m_parts.trainingTeamPanel->SetTeam(sent.Data());

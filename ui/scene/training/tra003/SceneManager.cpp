@@ -9,9 +9,9 @@
 #include "platform/assets/Sprite.h"
 #include "platform/ui/Image.h"
 #include "ui/api/GameApiManager.h"
+#include "ui/scene/common/ScaledMotion.h"
 #include "ui/scene/common/StalledScreenDialog.h"
 #include "ui/scene/dialog/ResultItemAcquisitionDialog.h"
-#include "ui/scene/training/common/TrainingMotion.h"
 #include "ui/scene/training/tra003/ui/ResultSequence.h"
 #include "ui/shell/cache/TrainingCache.h"
 #include "ui/shell/project/AppData.h"
@@ -110,7 +110,7 @@ Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
 
 Platform::Engine::OwnedTask<void> SceneManager::WaitVoice(double seconds) {
     m_isEndVoice = false;
-    Platform::Engine::OwnedTask<void> waiting = WaitScaled(*this, static_cast<float>(seconds));
+    Platform::Engine::OwnedTask<void> waiting = Common::WaitScaled(*this, static_cast<float>(seconds));
     co_await waiting;
     m_isEndVoice = true;
 }

@@ -10,8 +10,8 @@
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/common/utility/StringUtility.h"
+#include "ui/scene/common/TabLook.h"
 #include "ui/scene/common/card/WidgetServices.h"
-#include "ui/scene/event/common/TabLook.h"
 #include "ui/scene/event/eve001/ui/PointReward.h"
 #include "ui/scene/event/eve001/ui/RankingReward.h"
 
@@ -91,7 +91,7 @@ Platform::Engine::OwnedTask<bool> EventPayDialog::Initialize(
         }
     }
     if (m_pay.toggleButtonGroup != nullptr) {
-        Event::ShowTab(*m_pay.toggleButtonGroup, static_cast<std::int32_t>(EventPayType::Ranking));
+        Common::ShowTab(*m_pay.toggleButtonGroup, static_cast<std::int32_t>(EventPayType::Ranking));
         m_pay.toggleButtonGroup->RegisterClickEvent(
             [this](::VRDA::UI::Component::Button::ToggleButton& button) { return OnClickTab(button); });
     }

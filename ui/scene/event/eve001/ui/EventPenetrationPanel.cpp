@@ -14,8 +14,8 @@
 #include "platform/ui/Text.h"
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/utility/StringUtility.h"
+#include "ui/scene/common/Countdown.h"
 #include "ui/scene/common/card/WidgetServices.h"
-#include "ui/scene/event/common/Countdown.h"
 
 namespace VRDA::UI::Scene::Event::EVE001::UI {
 
@@ -69,7 +69,7 @@ Platform::Engine::OwnedTask<void> EventPenetrationPanel::Initialize(
         m_event.trespassingFightButton->SetState(info.IsTrespassingFight());
         m_event.trespassingFightButton->SetIntaractable(info.IsTrespassingFight());
     }
-    const CountdownTexts texts{m_event.hourText, m_event.minutesText, m_event.secondsText};
+    const Common::CountdownTexts texts{m_event.hourText, m_event.minutesText, m_event.secondsText};
     texts.Clear();
     if (info.IsTrespassingFight()) {
         if (m_tokenSource) {
@@ -109,7 +109,7 @@ Platform::Task<void> EventPenetrationPanel::Press(Callback callback) {
 
 Platform::Engine::OwnedTask<void> EventPenetrationPanel::TrespassingFightLimitTime(
     Platform::CancellationToken token) {
-    const CountdownTexts texts{m_event.hourText, m_event.minutesText, m_event.secondsText};
+    const Common::CountdownTexts texts{m_event.hourText, m_event.minutesText, m_event.secondsText};
     Platform::TimeSpan remaining = m_endTime - Domain::System::Datetime::Now();
     try {
         while (remaining.Ticks() > 0) {

@@ -15,8 +15,8 @@
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/common/component/scroll/RecyclableDataList.h"
 #include "ui/common/utility/StringUtility.h"
+#include "ui/scene/common/TabLook.h"
 #include "ui/scene/common/card/WidgetServices.h"
-#include "ui/scene/event/common/TabLook.h"
 #include "ui/scene/event/eve001/ui/RankingListUiController.h"
 
 namespace VRDA::UI::Scene::Event::EVE001::UI {
@@ -71,7 +71,7 @@ void RankingDialog::Initialize(
         m_ranking.aggregateMessage->SetActive(false);
     }
     if (m_ranking.toggleButtonGroup != nullptr) {
-        Event::ShowTab(*m_ranking.toggleButtonGroup, 0);
+        Common::ShowTab(*m_ranking.toggleButtonGroup, 0);
         m_ranking.toggleButtonGroup->RegisterClickEvent(
             [this](::VRDA::UI::Component::Button::ToggleButton& button) { return OnClickTab(button); });
     }

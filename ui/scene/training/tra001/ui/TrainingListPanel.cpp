@@ -19,8 +19,8 @@
 #include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/common/component/scroll/RecyclableDataList.h"
+#include "ui/scene/common/TabLook.h"
 #include "ui/scene/common/card/WidgetServices.h"
-#include "ui/scene/event/common/TabLook.h"
 #include "ui/scene/training/tra001/ui/EventBanner.h"
 #include "ui/scene/training/tra001/ui/TrainingButton.h"
 
@@ -72,7 +72,7 @@ Platform::Engine::OwnedTask<void> TrainingListPanel::Init(Data::Shared<Data::Tra
             m_list.trespassingButton->GetGameObject().SetActive(false);
         }
     }
-    const Event::CountdownTexts texts{m_list.hourText, m_list.minutesText, m_list.secondsText};
+    const Common::CountdownTexts texts{m_list.hourText, m_list.minutesText, m_list.secondsText};
     texts.Clear();
     if (active) {
         if (m_tokenSource) {
@@ -88,7 +88,7 @@ Platform::Engine::OwnedTask<void> TrainingListPanel::Init(Data::Shared<Data::Tra
 
     m_tab = isLimited ? Tab::Limited : Tab::Daily;
     if (m_list.toggleButtonGroup != nullptr) {
-        Event::ShowTab(*m_list.toggleButtonGroup, static_cast<std::int32_t>(m_tab));
+        Common::ShowTab(*m_list.toggleButtonGroup, static_cast<std::int32_t>(m_tab));
         m_list.toggleButtonGroup->RegisterClickEvent(
             [this](::VRDA::UI::Component::Button::ToggleButton& button) { return OnClickTab(button); });
     }
@@ -234,7 +234,7 @@ Platform::Task<void> TrainingListPanel::OnClickTrespassingButton() {
 
 Platform::Engine::OwnedTask<void> TrainingListPanel::TrespassingFightLimitTime(
     Platform::CancellationToken token) {
-    const Event::CountdownTexts texts{m_list.hourText, m_list.minutesText, m_list.secondsText};
+    const Common::CountdownTexts texts{m_list.hourText, m_list.minutesText, m_list.secondsText};
     Platform::TimeSpan remaining = m_endTime - Domain::System::Datetime::Now();
     try {
         while (remaining.Ticks() > 0) {

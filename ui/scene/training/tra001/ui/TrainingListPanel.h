@@ -14,7 +14,7 @@
 #include "platform/async/Task.h"
 #include "platform/core/DateTime.h"
 #include "platform/engine/OwnedTask.h"
-#include "ui/scene/event/common/Countdown.h"
+#include "ui/scene/common/Countdown.h"
 #include "ui/shell/common/UIPanelBase.h"
 
 namespace Platform::Assets {

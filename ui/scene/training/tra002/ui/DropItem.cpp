@@ -13,8 +13,8 @@
 #include "platform/toolkit/RandomRange.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "ui/scene/common/ScaledMotion.h"
 #include "ui/scene/training/common/SkeletonPlay.h"
-#include "ui/scene/training/common/TrainingMotion.h"
 #include "ui/scene/training/tra002/ui/TrainingGauge.h"
 
 namespace VRDA::UI::Scene::Training::TRA002::UI {
@@ -47,8 +47,8 @@ void DropItem::StopEffectAnim() {
 Platform::Engine::OwnedTask<void> DropItem::RotationItem(float second) {
     Platform::Engine::Transform& place = GetGameObject().GetTransform();
     const Vector3 start = place.LocalEulerAngles();
-    Platform::Engine::OwnedTask<void> turn = Tween(*this, second, [&place, start, second](float t) {
-        place.SetLocalEulerAngles({start.x, start.y, 360 * Progress(t, second)});
+    Platform::Engine::OwnedTask<void> turn = Common::Tween(*this, second, [&place, start, second](float t) {
+        place.SetLocalEulerAngles({start.x, start.y, 360 * Common::Progress(t, second)});
     });
     co_await turn;
 }
@@ -76,8 +76,8 @@ Platform::Engine::OwnedTask<void> DropItem::Drop(Vector3 boundPos, float boundSe
         const float time = hopTime;
         const float height = hopHeight;
         Platform::Engine::OwnedTask<void> bounce =
-            Tween(*this, time, [&place, from, to, time, height](float t) {
-                Vector3 at = Vector3::Slerp(from, to, Progress(t, time));
+            Common::Tween(*this, time, [&place, from, to, time, height](float t) {
+                Vector3 at = Vector3::Slerp(from, to, Common::Progress(t, time));
                 at.y += std::sin(std::numbers::pi_v<float> * t / time) * height;
                 place.SetPosition(at);
             });
@@ -93,10 +93,10 @@ Platform::Engine::OwnedTask<void> DropItem::Collection(Vector3 targetPos, float 
     const Vector3 fromScale{1, 1, 1};
     const Vector3 toScale{0.3f, 0.3f, 1};
     Parts parts = m_parts;
-    Platform::Engine::OwnedTask<void> fly = Tween(
+    Platform::Engine::OwnedTask<void> fly = Common::Tween(
         *this, collectionSecond,
         [&place, parts, start, targetPos, collectionSecond, fromScale, toScale](float t) {
-            const float p = Progress(t, collectionSecond);
+            const float p = Common::Progress(t, collectionSecond);
             place.SetPosition(Vector3::Lerp(start, targetPos, p));
             if (parts.canvasGroup)
                 parts.canvasGroup->SetAlpha(std::max(0.0f, 1 - p));
@@ -131,7 +131,7 @@ Platform::Engine::OwnedTask<void> TrainingDropItemList::Collection() {
     }
     for (auto& drop : drops)
         co_await drop;
-    Platform::Engine::OwnedTask<void> pause = WaitScaled(*this, COLLECTION_TIME);
+    Platform::Engine::OwnedTask<void> pause = Common::WaitScaled(*this, COLLECTION_TIME);
     co_await pause;
     const Vector3 target =
         m_parts.collectionTarget ? m_parts.collectionTarget->GetTransform().Position() : Vector3{};

@@ -13,8 +13,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"
+#include "ui/scene/common/ScaledMotion.h"
 #include "ui/scene/training/common/SkeletonPlay.h"
-#include "ui/scene/training/common/TrainingMotion.h"
 #include "ui/scene/training/tra002/ui/TrainingGauge.h"
 #include "ui/shell/defines/GameConfig.h"
 #include "ui/shell/project/AssetLoader.h"
@@ -95,12 +95,13 @@ Platform::Engine::OwnedTask<void> TrainingCharacter::SlideIn() {
     Platform::Engine::Transform& place = GetGameObject().GetTransform();
     const Vector3 from = m_hidePos;
     const Vector3 to = m_originPosLocal;
-    Platform::Engine::OwnedTask<void> slide = Tween(*this, SLIDE_IN_TIME, [&place, from, to](float elapsed) {
-        const float t = Progress(elapsed, SLIDE_IN_TIME);
-        Vector3 at = Vector3::Slerp(from, to, t);
-        at.y += std::sin(std::numbers::pi_v<float> * t) * SLIDE_IN_CURVE;
-        place.SetLocalPosition(at);
-    });
+    Platform::Engine::OwnedTask<void> slide =
+        Common::Tween(*this, SLIDE_IN_TIME, [&place, from, to](float elapsed) {
+            const float t = Common::Progress(elapsed, SLIDE_IN_TIME);
+            Vector3 at = Vector3::Slerp(from, to, t);
+            at.y += std::sin(std::numbers::pi_v<float> * t) * SLIDE_IN_CURVE;
+            place.SetLocalPosition(at);
+        });
     co_await slide;
     Wait();
 }
@@ -204,9 +205,10 @@ Platform::Engine::OwnedTask<void> TrainingCharacter::MoveBack(float duration) {
 Platform::Engine::OwnedTask<void> TrainingCharacter::Move(Vector3 start, Vector3 end, float duration) {
     Platform::Engine::Transform& place = GetGameObject().GetTransform();
     place.SetPosition(start);
-    Platform::Engine::OwnedTask<void> move = Tween(*this, duration, [&place, start, end, duration](float t) {
-        place.SetPosition(Vector3::Lerp(start, end, Progress(t, duration)));
-    });
+    Platform::Engine::OwnedTask<void> move =
+        Common::Tween(*this, duration, [&place, start, end, duration](float t) {
+            place.SetPosition(Vector3::Lerp(start, end, Common::Progress(t, duration)));
+        });
     co_await move;
     place.SetPosition(end);
 }
@@ -214,11 +216,12 @@ Platform::Engine::OwnedTask<void> TrainingCharacter::Move(Vector3 start, Vector3
 Platform::Engine::OwnedTask<void> TrainingCharacter::CurveMove(Vector3 start, Vector3 end, float duration) {
     Platform::Engine::Transform& place = GetGameObject().GetTransform();
     place.SetPosition(start);
-    Platform::Engine::OwnedTask<void> move = Tween(*this, duration, [&place, start, end, duration](float t) {
-        Vector3 at = Vector3::Lerp(start, end, Progress(t, duration));
-        at.y += std::sin(std::numbers::pi_v<float> * t / duration) * MOVE_CURVE;
-        place.SetPosition(at);
-    });
+    Platform::Engine::OwnedTask<void> move =
+        Common::Tween(*this, duration, [&place, start, end, duration](float t) {
+            Vector3 at = Vector3::Lerp(start, end, Common::Progress(t, duration));
+            at.y += std::sin(std::numbers::pi_v<float> * t / duration) * MOVE_CURVE;
+            place.SetPosition(at);
+        });
     co_await move;
     place.SetPosition(end);
 }

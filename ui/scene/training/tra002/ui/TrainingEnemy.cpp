@@ -12,8 +12,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/CanvasGroup.h"
+#include "ui/scene/common/ScaledMotion.h"
 #include "ui/scene/training/common/SkeletonPlay.h"
-#include "ui/scene/training/common/TrainingMotion.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/project/SoundManager.h"
 
@@ -59,8 +59,8 @@ void TrainingEnemy::SetFight() {
 
 Platform::Engine::OwnedTask<void> TrainingEnemy::Arc(Vector3 from, Vector3 to) {
     Platform::Engine::Transform& place = GetGameObject().GetTransform();
-    Platform::Engine::OwnedTask<void> move = Tween(*this, SLIDE_IN_TIME, [&place, from, to](float t) {
-        Vector3 at = Vector3::Slerp(from, to, Progress(t, SLIDE_IN_TIME));
+    Platform::Engine::OwnedTask<void> move = Common::Tween(*this, SLIDE_IN_TIME, [&place, from, to](float t) {
+        Vector3 at = Vector3::Slerp(from, to, Common::Progress(t, SLIDE_IN_TIME));
         at.y += static_cast<float>(SLIDE_IN_CURVE) * std::sin(std::numbers::pi_v<float> * t / SLIDE_IN_TIME);
         place.SetLocalPosition(at);
     });
@@ -89,8 +89,8 @@ Platform::Engine::OwnedTask<void> TrainingEnemy::Damage() {
 }
 
 Platform::Engine::OwnedTask<void> TrainingEnemy::FadeDown(float duration) {
-    Platform::Engine::OwnedTask<void> fade =
-        Tween(*this, duration, [this, duration](float t) { SetAlpha(1 - Progress(t, duration)); });
+    Platform::Engine::OwnedTask<void> fade = Common::Tween(
+        *this, duration, [this, duration](float t) { SetAlpha(1 - Common::Progress(t, duration)); });
     co_await fade;
 }
 
@@ -99,7 +99,7 @@ Platform::Engine::OwnedTask<void> TrainingEnemy::Down(std::shared_ptr<Platform::
     const float duration = entry ? entry->animation->duration : 0;
     Platform::Engine::OwnedTask<void> falling = WaitComplete(*this, entry);
     Platform::Engine::OwnedTask<void> fading = FadeDown(duration);
-    Platform::Engine::OwnedTask<void> pause = WaitScaled(*this, FALL_SE_DELAY);
+    Platform::Engine::OwnedTask<void> pause = Common::WaitScaled(*this, FALL_SE_DELAY);
     co_await pause;
     if (fallSe) {
         if (Project::SceneRoot* root = Project::SceneRoot::I(); root && root->Sound())

@@ -8,7 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/scene/training/common/TrainingMotion.h"
+#include "ui/scene/common/ScaledMotion.h"
 
 namespace VRDA::UI::Scene::Training::TRA002::UI {
 namespace {
@@ -91,18 +91,18 @@ void EnemyHpGaugeList::SetGauge(std::int32_t gaugeCount) {
 
 Platform::Engine::OwnedTask<void> EnemyHpGaugeList::Show() {
     Platform::UI::CanvasGroup* group = m_parts.canvasGroup;
-    Platform::Engine::OwnedTask<void> fade = Tween(*this, FADE_TIME, [group](float t) {
+    Platform::Engine::OwnedTask<void> fade = Common::Tween(*this, FADE_TIME, [group](float t) {
         if (group)
-            group->SetAlpha(Progress(t, FADE_TIME));
+            group->SetAlpha(Common::Progress(t, FADE_TIME));
     });
     co_await fade;
 }
 
 Platform::Engine::OwnedTask<void> EnemyHpGaugeList::Hide() {
     Platform::UI::CanvasGroup* group = m_parts.canvasGroup;
-    Platform::Engine::OwnedTask<void> fade = Tween(*this, FADE_TIME, [group](float t) {
+    Platform::Engine::OwnedTask<void> fade = Common::Tween(*this, FADE_TIME, [group](float t) {
         if (group)
-            group->SetAlpha(1 - Progress(t, FADE_TIME));
+            group->SetAlpha(1 - Common::Progress(t, FADE_TIME));
     });
     co_await fade;
 }

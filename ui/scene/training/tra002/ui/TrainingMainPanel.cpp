@@ -22,8 +22,8 @@
 #include "ui/api/GameApiManager.h"
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/utility/StringUtility.h"
+#include "ui/scene/common/ScaledMotion.h"
 #include "ui/scene/training/common/SkeletonPlay.h"
-#include "ui/scene/training/common/TrainingMotion.h"
 #include "ui/scene/training/tra002/ui/DropItem.h"
 #include "ui/scene/training/tra002/ui/TrainingCharacter.h"
 #include "ui/scene/training/tra002/ui/TrainingEnemy.h"
@@ -319,7 +319,7 @@ Platform::Engine::OwnedTask<void> TrainingMainPanel::PlayBanner(Platform::Animat
         co_return;
     banner->GetGameObject().SetActive(true);
     banner->SetTrigger(BANNER_TRIGGER);
-    Platform::Engine::OwnedTask<void> frame = OneFrame(*this);
+    Platform::Engine::OwnedTask<void> frame = Common::OneFrame(*this);
     co_await frame;
     const float duration = banner->GetCurrentAnimatorStateInfo(0).length;
     // Content may never bring the state to its end: the bounded wait ends it at the latest.
@@ -340,7 +340,7 @@ Platform::Engine::OwnedTask<void> TrainingMainPanel::PlayBanner(Platform::Animat
             secondCue = false;
             PlayClip(clip);
         }
-        Platform::Engine::OwnedTask<void> next = OneFrame(*this);
+        Platform::Engine::OwnedTask<void> next = Common::OneFrame(*this);
         co_await next;
     }
     banner->SetEnabled(true);
@@ -373,7 +373,7 @@ Platform::Engine::OwnedTask<void> TrainingMainPanel::OnHappenTrespassingFight() 
     if (banner) {
         banner->GetGameObject().SetActive(true);
         banner->SetTrigger(BANNER_TRIGGER);
-        Platform::Engine::OwnedTask<void> frame = OneFrame(*this);
+        Platform::Engine::OwnedTask<void> frame = Common::OneFrame(*this);
         co_await frame;
         // Each state on the way is waited for through the bounded wait, so a banner that never
         // reaches its out state still lets the run go on to the intruder.
@@ -383,7 +383,7 @@ Platform::Engine::OwnedTask<void> TrainingMainPanel::OnHappenTrespassingFight() 
             const Platform::Animation::AnimationWaitEnd end = co_await passing;
             if (end != Platform::Animation::AnimationWaitEnd::Reached)
                 break;
-            Platform::Engine::OwnedTask<void> next = OneFrame(*this);
+            Platform::Engine::OwnedTask<void> next = Common::OneFrame(*this);
             co_await next;
         }
         if (banner->GetCurrentAnimatorStateInfo(0).IsName(TRESPASSING_OUT_STATE)) {
@@ -507,7 +507,7 @@ Platform::Engine::OwnedTask<void> TrainingMainPanel::OnAttack() {
         auto skipped = std::make_shared<AttackRecord>(AttackRecord{attack});
         StartAttackEnd(skipped, nullptr);
         while (skipped->isWaiting) {
-            Platform::Engine::OwnedTask<void> frame = OneFrame(*this);
+            Platform::Engine::OwnedTask<void> frame = Common::OneFrame(*this);
             co_await frame;
         }
         NextAttack(attack);
@@ -592,7 +592,7 @@ Platform::Engine::OwnedTask<void> TrainingMainPanel::OnAttack() {
             StartAttackEnd(record, "an effect that never started");
     }
     while (record->isWaiting) {
-        Platform::Engine::OwnedTask<void> frame = OneFrame(*this);
+        Platform::Engine::OwnedTask<void> frame = Common::OneFrame(*this);
         co_await frame;
     }
     if (effect)
@@ -668,7 +668,7 @@ Platform::Engine::OwnedTask<void> TrainingMainPanel::PlayFadeOutMoveCritical() {
         co_return;
     critical->SetActive(true);
     Platform::UI::Image* image = critical->GetComponentInChildren<Platform::UI::Image>(true);
-    Platform::Engine::OwnedTask<void> delay = WaitScaled(*this, CRITICAL_FADE_OUT_MOVE_DELAY);
+    Platform::Engine::OwnedTask<void> delay = Common::WaitScaled(*this, CRITICAL_FADE_OUT_MOVE_DELAY);
     co_await delay;
     if (image)
         image->SetColor({1, 1, 1, 1});
@@ -676,8 +676,8 @@ Platform::Engine::OwnedTask<void> TrainingMainPanel::PlayFadeOutMoveCritical() {
     const Vector3 start = place.LocalPosition();
     const Vector3 end{start.x, start.y + CRITICAL_FADE_OUT_MOVE_DISTANCE, 0};
     Platform::Engine::OwnedTask<void> rise =
-        Tween(*this, CRITICAL_FADE_OUT_MOVE_TIME, [&place, image, start, end](float t) {
-            const float p = Training::Progress(t, CRITICAL_FADE_OUT_MOVE_TIME);
+        Common::Tween(*this, CRITICAL_FADE_OUT_MOVE_TIME, [&place, image, start, end](float t) {
+            const float p = Common::Progress(t, CRITICAL_FADE_OUT_MOVE_TIME);
             if (image)
                 image->SetColor({1, 1, 1, 1 - p});
             place.SetLocalPosition(Vector3::Lerp(start, end, p));

@@ -8,7 +8,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "ui/scene/training/common/TrainingMotion.h"
+#include "ui/scene/common/ScaledMotion.h"
 
 namespace VRDA::UI::Scene::Training::TRA003::UI {
 
@@ -21,7 +21,7 @@ void RankGauge::SetValue(float value) {
 Platform::Engine::OwnedTask<void> RankGauge::AnimaionValue(float startValue, float endValue, float second) {
     const float duration = second * (endValue - startValue);
     Platform::Engine::OwnedTask<void> move =
-        Tween(*this, duration, [this, startValue, endValue, duration](float t) {
+        Common::Tween(*this, duration, [this, startValue, endValue, duration](float t) {
             SetValue(startValue + (endValue - startValue) * std::min(1.0f, t / duration));
         });
     co_await move;
@@ -76,14 +76,14 @@ Platform::Engine::OwnedTask<void> RankGauge::OnFullGauge() {
     };
     alpha(0);
     {
-        Platform::Engine::OwnedTask<void> in =
-            Tween(*this, duration, [alpha, duration](float t) { alpha(Progress(t, duration)); });
+        Platform::Engine::OwnedTask<void> in = Common::Tween(
+            *this, duration, [alpha, duration](float t) { alpha(Common::Progress(t, duration)); });
         co_await in;
     }
     alpha(1);
     {
-        Platform::Engine::OwnedTask<void> out =
-            Tween(*this, duration, [alpha, duration](float t) { alpha(1 - Progress(t, duration)); });
+        Platform::Engine::OwnedTask<void> out = Common::Tween(
+            *this, duration, [alpha, duration](float t) { alpha(1 - Common::Progress(t, duration)); });
         co_await out;
     }
     alpha(0);

@@ -5,7 +5,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
-#include "ui/scene/training/common/TrainingMotion.h"
+#include "ui/scene/common/ScaledMotion.h"
 #include "ui/scene/training/tra003/ui/GaugeStatus.h"
 #include "ui/scene/training/tra003/ui/ResultIntimacy.h"
 #include "ui/scene/training/tra003/ui/ResultRank.h"
@@ -45,7 +45,7 @@ Platform::Engine::OwnedTask<void> ResultFighter::ShowIntimacy() {
         Platform::Engine::OwnedTask<void> show = m_parts.intimacy->Show();
         co_await show;
     }
-    Platform::Engine::OwnedTask<void> pause = WaitScaled(*this, CLOSENESS_WAIT_DURATION);
+    Platform::Engine::OwnedTask<void> pause = Common::WaitScaled(*this, CLOSENESS_WAIT_DURATION);
     co_await pause;
 }
 

@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/common/utility/StringUtility.h"
-#include "ui/scene/training/common/TrainingMotion.h"
+#include "ui/scene/common/ScaledMotion.h"
 
 namespace VRDA::UI::Scene::Training::TRA003::UI {
 
@@ -45,17 +45,18 @@ Platform::Engine::OwnedTask<void> ResultIntimacy::Show() {
             effect->State().SetAnimation(0, EFFECT_ANIM_NAME, true);
     }
     Platform::UI::CanvasGroup* group = m_parts.canvasGroup;
-    Platform::Engine::OwnedTask<void> fade = Tween(*this, SHOW_CLOSENESS_DURATION, [group, effect](float t) {
-        const float p = Progress(t, SHOW_CLOSENESS_DURATION);
-        if (group)
-            group->SetAlpha(p);
-        if (effect) {
-            Platform::Engine::Transform& place = effect->GetGameObject().GetTransform();
-            Platform::Engine::Vector3 at = place.LocalPosition();
-            at.y = EFFECT_START_Y * (1 - p);
-            place.SetLocalPosition(at);
-        }
-    });
+    Platform::Engine::OwnedTask<void> fade =
+        Common::Tween(*this, SHOW_CLOSENESS_DURATION, [group, effect](float t) {
+            const float p = Common::Progress(t, SHOW_CLOSENESS_DURATION);
+            if (group)
+                group->SetAlpha(p);
+            if (effect) {
+                Platform::Engine::Transform& place = effect->GetGameObject().GetTransform();
+                Platform::Engine::Vector3 at = place.LocalPosition();
+                at.y = EFFECT_START_Y * (1 - p);
+                place.SetLocalPosition(at);
+            }
+        });
     co_await fade;
     Platform::Engine::OwnedTask<void> bob = PlayHeartAnimation();
     (void)bob;
@@ -71,7 +72,7 @@ Platform::Engine::OwnedTask<void> ResultIntimacy::PlayHeartAnimation() {
         Platform::Engine::Vector3 at = place.LocalPosition();
         at.y = m_originY + HEART_AMPLITUDE * std::sin(2 * std::numbers::pi_v<float> * elapsed / HEART_PERIOD);
         place.SetLocalPosition(at);
-        Platform::Engine::OwnedTask<void> frame = OneFrame(*this);
+        Platform::Engine::OwnedTask<void> frame = Common::OneFrame(*this);
         co_await frame;
     }
 }

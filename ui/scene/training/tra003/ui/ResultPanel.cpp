@@ -12,7 +12,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/scene/training/common/TrainingMotion.h"
+#include "ui/scene/common/ScaledMotion.h"
 #include "ui/scene/training/tra003/ui/GaugeStatus.h"
 #include "ui/scene/training/tra003/ui/ResultFighter.h"
 #include "ui/scene/training/tra003/ui/ResultRank.h"
@@ -118,7 +118,7 @@ Platform::Engine::OwnedTask<void> ResultPanel::PlayFighterAnimation() {
             elapsed += Platform::Engine::Time::DeltaTime();
             root->GetTransform().SetLocalPosition(
                 Vector3::Lerp(start, Vector3::Zero(), elapsed / SHOW_FIGHTER_DURATION));
-            Platform::Engine::OwnedTask<void> frame = OneFrame(*this);
+            Platform::Engine::OwnedTask<void> frame = Common::OneFrame(*this);
             co_await frame;
         }
     }
@@ -126,8 +126,8 @@ Platform::Engine::OwnedTask<void> ResultPanel::PlayFighterAnimation() {
     while (elapsed < SHOW_UI_DURATION && !m_isSkipped) {
         elapsed += Platform::Engine::Time::DeltaTime();
         if (m_parts.uiCanvasGroup)
-            m_parts.uiCanvasGroup->SetAlpha(Progress(elapsed, SHOW_UI_DURATION));
-        Platform::Engine::OwnedTask<void> frame = OneFrame(*this);
+            m_parts.uiCanvasGroup->SetAlpha(Common::Progress(elapsed, SHOW_UI_DURATION));
+        Platform::Engine::OwnedTask<void> frame = Common::OneFrame(*this);
         co_await frame;
     }
     for (Platform::Engine::GameObject* root : m_parts.fighterImageRoots) {

@@ -14,7 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/common/utility/StringUtility.h"
-#include "ui/scene/training/common/TrainingMotion.h"
+#include "ui/scene/common/ScaledMotion.h"
 #include "ui/scene/training/tra003/ui/RankGauge.h"
 
 namespace VRDA::UI::Scene::Training::TRA003::UI {
@@ -70,8 +70,9 @@ void ResultRank::Init(const GaugeStatus& before, const GaugeStatus& after, std::
 
 Platform::Engine::OwnedTask<void> ResultRank::FadeIn(Platform::UI::CanvasGroup* group) {
     SetAlpha(group, 0);
-    Platform::Engine::OwnedTask<void> fade = Tween(
-        *this, SHOW_EXP_DURATION, [group](float t) { SetAlpha(group, Progress(t, SHOW_EXP_DURATION)); });
+    Platform::Engine::OwnedTask<void> fade = Common::Tween(*this, SHOW_EXP_DURATION, [group](float t) {
+        SetAlpha(group, Common::Progress(t, SHOW_EXP_DURATION));
+    });
     co_await fade;
 }
 
@@ -80,8 +81,9 @@ Platform::Engine::OwnedTask<void> ResultRank::PlayGaugeAnimation() {
         Platform::Engine::OwnedTask<void> fade = FadeIn(m_parts.expGroup);
         co_await fade;
         Platform::UI::Image* icon = m_parts.bonusIconImage;
-        Platform::Engine::OwnedTask<void> grow = Tween(
-            *this, SHOW_EXP_DURATION, [icon](float t) { SetScaleY(icon, Progress(t, SHOW_EXP_DURATION)); });
+        Platform::Engine::OwnedTask<void> grow = Common::Tween(*this, SHOW_EXP_DURATION, [icon](float t) {
+            SetScaleY(icon, Common::Progress(t, SHOW_EXP_DURATION));
+        });
         co_await grow;
     }
     Platform::Engine::OwnedTask<void> counting = CountUp();
@@ -108,7 +110,7 @@ Platform::Engine::OwnedTask<void> ResultRank::CountUp() {
         const float shown = elapsed / total * static_cast<float>(gain);
         SetText(text, std::string(ADD_EXP_PREFIX) +
                           StringUtility::ConvertNumToCommaSeparatedNum(static_cast<std::int64_t>(shown)));
-        Platform::Engine::OwnedTask<void> frame = OneFrame(*this);
+        Platform::Engine::OwnedTask<void> frame = Common::OneFrame(*this);
         co_await frame;
     }
 }
@@ -151,10 +153,10 @@ Platform::Engine::OwnedTask<void> ResultRank::PopRankUpBadge() {
     if (badge)
         badge->SetColor({1, 1, 1, 0});
     PlayLight();
-    Platform::Engine::OwnedTask<void> pop = Tween(*this, SHOW_RANKUP_DURATION, [badge](float t) {
+    Platform::Engine::OwnedTask<void> pop = Common::Tween(*this, SHOW_RANKUP_DURATION, [badge](float t) {
         if (!badge)
             return;
-        const float p = Progress(t, SHOW_RANKUP_DURATION);
+        const float p = Common::Progress(t, SHOW_RANKUP_DURATION);
         badge->SetColor({1, 1, 1, p});
         SetScaleY(badge, p);
     });

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "platform/engine/Component.h"
+#include "ui/scene/common/ScaledMotion.h"
 #include "ui/scene/common/StoryOpenDialog.h"
 #include "ui/scene/dialog/FighterRankUpDialog.h"
 #include "ui/scene/dialog/PlayerRankUpDialog.h"
-#include "ui/scene/training/common/TrainingMotion.h"
 #include "ui/scene/training/tra003/ui/ResultPanel.h"
 
 namespace VRDA::UI::Scene::Training::TRA003::UI {
@@ -17,7 +17,7 @@ namespace {
 Platform::Engine::OwnedTask<void> WaitWhileRaised(Platform::Engine::Component& owner,
                                                   std::shared_ptr<bool> flag) {
     while (*flag) {
-        Platform::Engine::OwnedTask<void> frame = OneFrame(owner);
+        Platform::Engine::OwnedTask<void> frame = Common::OneFrame(owner);
         co_await frame;
     }
 }
@@ -39,7 +39,7 @@ Platform::Engine::OwnedTask<void> PlayResultSequence(
     const ResultPanel::FighterList rankUps = co_await fighters;
     if (isPlayerRankUp || !rankUps.empty() || !stories.empty()) {
         while (!voiceEnded()) {
-            Platform::Engine::OwnedTask<void> frame = OneFrame(owner);
+            Platform::Engine::OwnedTask<void> frame = Common::OneFrame(owner);
             co_await frame;
         }
     }

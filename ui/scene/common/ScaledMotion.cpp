@@ -1,4 +1,4 @@
-#include "ui/scene/training/common/TrainingMotion.h"
+#include "ui/scene/common/ScaledMotion.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,7 +6,7 @@
 #include "platform/engine/FrameWaits.h"
 #include "platform/engine/Time.h"
 
-namespace VRDA::UI::Scene::Training {
+namespace VRDA::UI::Scene::Common {
 
 Platform::Engine::OwnedTask<void> Tween(Platform::Engine::Component& owner, float duration,
                                         std::function<void(float elapsed)> step) {
@@ -42,4 +42,4 @@ float Progress(float elapsed, float duration) noexcept {
     return std::clamp(elapsed / duration, 0.0f, 1.0f);
 }
 
-}  // namespace VRDA::UI::Scene::Training
+}  // namespace VRDA::UI::Scene::Common

@@ -7,7 +7,7 @@ namespace Platform::UI {
 class Text;
 }
 
-namespace VRDA::UI::Scene::Event {
+namespace VRDA::UI::Scene::Common {
 
 // The hour, minute and second texts of an intruder's countdown. The count runs beside its panel's
 // other work, so the texts are held weakly: a count whose texts are gone writes nothing.
@@ -24,4 +24,4 @@ struct CountdownTexts {
     void Clear() const;
 };
 
-}  // namespace VRDA::UI::Scene::Event
+}  // namespace VRDA::UI::Scene::Common

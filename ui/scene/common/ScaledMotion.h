@@ -5,7 +5,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/OwnedTask.h"
 
-namespace VRDA::UI::Scene::Training {
+namespace VRDA::UI::Scene::Common {
 
 // One frame-loop motion on scaled game time: each step adds the frame's delta time to the elapsed
 // time and hands it to step; it ends on the first step at which the elapsed time had already
@@ -22,4 +22,4 @@ Platform::Engine::OwnedTask<void> OneFrame(Platform::Engine::Component& owner);
 // The share of duration that elapsed stands for, clamped to 0..1 (1 for a duration of 0 or less).
 float Progress(float elapsed, float duration) noexcept;
 
-}  // namespace VRDA::UI::Scene::Training
+}  // namespace VRDA::UI::Scene::Common

@@ -4,7 +4,7 @@
 
 #include "platform/core/Log.h"
 
-namespace VRDA::UI::Scene::Event {
+namespace VRDA::UI::Scene::Common {
 
 // A success that carries its record. A success without one is taken as a failure here, logged,
 // rather than read through: the screens read every record they are answered.
@@ -20,4 +20,4 @@ bool Answered(const R& response, const char* what) {
     return true;
 }
 
-}  // namespace VRDA::UI::Scene::Event
+}  // namespace VRDA::UI::Scene::Common

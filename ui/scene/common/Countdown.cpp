@@ -1,10 +1,10 @@
-#include "ui/scene/event/common/Countdown.h"
+#include "ui/scene/common/Countdown.h"
 
 #include <string>
 
 #include "platform/ui/Text.h"
 
-namespace VRDA::UI::Scene::Event {
+namespace VRDA::UI::Scene::Common {
 
 namespace {
 
@@ -35,4 +35,4 @@ void CountdownTexts::Clear() const {
     Set(seconds, "");
 }
 
-}  // namespace VRDA::UI::Scene::Event
+}  // namespace VRDA::UI::Scene::Common

@@ -6,7 +6,7 @@
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/button/ToggleButtonGroup.h"
 
-namespace VRDA::UI::Scene::Event {
+namespace VRDA::UI::Scene::Common {
 
 // Turns the tab at index on and the others off by their place in the group. The group numbers its
 // buttons only when it first awakens, so a panel or dialog filled while still hidden cannot go by
@@ -18,4 +18,4 @@ inline void ShowTab(::VRDA::UI::Component::Button::ToggleButtonGroup& group, std
     }
 }
 
-}  // namespace VRDA::UI::Scene::Event
+}  // namespace VRDA::UI::Scene::Common
