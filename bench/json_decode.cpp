@@ -1,7 +1,26 @@
 // Decoding (and encoding) one large reply built from the shared rows, with the message codec and with
 // nlohmann::json (parse, then the same field extraction into the same records), side by side; and the
 // floors the codec's ratios are taken against: simdjson On-Demand read by hand into the same records,
-// and a writer on std::to_chars that gives the codec's bytes exactly.
+// and a plain writer that gives the codec's bytes exactly (one buffer of the known size written
+// through a pointer, literal keys, numbers on std::to_chars, dates split once two digits at a time),
+// which checks that it did before it is timed.
+//
+// Figures: release, pinned to three cores of a machine shared with other builds (load average
+// given), pairs interleaved in one process, CPU-time medians of five repetitions:
+//   bench_json_decode --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+// - encode, before (load 45): codec 1088 us, the plain writer as it was then 1622 us (0.67x: the
+//   plain side appended piece by piece and worked each date out three times).
+// - encode, with the tight plain writer and the codec writing through a pointer only (load 48):
+//   codec 796 us against 336 us, 2.37x.
+// - encode, after (the codec lays out each compact record in one stretch, keys encoded when
+//   compiled): 1.09x, 1.09x, 1.04x at load 40-44; 1.13x, 1.29x, 1.12x at load 19-24 (codec
+//   419-445 us, plain 325-394 us); medians of fifteen, 1.24x and 1.03x. Aim: 1.15x.
+// - decode, unchanged: 1.47x at load 45 (2450 us against 1666 us), 1.71x, 1.73x, 1.88x at load
+//   21-22 (1976-2130 us against 1136-1161 us). Aim: 1.25x. Most of the difference is the reader's
+//   layers around the same parser: the member step (ObjectReader::Next, 28 %), the integer read
+//   (14 %) and the check of values left unread (7 %) are calls into the JSON library, and each
+//   member goes through a reader picked from a table and each date through a formatter's virtual
+//   call, where the hand-written reader has the whole parser in line in one loop per record.
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
