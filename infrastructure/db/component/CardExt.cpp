@@ -144,7 +144,8 @@ void AttachRanks(const std::vector<std::shared_ptr<Card>>& cards,
         auto rankCursor = cardFirst;
         card->CardRanks.reserve(found->second.size());
         for (const CardRank* rank : found->second) {
-            CardRank& own = block->ranks.emplace_back(CardRank{rank->Rarity, rank->Rank, rank->NextRankRequirePoint, {}});
+            CardRank& own =
+                block->ranks.emplace_back(CardRank{rank->Rarity, rank->Rank, rank->NextRankRequirePoint, {}});
             auto first = rankCursor;
             if (first == cardLast || first->rank != rank->Rank) {
                 first = std::lower_bound(cardFirst, cardLast, rank->Rank, ByRank{});

@@ -38,7 +38,9 @@ private:
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
 
-    [[gnu::always_inline]] static void PutTwoDigits(char* out, std::uint32_t value) { std::memcpy(out, TWO_DIGITS + 2 * value, 2); }
+    [[gnu::always_inline]] static void PutTwoDigits(char* out, std::uint32_t value) {
+        std::memcpy(out, TWO_DIGITS + 2 * value, 2);
+    }
 
     // "yyyy-MM-dd HH:mm:ss" of the ticks, into the 19 characters at out, which hold the separators
     // already. The calendar date comes from the day number in one step (days counted from 0000-03-01,

@@ -118,7 +118,8 @@ private:
     static constexpr std::size_t InPlaceLength() {
         if constexpr (std::is_same_v<M, std::int32_t> || std::is_same_v<M, std::optional<std::int32_t>>) {
             return 11;
-        } else if constexpr (std::is_same_v<M, std::int64_t> || std::is_same_v<M, std::optional<std::int64_t>>) {
+        } else if constexpr (std::is_same_v<M, std::int64_t> ||
+                             std::is_same_v<M, std::optional<std::int64_t>>) {
             return 20;
         } else if constexpr (std::is_same_v<M, bool>) {
             return 5;

@@ -198,8 +198,8 @@ TEST(CardConverterTest, CatalogueCardWithoutTheRowsItNeedsThrows) {
         {"no rank 1", [](Card& c) { c.CardRanks.erase(c.CardRanks.begin()); }, 0},
         {"another card's effect only",
          [](Card& c) {
-             c.CardRanks[0] =
-                 Rank(1, {std::make_shared<const CardSpecialSkillEffect>(CardSpecialSkillEffect{999, 1, 10})});
+             c.CardRanks[0] = Rank(
+                 1, {std::make_shared<const CardSpecialSkillEffect>(CardSpecialSkillEffect{999, 1, 10})});
          },
          0},
         {"no passive of the stage", [](Card&) {}, 2},
