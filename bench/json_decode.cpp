@@ -14,7 +14,9 @@
 //   codec 796 us against 336 us, 2.37x.
 // - encode, after (the codec lays out each compact record in one stretch, keys encoded when
 //   compiled): 1.09x, 1.09x, 1.04x at load 40-44; 1.13x, 1.29x, 1.12x at load 19-24 (codec
-//   419-445 us, plain 325-394 us); medians of fifteen, 1.24x and 1.03x. Aim: 1.15x.
+//   419-445 us, plain 325-394 us); medians of fifteen, 1.24x and 1.03x at load 20, 1.23x and 1.07x
+//   at load 67-70 (codec 317-359 us, plain 291-296 us). Aim: 1.15x, met in seven of the ten
+//   batches; the batches' median is 1.10x.
 // - decode, unchanged: 1.47x at load 45 (2450 us against 1666 us), 1.71x, 1.73x, 1.88x at load
 //   21-22 (1976-2130 us against 1136-1161 us). Aim: 1.25x. Most of the difference is the reader's
 //   layers around the same parser: the member step (ObjectReader::Next, 28 %), the integer read
