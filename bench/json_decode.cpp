@@ -1,13 +1,35 @@
 // Decoding (and encoding) one large reply built from the shared rows, with the message codec and with
 // nlohmann::json (parse, then the same field extraction into the same records), side by side; and the
 // floors the codec's ratios are taken against: simdjson On-Demand read by hand into the same records,
-// and a writer on std::to_chars that gives the codec's bytes exactly.
+// and a plain writer that gives the codec's bytes exactly (one buffer of the known size written
+// through a pointer, literal keys, numbers on std::to_chars, dates split once two digits at a time),
+// which checks that it did before it is timed.
+//
+// Figures: release, pinned to three cores of a machine shared with other builds (load average
+// given), pairs interleaved in one process, CPU-time medians of five repetitions:
+//   bench_json_decode --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+// - encode, before (load 45): codec 1088 us, the plain writer as it was then 1622 us (0.67x: the
+//   plain side appended piece by piece and worked each date out three times).
+// - encode, with the tight plain writer and the codec writing through a pointer only (load 48):
+//   codec 796 us against 336 us, 2.37x.
+// - encode, after (the codec lays out each compact record in one stretch, keys encoded when
+//   compiled): 1.09x, 1.09x, 1.04x at load 40-44; 1.13x, 1.29x, 1.12x at load 19-24 (codec
+//   419-445 us, plain 325-394 us); medians of fifteen, 1.24x and 1.03x at load 20, 1.23x and 1.07x
+//   at load 67-70 (codec 317-359 us, plain 291-296 us). Aim: 1.15x, met in seven of the ten
+//   batches; the batches' median is 1.10x.
+// - decode, unchanged: 1.47x at load 45 (2450 us against 1666 us), 1.71x, 1.73x, 1.88x at load
+//   21-22 (1976-2130 us against 1136-1161 us). Aim: 1.25x. Most of the difference is the reader's
+//   layers around the same parser: the member step (ObjectReader::Next, 28 %), the integer read
+//   (14 %) and the check of values left unread (7 %) are calls into the JSON library, and each
+//   member goes through a reader picked from a table and each date through a formatter's virtual
+//   call, where the hand-written reader has the whole parser in line in one loop per record.
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -342,51 +364,43 @@ LargeReply DecodeByHand(od::parser& parser, const simdjson::padded_string& text)
     return reply;
 }
 
-// --- a writer on std::to_chars into one reserved buffer ---
+// --- the plain writer: one buffer of the known size written through a pointer ---
 
 class PlainWriter {
 public:
-    explicit PlainWriter(std::size_t reserve) { m_out.reserve(reserve); }
+    // The text must come to exactly size bytes; Take checks that it did.
+    explicit PlainWriter(std::size_t size) : m_out(size + SLACK, '\0'), m_at(m_out.data()), m_size(size) {}
 
-    void Raw(std::string_view text) { m_out.append(text); }
-    void Key(std::string_view key) {
-        m_out.push_back('"');
-        m_out.append(key);
-        m_out.append("\":");
+    // Literal bytes, their length known when compiled.
+    template <std::size_t N>
+    void Raw(const char (&text)[N]) {
+        std::memcpy(m_at, text, N - 1);
+        m_at += N - 1;
     }
-    void Number(std::int64_t value) {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        m_out.append(digits, end);
-    }
+    void Number(std::int64_t value) { m_at = std::to_chars(m_at, m_at + 20, value).ptr; }
     void Text(std::string_view text) {
-        m_out.push_back('"');
+        *m_at++ = '"';
         for (const char c : text) {
             const auto byte = static_cast<unsigned char>(c);
             if (c == '"' || c == '\\') {
-                m_out.push_back('\\');
-                m_out.push_back(c);
+                *m_at++ = '\\';
+                *m_at++ = c;
             } else if (byte < 0x20) {
                 static constexpr char HEX[] = "0123456789abcdef";
-                m_out.append("\\u00");
-                m_out.push_back(HEX[byte >> 4]);
-                m_out.push_back(HEX[byte & 0xf]);
+                Raw("\\u00");
+                *m_at++ = HEX[byte >> 4];
+                *m_at++ = HEX[byte & 0xf];
             } else {
-                m_out.push_back(c);
+                *m_at++ = c;
             }
         }
-        m_out.push_back('"');
+        *m_at++ = '"';
     }
+    // "yyyy-MM-dd HH:mm:ss", the calendar date split from the day number once, two digits at a time:
+    // the codec's own routine, the least this part of the work can cost.
     void Date(const DateTime& at) {
-        char text[21] = "\"0000-00-00 00:00:00";
-        Digits(text + 1, 4, at.Year());
-        Digits(text + 6, 2, at.Month());
-        Digits(text + 9, 2, at.Day());
-        Digits(text + 12, 2, at.Hour());
-        Digits(text + 15, 2, at.Minute());
-        Digits(text + 18, 2, at.Second());
-        m_out.append(text, 20);
-        m_out.push_back('"');
+        DateTimeFormatter::PutQuoted(m_at, at);
+        m_at += DateTimeFormatter::QUOTED_SIZE;
     }
     void Date(const std::optional<DateTime>& at) { at ? Date(*at) : Raw("null"); }
     void Number(const std::optional<std::int32_t>& value) {
@@ -394,131 +408,107 @@ public:
     }
     void Text(const std::optional<std::string>& text) { text ? Text(std::string_view(*text)) : Raw("null"); }
 
-    std::string Take() { return std::move(m_out); }
-
-private:
-    static void Digits(char* at, int count, int value) {
-        for (int i = count - 1; i >= 0; --i, value /= 10) {
-            at[i] = static_cast<char>('0' + value % 10);
+    // The text, or nothing when it did not come to the size it was made for.
+    std::optional<std::string> Take() {
+        if (static_cast<std::size_t>(m_at - m_out.data()) != m_size) {
+            return std::nullopt;
         }
+        m_out.resize(m_size);
+        return std::move(m_out);
     }
 
+private:
+    // Room past the known size, so that a text that runs long is caught by Take rather than written
+    // past the buffer: no one row of this reply comes near it.
+    static constexpr std::size_t SLACK = 4096;
+
     std::string m_out;
+    char* m_at;
+    std::size_t m_size;
 };
 
 void Write(PlainWriter& w, const RCardInfoRow& r) {
-    w.Raw("{");
-    w.Key("card_uid");
+    w.Raw("{\"card_uid\":");
     w.Number(r.CardUid);
-    w.Raw(",");
-    w.Key("card_id");
+    w.Raw(",\"card_id\":");
     w.Number(r.CardId);
-    w.Raw(",");
-    w.Key("rank");
+    w.Raw(",\"rank\":");
     w.Number(r.Rank);
-    w.Raw(",");
-    w.Key("awakening");
+    w.Raw(",\"awakening\":");
     w.Number(r.Awakening);
-    w.Raw(",");
-    w.Key("limit_break");
+    w.Raw(",\"limit_break\":");
     w.Number(r.LimitBreak);
-    w.Raw(",");
-    w.Key("card_graphic");
+    w.Raw(",\"card_graphic\":");
     w.Number(r.CardGraphic);
-    w.Raw(",");
-    w.Key("status");
+    w.Raw(",\"status\":");
     w.Number(r.Status);
-    w.Raw(",");
-    w.Key("is_lock");
+    w.Raw(",\"is_lock\":");
     w.Number(r.IsLock);
-    w.Raw(",");
-    w.Key("create_at");
+    w.Raw(",\"create_at\":");
     w.Date(r.CreateAt);
     w.Raw("}");
 }
 
 void Write(PlainWriter& w, const EMissionProgressRow& r) {
-    w.Raw("{");
-    w.Key("mission_id");
+    w.Raw("{\"mission_id\":");
     w.Number(r.MissionId);
-    w.Raw(",");
-    w.Key("progress");
+    w.Raw(",\"progress\":");
     w.Number(r.Progress);
-    w.Raw(",");
-    w.Key("target_value");
+    w.Raw(",\"target_value\":");
     w.Number(r.TargetValue);
-    w.Raw(",");
-    w.Key("reset_at");
+    w.Raw(",\"reset_at\":");
     w.Date(r.ResetAt);
-    w.Raw(",");
-    w.Key("create_at");
+    w.Raw(",\"create_at\":");
     w.Date(r.CreateAt);
-    w.Raw(",");
-    w.Key("receive_at");
+    w.Raw(",\"receive_at\":");
     w.Date(r.ReceiveAt);
     w.Raw("}");
 }
 
 void Write(PlainWriter& w, const EAlbumCardRow& r) {
-    w.Raw("{");
-    w.Key("card_id");
+    w.Raw("{\"card_id\":");
     w.Number(r.CardId);
-    w.Raw(",");
-    w.Key("is_awaked");
+    w.Raw(",\"is_awaked\":");
     w.Number(r.IsAwaked);
-    w.Raw(",");
-    w.Key("create_at");
+    w.Raw(",\"create_at\":");
     w.Date(r.CreateAt);
-    w.Raw(",");
-    w.Key("finish_at");
+    w.Raw(",\"finish_at\":");
     w.Date(r.FinishAt);
     w.Raw("}");
 }
 
 void Write(PlainWriter& w, const RewardRow& r) {
-    w.Raw("{");
-    w.Key("reward_type");
+    w.Raw("{\"reward_type\":");
     w.Number(r.RewardType);
-    w.Raw(",");
-    w.Key("reward_id");
+    w.Raw(",\"reward_id\":");
     w.Number(r.RewardId);
-    w.Raw(",");
-    w.Key("reward_quantity");
+    w.Raw(",\"reward_quantity\":");
     w.Number(r.RewardQuantity);
     w.Raw("}");
 }
 
 void Write(PlainWriter& w, const RUserRow& r) {
-    w.Raw("{");
-    w.Key("user_hash");
+    w.Raw("{\"user_hash\":");
     w.Text(r.UserHash);
-    w.Raw(",");
-    w.Key("player_name");
+    w.Raw(",\"player_name\":");
     w.Text(r.PlayerName);
-    w.Raw(",");
-    w.Key("player_birth_day");
+    w.Raw(",\"player_birth_day\":");
     w.Number(r.PlayerBirthDay);
-    w.Raw(",");
-    w.Key("create_at");
+    w.Raw(",\"create_at\":");
     w.Date(r.CreateAt);
-    w.Raw(",");
-    w.Key("avatar_name_sei");
+    w.Raw(",\"avatar_name_sei\":");
     w.Text(r.AvartarNameSei);
-    w.Raw(",");
-    w.Key("avatar_name_mei");
+    w.Raw(",\"avatar_name_mei\":");
     w.Text(r.AvartarNameMei);
-    w.Raw(",");
-    w.Key("avatar_birth_month");
+    w.Raw(",\"avatar_birth_month\":");
     w.Number(r.AvartarBirthMonth);
-    w.Raw(",");
-    w.Key("avatar_birth_day");
+    w.Raw(",\"avatar_birth_day\":");
     w.Number(r.AvartarBirthDay);
     w.Raw("}");
 }
 
 template <class T>
-void WriteList(PlainWriter& w, std::string_view key, const ListOf<T>& list) {
-    w.Key(key);
+void WriteList(PlainWriter& w, const ListOf<T>& list) {
     if (!list) {
         w.Raw("null");
         return;
@@ -533,18 +523,17 @@ void WriteList(PlainWriter& w, std::string_view key, const ListOf<T>& list) {
     w.Raw("]");
 }
 
-std::string EncodeByHand(const LargeReply& reply, std::size_t reserve) {
-    PlainWriter w(reserve);
-    w.Raw("{");
-    WriteList(w, "cards", reply.Cards);
-    w.Raw(",");
-    WriteList(w, "mission_progresses", reply.MissionProgresses);
-    w.Raw(",");
-    WriteList(w, "album_cards", reply.AlbumCards);
-    w.Raw(",");
-    WriteList(w, "rewards", reply.Rewards);
-    w.Raw(",");
-    w.Key("user");
+std::optional<std::string> EncodeByHand(const LargeReply& reply, std::size_t size) {
+    PlainWriter w(size);
+    w.Raw("{\"cards\":");
+    WriteList(w, reply.Cards);
+    w.Raw(",\"mission_progresses\":");
+    WriteList(w, reply.MissionProgresses);
+    w.Raw(",\"album_cards\":");
+    WriteList(w, reply.AlbumCards);
+    w.Raw(",\"rewards\":");
+    WriteList(w, reply.Rewards);
+    w.Raw(",\"user\":");
     Write(w, reply.User);
     w.Raw("}");
     return w.Take();
@@ -615,7 +604,7 @@ void BM_Baseline_EncodeToChars(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        std::string text = EncodeByHand(reply, expected.size());
+        std::optional<std::string> text = EncodeByHand(reply, expected.size());
         benchmark::DoNotOptimize(text);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * expected.size()));

@@ -2,6 +2,19 @@
 // first build happens inside the first screen that needs cards or stories, every later read on
 // every request that does. The first build stands beside a plain read of the same tables through
 // the sqlite3 C API into the same row structs, the floor its ratio is taken against.
+//
+// Figures for the first build: release, pinned to three cores of a machine shared with other builds
+// (load average given), pairs interleaved in one process, CPU-time medians:
+//   bench_master_queries --benchmark_filter='FirstBuild|Plain' --benchmark_repetitions=5 \
+//     --benchmark_enable_random_interleaving=true
+// - before (load 47, medians of five): 78.2 ms against 32.6 ms, 2.40x.
+// - after (each rank entry lists its effects as a run of pointers in the entries' block, not a list
+//   of shared rows of its own): 90.4 ms against 43.6 ms, 2.07x at load 60; 1.84x, 1.63x, 2.37x at
+//   load 19-21; median of fifteen at load 28, 51.1 ms against 33.2 ms, 1.54x. Aim: 1.3x. Of what
+//   is left, the SQLite engine itself takes about half the build and the row mapper's reads a
+//   quarter: a recursive lock taken per row by the read and per step, every value looked up with
+//   sqlite3_column_value and its type before it is read, where the plain read asks
+//   sqlite3_column_int once; the joins and the rank entries take about a tenth.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 

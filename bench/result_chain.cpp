@@ -1,5 +1,20 @@
 // The cost of the asynchronous result chain that every use case and repository runs on, each beside
 // the same work on a minimal coroutine task (bench/baseline), the floor the ratios are taken against.
+//
+// Figures for the chained step: release, pinned to three cores of a machine shared with other builds
+// (load average given), pairs interleaved in one process, CPU-time medians:
+//   bench_result_chain --benchmark_filter=Chain --benchmark_repetitions=5 \
+//     --benchmark_enable_random_interleaving=true
+// - before (load 47, medians of five): 276 ns a step against 91 ns, 3.03x; an eighth of the time
+//   was the dynamic linker's look-up of the async library's thread-locals, which it has needed since
+//   the layers became shared libraries.
+// - after (thread-locals at a fixed offset, the running thread's own posts queued without the lock):
+//   291 ns against 140 ns, 2.08x at load 62; 1.36x, 2.22x, 1.64x at load 21-22 (185-307 ns against
+//   113-195 ns); median of fifteen at load 27, 266 ns against 132 ns, 2.02x. Aim: 1.5x. What is left
+//   is the task design's own: per step four blocks (the returned task's state, the continuation,
+//   the selector's coroutine frame and its state), a lock on each state it completes or continues,
+//   the continuation's holds on the context and the states, and a type-erased item moved into and
+//   out of the context's queue, where the floor moves one coroutine handle.
 #include <benchmark/benchmark.h>
 
 #include "bench/baseline/MinimalTask.h"

@@ -86,6 +86,12 @@ private:
 
 // A context whose queue is run by whoever owns the thread: the frame loop drains it once per
 // phase; tests pump it by hand. Items run with this context current.
+//
+// Items posted by the thread that is running the queue at that moment (a continuation that queues
+// the next one, the usual case of a chain of steps) go to a queue of that thread's own, without a
+// lock; items from any other thread go to the locked one. The running thread moves the locked
+// queue's items behind its own before it adds or takes one whenever there are any, so items still
+// run in the order they were posted.
 class ManualSynchronizationContext : public SynchronizationContext {
 public:
     static std::shared_ptr<ManualSynchronizationContext> Create();
@@ -111,13 +117,23 @@ protected:
     ManualSynchronizationContext() = default;
 
 private:
-    bool TakeOne(UniqueFunction<void()>& out);
+    class RunScope;
+
+    bool TakeOne(UniqueFunction<void()>& out, bool local);
+    // Moves the locked queue's items behind the running thread's own.
+    void MoveSharedToLocal();
     void RunItem(UniqueFunction<void()>& item);
 
     // The queue's own lock is held for a few instructions; a thread that waits for items to be
     // posted (RunUntil with a time-out) sleeps on the condition and is woken only when it said so.
     mutable detail::TaskStateLock m_lock;
     detail::WorkRing m_queue;
+    // m_queue's length, read without the lock by the running thread to see whether it has any.
+    std::atomic<std::size_t> m_queued{0};
+    // The running thread's own items, touched only by the thread that holds m_localHeld.
+    detail::WorkRing m_local;
+    std::atomic<std::size_t> m_localCount{0};
+    std::atomic<bool> m_localHeld{false};
     std::mutex m_sleepMutex;
     std::condition_variable m_posted;
     std::atomic<int> m_sleepers{0};

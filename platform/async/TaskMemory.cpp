@@ -3,6 +3,8 @@
 #include <array>
 #include <new>
 
+#include "platform/async/ThreadLocal.h"
+
 // Under the sanitizers every block goes to the heap, so that a use after free is still seen.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define VRDA_TASK_BLOCKS_ON_HEAP 1
@@ -34,7 +36,7 @@ struct ThreadBlocks {
     bool closed;
 };
 
-thread_local ThreadBlocks t_blocks{};
+PLATFORM_HOT_THREAD_LOCAL ThreadBlocks t_blocks{};
 
 // Gives the kept blocks back to the heap when the thread ends; blocks freed after that go
 // straight to the heap.

@@ -7,16 +7,17 @@
 #include <thread>
 #include <vector>
 
+#include "platform/async/ThreadLocal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 
 namespace Platform {
 namespace {
 
-thread_local TaskScheduler* t_currentScheduler = nullptr;
+PLATFORM_HOT_THREAD_LOCAL TaskScheduler* t_currentScheduler = nullptr;
 // Set instead of t_currentScheduler inside a ContextSchedulerScope: the current scheduler is this
 // context's, made when first asked for.
-thread_local SynchronizationContext* t_schedulerContext = nullptr;
+PLATFORM_HOT_THREAD_LOCAL SynchronizationContext* t_schedulerContext = nullptr;
 
 std::shared_ptr<TaskScheduler> SchedulerOf(SynchronizationContext& context);
 
@@ -138,8 +139,8 @@ namespace {
 
 // The last scheduler made for a context on this thread, not kept alive by the cache: it keeps its
 // context alive, so while it lives its context's address stays its own.
-thread_local SynchronizationContext* t_lastContext = nullptr;
-thread_local std::weak_ptr<TaskScheduler> t_lastScheduler;
+PLATFORM_HOT_THREAD_LOCAL SynchronizationContext* t_lastContext = nullptr;
+PLATFORM_HOT_THREAD_LOCAL std::weak_ptr<TaskScheduler> t_lastScheduler;
 
 // Each task continuation asks for one: while the last one made for this context is still held
 // somewhere (a chain of continuations usually holds it), hand out that one again.

@@ -13,6 +13,7 @@ KeyTable::KeyTable(std::initializer_list<std::string_view> keys) {
         m_keys.emplace_back(key);
     }
     m_offsets.push_back(static_cast<std::uint32_t>(m_encoded.size()));
+    m_encoded.append(Writer::ShortRawLength, '\0');
 }
 
 void KeyTable::WriteEnd(Writer& writer) const {

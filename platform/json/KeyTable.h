@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -43,10 +44,26 @@ public:
     void WriteKey(Writer& writer, std::size_t index) const {
         if (writer.IsIndented()) {
             WriteKeyIndented(writer, index);
-        } else {
-            writer.WriteRaw(EncodedKey(index));
+            return;
         }
+        char* out = writer.BeginRaw(m_offsets[index + 1] - m_offsets[index] + Writer::ShortRawLength);
+        writer.CommitRaw(static_cast<std::size_t>(PutKey(out, index) - out));
     }
+    // The compact bytes before value index copied to out, which has room for them and for
+    // Writer::ShortRawLength bytes more; answers where they end. The encoded keys end in padding, so
+    // that a short one is copied at a fixed length.
+    [[gnu::always_inline]] char* PutKey(char* out, std::size_t index) const {
+        const std::uint32_t begin = m_offsets[index];
+        const std::uint32_t size = m_offsets[index + 1] - begin;
+        if (size <= Writer::ShortRawLength) {
+            std::memcpy(out, m_encoded.data() + begin, Writer::ShortRawLength);
+        } else {
+            std::memcpy(out, m_encoded.data() + begin, size);
+        }
+        return out + size;
+    }
+    // The compact bytes of all the keys together.
+    std::size_t EncodedSize() const { return m_offsets.back(); }
     // Closes the object (opens it too when the record has no keys).
     void WriteEnd(Writer& writer) const;
 

@@ -55,9 +55,9 @@ bool NeedsAttention(unsigned char byte) {
     return byte < 0x20 || byte == '"' || byte == '\\' || byte >= 0x80;
 }
 
-}  // namespace
-
-void Writer::AppendQuoted(std::string& out, std::string_view value) {
+// Appends value quoted and escaped to out, which takes append(bytes, size) and push_back(c).
+template <class Out>
+void Quote(Out& out, std::string_view value) {
     static constexpr char HEX[] = "0123456789abcdef";
     const auto* text = reinterpret_cast<const unsigned char*>(value.data());
     const std::size_t size = value.size();
@@ -78,7 +78,7 @@ void Writer::AppendQuoted(std::string& out, std::string_view value) {
                 continue;
             }
             out.append(value.data() + runStart, i - runStart);
-            out.append(REPLACEMENT_CHARACTER);
+            out.append(REPLACEMENT_CHARACTER.data(), REPLACEMENT_CHARACTER.size());
             i += skip;
             runStart = i;
             continue;
@@ -86,28 +86,28 @@ void Writer::AppendQuoted(std::string& out, std::string_view value) {
         out.append(value.data() + runStart, i - runStart);
         switch (byte) {
             case '"':
-                out.append("\\\"");
+                out.append("\\\"", 2);
                 break;
             case '\\':
-                out.append("\\\\");
+                out.append("\\\\", 2);
                 break;
             case '\b':
-                out.append("\\b");
+                out.append("\\b", 2);
                 break;
             case '\f':
-                out.append("\\f");
+                out.append("\\f", 2);
                 break;
             case '\n':
-                out.append("\\n");
+                out.append("\\n", 2);
                 break;
             case '\r':
-                out.append("\\r");
+                out.append("\\r", 2);
                 break;
             case '\t':
-                out.append("\\t");
+                out.append("\\t", 2);
                 break;
             default:
-                out.append("\\u00");
+                out.append("\\u00", 4);
                 out.push_back(HEX[byte >> 4]);
                 out.push_back(HEX[byte & 0x0F]);
                 break;
@@ -117,6 +117,30 @@ void Writer::AppendQuoted(std::string& out, std::string_view value) {
     }
     out.append(value.data() + runStart, size - runStart);
     out.push_back('"');
+}
+
+}  // namespace
+
+struct WriterSink {
+    Writer& writer;
+    void append(const char* bytes, std::size_t size) { writer.Put(bytes, size); }
+    void push_back(char c) { writer.Put(c); }
+};
+
+void Writer::AppendQuoted(std::string& out, std::string_view value) {
+    Quote(out, value);
+}
+
+void Writer::WriteQuoted(std::string_view value) {
+    WriterSink sink{*this};
+    Quote(sink, value);
+}
+
+void Writer::Grow(std::size_t bytes) {
+    // Doubling keeps the growth of a long text to a few copies of it.
+    const std::size_t needed = m_size + bytes;
+    std::size_t size = m_buffer.size() < 64 ? 64 : 2 * m_buffer.size();
+    m_buffer.resize(size < needed ? needed : size);
 }
 
 void Writer::BeforeValueIndented() {
@@ -131,13 +155,16 @@ void Writer::BeforeValueIndented() {
 }
 
 void Writer::NewLine() {
-    m_buffer.push_back('\n');
-    m_buffer.append(m_levels.size() * static_cast<std::size_t>(m_indentWidth), ' ');
+    const std::size_t indent = m_levels.size() * static_cast<std::size_t>(m_indentWidth);
+    char* at = Room(indent + 1);
+    at[0] = '\n';
+    std::memset(at + 1, ' ', indent);
+    m_size += indent + 1;
 }
 
 void Writer::WriteBeginObject() {
     BeforeValue();
-    m_buffer.push_back('{');
+    Put('{');
     if (m_indentWidth > 0) {
         m_levels.push_back({false, false});
     }
@@ -149,12 +176,12 @@ void Writer::WritePropertyName(std::string_view name) {
             m_levels.back().hasItems = true;
         }
         NewLine();
-        AppendQuoted(m_buffer, name);
-        m_buffer.append(": ");
+        WriteQuoted(name);
+        Put(": ", 2);
         m_afterName = true;
     } else {
-        AppendQuoted(m_buffer, name);
-        m_buffer.push_back(':');
+        WriteQuoted(name);
+        Put(':');
     }
 }
 
@@ -166,12 +193,12 @@ void Writer::WriteEndObject() {
             NewLine();
         }
     }
-    m_buffer.push_back('}');
+    Put('}');
 }
 
 void Writer::WriteBeginArray() {
     BeforeValue();
-    m_buffer.push_back('[');
+    Put('[');
     if (m_indentWidth > 0) {
         m_levels.push_back({true, false});
     }
@@ -185,7 +212,7 @@ void Writer::WriteEndArray() {
             NewLine();
         }
     }
-    m_buffer.push_back(']');
+    Put(']');
 }
 
 }  // namespace Platform::Json

@@ -77,21 +77,32 @@ struct ByRank {
     bool operator()(const EffectKey& key, std::int32_t rank) const { return key.rank < rank; }
 };
 
-// Each card's own copies of the rank rows of its rarity, with its effects at that rank. Every
-// card's entries share one block (the catalogue holds one per card and level, and a heap object
-// each, or a block each card, cost more than the reads); the effects are found through their keys
-// sorted by card and rank.
+// The catalogue's rank entries with the effects they list, in one block: the catalogue holds an
+// entry per card and level, and a heap block each, or a list of shared effect rows each, cost more
+// than reading the rows. Each entry lists its effects as a run of `listed`, which points into
+// `effects`; neither changes once the block is built.
+struct RankBlock {
+    std::vector<CardSpecialSkillEffect> effects;
+    std::vector<const CardSpecialSkillEffect*> listed;
+    std::vector<CardRank> ranks;
+};
+
+// Each card's own copies of the rank rows of its rarity, with its effects at that rank, found
+// through their keys sorted by card and rank.
 void AttachRanks(const std::vector<std::shared_ptr<Card>>& cards,
                  const std::vector<std::shared_ptr<CardRank>>& ranks,
-                 const std::vector<std::shared_ptr<CardSpecialSkillEffect>>& effects) {
+                 std::vector<CardSpecialSkillEffect> effects) {
     std::unordered_map<std::int32_t, std::vector<const CardRank*>> ranksByRarity;
     for (const auto& rank : ranks) {
         ranksByRarity[rank->Rarity].push_back(rank.get());
     }
+    auto block = std::make_shared<RankBlock>();
+    block->effects = std::move(effects);
+    const std::vector<CardSpecialSkillEffect>& rows = block->effects;
     std::vector<EffectKey> keys;
-    keys.reserve(effects.size());
-    for (std::size_t at = 0; at < effects.size(); ++at) {
-        keys.push_back({effects[at]->CardId, effects[at]->Rank, static_cast<std::uint32_t>(at)});
+    keys.reserve(rows.size());
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        keys.push_back({rows[at].CardId, rows[at].Rank, static_cast<std::uint32_t>(at)});
     }
     // Stable: the effects of one card and rank keep the table's order.
     const auto byCardAndRank = [](const EffectKey& x, const EffectKey& y) {
@@ -106,8 +117,12 @@ void AttachRanks(const std::vector<std::shared_ptr<Card>>& cards,
             entries += found->second.size();
         }
     }
-    auto block = std::make_shared<std::vector<CardRank>>();
-    block->reserve(entries);
+    // Reserved whole: the entries are pointed at as they are made.
+    block->ranks.reserve(entries);
+    block->listed.reserve(rows.size());
+    // How many effects each entry lists, in entry order: the runs are cut once `listed` is whole.
+    std::vector<std::uint32_t> counts;
+    counts.reserve(entries);
     // Cards and ranks mostly come in the order of the keys: each search first tries where the last
     // one ended, and looks the key up only when it is not there.
     auto cardCursor = keys.cbegin();
@@ -130,7 +145,7 @@ void AttachRanks(const std::vector<std::shared_ptr<Card>>& cards,
         card->CardRanks.reserve(found->second.size());
         for (const CardRank* rank : found->second) {
             CardRank& own =
-                block->emplace_back(CardRank{rank->Rarity, rank->Rank, rank->NextRankRequirePoint, {}});
+                block->ranks.emplace_back(CardRank{rank->Rarity, rank->Rank, rank->NextRankRequirePoint, {}});
             auto first = rankCursor;
             if (first == cardLast || first->rank != rank->Rank) {
                 first = std::lower_bound(cardFirst, cardLast, rank->Rank, ByRank{});
@@ -140,14 +155,17 @@ void AttachRanks(const std::vector<std::shared_ptr<Card>>& cards,
                 ++last;
             }
             rankCursor = last;
-            if (first != last) {
-                own.CardSpecialSkillEffects.reserve(static_cast<std::size_t>(last - first));
-                for (auto key = first; key != last; ++key) {
-                    own.CardSpecialSkillEffects.push_back(effects[key->at]);
-                }
+            for (auto key = first; key != last; ++key) {
+                block->listed.push_back(&rows[key->at]);
             }
+            counts.push_back(static_cast<std::uint32_t>(last - first));
             card->CardRanks.emplace_back(block, &own);
         }
+    }
+    const CardSpecialSkillEffect* const* run = block->listed.data();
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        block->ranks[i].CardSpecialSkillEffects = {run, counts[i]};
+        run += counts[i];
     }
 }
 
@@ -163,7 +181,7 @@ Rows<Card> Build(const DatabaseHandle& connection) {
     auto cards = ReadTable<Card>(db);
     const auto rankLimits = ReadTable<CardRankLimit>(db);
     const auto ranks = ReadTable<CardRank>(db);
-    const auto effects = ReadTableInOneBlock<CardSpecialSkillEffect>(db);
+    auto effects = CardSpecialSkillEffect::Map().ReadAll(db);
     const auto skills = ReadTableInOneBlock<CardSkill>(db);
     const auto passives = ReadTableInOneBlock<PassiveSkill>(db);
     const auto specialSkills = ReadTable<CardSpecialSkill>(db);
@@ -185,7 +203,7 @@ Rows<Card> Build(const DatabaseHandle& connection) {
     cards = Seq::GroupJoinAttach(cards, rankLimits, rarity, rarity, [](const auto& c, const auto& matches) {
         c->CardRankLimits = Shared<CardRankLimit>(matches);
     });
-    AttachRanks(cards, ranks, effects);
+    AttachRanks(cards, ranks, std::move(effects));
     cards = Seq::GroupJoinAttach(
         cards, eventPairs, cardId, [](const EventPair& p) { return p.second->CardId; },
         [](const auto& c, const auto& matches) { c->EventAndEventSpecialEffects = matches; });

@@ -147,7 +147,7 @@ std::shared_ptr<const Domain::MyCard::ICard> CardExt::Convert(const Card& card,
     auto passive1 = ConvertPassiveSkill(passiveOf(slot1, 1), slot1);
     auto passive2 = ConvertPassiveSkill(passiveOf(slot2, 2), slot2);
 
-    std::shared_ptr<const CardSpecialSkillEffect> effect;
+    const CardSpecialSkillEffect* effect = nullptr;
     for (const auto& rank : card.CardRanks) {
         if (rank->Rank != responseCard.Rank) {
             continue;

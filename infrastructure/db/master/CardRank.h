@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
+#include <span>
 
 #include "platform/sqlite/RowMap.h"
 
@@ -18,8 +16,11 @@ struct CardRank {
     std::int32_t NextRankRequirePoint = 0;
 
     // Not stored: filled by the cached queries after reading.
-    // The m_card_special_skill_effect rows of this rank for one card.
-    std::vector<std::shared_ptr<const CardSpecialSkillEffect>> CardSpecialSkillEffects;
+    // The m_card_special_skill_effect rows of this rank for one card. The rows and this list live in
+    // the storage of whoever filled it (the card catalogue keeps them in the block that holds its
+    // rank entries), so they are valid as long as this entry is, and no longer: a copy of the entry
+    // does not keep them.
+    std::span<const CardSpecialSkillEffect* const> CardSpecialSkillEffects;
 
     static const ::Platform::Sqlite::RowMap<CardRank>& Map();
 };

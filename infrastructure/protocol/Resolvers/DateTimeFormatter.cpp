@@ -9,43 +9,6 @@ namespace VRDA::Infrastructure::Networking::API::Resolvers {
 
 namespace {
 
-constexpr char TWO_DIGITS[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-void PutTwoDigits(char* out, unsigned value) {
-    out[0] = TWO_DIGITS[2 * value];
-    out[1] = TWO_DIGITS[2 * value + 1];
-}
-
-// "yyyy-MM-dd HH:mm:ss" of the ticks, into the 19 characters at out, which hold the separators
-// already. The calendar date comes from the day number in one step (days counted from 0000-03-01,
-// so that the leap day ends each year), not from the year, month and day asked for one by one.
-void PutDateTime(char* out, std::int64_t ticks) {
-    const auto days = static_cast<std::uint32_t>(ticks / Platform::TimeSpan::TicksPerDay);
-    const auto seconds = static_cast<std::uint32_t>((ticks % Platform::TimeSpan::TicksPerDay) /
-                                                    Platform::TimeSpan::TicksPerSecond);
-    // 0001-01-01 is day 306 after 0000-03-01.
-    const std::uint32_t z = days + 306;
-    const std::uint32_t era = z / 146'097;
-    const std::uint32_t dayOfEra = z - era * 146'097;
-    const std::uint32_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
-    const std::uint32_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::uint32_t monthFromMarch = (5 * dayOfYear + 2) / 153;
-    const std::uint32_t day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
-    const std::uint32_t month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
-    const std::uint32_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-    PutTwoDigits(out, year / 100);
-    PutTwoDigits(out + 2, year % 100);
-    PutTwoDigits(out + 5, month);
-    PutTwoDigits(out + 8, day);
-    PutTwoDigits(out + 11, seconds / 3600);
-    PutTwoDigits(out + 14, seconds / 60 % 60);
-    PutTwoDigits(out + 17, seconds % 60);
-}
-
 bool Digits(std::string_view text, std::size_t at, std::size_t width, int& value) {
     value = 0;
     for (std::size_t i = at; i < at + width; ++i) {
@@ -86,13 +49,14 @@ Platform::DateTime DateTimeFormatter::Parse(std::string_view text) {
 
 void DateTimeFormatter::Serialize(Platform::Json::Writer& writer, const Platform::DateTime& value,
                                   const CompositeResolver&) const {
-    char text[] = "\"0000-00-00 00:00:00\"";
-    PutDateTime(text + 1, value.Ticks());
     if (writer.IsIndented()) {
+        char text[QUOTED_SIZE];
+        PutQuoted(text, value);
         writer.WriteString(std::string_view(text + 1, PATTERN.size()));
     } else {
-        // Digits and separators need no escaping: the quoted text goes out as it stands.
-        writer.WriteRaw(std::string_view(text, PATTERN.size() + 2));
+        // Digits and separators need no escaping: the quoted text is made where it goes.
+        PutQuoted(writer.BeginRaw(QUOTED_SIZE), value);
+        writer.CommitRaw(QUOTED_SIZE);
     }
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
 #include "infrastructure/protocol/Resolvers/CompositeResolver.h"
+#include "infrastructure/protocol/Resolvers/DateTimeFormatter.h"
 #include "infrastructure/protocol/Resolvers/IJsonFormatter.h"
 #include "platform/core/Exceptions.h"
 #include "platform/json/Field.h"
@@ -28,10 +32,19 @@ namespace VRDA::Infrastructure::Networking::API::Resolvers {
 template <Platform::Json::DescribedRecord T>
 class MessageFormatter final : public IJsonFormatter<T> {
 public:
-    MessageFormatter() : m_keyMapping(MakeKeys(std::make_index_sequence<SIZE>{})) {}
+    MessageFormatter()
+        : m_keyMapping(MakeKeys(std::make_index_sequence<SIZE>{})),
+          m_inPlaceBound(m_keyMapping.EncodedSize() + MaxInPlaceLength(std::make_index_sequence<SIZE>{}) + 1 +
+                         Platform::Json::Writer::ShortRawLength) {}
 
     void Serialize(Platform::Json::Writer& writer, const T& value,
                    const CompositeResolver& resolver) const override {
+        if constexpr (IN_PLACE) {
+            if (!writer.IsIndented()) {
+                SerializeInPlace(writer, value, std::make_index_sequence<SIZE>{});
+                return;
+            }
+        }
         SerializeMembers(writer, value, resolver, std::make_index_sequence<SIZE>{});
         m_keyMapping.WriteEnd(writer);
     }
@@ -100,6 +113,109 @@ private:
         }
     }
 
+    // A member of a type written in place knows the longest text it can come to.
+    template <class M>
+    static constexpr std::size_t InPlaceLength() {
+        if constexpr (std::is_same_v<M, std::int32_t> || std::is_same_v<M, std::optional<std::int32_t>>) {
+            return 11;
+        } else if constexpr (std::is_same_v<M, std::int64_t> ||
+                             std::is_same_v<M, std::optional<std::int64_t>>) {
+            return 20;
+        } else if constexpr (std::is_same_v<M, bool>) {
+            return 5;
+        } else if constexpr (std::is_same_v<M, Platform::DateTime> ||
+                             std::is_same_v<M, std::optional<Platform::DateTime>>) {
+            return DateTimeFormatter::QUOTED_SIZE;
+        } else {
+            return 0;
+        }
+    }
+
+    template <std::size_t I>
+    using MemberType = std::remove_cvref_t<decltype(std::declval<const T&>().*(std::get<I>(FIELDS).member))>;
+
+    template <std::size_t... I>
+    static constexpr bool AllInPlace(std::index_sequence<I...>) {
+        return ((InPlaceLength<MemberType<I>>() > 0) && ...);
+    }
+    template <std::size_t... I>
+    static constexpr std::size_t MaxInPlaceLength(std::index_sequence<I...>) {
+        return (std::size_t{0} + ... + InPlaceLength<MemberType<I>>());
+    }
+
+    // A compact record of numbers, flags and date-times only (most rows of the replies) is laid out
+    // in one stretch of the buffer through a local pointer: written member by member through the
+    // resolver, the text's end went back and forth through memory for every key and value. The bytes
+    // are those the resolver's formatters write.
+    static constexpr bool IN_PLACE = SIZE > 0 && AllInPlace(std::make_index_sequence<SIZE>{});
+
+    template <class M>
+    [[gnu::always_inline]] static char* PutInPlace(char* at, const M& value) {
+        if constexpr (std::is_same_v<M, std::int32_t> || std::is_same_v<M, std::int64_t>) {
+            return std::to_chars(at, at + 20, value).ptr;
+        } else if constexpr (std::is_same_v<M, bool>) {
+            if (value) {
+                std::memcpy(at, "true", 4);
+                return at + 4;
+            }
+            std::memcpy(at, "false", 5);
+            return at + 5;
+        } else if constexpr (std::is_same_v<M, Platform::DateTime>) {
+            DateTimeFormatter::PutQuoted(at, value);
+            return at + DateTimeFormatter::QUOTED_SIZE;
+        } else {
+            if (!value) {
+                std::memcpy(at, "null", 4);
+                return at + 4;
+            }
+            return PutInPlace(at, *value);
+        }
+    }
+
+    // A key of printable ASCII that needs no escape, the usual kind, is copied from its encoded form
+    // made when compiled: a copy of known length and contents is a few stores of constants.
+    template <std::size_t I>
+    static constexpr bool PLAIN_KEY = [] {
+        for (const char c : std::get<I>(FIELDS).key) {
+            if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') {
+                return false;
+            }
+        }
+        return true;
+    }();
+    template <std::size_t I>
+    static constexpr auto ENCODED_KEY = [] {
+        constexpr std::string_view key = std::get<I>(FIELDS).key;
+        std::array<char, key.size() + 4> bytes{};
+        bytes[0] = I == 0 ? '{' : ',';
+        bytes[1] = '"';
+        for (std::size_t i = 0; i < key.size(); ++i) {
+            bytes[i + 2] = key[i];
+        }
+        bytes[key.size() + 2] = '"';
+        bytes[key.size() + 3] = ':';
+        return bytes;
+    }();
+
+    template <std::size_t I>
+    [[gnu::always_inline]] char* PutKey(char* at) const {
+        if constexpr (PLAIN_KEY<I>) {
+            std::memcpy(at, ENCODED_KEY<I>.data(), ENCODED_KEY<I>.size());
+            return at + ENCODED_KEY<I>.size();
+        } else {
+            return m_keyMapping.PutKey(at, I);
+        }
+    }
+
+    template <std::size_t... I>
+    void SerializeInPlace(Platform::Json::Writer& writer, const T& value, std::index_sequence<I...>) const {
+        char* const start = writer.BeginRaw(m_inPlaceBound);
+        char* at = start;
+        ((at = PutKey<I>(at), at = PutInPlace(at, value.*(std::get<I>(FIELDS).member))), ...);
+        *at++ = '}';
+        writer.CommitRaw(static_cast<std::size_t>(at - start));
+    }
+
     template <std::size_t... I>
     void SerializeMembers(Platform::Json::Writer& writer, const T& value, const CompositeResolver& resolver,
                           std::index_sequence<I...>) const {
@@ -122,6 +238,8 @@ private:
 
     // The keys as raw bytes (for reading) and pre-encoded (for writing), built once.
     Platform::Json::KeyTable m_keyMapping;
+    // The room a record written in place may take, copies of keys at their fixed length included.
+    std::size_t m_inPlaceBound;
 };
 
 }  // namespace VRDA::Infrastructure::Networking::API::Resolvers

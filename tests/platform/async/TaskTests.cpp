@@ -309,6 +309,36 @@ TEST_F(TaskTest, AContextRunsItemsInPostingOrderAcrossItsGrowth) {
     EXPECT_EQ(ran, expected);
 }
 
+// The running thread's own posts skip the lock; a post from another thread that happened before one
+// of them must still run before it, and a drain takes what both had queued before it began.
+TEST_F(TaskTest, ItemsFromTheRunningThreadAndFromOthersRunInPostingOrder) {
+    std::vector<std::string> ran;
+    const auto record = [&ran](std::string name) { return [&ran, name] { ran.push_back(name); }; };
+    const auto postFromAnotherThread = [&](std::string name) {
+        std::thread([&, name] { context->Post(record(name)); }).join();
+    };
+    context->Post([&] {
+        context->Post(record("own 1"));
+        postFromAnotherThread("other 1");
+        context->Post(record("own 2"));
+        postFromAnotherThread("other 2");
+    });
+    EXPECT_EQ(context->RunUntilIdle(), 5u);
+    EXPECT_EQ(ran, (std::vector<std::string>{"own 1", "other 1", "own 2", "other 2"}));
+
+    ran.clear();
+    context->Post([&] {
+        context->Post(record("own, next drain"));
+        postFromAnotherThread("other, next drain");
+    });
+    postFromAnotherThread("other, this drain");
+    EXPECT_EQ(context->Drain(), 2u);
+    EXPECT_EQ(ran, (std::vector<std::string>{"other, this drain"}));
+    EXPECT_EQ(context->PendingCount(), 2u);
+    EXPECT_EQ(context->Drain(), 2u);
+    EXPECT_EQ(ran, (std::vector<std::string>{"other, this drain", "own, next drain", "other, next drain"}));
+}
+
 Task<int> Doubled(Task<int> input) {
     co_return 2 * co_await input;
 }

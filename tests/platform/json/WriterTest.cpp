@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "platform/json/KeyTable.h"
 #include "platform/json/Reader.h"
@@ -69,6 +70,35 @@ TEST(JsonWriter, WritesNumbersAndLiteralsCompactly) {
     EXPECT_EQ(writer.Text(), R"([-2147483648,9223372036854775807,true,null,""])");
 }
 
+// The writer keeps room beyond its text: the text read midway, taken, or grown past its room is
+// exactly what was written, and a writer taken from starts afresh.
+TEST(JsonWriter, TextStaysExactAcrossGrowthReadsAndTakes) {
+    Writer writer;
+    writer.Reserve(8);
+    std::string expected = "[";
+    writer.WriteBeginArray();
+    for (int i = 0; i < 2000; ++i) {
+        if (i > 0) {
+            writer.WriteValueSeparator();
+            expected += ',';
+        }
+        writer.WriteInt64(-9'000'000'000'000'000'000 + i);
+        expected += std::to_string(-9'000'000'000'000'000'000 + i);
+        if (i == 3) {
+            EXPECT_EQ(writer.Text(), expected);
+        }
+    }
+    const std::string longText(100'000, 'x');
+    writer.WriteValueSeparator();
+    writer.WriteString(longText);
+    writer.WriteEndArray();
+    expected += ",\"" + longText + "\"]";
+    EXPECT_EQ(writer.Text(), expected);
+    EXPECT_EQ(writer.TakeText(), expected);
+    writer.WriteNull();
+    EXPECT_EQ(writer.TakeText(), "null");
+}
+
 TEST(JsonWriter, IndentedFormPutsEachMemberAndElementOnItsOwnLine) {
     Writer writer(2);
     writer.WriteBeginObject();
@@ -127,6 +157,17 @@ TEST(JsonKeyTable, PreEncodesKeysAndMatchesRawBytesOnly) {
     }
     keys.WriteEnd(compact);
     EXPECT_EQ(compact.Text(), R"({"force":0,"account_link_type":1,"token":2})");
+
+    // Short keys are copied at a fixed length and long ones whole: neither spills past its own bytes.
+    const std::string longKey(40, 'k');
+    KeyTable mixed({"a", longKey, "b"});
+    Writer both;
+    for (std::size_t i = 0; i < mixed.Size(); ++i) {
+        mixed.WriteKey(both, i);
+        both.WriteBool(i == 1);
+    }
+    mixed.WriteEnd(both);
+    EXPECT_EQ(both.Text(), R"({"a":false,")" + longKey + R"(":true,"b":false})");
 
     Writer indented(4);
     keys.WriteKey(indented, 0);

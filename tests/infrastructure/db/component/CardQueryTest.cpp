@@ -112,6 +112,20 @@ TEST_F(CardQueryTest, SameRowsUntilClearAndThenTheCurrentFile) {
     EXPECT_EQ((*second)[0]->CardName, "renamed");
 }
 
+// A rank entry's effects live in the catalogue's block of entries: an entry kept after the catalogue
+// is dropped and rebuilt still lists its own.
+TEST_F(CardQueryTest, ARankEntryKeptAloneKeepsItsEffects) {
+    const auto db = Open(CARDS);
+    std::shared_ptr<const CardRank> kept = (*CardExt::FetchCards(db))[0]->CardRanks[1];
+    CardExt::Clear();
+    EventEx::Clear();
+    Write("UPDATE m_card_special_skill_effect SET effect_value = 1 WHERE card_id = 1;");
+    EXPECT_EQ((*CardExt::FetchCards(db))[0]->CardRanks[1]->CardSpecialSkillEffects[0]->EffectValue, 1);
+    CardExt::Clear();
+    ASSERT_EQ(kept->CardSpecialSkillEffects.size(), 1u);
+    EXPECT_EQ(kept->CardSpecialSkillEffects[0]->EffectValue, 300);
+}
+
 TEST_F(CardQueryTest, DrawListRowsOfMissingCardsAreDroppedAndTheRestShareTheCatalogueRows) {
     // Appended, not added: g++ 12 at -O2 misreports the sum of a temporary string as an out-of-bounds copy.
     std::string sql = CARDS;

@@ -33,11 +33,22 @@ std::shared_ptr<const CardSpecialSkillEffect> Effect(int rank, int value) {
     return std::make_shared<const CardSpecialSkillEffect>(CardSpecialSkillEffect{CARD_ID, rank, value});
 }
 
+// A rank entry kept together with the effect rows it lists, as the catalogue keeps them.
 std::shared_ptr<const CardRank> Rank(int rank,
                                      std::vector<std::shared_ptr<const CardSpecialSkillEffect>> effects) {
-    auto row = std::make_shared<CardRank>(CardRank{2, rank, 0, {}});
-    row->CardSpecialSkillEffects = std::move(effects);
-    return row;
+    struct Entry {
+        std::vector<std::shared_ptr<const CardSpecialSkillEffect>> rows;
+        std::vector<const CardSpecialSkillEffect*> listed;
+        CardRank rank;
+    };
+    auto entry = std::make_shared<Entry>();
+    entry->rows = std::move(effects);
+    for (const auto& row : entry->rows) {
+        entry->listed.push_back(row.get());
+    }
+    entry->rank = CardRank{2, rank, 0, {}};
+    entry->rank.CardSpecialSkillEffects = entry->listed;
+    return std::shared_ptr<const CardRank>(entry, &entry->rank);
 }
 
 std::shared_ptr<const CardSkill> Slot(int num, const std::string& resource) {
@@ -187,11 +198,8 @@ TEST(CardConverterTest, CatalogueCardWithoutTheRowsItNeedsThrows) {
         {"no rank 1", [](Card& c) { c.CardRanks.erase(c.CardRanks.begin()); }, 0},
         {"another card's effect only",
          [](Card& c) {
-             c.CardRanks[0] = std::make_shared<const CardRank>(CardRank{
-                 2,
-                 1,
-                 0,
-                 {std::make_shared<const CardSpecialSkillEffect>(CardSpecialSkillEffect{999, 1, 10})}});
+             c.CardRanks[0] = Rank(
+                 1, {std::make_shared<const CardSpecialSkillEffect>(CardSpecialSkillEffect{999, 1, 10})});
          },
          0},
         {"no passive of the stage", [](Card&) {}, 2},
