@@ -1,12 +1,11 @@
 #include "platform/async/SynchronizationContext.h"
 
-#include "platform/async/ThreadLocal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 
 namespace Platform {
 namespace {
-PLATFORM_HOT_THREAD_LOCAL std::shared_ptr<SynchronizationContext> t_current;
+thread_local std::shared_ptr<SynchronizationContext> t_current;
 }
 
 namespace detail {
@@ -48,7 +47,7 @@ std::shared_ptr<ManualSynchronizationContext> ManualSynchronizationContext::Crea
 
 namespace {
 // The context whose queue this thread is running, whose own queue it holds.
-PLATFORM_HOT_THREAD_LOCAL ManualSynchronizationContext* t_running = nullptr;
+thread_local ManualSynchronizationContext* t_running = nullptr;
 }  // namespace
 
 // Holds the context's own queue for the thread while it runs items, unless the thread holds it

@@ -3,8 +3,6 @@
 #include <array>
 #include <new>
 
-#include "platform/async/ThreadLocal.h"
-
 // Under the sanitizers every block goes to the heap, so that a use after free is still seen.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define VRDA_TASK_BLOCKS_ON_HEAP 1
@@ -36,7 +34,7 @@ struct ThreadBlocks {
     bool closed;
 };
 
-PLATFORM_HOT_THREAD_LOCAL ThreadBlocks t_blocks{};
+thread_local ThreadBlocks t_blocks{};
 
 // Gives the kept blocks back to the heap when the thread ends; blocks freed after that go
 // straight to the heap.

@@ -7,17 +7,16 @@
 #include <thread>
 #include <vector>
 
-#include "platform/async/ThreadLocal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 
 namespace Platform {
 namespace {
 
-PLATFORM_HOT_THREAD_LOCAL TaskScheduler* t_currentScheduler = nullptr;
+thread_local TaskScheduler* t_currentScheduler = nullptr;
 // Set instead of t_currentScheduler inside a ContextSchedulerScope: the current scheduler is this
 // context's, made when first asked for.
-PLATFORM_HOT_THREAD_LOCAL SynchronizationContext* t_schedulerContext = nullptr;
+thread_local SynchronizationContext* t_schedulerContext = nullptr;
 
 std::shared_ptr<TaskScheduler> SchedulerOf(SynchronizationContext& context);
 
@@ -139,8 +138,8 @@ namespace {
 
 // The last scheduler made for a context on this thread, not kept alive by the cache: it keeps its
 // context alive, so while it lives its context's address stays its own.
-PLATFORM_HOT_THREAD_LOCAL SynchronizationContext* t_lastContext = nullptr;
-PLATFORM_HOT_THREAD_LOCAL std::weak_ptr<TaskScheduler> t_lastScheduler;
+thread_local SynchronizationContext* t_lastContext = nullptr;
+thread_local std::weak_ptr<TaskScheduler> t_lastScheduler;
 
 // Each task continuation asks for one: while the last one made for this context is still held
 // somewhere (a chain of continuations usually holds it), hand out that one again.
