@@ -132,19 +132,20 @@ TEST_F(SampleServerShopTest, TicketsReservedBeforeAnyGrantAreGrantedOnlyUpToTheL
         sent.push_back(client.Post("/shop/product/buy", Report(ticket)));
     }
     std::string grantedTicket;
+    int granted = 0;
     int refused = 0;
     for (std::size_t i = 0; i < sent.size(); ++i) {
         const auto bought = Await(sent[i]);
         if (bought.statusCode == 200) {
-            EXPECT_TRUE(grantedTicket.empty()) << "a second grant";
+            ++granted;
             grantedTicket = tickets[i];
         } else {
-            EXPECT_EQ(bought.statusCode, 400);
-            ++refused;
+            refused += bought.statusCode == 400 ? 1 : 0;
         }
     }
-    ASSERT_FALSE(grantedTicket.empty());
+    EXPECT_EQ(granted, 1);
     EXPECT_EQ(refused, 19);
+    ASSERT_FALSE(grantedTicket.empty());
 
     // The granted ticket reported again still gets its answer, with nothing more added.
     const auto again = Post("/shop/product/paid", Report(grantedTicket));
