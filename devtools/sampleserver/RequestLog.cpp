@@ -88,15 +88,29 @@ std::string Capped(std::string body, std::size_t length) {
 
 }  // namespace
 
+std::size_t RequestLog::SizeOf(const LoggedRequest& request) {
+    return sizeof(LoggedRequest) + request.method.size() + request.path.size() + request.body.size();
+}
+
 void RequestLog::Add(LoggedRequest request) {
     request.body = Capped(WithoutCredentials(request.body), request.body.size());
     std::lock_guard lock(m_mutex);
+    if (const auto counted = m_counts.find(request.path); counted != m_counts.end()) {
+        ++counted->second;
+    } else if (m_counts.size() < m_limits.countedPaths) {
+        m_counts.emplace(request.path, 1);
+    }
+    m_keptBytes += SizeOf(request);
     m_entries.push_back(std::move(request));
+    while (!m_entries.empty() && (m_entries.size() > m_limits.entries || m_keptBytes > m_limits.bytes)) {
+        m_keptBytes -= SizeOf(m_entries.front());
+        m_entries.pop_front();
+    }
 }
 
 std::vector<LoggedRequest> RequestLog::Entries() const {
     std::lock_guard lock(m_mutex);
-    return m_entries;
+    return {m_entries.begin(), m_entries.end()};
 }
 
 std::vector<LoggedRequest> RequestLog::Entries(const std::string& path) const {
@@ -111,12 +125,26 @@ std::vector<LoggedRequest> RequestLog::Entries(const std::string& path) const {
 }
 
 std::size_t RequestLog::Count(const std::string& path) const {
+    {
+        std::lock_guard lock(m_mutex);
+        if (const auto counted = m_counts.find(path); counted != m_counts.end()) {
+            return counted->second;
+        }
+    }
     return Entries(path).size();
+}
+
+std::size_t RequestLog::KeptBytes() const {
+    std::lock_guard lock(m_mutex);
+    return m_keptBytes;
 }
 
 void RequestLog::Clear() {
     std::lock_guard lock(m_mutex);
-    m_entries.clear();
+    // Swapped out, so the memory goes back at once rather than staying with an empty deque.
+    std::deque<LoggedRequest>().swap(m_entries);
+    m_counts.clear();
+    m_keptBytes = 0;
 }
 
 }  // namespace VRDA::DevTools::SampleServer

@@ -5,9 +5,15 @@
 #include <openssl/ssl.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
+#include <deque>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "infrastructure/net/cryptography/SHA256.h"
 #include "infrastructure/net/endpoint/MyPage.h"
@@ -51,7 +57,7 @@ bool SameText(const std::string& left, const std::string& right) {
 }
 
 constexpr const char* PORT_FILE = "port";
-constexpr std::size_t WORKERS = 64;
+constexpr int LISTEN_BACKLOG = 1024;
 // How much of a refused body is read and dropped before the connection is cut.
 constexpr std::uint64_t MAX_DRAINED_BYTES = 16u << 20;
 
@@ -101,6 +107,94 @@ int ConnectionIndex() {
     return index;
 }
 
+// When the connection the worker on this thread serves was accepted: its wait counts from then.
+thread_local std::optional<ConnectionTracker::Clock::time_point> t_acceptedAt;
+
+// The server's workers. They start as connections need them, up to a bound, and take the
+// connections in the order they were accepted, each with the instant of its accept.
+class ConnectionQueue final : public httplib::TaskQueue {
+public:
+    ConnectionQueue(ConnectionTracker& tracker, std::size_t maxWorkers)
+        : m_tracker(tracker), m_maxWorkers(std::max<std::size_t>(maxWorkers, 1)) {}
+    ~ConnectionQueue() override { shutdown(); }
+
+    void enqueue(std::function<void()> serve) override {
+        std::lock_guard lock(m_mutex);
+        m_pending.push_back({m_tracker.Now(), std::move(serve)});
+        m_tracker.Queued();
+        if (m_idle < m_pending.size() && m_workers.size() < m_maxWorkers) {
+            try {
+                m_workers.emplace_back([this] { Work(); });
+            } catch (const std::system_error&) {
+                // Out of threads: the connection waits for one of the workers there are, and is
+                // ended at the read limit like any other that waits too long.
+                if (m_workers.empty()) {
+                    throw;
+                }
+            }
+        }
+        m_wake.notify_one();
+    }
+
+    // Serves what is queued still, then ends the workers.
+    void shutdown() override {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (auto& worker : m_workers) {
+            if (worker.joinable()) {
+                worker.join();
+            }
+        }
+    }
+
+private:
+    struct Pending {
+        ConnectionTracker::Clock::time_point acceptedAt;
+        std::function<void()> serve;
+    };
+
+    void Work() {
+        for (;;) {
+            Pending next;
+            {
+                std::unique_lock lock(m_mutex);
+                ++m_idle;
+                m_wake.wait(lock, [this] { return m_stopping || !m_pending.empty(); });
+                --m_idle;
+                if (m_pending.empty()) {
+                    return;
+                }
+                next = std::move(m_pending.front());
+                m_pending.pop_front();
+            }
+            m_tracker.Dequeued();
+            t_acceptedAt = next.acceptedAt;
+            try {
+                next.serve();
+            } catch (...) {
+                // The connection is closed by then; the worker goes on with the next.
+            }
+            t_acceptedAt.reset();
+        }
+    }
+
+    ConnectionTracker& m_tracker;
+    const std::size_t m_maxWorkers;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Pending> m_pending;
+    std::vector<std::thread> m_workers;
+    std::size_t m_idle = 0;
+    bool m_stopping = false;
+};
+
+ConnectionTracker* TrackerOf(const SSL* session) {
+    return static_cast<ConnectionTracker*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(session), TrackerIndex()));
+}
+
 // Called by OpenSSL from C: nothing may be thrown through it.
 void OnTlsEvent(const SSL* session, int where, int) noexcept {
     if ((where & SSL_CB_HANDSHAKE_START) == 0) {
@@ -111,15 +205,14 @@ void OnTlsEvent(const SSL* session, int where, int) noexcept {
     if (SSL_get_ex_data(ssl, ConnectionIndex()) != nullptr) {
         return;
     }
-    auto* tracker =
-        static_cast<ConnectionTracker*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), TrackerIndex()));
+    ConnectionTracker* tracker = TrackerOf(ssl);
     const int socket = SSL_get_fd(ssl);
     if (tracker == nullptr || socket < 0) {
         return;
     }
     try {
         auto tracked = std::make_unique<TrackedConnection>(TrackedConnection{tracker, socket});
-        tracker->Opened(socket);
+        tracker->Opened(socket, t_acceptedAt.value_or(tracker->Now()));
         if (SSL_set_ex_data(ssl, ConnectionIndex(), tracked.get()) == 1) {
             tracked.release();
         } else {
@@ -130,13 +223,52 @@ void OnTlsEvent(const SSL* session, int where, int) noexcept {
     }
 }
 
+// Every TLS record that arrives announces its length in its header: what a connection sends is
+// counted before its head is parsed, however the bytes are spread over lines.
+void OnTlsMessage(int writing, int, int contentType, const void* data, std::size_t length, SSL* ssl,
+                  void*) noexcept {
+    constexpr std::size_t RECORD_HEADER = 5;
+    if (writing != 0 || contentType != SSL3_RT_HEADER || length < RECORD_HEADER ||
+        SSL_get_ex_data(ssl, ConnectionIndex()) == nullptr) {
+        return;
+    }
+    ConnectionTracker* tracker = TrackerOf(ssl);
+    if (tracker == nullptr) {
+        return;
+    }
+    const auto* header = static_cast<const unsigned char*>(data);
+    const std::size_t payload = (static_cast<std::size_t>(header[3]) << 8) | header[4];
+    tracker->Received(SSL_get_fd(ssl), RECORD_HEADER + payload);
+}
+
 }  // namespace
 
-void ConnectionTracker::Opened(int socket) {
+ConnectionTracker::ConnectionTracker(Clock::duration readLimit, std::size_t headLimit,
+                                     std::function<Clock::time_point()> now)
+    : m_readLimit(readLimit), m_headLimit(headLimit), m_now(std::move(now)) {}
+
+ConnectionTracker::Clock::time_point ConnectionTracker::Now() const {
+    return m_now ? m_now() : Clock::now();
+}
+
+void ConnectionTracker::Queued() {
     std::lock_guard lock(m_mutex);
-    m_open[socket] = State{Clock::now(), false};
     ++m_accepted;
-    if (m_closing) {
+    ++m_queued;
+}
+
+void ConnectionTracker::Dequeued() {
+    std::lock_guard lock(m_mutex);
+    if (m_queued > 0) {
+        --m_queued;
+    }
+}
+
+void ConnectionTracker::Opened(int socket, Clock::time_point acceptedAt) {
+    const Clock::time_point now = Now();
+    std::lock_guard lock(m_mutex);
+    m_open[socket] = State{acceptedAt};
+    if (m_closing || now - acceptedAt > m_readLimit) {
         ::shutdown(socket, SHUT_RDWR);
     }
 }
@@ -145,6 +277,25 @@ void ConnectionTracker::Closed(int socket) {
     std::lock_guard lock(m_mutex);
     if (const auto found = m_open.find(socket); found != m_open.end()) {
         m_open.erase(found);
+    }
+}
+
+void ConnectionTracker::Received(int socket, std::size_t bytes) {
+    std::lock_guard lock(m_mutex);
+    const auto found = m_open.find(socket);
+    if (found == m_open.end() || found->second.answering || found->second.headRead) {
+        return;
+    }
+    found->second.headBytes += bytes;
+    if (found->second.headBytes > m_headLimit) {
+        ::shutdown(socket, SHUT_RDWR);
+    }
+}
+
+void ConnectionTracker::HeadRead(int socket) {
+    std::lock_guard lock(m_mutex);
+    if (const auto found = m_open.find(socket); found != m_open.end()) {
+        found->second.headRead = true;
     }
 }
 
@@ -158,15 +309,15 @@ void ConnectionTracker::Answering(int socket) {
 void ConnectionTracker::Answered(int socket) {
     std::lock_guard lock(m_mutex);
     if (const auto found = m_open.find(socket); found != m_open.end()) {
-        found->second = State{Clock::now(), false};
+        found->second = State{Now()};
     }
 }
 
-void ConnectionTracker::ShutDownSlow(Clock::duration limit) {
-    const Clock::time_point now = Clock::now();
+void ConnectionTracker::ShutDownSlow() {
+    const Clock::time_point now = Now();
     std::lock_guard lock(m_mutex);
     for (const auto& [socket, state] : m_open) {
-        if (!state.answering && now - state.waitingSince > limit) {
+        if (!state.answering && now - state.waitingSince > m_readLimit) {
             ::shutdown(socket, SHUT_RDWR);
         }
     }
@@ -185,11 +336,27 @@ std::size_t ConnectionTracker::Accepted() const {
     return m_accepted;
 }
 
+std::size_t ConnectionTracker::QueuedCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_queued;
+}
+
+std::size_t ConnectionTracker::WaitingCount() const {
+    std::lock_guard lock(m_mutex);
+    std::size_t waiting = 0;
+    for (const auto& [socket, state] : m_open) {
+        waiting += state.answering ? 0 : 1;
+    }
+    return waiting;
+}
+
 SampleServer::SampleServer(SampleServerOptions options)
     : m_options(std::move(options)),
       m_certificate(SelfSignedCertificate::Create(OwnerOnlyFolder(m_options.stateFolder))),
       m_world(m_options.worldFolder),
-      m_store(m_options.stateFolder) {
+      m_store(m_options.stateFolder),
+      m_log(m_options.requestLog),
+      m_connections(m_options.requestReadLimit, m_options.maxHeadBytes, m_options.connectionClock) {
     Infrastructure::Networking::ResolverRegister::Register();
     if (!m_options.contentFolder.empty()) {
         m_content = std::make_unique<ContentCatalog>(m_options.contentFolder, m_world,
@@ -227,27 +394,32 @@ SampleServer::SampleServer(SampleServerOptions options)
     // The library's own default lets a second server share a bound port, which then answers half
     // of the first one's connections: a port is this server's alone, and only a past connection
     // waiting out its close may stand on it.
-    m_server->set_socket_options([](int socket) {
+    m_server->set_socket_options([this](int socket) {
         const int yes = 1;
         ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        m_listenSocket = socket;
     });
     m_server->set_payload_max_length(m_options.maxBodyBytes);
     // Connections stay open for the next request (a download is hundreds of small ones); the stop
     // shuts down the idle ones instead of waiting for their time-out.
     m_server->set_keep_alive_max_count(100000);
     m_server->set_keep_alive_timeout(m_options.keepAliveSeconds);
+    // The library's own wait for each read would end a quiet connection before the read limit: the
+    // limit is the one bound of how long a request may take to arrive.
+    m_server->set_read_timeout(m_options.requestReadLimit);
     // A reply leaves in two writes (head and body): on a kept connection the second waited for the
     // client's delayed acknowledgement of the first, some 40 ms a reply.
     m_server->set_tcp_nodelay(true);
-    // Enough workers that a few clients holding connections open leave the others answered; the
-    // watchdog ends those that bring their requests too slowly.
-    m_server->new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
+    // Workers as connections need them, each connection timed from its accept; the watchdog ends
+    // those that bring their requests too slowly.
+    m_server->new_task_queue = [this] { return new ConnectionQueue(m_connections, m_options.maxWorkers); };
     SSL_CTX* context = m_server->ssl_context();
     if (context == nullptr || SSL_CTX_set_ex_data(context, TrackerIndex(), &m_connections) != 1) {
         throw Platform::IOException("the sample server cannot watch its connections");
     }
     ConnectionIndex();
     SSL_CTX_set_info_callback(context, &OnTlsEvent);
+    SSL_CTX_set_msg_callback(context, &OnTlsMessage);
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         Handle(request, response);
     };
@@ -286,6 +458,9 @@ SampleServer::SampleServer(SampleServerOptions options)
     m_server->Delete(".*", handleWithBody);
     // The other methods' bodies would be read whole before any handler: the game sends none.
     m_server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        if (request.ssl != nullptr) {
+            m_connections.HeadRead(SSL_get_fd(request.ssl));
+        }
         const bool bodyRead =
             request.method == "POST" || request.method == "PUT" || request.method == "DELETE";
         if (!bodyRead && request.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos) {
@@ -322,6 +497,15 @@ void SampleServer::Start() {
         }
         throw Platform::IOException("the sample server cannot bind a port on 127.0.0.1");
     }
+    // The library listens with a backlog of five: a crowd of clients connecting at once overflowed
+    // it, and the connections it dropped, a normal client's among them, came back only at their
+    // SYN's retransmission, a second and more later.
+    int listening = 0;
+    socklen_t size = sizeof(listening);
+    if (m_listenSocket >= 0 &&
+        ::getsockopt(m_listenSocket, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 && listening == 1) {
+        ::listen(m_listenSocket, LISTEN_BACKLOG);
+    }
     if (m_options.keepPort && !kept) {
         KeepPort(portFile, m_port);
     }
@@ -329,7 +513,7 @@ void SampleServer::Start() {
     m_watchdog = std::thread([this] {
         std::unique_lock lock(m_stopMutex);
         while (!m_stopped.wait_for(lock, std::chrono::milliseconds(200), [this] { return m_stopping; })) {
-            m_connections.ShutDownSlow(m_options.requestReadLimit);
+            m_connections.ShutDownSlow();
         }
     });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -54,8 +55,21 @@ struct SampleServerOptions {
     std::size_t maxBodyBytes = 1u << 20;
     // How long a kept-alive connection may wait idle for its next request, in whole seconds.
     int keepAliveSeconds = 1;
-    // How long a connection may take to bring a request whole, its idle wait included.
+    // How long a connection may take to bring a request whole, its idle wait included, counted from
+    // its accept: the time it waited for a worker counts too.
     std::chrono::milliseconds requestReadLimit{6000};
+    // How many connections are served at once; workers start as connections need them, so that a
+    // crowd of clients that hold their connections open and send nothing leaves a worker free for
+    // the others. Past this many, connections wait for a worker in the order they came.
+    std::size_t maxWorkers = 256;
+    // The bytes a connection may send before its request's head (the request line and the header
+    // lines) is read whole, counted as they arrive in TLS records, the handshake's included; past
+    // them the connection is closed. A head smaller than this by a TLS record (16 KiB) always passes.
+    std::size_t maxHeadBytes = 64u << 10;
+    // The clock the connections' time limits are read on; steady_clock's when empty.
+    std::function<std::chrono::steady_clock::time_point()> connectionClock;
+    // What the request log keeps.
+    RequestLog::Limits requestLog{};
 };
 
 // The port a state folder keeps is held by another program.
@@ -65,33 +79,60 @@ public:
     const char* KindName() const noexcept override { return "KeptPortTakenException"; }
 };
 
-// The server's open connections, so that a stop ends idle kept-alive ones at once instead of
-// waiting out their idle time, and how many were ever opened.
+// The server's connections from their accept to their close: so that a stop ends idle kept-alive
+// ones at once instead of waiting out their idle time, connections that bring their requests too
+// slowly or too long are ended, and how many were ever accepted.
 class ConnectionTracker {
 public:
     using Clock = std::chrono::steady_clock;
 
-    void Opened(int socket);
+    // A connection may wait readLimit for a request to be read whole, and send headLimit bytes
+    // before its head is; now is the clock (steady_clock's when empty).
+    ConnectionTracker(Clock::duration readLimit, std::size_t headLimit,
+                      std::function<Clock::time_point()> now = {});
+
+    Clock::time_point Now() const;
+    // A connection was accepted and waits for a worker.
+    void Queued();
+    // A worker took a queued connection.
+    void Dequeued();
+    // The worker has begun its handshake: the connection's wait counts from acceptedAt. A connection
+    // that has waited past the read limit already is shut down at once.
+    void Opened(int socket, Clock::time_point acceptedAt);
     void Closed(int socket);
+    // bytes arrived on the connection; while its request's head is being read they count towards
+    // the head limit, past which the connection is shut down.
+    void Received(int socket, std::size_t bytes);
+    // The request's head is read: its body has bounds of its own.
+    void HeadRead(int socket);
     // A request of the connection was read whole and is being answered; then it is waited for again.
     void Answering(int socket);
     void Answered(int socket);
-    // Shuts down the connections that have waited longer than limit for their next request to be read
-    // whole (its handshake, its header and its body): a client sending a byte now and then holds a
-    // worker no longer than that.
-    void ShutDownSlow(Clock::duration limit);
+    // Shuts down the connections that have waited longer than the read limit for their next request
+    // to be read whole (its handshake, its header and its body): a client sending a byte now and then
+    // holds a worker no longer than that.
+    void ShutDownSlow();
     // Shuts every open connection down, and every one opened from now on.
     void ShutDownAll();
     std::size_t Accepted() const;
+    // Connections waiting for a worker, and those a worker holds that wait for their next request.
+    std::size_t QueuedCount() const;
+    std::size_t WaitingCount() const;
 
 private:
     struct State {
         Clock::time_point waitingSince;
         bool answering = false;
+        bool headRead = false;
+        std::size_t headBytes = 0;
     };
+    const Clock::duration m_readLimit;
+    const std::size_t m_headLimit;
+    const std::function<Clock::time_point()> m_now;
     mutable std::mutex m_mutex;
     std::map<int, State> m_open;
     std::size_t m_accepted = 0;
+    std::size_t m_queued = 0;
     bool m_closing = false;
 };
 
@@ -121,6 +162,7 @@ public:
     // The connections accepted since the start: a client that keeps its connections alive makes
     // far fewer than its requests.
     std::size_t ConnectionCount() const { return m_connections.Accepted(); }
+    const ConnectionTracker& Connections() const noexcept { return m_connections; }
     // The game API's routes, as the server answers them.
     const GameApi& Api() const noexcept { return m_api; }
     FaultInjector& Faults() noexcept { return m_faults; }
@@ -181,6 +223,8 @@ private:
     // Ends connections that bring their requests too slowly.
     std::thread m_watchdog;
     int m_port = -1;
+    // The socket the server listens on, as its options saw it being made.
+    int m_listenSocket = -1;
 };
 
 }  // namespace VRDA::DevTools::SampleServer

@@ -64,6 +64,13 @@ bool IsAvailable(Call& call, const Master::ShopProduct& product) {
     return product.PurchaseLimit <= 0 || GrantsOf(call, product.ShopProductId) < product.PurchaseLimit;
 }
 
+bool WasGranted(Call& call, const std::string& ticket) {
+    Platform::Sqlite::Statement granted =
+        call.store.Database().Prepare("SELECT 1 FROM grants WHERE ticket = ?1");
+    granted.Bind(1, ticket);
+    return granted.Step();
+}
+
 Reply Products(Call& call) {
     Protocol::ShopProductItemsGetResponse reply;
     reply.ProductInfos.emplace();
@@ -121,6 +128,13 @@ Reply Granted(Call& call) {
         throw Refusal(400, RefusalCodes::BAD_REQUEST, "no such ticket");
     }
     const Master::ShopProduct product = FindProduct(call.world, std::to_string(*productId));
+    // The limit is checked again here, in the grant's own transaction: a player may hold several
+    // tickets reserved while the product was still on sale, and only the grants count towards it. A
+    // ticket granted already is answered as before, however the limit stands now.
+    if (!WasGranted(call, ticket) && !IsAvailable(call, product)) {
+        throw Refusal(400, RefusalCodes::BAD_REQUEST,
+                      "product " + std::to_string(product.ShopProductId) + " is granted up to its limit");
+    }
     Protocol::ShopProductPerchasePostResponse reply;
     reply.Guid = ticket;
     if (call.store.RecordGrant(ticket, player.userId, product.ShopProductId, call.now)) {

@@ -133,9 +133,13 @@ AssetBundleLoader::Routine AssetBundleLoader::DownloadAssetBundle(
     options.hash = hash;
     options.crc = crc;
     // The listed size bounds how long the package may take, so a server that trickles its bytes
-    // ends in a failure the player can retry.
+    // ends in a failure the player can retry, and how much it may send: a body that runs on past it
+    // ends there, as a failure of the same kind, rather than taken whole and then checked. The bytes
+    // are judged by their CRC and hash, not their size, so the bound leaves a margin (a sixteenth and
+    // 64 KiB) for a list written a little apart from its packages.
     if (const std::int64_t listed = AssetBundleInfoFromBundleName(bundleName).size; listed > 0) {
         options.listedSize = static_cast<std::uint64_t>(listed);
+        options.maxBodyBytes = *options.listedSize + *options.listedSize / 16 + (64u << 10);
     }
     if (requestHeader) {
         for (const auto& [name, value] : *requestHeader) {

@@ -179,7 +179,8 @@ Task<void> PackageRequest::Fetch(std::shared_ptr<PackageRequest> self, std::shar
         request.downloadInPlace = true;
         BoundInTime(request,
                     self->m_options.expectedSize ? self->m_options.expectedSize : self->m_options.listedSize);
-        request.maxBodyBytes = self->m_options.expectedSize;
+        request.maxBodyBytes =
+            self->m_options.expectedSize ? self->m_options.expectedSize : self->m_options.maxBodyBytes;
         request.cancellation = self->m_abort.Token();
         Task<Net::WebResponse> download = web->Send(std::move(request));
         response = co_await download;

@@ -35,6 +35,9 @@ public:
         // The size the package list gives, which bounds the download's time (expectedSize does too);
         // unlike expectedSize it is not checked against the file.
         std::optional<std::uint64_t> listedSize{};
+        // The largest body the download may take when no size is expected (expectedSize bounds it
+        // then); past it the transfer ends as a network error. None leaves the web layer's bound.
+        std::optional<std::uint64_t> maxBodyBytes{};
     };
 
     static std::shared_ptr<PackageRequest> Send(Options options,

@@ -1,17 +1,26 @@
 // The server keeps a client's connections open for its next requests, counts every one it accepts,
-// and still stops at once while a kept-alive connection waits idle.
+// and still stops at once while a kept-alive connection waits idle. Connections that send nothing,
+// or too slowly, or too much before their request's head ends, leave the others answered.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <thread>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "devtools/sampleserver/SampleServer.h"
@@ -24,6 +33,97 @@ namespace VRDA::DevTools::SampleServer::Testing {
 namespace {
 
 using namespace std::chrono_literals;
+
+// A connection of the test's own to the server on loopback: plain TCP that never begins its
+// handshake, or TLS once handshaken; it sends what it is told and tells whether the server closed it.
+class RawConnection {
+public:
+    RawConnection(int port, SSL_CTX* tls) : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_connected = ::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+        if (m_connected && tls != nullptr) {
+            m_ssl = SSL_new(tls);
+            SSL_set_fd(m_ssl, m_socket);
+            m_connected = SSL_connect(m_ssl) == 1;
+        }
+    }
+    ~RawConnection() {
+        if (m_ssl != nullptr) {
+            SSL_free(m_ssl);
+        }
+        ::close(m_socket);
+    }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool Connected() const { return m_connected; }
+
+    // False once the server no longer takes the bytes.
+    bool Send(std::string_view bytes) {
+        if (m_ssl == nullptr) {
+            return ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+                   static_cast<ssize_t>(bytes.size());
+        }
+        return SSL_write(m_ssl, bytes.data(), static_cast<int>(bytes.size())) ==
+               static_cast<int>(bytes.size());
+    }
+
+    // Whether the server has closed the connection, looked at without waiting.
+    bool ClosedByServer() {
+        const int flags = ::fcntl(m_socket, F_GETFL);
+        ::fcntl(m_socket, F_SETFL, flags | O_NONBLOCK);
+        bool closed = false;
+        char byte = 0;
+        if (m_ssl == nullptr) {
+            const ssize_t got = ::recv(m_socket, &byte, 1, MSG_PEEK);
+            closed = got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+        } else {
+            // What TLS sends unasked (session tickets) is taken here; only an end of the stream counts.
+            const int got = SSL_read(m_ssl, &byte, 1);
+            const int error = got > 0 ? SSL_ERROR_NONE : SSL_get_error(m_ssl, got);
+            closed = error != SSL_ERROR_NONE && error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE;
+        }
+        ::fcntl(m_socket, F_SETFL, flags);
+        return closed;
+    }
+
+    // Waits for the server to close the connection; false when it has not by cap, a bound for a
+    // failing run only.
+    bool WaitUntilClosed(std::chrono::milliseconds cap = 10s) {
+        const auto deadline = std::chrono::steady_clock::now() + cap;
+        while (!ClosedByServer()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left <= 0ms) {
+                return false;
+            }
+            pollfd wait{m_socket, POLLIN, 0};
+            ::poll(&wait, 1, static_cast<int>(left.count()));
+        }
+        return true;
+    }
+
+    // What the server answers until it closes the connection (its status line first, if any).
+    std::string ReadToEnd() {
+        std::string reply;
+        char buffer[4096];
+        for (;;) {
+            const int got = SSL_read(m_ssl, buffer, sizeof(buffer));
+            if (got <= 0) {
+                return reply;
+            }
+            reply.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+
+private:
+    int m_socket;
+    SSL* m_ssl = nullptr;
+    bool m_connected = false;
+};
 
 class SampleServerConnectionTest : public ::testing::Test {
 protected:
@@ -61,6 +161,43 @@ protected:
         }
     }
 
+    // The server again with options changed by edit.
+    void Restart(const std::function<void(SampleServerOptions&)>& edit) {
+        server->Stop();
+        SampleServerOptions options = server->Options();
+        edit(options);
+        server = std::make_unique<SampleServer>(options);
+        server->Start();
+    }
+
+    // A TLS client that trusts the server; the raw connections' writes to a closed one must not
+    // end the process.
+    SSL_CTX* Tls() {
+        if (m_tls == nullptr) {
+            ::signal(SIGPIPE, SIG_IGN);
+            m_tls.reset(SSL_CTX_new(TLS_client_method()));
+            SSL_CTX_load_verify_locations(m_tls.get(), server->CertificateFile().c_str(), nullptr);
+            SSL_CTX_set_verify(m_tls.get(), SSL_VERIFY_PEER, nullptr);
+        }
+        return m_tls.get();
+    }
+
+    // Until predicate holds on the server's side, at most cap (a bound for a failing run only).
+    static bool Until(const std::function<bool()>& predicate, std::chrono::milliseconds cap = 10s) {
+        const auto deadline = std::chrono::steady_clock::now() + cap;
+        while (!predicate()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+
+    struct FreeTls {
+        void operator()(SSL_CTX* context) const { SSL_CTX_free(context); }
+    };
+    std::unique_ptr<SSL_CTX, FreeTls> m_tls;
     Tests::Support::TempDirectory m_directory;
     std::shared_ptr<Platform::ManualSynchronizationContext> context =
         Platform::ManualSynchronizationContext::Create();
@@ -133,6 +270,116 @@ TEST_F(SampleServerConnectionTest, SlowClientsAreCutAtTheReadLimitAndANormalClie
     done = true;
     trickle.join();
     EXPECT_LT(std::chrono::steady_clock::now() - started, 8s);
+}
+
+// The server's log kept every request for its life; now it keeps its newest and counts them all.
+TEST_F(SampleServerConnectionTest, AFloodOfRequestsIsCountedInFullWhileTheLogKeepsOnlyItsNewest) {
+    Restart([](SampleServerOptions& options) {
+        options.requestLog = {.entries = 50, .bytes = 64u << 10, .countedPaths = 100};
+    });
+    for (int round = 0; round < 10; ++round) {
+        Fetch(50);
+    }
+    EXPECT_EQ(server->Log().Entries().size(), 50u);
+    EXPECT_LE(server->Log().KeptBytes(), 64u << 10);
+    EXPECT_EQ(server->Log().Count("/no/such/path/7"), 10u);
+}
+
+// A hundred connections that never begin their handshake and a hundred that stop in the middle of
+// their request's head held the 64 workers there were: a normal request waited for the read limit.
+TEST_F(SampleServerConnectionTest, TwoHundredSilentConnectionsLeaveANormalRequestAnsweredWhileTheyStayOpen) {
+    Restart([](SampleServerOptions& options) { options.requestReadLimit = 60s; });
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (int i = 0; i < 100; ++i) {
+        auto slow = std::make_unique<RawConnection>(server->Port(), Tls());
+        ASSERT_TRUE(slow->Connected());
+        ASSERT_TRUE(slow->Send("GET /no/such/path HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: "));
+        silent.push_back(std::move(slow));
+    }
+    for (int i = 0; i < 100; ++i) {
+        silent.push_back(std::make_unique<RawConnection>(server->Port(), nullptr));
+        ASSERT_TRUE(silent.back()->Connected());
+    }
+    ASSERT_TRUE(Until([&] { return server->Connections().WaitingCount() >= 200; }))
+        << server->Connections().WaitingCount() << " connections taken up";
+    Fetch(1);
+    for (const auto& connection : silent) {
+        EXPECT_FALSE(connection->ClosedByServer());
+    }
+}
+
+// The read limit counts from the accept: a connection that waited for a worker as long as the limit
+// is ended when a worker takes it, rather than given the limit again.
+TEST_F(SampleServerConnectionTest, AConnectionThatWaitedForAWorkerPastTheReadLimitIsEndedWhenOneTakesIt) {
+    struct TestClock {
+        std::mutex mutex;
+        std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    };
+    auto clock = std::make_shared<TestClock>();
+    Restart([clock](SampleServerOptions& options) {
+        options.maxWorkers = 1;
+        options.requestReadLimit = 10s;
+        options.connectionClock = [clock] {
+            std::lock_guard lock(clock->mutex);
+            return clock->now;
+        };
+    });
+    RawConnection first(server->Port(), nullptr);
+    ASSERT_TRUE(Until([&] { return server->Connections().WaitingCount() == 1; }));
+    RawConnection second(server->Port(), nullptr);
+    ASSERT_TRUE(Until([&] { return server->Connections().QueuedCount() == 1; }));
+    {
+        std::lock_guard lock(clock->mutex);
+        clock->now += 11s;
+    }
+    EXPECT_TRUE(first.WaitUntilClosed());
+    EXPECT_TRUE(second.WaitUntilClosed()) << "the second had waited 11 s since its accept";
+    // The worker is free for the next.
+    Fetch(1);
+}
+
+// Header lines pushed without end were kept whole until the read limit: past the head's bound in
+// bytes the connection is closed unanswered, whatever the head is made of; a head within it passes.
+TEST_F(SampleServerConnectionTest, AHeadPastItsBoundInBytesIsClosedUnansweredAndOneWithinItIsAnswered) {
+    const std::string line = "X-Pad: " + std::string(1000, 'p') + "\r\n";
+    std::string manyLines;
+    while (manyLines.size() < (1u << 20)) {
+        manyLines += line;
+    }
+    const struct {
+        const char* what;
+        std::string head;
+        bool answered;
+    } cases[] = {
+        {"many header lines", "GET /no/such/path HTTP/1.1\r\nHost: 127.0.0.1\r\n" + manyLines + "\r\n",
+         false},
+        {"one long request line",
+         "GET /" + std::string(1u << 20, 'a') + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", false},
+        {"one long header line",
+         "GET /no/such/path HTTP/1.1\r\nX-Pad: " + std::string(1u << 20, 'p') + "\r\n\r\n", false},
+        {"header lines within the bound",
+         "GET /no/such/path HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+             manyLines.substr(0, line.size() * 40) + "\r\n",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RawConnection client(server->Port(), Tls());
+        ASSERT_TRUE(client.Connected());
+        // Sent in pieces, as a client that pushes its head does; the server may close in between.
+        for (std::size_t at = 0; at < c.head.size(); at += 16384) {
+            if (!client.Send(std::string_view(c.head).substr(at, 16384))) {
+                break;
+            }
+        }
+        const std::string reply = client.ReadToEnd();
+        if (c.answered) {
+            EXPECT_EQ(reply.substr(0, 12), "HTTP/1.1 404");
+        } else {
+            EXPECT_EQ(reply.substr(0, 12), "") << "answered " << reply.substr(0, 12);
+        }
+    }
+    Fetch(1);
 }
 
 }  // namespace

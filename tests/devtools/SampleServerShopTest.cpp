@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/Purchase/Item.h"
 #include "framework/Purchase/PurchaseRouter.h"
@@ -103,6 +104,60 @@ TEST_F(SampleServerShopTest, AProductBoughtUpToItsLimitIsNoLongerOnSaleAndCannot
     EXPECT_EQ(Post("/shop/product/reserve", KestroFramework::Item("4").ToJson()).statusCode, 400);
     // Products without a limit stay on sale.
     EXPECT_FALSE(Reserve("2").empty());
+}
+
+// Twenty tickets of the starter pack reserved before any grant, sent at once and reported at once,
+// once bought it twenty times: the limit holds at the grant, and a refused ticket takes nothing.
+TEST_F(SampleServerShopTest, TicketsReservedBeforeAnyGrantAreGrantedOnlyUpToTheLimit) {
+    CreateAndLogIn();
+    const auto paidNow = [&] {
+        const auto header =
+            Await(Infrastructure::Repository::PlayerRepository::Instance().GetHeaderInfoRefresh());
+        return header.AsSuccess()->Result()->Crystal()->PaidQuantity().Value();
+    };
+    const auto paidBefore = paidNow();
+    auto& client = VRDAServerHttpClientWithAuth::Instance();
+    std::vector<Platform::Task<Platform::Net::WebResponse>> sent;
+    for (int i = 0; i < 20; ++i) {
+        sent.push_back(client.Post("/shop/product/reserve", KestroFramework::Item("4").ToJson()));
+    }
+    std::vector<std::string> tickets;
+    for (const auto& reserve : sent) {
+        const auto reserved = Await(reserve);
+        ASSERT_EQ(reserved.statusCode, 200);
+        tickets.push_back(KestroFramework::Ticket::FromJson(WebRequestExt::GetBody(reserved)).Guid);
+    }
+    sent.clear();
+    for (const auto& ticket : tickets) {
+        sent.push_back(client.Post("/shop/product/buy", Report(ticket)));
+    }
+    std::string grantedTicket;
+    int granted = 0;
+    int refused = 0;
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        const auto bought = Await(sent[i]);
+        if (bought.statusCode == 200) {
+            ++granted;
+            grantedTicket = tickets[i];
+        } else {
+            refused += bought.statusCode == 400 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(refused, 19);
+    ASSERT_FALSE(grantedTicket.empty());
+
+    // The granted ticket reported again still gets its answer, with nothing more added.
+    const auto again = Post("/shop/product/paid", Report(grantedTicket));
+    ASSERT_EQ(again.statusCode, 200);
+    const Grant repeated = JsonSerializer::Deserialize<Grant>(WebRequestExt::GetBody(again));
+    EXPECT_EQ(repeated.Crystal.PaidChange, 0);
+    EXPECT_EQ(paidNow(), paidBefore + 120);  // the starter pack's paid crystals, once
+    EXPECT_EQ(server.WithState([](PlayerStore& store) {
+        auto count = store.Database().Prepare("SELECT COUNT(*) FROM grants WHERE product_id = 4");
+        return count.Step() ? count.GetInt64(0) : -1;
+    }),
+              1);
 }
 
 }  // namespace

@@ -216,6 +216,42 @@ TEST_F(AssetBundleLoaderTest, Status299PassesTheDownloadButNotTheDefaultHandling
     EXPECT_FALSE(loader.IsAssetBundleCachedOnMemory("common"));
 }
 
+// A server answering megabytes for a package listed at a few hundred bytes had the client take them
+// all and check them: past its listed size and the margin the transfer ends, as a failed download
+// the player retries; a body within the margin is taken whole and judged by its CRC.
+TEST_F(AssetBundleLoaderTest, ABodyFarPastItsListedSizeEndsAtTheBoundAndTheRetryLoadsThePackage) {
+    const std::string path = server.PackagePath("main_assets", "common");
+    httplib::Client client(server.BaseUrl());
+    const auto original = client.Get(path);
+    ASSERT_TRUE(original);
+    ASSERT_EQ(static_cast<std::int64_t>(original->body.size()), info.size);
+
+    const struct {
+        std::string body;
+        std::string outcome;
+    } cases[] = {
+        {std::string(8u << 20, 'x'),
+         "common_text|DownloadFailed|failed to download AssetBundle. code:0 reason:the reply body is larger "
+         "than "},
+        {original->body + std::string(100, 'x'),
+         "common_text|CrcMismatched|failed to load assetBundle. downloaded bundle:common, requested crc was "
+         "not matched."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body.size());
+        server.ServeText(path, c.body);
+        Routine routine = DownloadToMemory();
+        Run(routine);
+        EXPECT_EQ(outcome.substr(0, c.outcome.size()), c.outcome);
+        EXPECT_FALSE(loader.IsAssetBundleCachedOnStorage("common"));
+    }
+
+    server.ServeText(path, original->body);
+    Routine retried = DownloadToMemory();
+    Run(retried);
+    EXPECT_TRUE(loader.IsAssetBundleCachedOnMemory("common")) << outcome;
+}
+
 TEST_F(AssetBundleLoaderTest, QueriesForPackagesNoListKnows) {
     EXPECT_FALSE(loader.IsAssetBundleCachedOnStorage("nothing"));
     EXPECT_THROW(loader.GetAssetBundleDownloadUrl("nothing"), Platform::KeyNotFoundException);
