@@ -107,7 +107,8 @@ SpeechPanel& BuildSpeech(GameObject& parent, const char* name) {
     const ButtonParts read = AddTapArea(root, "ReadButton", Place::Fill());
     skip.button->OnClick().AddListener([&panel] { panel.OnClickTextSkippButton(); });
     read.button->OnClick().AddListener([&panel] { panel.OnClickReadButton(); });
-    Platform::UI::Image& window = AddImage(root, "Window", Place::At(SPEECH_WINDOW, {0, -370}), WINDOW);
+    // Its bottom stays clear of the screen's edge, inside the frame of the picture behind it.
+    Platform::UI::Image& window = AddImage(root, "Window", Place::At(SPEECH_WINDOW, {0, -345}), WINDOW);
     window.SetRaycastTarget(false);
     GameObject& windowObject = window.GetGameObject();
     Platform::UI::Image& plate =
