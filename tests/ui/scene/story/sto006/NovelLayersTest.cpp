@@ -38,17 +38,7 @@ int DrawnAt(const GameObject& object) {
     return found == order.end() ? -1 : static_cast<int>(found - order.begin());
 }
 
-class NovelLayersTest : public ::testing::Test {
-protected:
-    NovelWorld& Fresh() {
-        m_world.reset();
-        m_world = std::make_unique<NovelWorld>();
-        return *m_world;
-    }
-
-private:
-    std::unique_ptr<NovelWorld> m_world;
-};
+using NovelLayersTest = NovelWorldTest;
 
 TEST_F(NovelLayersTest, TheBacklogStacksEveryKindOfRowOneUnderTheOther) {
     NovelWorld& novel = Fresh();
