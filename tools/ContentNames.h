@@ -30,7 +30,13 @@ struct Column {
     const char* table;
     const char* column;
     Kind kind;
+    // A picture's placeholder size, WIDTHxHEIGHT, where its screen shows it larger than an icon:
+    // a blurred stand-in stretched over the whole screen tells nothing of the layout.
+    const char* size = nullptr;
 };
+
+// Stills and backgrounds fill the reference screen.
+inline constexpr const char* FULL_SCREEN = "1920x1080";
 
 // Columns that name no asset are Kind::None: keys, texts shown as they are and the names of novel
 // scripts, which have no placeholder form.
@@ -40,7 +46,7 @@ inline constexpr Column COLUMNS[] = {
     {"m_card_thumbnail_image", "icon", Kind::Picture},
     {"m_card_thumbnail_image", "transparent_image", Kind::Picture},
     {"m_card_thumbnail_image", "ssr_mypage_image", Kind::Picture},
-    {"m_card_thumbnail_image", "ssr_still_image", Kind::Picture},
+    {"m_card_thumbnail_image", "ssr_still_image", Kind::Picture, FULL_SCREEN},
     {"m_card_skill_image", "resource_code", Kind::None},
     {"m_card_skill_image", "icon_large", Kind::Picture},
     {"m_card_skill_image", "icon_small", Kind::Picture},
@@ -118,25 +124,25 @@ inline constexpr Column COLUMNS[] = {
     {"m_character_standing_image", "standing_face_02", Kind::Picture},
     {"m_character_standing_image", "standing_mob", Kind::Picture},
     {"m_battle_image", "resource_code", Kind::None},
-    {"m_battle_image", "battle_back_ground", Kind::Picture},
+    {"m_battle_image", "battle_back_ground", Kind::Picture, FULL_SCREEN},
     {"m_battle_bgm", "resource_code", Kind::None},
     {"m_battle_bgm", "music", Kind::Music},
     {"m_battle_card_bgm", "resource_code", Kind::None},
     {"m_battle_card_bgm", "music", Kind::Music},
     {"m_fight_attribute_icon_image", "image", Kind::Picture},
-    {"m_fight_list_back_ground", "image", Kind::Picture},
+    {"m_fight_list_back_ground", "image", Kind::Picture, FULL_SCREEN},
     {"m_training_image", "resource_code", Kind::None},
     {"m_training_image", "training_team_image", Kind::Picture},
-    {"m_training_image", "training_back_ground", Kind::Picture},
+    {"m_training_image", "training_back_ground", Kind::Picture, FULL_SCREEN},
     {"m_event_image", "resource_code", Kind::None},
     {"m_event_image", "event_banner_min", Kind::Picture},
-    {"m_event_image", "event_top", Kind::Picture},
-    {"m_event_image", "event_top_back_ground", Kind::Picture},
+    {"m_event_image", "event_top", Kind::Picture, FULL_SCREEN},
+    {"m_event_image", "event_top_back_ground", Kind::Picture, FULL_SCREEN},
     {"m_event_image", "event_logo", Kind::Picture},
     {"m_gacha_category_image", "resource_code", Kind::None},
     {"m_gacha_category_image", "gacha_banner_big", Kind::Picture},
     {"m_gacha_group_image", "resource_code", Kind::None},
-    {"m_gacha_group_image", "gacha_bg", Kind::Picture},
+    {"m_gacha_group_image", "gacha_bg", Kind::Picture, FULL_SCREEN},
     {"m_item_image", "resource_code", Kind::None},
     {"m_item_image", "image", Kind::Picture},
     {"m_shop_product_image", "resource_code", Kind::None},
@@ -144,18 +150,18 @@ inline constexpr Column COLUMNS[] = {
     {"m_mypage_banner_image", "resource_code", Kind::None},
     {"m_mypage_banner_image", "image", Kind::Picture},
     {"m_special_login_reward_image", "resource_code", Kind::None},
-    {"m_special_login_reward_image", "log_back_ground", Kind::Picture},
+    {"m_special_login_reward_image", "log_back_ground", Kind::Picture, FULL_SCREEN},
     {"m_special_login_reward_image", "log_logo", Kind::Picture},
     {"m_special_login_reward_image", "log_chara_standing", Kind::Picture},
     {"m_special_login_reward_image", "log_card_image", Kind::Picture},
     {"m_fighter_voice", "resource_code", Kind::None},
     {"m_fighter_voice", "voice", Kind::Voice},
     {"m_still_image", "resource_code", Kind::None},
-    {"m_still_image", "image", Kind::Picture},
+    {"m_still_image", "image", Kind::Picture, FULL_SCREEN},
     {"m_still_image", "thumbnail", Kind::Picture},
     {"m_story_chapter_image", "resource_code", Kind::None},
     {"m_story_chapter_image", "chapter_button", Kind::Picture},
-    {"m_story_chapter_image", "chapter_back_ground", Kind::Picture},
+    {"m_story_chapter_image", "chapter_back_ground", Kind::Picture, FULL_SCREEN},
     {"m_story_chapter_image", "chapter_title", Kind::Picture},
     {"m_story_script", "resource_code", Kind::None},
     {"m_story_script", "script_name", Kind::None},

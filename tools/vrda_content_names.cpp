@@ -24,7 +24,8 @@ namespace {
 using Tools::Content::Column;
 using Tools::Content::Kind;
 
-// Small on purpose: the build makes hundreds of them and the client scales what it shows.
+// Small on purpose: the build makes hundreds of them and the client scales what it shows; the
+// pictures a screen shows large name their size with their column.
 constexpr const char* PICTURE_SIZE = "64x64";
 constexpr const char* SOUND_SECONDS = "0.1";
 
@@ -37,14 +38,16 @@ struct Refusal : std::exception {
 // What the names list says of one asset name.
 struct Asset {
     Kind kind = Kind::None;
-    std::string animations;  // for a template: its role and the animations it plays
+    std::string animations;      // for a template: its role and the animations it plays
+    const char* size = nullptr;  // for a picture: its size when not the small default
 };
 
 std::string Line(const std::string& name, const Asset& asset) {
     const std::string folder = "/" + name + "/" + name;
     switch (asset.kind) {
         case Kind::Picture:
-            return "content/main_assets" + folder + ".png " + PICTURE_SIZE;
+            return "content/main_assets" + folder + ".png " +
+                   (asset.size != nullptr ? asset.size : PICTURE_SIZE);
         case Kind::Music:
             return "content/music_assets" + folder + ".wav " + SOUND_SECONDS;
         case Kind::Voice:
@@ -68,6 +71,10 @@ std::map<std::string, Asset> AssetNames(Platform::Sqlite::Database& database) {
         const auto [at, added] = names.emplace(name, asset);
         if (!added && at->second.kind != asset.kind) {
             throw Refusal("\"" + name + "\" (" + where + ") is named as two kinds of asset");
+        }
+        // A picture shown at two sizes is made at the larger one.
+        if (!added && asset.size != nullptr) {
+            at->second.size = asset.size;
         }
     };
     std::vector<std::pair<std::string, std::string>> textColumns;
@@ -104,7 +111,7 @@ std::map<std::string, Asset> AssetNames(Platform::Sqlite::Database& database) {
                     add(value, {Kind::Effect, "attack"}, table + "." + column);
                     break;
                 default:
-                    add(value, {known->kind, {}}, table + "." + column);
+                    add(value, {known->kind, {}, known->size}, table + "." + column);
                     break;
             }
         }

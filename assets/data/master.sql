@@ -906,7 +906,7 @@ INSERT INTO m_story_choice_bonus (story_id, group_index, choice_index, favorite_
   (10102, 1, 1, 10, 101), (10102, 1, 2, 5, 101), (20102, 1, 1, 20, 101), (20102, 1, 2, 0, 101);
 
 INSERT INTO m_story_reward (story_reward_id, story_id, reward_type, reward_id, reward_quantity) VALUES
-  (1, 10101, 1, 1101, 1), (2, 10103, 1, 1001, 2), (3, 20103, 6, 3, 1), (4, 40102, 5, 5, 1);
+  (1, 10101, 1, 1, 50), (2, 10103, 1, 1, 100), (3, 20103, 1, 1, 100), (4, 40102, 1, 1, 100);
 
 -- ---------------------------------------------------------------------------------------------
 -- Fights, stages, training and campaigns

@@ -38,6 +38,8 @@ Reply Profile(Call& call) {
     reply.User.UserHash = player.userId;
     reply.User.PlayerName = player.name;
     reply.User.CreateAt = ServerClock::WallTime(player.createdAt);
+    reply.User.AvartarNameSei = player.heroineLastName;
+    reply.User.AvartarNameMei = player.heroineFirstName;
     if (player.birthMonth != 0) {
         reply.User.AvartarBirthMonth = player.birthMonth;
         reply.User.AvartarBirthDay = player.birthDay;
@@ -66,7 +68,7 @@ Reply Rename(Call& call) {
     return Reply::Json(reply);
 }
 
-// The heroine's names are echoed, not kept: nothing the server answers shows them.
+// The heroine's names are kept for the profile, which the novel's name placeholders read.
 std::string BoundedAvatarName(const std::optional<std::string>& name) {
     const std::string text = name.value_or("");
     if (text.empty() || text.size() > MAX_NAME_BYTES) {
@@ -79,6 +81,7 @@ Reply AvatarFirstName(Call& call) {
     Protocol::UserAvatarFirstNamePostResponse reply;
     reply.AvatarNameMei =
         BoundedAvatarName(call.Read<Protocol::UserAvatarFirstNamePostRequest>().AvatarNameMei);
+    call.Signed().heroineFirstName = *reply.AvatarNameMei;
     return Reply::Json(reply);
 }
 
@@ -86,6 +89,7 @@ Reply AvatarLastName(Call& call) {
     Protocol::UserAvatarLastNamePostResponse reply;
     reply.AvatarNameSei =
         BoundedAvatarName(call.Read<Protocol::UserAvatarLastNamePostRequest>().AvatarNameSei);
+    call.Signed().heroineLastName = *reply.AvatarNameSei;
     return Reply::Json(reply);
 }
 

@@ -17,7 +17,7 @@ CREATE TABLE IF NOT EXISTS players (
   tutorial_read INTEGER NOT NULL, bonus_day INTEGER NOT NULL,
   login_days INTEGER NOT NULL, card_capacity INTEGER NOT NULL, created_at INTEGER NOT NULL,
   partner_fighter_id INTEGER NOT NULL, birth_year_month INTEGER NOT NULL, birth_month INTEGER NOT NULL,
-  birth_day INTEGER NOT NULL);
+  birth_day INTEGER NOT NULL, heroine_last_name TEXT NOT NULL, heroine_first_name TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS taps (
   tap_id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, tapped_at INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS cards (
@@ -60,7 +60,7 @@ CREATE TABLE IF NOT EXISTS intruders (
 
 // Raised with every change of the tables above: a state file of another layout is refused rather
 // than half read.
-constexpr std::int32_t SCHEMA_VERSION = 6;
+constexpr std::int32_t SCHEMA_VERSION = 7;
 
 constexpr const char* CARD_COLUMNS =
     "serial, card_id, level, exp, obtained_at, awakening, limit_break, graphic, locked";
@@ -111,7 +111,7 @@ void BindNullable(Platform::Sqlite::Statement& statement, int index, const std::
 constexpr const char* PLAYER_COLUMNS =
     "user_id, auth_key, name, exp, tp_full_at, tp_overflow, fp_full_at, fp_overflow, free_crystal, "
     "paid_crystal, tutorial_read, bonus_day, login_days, card_capacity, created_at, partner_fighter_id, "
-    "birth_year_month, birth_month, birth_day";
+    "birth_year_month, birth_month, birth_day, heroine_last_name, heroine_first_name";
 
 // The file exists owner-only before SQLite opens it; its journal takes the same mode.
 void CreateOwnerOnly(const std::filesystem::path& file) {
@@ -142,7 +142,9 @@ void BindPlayer(Platform::Sqlite::Statement& statement, const Player& player) {
         .Bind(16, player.partnerFighterId)
         .Bind(17, player.birthYearMonth)
         .Bind(18, player.birthMonth)
-        .Bind(19, player.birthDay);
+        .Bind(19, player.birthDay)
+        .Bind(20, player.heroineLastName)
+        .Bind(21, player.heroineFirstName);
 }
 
 }  // namespace
@@ -192,13 +194,15 @@ std::optional<Player> PlayerStore::Find(const std::string& userId) {
     player.birthYearMonth = statement.GetInt32(16);
     player.birthMonth = statement.GetInt32(17);
     player.birthDay = statement.GetInt32(18);
+    player.heroineLastName = statement.GetText(19);
+    player.heroineFirstName = statement.GetText(20);
     return player;
 }
 
 void PlayerStore::Insert(const Player& player) {
-    auto statement = m_db->Prepare(
-        std::string("INSERT INTO players (") + PLAYER_COLUMNS +
-        ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)");
+    auto statement = m_db->Prepare(std::string("INSERT INTO players (") + PLAYER_COLUMNS +
+                                   ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, "
+                                   "?15, ?16, ?17, ?18, ?19, ?20, ?21)");
     BindPlayer(statement, player);
     statement.Run();
 }
@@ -208,7 +212,8 @@ void PlayerStore::Update(const Player& player) {
         "UPDATE players SET auth_key = ?2, name = ?3, exp = ?4, tp_full_at = ?5, tp_overflow = ?6, "
         "fp_full_at = ?7, fp_overflow = ?8, free_crystal = ?9, paid_crystal = ?10, tutorial_read = ?11, "
         "bonus_day = ?12, login_days = ?13, card_capacity = ?14, created_at = ?15, partner_fighter_id = ?16, "
-        "birth_year_month = ?17, birth_month = ?18, birth_day = ?19 "
+        "birth_year_month = ?17, birth_month = ?18, birth_day = ?19, heroine_last_name = ?20, "
+        "heroine_first_name = ?21 "
         "WHERE user_id = ?1");
     BindPlayer(statement, player);
     statement.Run();

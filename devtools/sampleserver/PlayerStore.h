@@ -39,6 +39,9 @@ struct Player {
     // The player character's birthday, 0 and 0 before it is given.
     std::int32_t birthMonth = 0;
     std::int32_t birthDay = 0;
+    // The heroine's family and given names, empty until the name entry sends them.
+    std::string heroineLastName;
+    std::string heroineFirstName;
 };
 
 // An owned card.

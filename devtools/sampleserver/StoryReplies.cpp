@@ -13,6 +13,7 @@
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/ServerClock.h"
 #include "devtools/sampleserver/Stories.h"
+#include "domain/reward/Type.h"
 #include "infrastructure/db/master/Music.h"
 #include "infrastructure/db/master/Still.h"
 #include "infrastructure/db/master/Story.h"
@@ -150,6 +151,10 @@ std::optional<Row::RewardRow>& SlotOf(Platform::Sqlite::Database& db, std::int32
                                                                              : reply.StoryChapterReward;
 }
 
+// What a reading rewards, as the client tells it: crystals. A reward row names them as item 1,
+// the number the crystal's icon carries among the item icons.
+constexpr std::int32_t CRYSTAL_ITEM = 1;
+
 // Grants every reward row of the episode; the reply shows the first.
 void GrantRewards(Call& call, std::int32_t storyId, Protocol::StroyFinishPostResponse& reply) {
     auto& db = *call.world.Master();
@@ -158,7 +163,12 @@ void GrantRewards(Call& call, std::int32_t storyId, Protocol::StroyFinishPostRes
         if (reward.StoryId != storyId) {
             continue;
         }
-        Rewards::Grant(call, reward.RewardType, reward.RewardId, reward.RewardQuantity);
+        if (reward.RewardType == static_cast<std::int32_t>(Domain::Reward::Type::Item) &&
+            reward.RewardId == CRYSTAL_ITEM) {
+            call.Signed().freeCrystal += reward.RewardQuantity;
+        } else {
+            Rewards::Grant(call, reward.RewardType, reward.RewardId, reward.RewardQuantity);
+        }
         if (!slot) {
             slot = Row::RewardRow{reward.RewardType, reward.RewardId, reward.RewardQuantity};
         }

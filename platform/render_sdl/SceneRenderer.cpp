@@ -407,7 +407,8 @@ bool SceneRenderer::DrawAsRect(const SDL_Vertex (&q)[6]) {
     };
     const float width = rt.position.x - lt.position.x;
     const float height = lb.position.y - lt.position.y;
-    if (width * height < RECT_AREA || !same(lt.position.x, lb.position.x) ||
+    // A half-turned quad has both edges negative: it is no upright rectangle, whatever its area.
+    if (width <= 0 || height <= 0 || width * height < RECT_AREA || !same(lt.position.x, lb.position.x) ||
         !same(rt.position.x, rb.position.x) || !same(lt.position.y, rt.position.y) ||
         !same(lb.position.y, rb.position.y) || !sameColour(lt.color, rt.color) ||
         !sameColour(lt.color, rb.color) || !sameColour(lt.color, lb.color)) {

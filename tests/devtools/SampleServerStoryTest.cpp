@@ -73,9 +73,9 @@ TEST_F(SampleServerStoryTest, AFirstFinishOpensTheStillsThatNeedTheEpisodeOnce) 
     EXPECT_TRUE(finish(SECOND).Activates.Stills->empty()) << "opened once";
 }
 
-// The sample world rewards the first main episode with a gacha ticket and the first chapter's last
-// (which needs player rank 3) with two TP drinks.
-TEST_F(SampleServerStoryTest, AFirstReadingGrantsTheEpisodesRewardAndReportsItByKind) {
+// The sample world rewards readings with crystals, as the novel's notices tell them: the first main
+// episode with 50, the first chapter's last (which needs player rank 3) with 100 for the chapter.
+TEST_F(SampleServerStoryTest, AFirstReadingGrantsTheCrystalsItReportsByKind) {
     CreateAndLogIn();
     using Domain::Story::RewardType;
     const auto read = [&](std::int32_t episode) {
@@ -84,21 +84,21 @@ TEST_F(SampleServerStoryTest, AFirstReadingGrantsTheEpisodesRewardAndReportsItBy
         return Ok(Await(StoryRepository::Instance().Read(reading, {})));
     };
     const auto userId = *Stored().UserHash;
-    const auto held = [&](std::int32_t item) {
-        return server.WithState([&](PlayerStore& store) { return store.ItemQuantity(userId, item); });
+    const auto crystals = [&] {
+        return server.WithState([&](PlayerStore& store) { return store.Find(userId)->freeCrystal; });
     };
+    const std::int32_t before = crystals();
     EXPECT_EQ(read(TUTORIAL).Rewards().Count(), 0u);
     const auto first = read(FIRST);
     ASSERT_EQ(first.Rewards().Count(), 1u);
     const auto* reward = first.Rewards().Find(RewardType::StoryReward);
     ASSERT_NE(reward, nullptr);
-    EXPECT_EQ(reward->RewardId().Value(), 1101);
-    EXPECT_EQ(reward->Quantity().Value(), 1);
-    EXPECT_EQ(held(1101), 1);
+    EXPECT_EQ(reward->Quantity().Value(), 50);
+    EXPECT_EQ(crystals(), before + 50);
 
     // Read again: nothing more.
     EXPECT_EQ(read(FIRST).Rewards().Count(), 0u);
-    EXPECT_EQ(held(1101), 1);
+    EXPECT_EQ(crystals(), before + 50);
 
     server.WithState([&](PlayerStore& store) {
         auto player = *store.Find(userId);
@@ -109,8 +109,8 @@ TEST_F(SampleServerStoryTest, AFirstReadingGrantsTheEpisodesRewardAndReportsItBy
     const auto third = read(10103);
     const auto* chapter = third.Rewards().Find(RewardType::ChapterReward);
     ASSERT_NE(chapter, nullptr) << "10103 ends chapter 1";
-    EXPECT_EQ(chapter->RewardId().Value(), 1001);
-    EXPECT_EQ(held(1001), 2);
+    EXPECT_EQ(chapter->Quantity().Value(), 100);
+    EXPECT_EQ(crystals(), before + 150);
 }
 
 class SampleServerTutorialReadTest : public Infrastructure::Repository::SaveFileRepositoryTest {

@@ -107,5 +107,24 @@ TEST_F(SampleServerUserTest, TheBirthdayIsADayOfTheCalendarAndShowsInTheProfile)
     EXPECT_EQ(user->Birthday().Day().Value(), 29);
 }
 
+// The novel writes the heroine's names into its lines from the profile: the names the name entry
+// sends are kept and answered there, each on its own, and a refused one changes nothing.
+TEST_F(SampleServerUserTest, TheHeroinesNamesAreKeptAndShowInTheProfile) {
+    CreateAndLogIn();
+    namespace Player = Domain::Player;
+    auto& players = PlayerRepository::Instance();
+    Ok(Await(players.RenameAvatarLastName(Player::HeroineLastName("ミズキ"))));
+    const auto user = Ok(Await(players.RenameAvatarFirstName(Player::HeroineFirstName("ユウ"))));
+    EXPECT_EQ(user->HeroineInfo().LastName().Value(), "ミズキ");
+    EXPECT_EQ(user->HeroineInfo().FirstName().Value(), "ユウ");
+
+    Refused("/user/avatarFirstName",
+            {R"({"avatar_name_mei":""})", R"({"avatar_name_mei":")" + std::string(65, 'a') + R"("})"});
+    const auto again = Ok(Await(players.RenameAvatarLastName(Player::HeroineLastName("アサギ"))));
+    EXPECT_EQ(again->HeroineInfo().LastName().Value(), "アサギ");
+    EXPECT_EQ(again->HeroineInfo().FirstName().Value(), "ユウ");
+    EXPECT_EQ(StoredPlayer().heroineFirstName, "ユウ");
+}
+
 }  // namespace
 }  // namespace VRDA::DevTools::SampleServer::Testing

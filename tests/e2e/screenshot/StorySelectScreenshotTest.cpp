@@ -43,6 +43,8 @@ const GameObject* StoryHelpButton() {
 // The story lists are reached by a scene change asked of the scene root once the download has ended.
 TEST_F(StorySelectScreenshotTest, TheMainStoryChapters) {
     std::vector<StoryRowShown> chapters;
+    std::vector<Box> rows;
+    Box view;
     WindowWalk walk;
     walk.WalkTo("DOW001")
         .FromTheLoginBonusTo("STO001")
@@ -50,12 +52,15 @@ TEST_F(StorySelectScreenshotTest, TheMainStoryChapters) {
         .UntilSettled()
         .Then(
             "the chapter rows noted",
-            [&chapters] {
+            [&chapters, &rows, &view] {
                 chapters.clear();
+                rows.clear();
                 for (const auto* row : GameObject::FindObjectsOfType<STO001::UI::MainStoryChapterButton>()) {
                     if (!row->GetGameObject().ActiveInHierarchy() ||
                         row->GetParts().iconImage->GetSprite() == nullptr)
                         continue;
+                    rows.push_back(BoxOf(row->GetGameObject()));
+                    view = BoxOf(*row->GetGameObject().Parent()->Parent());
                     // A locked chapter's cover darkens its picture.
                     if (row->GetParts().lock->ActiveSelf())
                         continue;
@@ -69,6 +74,11 @@ TEST_F(StorySelectScreenshotTest, TheMainStoryChapters) {
     ASSERT_EQ(walk.Run(), "");
 
     const Screenshot& main = walk.Shot("story-main-chapters");
+    // The sample world's chapters fit the list: none is cut by its edges.
+    for (const Box& row : rows) {
+        EXPECT_GE(row.top, view.top) << "a chapter row cut at the top";
+        EXPECT_LE(row.Bottom(), view.Bottom()) << "a chapter row cut at the bottom";
+    }
     for (const StoryRowShown& row : chapters) {
         SCOPED_TRACE(row.picture.picture);
         ASSERT_FALSE(row.picture.picture.empty());

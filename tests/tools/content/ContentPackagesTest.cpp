@@ -16,6 +16,7 @@
 #include "infrastructure/db/resource/ResourceConstants.h"
 #include "platform/animation/PackagedTemplates.h"
 #include "platform/assets/LoadedPackage.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/sqlite/Database.h"
 #include "platform/sqlite/Statement.h"
 #include "tools/ContentNames.h"
@@ -165,6 +166,36 @@ TEST_F(ContentPackages, EveryTemplateOpensWithItsTemplateAndItsFigureReads) {
         ASSERT_NE(data.skeleton, nullptr) << id;
         EXPECT_NE(data.skeleton->FindAnimationExact(animation), nullptr) << id << " has no " << animation;
     }
+}
+
+// A still or a background is drawn over the whole screen: its stand-in has the screen's size, not
+// an icon's, whichever column names it.
+TEST_F(ContentPackages, StillsAndBackgroundsArePackagedAtTheScreensSize) {
+    auto database = Platform::Sqlite::Database::Open(std::string(VRDA_SAMPLE_DATA_DIR) + "/resource.db",
+                                                     Platform::Sqlite::OpenMode::ReadOnly);
+    int checked = 0;
+    for (const char* table : {"m_still_image", "m_story_chapter_image", "m_event_image"}) {
+        for (const Column& column : COLUMNS) {
+            if (table != std::string_view(column.table) || column.size == nullptr) {
+                continue;
+            }
+            auto values = database->Prepare(std::string("SELECT DISTINCT ") + column.column + " FROM " +
+                                            column.table + " WHERE " + column.column + " <> ''");
+            while (values.Step()) {
+                const std::string id = values.GetText(0);
+                ASSERT_NE(Package(MAIN, id), nullptr) << id;
+                auto package = Platform::Assets::LoadedPackage::FromFile(id, ListFolder(MAIN) / id);
+                std::string error;
+                auto texture = package->LoadAsset(id, typeid(Platform::Assets::Texture2D), &error)
+                                   .As<Platform::Assets::Texture2D>();
+                ASSERT_NE(texture, nullptr) << id << ": " << error;
+                EXPECT_EQ(texture->Width(), 1920) << id;
+                EXPECT_EQ(texture->Height(), 1080) << id;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0) << "the sample world names no still or background";
 }
 
 }  // namespace

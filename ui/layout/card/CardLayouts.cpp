@@ -17,6 +17,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -681,6 +682,10 @@ void BuildResultItemAcquisitionDialog(GameObject& root) {
 
 void BuildStoryOpenRow(GameObject& root) {
     MakeRect(root, Place::At({800, 60}));
+    // The list's column gives each row the height it states.
+    auto& element = root.AddComponent<Platform::UI::LayoutElement>();
+    element.SetPreferredWidth(800);
+    element.SetPreferredHeight(60);
     Label(root, "Text", Place::Fill(), 32, Color::Black(), Platform::UI::TextAnchor::MiddleCenter);
 }
 

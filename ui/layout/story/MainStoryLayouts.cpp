@@ -29,8 +29,9 @@ using ::VRDA::UI::Component::Scroll::ItemRecyclingScroll;
 
 constexpr Vector2 CHAPTER_ROW{1400, 190};
 constexpr Vector2 EPISODE_ROW{1100, 120};
-// Between the navigation bar under the header and the footer.
-constexpr Vector2 LIST{1400, 600};
+// Between the navigation bar under the header and the footer, three chapter rows high with the
+// list's padding: the sample world's three chapters stand whole, not scrolled to the list's end.
+constexpr Vector2 LIST{1400, 640};
 constexpr Vector2 EPISODE_LIST{1100, 600};
 constexpr std::int32_t CHAPTER_ROWS_IN_VIEW = 5;
 constexpr std::int32_t EPISODE_ROWS_IN_VIEW = 6;

@@ -15,6 +15,7 @@
 #include "platform/ui/Glow.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -80,9 +81,13 @@ T& AddPanelOf(GameObject& parent, const char* name, const Place& place = Place::
     return AddPanel(parent, name, place).AddComponent<T>();
 }
 
+// The novel's texts take no taps: a tap on the words goes to the tap area or button under them.
 Platform::UI::Text& Line(GameObject& parent, const std::string& name, const Place& place, int size,
                          Color color = Color::White(), TextAnchor alignment = TextAnchor::MiddleLeft) {
-    return AddText(parent, name, place, {}, {.fontSize = size, .color = color, .alignment = alignment});
+    Platform::UI::Text& text =
+        AddText(parent, name, place, {}, {.fontSize = size, .color = color, .alignment = alignment});
+    text.SetRaycastTarget(false);
+    return text;
 }
 
 // A rectangle pinned by its top-right corner to its parent's.
@@ -102,7 +107,8 @@ SpeechPanel& BuildSpeech(GameObject& parent, const char* name) {
     const ButtonParts read = AddTapArea(root, "ReadButton", Place::Fill());
     skip.button->OnClick().AddListener([&panel] { panel.OnClickTextSkippButton(); });
     read.button->OnClick().AddListener([&panel] { panel.OnClickReadButton(); });
-    Platform::UI::Image& window = AddImage(root, "Window", Place::At(SPEECH_WINDOW, {0, -370}), WINDOW);
+    // Its bottom stays clear of the screen's edge, inside the frame of the picture behind it.
+    Platform::UI::Image& window = AddImage(root, "Window", Place::At(SPEECH_WINDOW, {0, -345}), WINDOW);
     window.SetRaycastTarget(false);
     GameObject& windowObject = window.GetGameObject();
     Platform::UI::Image& plate =
@@ -263,6 +269,10 @@ ScreenButtonPanel& BuildScreenButton(GameObject& parent) {
 
 void BuildLogRow(GameObject& root, bool withName, bool choice) {
     MakeRect(root, Place::At(LOG_ROW));
+    // The backlog's column gives each row the height it states, one under the other.
+    auto& element = root.AddComponent<Platform::UI::LayoutElement>();
+    element.SetPreferredWidth(LOG_ROW.x);
+    element.SetPreferredHeight(LOG_ROW.y);
     auto& log = root.AddComponent<NovelLog>();
     NovelLog::Parts parts;
     Platform::UI::Image& frame = AddImage(root, "DefaultFrame", Place::Fill(), LOG_FRAME);
@@ -329,7 +339,7 @@ StoryLogDialog& BuildLogDialog(GameObject& parent) {
                         .closeButton = close.button,
                         .buttonText = close.label,
                         .rowSpacing = LOG_ROW_SPACING});
-    root.SetActive(false);
+    // Left active: the dialog hides itself as it awakens, so the first open is not undone by that.
     return dialog;
 }
 
@@ -461,12 +471,15 @@ void BuildNovelScene(GameObject& root) {
     parts.fullSpeech = &BuildFullSpeech(*screen.root);
     parts.speech = &BuildSpeech(layer, "Speech");
     parts.stillSpeech = &BuildSpeech(layer, "StillSpeech");
-    parts.menu = &BuildMenu(layer);
+    // The menu lies over the choices' dimming, so its open and backlog buttons work while they are up.
     parts.select = &BuildSelect(layer);
+    parts.menu = &BuildMenu(layer);
     parts.title = &BuildTitle(layer);
-    parts.end = &BuildEnd(layer);
     parts.fade = &BuildFade(layer, "Fade");
     parts.skipFade = &BuildFade(layer, "SkipFade");
+    // The closing picture lies over both covers: a script that fades out before its end, and a skip
+    // that ends on the end row under its cover, still show it.
+    parts.end = &BuildEnd(layer);
     parts.screenButton = &BuildScreenButton(layer);
     parts.longTap = &AddPanelOf<LongTapPanel>(layer, "LongTap");
     parts.camera = &AddPanelOf<CameraPanel>(layer, "Camera");

@@ -23,20 +23,7 @@ using Infrastructure::Data::Story::RewardData;
 using ::testing::ElementsAre;
 using SceneType = Defines::SceneConstant::Type;
 
-// One world at a time: a table's case drops the world of the case before it.
-class NovelSceneTest : public ::testing::Test {
-protected:
-    NovelWorld& Fresh() {
-        m_world.reset();
-        m_world = std::make_unique<NovelWorld>();
-        return *m_world;
-    }
-    UI::UiContainer& Ui() { return m_world->Ui(); }
-    Platform::Engine::HeadlessHost& Host() { return m_world->Host(); }
-
-private:
-    std::unique_ptr<NovelWorld> m_world;
-};
+using NovelSceneTest = NovelWorldTest;
 
 TEST_F(NovelSceneTest, ThreeLinesPageAsTwoAndOneAndTheBacklogKeepsTheFirstTwo) {
     NovelWorld& novel = Fresh();

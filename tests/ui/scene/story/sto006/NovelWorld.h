@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,6 +201,21 @@ public:
     VRDA::Testing::Shell::ShellWorld world;
     // The define table the next Enter reads.
     std::string define = DEFINE;
+};
+
+// One world at a time: a table's case drops the world of the case before it.
+class NovelWorldTest : public ::testing::Test {
+protected:
+    NovelWorld& Fresh() {
+        m_world.reset();
+        m_world = std::make_unique<NovelWorld>();
+        return *m_world;
+    }
+    UI::UiContainer& Ui() { return m_world->Ui(); }
+    Platform::Engine::HeadlessHost& Host() { return m_world->Host(); }
+
+private:
+    std::unique_ptr<NovelWorld> m_world;
 };
 
 }  // namespace VRDA::UI::Scene::Story::STO006::Testing
