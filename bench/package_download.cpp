@@ -22,6 +22,11 @@
 //   after (the slots go on as their transfers end), load 55 to 69:
 //     loader at 30 fps  1 493 ms, 12 frames (until done 410 ms)
 //     plain, five connections, written and synced  1 622 ms          ratio 0.92x
+//   after, load 54 to 68:
+//     loader at 30 fps  2 956 ms, 18 frames (until done 621 ms)
+//     plain, five connections, written and synced  2 276 ms          ratio 1.30x
+//   Past the full bar the loader's time is the package cache's index writer flushing the files to
+//   the disk one by one, a batch per index write.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
