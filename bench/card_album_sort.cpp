@@ -10,7 +10,10 @@
 // benchmark does, in a tree configured with the tests.
 //
 // Medians of five interleaved runs on three cores of the shared 15-core machine, load 70: the
-// re-sort 0.226 ms (1,528 cards shown on average), the plain sort 0.059 ms: 3.8x.
+// re-sort 0.226 ms (1,528 cards shown on average), the plain sort 0.059 ms: 3.8x; load 55: 0.396 ms
+// against 0.100 ms, 3.96x. The profile: copying and dropping the lists of shared records 20 %, the
+// chained keys read through function pointers and compared through std::function 35 %, the binding
+// of the icons under 10 %.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
