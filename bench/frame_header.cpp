@@ -1,6 +1,14 @@
 // One frame of a menu screen with the frame's header, whose TP and FP loops ask the user facade
 // every frame over the real repositories (the player held in the player cache, the save file in a
 // temporary folder, the desktop notifications), beside the same frame of a screen without one.
+// The game clock is based on the server's wall time first, as a logged-in client's is.
+//
+// Medians on three cores of the shared 15-core machine:
+//   before, thirteen runs at load 30 to 37: with the header 6.53 us, without 0.421 us (the FP
+//           loop's use case failed every frame on the clock that was never based; a settings load
+//           answered during the teardown set the music volume on a destroyed sound manager, which
+//           crashed some runs on a busier machine, none of these 26)
+//   after, twenty runs in a row clean at load 50 to 70: with the header 5.03 us, without 0.284 us
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +21,8 @@
 #include "domain/crystal/CrystalFactory.h"
 #include "domain/fightstar/FightStarFactory.h"
 #include "domain/player/PlayerFactory.h"
+#include "domain/system/Datetime.h"
+#include "domain/system/WallTime.h"
 #include "infrastructure/api/IUserApi.h"
 #include "infrastructure/data/user/HeaderData.h"
 #include "infrastructure/db/Connection.h"
@@ -58,6 +68,10 @@ std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> Files(const
 }
 
 std::shared_ptr<const Player::IPlayer> CountingUpPlayer() {
+    // A logged-in client's game clock runs on the server's wall time, from the replies' dates;
+    // before any reply it shows the device's own, and the gauges' full times would lie hours away
+    // from it (the FP gauge's too many points to count).
+    VRDA::Domain::System::Datetime::Init(VRDA::Domain::System::WallTimeOf(Platform::DateTime::UtcNow()));
     // Full in an hour, so the gauges are counting up.
     const auto fullAt =
         (Platform::DateTime::UtcNow() - Platform::DateTime(1970, 1, 1, 0, 0, 0, Platform::DateTimeKind::Utc))

@@ -1,20 +1,32 @@
 // One frame of the screen header's stamina gauges: the TP and FP use cases over a player held in the
 // player cache, whose reminders are already pending for the same full times, beside the bare cached
-// stamina query they rest on.
+// stamina query they rest on. The game clock is based on the server's wall time first, as a
+// logged-in client's is.
+//
+// Medians on three cores of the shared 15-core machine:
+//   before: BM_HeaderStaminaFrame failed every run (the FP use case answered 99999999: the clock,
+//           never based, showed the device's own time, nine hours off the full time, and the FP
+//           gauge missed more points than it has); BM_CachedStaminaQuery 0.184 us (load 42)
+//   after, load 55: BM_HeaderStaminaFrame 2.79 us, BM_CachedStaminaQuery 0.113 us (five interleaved
+//           runs); twenty runs in a row clean (loads 57 to 63), their median 3.10 us
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "domain/crystal/CrystalFactory.h"
 #include "domain/fightstar/FightStarFactory.h"
 #include "domain/player/PlayerFactory.h"
+#include "domain/system/Datetime.h"
 #include "domain/system/Protocol.h"
+#include "domain/system/WallTime.h"
 #include "infrastructure/repository/NotificationRepository.h"
 #include "infrastructure/repository/PlayerRepository.h"
 #include "infrastructure/repository/cache/PlayerCache.h"
 #include "platform/async/Task.h"
+#include "platform/core/Exceptions.h"
 #include "usecase/player/GetFPlUseCase.h"
 #include "usecase/player/GetTPlUseCase.h"
 
@@ -75,6 +87,10 @@ private:
 
 struct Frame {
     Frame() {
+        // A logged-in client's game clock runs on the server's wall time, from the replies' dates;
+        // before any reply it shows the device's own, and the gauges' full times would lie hours
+        // away from it.
+        VRDA::Domain::System::Datetime::Init(VRDA::Domain::System::WallTimeOf(Platform::DateTime::UtcNow()));
         // Full in an hour, so the gauges are counting up.
         const auto fullAt = (Platform::DateTime::UtcNow() -
                              Platform::DateTime(1970, 1, 1, 0, 0, 0, Platform::DateTimeKind::Utc))
@@ -99,6 +115,23 @@ struct Frame {
         std::make_shared<Notifications>(), save};
 };
 
+// Why a gauge's answer is no success: still pending, or its failure's code and exception.
+template <class Answer>
+std::string WhyNot(const char* gauge, const Platform::Task<Answer>& answer) {
+    if (!answer.IsCompletedSuccessfully()) {
+        return std::string(gauge) + " did not answer within the frame";
+    }
+    const auto* failure = answer.Result().AsFailure();
+    if (failure == nullptr) {
+        return {};
+    }
+    std::string why = std::string(gauge) + " failed with " + std::to_string(failure->ErrorCode().Value());
+    if (failure->Exception()) {
+        why += ": " + Platform::DescribeException(failure->Exception());
+    }
+    return why;
+}
+
 // The continuations run on the main thread's kind of context, pumped once per frame as the frame
 // loop does.
 void BM_HeaderStaminaFrame(benchmark::State& state) {
@@ -112,9 +145,8 @@ void BM_HeaderStaminaFrame(benchmark::State& state) {
         auto tpAnswer = tp.Execute(none);
         auto fpAnswer = fp.Execute(none);
         context->RunUntilIdle();
-        if (!tpAnswer.IsCompletedSuccessfully() || !fpAnswer.IsCompletedSuccessfully() ||
-            !tpAnswer.Result().IsSuccess() || !fpAnswer.Result().IsSuccess()) {
-            state.SkipWithError("a gauge did not answer within the frame");
+        if (const std::string why = WhyNot("TP", tpAnswer) + WhyNot("FP", fpAnswer); !why.empty()) {
+            state.SkipWithError(why.c_str());
             break;
         }
         benchmark::DoNotOptimize(tpAnswer.Result().AsSuccess()->Result().TP());

@@ -4,8 +4,10 @@
 #include "framework/Settings/AssetBundles/AssetBundlesSettings.h"
 #include "platform/assets/PackageCache.h"
 #include "platform/assets/PackageRequest.h"
+#include "platform/async/SynchronizationContext.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Guid.h"
+#include "platform/engine/FrameLoop.h"
 
 namespace KestroFramework::AssetBundles {
 
@@ -13,6 +15,24 @@ using Platform::Assets::Hash128;
 using Platform::Assets::PackageCache;
 using Platform::Assets::PackageRequest;
 using Platform::Engine::Wait::NextFrame;
+using Platform::Engine::Wait::Until;
+
+// The listeners of one loader; main thread only.
+struct AssetBundleLoader::TransferSignal {
+    std::vector<std::weak_ptr<TransferEnded>> listeners;
+
+    void Raise() {
+        std::erase_if(listeners,
+                      [](const std::weak_ptr<TransferEnded>& listener) { return listener.expired(); });
+        // A copy: a listener may add another.
+        const std::vector<std::weak_ptr<TransferEnded>> now = listeners;
+        for (const auto& weak : now) {
+            if (const std::shared_ptr<TransferEnded> listener = weak.lock()) {
+                (*listener)();
+            }
+        }
+    }
+};
 
 namespace {
 
@@ -36,6 +56,40 @@ private:
     std::shared_ptr<PackageRequest> m_request;
 };
 
+// Where a package request is sent from: what the request hands back to the sending thread (its end
+// above all) goes to that thread's context as it would, and then tells the loader's listeners.
+class TransferEndContext final : public Platform::SynchronizationContext {
+public:
+    TransferEndContext(std::shared_ptr<Platform::SynchronizationContext> sender,
+                       std::weak_ptr<AssetBundleLoader::TransferSignal> signal)
+        : m_sender(std::move(sender)), m_signal(std::move(signal)) {}
+
+    void Post(Platform::UniqueFunction<void()> fn) override {
+        m_sender->Post([fn = std::move(fn), signal = m_signal]() mutable {
+            fn();
+            if (const auto alive = signal.lock()) {
+                alive->Raise();
+            }
+        });
+    }
+
+private:
+    std::shared_ptr<Platform::SynchronizationContext> m_sender;
+    std::weak_ptr<AssetBundleLoader::TransferSignal> m_signal;
+};
+
+// Whether the frame numbered frame is over: outside every frame it is (the host runs work between
+// two frames), as it is with no frame loop.
+bool FrameOver(std::int64_t frame) {
+    const Platform::Engine::FrameLoop* loop = Platform::Engine::FrameLoop::Current();
+    return loop == nullptr || !loop->IsInFrame() || loop->FrameCount() != frame;
+}
+
+std::int64_t FrameNow() {
+    const Platform::Engine::FrameLoop* loop = Platform::Engine::FrameLoop::Current();
+    return loop == nullptr ? 0 : loop->FrameCount();
+}
+
 }  // namespace
 
 AssetBundleLoader::AssetBundleLoader(
@@ -46,7 +100,8 @@ AssetBundleLoader::AssetBundleLoader(
       assetBundleGetRequestHeaderDelegate(
           requestHeader ? std::move(requestHeader)
                         : AssetBundleGetRequestHeaderDelegate(&BasicRequestHeaderDelegate)),
-      bundleListStorage(std::make_unique<AssetBundleListStorage>(std::move(onBundleDownloadUrlRequired))) {}
+      bundleListStorage(std::make_unique<AssetBundleListStorage>(std::move(onBundleDownloadUrlRequired))),
+      m_transferEnded(std::make_shared<TransferSignal>()) {}
 
 AssetBundleLoader::~AssetBundleLoader() = default;
 
@@ -92,6 +147,10 @@ std::vector<std::string> AssetBundleLoader::GetWholeBundleNames() const {
 
 std::string AssetBundleLoader::GetAssetBundleDownloadUrl(const std::string& bundleName) const {
     return bundleListStorage->GetAssetBundleUrl(bundleName);
+}
+
+void AssetBundleLoader::AddTransferEndedListener(const std::shared_ptr<TransferEnded>& listener) {
+    m_transferEnded->listeners.push_back(listener);
 }
 
 bool AssetBundleLoader::IsAssetBundleCachedOnMemory(const std::string& bundleName) const {
@@ -146,27 +205,37 @@ AssetBundleLoader::Routine AssetBundleLoader::DownloadAssetBundle(
             options.headers.Set(name, value);
         }
     }
-    const std::shared_ptr<PackageRequest> request = PackageRequest::Send(std::move(options), cache);
+    std::shared_ptr<PackageRequest> request;
+    if (std::shared_ptr<Platform::SynchronizationContext> sender =
+            Platform::SynchronizationContext::Current()) {
+        const Platform::ScopedSynchronizationContext tell(
+            std::make_shared<TransferEndContext>(std::move(sender), m_transferEnded));
+        request = PackageRequest::Send(std::move(options), cache);
+    } else {
+        request = PackageRequest::Send(std::move(options), cache);
+    }
     RequestRelease release(request);
+    const std::int64_t sentIn = FrameNow();
 
     // The first step sends and always yields, even when the transfer thread has finished it already:
-    // the package's loading token must stand for a frame, or a request for the same package started
-    // later in this frame would find no download to wait for and fetch it again. Every later step
-    // checks the limit before it looks at the send.
-    for (bool first = true;; first = false) {
-        if (!first && limitTick != 0 && NowTicks() > limitTick) {
-            request->Abort();
-            failed(connectionId, 408, "timeout to download bundle:" + bundleName,
-                   Platform::Net::HttpHeaders());
-            co_return;
-        }
-        if (!first && request->IsSendFinished()) {
-            break;
-        }
-        co_yield NextFrame();
+    // the package's loading token must stand until the frame it was taken in is over, or a request
+    // for the same package started later in that frame would find no download to wait for and fetch
+    // it again. From then on the routine goes on as soon as the send has finished or the limit has
+    // passed (a driver that is told of transfer ends may step it before the next frame); every later
+    // step checks the limit before it looks at the send.
+    const auto limitPassed = [limitTick] { return limitTick != 0 && NowTicks() > limitTick; };
+    const auto sendEnded = [&] { return FrameOver(sentIn) && (limitPassed() || request->IsSendFinished()); };
+    do {
+        co_yield Until(sendEnded);
+    } while (!sendEnded());
+    if (limitPassed()) {
+        request->Abort();
+        failed(connectionId, 408, "timeout to download bundle:" + bundleName, Platform::Net::HttpHeaders());
+        co_return;
     }
-    while (!request->IsDone()) {
-        co_yield NextFrame();
+    const auto done = [&] { return request->IsDone(); };
+    while (!done()) {
+        co_yield Until(done);
     }
 
     int code = static_cast<int>(request->StatusCode());

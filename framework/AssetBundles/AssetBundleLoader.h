@@ -91,6 +91,12 @@ public:
             : bundleName(std::move(bundleName)), err(err), reason(std::move(reason)), status(status) {}
     };
 
+    // Called on the main thread once a package request of this loader may have ended its transfer,
+    // when the main thread's context runs what the request handed back: in a frame's drain, or
+    // between two frames where the host waits on that context. For a driver that steps download
+    // routines itself and would otherwise look at them only once a frame.
+    using TransferEnded = std::function<void()>;
+
     static constexpr int CODE_CRC_MISMATCHED = 399;
     // How many frames a downloaded package may take to show in the cache before the download
     // counts as failed.
@@ -114,6 +120,12 @@ public:
     std::vector<std::string> GetWholeBundleNames() const;
     // Throws KeyNotFoundException for a package no list holds.
     std::string GetAssetBundleDownloadUrl(const std::string& bundleName) const;
+
+    // ---- Transfer ends ----
+    // Held weakly: a listener goes with its last owner.
+    void AddTransferEndedListener(const std::shared_ptr<TransferEnded>& listener);
+    // The listeners, shared with the contexts the loader's requests are sent from.
+    struct TransferSignal;
 
     // ---- The caches ----
     bool IsAssetBundleCachedOnMemory(const std::string& bundleName) const;
@@ -230,6 +242,8 @@ private:
     Routine LoadSceneOnMemory(std::string bundleName, std::string sceneAssetName,
                               Platform::Engine::LoadSceneMode mode, bool async, BundleLoaded loadSucceeded,
                               LoadFailed loadFailed);
+
+    std::shared_ptr<TransferSignal> m_transferEnded;
 };
 
 }  // namespace KestroFramework::AssetBundles

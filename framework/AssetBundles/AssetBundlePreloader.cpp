@@ -13,6 +13,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Guid.h"
 #include "platform/core/Log.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/net/IWebClient.h"
 
 namespace KestroFramework::AssetBundles {
@@ -47,6 +48,124 @@ public:
 private:
     Platform::CancellationTokenSource& m_abort;
     const Platform::Task<Platform::Net::WebResponse>& m_task;
+};
+
+// Whether a routine stepped by hand waits for a condition that holds now.
+bool GoesOnNow(const Platform::Engine::Routine& routine) {
+    const Platform::Engine::YieldInstruction& wait = routine.Current();
+    return wait.kind == Platform::Engine::YieldInstruction::Kind::Until && wait.predicate && wait.predicate();
+}
+
+// The slots of one preload run and the packages still waiting for one. A frame's pass fills the free
+// slots in order and steps every slot once, as the run always did. Between passes, when a transfer
+// has ended, the slots whose routine waits for a condition that now holds go on at once, in the same
+// order, and a slot whose routine ends takes the next package and its first step there and then:
+// the run goes at the pace of its transfers rather than of the frames.
+class SlotPass : public std::enable_shared_from_this<SlotPass> {
+public:
+    SlotPass(std::deque<Platform::Engine::Routine> queue, int slots)
+        : m_queue(std::move(queue)), m_slots(static_cast<std::size_t>(slots)) {}
+
+    // Answers whether anything is left to do. An error of a slot stepped between passes is raised here.
+    bool Frame() {
+        if (m_error) {
+            std::rethrow_exception(std::exchange(m_error, nullptr));
+        }
+        const Stepping stepping(m_stepping);
+        for (auto& slot : m_slots) {
+            if (!slot.IsValid() && !m_queue.empty()) {
+                slot = TakeNext();
+            }
+        }
+        bool running = false;
+        for (auto& slot : m_slots) {
+            if (!slot.IsValid()) {
+                continue;
+            }
+            if (slot.MoveNext()) {
+                running = true;
+            } else {
+                slot = Platform::Engine::Routine();
+            }
+        }
+        return !m_queue.empty() || running;
+    }
+
+    void TransferEnded() {
+        StepWhatGoesOn();
+        LookAgainAfterThisFrame();
+    }
+
+private:
+    struct Stepping {
+        explicit Stepping(bool& flag) : flag(flag) { flag = true; }
+        ~Stepping() { flag = false; }
+        bool& flag;
+    };
+
+    void StepWhatGoesOn() {
+        // Inside a pass, the pass itself looks at every slot.
+        if (m_stepping || m_error) {
+            return;
+        }
+        const Stepping stepping(m_stepping);
+        try {
+            for (auto& slot : m_slots) {
+                while (true) {
+                    if (!slot.IsValid()) {
+                        if (m_queue.empty()) {
+                            break;
+                        }
+                        slot = TakeNext();
+                    } else if (!GoesOnNow(slot)) {
+                        break;
+                    }
+                    if (!slot.MoveNext()) {
+                        slot = Platform::Engine::Routine();
+                    }
+                }
+            }
+        } catch (...) {
+            m_error = std::current_exception();
+        }
+    }
+
+    // A transfer that ended within the frame its package's token was taken in goes on once that
+    // frame is over: look again in the frame's later phases, the last of which hands over to the
+    // host's wait between frames. A later frame's pass looks at every slot itself.
+    void LookAgainAfterThisFrame() {
+        const Platform::Engine::FrameLoop* loop = Platform::Engine::FrameLoop::Current();
+        const std::shared_ptr<Platform::SynchronizationContext> context =
+            Platform::SynchronizationContext::Current();
+        if (loop == nullptr || !loop->IsInFrame() || !context || m_lookAgain) {
+            return;
+        }
+        m_lookAgain = true;
+        context->Post([weak = weak_from_this(), frame = loop->FrameCount()] {
+            const auto self = weak.lock();
+            if (!self) {
+                return;
+            }
+            self->m_lookAgain = false;
+            self->StepWhatGoesOn();
+            const Platform::Engine::FrameLoop* now = Platform::Engine::FrameLoop::Current();
+            if (now != nullptr && now->IsInFrame() && now->FrameCount() == frame) {
+                self->LookAgainAfterThisFrame();
+            }
+        });
+    }
+
+    Platform::Engine::Routine TakeNext() {
+        Platform::Engine::Routine next = std::move(m_queue.front());
+        m_queue.pop_front();
+        return next;
+    }
+
+    std::deque<Platform::Engine::Routine> m_queue;
+    std::vector<Platform::Engine::Routine> m_slots;
+    bool m_stepping = false;
+    bool m_lookAgain = false;
+    std::exception_ptr m_error;
 };
 
 }  // namespace
@@ -189,28 +308,15 @@ AssetBundlePreloader::Routine AssetBundlePreloader::Preload(
     }
     *total = static_cast<int>(queue.size());
 
-    std::vector<Routine> slots(static_cast<std::size_t>(maxParallelCount));
-    while (true) {
-        for (auto& slot : slots) {
-            if (!slot.IsValid() && !queue.empty()) {
-                slot = std::move(queue.front());
-                queue.pop_front();
+    auto slots = std::make_shared<SlotPass>(std::move(queue), maxParallelCount);
+    const auto listener =
+        std::make_shared<AssetBundleLoader::TransferEnded>([weak = std::weak_ptr<SlotPass>(slots)] {
+            if (const auto alive = weak.lock()) {
+                alive->TransferEnded();
             }
-        }
-        bool running = false;
-        for (auto& slot : slots) {
-            if (!slot.IsValid()) {
-                continue;
-            }
-            if (slot.MoveNext()) {
-                running = true;
-            } else {
-                slot = Routine();
-            }
-        }
-        if (queue.empty() && !running) {
-            break;
-        }
+        });
+    loader->AddTransferEndedListener(listener);
+    while (slots->Frame()) {
         co_yield NextFrame();
     }
     if (done) {

@@ -53,6 +53,8 @@ public:
 
     const std::shared_ptr<ManualSynchronizationContext>& Context() const noexcept { return m_context; }
     bool IsMainThread() const noexcept { return std::this_thread::get_id() == m_mainThread; }
+    // Whether a frame is running: work the host runs while it waits for the next frame is outside.
+    bool IsInFrame() const noexcept { return m_inFrame; }
 
     // Start-up: the hooks run once, before the first scene loads, in the order added.
     void AddStartupHook(std::function<void()> hook);

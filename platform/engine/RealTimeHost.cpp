@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "platform/core/Clock.h"
 #include "platform/core/TimeSpan.h"
@@ -28,6 +27,15 @@ RealTimeHost::~RealTimeHost() {
     m_loop.reset();
 }
 
+void RealTimeHost::WaitForNextFrame(std::chrono::duration<double> rest) {
+    // What other threads hand the main thread meanwhile runs at once: a download's next request, say,
+    // goes out when the last one ends instead of up to a frame later.
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(rest);
+    m_loop->Context()->RunUntil([deadline] { return std::chrono::steady_clock::now() >= deadline; },
+                                std::chrono::ceil<std::chrono::milliseconds>(rest));
+}
+
 void RealTimeHost::Run(const std::function<bool()>& beforeFrame) {
     const Clock& clock = Clock::Instance();
     std::int64_t previous = clock.MonotonicTicks();
@@ -47,7 +55,7 @@ void RealTimeHost::Run(const std::function<bool()>& beforeFrame) {
         if (frameSeconds > 0) {
             const double spent = SecondsBetween(start, clock.MonotonicTicks());
             if (spent < frameSeconds) {
-                std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds - spent));
+                WaitForNextFrame(std::chrono::duration<double>(frameSeconds - spent));
             }
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -11,7 +12,8 @@ namespace Platform::Engine {
 // The engine for the app: the frame loop on the main thread's context, paced to the target frame
 // rate by the monotonic clock of Platform::Clock. A frame that comes late is not made up for: the
 // next one simply starts later, and one frame never advances the clocks by more than
-// MAX_FRAME_SECONDS (after a stall the game slows down instead of jumping).
+// MAX_FRAME_SECONDS (after a stall the game slows down instead of jumping). Between two frames it
+// waits on the main thread's context, so what is posted meanwhile runs then, outside any frame.
 class RealTimeHost {
 public:
     static constexpr double MAX_FRAME_SECONDS = 1.0 / 3.0;
@@ -31,6 +33,9 @@ public:
     void RequestQuit() noexcept { m_quitRequested.store(true); }
 
 private:
+    // Runs what is posted to the main thread's context until rest has passed.
+    void WaitForNextFrame(std::chrono::duration<double> rest);
+
     std::unique_ptr<FrameLoop> m_loop;
     FrameLoop* m_previous = nullptr;
     std::atomic<bool> m_quitRequested{false};

@@ -142,6 +142,30 @@ TEST_F(AssetBundlePreloadTest, SevenPackagesInTwoSlotsWithOneFailure) {
     EXPECT_TRUE(progress.empty());
 }
 
+TEST_F(AssetBundlePreloadTest, SlotsGoOnAsTheirTransfersEndWithoutWaitingForFrames) {
+    CheckSize(SEVEN);
+    Kestro::AssetBundle_PreloadByList(PreloadList("main_assets", SEVEN), Proceed(), Progress(), Done(),
+                                      ListFailed(), BundleFailed(), 2);
+    const auto& loading = booted.Framework()._assetBundleLoader->loadingAssetBundleNames;
+    ASSERT_TRUE(booted.StepUntil([&] { return !loading.empty(); }));
+    // From here no frame runs: the main thread only runs what the transfers hand it, as the client's
+    // host does while it waits for the next frame.
+    const std::int64_t frame = booted.Host().Loop().FrameCount();
+    EXPECT_TRUE(booted.Host().Context()->RunUntil([&] { return progress.size() == SEVEN.size(); },
+                                                  std::chrono::seconds(10)))
+        << progress.size() << " of seven fetched";
+    EXPECT_EQ(booted.Host().Loop().FrameCount(), frame);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    EXPECT_EQ(progress.back(), 1.0);
+    EXPECT_TRUE(Pending().empty());
+    EXPECT_EQ(done, 0) << "the run itself ends in a frame's pass";
+    booted.Host().Step(1);
+    EXPECT_EQ(done, 1);
+    for (const auto& name : SEVEN) {
+        EXPECT_EQ(PackageRequests(name), 1) << name;
+    }
+}
+
 TEST_F(AssetBundlePreloadTest, RefusalsAndACancel) {
     CheckSize({"p1", "p2"});
     Kestro::AssetBundle_PreloadByList(PreloadList("main_assets", std::vector<std::string>{}), Proceed(),

@@ -41,5 +41,43 @@ TEST(RealTimeHostTest, PacesFramesToTheTargetRateAndQuitsWhenAsked) {
     SynchronizationContext::SetCurrent(nullptr);
 }
 
+// Where a post to the main thread ran.
+struct PostSeen {
+    std::int64_t frame = -1;
+    bool insideAFrame = true;
+};
+
+// Destroys itself in its first Update; its OnDestroy, the last thing of that frame, posts to the
+// main thread.
+class PostsAtTheEndOfItsFrame : public Component {
+public:
+    PostSeen* seen = nullptr;
+
+protected:
+    void Update() override { Destroy(&GetGameObject()); }
+    void OnDestroy() override {
+        MainThreadSynchronizationContext::Instance()->Post([seen = seen] {
+            seen->frame = FrameLoop::Require().FrameCount();
+            seen->insideAFrame = FrameLoop::Require().IsInFrame();
+        });
+    }
+};
+
+TEST(RealTimeHostTest, RunsWhatIsPostedWhileItWaitsForTheNextFrame) {
+    RealTimeHost host;
+    SceneManager::RegisterScene("Main", [] {});
+    host.Loop().Boot("Main");
+    host.Loop().SetTargetFrameRate(20);
+    PostSeen seen;
+    GameObject::Create("Poster")->AddComponent<PostsAtTheEndOfItsFrame>().seen = &seen;
+
+    int frames = 0;
+    host.Run([&] { return ++frames <= 2; });
+
+    EXPECT_EQ(seen.frame, 1) << "the post made at the end of the first frame ran before the second";
+    EXPECT_FALSE(seen.insideAFrame);
+    SynchronizationContext::SetCurrent(nullptr);
+}
+
 }  // namespace
 }  // namespace Platform::Engine

@@ -99,7 +99,7 @@ void AppData::SetSettingData(SettingDataPtr value) {
     m_settingData = std::move(value);
 }
 
-Platform::Task<void> AppData::LoadSettingData() {
+Platform::Engine::OwnedTask<void> AppData::LoadSettingData() {
     bool retry = true;
     while (retry) {
         auto loading = SettingApi().Load();
@@ -117,8 +117,9 @@ Platform::Task<void> AppData::LoadSettingData() {
     }
 }
 
-Platform::Task<void> AppData::SaveSettingData(std::int32_t bgmVolume, std::int32_t seVolume,
-                                              std::int32_t voiceVolume, bool isEnabledPushNotifications) {
+Platform::Engine::OwnedTask<void> AppData::SaveSettingData(std::int32_t bgmVolume, std::int32_t seVolume,
+                                                           std::int32_t voiceVolume,
+                                                           bool isEnabledPushNotifications) {
     bool retry = true;
     while (retry) {
         auto saving = SettingApi().Save(bgmVolume, seVolume, voiceVolume, isEnabledPushNotifications);

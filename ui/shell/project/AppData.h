@@ -6,6 +6,7 @@
 
 #include "platform/async/Task.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/OwnedTask.h"
 
 namespace VRDA::Infrastructure::Api {
 class ISettingApi;
@@ -67,12 +68,15 @@ public:
 
     // Reads the stored settings and applies them: the volumes, and the push topic "all" subscribed
     // or unsubscribed by the flag. A failure goes to the error policy and leaves the settings and
-    // volumes as they were; the load repeats while the policy answers true.
-    Platform::Task<void> LoadSettingData();
+    // volumes as they were; the load repeats while the policy answers true. Both end with the app
+    // data: an answer that comes once it has gone (the shell is torn down as the client exits, and
+    // the sound manager with it) applies nothing.
+    Platform::Engine::OwnedTask<void> LoadSettingData();
     // Stores the settings (the facade changes the push topic itself) and applies the volumes of
     // what was stored; failures as for the load.
-    Platform::Task<void> SaveSettingData(std::int32_t bgmVolume, std::int32_t seVolume,
-                                         std::int32_t voiceVolume, bool isEnabledPushNotifications);
+    Platform::Engine::OwnedTask<void> SaveSettingData(std::int32_t bgmVolume, std::int32_t seVolume,
+                                                      std::int32_t voiceVolume,
+                                                      bool isEnabledPushNotifications);
 
 private:
     Infrastructure::Api::ISettingApi& SettingApi() const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -202,6 +203,39 @@ TEST_F(AppDataTest, WithoutARegisteredPolicyTheLoadFaultsClearly) {
     auto task = app->LoadSettingData();
     host.RunUntilCompleted(task);
     EXPECT_EQ(task.Status(), Platform::TaskStatus::Faulted);
+}
+
+// Answers a held facade call when its object is destroyed: among the host's teardown, which destroys
+// every object and then runs what the answers posted, as a worker's answer arriving then would.
+class AnswersWhenDestroyed : public Platform::Engine::Component {
+public:
+    std::function<void()> answer;
+
+protected:
+    void OnDestroy() override { answer(); }
+};
+
+TEST_F(AppDataTest, LoadsAndSavesAnsweredAsTheHostIsTornDownApplyNothing) {
+    std::vector<Volumes> applied;
+    app->SetVolumeTarget(
+        [&applied](float bgm, float se, float voice) { applied.emplace_back(bgm, se, voice); });
+    auto load = facades.Setting().OnLoad.Hold();
+    auto save = facades.Setting().OnSave.Hold();
+    const Platform::Task<void> loading = app->LoadSettingData();
+    const Platform::Task<void> saving = app->SaveSettingData(1, 2, 3, false);
+    host.Step(1);
+    // Made after the app data, so destroyed after it.
+    Platform::Engine::GameObject::Create("Answers")->AddComponent<AnswersWhenDestroyed>().answer = [&] {
+        load.Release(Stored(7, 3, 10, false));
+        save.Release(Stored(1, 2, 3, false));
+    };
+
+    host.Loop().Shutdown();
+    EXPECT_TRUE(applied.empty());
+    EXPECT_TRUE(topics.Changes().empty());
+    EXPECT_TRUE(loading.IsCanceled());
+    EXPECT_TRUE(saving.IsCanceled());
+    EXPECT_TRUE(policy->OnProcError.Calls().empty());
 }
 
 TEST_F(AppDataTest, EachCacheIsMadeOnceAndKept) {
