@@ -917,7 +917,10 @@ INSERT INTO m_battle (battle_id, battle_name, recommend_rank, difficulty, attrib
   (1001, '月曜の腕試し', 1, 0, 1, 1, 1, 20, 30, 5, 2, 'battle_1001'),
   (1002, '水曜の挑戦状', 5, 1, 2, 3, 1, 40, 60, 8, 3, 'battle_1002'),
   (1003, '金曜の強敵', 10, 2, 3, 5, 2, 80, 120, 12, 4, 'battle_1003'),
-  (1004, '日曜の頂上決戦', 15, 3, 4, 7, 2, 150, 200, 20, 5, 'battle_1004');
+  (1004, '日曜の頂上決戦', 15, 3, 4, 7, 2, 150, 200, 20, 5, 'battle_1004'),
+  (1005, '火曜の組手', 2, 0, 2, 2, 1, 25, 35, 5, 2, 'battle_1001'),
+  (1006, '木曜の腕比べ', 3, 0, 3, 4, 1, 30, 40, 6, 2, 'battle_1002'),
+  (1007, '土曜の力試し', 4, 1, 4, 6, 1, 35, 50, 7, 3, 'battle_1003');
 
 -- Listed out of position order on purpose: readers sort the team by num.
 INSERT INTO m_battle_enemy_status (battle_id, num, enemy_id, rank, attribute, hp, atk, agi, special_skill_id,
@@ -933,7 +936,16 @@ INSERT INTO m_battle_enemy_status (battle_id, num, enemy_id, rank, attribute, hp
   (1003, 3, 4, 8, 1, 2000, 180, 140, 1, 1, 1300),
   (1004, 1, 1, 15, 4, 3800, 300, 200, 3, 2, 1800),
   (1004, 2, 2, 14, 3, 3200, 280, 190, 2, 1, 1600),
-  (1004, 3, 6, 13, 2, 3000, 260, 180, 1, 1, 1500);
+  (1004, 3, 6, 13, 2, 3000, 260, 180, 1, 1, 1500),
+  (1005, 1, 4, 1, 1, 850, 90, 85, 1, 1, 1100),
+  (1005, 2, 5, 1, 2, 800, 85, 80, 1, 1, 1100),
+  (1005, 3, 3, 2, 3, 950, 95, 85, 1, 1, 1200),
+  (1006, 1, 3, 2, 4, 1000, 95, 90, 1, 1, 1200),
+  (1006, 2, 6, 2, 1, 950, 90, 85, 1, 1, 1200),
+  (1006, 3, 5, 1, 2, 850, 90, 85, 1, 1, 1100),
+  (1007, 1, 3, 3, 2, 1100, 110, 95, 1, 1, 1300),
+  (1007, 2, 6, 3, 3, 1050, 105, 95, 1, 1, 1200),
+  (1007, 3, 4, 2, 4, 950, 100, 90, 1, 1, 1200);
 
 -- Character types: 1 main, 2 sub, 3 mob.
 INSERT INTO m_enemy (enemy_id, enemy_charactor_type, enemy_name, roman_name, enemy_first_name) VALUES
@@ -962,7 +974,13 @@ INSERT INTO m_stage_reward_lot (stage_reward_lot_id, stage_type, stage_id, rewar
   (10, 2, 9001, 1, 6001, 10, 80, 1),
   (11, 2, 9001, 1, 2001, 1, 20, 0),
   (12, 2, 9002, 1, 6001, 30, 70, 1),
-  (13, 2, 9002, 2, 302, 1, 30, 0);
+  (13, 2, 9002, 2, 302, 1, 30, 0),
+  (14, 1, 1005, 1, 5001, 3, 60, 1),
+  (15, 1, 1005, 1, 4001, 100, 40, 0),
+  (16, 1, 1006, 1, 3001, 1, 50, 1),
+  (17, 1, 1006, 1, 5001, 4, 50, 0),
+  (18, 1, 1007, 1, 3004, 1, 50, 1),
+  (19, 1, 1007, 1, 5001, 5, 50, 0);
 
 INSERT INTO m_drop_box_lot (drop_box_lot_id, quantity, ratio) VALUES (1, 1, 70), (1, 2, 30), (2, 2, 60), (2, 3, 40);
 
@@ -1030,11 +1048,11 @@ INSERT INTO m_outbreak_enemy_status (battle_id, num, rank, enemy_id, special_ski
   SELECT e.battle_id, e.num, r.rank,
          CASE WHEN e.num = 1 THEN (CASE WHEN e.battle_id = 9002 THEN 1 ELSE 2 END) ELSE 2 + e.num END,
          CASE WHEN e.num = 1 THEN 3 ELSE 1 END, CASE WHEN e.num = 1 THEN 2 ELSE 1 END, 1200 + r.rank * 200,
-         2000 * r.rank, 180 * r.rank, 120 + r.rank * 10
+         700 + r.rank * 300, 60 + r.rank * 40, 80 + r.rank * 10
   FROM m_outbreak_battle_enemy e, r ORDER BY e.battle_id, e.num, r.rank;
 
 INSERT INTO m_outbreak_rank_info (battle_id, rank, add_event_point, recommend_rank) VALUES
-  (9001, 1, 100, 5), (9001, 2, 200, 8), (9001, 3, 400, 12), (9002, 1, 200, 10), (9002, 2, 400, 14), (9002, 3, 800, 18);
+  (9001, 1, 100, 1), (9001, 2, 200, 4), (9001, 3, 400, 8), (9002, 1, 200, 2), (9002, 2, 400, 6), (9002, 3, 800, 10);
 
 INSERT INTO m_outbreak_lot (event_id, battle_id, attribute, ratio) VALUES
   (1, 9001, 1, 40), (1, 9001, 2, 30), (1, 9002, 4, 30);

@@ -295,6 +295,7 @@ std::vector<StartReply::EnemyPostResponse> StartEnemies(const SampleWorld& world
                 row.EffectArea = attack.SpecialSkillEffectArea;
                 row.EffectValue = attack.EffectValue;
                 row.Ratio = attack.Ratio;
+                row.SupplySp = SPECIAL_GAUGE_SUPPLY;
                 enemy.Attack->push_back(row);
             }
         }
@@ -413,23 +414,24 @@ void EndAttempt(Call& call, std::int32_t eventId) {
     }
 }
 
+// Held for later (the entry's 保留): the attempt ends, the intruder stays as it is until its time is up.
 Reply Retire(Call& call) {
     const auto request = call.Read<Outbreak::OutbreakBattleRetirePostRequest>();
-    Intruder intruder = OpenIntruder(call, request.EventId);
+    OpenIntruder(call, request.EventId);
     EndAttempt(call, request.EventId);
-    // Given up: the next look at the event finds another intruder of the same rank.
     Player& player = call.Signed();
-    intruder.expireAt = call.now;
-    call.store.StoreIntruder(player.userId, intruder);
     Outbreak::OutbreakBattleRetirePostResponse reply;
     reply.Bp = {player.fpFullAt, player.fpOverflow, Gauges::FPMaximum()};
     return Reply::Json(reply);
 }
 
+// Given up (the entry's あきらめる): the next look at the event finds another intruder of the same rank.
 Reply Cancel(Call& call) {
     const auto request = call.Read<Outbreak::OutbreakBattleCancelPostRequest>();
-    const Intruder intruder = OpenIntruder(call, request.EventId);
+    Intruder intruder = OpenIntruder(call, request.EventId);
     EndAttempt(call, request.EventId);
+    intruder.expireAt = call.now;
+    call.store.StoreIntruder(call.Signed().userId, intruder);
     Outbreak::OutbreakBattleCancelPostResponse reply;
     reply.OutbreakBattle = ActivateRow(intruder, std::nullopt);
     return Reply::Json(reply);
@@ -495,7 +497,9 @@ Reply Ranking(Call& call) {
 }
 
 // Each bracket of the ranking rewards covers the top per mille of the ranked players its range
-// gives; its border is the points of its lowest rank.
+// gives, and at least the one rank after the bracket before it, so that a bracket always names its
+// ranks, also before anyone has points; its border is the points of its lowest rank, none while
+// nobody holds that rank.
 Reply RewardBorder(Call& call) {
     const std::int32_t eventId = EventIdOf(call.pathTail);
     FindEvent(call.world, eventId);
@@ -515,14 +519,14 @@ Reply RewardBorder(Call& call) {
     for (const auto& range : ranges) {
         EventProtocol::EventRankingRewardBorderGetResponse::RankingRewardGetResponse entry;
         entry.EventRankingRewardRangeId = range.EventRankingRewardRangeId;
-        const std::int64_t lower = std::min(ranked, (ranked * range.RewardRange + 999) / 1000);
-        if (lower >= upper) {
-            entry.UpperRank = static_cast<std::int32_t>(upper);
-            entry.LowerRank = static_cast<std::int32_t>(lower);
+        const std::int64_t lower = std::max(upper, (ranked * range.RewardRange + 999) / 1000);
+        entry.UpperRank = static_cast<std::int32_t>(upper);
+        entry.LowerRank = static_cast<std::int32_t>(lower);
+        if (lower <= ranked) {
             entry.BorderPoint =
                 static_cast<std::int32_t>(ranking[static_cast<std::size_t>(lower - 1)].second);
-            upper = lower + 1;
         }
+        upper = lower + 1;
         reply.RankingRewards->push_back(entry);
     }
     return Reply::Json(reply);

@@ -1,6 +1,5 @@
-// The fights of the week: the list (every master fight, those of other days locked), start (one FP,
-// the player's stored battle team against the master fight's enemies) and finish (experience and
-// drops for a win).
+// The fights of the week: the list (the master fights of today), start (one FP, the player's stored
+// battle team against the master fight's enemies) and finish (experience and drops for a win).
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -53,6 +52,7 @@ Start::AttackPostResponse AttackOf(std::int32_t id, std::int32_t area, std::int3
     attack.EffectArea = area;
     attack.EffectValue = value;
     attack.Ratio = ratio;
+    attack.SupplySp = SPECIAL_GAUGE_SUPPLY;
     return attack;
 }
 
@@ -111,19 +111,22 @@ std::string Won(std::int32_t battleId) {
     return "fight_won/" + std::to_string(battleId);
 }
 
-// 0 new, 1 started but never won, 2 won, 3 not open today; each lasts until the server day ends.
+// Today's fights, as the fight list shows one day: 0 new, 1 started but never won, 2 won; each lasts
+// until the server day ends. The other days' fights are left out, since the list's weekday is that of
+// its first fight.
 Reply ListFights(Call& call) {
     const std::int32_t today = ServerClock::Weekday(call.now);
     const auto ends = ServerClock::WallTime(ServerClock::DayStart(ServerClock::DayNumber(call.now) + 1));
     Protocol::BattleListGetResponse reply;
     reply.Battles.emplace();
     for (const auto& battle : Master::Battle::Map().ReadAll(*call.world.Master())) {
+        if (battle.Weekday != today) {
+            continue;
+        }
         Protocol::BattleListGetResponse::BattleGetResponse listed;
         listed.BattleId = battle.BattleId;
         listed.ExpiredAt = ends;
-        if (battle.Weekday != today) {
-            listed.ClearState = 3;
-        } else if (Tallies::Total(call, Won(battle.BattleId)) > 0) {
+        if (Tallies::Total(call, Won(battle.BattleId)) > 0) {
             listed.ClearState = 2;
         } else if (Tallies::Total(call, Started(battle.BattleId)) > 0) {
             listed.ClearState = 1;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "devtools/sampleserver/SampleWorld.h"
+
 namespace VRDA::DevTools::SampleServer {
 
 struct Call;
@@ -56,6 +58,7 @@ public:
             row.EffectArea = attack.area;
             row.EffectValue = attack.value;
             row.Ratio = attack.ratio;
+            row.SupplySp = SPECIAL_GAUGE_SUPPLY;
             record.Attack->push_back(row);
         }
         record.PassiveSkills.emplace();

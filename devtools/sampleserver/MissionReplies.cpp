@@ -41,7 +41,7 @@ enum class Logic : std::int32_t {
     EventPoints = 7,
 };
 
-constexpr const char* MISSION_REWARD_MESSAGE = "Mission reward";
+constexpr const char* MISSION_REWARD_MESSAGE = "ミッション達成報酬です。";
 
 std::int32_t RankOf(const SampleWorld& world, std::int64_t exp) {
     std::int32_t rank = 1;

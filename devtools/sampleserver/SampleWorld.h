@@ -9,6 +9,10 @@
 
 namespace VRDA::DevTools::SampleServer {
 
+// What each attack of a fight adds to the attacker's special gauge (full at 100): the master data
+// has no column for it, and without it no fighter ever reaches its special skill.
+inline constexpr std::int32_t SPECIAL_GAUGE_SUPPLY = 20;
+
 // The sample world the replies come from: the built master.db and resource.db, opened read-only and
 // read through the client's own row records (never its caches, which belong to the client).
 class SampleWorld {

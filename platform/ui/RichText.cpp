@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace Platform::UI {
 
@@ -69,10 +70,15 @@ std::optional<Token> ReadTag(std::string_view text, std::size_t& length) {
     }
     if (name == "size") {
         token.kind = TagKind::Size;
-        const auto [ptr, error] = std::from_chars(value.data(), value.data() + value.size(), token.size);
-        if (error != std::errc() || ptr != value.data() + value.size() || token.size <= 0) {
+        // Sizes come in fractions too ("66.67"); the text is drawn at the nearest whole size.
+        float size = 0;
+        const auto [ptr, error] =
+            std::from_chars(value.data(), value.data() + value.size(), size, std::chars_format::fixed);
+        if (error != std::errc() || ptr != value.data() + value.size() || !(size >= 0.5f) ||
+            size > 10000.0f) {
             return std::nullopt;
         }
+        token.size = static_cast<int>(std::lround(size));
         return token;
     }
     return std::nullopt;

@@ -19,7 +19,8 @@ struct TextRun {
 };
 
 // Splits text into runs by its <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name> and <size=N>
-// tags, each closed by </color> or </size>. A tag that is unknown, malformed or never closed,
+// tags (N whole or with a fraction, drawn at the nearest whole size), each closed by </color> or
+// </size>. A tag that is unknown, malformed or never closed,
 // and a closer without its tag, stay in the text as written. Adjacent runs of one style merge.
 std::vector<TextRun> ParseRichText(std::string_view text);
 

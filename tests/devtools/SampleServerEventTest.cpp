@@ -3,6 +3,11 @@
 // reward borders.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
+#include "domain/algorithm/ramdom/RandomSource.h"
+#include "domain/fight/Position.h"
 #include "infrastructure/repository/EventRepository.h"
 #include "infrastructure/repository/PlayerRepository.h"
 #include "tests/devtools/SampleServerTest.h"
@@ -39,6 +44,16 @@ TEST_F(SampleServerEventTest, ABeatenIntruderEarnsItsPointsAndRanksThePlayerAndA
     auto& events = EventRepository::Instance();
     const auto facing = Ok(Await(events.GetOutbreakFightByEventId(EventId(EVENT))));
     EXPECT_EQ(facing->FightLevel().Value(), 1);
+    // Before anyone has points, each reward bracket still names its ranks, one after the other,
+    // and has no border yet.
+    const auto unranked = Ok(Await(events.FindActiveEventAndRankingRewardsById(EventId(EVENT))));
+    std::int32_t next = 1;
+    for (const auto& bracket : unranked.RankingRewards()) {
+        EXPECT_EQ(bracket.Top().Value(), next);
+        EXPECT_GE(bracket.Bottom().Value(), bracket.Top().Value());
+        EXPECT_EQ(bracket.Border().Value(), 0);
+        next = bracket.Bottom().Value() + 1;
+    }
 
     // An attempt that is lost earns nothing and leaves the intruder there.
     StartAttempt();
@@ -73,21 +88,70 @@ TEST_F(SampleServerEventTest, ABeatenIntruderEarnsItsPointsAndRanksThePlayerAndA
     EXPECT_EQ(Ok(Await(events.GetOutbreakFightByEventId(EventId(EVENT))))->FightLevel().Value(), 2);
 }
 
-TEST_F(SampleServerEventTest, AnIntruderGivenUpIsFollowedByOneOfTheSameRankAndAnEndedEventIsRefused) {
+// The entry's 保留 sends the retire and its あきらめる the cancel: held, the intruder waits as it was;
+// given up, a fresh one of the same rank comes with a full hour.
+TEST_F(SampleServerEventTest, AHeldIntruderWaitsAsItWasAndOneGivenUpMakesWayForOneOfTheSameRank) {
     server.Clock().Fix(DURING_THE_EVENT);
     CreateAndLogIn();
     auto& events = EventRepository::Instance();
     ASSERT_TRUE(Standing()->ExistsOutbreak());
+    const auto endOf = [&] {
+        return Ok(Await(events.GetOutbreakFightByEventId(EventId(EVENT))))->EndAt().Value();
+    };
+    const Platform::DateTime first = endOf();
+    server.Clock().Advance(std::chrono::minutes(5));
     StartAttempt();
     const auto fp = Await(events.RetireOutbreakFight(EventId(EVENT)));
     ASSERT_TRUE(fp.IsSuccess()) << fp.AsFailure()->ErrorCode().Value();
     EXPECT_TRUE(Standing()->ExistsOutbreak());
+    EXPECT_EQ(endOf(), first) << "the held intruder is the same one";
+
+    server.Clock().Advance(std::chrono::minutes(5));
+    const auto given = Await(events.CancelOutbreakFight(EventId(EVENT)));
+    ASSERT_TRUE(given.IsSuccess()) << given.AsFailure()->ErrorCode().Value();
+    EXPECT_TRUE(Standing()->ExistsOutbreak());
+    EXPECT_EQ(endOf(), first + Platform::TimeSpan::FromMinutes(10)) << "a fresh one, an hour from now";
     EXPECT_EQ(Ok(Await(events.GetOutbreakFightByEventId(EventId(EVENT))))->FightLevel().Value(), 1);
 
     // The sample world's event 2 ended in 2019.
     const auto ended = Await(events.FindActiveEventById(EventId(2)));
     ASSERT_TRUE(ended.IsFailure());
     EXPECT_EQ(ended.AsFailure()->ErrorCode().Value(), 30000000);
+}
+
+// A new player's first intruder, whichever of the event's fights it is, falls to the starting team in
+// the fight the device plays, under most seeds of the game's random numbers.
+TEST_F(SampleServerEventTest, ANewPlayersTeamBeatsTheFirstIntruderOfEitherFight) {
+    server.Clock().Fix(DURING_THE_EVENT);
+    CreateAndLogIn();
+    ASSERT_TRUE(Standing()->ExistsOutbreak());
+    const std::string userId = *Stored().UserHash;
+    auto& events = EventRepository::Instance();
+    for (const std::int32_t battle : {9001, 9002}) {
+        SCOPED_TRACE(battle);
+        int won = 0;
+        for (std::int32_t seed = 1; seed <= 10; ++seed) {
+            server.WithState([&](PlayerStore& store) {
+                auto intruder = *store.FindIntruder(userId, EVENT);
+                intruder.battleId = battle;
+                store.StoreIntruder(userId, intruder);
+                auto player = store.Find(userId);
+                player->fpFullAt = 0;
+                store.Update(*player);
+            });
+            Domain::Algorithm::Ramdom::SeededRandom random(seed);
+            Domain::Algorithm::Ramdom::ScopedRandomSourceOverride scope(random);
+            StartAttempt();
+            if (HasFatalFailure())
+                return;
+            const auto results = Ok(Await(events.GetOutbreakAttackResults())).AttackResults();
+            ASSERT_FALSE(results.empty());
+            won += Domain::Fight::Position::IsPlayer(results.back().Attacker().Position()) ? 1 : 0;
+            // Reported lost and untouched, so that the next seed meets the intruder whole.
+            ASSERT_TRUE(Await(events.FinishOutbreakFight(false, {}, {})).IsSuccess());
+        }
+        EXPECT_GE(won, 8) << "of 10";
+    }
 }
 
 }  // namespace

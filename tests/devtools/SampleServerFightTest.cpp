@@ -1,7 +1,14 @@
 // A fight of the week through the client's fight repository, and what it changes in the header.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "domain/algorithm/ramdom/RandomSource.h"
+#include "domain/fight/AttackResult.h"
 #include "domain/fight/IRepository.h"
+#include "domain/fight/Position.h"
 #include "infrastructure/net/VRDAServerHttpClientWithAuth.h"
 #include "infrastructure/repository/FightRepository.h"
 #include "infrastructure/repository/PlayerRepository.h"
@@ -151,7 +158,7 @@ TEST_F(SampleServerFightTest, WithoutFPTheStartIsRefusedAndNothingIsSpent) {
     EXPECT_EQ(Header()->FP().Value(), 0);
 }
 
-// Monday: fight 1001 is open, the others listed locked; a started fight is incomplete until won.
+// Monday: fight 1001 is listed, the other days' fights are not; a started fight is incomplete until won.
 TEST_F(SampleServerFightTest, TheFightListShowsEachFightsStateForThePlayerAndTheDay) {
     server.Clock().Fix(MONDAY_NOON);
     CreateAndLogIn();
@@ -166,9 +173,7 @@ TEST_F(SampleServerFightTest, TheFightListShowsEachFightsStateForThePlayerAndThe
     };
     using State = Domain::Fight::State;
     using Listed = std::vector<std::pair<std::int32_t, State>>;
-    EXPECT_EQ(
-        states(),
-        (Listed{{1001, State::New}, {1002, State::Locked}, {1003, State::Locked}, {1004, State::Locked}}));
+    EXPECT_EQ(states(), (Listed{{1001, State::New}}));
     ASSERT_TRUE(Await(fights.GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(1)))
                     .IsSuccess());
     ASSERT_TRUE(Await(fights.Finish(false, {})).IsSuccess());
@@ -180,6 +185,57 @@ TEST_F(SampleServerFightTest, TheFightListShowsEachFightsStateForThePlayerAndThe
     // Another player's list is its own.
     CreateAnotherAndLogIn();
     EXPECT_EQ(states().front().second, State::New);
+}
+
+// A new player can fight on any day of the week: each day lists a fight of its own, open and startable.
+TEST_F(SampleServerFightTest, EveryDayOfTheWeekListsAFightANewPlayerCanStart) {
+    server.Clock().Fix(MONDAY_NOON);
+    CreateAndLogIn();
+    auto& fights = FightRepository::Instance();
+    std::vector<std::int32_t> seen;
+    for (int day = 0; day < 7; ++day) {
+        SCOPED_TRACE(day);
+        const auto all = Ok(Await(fights.FetchAllFights()));
+        ASSERT_FALSE(all.Fights().empty()) << "no fight today";
+        const auto& fight = all.Fights().front();
+        EXPECT_EQ(fight->Status(), Domain::Fight::State::New);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), fight->Id().Value()), 0) << "a day of its own";
+        seen.push_back(fight->Id().Value());
+        const auto started = Await(fights.GetFightStartData(fight->Id(), Domain::Team::TeamNumber(1)));
+        ASSERT_TRUE(started.IsSuccess()) << started.AsFailure()->ErrorCode().Value();
+        ASSERT_TRUE(Await(fights.Finish(false, {})).IsSuccess());
+        server.Clock().Advance(std::chrono::hours(24));
+    }
+}
+
+// The start reply says what each attack adds to the special gauge, so the sample world's fighters
+// fill it in the fight the device plays and use their special skill (which brings its cut-in).
+TEST_F(SampleServerFightTest, TheSampleFightersFillTheirSpecialGaugeAndUseTheirSpecialSkill) {
+    server.Clock().Fix(MONDAY_NOON);
+    CreateAndLogIn();
+    auto& fights = FightRepository::Instance();
+    for (const std::int32_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        Domain::Algorithm::Ramdom::SeededRandom random(seed);
+        Domain::Algorithm::Ramdom::ScopedRandomSourceOverride scope(random);
+        ASSERT_TRUE(Await(fights.GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(1)))
+                        .IsSuccess());
+        const auto results = Ok(Await(fights.GetAttackResults())).AttackResults();
+        const auto special =
+            std::find_if(results.begin(), results.end(), [](const Domain::Fight::AttackResult& result) {
+                return Domain::Fight::Position::IsPlayer(result.Attacker().Position()) &&
+                       result.SkillNumber() == Domain::Fight::SkillNumber::SpecialSkill1;
+            });
+        ASSERT_NE(special, results.end())
+            << "no player fighter reached its special skill in " << results.size() << " actions";
+        EXPECT_EQ(special->Attacker().SPIncreasePoint(), -100);
+        ASSERT_TRUE(Await(fights.Finish(false, {})).IsSuccess());
+        server.WithState([&](PlayerStore& store) {
+            auto player = store.Find(*Stored().UserHash);
+            player->fpFullAt = 0;
+            store.Update(*player);
+        });
+    }
 }
 
 // The support cards of a team are the player's other cards of the team's fighters.

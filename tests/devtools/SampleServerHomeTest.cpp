@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "domain/mission/State.h"
 #include "domain/team/ITeam.h"
@@ -95,6 +96,17 @@ TEST_F(SampleServerHomeTest, AMissionCountsWhatThePlayerDidAndGivesItsRewardOnce
     EXPECT_TRUE(received.IsPresentBox());
     EXPECT_EQ(StateOf(DRAW_ONCE), Domain::Mission::State::Received);
     EXPECT_EQ(BadgeCount(*Home(), Mypage::BadgeType::PresentBox), 3);
+    // The present box tells the reward in the sample world's language, as its other texts.
+    const auto presents =
+        server.WithState([&](PlayerStore& store) { return store.Presents(*Stored().UserHash, false); });
+    const auto newest = std::max_element(
+        presents.begin(), presents.end(),
+        [](const auto& left, const auto& right) { return left.presentId < right.presentId; });
+    ASSERT_NE(newest, presents.end());
+    EXPECT_FALSE(newest->message.empty());
+    EXPECT_TRUE(std::none_of(newest->message.begin(), newest->message.end(), [](unsigned char c) {
+        return std::isalpha(c) != 0;
+    })) << newest->message;
 
     // A second receive gives nothing more.
     ASSERT_TRUE(Await(missions.ReceiveMissionReward(Domain::Mission::MissionId(DRAW_ONCE))).IsSuccess());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "domain/algorithm/ramdom/RandomSource.h"
+#include "domain/fight/AttackResult.h"
 #include "infrastructure/api/IFightApi.h"
 #include "infrastructure/data/fight/FightData.h"
 #include "infrastructure/data/fight/ListInfoData.h"
@@ -22,6 +23,7 @@
 #include "ui/scene/battle/bat002/effect/EffectManager.h"
 #include "ui/scene/battle/bat002/effect/SkillCutIn.h"
 #include "ui/scene/battle/bat002/effect/StartPerform.h"
+#include "ui/scene/battle/bat002/ui/CutInLayers.h"
 #include "ui/scene/battle/bat002/ui/UIManager.h"
 #include "ui/shell/cache/FightCache.h"
 #include "ui/shell/project/AppData.h"
@@ -117,12 +119,30 @@ TEST(FightPlaybackWalkTest, AStartedFightReplaysToItsEndAndTheServerHearsTheSimu
         ASSERT_NE(StartTodaysFight(world), 0);
         Platform::Task<bool> entering = Root().ChangeScene("BAT002");
         std::string answered;
+        // A fighter whose special gauge fills uses its special skill, and the cut-in shows it.
+        bool cutIn = false;
         ASSERT_TRUE(UntilAnsweringRetries(
-            world, [] { return ReportedScreen() != nullptr; }, answered))
+            world,
+            [&cutIn] {
+                const auto* shown = GameObject::FindObjectOfType<FightScreen>();
+                const auto* effects = shown != nullptr ? shown->GetSceneParts().effectManager : nullptr;
+                const auto* layer = effects != nullptr ? effects->GetParts().sspCutInLayer : nullptr;
+                cutIn = cutIn || (layer != nullptr && layer->GetGameObject().ActiveInHierarchy());
+                return ReportedScreen() != nullptr;
+            },
+            answered))
             << "stopped at " << world.Scene() << ": " << answered << world.Logged();
         const auto& screen = *GameObject::FindObjectOfType<FightScreen>();
         const auto& results = screen.GetSceneParts().battleManager->AttackResultDataList();
         ASSERT_FALSE(results.empty());
+        const bool special =
+            std::any_of(results.begin(), results.end(), [](const Domain::Fight::AttackResult& result) {
+                return result.SkillNumber() == Domain::Fight::SkillNumber::SpecialSkill1;
+            });
+        EXPECT_EQ(cutIn, special) << "a special skill and its cut-in go together";
+        if (c.won) {
+            EXPECT_TRUE(special) << "no fighter reached its special skill";
+        }
         const bool won = results.back().IsLastAttack() &&
                          Domain::Fight::Position::IsPlayer(results.back().Attacker().Position());
         EXPECT_EQ(won, c.won) << "the simulation no longer gives this fight that verdict";
@@ -139,7 +159,7 @@ TEST(FightPlaybackWalkTest, AStartedFightReplaysToItsEndAndTheServerHearsTheSimu
     EXPECT_EQ(world.Server().Log().Count("/battle/finish"), 2u);
 }
 
-// Each fight of the sample week, on its day: its figures, effects, sounds and pictures all come from
+// Each fight of the sample week, one on every day: its figures, effects, sounds and pictures all come from
 // the built sample packages, so the screen opens and the fight plays to its result.
 TEST(FightPlaybackWalkTest, EveryFightOfTheSampleWeekPreloadsFromThePackagesAndPlaysToItsResult) {
     ClientWorld world;
@@ -150,7 +170,8 @@ TEST(FightPlaybackWalkTest, EveryFightOfTheSampleWeekPreloadsFromThePackagesAndP
         std::int32_t weekday;
         std::int32_t fightId;
     };
-    for (const Day& day : {Day{1, 1001}, Day{3, 1002}, Day{5, 1003}, Day{7, 1004}}) {
+    for (const Day& day :
+         {Day{1, 1001}, Day{2, 1005}, Day{3, 1002}, Day{4, 1006}, Day{5, 1003}, Day{6, 1007}, Day{7, 1004}}) {
         SCOPED_TRACE(day.fightId);
         FightPlaybackRoad::OnToWeekday(world.Server(), day.weekday);
         ASSERT_EQ(StartTodaysFight(world), day.fightId);

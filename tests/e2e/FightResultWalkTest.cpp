@@ -10,11 +10,13 @@
 #include "devtools/sampleserver/ServerClock.h"
 #include "domain/algorithm/ramdom/RandomSource.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/scene/battle/bat001/SceneManager.h"
 #include "ui/scene/battle/bat001/ui/FightListUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
@@ -23,6 +25,7 @@
 #include "ui/scene/battle/bat003/SceneManager.h"
 #include "ui/scene/battle/bat003/ui/AchievedRewardDialog.h"
 #include "ui/scene/battle/bat003/ui/PointAcqusitionDialog.h"
+#include "ui/scene/common/AcquisitionItem.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/common/StoryOpenDialog.h"
 #include "ui/scene/dialog/FighterRankUpDialog.h"
@@ -58,8 +61,41 @@ void StartTheFirstFightOfTheList(ClientWorld& world) {
     ASSERT_TRUE(world.UntilScene("BAT002")) << world.Logged();
 }
 
+// Whether every shown reward row of the items dialog lies inside its window and apart from the others.
+bool ItemRowsInsideTheirWindow(const UI::Scene::Dialog::ResultItemAcquisitionDialog& dialog) {
+    struct Box {
+        float left, bottom, right, top;
+    };
+    const auto boxOf = [](const GameObject& object) {
+        Platform::Engine::Vector3 corners[4];
+        object.GetRectTransform()->GetWorldCorners(corners);
+        return Box{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const Box window = boxOf(*dialog.GetGameObject().Find("Window"));
+    std::vector<Box> rows;
+    for (const auto* row : dialog.GetListParts()
+                               .itemScroll->GetGameObject()
+                               .GetComponentsInChildren<UI::Scene::Common::AcquisitionItem>(false)) {
+        rows.push_back(boxOf(row->GetGameObject()));
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Box& row = rows[i];
+        if (row.left < window.left || row.right > window.right || row.bottom < window.bottom ||
+            row.top > window.top)
+            return false;
+        for (std::size_t k = i + 1; k < rows.size(); ++k) {
+            const Box& other = rows[k];
+            if (row.left < other.right && other.left < row.right && row.bottom < other.top &&
+                other.bottom < row.top)
+                return false;
+        }
+    }
+    return !rows.empty();
+}
+
 // The result screen played through as a player does: every dialog it opens closed by its button once it
-// stands, the screen tapped once the hint blinks. Answers the dialogs seen, in order.
+// stands, the screen tapped once the hint blinks. Answers the dialogs seen, in order; the items dialog
+// is noted as "items" when its rows lie inside it, else as "items out of place".
 std::vector<std::string> TapThroughTheFightResult(ClientWorld& world, const std::string& next = "BAT001") {
     std::vector<std::string> seen;
     bool tapped = false;
@@ -99,7 +135,9 @@ std::vector<std::string> TapThroughTheFightResult(ClientWorld& world, const std:
                 world.Host().Tap(parts.achievedRewardDialog->GetButtonParts().button->GetGameObject());
             } else if (FightResultShown(parts.itemDialog) &&
                        parts.itemDialog->DialogParts().dialogRootTransform->LocalScale().x == 1.0f) {
-                note("items");
+                if (parts.itemDialog->LoadedRowCount() < parts.itemDialog->RowsToWaitFor())
+                    return false;
+                note(ItemRowsInsideTheirWindow(*parts.itemDialog) ? "items" : "items out of place");
                 world.Host().Tap(*parts.itemDialog->GetGameObject().Find("CloseArea"));
             } else if (!tapped && screen->IsFinishedAnim() &&
                        parts.resultPanel->GetParts().fullScreenButton->Interactable()) {

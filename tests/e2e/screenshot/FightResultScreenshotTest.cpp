@@ -3,13 +3,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "devtools/sampleserver/PlayerStore.h"
 #include "devtools/sampleserver/SampleServer.h"
 #include "devtools/sampleserver/ServerClock.h"
 #include "infrastructure/api/IFightApi.h"
 #include "infrastructure/data/fight/FightResult.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render_sdl/WindowHost.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "tests/e2e/FightPlaybackRoad.h"
@@ -17,7 +20,11 @@
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
 #include "ui/api/GameApiManager.h"
+#include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/scene/battle/bat003/SceneManager.h"
+#include "ui/scene/common/AcquisitionItem.h"
+#include "ui/scene/dialog/PlayerRankUpDialog.h"
+#include "ui/scene/dialog/ResultItemAcquisitionDialog.h"
 #include "ui/scene/training/tra003/ui/ResultFighter.h"
 #include "ui/scene/training/tra003/ui/ResultPanel.h"
 #include "ui/shell/cache/FightCache.h"
@@ -111,6 +118,123 @@ TEST_F(FightResultScreenshotTest, TheWonResultAfterTheEntryShowsTheWinMarkAndThe
     EXPECT_TRUE(
         Shots::Near(Shots::PictureOf(shot, picture.box), PlaceholderGenerator::ColourOf(picture.picture)))
         << picture.picture << " " << Shots::Describe(Shots::PictureOf(shot, picture.box));
+}
+
+// One point of experience short of the second rank, so that the won fight brings the rank-up: the
+// player's rank-up dialog with its button, then the result with its blinking hint, then the items won.
+TEST_F(FightResultScreenshotTest, TheRankUpAndTheItemsWonStandInTheirDialogsWithWhatClosesThem) {
+    WindowWalk walk;
+    walk.Server().Clock().Fix(FIGHT_RESULT_SHOT_MONDAY);
+    FightResultShotRoad road;
+    const auto screen = [] { return GameObject::FindObjectOfType<FightResultShotScreen>(); };
+    const auto fullSize = [](const UI::Common::DialogBase* dialog) {
+        return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy() &&
+               dialog->DialogParts().dialogRootTransform->LocalScale().x == 1.0f;
+    };
+    Box rankWindow;
+    Box rankButton;
+    Box rankPanel;
+    Box hint;
+    Box itemWindow;
+    std::vector<Box> rows;
+    walk.WalkTo("DOW001")
+        .Then("home or the login bonus",
+              [] {
+                  const std::string scene = UI::Project::SceneRoot::I()->CurrentSceneName();
+                  return scene == "LOG001" || scene == "MYP001";
+              })
+        .UntilSettled()
+        .Then("one point short of the second rank",
+              [&walk] {
+                  walk.Server().WithState([](DevTools::SampleServer::PlayerStore& store) {
+                      Platform::Sqlite::Statement players =
+                          store.Database().Prepare("SELECT user_id FROM players");
+                      while (players.Step()) {
+                          auto player = store.Find(players.GetText(0));
+                          player->exp = 39;
+                          store.Update(*player);
+                      }
+                  });
+                  return true;
+              })
+        .Then("a fight won on the server and handed over", [&road] { return road.Run(); })
+        .UntilScene("BAT003")
+        .Then("the player's rank-up dialog standing",
+              [&] {
+                  const auto* shown = screen();
+                  const auto* dialog = shown != nullptr ? shown->GetSceneParts().playerRankUpDialog : nullptr;
+                  if (dialog == nullptr || !dialog->GetGameObject().ActiveInHierarchy() ||
+                      !dialog->GetParts().button->IsInteractable())
+                      return false;
+                  rankWindow = BoxOf(*dialog->GetGameObject().Find("Window"));
+                  rankButton = BoxOf(dialog->GetParts().button->GetGameObject());
+                  return true;
+              })
+        .Frames(3)
+        .Shoot("fight-result-rank-up")
+        .Click("the rank-up's button",
+               [&]() -> const GameObject* {
+                   return &screen()->GetSceneParts().playerRankUpDialog->GetParts().button->GetGameObject();
+               })
+        .Then("the tap hint blinking",
+              [&] {
+                  const auto& panel = *screen()->GetSceneParts().resultPanel;
+                  if (!panel.GetParts().fullScreenButton->Interactable())
+                      return false;
+                  rankPanel = BoxOf(*panel.GetGameObject().Find("UI/PlayerRank/RankUp"));
+                  hint = BoxOf(panel.GetParts().tapScreenImage->GetGameObject());
+                  return true;
+              })
+        .Frames(15)
+        .Shoot("fight-result-after-rank-up")
+        .Click(
+            "the screen",
+            [&]() -> const GameObject* {
+                return &screen()->GetSceneParts().resultPanel->GetParts().fullScreenButton->GetGameObject();
+            })
+        .Then("the items dialog at full size with its rows",
+              [&] {
+                  const auto* dialog = screen() != nullptr ? screen()->GetSceneParts().itemDialog : nullptr;
+                  if (!fullSize(dialog) || dialog->LoadedRowCount() < dialog->RowsToWaitFor())
+                      return false;
+                  itemWindow = BoxOf(*dialog->GetGameObject().Find("Window"));
+                  rows.clear();
+                  for (const auto* row :
+                       dialog->GetListParts()
+                           .itemScroll->GetGameObject()
+                           .GetComponentsInChildren<UI::Scene::Common::AcquisitionItem>(false)) {
+                      rows.push_back(BoxOf(row->GetGameObject()));
+                  }
+                  return !rows.empty();
+              })
+        .Frames(5)
+        .Shoot("fight-result-items");
+    ASSERT_EQ(walk.Run(600), "");
+
+    // The rank-up's button is drawn inside its window, where the player sees it.
+    const Screenshot& rankUp = walk.Shot("fight-result-rank-up");
+    EXPECT_GE(rankButton.left, rankWindow.left);
+    EXPECT_LE(rankButton.Bottom(), rankWindow.Bottom());
+    EXPECT_GT(Shots::LightPixels(rankUp, rankButton), 100) << "no button label";
+    // Once it has closed, the rank panel's badge reads "RANK UP!" in its red, not a white box.
+    const Screenshot& after = walk.Shot("fight-result-after-rank-up");
+    const int badgeArea = rankPanel.width * rankPanel.height;
+    EXPECT_LT(Shots::PixelsNear(after, rankPanel, Platform::UI::Color32{255, 255, 255, 255}, 4),
+              badgeArea / 2)
+        << "a white box over the rank panel";
+    EXPECT_GT(Shots::PixelsNear(after, rankPanel, Platform::UI::Color32{242, 77, 51, 255}, 24), badgeArea / 3)
+        << "the badge's red";
+    // The hint lies wholly on the screen, its words drawn.
+    EXPECT_GE(hint.top, 0);
+    EXPECT_LE(hint.Bottom(), 1080);
+    EXPECT_GT(Shots::DarkPixels(after, hint), 150) << "no TAP SCREEN";
+    // Every row of the items dialog lies inside its window.
+    for (const Box& row : rows) {
+        EXPECT_GE(row.left, itemWindow.left);
+        EXPECT_GE(row.top, itemWindow.top);
+        EXPECT_LE(row.Right(), itemWindow.Right());
+        EXPECT_LE(row.Bottom(), itemWindow.Bottom());
+    }
 }
 
 }  // namespace

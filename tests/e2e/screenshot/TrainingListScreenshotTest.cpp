@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "devtools/sampleserver/PlayerStore.h"
 #include "devtools/sampleserver/SampleServer.h"
 #include "devtools/sampleserver/ServerClock.h"
+#include "devtools/sampleserver/Tallies.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render_sdl/Screenshot.h"
 #include "platform/ui/Image.h"
@@ -16,12 +18,16 @@
 #include "tools/placeholders/PlaceholderGenerator.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/layout/battle/FightListLayouts.h"
+#include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
 #include "ui/scene/event/eve001/SceneManager.h"
 #include "ui/scene/event/eve001/ui/EventPenetrationPanel.h"
+#include "ui/scene/event/eve001/ui/RankingDialog.h"
+#include "ui/scene/event/eve001/ui/RankingListUiController.h"
 #include "ui/scene/training/tra001/SceneManager.h"
 #include "ui/scene/training/tra001/ui/TrainingButton.h"
 #include "ui/scene/training/tra001/ui/TrainingListPanel.h"
 #include "ui/shell/cache/TrespassingEventCache.h"
+#include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/project/AppData.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
@@ -155,6 +161,107 @@ TEST_F(TrainingListScreenshotTest, TheEventTopDrawsTheEventsPictureAndTheIntrude
     // A new player is not ranked: "-" for the rank and the next reward.
     EXPECT_GT(Shots::LightPixels(shot, boxes["rank"]), 10) << "no rank";
     EXPECT_GT(Shots::LightPixels(shot, boxes["next"]), 10) << "no next reward";
+}
+
+// A rival with points tops the ranking; the new player has none, so its neighbourhood is empty: the
+// dialog's second tab shows no rows (none of the first tab's left under it) and no tally message.
+TEST_F(TrainingListScreenshotTest, TheRankingsEmptyNeighbourhoodIsDrawnEmpty) {
+    WindowWalk walk;
+    walk.Server().Clock().Fix(EventSunday());
+    auto change = std::make_shared<Platform::Task<bool>>();
+    const auto dialog = []() -> EventUi::RankingDialog* {
+        auto* shown = GameObject::FindObjectOfType<EventUi::RankingDialog>();
+        return shown != nullptr && shown->GetGameObject().ActiveInHierarchy() &&
+                       shown->DialogParts().dialogRootTransform->LocalScale().x == 1.0f
+                   ? shown
+                   : nullptr;
+    };
+    const auto shownRows = [] {
+        int shown = 0;
+        for (const auto* row : GameObject::FindObjectsOfType<EventUi::RankingListUiController>())
+            shown += row->GetGameObject().ActiveInHierarchy() ? 1 : 0;
+        return shown;
+    };
+    Box list;
+    int topRows = 0;
+    walk.WalkTo("LOG001").Then("a rival ranked and the event chosen", [&walk] {
+        walk.Server().WithState([](DevTools::SampleServer::PlayerStore& store) {
+            Platform::Sqlite::Statement players = store.Database().Prepare("SELECT user_id FROM players");
+            ASSERT_TRUE(players.Step());
+            auto rival = *store.Find(players.GetText(0));
+            rival.userId = "rival-of-the-shot";
+            rival.authKey = "rival-of-the-shot-key";
+            rival.name = "ライバル";
+            store.Insert(rival);
+            // A leader card, whose icon the rival's row shows.
+            store.AddCard(rival.userId, store.Cards(players.GetText(0)).front().cardId, rival.createdAt);
+            store.AddTally(rival.userId, DevTools::SampleServer::Tallies::EventPoints(1), 1200);
+        });
+        UI::Project::SceneRoot::I()->App()->TrespassingEventCache().SaveEventID(1);
+        return true;
+    });
+    Open(walk, "EVE001", change)
+        .Click("the ranking button",
+               []() -> const GameObject* {
+                   auto* panel = GameObject::FindObjectOfType<EventUi::EventPenetrationPanel>();
+                   return panel == nullptr ? nullptr
+                                           : panel->GetGameObject().Find("Center/Buttons/RankingButton");
+               })
+        .Then("the dialog open on the top with the rival's row",
+              [&] {
+                  if (dialog() == nullptr)
+                      return false;
+                  topRows = shownRows();
+                  list = BoxOf(dialog()->GetRankingParts().infinityScroll->GetGameObject());
+                  return topRows > 0;
+              })
+        .Frames(10)
+        .Shoot("event-ranking-top")
+        .Click("the neighbourhood tab",
+               [&]() -> const GameObject* {
+                   return dialog() == nullptr ? nullptr : dialog()->GetGameObject().Find("Window/Tabs/Tab2");
+               })
+        .Frames(20)
+        .Shoot("event-ranking-neighbourhood")
+        .Click("the dialog's button",
+               [&]() -> const GameObject* {
+                   return dialog() == nullptr ? nullptr : dialog()->GetGameObject().Find("Window/Button");
+               })
+        .UntilSettled()
+        .Click("the intruder's button",
+               []() -> const GameObject* {
+                   auto* panel = GameObject::FindObjectOfType<EventUi::EventPenetrationPanel>();
+                   return panel == nullptr
+                              ? nullptr
+                              : panel->GetGameObject().Find("Center/Buttons/TrespassingFightButton");
+               })
+        .Then("the loading indicator up between the scenes",
+              [] {
+                  const GameObject* spinner =
+                      UI::Project::SceneRoot::I()->OverlayCanvas()->GetGameObject().Find(
+                          "LoadingAnimation/Animation");
+                  return spinner != nullptr && spinner->ActiveInHierarchy();
+              })
+        .Shoot("loading-indicator")
+        .UntilScene("EVE002")
+        .Then("the intruder's title written",
+              [] {
+                  auto* panel =
+                      GameObject::FindObjectOfType<UI::Scene::Battle::BAT001::UI::FightOrganizationUIPanel>();
+                  return panel != nullptr && panel->GetGameObject().ActiveInHierarchy() &&
+                         !panel->GetOrganizationParts().fightTitleText->GetText().empty();
+              })
+        .UntilSettled()
+        .Frames(30)
+        .Shoot("intruder-entry");
+    ASSERT_EQ(walk.Run(800), "");
+
+    EXPECT_EQ(topRows, 1);
+    const Screenshot& top = walk.Shot("event-ranking-top");
+    const Screenshot& around = walk.Shot("event-ranking-neighbourhood");
+    EXPECT_GT(Shots::DarkPixels(top, list), 200) << "the rival's row";
+    // Nothing drawn on the empty list: neither a row nor a message.
+    EXPECT_LT(Shots::DarkPixels(around, list), 20) << "something is drawn on the empty list";
 }
 
 }  // namespace

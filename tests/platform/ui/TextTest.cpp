@@ -99,10 +99,12 @@ TEST(RichTextTest, TagsBecomeStylesAndEverythingElseStaysText) {
         {"a<color=#FF0000>b</color>c", {{"a", {}, {}}, {"b", red, {}}, {"c", {}, {}}}},
         {"<color=#00FF0080>x</color>", {{"x", halfGreen, {}}}},
         {"<color=red><size=50>x</size>y</color>", {{"x", red, 50}, {"y", red, {}}}},
-        {"<b>bold</b>", {{"<b>bold</b>", {}, {}}}},                      // unknown tag
-        {"<color=red>open", {{"<color=red>open", {}, {}}}},              // never closed
-        {"close</color>", {{"close</color>", {}, {}}}},                  // closer alone
-        {"<size=big>x</size>", {{"<size=big>x</size>", {}, {}}}},        // malformed value
+        {"<b>bold</b>", {{"<b>bold</b>", {}, {}}}},                // unknown tag
+        {"<color=red>open", {{"<color=red>open", {}, {}}}},        // never closed
+        {"close</color>", {{"close</color>", {}, {}}}},            // closer alone
+        {"<size=big>x</size>", {{"<size=big>x</size>", {}, {}}}},  // malformed value
+        {"<size=66.67>4</size>", {{"4", {}, 67}}},                 // a fraction, drawn whole
+        {"<size=0>x</size>", {{"<size=0>x</size>", {}, {}}}},
         {"<color=#GGG>x</color>", {{"<color=#GGG>x</color>", {}, {}}}},  // not a colour
         {"1 < 2 > 0", {{"1 < 2 > 0", {}, {}}}},
     };

@@ -188,8 +188,10 @@ void BuildOrganizationPanel(GameObject& root) {
         filter.SetActive(false);
         parts.characterCpuFilterList.push_back(&filter);
     }
-    parts.fightTitleText =
-        &Label(center, "Title", Place::At({500, 70}, {0, 230}), 40, Color::White(), TextAnchor::MiddleCenter);
+    // Tall enough for the intruder's title, whose level is drawn at size 67: a line taller than its
+    // box is not drawn at all.
+    parts.fightTitleText = &Label(center, "Title", Place::At({600, 110}, {0, 230}), 40, Color::White(),
+                                  TextAnchor::MiddleCenter);
     parts.recommendationRankText =
         &Label(right, "RecommendationRank", Place::At({400, 44}, {460, -30}), 30, Color::White());
     parts.cpuTeamHpText = &Label(right, "CpuTeamHp", Place::At({400, 44}, {460, -70}), 30, Color::White());

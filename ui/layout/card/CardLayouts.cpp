@@ -27,6 +27,7 @@
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/common/component/scroll/ItemRecyclingUpDataOutsideComponent.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/ScrollListKit.h"
 #include "ui/layout/card/CardScreenLayouts.h"
 #include "ui/scene/common/AcquisitionItem.h"
 #include "ui/scene/common/CardZoomPanel.h"
@@ -273,6 +274,10 @@ CardUI::CardDetailSkill& AddSkillRow(GameObject& parent, std::string name, float
 
 constexpr Vector2 LARGE{1400, 800};
 constexpr Vector2 MIDDLE{1000, 600};
+// The reward list of the item acquisition dialog: two lines of its rewards in view.
+constexpr Vector2 REWARD_LIST{1200, 540};
+constexpr Vector2 REWARD_ITEM{200, 240};
+constexpr Vector2 REWARD_SPACING{30, 20};
 
 float ButtonRowY(Vector2 window) {
     return -window.y / 2 + BUTTON.y;
@@ -570,7 +575,8 @@ void BuildPlayerRankUpDialog(GameObject& root) {
         .SetText("ランクアップ！");
     const auto [beforeRank, afterRank] = AddChange(window, "ランク", 70);
     const auto [beforeTp, afterTp] = AddChange(window, "最大TP", -30);
-    ButtonParts button = AddTapArea(root, "Button", Place::Fill());
+    // A button the player sees, in the window: the dialog waits for it.
+    ButtonParts button = AddButton(window, "Button", Place::At(BUTTON, {0, -170}), "ＯＫ");
     auto& animator = root.AddComponent<Platform::Animation::Animator>();
     animator.SetController(PLAYER_RANK_UP_ANIMATOR);
     auto& dialog =
@@ -594,6 +600,7 @@ void BuildFighterRankUpDialog(GameObject& root) {
     const auto [beforeHp, afterHp] = AddChange(panel, "HP", 20);
     const auto [beforeAtk, afterAtk] = AddChange(panel, "攻撃", -60);
     const auto [beforeAgi, afterAgi] = AddChange(panel, "素早さ", -140);
+    ButtonParts button = AddButton(panel, "Button", Place::At(BUTTON, {100, -220}), "ＯＫ");
     auto& bgAnimator = bg.AddComponent<Platform::Animation::Animator>();
     bgAnimator.SetController(FIGHTER_RANK_UP_BG_ANIMATOR);
 
@@ -605,7 +612,6 @@ void BuildFighterRankUpDialog(GameObject& root) {
     GameObject& particle = AddPanel(root, "Particle", Place::Fill());
     particle.SetActive(false);
 
-    ButtonParts button = AddTapArea(root, "Button", Place::Fill());
     auto& dialog = root.AddComponent<Scene::Dialog::FighterRankUpDialog>(
         Scene::Dialog::FighterRankUpDialog::Parts{.animatorBg = &bgAnimator,
                                                   .animatorFront = &frontAnimator,
@@ -625,7 +631,7 @@ void BuildFighterRankUpDialog(GameObject& root) {
 }
 
 void BuildAcquisitionItem(GameObject& root) {
-    MakeRect(root, Place::At({200, 240}));
+    MakeRect(root, Place::At(REWARD_ITEM));
     Platform::UI::Image& icon = Plain(root, "Icon", Place::At({180, 180}, {0, 25}), Color::White());
     auto& num = Label(root, "Num", Place::At({200, 50}, {0, -95}), 35, Color::White(),
                       Platform::UI::TextAnchor::MiddleCenter);
@@ -644,24 +650,24 @@ void BuildResultItemAcquisitionDialog(GameObject& root) {
     dialog.SetTitle("獲得アイテム");
     GameObject& window = *frame.window;
     window.GetComponent<Platform::UI::Image>()->SetColor({0.1f, 0.12f, 0.2f, 1});
-    GameObject& view = AddPanel(window, "List", Place::At({1200, 520}, {0, 20}));
-    auto& scroll = view.AddComponent<Platform::UI::ScrollRect>();
-    GameObject& content = AddPanel(view, "Content", Place::Fill());
-    scroll.SetContent(content.GetRectTransform());
-    scroll.SetViewport(view.GetRectTransform());
+    // The content hangs from the view's top left and the view masks it, so the rows stay inside.
+    const ScrollList view = AddScrollList(window, "List", Place::At(REWARD_LIST, {0, 20}));
     // The row as laid out sits beside the list: the list takes everything under its content as its own.
     GameObject* base = Platform::Engine::Templates::Instantiate(ACQUISITION_ITEM, &window);
     base->SetName("ItemBase");
     base->SetActive(false);
-    auto& list = view.AddComponent<::VRDA::UI::Component::Scroll::ItemRecyclingScroll>(
+    // A full line of rewards centred across the view.
+    const float across = REWARD_ITEMS_IN_LINE * REWARD_ITEM.x + (REWARD_ITEMS_IN_LINE - 1) * REWARD_SPACING.x;
+    const float side = (REWARD_LIST.x - across) / 2;
+    auto& list = view.view->AddComponent<::VRDA::UI::Component::Scroll::ItemRecyclingScroll>(
         ::VRDA::UI::Component::Scroll::ItemRecyclingScroll::Settings{
-            .scrollRect = &scroll,
-            .padding = {.left = 20, .right = 20, .top = 10, .bottom = 10},
-            .spacing = {30, 20},
+            .scrollRect = view.scroll,
+            .padding = {.left = side, .right = side, .top = 10, .bottom = 10},
+            .spacing = REWARD_SPACING,
             .itemPrototype = base->GetRectTransform(),
             .itemTemplate = ACQUISITION_ITEM,
-            .instantateItemInOneLine = REWARD_ITEMS_IN_LINE,
-            .lineCount = REWARD_LINE_COUNT,
+            .instantateItemInOneLine = REWARD_LINE_COUNT,
+            .lineCount = REWARD_ITEMS_IN_LINE,
             .direction = ::VRDA::UI::Component::Scroll::ItemRecyclingScroll::Direction::Vertical});
     auto& note = Label(window, "Note", Place::At({1200, 50}, {0, -290}), 26, {1, 0.8f, 0.3f, 1},
                        Platform::UI::TextAnchor::MiddleCenter);

@@ -30,10 +30,11 @@ inline constexpr const char* FIGHTER_RANK_UP_FRONT_ANIMATOR = "FighterRankUpFron
 
 // The fighters the filter dialog offers: those of the sample world.
 inline constexpr int FILTER_FIGHTER_IDS[] = {101, 102, 103, 104};
-// Rows of the rival dialog, and the reward list's rows per line and lines.
+// Rows of the rival dialog, and the reward list's rewards per line and the lines it pools (the two it
+// shows and two to scroll into).
 inline constexpr int RIVAL_ROW_COUNT = 3;
 inline constexpr int REWARD_ITEMS_IN_LINE = 5;
-inline constexpr int REWARD_LINE_COUNT = 2;
+inline constexpr int REWARD_LINE_COUNT = 4;
 
 // The built-in pictures of the templates (assets/placeholders.txt).
 inline constexpr const char* EMPTY_CARD_PICTURE = "Images/Card/card_icon_empty";

@@ -98,7 +98,9 @@ void BuildDownloadScene(GameObject& root) {
     AddImage(root, "Bg", Place::Fill(), BACKGROUND).SetRaycastTarget(false);
     DownloadMainPanel& panel = BuildMainPanel(root);
     // The messenger keeps the player company while the game data downloads.
-    GameObject& snsPlace = AddPanel(root, "SnsPanel", Place::At({800, 1000}, {540, 0}));
+    // The whole height of the screen, so that the closed stamp area, which waits below the screen's
+    // edge with only its button showing, never hangs out of the messenger's frame.
+    GameObject& snsPlace = AddPanel(root, "SnsPanel", Place::At({800, 1080}, {540, 0}));
     auto& messenger = Mypage::BuildDownloadSnsPanel(snsPlace);
     root.AddComponent<SceneManager>().SetSceneParts(
         {.downloadMainPanel = &panel, .snsPanelManager = &messenger});

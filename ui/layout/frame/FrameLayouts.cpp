@@ -41,6 +41,8 @@ constexpr Color TP_COLOR{0.30f, 0.78f, 0.45f, 1};
 constexpr Color FP_COLOR{0.95f, 0.55f, 0.20f, 1};
 constexpr Color OVER_COLOR{1.00f, 0.99f, 0.73f, 1};
 constexpr Color BADGE_COLOR{0.90f, 0.15f, 0.20f, 1};
+// Over the button's face colour: dark enough for the grey of an inactive label to read on it.
+constexpr Color INACTIVE_BUTTON_FACE{0.24f, 0.26f, 0.32f, 1};
 constexpr float HEADER_HEIGHT = 140;
 constexpr float FOOTER_HEIGHT = 150;
 
@@ -125,7 +127,7 @@ Gauge AddGauge(GameObject& parent, const char* name, const char* label, float x,
 BatteryControl& AddBattery(GameObject& parent, const char* name) {
     Platform::UI::CanvasGroup* group = nullptr;
     GameObject& root = AddSlidingRoot(parent, name, &group);
-    GameObject& box = AddPanel(root, "Clock", TopRight({150, 120}, {-430, -HEADER_HEIGHT / 2}));
+    GameObject& box = AddPanel(root, "Clock", TopRight({150, 120}, {-418, -HEADER_HEIGHT / 2}));
     Platform::UI::Text& clock = AddWhiteText(box, "Time", Place::At({150, 60}, {0, 24}), "00:00", 34);
     std::vector<GameObject*> bars;
     for (int i = 0; i < 4; ++i) {
@@ -164,7 +166,8 @@ Header& BuildHeader(GameObject& frame, HeaderFooterController& controller) {
     const Gauge tp = AddGauge(status, "TpGauge", "TP", 460, TP_COLOR);
     const Gauge fp = AddGauge(status, "FpGauge", "FP", 910, FP_COLOR);
 
-    GameObject& wallet = AddPanel(status, "Wallet", TopLeft({300, 120}, {1285, -HEADER_HEIGHT / 2}));
+    // With the clock's panel a little to the right, the crystal's "+" ends before that panel begins.
+    GameObject& wallet = AddPanel(status, "Wallet", TopLeft({300, 120}, {1275, -HEADER_HEIGHT / 2}));
     AddWhiteText(wallet, "FightStarLabel", Place::At({60, 56}, {-115, 28}), "★", 32);
     Platform::UI::Text& fightStar = AddWhiteText(wallet, "FightStar", Place::At({200, 50}, {10, 28}), "0", 34,
                                                  Platform::UI::TextAnchor::MiddleRight);
@@ -182,10 +185,23 @@ Header& BuildHeader(GameObject& frame, HeaderFooterController& controller) {
                                        "ホーム", ButtonRole::Secondary);
     const ButtonParts menu = AddButton(simple, "MenuButton", TopRight({160, 110}, {-90, -HEADER_HEIGHT / 2}),
                                        "メニュー", ButtonRole::Secondary);
-    auto& homeControl = home.button->GetGameObject().AddComponent<ButtonActiveControl>();
-    homeControl.SetParts({.buttonImage = home.image, .font = home.label});
-    auto& menuControl = menu.button->GetGameObject().AddComponent<ButtonActiveControl>();
-    menuControl.SetParts({.buttonImage = menu.image, .font = menu.label});
+    // Where the header turns them off (the home screen) the two keep their labels in the inactive
+    // look of their control, a dark face with grey words, instead of fading to a blank grey box.
+    const auto activeLook = SolidSprite(Color::White(), 4, 4);
+    const auto inactiveLook = SolidSprite(INACTIVE_BUTTON_FACE, 4, 4);
+    const auto addControl = [&](const ButtonParts& parts) -> ButtonActiveControl& {
+        auto& control = parts.button->GetGameObject().AddComponent<ButtonActiveControl>();
+        control.SetParts({.activeSprite = activeLook,
+                          .deActiveoffSprite = inactiveLook,
+                          .buttonImage = parts.image,
+                          .font = parts.label});
+        Platform::UI::Selectable::ColorBlock tints = parts.button->Colors();
+        tints.disabledColor = Color::White();
+        parts.button->SetColors(tints);
+        return control;
+    };
+    ButtonActiveControl& homeControl = addControl(home);
+    ButtonActiveControl& menuControl = addControl(menu);
     home.button->OnClick().AddListener([&controller] { controller.OnClickHomeButton(); });
     menu.button->OnClick().AddListener([&controller] { controller.OnClickMenuButton(); });
 

@@ -101,11 +101,12 @@ void BuildMissionRow(GameObject& root) {
     GameObject& cleared = AddImage(root, "Cleared", Place::At({120, 40}, {-610, 50}), MARK).GetGameObject();
     AddText(cleared, "Text", Place::Fill(), "達成", {.fontSize = 24, .color = Color::White()});
     cleared.SetActive(false);
+    const ButtonParts button = AddButton(root, "RecieveButton", Place::At({180, 80}, {560, 0}), "受け取る");
+    // Drawn after the button and opaque, so a received row shows the mark alone in the button's place.
     GameObject& recieved =
         AddImage(root, "Recieved", Place::At({180, 80}, {560, 0}), {0.55f, 0.57f, 0.62f, 1}).GetGameObject();
     AddText(recieved, "Text", Place::Fill(), "受け取り済み", {.fontSize = 26, .color = Color::White()});
     recieved.SetActive(false);
-    const ButtonParts button = AddButton(root, "RecieveButton", Place::At({180, 80}, {560, 0}), "受け取る");
     auto& row = root.AddComponent<Home::Mission::Mission>(
         Home::Mission::Mission::Parts{.icon = &icon,
                                       .descriptionText = &description,

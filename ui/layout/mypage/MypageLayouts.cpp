@@ -162,7 +162,9 @@ const SnsForm DOWNLOAD_FORM{
     .fighterList = Place::At({210, 860}, {-285, -50}),
     .contactHeader = Place::At({560, 90}, {110, 415}),
     .contactList = Place::At({560, 770}, {110, -50}),
-    .stampRoot = Place::At({560, 380}, {110, -310}),
+    // Low enough that the closed area (moved down by its hidden offset) lies below the screen's edge
+    // with only its button over the frame's bottom, and the open one still ends inside the frame.
+    .stampRoot = Place::At({560, 380}, {110, -356}),
     .stampPage = {500, 250},
     .stampCell = {110, 110},
     .stampSpacing = {16, 16},

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
@@ -30,29 +33,84 @@ namespace {
 using Platform::Engine::GameObject;
 using Platform::UI::Color;
 
-// A ring a few texels thick with soft edges, white for the colour to tint.
-const std::shared_ptr<Platform::Assets::Sprite>& RingSprite() {
-    static const std::shared_ptr<Platform::Assets::Sprite> sprite = [] {
-        constexpr int size = 64;
-        constexpr float outer = size / 2.0f - 1;
-        constexpr float thickness = 5;
-        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                const float dx = static_cast<float>(x) + 0.5f - size / 2.0f;
-                const float dy = static_cast<float>(y) + 0.5f - size / 2.0f;
-                const float d = std::sqrt(dx * dx + dy * dy);
-                const float inside = std::clamp(outer - d, 0.0f, 1.0f);
-                const float beyondHole = std::clamp(d - (outer - thickness), 0.0f, 1.0f);
-                std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
-                p[0] = p[1] = p[2] = 255;
-                p[3] = static_cast<std::uint8_t>(std::lround(inside * beyondHole * 255));
-            }
+// A circle with soft edges, white for the colour to tint, hollow inside thickness texels of its rim.
+std::shared_ptr<Platform::Assets::Sprite> CircleSprite(float thickness, const char* name) {
+    constexpr int size = 64;
+    constexpr float outer = size / 2.0f - 1;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - size / 2.0f;
+            const float dy = static_cast<float>(y) + 0.5f - size / 2.0f;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float inside = std::clamp(outer - d, 0.0f, 1.0f);
+            const float beyondHole = std::clamp(d - (outer - thickness), 0.0f, 1.0f);
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(std::lround(inside * beyondHole * 255));
         }
-        return Platform::Assets::Sprite::Create(
-            std::make_shared<Platform::Assets::Texture2D>(size, size, std::move(rgba), "tap_ring"));
-    }();
+    }
+    return Platform::Assets::Sprite::Create(
+        std::make_shared<Platform::Assets::Texture2D>(size, size, std::move(rgba), name));
+}
+
+const std::shared_ptr<Platform::Assets::Sprite>& RingSprite() {
+    static const std::shared_ptr<Platform::Assets::Sprite> sprite = CircleSprite(5, "tap_ring");
     return sprite;
+}
+
+const std::shared_ptr<Platform::Assets::Sprite>& DotSprite() {
+    static const std::shared_ptr<Platform::Assets::Sprite> sprite = CircleSprite(64, "loading_dot");
+    return sprite;
+}
+
+constexpr const char* LOADING_ANIMATOR = "LoadingSpinner";
+constexpr int LOADING_DOTS = 8;
+
+// One turn of the dots a second, for as long as the indicator is up.
+void RegisterLoadingAnimator() {
+    using namespace Platform::Animation;
+    if (AnimatorControllers::Find(LOADING_ANIMATOR)) {
+        return;
+    }
+    AnimatorStateData spin;
+    spin.name = "spin";
+    spin.length = 1;
+    spin.loop = true;
+    AnimationTrack turn;
+    turn.path = "Dots";
+    turn.property = TrackProperty::Rotation;
+    turn.keys = {Keyframe{0, {0}}, Keyframe{1, {-360}}};
+    spin.tracks.push_back(std::move(turn));
+    AnimatorControllerData data;
+    data.states.push_back(std::move(spin));
+    AnimatorControllers::Register(LOADING_ANIMATOR, std::move(data));
+}
+
+// The indicator between scenes: a ring of dots fading round its circle, turning, over a dark disc
+// with the words under it, at the screen's bottom right.
+GameObject& AddLoadingIndicator(GameObject& parent) {
+    RegisterLoadingAnimator();
+    Platform::UI::Image& badge =
+        AddImage(parent, "Animation", Place::At({200, 200}, {820, -400}), {0.05f, 0.06f, 0.12f, 0.75f});
+    badge.SetSprite(DotSprite());
+    badge.SetRaycastTarget(false);
+    GameObject& dots = AddPanel(badge.GetGameObject(), "Dots", Place::At({120, 120}, {0, 16}));
+    for (int i = 0; i < LOADING_DOTS; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / LOADING_DOTS;
+        Platform::UI::Image& dot = AddImage(dots, "Dot" + std::to_string(i),
+                                            Place::At({20, 20}, {46 * std::sin(angle), 46 * std::cos(angle)}),
+                                            {1, 1, 1, 1 - 0.1f * static_cast<float>(i)});
+        dot.SetSprite(DotSprite());
+        dot.SetRaycastTarget(false);
+    }
+    AddText(badge.GetGameObject(), "Text", Place::At({200, 40}, {0, -70}), "Loading",
+            {.fontSize = 24, .color = Color::White()})
+        .SetRaycastTarget(false);
+    auto& animator = badge.GetGameObject().AddComponent<Platform::Animation::Animator>();
+    animator.SetController(LOADING_ANIMATOR);
+    animator.SetUpdateMode(Platform::Animation::Animator::UpdateMode::UnscaledTime);
+    return badge.GetGameObject();
 }
 
 void BuildTapEffect(GameObject& root, Color color) {
@@ -110,10 +168,8 @@ void BuildOverlay(GameObject& root) {
 
     GameObject& loading = AddPanel(root, "LoadingAnimation");
     loading.AddComponent<Platform::UI::CanvasGroup>();
-    Platform::UI::Image& spinner =
-        AddImage(loading, "Animation", Place::At({120, 120}, {820, -400}), Color::White());
-    spinner.SetRaycastTarget(false);
-    auto& loadingAnimation = loading.AddComponent<Common::LoadingAnimation>(&spinner.GetGameObject());
+    GameObject& spinner = AddLoadingIndicator(loading);
+    auto& loadingAnimation = loading.AddComponent<Common::LoadingAnimation>(&spinner);
 
     GameObject& maskRoot = AddPanel(root, "TouchMask");
     Platform::UI::Image& mask = AddImage(maskRoot, "Mask", Place::Fill(), Color::Clear());

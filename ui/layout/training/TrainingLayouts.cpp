@@ -523,8 +523,10 @@ Result::UI::ResultRank& BuildRank(GameObject& parent, std::string name, const Pl
     maxGroup.SetAlpha(0);
     auto& gauge = bar.AddComponent<Result::UI::RankGauge>();
     gauge.SetParts({.gaugeImage = &fill, .gaugeMax = &maxGroup});
-    Platform::UI::Image& badge = AddImage(
-        root, "RankUp", Place::At({180, 50}, {w / 2 - 110, place.size.y / 2 - 10}), {0.95f, 0.3f, 0.2f, 1});
+    // The badge fades in by its colour (white at a rising alpha), so its red is the picture's.
+    Platform::UI::Image& badge =
+        AddImage(root, "RankUp", Place::At({180, 50}, {w / 2 - 110, place.size.y / 2 - 10}), Color::White());
+    badge.SetSprite(SolidSprite({0.95f, 0.3f, 0.2f, 1}, 4, 4));
     Label(badge.GetGameObject(), "Text", Place::Fill(), "RANK UP!", 28);
     GameObject& effectRoot =
         AddPanel(root, "EffectRoot", Place::At({1, 1}, {w / 2 - 110, place.size.y / 2 - 10}));
@@ -608,9 +610,11 @@ Result::UI::ResultPanel& BuildResultPanel(GameObject& parent) {
     Label(win.GetGameObject(), "Text", Place::Fill(), "WIN", 100);
     Platform::UI::Image& lose = AddImage(ui, "Lose", Place::At({500, 160}, {0, 250}), {0.3f, 0.35f, 0.5f, 1});
     Label(lose.GetGameObject(), "Text", Place::Fill(), "LOSE", 100);
-    Platform::UI::Image& tap = AddImage(object, "TapScreen", Place::At({600, 70}, {0, -505}), {1, 1, 1, 0});
+    // Wholly on the screen, under the fighters' closeness rows, and taller than its line (a line
+    // taller than its box is not drawn).
+    Platform::UI::Image& tap = AddImage(object, "TapScreen", Place::At({440, 66}, {0, -500}), {1, 1, 1, 0});
     tap.SetRaycastTarget(false);
-    Label(tap.GetGameObject(), "Text", Place::Fill(), "TAP SCREEN", 44, {0.1f, 0.1f, 0.2f, 1});
+    Label(tap.GetGameObject(), "Text", Place::Fill(), "TAP SCREEN", 40, {0.1f, 0.1f, 0.2f, 1});
     const ButtonParts screen = AddTapArea(object, "FullScreenButton", Place::Fill());
     auto& panel = object.AddComponent<Result::UI::ResultPanel>();
     panel.SetParts({.playerRank = &player,

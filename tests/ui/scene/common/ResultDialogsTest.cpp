@@ -196,6 +196,51 @@ TEST_F(RewardListTest, SetUpWaitsForTheRowsItBindsOnly) {
     }
 }
 
+// A row's world box as (left, bottom, right, top).
+struct Box {
+    float left, bottom, right, top;
+};
+Box WorldBox(const Platform::Engine::GameObject& object) {
+    Platform::Engine::Vector3 corners[4];
+    object.GetRectTransform()->GetWorldCorners(corners);
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+TEST_F(RewardListTest, TheShownRowsLieInsideTheListAndApartFromEachOther) {
+    // Seven rewards: a full first line and two on the second, both lines in view.
+    world.Facades().Asset().OnGetSprite.AnswerAlways(
+        Infrastructure::Response::Response<Sprite>::Success(Picture()));
+    Finish(dialog.Setup(Rewards(7), false));
+    dialog.Open();
+    Host().Step(20);
+    const Box list = WorldBox(dialog.GetListParts().itemScroll->GetGameObject());
+    const Box window = WorldBox(*dialog.GetGameObject().Find("Window"));
+    std::vector<Box> shown;
+    for (const auto* row : Rows()) {
+        if (row->GetGameObject().ActiveInHierarchy())
+            shown.push_back(WorldBox(row->GetGameObject()));
+    }
+    ASSERT_EQ(shown.size(), 7u);
+    for (const Box& box : shown) {
+        EXPECT_GE(box.left, list.left);
+        EXPECT_LE(box.right, list.right);
+        EXPECT_GE(box.bottom, list.bottom);
+        EXPECT_LE(box.top, list.top);
+        EXPECT_GT(box.left, window.left);
+        EXPECT_LT(box.top, window.top);
+    }
+    int sharingTheFirstLine = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        sharingTheFirstLine += shown[i].top == shown[0].top ? 1 : 0;
+        for (std::size_t k = i + 1; k < shown.size(); ++k) {
+            const bool apart = shown[i].right <= shown[k].left || shown[k].right <= shown[i].left ||
+                               shown[i].top <= shown[k].bottom || shown[k].top <= shown[i].bottom;
+            EXPECT_TRUE(apart) << "rows " << i << " and " << k << " overlap";
+        }
+    }
+    EXPECT_EQ(sharingTheFirstLine, Layouts::REWARD_ITEMS_IN_LINE);
+}
+
 TEST_F(RewardListTest, ThePromptPulsesOnceOpenAndEndsWhenTheDialogIsHidden) {
     Finish(dialog.Setup(Rewards(0), false));
     dialog.Open();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -460,6 +461,35 @@ TEST_F(DownloadMainPanelTest, WithoutProfilesTheArrowsAreSilentAndWithOneTheyRep
     panel->OnClickLeftArrow();
     EXPECT_EQ(VoiceHeard(), 1);
     EXPECT_EQ(panel->PageIndex(), 0);
+}
+
+// The screen gives the pager the master's fighters itself, one page each up to the fifteen voices.
+class DownloadProfilePagesTest : public PromotionResources, public DownloadSceneTest {};
+
+TEST_F(DownloadProfilePagesTest, TheScreenFillsThePagerWithTheMastersFightersUpToTheVoices) {
+    for (const int fighters : {3, 17}) {
+        SCOPED_TRACE(fighters);
+        UI::DownloadMainPanel::ProfileDataList profiles;
+        for (int n = 1; n <= fighters; ++n)
+            profiles.push_back(Profile(n));
+        facades.Fighter().OnGetAllFighterProfileData.AnswerAlways(
+            Infrastructure::Response::Response<UI::DownloadMainPanel::ProfileDataList>::Success(profiles));
+        auto download = facades.Download().OnDownloadGameAsset.Hold();
+        Enter(Agreed());
+        // The photos are read from the built-in package on a worker; the screen opens once they are in.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while ((Screen() == nullptr || !Screen()->DownloadMainPanel()->GetGameObject().ActiveSelf()) &&
+               std::chrono::steady_clock::now() < deadline) {
+            Project::Testing::Frames(Host(), clock, 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_NE(Screen(), nullptr);
+        const auto& pages = Screen()->DownloadMainPanel()->Pages();
+        ASSERT_EQ(pages.size(), static_cast<std::size_t>(std::min(fighters, 15)));
+        EXPECT_EQ(pages.front()->PageParts().characterName->GetText(), "名前1");
+        download.Release(ResponseSimple::Success());
+        RunUntilScene("MYP001");
+    }
 }
 
 }  // namespace

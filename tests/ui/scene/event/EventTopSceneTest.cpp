@@ -271,11 +271,22 @@ TEST(EventTopSceneTest, TheRankingReplyRefreshesThePanelAndFillsTheDialog) {
     }
     EXPECT_EQ(crowned, 3);
     EXPECT_EQ(framed, 1);
-    // The neighbourhood tab without a list shows the aggregate message over the rows shown before.
-    Platform::Task<void> other = dialog->SetRankingList(false);
-    w.world.Host().Step(10);
-    EXPECT_TRUE(dialog->GetRankingParts().aggregateMessage->ActiveSelf());
-    EXPECT_EQ(dialog->ShownList().size(), 4u);
+    // An empty neighbourhood (a player without points) is shown empty: no row of the top list stays
+    // under it, and nothing says the ranking is still being tallied. Back on the top, its rows return.
+    const auto shownRows = [] {
+        int shown = 0;
+        for (const auto* row : GameObject::FindObjectsOfType<UI::RankingListUiController>())
+            shown += row->GetGameObject().ActiveInHierarchy() ? 1 : 0;
+        return shown;
+    };
+    for (const bool top : {false, true}) {
+        SCOPED_TRACE(top ? "top" : "neighbourhood");
+        Platform::Task<void> other = dialog->SetRankingList(top);
+        w.world.Host().Step(10);
+        EXPECT_FALSE(dialog->GetRankingParts().aggregateMessage->ActiveSelf());
+        EXPECT_EQ(dialog->ShownList().size(), top ? 4u : 0u);
+        EXPECT_EQ(shownRows(), top ? 4 : 0);
+    }
 }
 
 TEST(EventTopSceneTest, AnUnrankedPlayerReadsADashAndAFailedReplyChangesNothing) {

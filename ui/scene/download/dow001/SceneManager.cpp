@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "infrastructure/api/IFighterApi.h"
 #include "infrastructure/api/IUserApi.h"
 #include "platform/core/Exceptions.h"
 #include "platform/engine/FrameWaits.h"
@@ -59,6 +60,9 @@ Platform::Task<bool> DownloadThenClearCache(Project::DownloadManager& downloads,
     co_return downloaded;
 }
 
+// One page a promotional voice.
+constexpr std::size_t PROFILE_PAGES_MAX = 15;
+
 // The player's answer to the retry dialog, set by its buttons.
 struct Choice {
     bool answered = false;
@@ -91,6 +95,20 @@ OwnedTask<bool> SceneManager::OnOpen() {
     if (m_snsPanelManager != nullptr) {
         Platform::Task<void> open = m_snsPanelManager->OpenSns(true);
         co_await open;
+    }
+    // The pager between the arrows shows the fighters of the built-in master data, one page each up
+    // to the promotional voices there are; without them it would stand empty for the whole download.
+    if (m_downloadMainPanel != nullptr) {
+        Platform::Task<Infrastructure::Response::Response<UI::DownloadMainPanel::ProfileDataList>> reading =
+            Required(Root().Api(), "API manager").FighterApi().GetAllFighterProfileData();
+        const auto profiles = co_await reading;
+        if (profiles.IsSuccess()) {
+            UI::DownloadMainPanel::ProfileDataList pages = profiles.Data();
+            if (pages.size() > PROFILE_PAGES_MAX)
+                pages.resize(PROFILE_PAGES_MAX);
+            Platform::Task<void> filling = m_downloadMainPanel->Initialize(std::move(pages));
+            co_await filling;
+        }
     }
     Root().SetActiveLoadingAnime(false);
     co_return true;

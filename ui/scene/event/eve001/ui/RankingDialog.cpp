@@ -96,30 +96,27 @@ Platform::Engine::OwnedTask<void> RankingDialog::SetRankingList(bool isTop100) {
     if (!m_eventRankingData) {
         co_return;
     }
+    // The record always carries both lists: an empty one is a ranking nobody is in yet (a player
+    // without points has no neighbourhood), shown as no rows, not as a tally still running.
     const Users& chosen =
         isTop100 ? m_eventRankingData->TopRankingUserList() : m_eventRankingData->OwnRankingUserList();
-    // A list the server did not give shows the aggregate message over the rows shown before.
-    const bool present = !chosen.empty();
-    if (present) {
-        std::vector<std::string> icons;
-        for (const auto& user : chosen) {
-            if (user &&
-                std::find(icons.begin(), icons.end(), user->LeaderCardIconResourceID()) == icons.end()) {
-                icons.push_back(user->LeaderCardIconResourceID());
-            }
-        }
-        for (const std::string& icon : icons) {
-            Platform::Task<Sprite> loading = Common::Card::Assets().LoadCardIcon(icon);
-            co_await loading;
-        }
-        m_rankingUserDataList = chosen;
-        if (m_ranking.infinityScroll != nullptr && !m_ranking.infinityScroll->PooledItems().empty()) {
-            m_ranking.infinityScroll->SetDataList(
-                ::VRDA::UI::Component::Scroll::MakeRecyclableDataList(m_rankingUserDataList));
+    std::vector<std::string> icons;
+    for (const auto& user : chosen) {
+        if (user && std::find(icons.begin(), icons.end(), user->LeaderCardIconResourceID()) == icons.end()) {
+            icons.push_back(user->LeaderCardIconResourceID());
         }
     }
+    for (const std::string& icon : icons) {
+        Platform::Task<Sprite> loading = Common::Card::Assets().LoadCardIcon(icon);
+        co_await loading;
+    }
+    m_rankingUserDataList = chosen;
+    if (m_ranking.infinityScroll != nullptr && !m_ranking.infinityScroll->PooledItems().empty()) {
+        m_ranking.infinityScroll->SetDataList(
+            ::VRDA::UI::Component::Scroll::MakeRecyclableDataList(m_rankingUserDataList));
+    }
     if (m_ranking.aggregateMessage != nullptr) {
-        m_ranking.aggregateMessage->SetActive(!present);
+        m_ranking.aggregateMessage->SetActive(false);
     }
 }
 
