@@ -189,6 +189,8 @@ void BuildShopDialog(GameObject& root) {
 
 Platform::UI::Dropdown& AddDropdown(GameObject& parent, std::string name, const Place& place) {
     auto& image = AddImage(parent, name, place, Color::White());
+    // Rimmed: a white field on the white window is otherwise no field to tap.
+    image.SetRim(BUTTON_RIM_WIDTH, SECONDARY_FACE.rim);
     auto& dropdown = image.GetGameObject().AddComponent<Platform::UI::Dropdown>();
     dropdown.SetTargetGraphic(&image);
     dropdown.SetCaptionText(&AddText(image.GetGameObject(), "Label", Place::Fill()));
