@@ -1,6 +1,6 @@
-// What a player does with its cards: strengthening with fight stars (the domain's cost curve, up to
-// the cap of the card's limit break), limit breaks and awakenings with the master's items (or a
-// copy of the card), the picture, the lock, and the sale (locked cards and team members refused).
+// What a player does with its cards: strengthening with fight stars (the master's price of each
+// level left behind, up to the cap of the card's limit break), limit breaks and awakenings with the master's
+// items (or a copy of the card), the picture, the lock, and the sale (locked cards and team members refused).
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -13,10 +13,10 @@
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/Tallies.h"
 #include "devtools/sampleserver/Teams.h"
-#include "domain/mycard/LevelExt.h"
 #include "infrastructure/db/master/Card.h"
 #include "infrastructure/db/master/CardAwakening.h"
 #include "infrastructure/db/master/CardLimitBreak.h"
+#include "infrastructure/db/master/CardRank.h"
 #include "infrastructure/db/master/CardRankLimit.h"
 #include "infrastructure/db/master/CardSale.h"
 #include "infrastructure/net/endpoint/Card.h"
@@ -76,6 +76,19 @@ Item Spent(Call& call, std::int32_t itemId, std::int32_t quantity) {
     return item;
 }
 
+// The price the client shows: what the rank table of the card's rarity asks for leaving each
+// level from the card's own up to the one below the target.
+std::int32_t LevelUpCost(const SampleWorld& world, const Master::Card& master, std::int32_t from,
+                         std::int32_t to) {
+    std::int64_t cost = 0;
+    for (const auto& rank : Master::CardRank::Map().ReadAll(*world.Master())) {
+        if (rank.Rarity == master.Rarity && rank.Rank >= from && rank.Rank < to) {
+            cost += rank.NextRankRequirePoint;
+        }
+    }
+    return static_cast<std::int32_t>(std::min<std::int64_t>(cost, INT32_MAX));
+}
+
 Reply LevelUp(Call& call) {
     const auto request = call.Read<Protocol::CardLevelUpPostRequest>();
     OwnedCard card = Owned(call, request.CardUid);
@@ -84,9 +97,7 @@ Reply LevelUp(Call& call) {
         throw Refusal(400, RefusalCodes::BAD_REQUEST,
                       "the card cannot take level " + std::to_string(request.Rank));
     }
-    const std::int32_t cost = Domain::MyCard::LevelExt::CalculateRequiredFightStarFor(
-                                  Domain::MyCard::Level(card.level), Domain::MyCard::Level(request.Rank))
-                                  .Value();
+    const std::int32_t cost = LevelUpCost(call.world, master, card.level, request.Rank);
     Spend(call, Rewards::FIGHT_STAR_ITEM, cost);
     Protocol::CardLevelUpPostResponse reply;
     reply.CardUid = card.serial;

@@ -1,5 +1,6 @@
 #include "infrastructure/repository/PlayerRepository.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 #include "domain/crystal/CrystalFactory.h"
 #include "domain/fightstar/FightStarFactory.h"
 #include "domain/mycard/LeaderCardFactory.h"
+#include "domain/player/GaugeExt.h"
 #include "domain/player/PlayerFactory.h"
 #include "domain/player/RecoveryTimer.h"
 #include "domain/player/UserInfoFactory.h"
@@ -82,17 +84,27 @@ std::int32_t ConfigSeconds(const DB::DatabaseHandle& connection, std::string_vie
     return seconds;
 }
 
+// A gauge value of the server's, held to the gauge's range (the sum of two server numbers may
+// also pass the int range).
+template <class Gauge>
+std::int32_t WithinRange(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, Player::GaugeLimits<Gauge>::MinValue,
+                                                              Player::GaugeLimits<Gauge>::MaxValue));
+}
+
 Impl::PlayerPtr BuildPlayer(const Protocol::User::HeaderPostResponse& header,
                             const DB::DatabaseHandle& connection) {
     const std::int32_t tpSeconds = ConfigSeconds(connection, "AP_RECOVERY_SEC");
     const std::int32_t fpSeconds = ConfigSeconds(connection, "BP_RECOVERY_SEC");
-    // The full values are range-checked here: the timers would hold an oversized one at the end.
-    const Player::TP fullTp(header.TP.MaxPoint + header.TP.Overflow);
-    const Player::FP fullFp(header.FP.MaxPoint + header.FP.Overflow);
-    auto tpTimer =
-        std::make_shared<const Player::TPRecoveryTimer>(tpSeconds, header.TP.RecoveryTime, fullTp.Value());
-    auto fpTimer =
-        std::make_shared<const Player::FPRecoveryTimer>(fpSeconds, header.FP.RecoveryTime, fullFp.Value());
+    // Items and recoveries may fill a gauge past the top of its range, and the server keeps what
+    // they gave: the timers read such a gauge at that top, so the header stays readable (a header
+    // that throws here locks the player out of every later start).
+    auto tpTimer = std::make_shared<const Player::TPRecoveryTimer>(
+        tpSeconds, header.TP.RecoveryTime,
+        WithinRange<Player::TP>(std::int64_t{header.TP.MaxPoint} + header.TP.Overflow));
+    auto fpTimer = std::make_shared<const Player::FPRecoveryTimer>(
+        fpSeconds, header.FP.RecoveryTime,
+        WithinRange<Player::FP>(std::int64_t{header.FP.MaxPoint} + header.FP.Overflow));
 
     const auto ranks = ReadPlayerRanks(connection);
     const DB::Master::UserRank* row = FindPlayerRank(ranks, header.TotalExp);
@@ -103,8 +115,9 @@ Impl::PlayerPtr BuildPlayer(const Protocol::User::HeaderPostResponse& header,
     const DB::Master::UserRank& rank = *row;
     return Player::PlayerFactory::Create(
         Player::Rank(rank.Rank), Player::Exp(header.TotalExp), Player::Exp(rank.MaxExp),
-        Player::Exp(rank.MinExp), std::move(tpTimer), std::move(fpTimer), Player::TP(header.TP.MaxPoint),
-        Player::FP(header.FP.MaxPoint),
+        Player::Exp(rank.MinExp), std::move(tpTimer), std::move(fpTimer),
+        Player::TP(WithinRange<Player::TP>(header.TP.MaxPoint)),
+        Player::FP(WithinRange<Player::FP>(header.FP.MaxPoint)),
         Domain::Crystal::CrystalFactory::Create(Domain::Crystal::Quantity(header.Crystal.Paid),
                                                 Domain::Crystal::Quantity(header.Crystal.Free)),
         Domain::FightStar::FightStarFactory::Create(Domain::FightStar::Quantity(header.FightStar)));

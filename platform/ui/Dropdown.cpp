@@ -6,6 +6,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -81,8 +83,39 @@ void Dropdown::OnDisable() {
     Hide();
 }
 
+namespace {
+
+// The list's looks: dark labels on light rows, the chosen row marked.
+const Color ROW_COLOR{1, 1, 1, 1};
+const Color CHOSEN_ROW_COLOR{0.78f, 0.88f, 1, 1};
+const Color LABEL_COLOR{0.15f, 0.15f, 0.18f, 1};
+constexpr float SCREEN_MARGIN = 10;
+
+struct Span {
+    float top;
+    float height;
+};
+
+// Where the list stands between the canvas's bottom and top (world heights): below the
+// drop-down when all its rows fit there, else above it when they fit there, else on the roomier
+// side at that side's height, to be scrolled.
+Span ListSpan(float ownBottom, float ownTop, float canvasBottom, float canvasTop, float rows, float most) {
+    const float wanted = std::min(rows, most);
+    const float below = std::max(ownBottom - canvasBottom - SCREEN_MARGIN, 0.0f);
+    const float above = std::max(canvasTop - ownTop - SCREEN_MARGIN, 0.0f);
+    if (wanted <= below)
+        return {ownBottom, wanted};
+    if (wanted <= above)
+        return {ownTop + wanted, wanted};
+    return below >= above ? Span{ownBottom, below} : Span{ownTop + above, above};
+}
+
+}  // namespace
+
 // The list lives under the root canvas with a sorting order of its own, so it draws (and takes
-// hits) above every other part of the screen; the blocker behind it covers the whole canvas.
+// hits) above every other part of the screen; the blocker behind it covers the whole canvas. It
+// is never taller than the room the screen leaves, scrolls (by finger and wheel) through options
+// beyond that, and opens on the chosen one.
 void Dropdown::Show() {
     if (IsExpanded() || !IsActiveAndEnabled() || !IsInteractable() || m_options.empty())
         return;
@@ -102,34 +135,67 @@ void Dropdown::Show() {
     blocker->AddComponent<Image>().SetColor(Color::Clear());
     blocker->AddComponent<Button>().OnClick().AddListener([this] { Hide(); });
 
-    GameObject* list = GameObject::CreateUI("Dropdown List", parent);
-    list->AddComponent<Canvas>().SetSortingOrder(LIST_SORTING_ORDER);
-    list->AddComponent<Image>();
-    Engine::RectTransform& listRect = *list->GetRectTransform();
     Vector3 corners[4];
     GetRectTransform()->GetWorldCorners(corners);
+    float canvasBottom = 0;
+    float canvasTop = Canvas::REFERENCE_HEIGHT;
+    if (parent && parent->GetRectTransform()) {
+        Vector3 canvasCorners[4];
+        parent->GetRectTransform()->GetWorldCorners(canvasCorners);
+        canvasBottom = canvasCorners[0].y;
+        canvasTop = canvasCorners[1].y;
+    }
     const float width = corners[3].x - corners[0].x;
-    const float height = ITEM_HEIGHT * static_cast<float>(m_options.size());
-    const Vector3 topLeft = parent ? parent->GetTransform().InverseTransformPoint(corners[0]) : corners[0];
+    const float rows = ITEM_HEIGHT * static_cast<float>(m_options.size());
+    const Span span =
+        ListSpan(corners[0].y, corners[1].y, canvasBottom, canvasTop, rows, ITEM_HEIGHT * MAX_SHOWN_ITEMS);
+
+    GameObject* list = GameObject::CreateUI("Dropdown List", parent);
+    list->AddComponent<Canvas>().SetSortingOrder(LIST_SORTING_ORDER);
+    list->AddComponent<Image>().SetColor(ROW_COLOR);
+    list->AddComponent<Mask>();
+    auto& scroll = list->AddComponent<ScrollRect>();
+    Engine::RectTransform& listRect = *list->GetRectTransform();
+    const Vector3 worldTopLeft{corners[0].x, span.top, corners[0].z};
+    const Vector3 topLeft =
+        parent ? parent->GetTransform().InverseTransformPoint(worldTopLeft) : worldTopLeft;
     listRect.SetPivot({0, 1});
-    listRect.SetSizeDelta({width, height});
+    listRect.SetSizeDelta({width, span.height});
     listRect.SetLocalPosition(topLeft);
+
+    GameObject* content = GameObject::CreateUI("Content", list);
+    Engine::RectTransform& contentRect = *content->GetRectTransform();
+    contentRect.SetAnchors({0, 1}, {1, 1});
+    contentRect.SetPivot({0.5f, 1});
+    contentRect.SetSizeDelta({0, rows});
+    scroll.SetContent(&contentRect);
+    scroll.SetViewport(&listRect);
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+    // The chosen row as near the middle as the ends allow.
+    const float chosen = ITEM_HEIGHT * static_cast<float>(m_value) - (span.height - ITEM_HEIGHT) / 2;
+    contentRect.SetAnchoredPosition({0, std::clamp(chosen, 0.0f, std::max(rows - span.height, 0.0f))});
 
     const Engine::WeakRef<Dropdown> self(this);
     for (std::size_t i = 0; i < m_options.size(); ++i) {
-        GameObject* item = GameObject::CreateUI("Item " + std::to_string(i) + ": " + m_options[i].text, list);
+        GameObject* item =
+            GameObject::CreateUI("Item " + std::to_string(i) + ": " + m_options[i].text, content);
         Engine::RectTransform& rect = *item->GetRectTransform();
         rect.SetAnchors({0, 1}, {1, 1});
         rect.SetPivot({0.5f, 1});
         rect.SetSizeDelta({0, ITEM_HEIGHT});
         rect.SetAnchoredPosition({0, -ITEM_HEIGHT * static_cast<float>(i)});
-        item->AddComponent<Image>();
+        const bool isChosen = static_cast<int>(i) == m_value;
+        item->AddComponent<Image>().SetColor(isChosen ? CHOSEN_ROW_COLOR : ROW_COLOR);
         auto& toggle = item->AddComponent<Toggle>();
-        toggle.SetIsOnWithoutNotify(static_cast<int>(i) == m_value);
+        toggle.SetIsOnWithoutNotify(isChosen);
         GameObject* label = GameObject::CreateUI("Item Label", item);
         label->GetRectTransform()->SetAnchors({0, 0}, {1, 1});
         label->GetRectTransform()->SetSizeDelta({0, 0});
         auto& text = label->AddComponent<Text>();
+        text.SetFontSize(static_cast<int>(ITEM_HEIGHT * 0.6f));
+        text.SetColor(LABEL_COLOR);
+        text.SetAlignment(TextAnchor::MiddleCenter);
         text.SetText(m_options[i].text);
         text.SetRaycastTarget(false);
         const int index = static_cast<int>(i);

@@ -16,7 +16,8 @@ class Text;
 
 // A choice among options: the caption shows the chosen one; a tap opens the list over the
 // whole canvas (above everything, with a blocker behind it that closes it), and a tap on an
-// option chooses it and closes the list.
+// option chooses it and closes the list. A list longer than the screen's room, or than
+// MAX_SHOWN_ITEMS rows, scrolls.
 class Dropdown : public Selectable, public Engine::IPointerClickHandler {
 public:
     struct OptionData {
@@ -26,6 +27,7 @@ public:
 
     static constexpr int LIST_SORTING_ORDER = 30000;
     static constexpr float ITEM_HEIGHT = 60;
+    static constexpr float MAX_SHOWN_ITEMS = 9;
 
     const std::vector<OptionData>& Options() const noexcept { return m_options; }
     void SetOptions(std::vector<OptionData> options);
@@ -46,7 +48,7 @@ public:
     void Show();
     void Hide();
     bool IsExpanded() const noexcept { return static_cast<bool>(m_list); }
-    // The open list's root object (named "Dropdown List"), or null.
+    // The open list's root object (named "Dropdown List", its rows under its "Content"), or null.
     Engine::GameObject* List() const noexcept { return m_list.Get(); }
 
     void OnPointerClick(Engine::PointerEventData& eventData) override;

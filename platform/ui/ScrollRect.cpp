@@ -155,9 +155,12 @@ void ScrollRect::OnScroll(Vector2 delta) {
     if (m_horizontal && !m_vertical && delta.x == 0) {
         delta.x = delta.y;
     }
-    // A turn towards the top shows what lies above: the content moves down (and right).
-    Vector2 position = m_content->AnchoredPosition() + Vector2(delta.x, -delta.y) * m_scrollSensitivity;
-    if (m_movementType == MovementType::Clamped) {
+    // A turn towards the top shows what lies above: the content moves down (and right), by about a
+    // row a notch. A wheel has nothing to spring back from, so only an unrestricted view passes its
+    // content's ends.
+    const Vector2 step = Vector2(delta.x, -delta.y) * (WHEEL_NOTCH_DISTANCE * m_scrollSensitivity);
+    Vector2 position = m_content->AnchoredPosition() + step;
+    if (m_movementType != MovementType::Unrestricted) {
         position += CalculateOffset(position - m_content->AnchoredPosition());
     }
     SetContentAnchoredPosition(position);

@@ -19,6 +19,8 @@ class ScrollRect : public Engine::Component,
                    public Engine::IEndDragHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
+    // How far one notch of the wheel moves the content at a sensitivity of 1, in reference units.
+    static constexpr float WHEEL_NOTCH_DISTANCE = 120;
 
     Engine::RectTransform* Content() const noexcept { return m_content; }
     void SetContent(Engine::RectTransform* content) noexcept { m_content = content; }
@@ -59,7 +61,9 @@ public:
     void OnBeginDrag(Engine::PointerEventData& eventData) override;
     void OnDrag(Engine::PointerEventData& eventData) override;
     void OnEndDrag(Engine::PointerEventData& eventData) override;
-    // A mouse wheel turned by delta notches over the view (positive y: towards the top).
+    // A mouse wheel turned by delta notches over the view (positive y: towards the top); the
+    // content moves WHEEL_NOTCH_DISTANCE times the sensitivity a notch and stops at its ends
+    // unless unrestricted.
     virtual void OnScroll(Engine::Vector2 delta);
     // Hands a wheel turn to the scroll view under the position, if any; answers whether one took it.
     static bool DeliverWheel(Engine::Vector2 position, Engine::Vector2 delta);

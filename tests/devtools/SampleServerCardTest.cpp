@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "domain/mycard/LevelExt.h"
+#include "infrastructure/repository/FightStarRepository.h"
 #include "infrastructure/repository/MyCardRepository.h"
 #include "infrastructure/repository/PlayerRepository.h"
 #include "tests/devtools/SampleServerTest.h"
@@ -14,6 +14,7 @@
 namespace VRDA::DevTools::SampleServer::Testing {
 namespace {
 
+using Infrastructure::Repository::FightStarRepository;
 using Infrastructure::Repository::MyCardRepository;
 using CardPtr = std::shared_ptr<const Domain::MyCard::ICard>;
 
@@ -43,13 +44,23 @@ protected:
         const auto userId = *Stored().UserHash;
         return server.WithState([&](PlayerStore& store) { return store.ItemQuantity(userId, itemId); });
     }
+
+    // The price the strengthen dialog shows for the level.
+    std::int32_t ShownPrice(const CardPtr& card, std::int32_t level) {
+        const auto prices = Ok(Await(FightStarRepository::Instance().FetchRequiresByCardLevel(card)));
+        for (const auto& info : prices.FightStarInfos()) {
+            if (info.CardLevel().Value() == level) {
+                return info.FightStar()->Quantity().Value();
+            }
+        }
+        ADD_FAILURE() << "no price for level " << level;
+        return 0;
+    }
 };
 
-TEST_F(SampleServerCardTest, StrengtheningPaysTheDomainsFightStarCostAndTooFewAreRefused) {
+TEST_F(SampleServerCardTest, StrengtheningPaysThePriceTheClientShowsAndTooFewAreRefused) {
     const CardPtr card = Cards().front();
-    const std::int32_t cost =
-        Domain::MyCard::LevelExt::CalculateRequiredFightStarFor(card->Level(), Domain::MyCard::Level(5))
-            .Value();
+    const std::int32_t cost = ShownPrice(card, 5);
     Give(FIGHT_STAR, cost + 7);
     auto& cards = MyCardRepository::Instance();
     const auto strengthened =

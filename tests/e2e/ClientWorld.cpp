@@ -234,6 +234,17 @@ bool ClientWorld::FromTheWaitingTitleHome() {
            Until([this] { return Scene() == "LOG001" || Scene() == "MYP001"; }) && TapThroughTheLoginBonus();
 }
 
+void ClientWorld::UpdateEveryPlayer(const std::function<void(DevTools::SampleServer::Player&)>& change) {
+    Server().WithState([&change](DevTools::SampleServer::PlayerStore& store) {
+        Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
+        while (rows.Step()) {
+            auto player = store.Find(rows.GetText(0));
+            change(*player);
+            store.Update(*player);
+        }
+    });
+}
+
 std::vector<std::string> ClientWorld::IssuedAuthKeys() {
     return Server().WithState([](DevTools::SampleServer::PlayerStore& store) {
         std::vector<std::string> keys;

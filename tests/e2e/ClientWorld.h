@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/client/ClientStartup.h"
+#include "devtools/sampleserver/PlayerStore.h"
 #include "framework/Kestro.h"
 #include "infrastructure/db/Connection.h"
 #include "infrastructure/savedata/SaveDataConnection.h"
@@ -94,6 +95,8 @@ public:
     // the first story and back to the title, then the second tap and the agreed download. False, with the
     // world where it stopped, when a step never came.
     bool WalkNewPlayerToLogin(const std::string& name = "ゆうき");
+    // Changes every player the server stores, and stores them again.
+    void UpdateEveryPlayer(const std::function<void(DevTools::SampleServer::Player&)>& change);
     // The auth keys the server has issued, as it stores them.
     std::vector<std::string> IssuedAuthKeys();
     // Whether some file below the data root holds text in the clear.

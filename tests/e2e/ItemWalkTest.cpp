@@ -7,7 +7,6 @@
 #include "devtools/sampleserver/SampleServer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/sqlite/Database.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
@@ -63,14 +62,9 @@ TEST(ItemWalkTest, ATpItemUsedOnTheItemScreenShowsTheServersGaugeAndTheListHolds
     ASSERT_TRUE(world.WalkNewPlayerHome()) << "stopped at " << world.Scene() << world.Logged();
     // The TP gauge ten hours short of full: the item's points all go into the gauge, none above it.
     const std::int64_t fullAt = world.Server().Clock().NowMilliseconds() + 10 * 3600 * 1000;
-    world.Server().WithState([fullAt](DevTools::SampleServer::PlayerStore& store) {
-        Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
-        while (rows.Step()) {
-            auto player = store.Find(rows.GetText(0));
-            player->tpFullAt = fullAt;
-            player->tpOverflow = 0;
-            store.Update(*player);
-        }
+    world.UpdateEveryPlayer([fullAt](DevTools::SampleServer::Player& player) {
+        player.tpFullAt = fullAt;
+        player.tpOverflow = 0;
     });
 
     ASSERT_TRUE(world.CloseTheHomePopups()) << "the home screen's pop-ups stayed";

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 
 #include "devtools/sampleserver/PlayerStore.h"
@@ -30,7 +29,6 @@
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/project/AppData.h"
 #include "ui/shell/project/SceneRoot.h"
-#include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -49,40 +47,16 @@ std::int64_t EventSunday() {
     return ServerClock::FromWallTime(Platform::DateTime(2025, 6, 1, 12, 0, 0));
 }
 
-// Opens the screen by its code once logged in, and closes the first visit's how-to-play pages.
-WindowWalk& Open(WindowWalk& walk, const std::string& code, std::shared_ptr<Platform::Task<bool>> change) {
-    const auto help = [] {
-        return GameObject::FindObjectOfType<UI::Scene::Common::Dialog::TutorialDialog>();
-    };
-    return walk
-        .Then(code + " loaded",
-              [change, code] {
-                  if (!change->IsValid()) {
-                      *change = UI::Project::SceneRoot::I()->ChangeScene(code);
-                  }
-                  return change->IsCompleted() && UI::Project::SceneRoot::I()->CurrentSceneName() == code;
-              })
-        .UntilSettled()
-        .Frames(30)
-        .Click("the how-to-play pages' button",
-               [help]() -> const GameObject* {
-                   return help() == nullptr ? nullptr : help()->GetGameObject().Find("Window/Button");
-               })
-        .UntilSettled()
-        .Frames(60);
-}
-
 using TrainingListScreenshotTest = Shots::DisplayTest;
 
 TEST_F(TrainingListScreenshotTest, TheDailyTabDrawsTheSampleCoursesRowsInTheirDifficultysColour) {
     WindowWalk walk;
     walk.Server().Clock().Fix(EventSunday());
-    auto change = std::make_shared<Platform::Task<bool>>();
     std::map<std::string, Box> boxes;
     int rows = 0;
     int difficulty = 0;
     walk.WalkTo("LOG001");
-    Open(walk, "TRA001", change)
+    walk.Visit("TRA001")
         .Then("the rows noted",
               [&boxes, &rows, &difficulty] {
                   auto* panel = GameObject::FindObjectOfType<ListUi::TrainingListPanel>();
@@ -123,14 +97,13 @@ TEST_F(TrainingListScreenshotTest, TheDailyTabDrawsTheSampleCoursesRowsInTheirDi
 TEST_F(TrainingListScreenshotTest, TheEventTopDrawsTheEventsPictureAndTheIntrudersCountdown) {
     WindowWalk walk;
     walk.Server().Clock().Fix(EventSunday());
-    auto change = std::make_shared<Platform::Task<bool>>();
     std::map<std::string, Box> boxes;
     std::string picture;
     walk.WalkTo("LOG001").Then("the event chosen", [] {
         UI::Project::SceneRoot::I()->App()->TrespassingEventCache().SaveEventID(1);
         return true;
     });
-    Open(walk, "EVE001", change)
+    walk.Visit("EVE001")
         .Then("the panel noted",
               [&boxes, &picture] {
                   auto* panel = GameObject::FindObjectOfType<EventUi::EventPenetrationPanel>();

@@ -31,6 +31,7 @@
 #include "ui/shell/common/DialogBase.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
 namespace VRDA::EndToEnd {
 
@@ -337,6 +338,28 @@ WindowWalk& WindowWalk::FromTheLoginBonusTo(const std::string& code) {
         return true;
     });
     return UntilScene(code);
+}
+
+WindowWalk& WindowWalk::Visit(const std::string& code) {
+    auto change = std::make_shared<Platform::Task<bool>>();
+    const auto help = [] {
+        return GameObject::FindObjectOfType<UI::Scene::Common::Dialog::TutorialDialog>();
+    };
+    return Then(code + " loaded",
+                [change, code] {
+                    if (!change->IsValid()) {
+                        *change = SceneRoot::I()->ChangeScene(code);
+                    }
+                    return change->IsCompleted() && SceneRoot::I()->CurrentSceneName() == code;
+                })
+        .UntilSettled()
+        .Frames(30)
+        .Click("the how-to-play pages' button",
+               [help]() -> const GameObject* {
+                   return help() == nullptr ? nullptr : help()->GetGameObject().Find("Window/Button");
+               })
+        .UntilSettled()
+        .Frames(60);
 }
 
 std::string WindowWalk::Run(double limitSeconds) {

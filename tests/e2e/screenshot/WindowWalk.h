@@ -74,6 +74,10 @@ public:
     // that scene is loaded.
     WindowWalk& FromTheLoginBonusTo(const std::string& code);
 
+    // Once logged in, the screen of code asked of the scene root, on until it is loaded and its first
+    // visit's how-to-play pages are closed.
+    WindowWalk& Visit(const std::string& code);
+
     // Opens the window and runs the steps; answers what was still awaited when the frames of
     // limitSeconds of play at the client's 30 frames a second had been drawn or the window closed,
     // or the empty string when every step ran. A bound in frames, not in wall-clock time: on a loaded

@@ -85,6 +85,24 @@ TEST_F(PlayerRepositoryTest, TheOverflowRaisesTheFullGaugeButNotTheMaximum) {
     EXPECT_EQ(Await(cache.Load()).AsSuccess()->Result(), player);
 }
 
+// Items near a full gauge leave the server holding more than the gauge's range: the header reads
+// at the range's top and keeps the plain maximum, where it once failed on every later start.
+TEST_F(PlayerRepositoryTest, AGaugeFilledPastTheRangeReadsAtItsTop) {
+    OpenPlayer();
+    const struct {
+        int max, overflow;
+        int tp;
+    } cases[] = {{399, 2, 400}, {400, 41, 400}, {400, 2147483647, 400}, {400, 0, 400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.overflow);
+        server.ReplyOnce(HEADER_PATH, Header(0, c.max, c.overflow));
+        const auto read = Await(repository.GetHeaderInfoRefresh());
+        ASSERT_TRUE(read.IsSuccess());
+        EXPECT_EQ(read.AsSuccess()->Result()->TP().Value(), c.tp);
+        EXPECT_EQ(read.AsSuccess()->Result()->MaxTP().Value(), c.max);
+    }
+}
+
 TEST_F(PlayerRepositoryTest, ABrokenHeaderFaultsAndLeavesTheCacheEmpty) {
     const struct {
         const char* what;
@@ -92,7 +110,6 @@ TEST_F(PlayerRepositoryTest, ABrokenHeaderFaultsAndLeavesTheCacheEmpty) {
         std::string header;
     } cases[] = {
         {"no rank holds the total", "DELETE FROM m_user_rank WHERE rank = 10;", Header(99999999999)},
-        {"TP above 400", "", Header(0, 399, 2)},
         {"a negative balance", "", Header(0, 100, 0, -1)},
         {"no TP time per point", "DELETE FROM m_config WHERE key = 'AP_RECOVERY_SEC';", Header(0)},
         {"a time per point that is no number",

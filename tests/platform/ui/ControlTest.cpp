@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextInput.h"
@@ -221,7 +222,7 @@ TEST_F(ControlTest, DropdownListOpensAboveTheCanvasAndAChoiceChangesTheValue) {
 
     ui.Tap("Canvas/Month");
     ASSERT_TRUE(dropdown.IsExpanded());
-    ui.Tap("Canvas/Dropdown List/Item 1: 2月");
+    ui.Tap("Canvas/Dropdown List/Content/Item 1: 2月");
     EXPECT_THAT(values, ElementsAre(1));
     EXPECT_EQ(caption.GetText(), "2月");
     EXPECT_FALSE(dropdown.IsExpanded());
@@ -232,6 +233,69 @@ TEST_F(ControlTest, DropdownListOpensAboveTheCanvasAndAChoiceChangesTheValue) {
     dropdown.SetValueWithoutNotify(7);
     EXPECT_EQ(dropdown.Value(), 2);
     EXPECT_THAT(values, ElementsAre(1));
+}
+
+// The list of a year picker near the screen's bottom: it once ran off the screen from the first
+// year down, with blank rows, and took no scrolling.
+TEST_F(ControlTest, ALongDropdownListFitsTheScreenOpensOnTheChoiceAndScrolls) {
+    GameObject* object = MakeRect("Year", canvasObject, {0, -400}, {300, 60});
+    object->AddComponent<Image>();
+    auto& dropdown = object->AddComponent<Dropdown>();
+    std::vector<std::string> years;
+    for (int year = 1900; year <= 2026; ++year) {
+        years.push_back(std::to_string(year));
+    }
+    dropdown.AddOptions(years);
+    dropdown.SetValueWithoutNotify(90);
+    host.Step();
+    ui.Tap("Canvas/Year");
+    ASSERT_TRUE(dropdown.IsExpanded());
+    host.Step();
+
+    const auto corners = [](const GameObject& shown) {
+        Engine::Vector3 at[4];
+        shown.GetRectTransform()->GetWorldCorners(at);
+        return std::pair{at[0].y, at[1].y};
+    };
+    const auto [bottom, top] = corners(*dropdown.List());
+    EXPECT_GE(bottom, 0);
+    EXPECT_LE(top, Canvas::REFERENCE_HEIGHT);
+    EXPECT_LE(top - bottom, Dropdown::ITEM_HEIGHT * Dropdown::MAX_SHOWN_ITEMS + 0.01f);
+    const GameObject& chosen = HeadlessUi::Find("Canvas/Dropdown List/Content/Item 90: 1990");
+    const auto [chosenBottom, chosenTop] = corners(chosen);
+    EXPECT_GE(chosenBottom, bottom - 0.01f);
+    EXPECT_LE(chosenTop, top + 0.01f);
+    const Text& label = *chosen.Find("Item Label")->GetComponent<Text>();
+    EXPECT_EQ(label.GetText(), "1990");
+    EXPECT_LT(label.GetColor().r, 0.5f) << "a white label on the white row";
+    EXPECT_GE(label.FontSize(), 30);
+
+    const Engine::RectTransform& content =
+        *HeadlessUi::Find("Canvas/Dropdown List/Content").GetRectTransform();
+    const float opened = content.AnchoredPosition().y;
+    const Engine::Vector3 middle{960, (bottom + top) / 2, 0};
+    EXPECT_TRUE(ScrollRect::DeliverWheel({middle.x, middle.y}, {0, -1}));
+    EXPECT_NEAR(content.AnchoredPosition().y, opened + ScrollRect::WHEEL_NOTCH_DISTANCE, 0.01f);
+    const float wheeled = content.AnchoredPosition().y;
+    ui.Drag("Canvas/Dropdown List", {0, 200}, 5);
+    const ScrollRect& scroll = *dropdown.List()->GetComponent<ScrollRect>();
+    for (int frame = 0; frame < 600 && scroll.Velocity() != Engine::Vector2(); ++frame) {
+        host.Step();
+    }
+    EXPECT_GT(content.AnchoredPosition().y, wheeled + 100);
+    ASSERT_TRUE(dropdown.IsExpanded()) << "a drag chooses nothing";
+
+    // The row now in the middle of the list is the one a tap there chooses.
+    const GameObject* hit = Engine::PointerInput::Raycast({middle.x, middle.y});
+    ASSERT_NE(hit, nullptr);
+    const Toggle* row = hit->GetComponentInParent<Toggle>();
+    ASSERT_NE(row, nullptr);
+    const std::string name = row->GetGameObject().Name();
+    host.Tap({middle.x, middle.y});
+    EXPECT_FALSE(dropdown.IsExpanded());
+    EXPECT_EQ(name, "Item " + std::to_string(dropdown.Value()) + ": " +
+                        years.at(static_cast<std::size_t>(dropdown.Value())));
+    EXPECT_GT(dropdown.Value(), 90);
 }
 
 // Counts the frames it spends pressed.

@@ -99,5 +99,30 @@ TEST_F(ScrollRectTest, ElasticContentSpringsBackAndClampedContentNeverLeaves) {
     EXPECT_NEAR(content->AnchoredPosition().y, 1600, 1e-3);
 }
 
+// A wheel notch moves the content about a row (it once moved a single unit), and the wheel stops
+// at the content's ends, elastic or not: there is no finger to let go of for a spring back.
+TEST_F(ScrollRectTest, EachWheelNotchMovesTheContentARowAndStopsAtItsEnds) {
+    scroll->SetHorizontal(false);
+    const struct {
+        ScrollRect::MovementType movement;
+        float notches;
+        float y;
+    } cases[] = {
+        {ScrollRect::MovementType::Elastic, -1, ScrollRect::WHEEL_NOTCH_DISTANCE},
+        {ScrollRect::MovementType::Clamped, -3, 3 * ScrollRect::WHEEL_NOTCH_DISTANCE},
+        {ScrollRect::MovementType::Elastic, 2, 0},
+        {ScrollRect::MovementType::Elastic, -100, 1600},
+        {ScrollRect::MovementType::Unrestricted, 1, -ScrollRect::WHEEL_NOTCH_DISTANCE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notches);
+        content->SetAnchoredPosition({0, 0});
+        scroll->SetMovementType(c.movement);
+        scroll->OnScroll({0, c.notches});
+        host.Step(5);
+        EXPECT_NEAR(content->AnchoredPosition().y, c.y, 1e-3);
+    }
+}
+
 }  // namespace
 }  // namespace Platform::UI::Testing

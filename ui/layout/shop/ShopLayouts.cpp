@@ -12,12 +12,15 @@
 #include "platform/engine/Templates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentHeightFitter.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/common/scene/common/item/ItemIcon.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/ScrollListKit.h"
 #include "ui/layout/shop/ShopScreenLayouts.h"
 #include "ui/shell/project/AgeVerificationDialog.h"
 #include "ui/shell/project/CrystalConsumConfirmDialog.h"
@@ -145,6 +148,10 @@ void BuildProductListItem(GameObject& root) {
     });
 }
 
+// The product rows' view: from below the crystal counts to above the button row.
+constexpr Vector2 PRODUCT_VIEW{1400, 600};
+constexpr float PRODUCT_VIEW_Y = -10;
+
 void BuildShopDialog(GameObject& root) {
     auto& dialog = root.AddComponent<Project::ShopDialog>();
     constexpr Vector2 window{1600, 960};
@@ -160,8 +167,15 @@ void BuildShopDialog(GameObject& root) {
     const ButtonParts law =
         AddButton(*frame.window, "SpecifiedCommercialTransactionsLawButton",
                   Place::At(SMALL_BUTTON, {560, -400}), "特定商取引法", ButtonRole::Secondary);
-    GameObject& list = AddPanel(*frame.window, "ItemRoot", Place::At({1400, 560}, {0, 0}));
+    // The rows scroll in a view between the counts and the buttons, so however many products
+    // there are, the close button and the two law buttons stay visible and take their own taps.
+    const ScrollList products =
+        AddScrollList(*frame.window, "ProductList", Place::At(PRODUCT_VIEW, {0, PRODUCT_VIEW_Y}));
+    products.scroll->SetHorizontal(false);
+    GameObject& list = *products.content;
+    list.SetName("ItemRoot");
     StackRows(list);
+    list.AddComponent<Platform::UI::ContentHeightFitter>(PRODUCT_VIEW.y);
     dialog.SetShopParts({
         .paymentServicesActButton = payment.button,
         .specifiedCommercialTransactionsLawButton = law.button,
@@ -175,6 +189,8 @@ void BuildShopDialog(GameObject& root) {
 
 Platform::UI::Dropdown& AddDropdown(GameObject& parent, std::string name, const Place& place) {
     auto& image = AddImage(parent, name, place, Color::White());
+    // Rimmed: a white field on the white window is otherwise no field to tap.
+    image.SetRim(BUTTON_RIM_WIDTH, SECONDARY_FACE.rim);
     auto& dropdown = image.GetGameObject().AddComponent<Platform::UI::Dropdown>();
     dropdown.SetTargetGraphic(&image);
     dropdown.SetCaptionText(&AddText(image.GetGameObject(), "Label", Place::Fill()));

@@ -1,8 +1,11 @@
 #include "ui/shell/common/DialogBase.h"
 
+#include <optional>
+
 #include "platform/animation/Animator.h"
 #include "platform/core/Exceptions.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -30,8 +33,36 @@ void DialogBase::Awake() {
     }
 }
 
+namespace {
+
+// A dialog made inside one of the screen's parts (the frame's menu, a panel's own dialog) lies with
+// its dim above every part of the screen: in the screen's tree it would lie under each part built
+// after the one that holds it, which took the taps meant for it. The screen's own dialogs keep the
+// places its layout gives them beside its other parts (a production played over an open dialog),
+// a dialog inside a tree that already draws at or above that layer (the overlay's) keeps its
+// place there, and so does one whose template gives it a sorting order.
+void LiftAboveTheScreen(Platform::Engine::GameObject& dialog) {
+    const Platform::Engine::GameObject* parent = dialog.Parent();
+    if (dialog.SortingOrder() || parent == nullptr ||
+        parent->GetComponent<Platform::UI::Canvas>() != nullptr) {
+        return;
+    }
+    for (const Platform::Engine::GameObject* above = parent; above != nullptr; above = above->Parent()) {
+        if (const std::optional<int> order = above->SortingOrder()) {
+            if (*order >= DialogBase::DIALOG_SORTING_ORDER) {
+                return;
+            }
+            break;
+        }
+    }
+    dialog.SetSortingOrder(DialogBase::DIALOG_SORTING_ORDER);
+}
+
+}  // namespace
+
 void DialogBase::Open() {
     Platform::Animation::Animator& animator = CheckedAnimator();
+    LiftAboveTheScreen(GetGameObject());
     if (m_parts.dialogRootTransform) {
         m_parts.dialogRootTransform->SetLocalScale(
             {HIDDEN_WINDOW_SCALE, HIDDEN_WINDOW_SCALE, HIDDEN_WINDOW_SCALE});

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PointerInput.h"
 #include "platform/engine/Templates.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -129,6 +131,48 @@ TEST_F(DialogBaseTest, TextsAndTheTitleObjectAreSetOnlyWhereTheDialogHasThem) {
     });
     bare.Open();
     EXPECT_NO_THROW(host.Step(10));
+}
+
+// The option menu opened on the training list lay under the list's panel, built after the frame
+// that holds the menu, and the panel took the taps meant for it. A dialog opened inside a screen
+// part lies above every part of the screen (a canvas of its own too); the screen's own dialogs
+// keep their places beside its parts, and one on the overlay keeps the overlay's.
+TEST_F(DialogBaseTest, ADialogOpenedInsideAScreenPartLiesAboveEveryPartOfTheScreen) {
+    const auto make = [](GameObject* parent) -> JournalDialog& {
+        return *Platform::Engine::Templates::Instantiate("Journal", parent)->GetComponent<JournalDialog>();
+    };
+    const auto cover = [](GameObject& parent, const char* name) {
+        Layout::AddImage(parent, name, Layout::Place::Fill(), Platform::UI::Color::White());
+    };
+    GameObject* frame = GameObject::CreateUI("Frame", canvasObject);
+    frame->GetRectTransform()->SetSizeDelta(Platform::UI::Canvas::ReferenceSize());
+    JournalDialog& menu = make(frame);
+    JournalDialog& own = make(canvasObject);
+    cover(*canvasObject, "PartBuiltLater");
+    GameObject* stage = GameObject::CreateUI("StageCanvas");
+    stage->AddComponent<Platform::UI::Canvas>().SetSortingOrder(1);
+    cover(*stage, "Portrait");
+    GameObject* overlay = GameObject::CreateUI("Overlay");
+    overlay->AddComponent<Platform::UI::Canvas>().SetSortingOrder(100);
+    GameObject* overlayRoot = GameObject::CreateUI("DialogRoot", overlay);
+    overlayRoot->GetRectTransform()->SetSizeDelta(Platform::UI::Canvas::ReferenceSize());
+    JournalDialog& notice = make(overlayRoot);
+    host.Step();
+
+    const auto top = [] {
+        const GameObject* hit = Platform::Engine::PointerInput::Raycast({960, 540});
+        return hit == nullptr ? std::string() : hit->Path();
+    };
+    own.Open();
+    host.Step(30);
+    EXPECT_EQ(top(), "StageCanvas/Portrait") << "the screen's own dialog keeps its place";
+    menu.Open();
+    host.Step(30);
+    EXPECT_EQ(top().rfind(menu.GetGameObject().Path(), 0), 0u) << top();
+    notice.Open();
+    host.Step(30);
+    EXPECT_EQ(top().rfind(notice.GetGameObject().Path(), 0), 0u) << top();
+    EXPECT_EQ(notice.GetGameObject().SortingOrder(), std::nullopt);
 }
 
 }  // namespace

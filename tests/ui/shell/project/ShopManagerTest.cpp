@@ -11,9 +11,13 @@
 #include "infrastructure/data/shop/ProductData.h"
 #include "infrastructure/data/shop/ResultData.h"
 #include "platform/core/Exceptions.h"
+#include "platform/engine/HeadlessHost.h"
+#include "platform/engine/PointerInput.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "tests/ui/shell/project/ShopTestWorld.h"
 #include "ui/common/utility/StringUtility.h"
 #include "ui/shell/project/AgeVerificationDialog.h"
@@ -110,6 +114,53 @@ TEST_F(ShopManagerTest, AShopWithoutProductsShowsTheCountsAndAnEmptyList) {
     EXPECT_EQ(TextOf(dialog->ShopParts().crystalText), "45");
     EXPECT_EQ(TextOf(dialog->ShopParts().freeCrystalText), "0");
     EXPECT_TRUE(Rows(dialog).empty());
+}
+
+// The button a tap at the object's middle reaches, or null.
+const Platform::UI::Button* ButtonTappedAt(const Platform::Engine::GameObject& object) {
+    const Platform::Engine::GameObject* hit =
+        Platform::Engine::PointerInput::Raycast(Platform::Engine::HeadlessHost::CenterOf(object));
+    return hit == nullptr ? nullptr : hit->GetComponentInParent<Platform::UI::Button>();
+}
+
+// Four rows once covered 閉じる and both law buttons, and a tap meant for 閉じる bought the product
+// beneath it: the rows scroll in a view of their own, and each part takes its own taps.
+TEST_F(ShopManagerTest, EveryPartOfTheShopIsReachableWithAnyNumberOfProducts) {
+    for (int count : {0, 4, 12}) {
+        SCOPED_TRACE(count);
+        Data::List<ProductData> products;
+        for (int i = 1; i <= count; ++i) {
+            products.push_back(Product(i, 60 * i, 120 * i, 1));
+        }
+        ShopDialog* dialog = OpenShop(Shop(true, std::move(products)));
+        ASSERT_NE(dialog, nullptr);
+        const Platform::Engine::Transform& window = *dialog->DialogParts().dialogRootTransform;
+        for (int frame = 0; frame < 300 && window.LocalScale().x < 1; ++frame) {
+            host.Step();
+        }
+        host.Step(2);
+        const auto& parts = dialog->ShopParts();
+        for (const Platform::UI::Button* button :
+             {dialog->GetButtonParts().button, parts.paymentServicesActButton,
+              parts.specifiedCommercialTransactionsLawButton}) {
+            EXPECT_EQ(ButtonTappedAt(button->GetGameObject()), button) << button->GetGameObject().Path();
+        }
+        auto* scroll = parts.itemRoot->GetComponentInParent<Platform::UI::ScrollRect>();
+        ASSERT_NE(scroll, nullptr);
+        const auto rows = Rows(dialog);
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(count));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            // Scrolled from the top to the bottom as the rows go by.
+            scroll->SetVerticalNormalizedPosition(
+                rows.size() == 1 ? 1.0f : 1.0f - static_cast<float>(i) / static_cast<float>(rows.size() - 1));
+            host.Step(2);
+            const Platform::UI::Button* row = rows[i]->GetParts().button;
+            EXPECT_EQ(ButtonTappedAt(row->GetGameObject()), row);
+        }
+        Platform::Engine::Destroy(&dialog->GetGameObject());
+        host.Step();
+    }
 }
 
 TEST_F(ShopManagerTest, AFailedFetchGoesToThePolicyOnceAndOpensNothing) {
