@@ -160,39 +160,49 @@ TEST(FightPlaybackWalkTest, AStartedFightReplaysToItsEndAndTheServerHearsTheSimu
 }
 
 // Each fight of the sample week, one on every day: its figures, effects, sounds and pictures all come from
-// the built sample packages, so the screen opens and the fight plays to its result.
-TEST(FightPlaybackWalkTest, EveryFightOfTheSampleWeekPreloadsFromThePackagesAndPlaysToItsResult) {
+// the built sample packages, so the screen opens and the fight plays to its result. A day a test, each
+// with a player of its own: played one after the other, seven fights outlasted a loaded machine's
+// time-out for one test.
+struct SampleDay {
+    std::int32_t weekday;
+    std::int32_t fightId;
+};
+
+class FightOfTheDayWalkTest : public ::testing::TestWithParam<SampleDay> {};
+
+TEST_P(FightOfTheDayWalkTest, PreloadsFromThePackagesAndPlaysToItsResult) {
+    const SampleDay day = GetParam();
     ClientWorld world;
     FightPlaybackRoad::OnAMonday(world.Server());
     ASSERT_TRUE(world.WalkNewPlayerHome()) << "stopped at " << world.Scene();
     ASSERT_TRUE(world.CloseTheHomePopups()) << "the home screen's pop-ups stayed";
-    struct Day {
-        std::int32_t weekday;
-        std::int32_t fightId;
-    };
-    for (const Day& day :
-         {Day{1, 1001}, Day{2, 1005}, Day{3, 1002}, Day{4, 1006}, Day{5, 1003}, Day{6, 1007}, Day{7, 1004}}) {
-        SCOPED_TRACE(day.fightId);
-        FightPlaybackRoad::OnToWeekday(world.Server(), day.weekday);
-        ASSERT_EQ(StartTodaysFight(world), day.fightId);
-        Platform::Task<bool> entering = Root().ChangeScene("BAT002");
-        std::string answered;
-        ASSERT_TRUE(UntilAnsweringRetries(
-            world,
-            [] {
-                const auto* screen = GameObject::FindObjectOfType<FightScreen>();
-                return screen != nullptr && screen->StartStep().IsValid();
-            },
-            answered))
-            << "stopped at " << world.Scene() << ": " << answered << world.Logged();
-        ASSERT_TRUE(UntilAnsweringRetries(
-            world, [&world] { return world.Scene() == "BAT003"; }, answered))
-            << "stopped at " << world.Scene() << ": " << answered << world.Logged();
-        Root().App()->FightCache().Clear();
-        Platform::Task<bool> home = Root().ChangeScene("MYP001");
-        ASSERT_TRUE(world.UntilScene("MYP001"));
-    }
+    FightPlaybackRoad::OnToWeekday(world.Server(), day.weekday);
+    ASSERT_EQ(StartTodaysFight(world), day.fightId);
+    Platform::Task<bool> entering = Root().ChangeScene("BAT002");
+    std::string answered;
+    ASSERT_TRUE(UntilAnsweringRetries(
+        world,
+        [] {
+            const auto* screen = GameObject::FindObjectOfType<FightScreen>();
+            return screen != nullptr && screen->StartStep().IsValid();
+        },
+        answered))
+        << "stopped at " << world.Scene() << ": " << answered << world.Logged();
+    ASSERT_TRUE(UntilAnsweringRetries(
+        world, [&world] { return world.Scene() == "BAT003"; }, answered))
+        << "stopped at " << world.Scene() << ": " << answered << world.Logged();
+    Root().App()->FightCache().Clear();
+    Platform::Task<bool> home = Root().ChangeScene("MYP001");
+    ASSERT_TRUE(world.UntilScene("MYP001"));
 }
+
+INSTANTIATE_TEST_SUITE_P(SampleWeek, FightOfTheDayWalkTest,
+                         ::testing::Values(SampleDay{1, 1001}, SampleDay{2, 1005}, SampleDay{3, 1002},
+                                           SampleDay{4, 1006}, SampleDay{5, 1003}, SampleDay{6, 1007},
+                                           SampleDay{7, 1004}),
+                         [](const ::testing::TestParamInfo<SampleDay>& info) {
+                             return "Weekday" + std::to_string(info.param.weekday);
+                         });
 
 TEST(FightPlaybackWalkTest, ASkipDuringTheVersusLeavesOutTheCutInsAndTheFightStillReportsItsVerdict) {
     ClientWorld world;
