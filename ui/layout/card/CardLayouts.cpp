@@ -455,9 +455,10 @@ void BuildCardFilterDialog(GameObject& root) {
     }
     GameObject& fighterRow = row("Fighters", 60, "ファイター");
     int k = 0;
-    for (int id : FILTER_FIGHTER_IDS) {
+    for (const FilterFighter& fighter : FILTER_FIGHTERS) {
         parts.fighterToggleList.push_back(
-            {id, &AddToggle(fighterRow, "Fighter" + std::to_string(id), place(k++), std::to_string(id))});
+            {fighter.id,
+             &AddToggle(fighterRow, "Fighter" + std::to_string(fighter.id), place(k++), fighter.name)});
     }
     GameObject& rarityRow = row("Rarities", -80, "レアリティ");
     const char* rarityNames[] = {"N", "R", "SR", "SSR"};
