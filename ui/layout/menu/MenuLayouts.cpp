@@ -218,7 +218,11 @@ void BuildPlayerProfileDialog(GameObject& root) {
         return AddText(w, name, Place::At({500, 60}, {valueX, row(i)}), {}, VALUE);
     };
     label("UserId", "ユーザーID", 0);
-    Platform::UI::Text& userId = value("UserId", 0);
+    // The row has no change button: the id takes its place too, and shrinks rather than being cut.
+    Platform::UI::Text& userId =
+        AddText(w, "UserId", Place::At({820, 60}, {valueX + 160, row(0)}), {}, VALUE);
+    userId.SetResizeTextForBestFit(true);
+    userId.SetResizeTextMinSize(16);
     const char* names[] = {"UserName", "FamilyName", "Name"};
     const char* labels[] = {"プレイヤー名", "主人公の姓", "主人公の名"};
     void (PlayerProfileDialog::*renames[])() = {&PlayerProfileDialog::OnClickUserNameChangeButton,
