@@ -97,9 +97,10 @@ DialogFrameParts DoubleFrame(GameObject& root, D& dialog, Vector2 window,
 Scene::Common::ItemGroup& BuildItemGroup(GameObject& row, Vector2 size) {
     const ButtonParts use =
         AddButton(row, "UseButton", Place::At(SMALL_BUTTON, {size.x / 2 - 180, 0}), "使用");
-    auto& name = AddText(row, "Name", Place::At({700, 60}, {-40, 40}), {},
+    // The texts start clear of the icon at the row's left.
+    auto& name = AddText(row, "Name", Place::At({640, 60}, {-10, 40}), {},
                          {.alignment = Platform::UI::TextAnchor::MiddleLeft});
-    auto& description = AddText(row, "Description", Place::At({700, 80}, {-40, -30}), {},
+    auto& description = AddText(row, "Description", Place::At({640, 80}, {-10, -30}), {},
                                 {.fontSize = 26, .alignment = Platform::UI::TextAnchor::UpperLeft});
     GameObject& countObject = AddPanel(row, "Count", Place::At({160, 50}, {size.x / 2 - 420, 0}));
     auto& count = AddText(countObject, "CountText", Place::Fill(), {}, {.fontSize = 28});
