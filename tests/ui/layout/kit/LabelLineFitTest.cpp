@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,41 @@ TEST(LabelLineFitTest, EveryLabelOfTheCollectionScreensHoldsALineOfItsFace) {
         Platform::Engine::Destroy(made);
         world.Host().Step();
     }
+}
+
+// The corners' extent in world units: left, bottom, right, top.
+struct Extent {
+    float left, bottom, right, top;
+};
+Extent ExtentOf(const GameObject& object) {
+    Platform::Engine::Vector3 corners[4];
+    object.GetRectTransform()->GetWorldCorners(corners);
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+// The card picker's panels of the current and the chosen card stand inside its window, right of
+// its list.
+TEST(CardPickerLayoutTest, ThePanelsOfTheCurrentAndTheChosenCardStandInsideTheWindowBesideTheList) {
+    ShellWorld world;
+    GameObject* holder = GameObject::Create("Holder", world.Root().OverlayCanvas()->OverlayDialogRoot());
+    holder->SetActive(false);
+    GameObject* made = Platform::Engine::Templates::Instantiate("FightCardSelectDialog", holder);
+    ASSERT_NE(made, nullptr);
+    const Extent window = ExtentOf(*made->Find("Window"));
+    const Extent list = ExtentOf(*made->Find("Window/List"));
+    float leftmost = window.right;
+    for (const char* name : {"Window/Current", "Window/Selected"}) {
+        SCOPED_TRACE(name);
+        const GameObject* panel = made->Find(name);
+        ASSERT_NE(panel, nullptr);
+        const Extent box = ExtentOf(*panel);
+        EXPECT_GE(box.left, window.left - 0.5f);
+        EXPECT_LE(box.right, window.right + 0.5f);
+        EXPECT_GE(box.bottom, window.bottom - 0.5f);
+        EXPECT_LE(box.top, window.top + 0.5f);
+        leftmost = std::min(leftmost, box.left);
+    }
+    EXPECT_GE(leftmost, list.right) << "a panel lies over the list";
 }
 
 }  // namespace
