@@ -469,7 +469,8 @@ void Register(const char* name, Platform::Engine::TemplateBuilder builder) {
 
 void BuildSupportDialog(GameObject& root) {
     auto& dialog = root.AddComponent<SupportDialog>();
-    constexpr Vector2 window{1000, 800};
+    // Tall enough for the five entries with a clear gap above the close button.
+    constexpr Vector2 window{1000, 880};
     const DialogFrameParts frame = SingleFrame(root, dialog, window);
     const struct {
         const char* name;
@@ -482,7 +483,7 @@ void BuildSupportDialog(GameObject& root) {
         {"RightsExpressionButton", "権利表記", &SupportDialog::OnClickRightsExpression},
         {"InquiryButton", "お問い合わせ", &SupportDialog::OnClickInquiry},
     };
-    float y = 230;
+    float y = 250;
     for (const auto& page : pages) {
         const ButtonParts button = AddButton(*frame.window, page.name, Place::At({600, 90}, {0, y}),
                                              page.label, ButtonRole::Secondary);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Templates.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/Text.h"
 #include "tests/support/ui/shell/ShellWorld.h"
@@ -120,6 +122,34 @@ TEST(CardPickerLayoutTest, ThePanelsOfTheCurrentAndTheChosenCardStandInsideTheWi
         leftmost = std::min(leftmost, box.left);
     }
     EXPECT_GE(leftmost, list.right) << "a panel lies over the list";
+}
+
+// The title menu's support dialog: its entries and its close button stand inside the window with a
+// clear gap between any two.
+TEST(SupportDialogLayoutTest, EveryButtonStandsInsideTheWindowApartFromTheOthers) {
+    ShellWorld world;
+    GameObject* holder = GameObject::Create("Holder", world.Root().OverlayCanvas()->OverlayDialogRoot());
+    holder->SetActive(false);
+    GameObject* made = Platform::Engine::Templates::Instantiate("SupportDialog", holder);
+    ASSERT_NE(made, nullptr);
+    const Extent window = ExtentOf(*made->Find("Window"));
+    std::vector<std::pair<std::string, Extent>> buttons;
+    for (const auto* button : made->GetComponentsInChildren<Platform::UI::Button>(true)) {
+        buttons.emplace_back(button->GetGameObject().Name(), ExtentOf(button->GetGameObject()));
+    }
+    ASSERT_EQ(buttons.size(), 6u);
+    constexpr float GAP = 20;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const auto& [name, box] = buttons[i];
+        EXPECT_GE(box.bottom, window.bottom) << name;
+        EXPECT_LE(box.top, window.top) << name;
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            const Extent& other = buttons[j].second;
+            const bool apart = box.bottom >= other.top + GAP || other.bottom >= box.top + GAP ||
+                               box.left >= other.right + GAP || other.left >= box.right + GAP;
+            EXPECT_TRUE(apart) << name << " touches " << buttons[j].first;
+        }
+    }
 }
 
 }  // namespace
