@@ -99,13 +99,18 @@ Extent ExtentOf(const GameObject& object) {
     return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
 }
 
+// A template built under a hidden holder: measured, never started.
+GameObject* BuiltHidden(ShellWorld& world, const char* name) {
+    GameObject* holder = GameObject::Create("Holder", world.Root().OverlayCanvas()->OverlayDialogRoot());
+    holder->SetActive(false);
+    return Platform::Engine::Templates::Instantiate(name, holder);
+}
+
 // The card picker's panels of the current and the chosen card stand inside its window, right of
 // its list.
 TEST(CardPickerLayoutTest, ThePanelsOfTheCurrentAndTheChosenCardStandInsideTheWindowBesideTheList) {
     ShellWorld world;
-    GameObject* holder = GameObject::Create("Holder", world.Root().OverlayCanvas()->OverlayDialogRoot());
-    holder->SetActive(false);
-    GameObject* made = Platform::Engine::Templates::Instantiate("FightCardSelectDialog", holder);
+    GameObject* made = BuiltHidden(world, "FightCardSelectDialog");
     ASSERT_NE(made, nullptr);
     const Extent window = ExtentOf(*made->Find("Window"));
     const Extent list = ExtentOf(*made->Find("Window/List"));
@@ -128,9 +133,7 @@ TEST(CardPickerLayoutTest, ThePanelsOfTheCurrentAndTheChosenCardStandInsideTheWi
 // clear gap between any two.
 TEST(SupportDialogLayoutTest, EveryButtonStandsInsideTheWindowApartFromTheOthers) {
     ShellWorld world;
-    GameObject* holder = GameObject::Create("Holder", world.Root().OverlayCanvas()->OverlayDialogRoot());
-    holder->SetActive(false);
-    GameObject* made = Platform::Engine::Templates::Instantiate("SupportDialog", holder);
+    GameObject* made = BuiltHidden(world, "SupportDialog");
     ASSERT_NE(made, nullptr);
     const Extent window = ExtentOf(*made->Find("Window"));
     std::vector<std::pair<std::string, Extent>> buttons;
