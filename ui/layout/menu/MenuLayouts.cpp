@@ -192,6 +192,8 @@ void BuildOptionDialog(GameObject& root) {
         const float y = 180 - 130 * static_cast<float>(index / 4);
         const ButtonParts button =
             AddButton(*frame.window, e.name, Place::At(entry, {x, y}), e.label, ButtonRole::Secondary);
+        // The longest entry, ボイスダウンロード, on one line of the button like the others.
+        button.label->SetFontSize(30);
         button.button->OnClick().AddPersistentListener(
             [&dialog, handler = e.handler] { (dialog.*handler)(); });
         ++index;

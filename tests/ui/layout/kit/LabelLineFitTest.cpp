@@ -31,7 +31,7 @@ std::string PathOf(const GameObject& object, const GameObject& root) {
 // A label drops every line whose bottom falls below its box, the first one too: a box lower than
 // one line of its face draws nothing at all, whatever it is given. Every label of these screens
 // and dialogs holds at least one line at the smallest size it may be drawn at.
-TEST(LabelLineFitTest, EveryLabelOfTheCollectionScreensHoldsALineOfItsFace) {
+TEST(LabelLineFitTest, EveryLabelOfTheCollectionScreensAndMenusHoldsALineOfItsFace) {
     ShellWorld world;
     // Built under a hidden holder: measured, never started.
     GameObject* holder = GameObject::Create("Holder", world.Root().OverlayCanvas()->OverlayDialogRoot());
@@ -59,6 +59,7 @@ TEST(LabelLineFitTest, EveryLabelOfTheCollectionScreensHoldsALineOfItsFace) {
         "HEN001",
         "TitleScene",
         "PlayerProfileDialog",
+        "OptionDialog",
     };
     Platform::UI::FontLibrary& face = Platform::UI::FontLibrary::Default();
     for (const char* name : templates) {
