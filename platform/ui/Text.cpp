@@ -112,8 +112,16 @@ std::vector<Text::Line> Text::Layout(float wrapWidth, int fontSize) const {
         }
     }
     // The face has no glyph for a tab (it would draw as a box): a tab separates like a space.
+    // Texts of the data carry line breaks written "\r\n" or "\r" as well as "\n": each is one break.
     for (TextRun& run : runs) {
         std::replace(run.text.begin(), run.text.end(), '\t', ' ');
+        for (std::size_t at = run.text.find('\r'); at != std::string::npos; at = run.text.find('\r', at)) {
+            if (at + 1 < run.text.size() && run.text[at + 1] == '\n') {
+                run.text.erase(at, 1);
+            } else {
+                run.text[at] = '\n';
+            }
+        }
     }
     auto sizeOf = [&](const TextRun& run) { return run.size.value_or(fontSize); };
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devtools/sampleserver/PlayerStore.h"
@@ -11,17 +13,27 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render_sdl/Screenshot.h"
 #include "platform/sqlite/Database.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/screenshot/HelpSteps.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
 #include "ui/common/component/button/HoldButton.h"
+#include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/scene/card/car001/CardListUIPanel.h"
 #include "ui/scene/card/car001/SceneManager.h"
+#include "ui/scene/card/car001/ui/CardAwakenDialog.h"
 #include "ui/scene/card/car001/ui/CardDetailUIPanel.h"
+#include "ui/scene/common/SpEffectUI.h"
+#include "ui/scene/common/card/EntryIcon.h"
 #include "ui/scene/common/card/FullCardIcon.h"
+#include "ui/scene/common/card/ShowCardIcon.h"
+#include "ui/scene/common/card/SpIcon.h"
+#include "ui/scene/common/dialog/CardFilterDialog.h"
+#include "ui/scene/common/dialog/CardSpEffectDialog.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
@@ -61,6 +73,93 @@ Platform::UI::Color32 TileFace(const Screenshot& shot, const Box& box) {
     return shot.PixelAt(box.left + box.width * 3 / 5, box.top + box.height * 7 / 10);
 }
 
+// A card under the running event's special effects, one whose special skill takes two lines, and
+// the awakening material of both.
+constexpr std::int32_t EVENT_CARD = 301;
+constexpr std::int32_t TWO_LINE_SKILL_CARD = 201;
+constexpr std::int32_t AWAKENING_ITEM = 2001;
+constexpr std::int32_t AWAKENING_ITEMS_HELD = 1500;
+
+const Cards::SceneManager::Parts& Parts() {
+    return Screen()->GetParts();
+}
+
+bool Shown(const Platform::Engine::Component* part) {
+    return part != nullptr && part->GetGameObject().ActiveInHierarchy();
+}
+
+bool Loading() {
+    return UI::Project::SceneRoot::I()->OverlayCanvas()->LoadingAnimation()->AnimationObject()->ActiveSelf();
+}
+
+using HelpSteps::PastTheHelp;
+
+// The tile of the first card of this master id in the list.
+const UI::Scene::Common::Card::ShowCardIcon* TileOf(std::int32_t cardId) {
+    if (!ListStands()) {
+        return nullptr;
+    }
+    for (const auto& shown : Parts().cardListUIPanel->ShownIcons()) {
+        const auto* icon = shown.GetFullCardIcon();
+        if (icon && icon->CardData() && icon->CardData()->ID() == cardId) {
+            return &shown;
+        }
+    }
+    return nullptr;
+}
+
+WindowWalk::Finder TileButton(std::int32_t cardId) {
+    return [cardId]() -> const GameObject* {
+        const auto* tile = TileOf(cardId);
+        return tile ? &tile->GetFullCardIcon()->GetBaseParts().button->GetGameObject() : nullptr;
+    };
+}
+
+WindowWalk::Finder ButtonOf(std::function<const Platform::UI::Button*()> button) {
+    return [button = std::move(button)]() -> const GameObject* {
+        const Platform::UI::Button* found = Screen() ? button() : nullptr;
+        return found && found->GetGameObject().ActiveInHierarchy() ? &found->GetGameObject() : nullptr;
+    };
+}
+
+bool DetailOf(std::int32_t cardId) {
+    return Shown(Parts().cardDetailUIPanel) && !Shown(Parts().cardListUIPanel) && Screen()->ShownCard() &&
+           Screen()->ShownCard()->ID() == cardId;
+}
+
+// Every character of the label drawn: none of its lines cut.
+bool Whole(Platform::UI::Text& text) {
+    text.Mesh();
+    std::size_t drawable = 0;
+    for (std::size_t i = 0; i < text.GetText().size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text.GetText()[i]);
+        drawable += (byte & 0xC0) != 0x80 && byte != ' ' && byte != '\n' ? 1 : 0;
+    }
+    return drawable > 0 && text.Glyphs().size() == drawable;
+}
+
+// Gives every player the cards (and items, item id to count) and asks for the card screen.
+WindowWalk::Step SeedAndEnter(WindowWalk& walk, std::shared_ptr<Platform::Task<bool>>& change,
+                              std::vector<std::int32_t> cards,
+                              std::vector<std::pair<std::int32_t, std::int32_t>> items = {}) {
+    return [&walk, &change, cards = std::move(cards), items = std::move(items)] {
+        const std::int64_t now = walk.Server().Clock().NowMilliseconds();
+        walk.Server().WithState([&](DevTools::SampleServer::PlayerStore& store) {
+            Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
+            while (rows.Step()) {
+                for (const std::int32_t card : cards) {
+                    store.AddCard(rows.GetText(0), card, now);
+                }
+                for (const auto& [item, count] : items) {
+                    store.AddItem(rows.GetText(0), item, count);
+                }
+            }
+        });
+        change = std::make_shared<Platform::Task<bool>>(UI::Project::SceneRoot::I()->ChangeScene("CAR001"));
+        return true;
+    };
+}
+
 using CardScreenScreenshotTest = DisplayTest;
 
 TEST_F(CardScreenScreenshotTest, TheOwnedCardsInTheGridAndOneCardsDetailWithItsArt) {
@@ -73,21 +172,7 @@ TEST_F(CardScreenScreenshotTest, TheOwnedCardsInTheGridAndOneCardsDetailWithItsA
     walk.WalkTo("DOW001")
         .UntilScene("LOG001")
         .Then("the player's cards seeded and the card screen asked for",
-              [&walk, &change] {
-                  const std::int64_t now = walk.Server().Clock().NowMilliseconds();
-                  walk.Server().WithState([now](DevTools::SampleServer::PlayerStore& store) {
-                      Platform::Sqlite::Statement rows =
-                          store.Database().Prepare("SELECT user_id FROM players");
-                      while (rows.Step()) {
-                          for (const std::int32_t card : SEEDED_CARDS) {
-                              store.AddCard(rows.GetText(0), card, now);
-                          }
-                      }
-                  });
-                  change = std::make_shared<Platform::Task<bool>>(
-                      UI::Project::SceneRoot::I()->ChangeScene("CAR001"));
-                  return true;
-              })
+              SeedAndEnter(walk, change, {std::begin(SEEDED_CARDS), std::end(SEEDED_CARDS)}))
         .UntilScene("CAR001")
         .Click("the first visit's help closed", HelpButton)
         .Then("the list standing", ListStands)
@@ -146,6 +231,124 @@ TEST_F(CardScreenScreenshotTest, TheOwnedCardsInTheGridAndOneCardsDetailWithItsA
     EXPECT_NE(tapped, 0);
     EXPECT_TRUE(Near(PictureOf(detail, art.box), PlaceholderGenerator::ColourOf(art.picture)))
         << art.picture << " " << Describe(PictureOf(detail, art.box));
+}
+
+TEST_F(CardScreenScreenshotTest, TheMarksTheFilterTheSpecialEffectsTheAwakeningAndATwoLineSkill) {
+    bool entryMarked = false;
+    bool specialMarked = false;
+    std::vector<std::string> filterNames;
+    bool effectRowWhole = false;
+    std::string effectName;
+    std::string heldItems;
+    std::string leftItems;
+    bool skillWhole = false;
+    std::shared_ptr<Platform::Task<bool>> change;
+    WindowWalk walk;
+    walk.WalkTo("DOW001")
+        .UntilScene("LOG001")
+        .Then("cards and awakening items seeded and the card screen asked for",
+              SeedAndEnter(walk, change, {EVENT_CARD, TWO_LINE_SKILL_CARD, EVENT_CARD},
+                           {{AWAKENING_ITEM, AWAKENING_ITEMS_HELD}}))
+        .UntilScene("CAR001")
+        .Then("the list standing", PastTheHelp(ListStands))
+        .UntilSettled()
+        .Frames(10)
+        .Then("the marks noted",
+              [&] {
+                  for (const auto& shown : Parts().cardListUIPanel->ShownIcons()) {
+                      const auto& parts = shown.GetFullCardIcon()->GetParts();
+                      entryMarked = entryMarked ||
+                                    parts.entryIcon->GetParts().icon->GetGameObject().ActiveInHierarchy();
+                  }
+                  const auto* event = TileOf(EVENT_CARD);
+                  specialMarked = event && event->GetFullCardIcon()
+                                               ->GetParts()
+                                               .specialIcon->GetParts()
+                                               .iconObject->ActiveInHierarchy();
+                  return true;
+              })
+        .Shoot("card-list-marks")
+        .Click("the filter", WindowWalk::Named("FilterButton"))
+        .Then("the filter dialog up", [] { return Shown(Parts().cardFilterDialog); })
+        .UntilSettled()
+        .Then("the fighter toggles noted",
+              [&] {
+                  for (const auto& toggle : Parts().cardFilterDialog->GetFilterParts().fighterToggleList) {
+                      const auto* label =
+                          toggle.toggle->GetGameObject().GetComponentInChildren<Platform::UI::Text>();
+                      filterNames.push_back(label ? label->GetText() : std::string());
+                  }
+                  return true;
+              })
+        .Shoot("card-filter")
+        .Click("the filter cancelled",
+               ButtonOf([] { return Parts().cardFilterDialog->GetButtonParts().leftButton; }))
+        .UntilSettled()
+        .Click("the event card", TileButton(EVENT_CARD))
+        .Then("its detail up", PastTheHelp([] { return DetailOf(EVENT_CARD); }))
+        .UntilSettled()
+        .Click("its special effects", WindowWalk::Named("SpEffectButton"))
+        .Then("the special-effect dialog up", [] { return Shown(Parts().cardSpEffectDialog); })
+        .UntilSettled()
+        .Frames(10)
+        .Then(
+            "the first row noted",
+            [&] {
+                const auto* row =
+                    Parts().cardSpEffectDialog->GetComponentInChildren<UI::Scene::Common::SpecialEffectUI>();
+                if (!row) {
+                    return false;
+                }
+                effectName = row->GetParts().specialEffectName->GetText();
+                effectRowWhole = Whole(*row->GetParts().specialEffectName) &&
+                                 Whole(*row->GetParts().specialEffectDescription);
+                return true;
+            })
+        .Shoot("card-special-effects")
+        .Click("the special effects closed",
+               ButtonOf([] { return Parts().cardSpEffectDialog->GetButtonParts().button; }))
+        .UntilSettled()
+        .Click("the awakening", ButtonOf([] { return Parts().cardDetailUIPanel->GetParts().awakenButton; }))
+        .Then("the awakening dialog up", PastTheHelp([] { return Shown(Parts().awakenDialog); }))
+        .UntilSettled()
+        .Frames(10)
+        .Then("the item counts noted",
+              [&] {
+                  heldItems = Parts().awakenDialog->GetParts().beforeHaveText->GetText();
+                  leftItems = Parts().awakenDialog->GetParts().afterHaveText->GetText();
+                  return true;
+              })
+        .Shoot("card-awaken")
+        .Click("the item material", WindowWalk::Named("ItemMode"))
+        .UntilSettled()
+        .Frames(10)
+        .Shoot("card-awaken-items")
+        .Click("the awakening closed",
+               ButtonOf([] { return Parts().awakenDialog->GetButtonParts().leftButton; }))
+        .UntilSettled()
+        .Click("back to the list", WindowWalk::Named("BackButton"))
+        .Then("the list again", [] { return ListStands() && !Loading(); })
+        .UntilSettled()
+        .Click("the two-line skill's card", TileButton(TWO_LINE_SKILL_CARD))
+        .Then("its detail up", PastTheHelp([] { return DetailOf(TWO_LINE_SKILL_CARD); }))
+        .UntilSettled()
+        .Frames(15)
+        .Then("the skill noted",
+              [&] {
+                  skillWhole = Whole(*Parts().cardDetailUIPanel->GetParts().spSkillDescription);
+                  return true;
+              })
+        .Shoot("card-detail-two-line-skill");
+    ASSERT_EQ(walk.Run(600), "");
+
+    EXPECT_TRUE(entryMarked) << "the starting team's cards carry the team mark";
+    EXPECT_TRUE(specialMarked) << "the event card carries the special-effect mark";
+    EXPECT_EQ(filterNames, (std::vector<std::string>{"ハヤト", "レイ", "ツバサ", "アオイ"}));
+    EXPECT_FALSE(effectName.empty());
+    EXPECT_TRUE(effectRowWhole) << "the effect's name and whole description";
+    EXPECT_EQ(heldItems, std::to_string(AWAKENING_ITEMS_HELD));
+    EXPECT_EQ(leftItems.find(','), std::string::npos) << leftItems;
+    EXPECT_TRUE(skillWhole) << "both lines of the special skill";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/screenshot/HelpSteps.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
@@ -34,7 +35,6 @@ using Platform::Engine::GameObject;
 using Platform::RenderSdl::Screenshot;
 using Tools::Placeholders::PlaceholderGenerator;
 using Fighters = UI::Scene::Fighter::FIG001::SceneManager;
-using Help = UI::Scene::Common::Dialog::TutorialDialog;
 
 const Fighters::Parts& Parts() {
     return GameObject::FindObjectOfType<Fighters>()->GetSceneParts();
@@ -48,22 +48,7 @@ bool Loading() {
     return UI::Project::SceneRoot::I()->OverlayCanvas()->LoadingAnimation()->AnimationObject()->ActiveSelf();
 }
 
-// A first visit's how-to-play closed when it stands; done once the part is up with none over it.
-WindowWalk::Step PastTheHelp(std::function<bool()> up) {
-    auto frames = std::make_shared<int>(0);
-    return [up = std::move(up), frames] {
-        for (auto* help : GameObject::FindObjectsOfType<Help>()) {
-            if (help->GetGameObject().ActiveInHierarchy()) {
-                // It takes taps once its opening has played.
-                if (++*frames % 40 == 0)
-                    if (auto* button = help->GetGameObject().Find("Window/Button"))
-                        button->GetComponent<Platform::UI::Button>()->OnClick().Invoke();
-                return false;
-            }
-        }
-        return up() && !Loading();
-    };
-}
+using HelpSteps::PastTheHelp;
 
 WindowWalk::Finder Within(std::function<const Platform::Engine::Component*()> owner, std::string path) {
     return [owner = std::move(owner), path]() -> const GameObject* {
@@ -113,6 +98,9 @@ TEST_F(FighterScreenshotTest, TheListAndTheInteractionUprightAndSideways) {
     Box name;
     PoseShown landscape;
     PoseShown portrait;
+    std::vector<Box> emptySlots;
+    std::string rankShown;
+    std::size_t rankGlyphs = 0;
     WindowWalk walk;
     walk.WalkTo("DOW001")
         .FromTheLoginBonusTo("FIG001")
@@ -122,9 +110,14 @@ TEST_F(FighterScreenshotTest, TheListAndTheInteractionUprightAndSideways) {
         .UntilSettled()
         .Then("the faces noted",
               [&] {
-                  for (const auto* button : Parts().fighterListUIPanel->GetParts().fighterIconButtonList)
-                      if (button->GetParts().fighterFace->GetSprite())
+                  for (const auto* button : Parts().fighterListUIPanel->GetParts().fighterIconButtonList) {
+                      const auto& sprite = button->GetParts().fighterFace->GetSprite();
+                      // A slot without a fighter keeps the layout's unnamed picture of an empty slot.
+                      if (sprite && !sprite->Name().empty())
                           faces.push_back(PlacedOf(*button->GetParts().fighterFace));
+                      else
+                          emptySlots.push_back(BoxOf(button->GetParts().fighterFace->GetGameObject()));
+                  }
                   name = BoxOf(Parts().fighterListUIPanel->GetParts().fighterNameText->GetGameObject());
                   return !faces.empty();
               })
@@ -132,6 +125,16 @@ TEST_F(FighterScreenshotTest, TheListAndTheInteractionUprightAndSideways) {
         .Click("OK", Within(List, "OkButtonRoot/OkButton"))
         .Then("the details up", [] { return Shown(Details()) && !Loading(); })
         .UntilSettled()
+        .Frames(10)
+        .Then("the rank noted",
+              [&] {
+                  auto& rank = *Parts().fighterDetailsUIPanel->GetParts().rankText;
+                  rank.Mesh();
+                  rankShown = rank.GetText();
+                  rankGlyphs = rank.Glyphs().size();
+                  return true;
+              })
+        .Shoot("fighter-details")
         .Click("the interaction", Within(Details, "Right/InteractButton"))
         .Then("the interaction up", PastTheHelp([] { return Shown(Interaction()); }))
         .Frames(20)
@@ -160,6 +163,13 @@ TEST_F(FighterScreenshotTest, TheListAndTheInteractionUprightAndSideways) {
             << Describe(PictureOf(list, face.box));
     }
     EXPECT_GT(DarkPixels(list, name), 200) << "the chosen fighter's name";
+    for (const Box& slot : emptySlots) {
+        EXPECT_FALSE(Near(PictureOf(list, slot), Platform::UI::Color::White()))
+            << "an empty slot drawn blank white";
+    }
+    // The current rank is drawn, not only the highest.
+    EXPECT_FALSE(rankShown.empty());
+    EXPECT_EQ(rankGlyphs, rankShown.size()) << rankShown;
 
     for (const auto& [shotName, pose] :
          {std::pair{"fighter-interaction", landscape}, std::pair{"fighter-interaction-portrait", portrait}}) {

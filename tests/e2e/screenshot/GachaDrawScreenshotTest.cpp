@@ -10,6 +10,7 @@
 #include "infrastructure/data/gacha/GachaInfoData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render_sdl/Screenshot.h"
+#include "platform/ui/Text.h"
 #include "tests/e2e/screenshot/GachaShots.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
@@ -41,6 +42,10 @@ TEST_F(GachaDrawScreenshotTest, TheResultOfATenCardDrawWithItsIconsAndOk) {
     std::shared_ptr<Platform::Task<void>> roll;
     std::vector<Placed> icons;
     Box ok;
+    std::vector<std::string> rowLabels;
+    Box question;
+    Box firstRow;
+    int newMarks = 0;
     WindowWalk walk;
     GachaShots::IntoTheGachaTop(
         walk, "crystals for a ten-card draw",
@@ -72,6 +77,23 @@ TEST_F(GachaDrawScreenshotTest, TheResultOfATenCardDrawWithItsIconsAndOk) {
                   return false;
               })
         .UntilSettled()
+        .Frames(5)
+        .Then("the confirmation's rows noted",
+              [&] {
+                  const auto* dialog =
+                      GameObject::FindObjectOfType<UI::Project::CrystalConsumConfirmDialog>();
+                  if (dialog == nullptr || dialog->DialogParts().message == nullptr)
+                      return false;
+                  for (const char* label : {"Window/FreeCrystalLabel", "Window/PaidCrystalLabel"}) {
+                      const GameObject* found = dialog->GetGameObject().Find(label);
+                      const auto* text = found ? found->GetComponent<Platform::UI::Text>() : nullptr;
+                      rowLabels.push_back(text ? text->GetText() : std::string());
+                  }
+                  question = BoxOf(dialog->DialogParts().message->GetGameObject());
+                  firstRow = BoxOf(dialog->ConsumParts().beforeFreeCrystalText->GetGameObject());
+                  return true;
+              })
+        .Shoot("gacha-crystal-confirm")
         .Click("the crystals' confirmation",
                [] {
                    const auto* dialog =
@@ -94,7 +116,7 @@ TEST_F(GachaDrawScreenshotTest, TheResultOfATenCardDrawWithItsIconsAndOk) {
         .UntilScene("GAC003")
         .UntilSettled()
         .Then("the icons noted",
-              [&icons, &ok] {
+              [&icons, &ok, &newMarks] {
                   const auto* scene = GameObject::FindObjectOfType<UI::Scene::Gacha::GAC003::SceneManager>();
                   if (scene == nullptr)
                       return false;
@@ -108,6 +130,11 @@ TEST_F(GachaDrawScreenshotTest, TheResultOfATenCardDrawWithItsIconsAndOk) {
                       scene->GetParts().gachaResultUIPanel->GetGameObject().Find("Center/Buttons/OkButton");
                   if (button != nullptr)
                       ok = BoxOf(*button);
+                  newMarks = 0;
+                  for (const auto* icon :
+                       parts.cardListContentRootTransform
+                           ->GetComponentsInChildren<UI::Scene::Common::Card::SimpleCardIcon>())
+                      newMarks += icon->GetNewIcon()->IconObject()->ActiveInHierarchy() ? 1 : 0;
                   return icons.size() == 10 && ok.width > 0;
               })
         .Frames(3)
@@ -123,6 +150,11 @@ TEST_F(GachaDrawScreenshotTest, TheResultOfATenCardDrawWithItsIconsAndOk) {
     }
     EXPECT_TRUE(Near(FaceOf(shot, ok), UI::Layout::SECONDARY_FACE.fill)) << Describe(FaceOf(shot, ok));
     EXPECT_GT(DarkPixels(shot, ok), 40) << "OK's label";
+    // A new player's first draw: the cards new to the account carry the mark.
+    EXPECT_GT(newMarks, 0);
+
+    EXPECT_EQ(rowLabels, (std::vector<std::string>{"無償クリスタル", "有償クリスタル"}));
+    EXPECT_LE(question.Bottom(), firstRow.top) << "the question runs over the crystal counts";
 }
 
 }  // namespace

@@ -54,6 +54,9 @@ TEST_F(GachaScreenshotTest, TheStandardGroupWithItsBackgroundButtonsAndBalloonsT
     Box balloon;
     Placed tile;
     int frames = 0;
+    bool extraUseButton = true;
+    Box question;
+    Box description;
     WindowWalk walk;
     GachaShots::IntoTheGachaTop(
         walk, "a select ticket seeded",
@@ -119,6 +122,20 @@ TEST_F(GachaScreenshotTest, TheStandardGroupWithItsBackgroundButtonsAndBalloonsT
                    return nullptr;
                })
         .UntilSettled()
+        .Frames(5)
+        .Then("the question noted",
+              [&] {
+                  const auto* dialog =
+                      GameObject::FindObjectOfType<UI::Scene::Common::ItemUseConfirmDialog>();
+                  if (dialog == nullptr || dialog->DialogParts().message == nullptr)
+                      return false;
+                  const GameObject* use = dialog->GetGameObject().Find("Window/ItemGroup/UseButton");
+                  extraUseButton = use != nullptr && use->ActiveInHierarchy();
+                  question = BoxOf(dialog->DialogParts().message->GetGameObject());
+                  description = BoxOf(*dialog->GetGameObject().Find("Window/ItemGroup/Description"));
+                  return true;
+              })
+        .Shoot("gacha-ticket-use")
         .Click("its use confirmed",
                [] {
                    const auto* dialog =
@@ -158,6 +175,10 @@ TEST_F(GachaScreenshotTest, TheStandardGroupWithItsBackgroundButtonsAndBalloonsT
     EXPECT_TRUE(Near(shot.PixelAt(1300, 600), PlaceholderGenerator::ColourOf(background)))
         << background << " " << Describe(shot.PixelAt(1300, 600));
     EXPECT_GT(DarkPixels(shot, balloon), 60) << "the balloon's text";
+
+    // The ticket's question stands clear of the ticket's description, with only いいえ and はい under it.
+    EXPECT_FALSE(extraUseButton);
+    EXPECT_LE(question.top + question.height, description.top) << "the question runs over the description";
 
     // The chosen card of the choice in its picture's colour.
     const Screenshot& choice = walk.Shot("gacha-card-choice");

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "devtools/sampleserver/PlayerStore.h"
+#include "devtools/sampleserver/Rewards.h"
 #include "devtools/sampleserver/SampleServer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -20,6 +23,7 @@
 #include "ui/scene/item/ite001/ui/ItemListPanel.h"
 #include "ui/scene/shop/ui/CardCapacityDialog.h"
 #include "ui/scene/shop/ui/ShopUIPanel.h"
+#include "ui/shell/project/CrystalConsumConfirmDialog.h"
 #include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::EndToEnd {
@@ -66,9 +70,12 @@ protected:
     }
 };
 
-TEST_F(ShopScreenshotTest, TheShopWithTheCardCapacityDialogAfterOnePlusAndTheItemList) {
+TEST_F(ShopScreenshotTest, TheShopWithTheCardCapacityDialogAfterOnePlusItsCrystalConfirmationAndTheItemList) {
     Box afterCapacity, afterChange, necessary;
     Box consumeTab, firstRow;
+    Box question, firstCount;
+    bool paidNotice = true;
+    std::vector<std::string> itemNames;
     WindowWalk walk;
     DevTools::SampleServer::SampleServer* server = &walk.Server();
     // A new player through the download, so that the item icons are in the cache; the login bonus
@@ -82,6 +89,7 @@ TEST_F(ShopScreenshotTest, TheShopWithTheCardCapacityDialogAfterOnePlusAndTheIte
                 store.Update(*player);
                 store.AddItem(player->userId, 1002, 2);
                 store.AddItem(player->userId, 3001, 2);
+                store.AddItem(player->userId, DevTools::SampleServer::Rewards::FIGHT_STAR_ITEM, 300);
             }
         });
         return true;
@@ -109,8 +117,25 @@ TEST_F(ShopScreenshotTest, TheShopWithTheCardCapacityDialogAfterOnePlusAndTheIte
                   return Shown<ShopUi::CardCapacityDialog>()->GetPurchaseQuantity() == 1;
               })
         .Shoot("shop-card-capacity")
-        .Then("the dialog closed",
+        .Click("the exchange", [] { return Below<ShopUi::CardCapacityDialog>("Window/RightButton"); })
+        .Then("the crystals' confirmation up",
+              [] { return Shown<UI::Project::CrystalConsumConfirmDialog>() != nullptr; })
+        .UntilSettled()
+        .Frames(5)
+        .Then("the question and the counts noted",
+              [&] {
+                  const auto* dialog = Shown<UI::Project::CrystalConsumConfirmDialog>();
+                  question = BoxOf(dialog->DialogParts().message->GetGameObject());
+                  firstCount = BoxOf(dialog->ConsumParts().beforeFreeCrystalText->GetGameObject());
+                  paidNotice = dialog->ConsumParts().warningObject->ActiveInHierarchy();
+                  return true;
+              })
+        .Shoot("shop-card-capacity-confirm")
+        .Then("both dialogs closed",
               [] {
+                  if (auto* confirm = Shown<UI::Project::CrystalConsumConfirmDialog>()) {
+                      confirm->Close();
+                  }
                   if (auto* dialog = Shown<ShopUi::CardCapacityDialog>()) {
                       dialog->Close();
                   }
@@ -133,6 +158,9 @@ TEST_F(ShopScreenshotTest, TheShopWithTheCardCapacityDialogAfterOnePlusAndTheIte
                                          .toggleButtonGroup->Buttons()[0]
                                          ->GetGameObject());
                   firstRow = BoxOf(row->GetGameObject());
+                  for (const auto* shown : screen->GetParts().itemListPanel->Rows()) {
+                      itemNames.push_back(shown->GetParts().nameText->GetText());
+                  }
                   return true;
               })
         .Frames(10)
@@ -145,12 +173,16 @@ TEST_F(ShopScreenshotTest, TheShopWithTheCardCapacityDialogAfterOnePlusAndTheIte
     EXPECT_GT(Shots::PixelsNear(shop, afterCapacity, pink, 30), 20) << "no pink capacity after one plus";
     EXPECT_GT(Shots::PixelsNear(shop, necessary, pink, 30), 20) << "no pink crystal price";
     EXPECT_GT(Shots::PixelsNear(shop, afterChange, blue, 30), 20) << "no blue count left";
+    // The purchase's question stands above the counts and says itself which crystals go first.
+    EXPECT_LE(question.Bottom(), firstCount.top) << "the question runs over the counts";
+    EXPECT_FALSE(paidNotice);
 
     const Screenshot& items = walk.Shot("item-list");
     // The Consume tab is on (its blue face), and the first row drew its name in dark text.
     const Color32 tabOn(64, 140, 242, 255);
     EXPECT_GT(Shots::PixelsNear(items, consumeTab, tabOn, 30), consumeTab.width * consumeTab.height / 4);
     EXPECT_GT(Shots::PixelsNear(items, firstRow, Color32(31, 33, 41, 255), 40), 50);
+    EXPECT_NE(std::find(itemNames.begin(), itemNames.end(), "ファイトスター"), itemNames.end());
 }
 
 }  // namespace

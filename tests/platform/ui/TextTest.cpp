@@ -54,6 +54,24 @@ TEST_F(TextTest, ATabSeparatesLikeASpaceRatherThanDrawingAMissingGlyph) {
     EXPECT_EQ(text.Glyphs().size(), 5u);
 }
 
+TEST_F(TextTest, CarriageReturnsOfTheDataBreakTheLineOnceAndDrawNoGlyph) {
+    const DirectMeasure face(30);
+    for (const std::string broken : {"解放条件\r\nランク10", "解放条件\rランク10", "解放条件\nランク10"}) {
+        for (const float wrap : {0.0f, 1000.0f}) {
+            Text& text = MakeText(broken, 30, 1000);
+            const auto lines = text.Layout(wrap);
+            ASSERT_EQ(lines.size(), 2u) << broken << " wrap " << wrap;
+            EXPECT_EQ(lines[0].width, face.Size("解放条件").x);
+            EXPECT_EQ(lines[1].width, face.Size("ランク10").x);
+        }
+        Text& drawn = MakeText(broken);
+        drawn.Mesh();
+        EXPECT_EQ(drawn.Glyphs().size(), 9u) << broken;
+    }
+    // Two breaks in a row stay two: only the pair is one.
+    EXPECT_EQ(MakeText("a\r\n\r\nb").Layout(0).size(), 3u);
+}
+
 TEST_F(TextTest, SizeTagRaisesItsLineOnly) {
     const DirectMeasure small(20);
     const DirectMeasure large(40);

@@ -102,7 +102,8 @@ SpritePtr Arrow(Color color, bool up, int size) {
 GameObject& AddBadge(GameObject& parent, const Place& place) {
     GameObject& badge = AddImage(parent, "New", place, NEW_BADGE).GetGameObject();
     badge.GetComponent<Platform::UI::Image>()->SetRaycastTarget(false);
-    AddText(badge, "Text", Place::Fill(), "NEW", {.fontSize = 26, .color = Color::White()});
+    AddText(badge, "Text", Place::Fill(), "NEW", {.fontSize = 26, .color = Color::White()})
+        .SetRaycastTarget(false);
     badge.SetActive(false);
     return badge;
 }
@@ -397,7 +398,9 @@ void BuildVoicePanel(GameObject& root) {
     GameObject& lock =
         AddImage(root, "Lock", Place::At({180, 60}, {VOICE_ROW.x / 2 - 110, 0}), LOCK_COVER).GetGameObject();
     lock.GetComponent<Platform::UI::Image>()->SetRaycastTarget(false);
-    AddText(lock, "Text", Place::Fill(), "未解放", {.fontSize = 30, .color = Color::White()});
+    // The tag only marks the row: a tap on it is the row's.
+    AddText(lock, "Text", Place::Fill(), "未解放", {.fontSize = 30, .color = Color::White()})
+        .SetRaycastTarget(false);
     lock.SetActive(false);
     AddBadge(root, Place::At({100, 44}, {-VOICE_ROW.x / 2 + 60, VOICE_ROW.y / 2 - 10}));
 }

@@ -262,7 +262,7 @@ ToggleButton& AddToggle(GameObject& parent, std::string name, const Place& place
 CardUI::CardDetailSkill& AddSkillRow(GameObject& parent, std::string name, float y) {
     GameObject& row = AddPanel(parent, std::move(name), Place::At({700, 110}, {300, y}));
     Platform::UI::Image& icon = Plain(row, "Icon", Place::At({90, 90}, {-300, 0}), Color::White());
-    auto& level = Label(row, "Level", Place::At({120, 40}, {-180, 25}), 28);
+    auto& level = Label(row, "Level", Place::At({120, 44}, {-180, 25}), 28);
     auto& text = Label(row, "Text", Place::At({560, 60}, {80, -20}), 26);
     return row.AddComponent<CardUI::CardDetailSkill>(
         CardUI::CardDetailSkill::Parts{.skillImage = &icon,
@@ -392,6 +392,10 @@ Platform::UI::ScrollRect& AddList(GameObject& parent, const Place& place, float 
     stack.SetChildAlignment(Platform::UI::TextAnchor::UpperCenter);
     stack.SetChildForceExpandHeight(false);
     stack.SetChildForceExpandWidth(false);
+    // The rows keep their templates' sizes: they carry no preferred size of their own, and sized by
+    // the group they would fold to nothing with their texts spilling about their top edge.
+    stack.SetChildControlHeight(false);
+    stack.SetChildControlWidth(false);
     scroll.SetContent(content.GetRectTransform());
     scroll.SetViewport(view.GetRectTransform());
     scroll.SetHorizontal(false);
@@ -402,11 +406,15 @@ Platform::UI::ScrollRect& AddList(GameObject& parent, const Place& place, float 
 }
 
 void BuildSpecialEffectRow(GameObject& root) {
-    MakeRect(root, Place::At({860, 130}));
+    // Two rows fill the dialog's list.
+    MakeRect(root, Place::At({860, 160}));
     Plain(root, "Bg", Place::Fill(), {0.92f, 0.93f, 0.96f, 1});
-    auto& name = Label(root, "Name", Place::At({820, 40}, {0, 38}), 30);
-    auto& text = Label(root, "Description", Place::At({820, 40}, {0, -4}), 24);
-    auto& limit = Label(root, "TimeLimit", Place::At({820, 34}, {0, -44}), 22, {0.8f, 0.2f, 0.2f, 1},
+    auto& name = Label(root, "Name", Place::At({820, 46}, {0, 56}), 30);
+    // Two lines at full size; a longer description shrinks rather than losing a line.
+    auto& text = Label(root, "Description", Place::At({820, 80}, {0, -4}), 24);
+    text.SetResizeTextForBestFit(true);
+    text.SetResizeTextMinSize(16);
+    auto& limit = Label(root, "TimeLimit", Place::At({820, 34}, {0, -62}), 22, {0.8f, 0.2f, 0.2f, 1},
                         Platform::UI::TextAnchor::MiddleRight);
     root.AddComponent<Scene::Common::SpecialEffectUI>(
         Scene::Common::SpecialEffectUI::Parts{&name, &text, &limit});
@@ -461,9 +469,10 @@ void BuildCardFilterDialog(GameObject& root) {
     }
     GameObject& fighterRow = row("Fighters", 60, "ファイター");
     int k = 0;
-    for (int id : FILTER_FIGHTER_IDS) {
+    for (const FilterFighter& fighter : FILTER_FIGHTERS) {
         parts.fighterToggleList.push_back(
-            {id, &AddToggle(fighterRow, "Fighter" + std::to_string(id), place(k++), std::to_string(id))});
+            {fighter.id,
+             &AddToggle(fighterRow, "Fighter" + std::to_string(fighter.id), place(k++), fighter.name)});
     }
     GameObject& rarityRow = row("Rarities", -80, "レアリティ");
     const char* rarityNames[] = {"N", "R", "SR", "SSR"};

@@ -28,8 +28,13 @@ inline constexpr const char* PLAYER_RANK_UP_ANIMATOR = "PlayerRankUp";
 inline constexpr const char* FIGHTER_RANK_UP_BG_ANIMATOR = "FighterRankUpBg";
 inline constexpr const char* FIGHTER_RANK_UP_FRONT_ANIMATOR = "FighterRankUpFront";
 
-// The fighters the filter dialog offers: those of the sample world.
-inline constexpr int FILTER_FIGHTER_IDS[] = {101, 102, 103, 104};
+// The fighters the filter dialog offers, with the names their toggles carry: those of the sample world.
+struct FilterFighter {
+    int id;
+    const char* name;
+};
+inline constexpr FilterFighter FILTER_FIGHTERS[] = {
+    {101, "ハヤト"}, {102, "レイ"}, {103, "ツバサ"}, {104, "アオイ"}};
 // Rows of the rival dialog, and the reward list's rewards per line and the lines it pools (the two it
 // shows and two to scroll into).
 inline constexpr int RIVAL_ROW_COUNT = 3;

@@ -244,7 +244,7 @@ Car::CardListUIPanel& BuildCardListPanel(GameObject& parent) {
     Label(sell, "SelectCaption", Place::At({280, 50}, {0, 240}), 28, "選択枚数", TextAnchor::MiddleCenter);
     auto& selected =
         Label(sell, "SelectCardText", Place::At({140, 70}, {-40, 180}), 44, "0", TextAnchor::MiddleRight);
-    Label(sell, "SelectMax", Place::At({120, 70}, {70, 180}), 36, "/20");
+    Label(sell, "SelectMax", Place::At({120, 70}, {100, 180}), 36, "/20");
     const ButtonParts batch = AddButton(sell, "BatchSelectButton", Place::At({280, 90}, {0, 40}), "一括選択",
                                         ButtonRole::Secondary);
     batch.button->OnClick().AddListener([&panel] { panel.OnClickBatchSelectButton(); });
@@ -273,7 +273,7 @@ Car::CardListUIPanel& BuildCardListPanel(GameObject& parent) {
 CardUI::CardDetailSkill& AddSkill(GameObject& parent, std::string name, float y) {
     GameObject& row = AddPanel(parent, std::move(name), Place::At({860, 110}, {380, y}));
     Platform::UI::Image& icon = AddImage(row, "Icon", Place::At({90, 90}, {-380, 0}));
-    auto& level = Label(row, "Level", Place::At({140, 40}, {-240, 25}), 28);
+    auto& level = Label(row, "Level", Place::At({140, 44}, {-240, 25}), 28);
     auto& text = Label(row, "Text", Place::At({700, 60}, {110, -20}), 26);
     return row.AddComponent<CardUI::CardDetailSkill>(
         CardUI::CardDetailSkill::Parts{.skillImage = &icon, .descriptText = &text, .levelText = &level});
@@ -324,7 +324,7 @@ CarUI::CardDetailUIPanel& BuildCardDetailPanel(GameObject& parent) {
     auto& skill1 = AddSkill(info, "Skill1", 120);
     auto& skill2 = AddSkill(info, "Skill2", 0);
     auto& spName = Label(info, "SpSkillName", Place::At({860, 44}, {-50, -90}), 30);
-    auto& spText = Label(info, "SpSkillDescription", Place::At({860, 70}, {-50, -145}), 26);
+    auto& spText = Label(info, "SpSkillDescription", Place::At({860, 80}, {-50, -152}), 26);
     GameObject& marker =
         AddImage(info, "SpEffect", Place::At({120, 50}, {430, 310}), {0.7f, 0.2f, 0.9f, 1}).GetGameObject();
     Label(marker, "Text", Place::Fill(), 24, "特効", TextAnchor::MiddleCenter, Color::White());
@@ -407,7 +407,7 @@ CardUI::StrengthenCardIcon* Tile(GameObject& parent, const char* name, Vector2 a
 // Before, arrow and after of one value.
 std::pair<Platform::UI::Text*, Platform::UI::Text*> Change(GameObject& parent, const std::string& name,
                                                            const char* caption, float y) {
-    Label(parent, name + "Caption", Place::At({260, 56}, {-120, y}), 30, caption);
+    Label(parent, name + "Caption", Place::At({300, 56}, {-140, y}), 30, caption);
     auto& before =
         Label(parent, name + "Before", Place::At({180, 56}, {110, y}), 32, {}, TextAnchor::MiddleRight);
     Label(parent, name + "Arrow", Place::At({60, 56}, {240, y}), 32, "→", TextAnchor::MiddleCenter);

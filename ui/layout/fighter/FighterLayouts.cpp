@@ -71,6 +71,7 @@ const Color GAUGE_FILL{0.25f, 0.75f, 0.45f, 1};
 const Color HEART{0.95f, 0.4f, 0.6f, 1};
 const Color PARTNER_ON{0.95f, 0.55f, 0.2f, 1};
 const Color PARTNER_OFF{0.7f, 0.7f, 0.75f, 1};
+const Color EMPTY_FACE{0.42f, 0.42f, 0.5f, 1};
 const Color LABEL{0.3f, 0.3f, 0.4f, 1};
 constexpr Vector2 FACE_BUTTON{220, 220};
 constexpr Vector2 LARGE_PICTURE{600, 720};
@@ -120,6 +121,7 @@ FighterButton& BuildFaceButton(GameObject& parent, int index, Vector2 position) 
                                         Place::At(FACE_BUTTON, position), {}, ButtonRole::Secondary);
     GameObject& object = parts.button->GetGameObject();
     Platform::UI::Image& face = AddPicture(object, "Face", Place::At(FACE_BUTTON - Vector2{16, 16}));
+    face.SetSprite(SolidSprite(EMPTY_FACE, 4, 4));
     GameObject& badge = AddImage(object, "Badge", Place::At({90, 40}, {70, 90}), BADGE).GetGameObject();
     AddText(badge, "Text", Place::Fill(), "NEW", {.fontSize = 26, .color = Color::White()});
     badge.SetActive(false);
@@ -176,7 +178,7 @@ FighterListUIPanel& BuildListPanel(GameObject& parent) {
 Platform::UI::Text& AddStatus(GameObject& box, const char* caption, float y, float x = -420) {
     AddLabel(box, std::string(caption) + "Label", Place::At({200, 50}, {x + 100, y}), caption, 30)
         .SetColor(LABEL);
-    return AddLabel(box, std::string(caption) + "Value", Place::At({220, 50}, {x + 330, y}), {}, 34,
+    return AddLabel(box, std::string(caption) + "Value", Place::At({200, 50}, {x + 310, y}), {}, 34,
                     TextAnchor::MiddleRight);
 }
 
@@ -194,7 +196,7 @@ FighterDetailsUIPanel& BuildDetailsPanel(GameObject& parent) {
     GameObject& box = AddImage(right, "Info", Place::At({960, 720}, {420, 10}), BOX).GetGameObject();
     Platform::UI::Text& name = AddLabel(box, "Name", Place::At({880, 70}, {0, 300}), {}, 46);
     AddLabel(box, "RankLabel", Place::At({120, 50}, {-380, 230}), "ランク", 30).SetColor(LABEL);
-    Platform::UI::Text& rank = AddLabel(box, "Rank", Place::At({120, 50}, {-250, 230}), {}, 40);
+    Platform::UI::Text& rank = AddLabel(box, "Rank", Place::At({120, 64}, {-250, 230}), {}, 40);
     Platform::UI::Text& maxRank = AddLabel(box, "MaxRank", Place::At({320, 50}, {-20, 230}), {}, 28);
     AddImage(box, "GaugeBack", Place::At(METER, {-160, 175}), GAUGE_BACK).SetRaycastTarget(false);
     GameObject& mask = AddPanel(box, "GaugeMask", Place::At(METER, {-160, 175}));
@@ -209,11 +211,11 @@ FighterDetailsUIPanel& BuildDetailsPanel(GameObject& parent) {
         AddLabel(box, "NextExp", Place::At({160, 50}, {380, 175}), {}, 30, TextAnchor::MiddleRight);
     Platform::UI::Text& hp = AddStatus(box, "HP", 100);
     Platform::UI::Text& attack = AddStatus(box, "攻撃", 40);
-    Platform::UI::Text& agility = AddStatus(box, "素早さ", 100, 20);
-    Platform::UI::Text& intimacy = AddStatus(box, "親密度", 40, 20);
-    Platform::UI::Text& skill1 = AddLabel(box, "Skill1Name", Place::At({880, 46}, {0, -30}), {}, 32);
+    Platform::UI::Text& agility = AddStatus(box, "素早さ", 100, 40);
+    Platform::UI::Text& intimacy = AddStatus(box, "親密度", 40, 40);
+    Platform::UI::Text& skill1 = AddLabel(box, "Skill1Name", Place::At({880, 50}, {0, -30}), {}, 32);
     Platform::UI::Text& skill1Text = AddLabel(box, "Skill1Text", Place::At({880, 70}, {0, -90}), {}, 24);
-    Platform::UI::Text& skill2 = AddLabel(box, "Skill2Name", Place::At({880, 46}, {0, -150}), {}, 32);
+    Platform::UI::Text& skill2 = AddLabel(box, "Skill2Name", Place::At({880, 50}, {0, -150}), {}, 32);
     Platform::UI::Text& skill2Text = AddLabel(box, "Skill2Text", Place::At({880, 70}, {0, -210}), {}, 24);
 
     const ButtonParts partner = AddButton(right, "PartnerButton", Place::At({280, 100}, {110, -420}),

@@ -192,6 +192,8 @@ void BuildOptionDialog(GameObject& root) {
         const float y = 180 - 130 * static_cast<float>(index / 4);
         const ButtonParts button =
             AddButton(*frame.window, e.name, Place::At(entry, {x, y}), e.label, ButtonRole::Secondary);
+        // The longest entry, ボイスダウンロード, on one line of the button like the others.
+        button.label->SetFontSize(30);
         button.button->OnClick().AddPersistentListener(
             [&dialog, handler = e.handler] { (dialog.*handler)(); });
         ++index;
@@ -218,7 +220,11 @@ void BuildPlayerProfileDialog(GameObject& root) {
         return AddText(w, name, Place::At({500, 60}, {valueX, row(i)}), {}, VALUE);
     };
     label("UserId", "ユーザーID", 0);
-    Platform::UI::Text& userId = value("UserId", 0);
+    // The row has no change button: the id takes its place too, and shrinks rather than being cut.
+    Platform::UI::Text& userId =
+        AddText(w, "UserId", Place::At({820, 60}, {valueX + 160, row(0)}), {}, VALUE);
+    userId.SetResizeTextForBestFit(true);
+    userId.SetResizeTextMinSize(16);
     const char* names[] = {"UserName", "FamilyName", "Name"};
     const char* labels[] = {"プレイヤー名", "主人公の姓", "主人公の名"};
     void (PlayerProfileDialog::*renames[])() = {&PlayerProfileDialog::OnClickUserNameChangeButton,
@@ -465,7 +471,8 @@ void Register(const char* name, Platform::Engine::TemplateBuilder builder) {
 
 void BuildSupportDialog(GameObject& root) {
     auto& dialog = root.AddComponent<SupportDialog>();
-    constexpr Vector2 window{1000, 800};
+    // Tall enough for the five entries with a clear gap above the close button.
+    constexpr Vector2 window{1000, 880};
     const DialogFrameParts frame = SingleFrame(root, dialog, window);
     const struct {
         const char* name;
@@ -478,7 +485,7 @@ void BuildSupportDialog(GameObject& root) {
         {"RightsExpressionButton", "権利表記", &SupportDialog::OnClickRightsExpression},
         {"InquiryButton", "お問い合わせ", &SupportDialog::OnClickInquiry},
     };
-    float y = 230;
+    float y = 250;
     for (const auto& page : pages) {
         const ButtonParts button = AddButton(*frame.window, page.name, Place::At({600, 90}, {0, y}),
                                              page.label, ButtonRole::Secondary);

@@ -80,8 +80,10 @@ DialogFrameParts SingleFrame(GameObject& root, D& dialog, Vector2 window) {
 }
 
 template <class D>
-DialogFrameParts DoubleFrame(GameObject& root, D& dialog, Vector2 window) {
-    const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = window});
+DialogFrameParts DoubleFrame(GameObject& root, D& dialog, Vector2 window,
+                             float bottomReserve = DIALOG_BUTTON_ROW_RESERVE) {
+    const DialogFrameParts frame =
+        AddDialogFrame(root, {.windowSize = window, .bottomReserve = bottomReserve});
     BindDialogFrame(dialog, frame);
     const float x = BUTTON.x / 2 + 40;
     const ButtonParts left = AddButton(
@@ -98,9 +100,10 @@ DialogFrameParts DoubleFrame(GameObject& root, D& dialog, Vector2 window) {
 Scene::Common::ItemGroup& BuildItemGroup(GameObject& row, Vector2 size) {
     const ButtonParts use =
         AddButton(row, "UseButton", Place::At(SMALL_BUTTON, {size.x / 2 - 180, 0}), "使用");
-    auto& name = AddText(row, "Name", Place::At({700, 60}, {-40, 40}), {},
+    // The texts start clear of the icon at the row's left.
+    auto& name = AddText(row, "Name", Place::At({640, 60}, {-10, 40}), {},
                          {.alignment = Platform::UI::TextAnchor::MiddleLeft});
-    auto& description = AddText(row, "Description", Place::At({700, 80}, {-40, -30}), {},
+    auto& description = AddText(row, "Description", Place::At({640, 80}, {-10, -30}), {},
                                 {.fontSize = 26, .alignment = Platform::UI::TextAnchor::UpperLeft});
     GameObject& countObject = AddPanel(row, "Count", Place::At({160, 50}, {size.x / 2 - 420, 0}));
     auto& count = AddText(countObject, "CountText", Place::Fill(), {}, {.fontSize = 28});
@@ -213,16 +216,27 @@ void BuildAgeVerificationDialog(GameObject& root) {
 void BuildCrystalConsumConfirmDialog(GameObject& root) {
     auto& dialog = root.AddComponent<Project::CrystalConsumConfirmDialog>();
     constexpr Vector2 window{1200, 760};
-    const DialogFrameParts frame = DoubleFrame(root, dialog, window);
+    // The question ends above the rows of counts.
+    const DialogFrameParts frame = DoubleFrame(root, dialog, window, window.y / 2);
     const auto count = [&](const char* name, Vector2 position) -> Platform::UI::Text& {
         return AddText(*frame.window, name, Place::At({280, 50}, position), {}, {.fontSize = 32});
     };
-    auto& beforeFree = count("BeforeFreeCrystalText", {-180, -60});
+    const auto row = [&](const char* name, const char* caption, float y) {
+        AddText(*frame.window, name, Place::At({280, 50}, {-420, y}), caption,
+                {.fontSize = 30, .alignment = Platform::UI::TextAnchor::MiddleLeft});
+        AddText(*frame.window, std::string(name) + "Arrow", Place::At({60, 50}, {20, y}), "→",
+                {.fontSize = 32});
+    };
+    row("FreeCrystalLabel", "無償クリスタル", -60);
+    row("PaidCrystalLabel", "有償クリスタル", -130);
+    auto& beforeFree = count("BeforeFreeCrystalText", {-130, -60});
     auto& afterFree = count("AfterFreeCrystalText", {220, -60});
-    auto& beforePaid = count("BeforePaidCrystalText", {-180, -130});
+    auto& beforePaid = count("BeforePaidCrystalText", {-130, -130});
     auto& afterPaid = count("AfterPaidCrystalText", {220, -130});
     GameObject& warning = AddPanel(*frame.window, "Warning", Place::At({1000, 50}, {0, -200}));
     AddText(warning, "WarningText", Place::Fill(), "※有償クリスタルも消費されます", {.fontSize = 26});
+    // The question of a purchase or a recovery says already which crystals go first.
+    warning.SetActive(false);
     dialog.SetConsumParts({
         .beforeFreeCrystalText = &beforeFree,
         .afterFreeCrystalText = &afterFree,
@@ -258,9 +272,13 @@ void BuildItemListDialog(GameObject& root) {
 void BuildItemUseConfirmDialog(GameObject& root) {
     auto& dialog = root.AddComponent<Scene::Common::ItemUseConfirmDialog>();
     constexpr Vector2 window{1200, 700};
-    const DialogFrameParts frame = DoubleFrame(root, dialog, window);
-    GameObject& row = AddPanel(*frame.window, "ItemGroup", Place::At({1100, 200}, {0, 40}));
+    const DialogFrameParts frame = DoubleFrame(root, dialog, window, window.y / 2 + 50);
+    GameObject& row = AddPanel(*frame.window, "ItemGroup", Place::At({1100, 200}, {0, -60}));
     dialog.SetItemGroupPart(&BuildItemGroup(row, {1100, 200}));
+    // The dialog's はい is the use: the row's own button would be a second one.
+    if (GameObject* use = row.Find("UseButton")) {
+        use->SetActive(false);
+    }
 }
 
 void BuildItemDialog(GameObject& root) {

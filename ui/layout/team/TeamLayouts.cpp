@@ -465,8 +465,9 @@ void BuildFightCardSelectDialog(GameObject& root) {
     const CardIconList list = AddCardIconList(window, PICKER_WINDOW.x / 2 - 30);
     GameObject& blink = AddPanel(window, "Blink", Place::At({1, 1}));
     dialog.SetPickerParts(
-        {.currentFighter = &AddCardPanel(window, "Current", "現在", Place::At({360, 600}, {380, 20})),
-         .selectedFighter = &AddCardPanel(window, "Selected", "変更後", Place::At({360, 600}, {760, 20})),
+        // The two panels share the width right of the list, inside the window.
+        {.currentFighter = &AddCardPanel(window, "Current", "現在", Place::At({280, 600}, {436, 20})),
+         .selectedFighter = &AddCardPanel(window, "Selected", "変更後", Place::At({280, 600}, {736, 20})),
          .cardIconTemplate = Card::FULL_CARD_ICON,
          .iconParent = list.content,
          .itemRecyclingScroll = list.scroll,

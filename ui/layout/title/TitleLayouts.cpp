@@ -50,10 +50,12 @@ TitleMainPanel& BuildMainPanel(GameObject& parent) {
         .fontSize = 32, .color = Color::White(), .alignment = Platform::UI::TextAnchor::MiddleLeft};
     Place version = Place::At({600, 50}, {330, 90});
     version.anchor = {0, 0};
-    Place id = Place::At({600, 50}, {330, 40});
+    Place id = Place::At({1000, 50}, {530, 40});
     id.anchor = {0, 0};
     Platform::UI::Text& versionText = AddText(left, "Version", version, {}, line);
     Platform::UI::Text& playerIdText = AddText(left, "PlayerId", id, {}, line);
+    playerIdText.SetResizeTextForBestFit(true);
+    playerIdText.SetResizeTextMinSize(16);
 
     Platform::UI::Text& tapToStart =
         AddText(center, "TapToStart", Place::At({900, 100}, {0, -300}), "TAP TO START",

@@ -8,11 +8,13 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/ui/scene/album/AlbumWorld.h"
 #include "ui/common/component/button/ToggleButton.h"
+#include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/scene/album/alb001/SceneManager.h"
 #include "ui/scene/album/alb001/ui/AlbumUIPanel.h"
 #include "ui/scene/album/alb002/SceneManager.h"
@@ -167,6 +169,29 @@ TEST_F(StillAlbumTest, TabsClearOwnedOnlyKeepTheFighterFilterAndLoadThumbnailsOn
     EXPECT_FALSE(Panel().GetParts().emptyMessage->ActiveSelf()) << "only the event tab says it is empty";
     Run(Panel().OnClickTab(Tab::Event));
     EXPECT_TRUE(Panel().GetParts().emptyMessage->ActiveSelf());
+}
+
+// The state a player sees on a toggle: its label is drawn in the on colour.
+bool MarkedOn(const ::VRDA::UI::Component::Button::ToggleButton& toggle) {
+    const auto* label = toggle.GetGameObject().GetComponentInChildren<Platform::UI::Text>();
+    return label != nullptr &&
+           label->GetColor().ToColor32() == ::VRDA::UI::Component::Button::ToggleButton::ON_TEXT_COLOR;
+}
+
+TEST_F(StillAlbumTest, TheChosenTabAndTheOwnedOnlyToggleAreMarkedFromTheFirstOpening) {
+    ASSERT_TRUE(w.Enter("ALB002"));
+    const auto& tabs = Panel().GetParts().toggleButtonGroup->Buttons();
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const bool main = static_cast<Tab>(i) == Tab::Main;
+        EXPECT_EQ(tabs[i]->IsOn(), main) << i;
+        EXPECT_EQ(MarkedOn(*tabs[i]), main) << i;
+    }
+    Run(Panel().OnClickPossessionButton());
+    EXPECT_TRUE(MarkedOn(*Panel().GetParts().possessionToggle));
+    w.Host().Tap(tabs[static_cast<std::size_t>(Tab::Fighter)]->Button()->GetGameObject());
+    w.Host().Step(10);
+    EXPECT_TRUE(MarkedOn(*tabs[static_cast<std::size_t>(Tab::Fighter)]));
+    EXPECT_FALSE(MarkedOn(*tabs[static_cast<std::size_t>(Tab::Main)]));
 }
 
 TEST_F(StillAlbumTest, OpeningAStillConfirmsItWhileNewAndShowsItFullScreenUntilTapped) {

@@ -201,6 +201,18 @@ TEST_F(VoiceAlbumTest, OpenVoicesAreConfirmedAtEveryTapAndLockedOnesTellTheirCon
     EXPECT_FALSE(dialog.GetGameObject().ActiveSelf());
 }
 
+TEST_F(VoiceAlbumTest, ALockedRowTakesATapOnItsTagAsOnTheRestOfIt) {
+    Fighters({101});
+    Voices({FighterVoice(1, 101, true), FighterVoice(2, 101, false, false)});
+    ASSERT_TRUE(w.Enter("ALB004"));
+    Run(Screen().ShowVoiceListen(101));
+    w.Host().Step(30);
+    w.Host().Tap(*Rows().GetChild(1)->Find("Lock"));
+    w.Host().Step(20);
+    EXPECT_TRUE(Screen().GetSceneParts().singleButtonDialog->GetGameObject().ActiveSelf())
+        << "the tag kept the tap from its row";
+}
+
 TEST_F(VoiceAlbumTest, GoingBackRefreshesTheMarksAndSelectsTheFighterLastShown) {
     Fighters({101, 102});
     Voices({FighterVoice(1, 101, true), FighterVoice(2, 102)});

@@ -32,6 +32,7 @@ struct CardShape {
     bool lock = false;
     bool entry = false;
     bool favorite = false;
+    bool special = false;
     CardData::Category category = CardData::Category::Normal;
 };
 
@@ -49,6 +50,7 @@ inline CardRecord MakeCard(const CardShape& s) {
         .attributeType = Attribute::Strike,
         .effectValue = s.effect,
         .timeStamp = Platform::DateTime(2026, 1, 1, 0, 0, 0).AddDays(day),
+        .isSpecial = s.special,
         .isLock = s.lock,
         .isEntry = s.entry,
         .isFavorite = s.favorite,

@@ -6,6 +6,8 @@
 
 #include "platform/ui/Text.h"
 #include "tests/ui/scene/card/CardWorld.h"
+#include "ui/scene/common/card/EntryIcon.h"
+#include "ui/scene/common/card/SpIcon.h"
 #include "ui/shell/cache/CardListCache.h"
 #include "ui/shell/project/AppData.h"
 
@@ -22,6 +24,47 @@ protected:
 
     CardWorld w;
 };
+
+// Which marks the card's tile shows: the team-or-favourite mark and the special-effect mark.
+struct Marks {
+    bool entry = false;
+    bool special = false;
+    bool operator==(const Marks&) const = default;
+};
+Marks MarksOf(std::int64_t uid) {
+    const auto* icon = CardWorld::IconOf(uid);
+    if (!icon) {
+        return {};
+    }
+    return {icon->GetParts().entryIcon->GetParts().icon->GetGameObject().ActiveSelf(),
+            icon->GetParts().specialIcon->GetParts().iconObject->ActiveSelf()};
+}
+
+TEST_F(CardListUIPanelTest, EveryBuildOfTheListShowsTheFavouriteTeamAndSpecialMarks) {
+    const CardList cards = MakeCards({{.uid = 1, .favorite = true},
+                                      {.uid = 2, .entry = true},
+                                      {.uid = 3, .special = true},
+                                      {.uid = 4, .fighter = 102}});
+    const auto expectMarks = [](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(MarksOf(1), (Marks{true, false}));
+        EXPECT_EQ(MarksOf(2), (Marks{true, false}));
+        EXPECT_EQ(MarksOf(3), (Marks{false, true}));
+        EXPECT_EQ(MarksOf(4), (Marks{false, false}));
+    };
+    ASSERT_TRUE(w.Enter(cards));
+    expectMarks("opened");
+
+    // Back from a card's detail the list is built again while it is still hidden.
+    CardWorld::Panel().GetGameObject().SetActive(false);
+    w.facades.Card().OnGetCardListInfoData.Answer(ListOf(cards));
+    Platform::Task<void> back = CardWorld::Screen()->BackCardList();
+    w.Host().RunUntil(
+        [&] { return back.IsCompleted() && CardWorld::Panel().GetGameObject().ActiveInHierarchy(); }, 300);
+    ASSERT_TRUE(CardWorld::Panel().GetGameObject().ActiveInHierarchy());
+    w.Host().Step(10);
+    expectMarks("back from the detail");
+}
 
 TEST_F(CardListUIPanelTest, AFightersLastUnselectedCardDarkensAndRefusesTheTap) {
     // Fighter 101 has two free cards; fighter 102 three, one of them locked.

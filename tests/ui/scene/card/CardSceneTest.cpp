@@ -420,6 +420,31 @@ TEST_F(CardSceneTest, TheAwakeningDialogOrdersAndGuardsItsMaterials) {
     EXPECT_EQ(dialog.SelectCardMaterial(), freed);
 }
 
+TEST_F(CardSceneTest, TheAwakeningDialogWritesTheItemCountsAsPlainNumbers) {
+    struct Case {
+        std::int32_t held;
+        const char* before;
+        const char* after;
+    };
+    for (const Case c : {Case{1500, "1500", "1497"}, Case{2, "2", "0"}}) {
+        SCOPED_TRACE(c.held);
+        CardWorld fresh;
+        const CardList cards = MakeCards({{.uid = 1}, {.uid = 2}});
+        fresh.facades.Card().OnGetCardDetailData.AnswerAlways(Answer<Data::DetailData>::Success(DetailOf(4)));
+        fresh.facades.Card().OnGetCardAwakeningInfoData.AnswerAlways(Answer<Data::AwakeningInfoData>::Success(
+            AwakeningInfo({}, std::make_shared<const ItemData>(9, "覚醒石", "", c.held, "item_9"), 3)));
+        ASSERT_TRUE(fresh.Enter(cards));
+        Platform::Task<void> opening = CardWorld::Screen()->OpenCardDetail(cards[0]);
+        fresh.Host().RunUntil([&] { return opening.IsCompleted(); }, 300);
+        Platform::Task<void> press =
+            CardWorld::Screen()->GetParts().cardDetailUIPanel->OnClickAwakeningButton();
+        fresh.Host().RunUntil([&] { return press.IsCompleted(); }, 300);
+        const auto& parts = CardWorld::Screen()->GetParts().awakenDialog->GetParts();
+        EXPECT_EQ(parts.beforeHaveText->GetText(), c.before);
+        EXPECT_EQ(parts.afterHaveText->GetText(), c.after);
+    }
+}
+
 TEST_F(CardSceneTest, AtStageThreeNothingCanBeChosen) {
     const CardList cards = MakeCards({{.uid = 1, .awakening = 3}, {.uid = 2}});
     const CardList materials = MakeCards({{.uid = 11}});

@@ -192,6 +192,26 @@ TEST_F(GachaResultTest, OneCardStandsAloneAndMoreStandInTheListInOrder) {
     }
 }
 
+TEST_F(GachaResultTest, OnlyTheCardsNewToThePlayerShowTheNewMarkAloneOrListed) {
+    // The first card of each result is new.
+    for (const int count : {1, 3}) {
+        SCOPED_TRACE(count);
+        Enter(Drawn(count));
+        ASSERT_NE(Screen(), nullptr);
+        const GameObject* container =
+            count == 1 ? Parts().oneCardContentRootTransform : Parts().cardListContentRootTransform;
+        std::vector<bool> marked;
+        for (const auto* icon : container->GetComponentsInChildren<Common::Card::SimpleCardIcon>(true)) {
+            marked.push_back(icon->GetNewIcon()->IconObject()->ActiveSelf());
+        }
+        std::vector<bool> expected(static_cast<std::size_t>(count), false);
+        expected[0] = true;
+        EXPECT_EQ(marked, expected);
+        world.Root().ChangeScene("GAC001");
+        world.Host().RunUntil([&] { return world.Root().CurrentSceneName() == "GAC001"; }, 300);
+    }
+}
+
 TEST_F(GachaResultTest, AResultWithoutReplaysShowsOnlyOk) {
     Enter(Drawn(2));
     ASSERT_NE(Screen(), nullptr);

@@ -328,6 +328,18 @@ TEST(TitleScreenTest, TheLinesNameTheVersionAndTheSavedIdOrNothing) {
     }
 }
 
+TEST(TitleScreenTest, ALongIdIsDrawnWholeOnItsLine) {
+    // As long as the ids the server hands out: 16 bytes in hex.
+    const std::string id = "5d0c9e2a7b414f63a8d219e0c4b7f35a";
+    TitleWorld w;
+    w.facades.User().OnGetPlayerID.AnswerAlways(Response<std::string>::Success(id));
+    w.Enter();
+    w.Host().Step(5);
+    Platform::UI::Text& line = *w.Title()->GetParts().mainPanel->GetParts().playerIdText;
+    line.Mesh();
+    EXPECT_EQ(line.Glyphs().size(), id.size() + 3) << "cut at size " << line.AppliedFontSize();
+}
+
 TEST(TitleScreenTest, AFailedOpenStepNeverStartsTheScreen) {
     for (const bool versionFails : {true, false}) {
         TitleWorld w;

@@ -33,9 +33,11 @@ void ToggleButtonGroup::SetInteractable(std::int32_t buttonIdx, bool interactabl
 }
 
 void ToggleButtonGroup::SetOnState(std::int32_t buttonIdx) {
-    for (ToggleButton* button : m_toggleButtonList) {
-        button->SetIsOn(button->Index() == buttonIdx);
-        button->UpdateUI();
+    // By place in the list, which is the index the buttons learn only when the group first wakes:
+    // a screen that chooses its tab while still hidden chose none.
+    for (std::size_t i = 0; i < m_toggleButtonList.size(); ++i) {
+        m_toggleButtonList[i]->SetIsOn(static_cast<std::int32_t>(i) == buttonIdx);
+        m_toggleButtonList[i]->UpdateUI();
     }
 }
 

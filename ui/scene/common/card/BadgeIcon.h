@@ -9,7 +9,8 @@
 
 namespace VRDA::UI::Scene::Common::Card {
 
-// A number badge on a card tile, hidden at 0. A hidden badge keeps its last number.
+// A number badge on a card tile, hidden at 0. A hidden badge keeps its last number, and a number
+// set before the badge's first activation is kept through it.
 class BadgeIcon final : public Platform::Engine::Component {
 public:
     struct Parts {
@@ -20,6 +21,7 @@ public:
     explicit BadgeIcon(Parts parts) : m_parts(parts) {}
 
     void SetValue(std::int32_t value) {
+        m_value = value;
         if (m_parts.iconObject) {
             m_parts.iconObject->SetActive(value > 0);
         }
@@ -31,10 +33,11 @@ public:
     const Parts& GetParts() const noexcept { return m_parts; }
 
 protected:
-    void Awake() override { SetValue(0); }
+    void Awake() override { SetValue(m_value); }
 
 private:
     Parts m_parts;
+    std::int32_t m_value = 0;
 };
 
 }  // namespace VRDA::UI::Scene::Common::Card

@@ -11,6 +11,8 @@
 namespace VRDA::UI::Scene::Common::Card {
 
 // The team-entry or favourite mark of a card tile; the favourite mark wins when both apply.
+// Tiles are often filled while their list is hidden, before the mark's first activation: the state
+// set then is kept and shown on activation, never reset by it.
 class EntryIcon final : public Platform::Engine::Component {
 public:
     struct Parts {
@@ -22,6 +24,8 @@ public:
     explicit EntryIcon(Parts parts) : m_parts(std::move(parts)) {}
 
     void SetState(bool isEntry, bool isFavorite) {
+        m_isEntry = isEntry;
+        m_isFavorite = isFavorite;
         if (!m_parts.icon) {
             return;
         }
@@ -36,10 +40,12 @@ public:
     const Parts& GetParts() const noexcept { return m_parts; }
 
 protected:
-    void Awake() override { SetState(false, false); }
+    void Awake() override { SetState(m_isEntry, m_isFavorite); }
 
 private:
     Parts m_parts;
+    bool m_isEntry = false;
+    bool m_isFavorite = false;
 };
 
 }  // namespace VRDA::UI::Scene::Common::Card

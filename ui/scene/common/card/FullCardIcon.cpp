@@ -32,6 +32,7 @@ void FullCardIcon::SetCardData(CardRecord cardData) {
 }
 
 void FullCardIcon::SetSelectState(bool isSelect) {
+    m_isSelect = isSelect;
     if (m_parts.selectFrameObject) {
         m_parts.selectFrameObject->SetActive(isSelect);
     }

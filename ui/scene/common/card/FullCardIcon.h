@@ -42,10 +42,12 @@ public:
     void SetCanvasGroup(Platform::UI::CanvasGroup* canvasGroup);
 
 protected:
-    void Awake() override { SetSelectState(false); }
+    // What was set before the tile's first activation stands.
+    void Awake() override { SetSelectState(m_isSelect); }
 
 private:
     Parts m_parts;
+    bool m_isSelect = false;
 };
 
 }  // namespace VRDA::UI::Scene::Common::Card

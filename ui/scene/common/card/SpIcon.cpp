@@ -6,6 +6,7 @@
 namespace VRDA::UI::Scene::Common::Card {
 
 void SpecialIcon::SetActive(bool isActive) {
+    m_isActive = isActive;
     if (m_parts.iconObject) {
         m_parts.iconObject->SetActive(isActive);
     }

@@ -15,7 +15,8 @@ namespace VRDA::UI::Scene::Common::Card {
 
 // The mark of a card under special effects. It blinks with the canvas group it is given: every
 // frame it copies that group's alpha, so every mark of a screen blinks in step with one source.
-// The source belongs to the screen and may go first, so it is held by a weak handle.
+// The source belongs to the screen and may go first, so it is held by a weak handle. A state set
+// before the mark's first activation (a tile filled while its list is hidden) is kept through it.
 class SpecialIcon final : public Platform::Engine::Component {
 public:
     struct Parts {
@@ -31,12 +32,13 @@ public:
     const Parts& GetParts() const noexcept { return m_parts; }
 
 protected:
-    void Awake() override { SetActive(false); }
+    void Awake() override { SetActive(m_isActive); }
     // After every Update, so the copy shows the alpha the source animation set this frame.
     void LateUpdate() override;
 
 private:
     Parts m_parts;
+    bool m_isActive = false;
     Platform::Engine::WeakRef<Platform::UI::CanvasGroup> m_targetCanvasGroup;
 };
 

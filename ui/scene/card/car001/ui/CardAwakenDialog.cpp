@@ -1,6 +1,7 @@
 #include "ui/scene/card/car001/ui/CardAwakenDialog.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "infrastructure/data/card/SkillData.h"
@@ -18,7 +19,6 @@
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/common/component/scroll/ItemRecyclingUpDataOutsideComponent.h"
 #include "ui/common/component/scroll/RecyclableDataList.h"
-#include "ui/common/utility/StringUtility.h"
 #include "ui/scene/card/car001/CardTiles.h"
 #include "ui/scene/card/car001/ToggleState.h"
 #include "ui/scene/card/car001/ui/DialogTexts.h"
@@ -206,13 +206,9 @@ Platform::Engine::OwnedTask<bool> CardAwakenDialog::SetCard(DetailRecord detailD
             co_return false;
         }
         m_selectMaterialId = item->ID();
-        WriteText(m_parts.beforeHaveText,
-                  Utility::StringUtility::ConvertNumToCommaSeparatedNum(item->Quantity()),
-                  m_parts.defaultTextColor);
+        WriteText(m_parts.beforeHaveText, std::to_string(item->Quantity()), m_parts.defaultTextColor);
         const std::int32_t left = item->Quantity() - m_awakeningData->RequireItemNum();
-        WriteText(m_parts.afterHaveText,
-                  left < 0 ? "0" : Utility::StringUtility::ConvertNumToCommaSeparatedNum(left),
-                  m_parts.blueTextColor);
+        WriteText(m_parts.afterHaveText, left < 0 ? "0" : std::to_string(left), m_parts.blueTextColor);
     }
     if (toggles) {
         toggles->SetInteractable(0, true);
