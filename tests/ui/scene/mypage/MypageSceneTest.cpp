@@ -379,6 +379,38 @@ TEST_F(MypageSceneTest, NewsPagesOpenOneAfterAnotherEachOnceTheOneBeforeWasClose
     EXPECT_TRUE(Screen()->IsPopupEnded());
 }
 
+// A news address the web view refuses opens nothing whose closing would let the sequence go on:
+// the next page and the notices come as after a closed page, and the refused page is not marked
+// read (the player never saw it).
+TEST_F(MypageSceneTest, ANewsPageTheWebViewRefusesLetsThePopupsThatFollowItCome) {
+    auto view = std::make_shared<Tests::Support::RecordingWebView>();
+    world.Root().WebView()->SetWebView(view);
+    world.Root().WebView()->Init();
+    facades.Mypage().OnReadInfomation.AnswerAlways(Infrastructure::Response::ResponseSimple::Success());
+    for (const char* refused : {"", "http://news.example/11", "/news/11", "https://news.example/a b"}) {
+        SCOPED_TRACE(refused);
+        view->loadedUrl.clear();
+        facades.Mypage().OnGetMypageInfo.AnswerAlways(
+            Home(3, false, {{11, refused}, {12, "https://news.example/12"}}));
+        const std::size_t reads = facades.Mypage().OnReadInfomation.CallCount();
+        Enter();
+        EXPECT_EQ(view->loadedUrl, "https://news.example/12") << "the page after the refused one";
+        auto* page = ShownDialog<Common::Dialog::WebViewDialog>();
+        ASSERT_NE(page, nullptr);
+        page->GetButtonParts().button->OnClick().Invoke();
+        world.Host().Step(30);
+        ASSERT_EQ(facades.Mypage().OnReadInfomation.CallCount(), reads + 1);
+        EXPECT_EQ(std::get<0>(facades.Mypage().OnReadInfomation.LastCall()), 12);
+        auto* expiry = ShownDialog<Common::Dialog::SingleButtonDialog>();
+        ASSERT_NE(expiry, nullptr) << "the expiry notice";
+        expiry->GetButtonParts().button->OnClick().Invoke();
+        world.Host().Step(60);
+        EXPECT_TRUE(Screen()->IsPopupEnded());
+        entry = world.Root().ChangeScene("TIT001");
+        world.Host().Step(30);
+    }
+}
+
 TEST_F(MypageSceneTest, BannersWriteTheirCachesBeforeTheSceneChangesAndTheCampaignPageKeepsTheScreen) {
     auto view = std::make_shared<Tests::Support::RecordingWebView>();
     world.Root().WebView()->SetWebView(view);

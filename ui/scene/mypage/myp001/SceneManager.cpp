@@ -238,10 +238,16 @@ Platform::Engine::Routine SceneManager::Popup(std::shared_ptr<const Data::Mypage
         }
         const Platform::Engine::WeakRef<SceneManager> self(this);
         const std::int64_t page = id;
-        web->OpenNews(url, [self, page] {
+        const bool opened = web->OpenNews(url, [self, page] {
             if (SceneManager* scene = self.Get())
                 scene->ReadInformation(page);
         });
+        // A page the web view refused never closes: the rest goes on as after a closed page. It
+        // is not recorded as read, since the player never saw it.
+        if (!opened) {
+            m_isWaiting = false;
+            continue;
+        }
         co_yield Platform::Engine::Wait::Until(clear);
     }
     if (data->IsDisplayPresentCaution()) {
