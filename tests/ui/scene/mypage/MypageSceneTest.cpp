@@ -411,6 +411,62 @@ TEST_F(MypageSceneTest, ANewsPageTheWebViewRefusesLetsThePopupsThatFollowItCome)
     }
 }
 
+// A second tap on a receive button while a receipt is still on its way sends nothing more: the
+// loading animation takes no taps, and the same rewards would be asked for twice. Once the receipt
+// has ended, the next tap sends again.
+TEST_F(MypageSceneTest, ATapDuringAReceiptSendsNoSecondOne) {
+    facades.Mypage().OnGetMypageInfo.AnswerAlways(Home(0, false));
+    Enter();
+    SceneManager& scene = *Screen();
+    using Release = std::function<void()>;
+    const auto holdMission = [](auto& operation) -> Release {
+        auto held = std::make_shared<decltype(operation.Hold())>(operation.Hold());
+        return [held] { held->Release(MissionResult({}, Caution::None)); };
+    };
+    auto& one = facades.Mission().OnRecieveMissionReward;
+    auto& all = facades.Mission().OnRecieveMissionRewardAll;
+    auto& gifts = facades.PresentBox().OnRecievePresent;
+    const auto missionsSent = [&] { return one.CallCount() + all.CallCount(); };
+    struct Case {
+        const char* what;
+        std::function<std::size_t()> sent;
+        std::function<Release()> hold;
+        std::function<Platform::Task<void>()> first;
+        std::function<Platform::Task<void>()> second;
+    };
+    const Case cases[] = {
+        {"receive-all twice", missionsSent, [&] { return holdMission(all); },
+         [&] { return scene.RecieveMissionRewardAll(); }, [&] { return scene.RecieveMissionRewardAll(); }},
+        {"a mission row during receive-all", missionsSent, [&] { return holdMission(all); },
+         [&] { return scene.RecieveMissionRewardAll(); }, [&] { return scene.RecieveMissionReward(3); }},
+        {"a mission row twice", missionsSent, [&] { return holdMission(one); },
+         [&] { return scene.RecieveMissionReward(3); }, [&] { return scene.RecieveMissionReward(3); }},
+        {"a present row twice", [&] { return gifts.CallCount(); },
+         [&]() -> Release {
+             auto held = std::make_shared<decltype(gifts.Hold())>(gifts.Hold());
+             return [held] { held->Release(PresentResult({}, {})); };
+         },
+         [&] { return scene.RecievePresent({5}); }, [&] { return scene.RecievePresent({5}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = c.sent();
+        const Release release = c.hold();
+        Platform::Task<void> first = c.first();
+        world.Host().Step(2);
+        Platform::Task<void> second = c.second();
+        world.Host().Step(2);
+        EXPECT_EQ(c.sent(), before + 1);
+        release();
+        world.Finish(first);
+        world.Finish(second);
+        EXPECT_EQ(c.sent(), before + 1);
+        Platform::Task<void> later = c.second();
+        world.Finish(later);
+        EXPECT_EQ(c.sent(), before + 2) << "a tap after the receipt";
+    }
+}
+
 TEST_F(MypageSceneTest, BannersWriteTheirCachesBeforeTheSceneChangesAndTheCampaignPageKeepsTheScreen) {
     auto view = std::make_shared<Tests::Support::RecordingWebView>();
     world.Root().WebView()->SetWebView(view);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -409,7 +410,36 @@ OwnedTask<std::shared_ptr<const Infrastructure::Data::Mission::ResultData>> Scen
     co_return result.Data();
 }
 
+OwnedTask<void> SceneManager::OneReceipt(std::function<Platform::Task<void>()> start) {
+    if (m_isRecieving)
+        co_return;
+    m_isRecieving = true;
+    // Cleared on every way out but the scene's end, after which nothing reads it.
+    std::exception_ptr failure;
+    try {
+        Platform::Task<void> receipt = start();
+        co_await receipt;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    m_isRecieving = false;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 OwnedTask<void> SceneManager::RecieveMissionReward(std::int32_t missionId) {
+    return OneReceipt([this, missionId] { return Platform::Task<void>(RecieveOneMission(missionId)); });
+}
+
+OwnedTask<void> SceneManager::RecieveMissionRewardAll() {
+    return OneReceipt([this] { return Platform::Task<void>(RecieveEveryMission()); });
+}
+
+OwnedTask<void> SceneManager::RecievePresent(std::vector<std::int64_t> ids) {
+    return OneReceipt([this, ids = std::move(ids)] { return Platform::Task<void>(RecievePresents(ids)); });
+}
+
+OwnedTask<void> SceneManager::RecieveOneMission(std::int32_t missionId) {
     OwnedTask<std::shared_ptr<const Infrastructure::Data::Mission::ResultData>> receiving =
         RecieveMissions(missionId);
     const auto result = co_await receiving;
@@ -423,7 +453,7 @@ OwnedTask<void> SceneManager::RecieveMissionReward(std::int32_t missionId) {
                       {});
 }
 
-OwnedTask<void> SceneManager::RecieveMissionRewardAll() {
+OwnedTask<void> SceneManager::RecieveEveryMission() {
     OwnedTask<std::shared_ptr<const Infrastructure::Data::Mission::ResultData>> receiving =
         RecieveMissions(std::nullopt);
     const auto result = co_await receiving;
@@ -474,7 +504,7 @@ OwnedTask<void> SceneManager::OnClickPresent() {
     co_await opening;
 }
 
-OwnedTask<void> SceneManager::RecievePresent(std::vector<std::int64_t> ids) {
+OwnedTask<void> SceneManager::RecievePresents(std::vector<std::int64_t> ids) {
     SceneRoot& root = Root();
     root.SetActiveLoadingAnime(true);
     using Answer = Infrastructure::Response::Response<
