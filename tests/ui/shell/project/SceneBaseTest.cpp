@@ -73,7 +73,7 @@ void BuildSceneWithHeader() {
 
 void AddScenes(ShellWorld& world) {
     world.AddScene("MYP001", &BuildJournalScene);
-    world.AddScene("TIT001");
+    world.AddScene("TIT001", [] { JournalScene::journal->push_back("title loads"); });
     world.AddScene("SHO001", &BuildSceneWithHeader);
 }
 
@@ -101,7 +101,7 @@ TEST_F(SceneBaseTest, TheStartStepOpensAndStartsOnlyWhenOpeningAnswersTrue) {
     world.Finish(world.Root().ChangeScene("MYP001"));
     world.Host().Step();
     EXPECT_TRUE(Scene()->StartStep().IsCompletedSuccessfully());
-    EXPECT_EQ(journal, (std::vector<std::string>{"open"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"close", "open"}));
 }
 
 TEST_F(SceneBaseTest, AStartStepStillWaitingWhenItsSceneGoesEndsQuietlyAndIsNeverResumed) {
@@ -114,7 +114,7 @@ TEST_F(SceneBaseTest, AStartStepStillWaitingWhenItsSceneGoesEndsQuietlyAndIsNeve
     hold.SetResult();
     world.Host().Step(3);
 
-    EXPECT_EQ(journal, (std::vector<std::string>{"open", "start"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"open", "start", "close", "title loads"}));
     EXPECT_TRUE(step.IsCanceled());
     // A cancelled step is no failure: no error dialog, nothing logged as an error.
     EXPECT_EQ(world.Root()
@@ -144,9 +144,28 @@ TEST_F(SceneBaseTest, LeavingLoadsTheSceneOfTheType) {
     world.Host().Step();
     journal.clear();
     world.Finish(Scene()->ChangeScene(SceneConstant::Type::Title));
-    EXPECT_EQ(journal, (std::vector<std::string>{"close"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"close", "title loads"}));
     EXPECT_EQ(world.Root().CurrentSceneName(), "TIT001");
     EXPECT_EQ(world.Root().PreSceneName(), "MYP001");
+}
+
+// The error policy and the frame change scenes through the root, not through the screen: the
+// leaving screen is closed all the same, once, before the next one loads.
+TEST_F(SceneBaseTest, AChangeAskedOfTheRootClosesTheLeavingSceneOnceFirst) {
+    world.Host().Step();
+    journal.clear();
+    world.Finish(world.Root().ChangeScene("TIT001"));
+    EXPECT_EQ(journal, (std::vector<std::string>{"close", "title loads"}));
+
+    // Closed by a change the root refused, the screen is not closed again by the next one.
+    world.Finish(world.Root().ChangeScene("MYP001"));
+    world.Host().Step();
+    journal.clear();
+    const auto running = world.Root().ChangeScene("SHO001");
+    const auto refused = Scene()->ChangeScene(SceneConstant::Type::Title);
+    world.Finish(running);
+    world.Finish(refused);
+    EXPECT_EQ(journal, (std::vector<std::string>{"close", "open", "start"}));
 }
 
 TEST_F(SceneBaseTest, TheStartStepLinksTheScenesHeaderOrNoneToThePlayerManager) {
