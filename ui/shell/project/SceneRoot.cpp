@@ -368,6 +368,9 @@ Platform::Task<bool> SceneRoot::RunChange(std::string name) {
         const bool loaded = co_await load;
         if (loaded) {
             m_preSceneName = std::exchange(m_currentSceneName, std::move(name));
+            // A step of the screen that went may have ended with it while it held the touch mask up;
+            // the new screen starts with touch and raises the mask itself when it needs to.
+            SetEnableTouch(true);
         }
         m_isChangeScene = false;
         co_return loaded;

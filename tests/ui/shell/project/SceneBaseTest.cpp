@@ -9,6 +9,7 @@
 #include "tests/support/ui/shell/ShellWorld.h"
 #include "ui/api/ApiLinks.h"
 #include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/common/TouchMask.h"
 #include "ui/shell/project/IHeaderFooterController.h"
 #include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/SceneBase.h"
@@ -39,6 +40,8 @@ protected:
     Platform::Engine::OwnedTask<void> OnStart() override {
         journal->push_back("start");
         if (hold != nullptr) {
+            // A step that holds the touch mask up while it waits, as a screen's steps do.
+            Project::SceneRoot::I()->SetEnableTouch(false);
             Platform::Task<void> held = hold->Task();
             co_await held;
             journal->push_back("started " + Name());
@@ -116,6 +119,8 @@ TEST_F(SceneBaseTest, AStartStepStillWaitingWhenItsSceneGoesEndsQuietlyAndIsNeve
 
     EXPECT_EQ(journal, (std::vector<std::string>{"open", "start", "close", "title loads"}));
     EXPECT_TRUE(step.IsCanceled());
+    EXPECT_FALSE(world.Root().OverlayCanvas()->TouchMask()->MaskObject()->ActiveSelf())
+        << "the mask the step held went with it";
     // A cancelled step is no failure: no error dialog, nothing logged as an error.
     EXPECT_EQ(world.Root()
                   .OverlayCanvas()
