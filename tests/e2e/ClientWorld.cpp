@@ -299,6 +299,13 @@ bool ClientWorld::UntilTouchable(int maxFrames) {
         maxFrames);
 }
 
+bool ClientWorld::Reveal() {
+    UI::Project::SceneRoot* root = UI::Project::SceneRoot::I();
+    root->SetActiveLoadingAnime(false);
+    const Platform::Task<void> reveal = root->OpenTransition();
+    return Until([&reveal] { return reveal.IsCompleted(); }, 300);
+}
+
 bool ClientWorld::Loading() {
     const auto* overlay = UI::Project::SceneRoot::I()->OverlayCanvas();
     return overlay != nullptr && overlay->LoadingAnimation() != nullptr &&
