@@ -10,6 +10,7 @@
 #include "platform/sqlite/Database.h"
 #include "platform/ui/Button.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/HomeDialogs.h"
 #include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/scene/mypage/myp001/ui/mission/Mission.h"
 #include "ui/scene/mypage/myp001/ui/mission/MissionDialog.h"
@@ -24,6 +25,7 @@ namespace {
 using DevTools::SampleServer::Fault;
 using DevTools::SampleServer::PlayerStore;
 using DevTools::SampleServer::Tallies;
+using namespace HomeDialogs;
 using Platform::Engine::GameObject;
 using Home = UI::Scene::Mypage::MYP001::SceneManager;
 using UI::Scene::Mypage::MYP001::UI::Mission::MissionDialog;
@@ -32,44 +34,6 @@ using UI::Scene::Mypage::MYP001::UI::PresentBox::PresentBoxDialog;
 // The server holds each receipt's answer this long: the second tap lands while the first is still
 // on its way, however fast the machine.
 constexpr std::chrono::milliseconds HELD_REPLY{600};
-
-std::string PlayerId(ClientWorld& world) {
-    return world.Server().WithState([](PlayerStore& store) {
-        Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
-        rows.Step();
-        return rows.GetText(0);
-    });
-}
-
-// The first shown row's receive button that can be tapped, of the row type Row.
-template <class Row>
-const GameObject* ReceivableRow() {
-    for (auto* row : GameObject::FindObjectsOfType<Row>()) {
-        if (!row->GetGameObject().ActiveInHierarchy())
-            continue;
-        const GameObject* button = row->GetGameObject().Find("RecieveButton");
-        if (button != nullptr && button->template GetComponent<Platform::UI::Button>()->IsInteractable())
-            return button;
-    }
-    return nullptr;
-}
-
-// The button of a one-button notice over the home screen's dialogs, the present box aside.
-const GameObject* NoticeButton() {
-    for (auto* dialog : GameObject::FindObjectsOfType<UI::Scene::Common::Dialog::SingleButtonDialog>())
-        if (dialog->GetGameObject().ActiveInHierarchy() && dynamic_cast<PresentBoxDialog*>(dialog) == nullptr)
-            return dialog->GetGameObject().Find("Window/Button");
-    return nullptr;
-}
-
-void CloseTheNotices(ClientWorld& world) {
-    while (world.Until([] { return NoticeButton() != nullptr; }, 120)) {
-        world.Host().Step(20);
-        if (!world.TapWhenShown(NoticeButton, 60))
-            break;
-        world.Until([] { return NoticeButton() == nullptr; }, 60);
-    }
-}
 
 // Once the receipt has come back (its loading animation gone), its notices closed and the screen
 // waiting for the player again.
@@ -105,14 +69,8 @@ TEST(HomeReceiptWalkTest, ADoubleTapOnAReceiveButtonSendsOneReceipt) {
     const MissionDialog* missions = home->SceneParts().missionDialog;
     ASSERT_TRUE(world.Until([missions] { return missions->GetGameObject().ActiveInHierarchy(); }, 900))
         << world.Logged();
-    const auto help = []() -> const GameObject* {
-        for (auto* dialog : GameObject::FindObjectsOfType<UI::Scene::Common::Dialog::TutorialDialog>())
-            if (dialog->GetGameObject().ActiveInHierarchy())
-                return dialog->GetGameObject().Find("Window/Button");
-        return nullptr;
-    };
-    ASSERT_TRUE(world.TapWhenShown(help, 300)) << "no how-to-play on the first visit";
-    ASSERT_TRUE(world.Until([&help] { return help() == nullptr; }, 300));
+    ASSERT_TRUE(world.TapWhenShown(HowToPlayButton, 300)) << "no how-to-play on the first visit";
+    ASSERT_TRUE(world.Until([] { return HowToPlayButton() == nullptr; }, 300));
     ASSERT_TRUE(world.UntilTouchable());
 
     auto& faults = world.Server().Faults();
