@@ -5,8 +5,8 @@
 #include "devtools/sampleserver/PlayerStore.h"
 #include "devtools/sampleserver/Presents.h"
 #include "platform/engine/GameObject.h"
-#include "platform/sqlite/Database.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/HomeDialogs.h"
 #include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/WebViewDialog.h"
@@ -35,10 +35,9 @@ TEST(HomeNewsWalkTest, ANewsPageTheClientCannotOpenLetsTheRestOfTheVisitCome) {
     ASSERT_TRUE(world.NewPlayerBackOnTheTitle()) << "stopped at " << world.Scene() << world.Logged();
     world.Server().SetNewsPageUrl("http://127.0.0.1:" + std::to_string(world.Server().Port()) + "/news/1");
     const std::int64_t now = world.Server().Clock().NowMilliseconds();
-    world.Server().WithState([now](PlayerStore& store) {
-        Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
-        rows.Step();
-        Presents::AddExpiring(store, rows.GetText(0), {0, 1, 1101, 2, "Ends soon", now, {}},
+    const std::string userId = HomeDialogs::PlayerId(world);
+    world.Server().WithState([now, &userId](PlayerStore& store) {
+        Presents::AddExpiring(store, userId, {0, 1, 1101, 2, "Ends soon", now, {}},
                               now + 2 * 24 * 3600 * 1000LL);
     });
     ASSERT_TRUE(world.FromTheWaitingTitleHome()) << "stopped at " << world.Scene() << world.Logged();
