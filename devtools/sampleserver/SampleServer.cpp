@@ -558,9 +558,17 @@ void SampleServer::AnswerNews(const httplib::Request& request, httplib::Response
     Infrastructure::Networking::API::Protocol::MyPage::MyPageNewsGetResponse::NewsGetResponse welcome;
     welcome.Id = 1;
     welcome.SortNum = 1;
-    welcome.Url = BaseUrl() + "news/1";
+    {
+        std::lock_guard lock(m_newsMutex);
+        welcome.Url = m_newsPageUrl.value_or(BaseUrl() + "news/1");
+    }
     news.NewsList->push_back(welcome);
     response.set_content(JsonSerializer::Serialize(news), JSON);
+}
+
+void SampleServer::SetNewsPageUrl(std::optional<std::string> url) {
+    std::lock_guard lock(m_newsMutex);
+    m_newsPageUrl = std::move(url);
 }
 
 std::string SampleServer::BaseUrl() const {

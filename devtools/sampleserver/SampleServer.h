@@ -170,6 +170,9 @@ public:
     ServerClock& Clock() noexcept { return m_clock; }
     // The package lists and packages; throws when the server was started without content.
     ContentCatalog& Content();
+    // The address the news list gives its one page: the server's own page unless set, so that a
+    // test can hand the client one it must refuse.
+    void SetNewsPageUrl(std::optional<std::string> url);
 
     // Runs fn(store) under the state lock and in one transaction, as a request would: for tests that
     // look at or seed what the server keeps.
@@ -211,6 +214,8 @@ private:
     ServerClock m_clock;
     std::mutex m_stateMutex;
     std::unique_ptr<ContentCatalog> m_content;
+    std::mutex m_newsMutex;
+    std::optional<std::string> m_newsPageUrl;
 
     std::mutex m_stopMutex;
     std::condition_variable m_stopped;

@@ -1,5 +1,6 @@
 #include "infrastructure/repository/NotificationRepository.h"
 
+#include <optional>
 #include <utility>
 
 #include "domain/notification/Local.h"
@@ -48,10 +49,17 @@ Platform::Task<IResult<bool>> Impl::SetLocalNotification(
         pending->Notification.Body == localNotification->Body().Value()) {
         co_return Result::Success(true);
     }
-    // Awaited, so the main thread goes on with its frame while the file is read.
-    auto loading = m_savedataConnenction.Load();
-    const SaveData::Data data = co_await loading;
-    if (!data.IsEnabledPushNotifications) {
+    // Awaited, so the main thread goes on with its frame while the file is read. A new player's
+    // header asks before any save file exists: no file holds a push choice, so nothing is scheduled,
+    // and the stamina read that asked does not fail for it.
+    std::optional<SaveData::Data> data;
+    try {
+        auto loading = m_savedataConnenction.Load();
+        data = co_await loading;
+    } catch (const Platform::IOException&) {
+        co_return Result::Success(false);
+    }
+    if (!data->IsEnabledPushNotifications) {
         co_return Result::Success(false);
     }
     auto notification = m_notificationsManager->CreateNotification();

@@ -103,6 +103,7 @@ TEST(CardWidgetsWalkTest, ThePlayersCardsFillTheTilesAndTheDetailAndATapDelivers
     });
     const auto change = UI::Project::SceneRoot::I()->ChangeScene(CARD_SCENE);
     ASSERT_TRUE(world.Until([] { return Scene() != nullptr && Scene()->done; })) << world.Logged();
+    ASSERT_TRUE(world.Reveal());
     CardScene& scene = *Scene();
     ASSERT_NE(scene.list, nullptr);
     ASSERT_GE(scene.list->CardList().size(), 2u) << "the sample player starts with cards";

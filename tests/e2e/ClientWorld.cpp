@@ -310,6 +310,13 @@ bool ClientWorld::UntilTouchable(int maxFrames) {
         maxFrames);
 }
 
+bool ClientWorld::Reveal() {
+    UI::Project::SceneRoot* root = UI::Project::SceneRoot::I();
+    root->SetActiveLoadingAnime(false);
+    const Platform::Task<void> reveal = root->OpenTransition();
+    return Until([&reveal] { return reveal.IsCompleted(); }, 300);
+}
+
 bool ClientWorld::Loading() {
     const auto* overlay = UI::Project::SceneRoot::I()->OverlayCanvas();
     return overlay != nullptr && overlay->LoadingAnimation() != nullptr &&
@@ -412,14 +419,12 @@ bool ClientWorld::OpenTheFirstFight() {
         return false;
     m_host.Step(90);
     const auto& parts = FightListOnScreen()->GetSceneParts();
-    // The entry's button is pressed through its own event: a tap at its centre reaches nothing there
-    // headless (the list's scaled column), which the window shot looks at.
-    parts.fightListUIPanel->GetListParts()
-        .fightPanelTransform->GetChild(0)
-        ->GetComponent<UI::Scene::Battle::BAT001::UI::FightPanel>()
-        ->GetFightPanelButton()
-        ->OnClick()
-        .Invoke();
+    // A tap at the centre of the entry's face, inside the list's scaled column.
+    m_host.Tap(parts.fightListUIPanel->GetListParts()
+                   .fightPanelTransform->GetChild(0)
+                   ->GetComponent<UI::Scene::Battle::BAT001::UI::FightPanel>()
+                   ->GetFightPanelButton()
+                   ->GetGameObject());
     if (!Until([&parts] { return FightListPartUp(parts.fightOrganizationUIPanel); }))
         return false;
     m_host.Step(40);

@@ -58,6 +58,10 @@ public:
     bool UntilTouchable(int maxFrames = 10000);
     // The overlay's loading animation is up.
     static bool Loading();
+    // What a screen's start step does, for a test scene entered through the scene root: the closing
+    // step of the screen it left covered the screen and raised the loading animation. True once the
+    // cover has gone.
+    bool Reveal();
     // The screen waits for nothing: no scene change, no touch mask, no loading animation.
     static bool Idle();
     bool UntilScene(const std::string& code, int maxFrames = 10000);

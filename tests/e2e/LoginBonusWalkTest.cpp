@@ -165,5 +165,28 @@ TEST(LoginBonusWalkTest, ARetryFailureOfTheScreensOwnFetchRecoversThroughTheDial
     EXPECT_EQ(world.Server().Log().Count("/loginBonus"), bonusFetches + 2);
 }
 
+// The screen's own fetch failing again and again after one forced re-login: "もう一度試す" is the
+// player's choice, not a reload loop, so retry after retry tries again (more than the reload bound
+// lets through) and the visit still goes home once the fetch goes through.
+TEST(LoginBonusWalkTest, RetriesThePlayerChoosesNeverEndAtTheTitle) {
+    using UI::Scene::LoginBonus::LOG001::SceneManager;
+    constexpr int FAILED_FETCHES = SceneManager::MAX_UNCACHED_ENTRIES + 2;
+    ClientWorld world;
+    if (!ANewPlayerAtTheDownload(world))
+        return;
+    world.Server().Faults().Inject("POST", "/login", Fault::Error(400, FORCE_RELOGIN_CODE), 1);
+    world.Server().Faults().Inject("POST", "/loginBonus", Fault::Error(400, RETRY_CODE), FAILED_FETCHES);
+    const std::size_t bonusFetches = world.Server().Log().Count("/loginBonus");
+    for (int retry = 1; retry <= FAILED_FETCHES; ++retry) {
+        SCOPED_TRACE(retry);
+        ASSERT_TRUE(world.AnswerNotice(3000).has_value()) << "no notice of the failed fetch";
+        ASSERT_EQ(world.Scene(), "LOG001");
+        ASSERT_TRUE(world.AnswerConfirmation(true)) << "no stalled-screen dialog";
+    }
+    ASSERT_TRUE(world.TapThroughTheLoginBonus()) << "stopped at " << world.Scene();
+    EXPECT_EQ(world.Server().Log().Count("/loginBonus"), bonusFetches + FAILED_FETCHES + 1);
+    EXPECT_EQ(Entries(world, "TIT001"), 2) << "the title of the new player's road only";
+}
+
 }  // namespace
 }  // namespace VRDA::EndToEnd

@@ -134,6 +134,7 @@ void OpenMenuScene(ClientWorld& world) {
     const Platform::Task<bool> change = UI::Project::SceneRoot::I()->ChangeScene(MENU_SCENE);
     ASSERT_TRUE(world.Until([&] { return change.IsCompleted(); }));
     ASSERT_TRUE(change.Result());
+    ASSERT_TRUE(world.Reveal());
     // Opened once the scene has woken: waking closes a dialog.
     auto* menu = GameObject::FindObjectOfType<Dialogs::OptionDialog>(true);
     ASSERT_NE(menu, nullptr);

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/HomeDialogs.h"
 #include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/scene/mypage/myp001/ui/MypagePanel.h"
 #include "ui/scene/mypage/myp001/ui/mission/Mission.h"
@@ -29,45 +30,15 @@ namespace {
 using DevTools::SampleServer::PlayerStore;
 using DevTools::SampleServer::Presents;
 using DevTools::SampleServer::Tallies;
+using namespace HomeDialogs;
 using Platform::Engine::GameObject;
 using Home = UI::Scene::Mypage::MYP001::SceneManager;
 using UI::Scene::Mypage::MYP001::UI::Mission::MissionDialog;
 using UI::Scene::Mypage::MYP001::UI::PresentBox::PresentBoxDialog;
 
-// The one player the walk made, as the server keeps it.
-std::string PlayerId(ClientWorld& world) {
-    return world.Server().WithState([](PlayerStore& store) {
-        Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
-        rows.Step();
-        return rows.GetText(0);
-    });
-}
-
 std::size_t Waiting(ClientWorld& world, const std::string& userId) {
     return world.Server().WithState(
         [&userId](PlayerStore& store) { return store.Presents(userId, false).size(); });
-}
-
-// The button of the one-button notice shown over the home screen's dialogs (a receipt list or a
-// caution), the present box itself aside.
-const GameObject* NoticeButton() {
-    for (auto* dialog : GameObject::FindObjectsOfType<UI::Scene::Common::Dialog::SingleButtonDialog>())
-        if (dialog->GetGameObject().ActiveInHierarchy() && dynamic_cast<PresentBoxDialog*>(dialog) == nullptr)
-            return dialog->GetGameObject().Find("Window/Button");
-    return nullptr;
-}
-
-// Closes the notices that follow a receipt, one after another, until none comes.
-int CloseTheNotices(ClientWorld& world) {
-    int closed = 0;
-    while (world.Until([] { return NoticeButton() != nullptr; }, 120)) {
-        world.Host().Step(20);
-        if (!world.TapWhenShown(NoticeButton, 60))
-            break;
-        ++closed;
-        world.Until([] { return NoticeButton() == nullptr; }, 60);
-    }
-    return closed;
 }
 
 // The first active dialog of type T, the present box aside.
@@ -77,19 +48,6 @@ const T* Shown() {
         if (dialog->GetGameObject().ActiveInHierarchy() &&
             dynamic_cast<const PresentBoxDialog*>(dialog) == nullptr)
             return dialog;
-    return nullptr;
-}
-
-// The first shown row's receive button that can be tapped, of the row type Row.
-template <class Row>
-const GameObject* ReceivableRow() {
-    for (auto* row : GameObject::FindObjectsOfType<Row>()) {
-        if (!row->GetGameObject().ActiveInHierarchy())
-            continue;
-        const GameObject* button = row->GetGameObject().Find("RecieveButton");
-        if (button != nullptr && button->template GetComponent<Platform::UI::Button>()->IsInteractable())
-            return button;
-    }
     return nullptr;
 }
 
@@ -155,14 +113,8 @@ TEST(PresentBoxWalkTest, ClearedMissionsAreReceivedOneAndAllAndThePresentsTheySe
     const MissionDialog* missions = home->SceneParts().missionDialog;
     ASSERT_TRUE(world.Until([missions] { return missions->GetGameObject().ActiveInHierarchy(); }, 900))
         << world.Logged();
-    const auto help = []() -> const GameObject* {
-        for (auto* dialog : GameObject::FindObjectsOfType<UI::Scene::Common::Dialog::TutorialDialog>())
-            if (dialog->GetGameObject().ActiveInHierarchy())
-                return dialog->GetGameObject().Find("Window/Button");
-        return nullptr;
-    };
-    ASSERT_TRUE(world.TapWhenShown(help, 300)) << "no how-to-play on the first visit";
-    ASSERT_TRUE(world.Until([&help] { return help() == nullptr; }, 300));
+    ASSERT_TRUE(world.TapWhenShown(HowToPlayButton, 300)) << "no how-to-play on the first visit";
+    ASSERT_TRUE(world.Until([] { return HowToPlayButton() == nullptr; }, 300));
     EXPECT_FALSE(home->IsPopupEnded()) << "the character waits for the missions";
     EXPECT_TRUE(missions->MissionParts().recieveButton->Interactable()) << "two missions cleared";
 

@@ -193,6 +193,7 @@ TEST(TeamWalkTest, ThePlayersTeamsFillTheGroupsAndASwapThroughEachPickerIsSentAn
     });
     const auto change = UI::Project::SceneRoot::I()->ChangeScene(TEAM_SCENE);
     ASSERT_TRUE(world.Until([] { return Scene() != nullptr && Scene()->ready; })) << world.Logged();
+    ASSERT_TRUE(world.Reveal());
     TeamScene& scene = *Scene();
     ASSERT_NE(scene.info, nullptr) << world.Logged();
     const auto& fighters = scene.info->FighterDataList();

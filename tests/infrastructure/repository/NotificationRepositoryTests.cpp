@@ -93,10 +93,15 @@ TEST_F(NotificationRepositoryTest, AServiceThatMakesNoNotificationAnswersFalse) 
                      ->Result());
 }
 
-TEST_F(NotificationRepositoryTest, WithoutASaveFileSchedulingFaults) {
+// A new player's header asks for the stamina before a save file holds any push choice: the reminder
+// is not scheduled, and the stamina read that asked for it does not fail with it.
+TEST_F(NotificationRepositoryTest, WithoutASaveFileNothingIsScheduled) {
     Tests::Support::FakeSaveDataConnection none;
     NotificationRepository::NotificationRepositoryImpl own(manager, none);
-    EXPECT_TRUE(AwaitFault(own.SetLocalNotification(LocalNotification::TPRecovery(), noon)));
+    EXPECT_FALSE(
+        Await(own.SetLocalNotification(LocalNotification::TPRecovery(), noon)).AsSuccess()->Result());
+    EXPECT_TRUE(manager->pending.empty());
+    EXPECT_EQ(manager->schedules, 0);
 }
 
 }  // namespace

@@ -337,6 +337,10 @@ FooterParts BuildFooter(GameObject& frame, HeaderFooterController& controller) {
         .footer = &footer, .storyButton = storyButton.button, .managementButton = managementButton.button};
 }
 
+// The navigation line's message: from the end of the page name to near the bar's end.
+constexpr float NAVIGATION_MESSAGE_WIDTH = 580;
+constexpr float NAVIGATION_BAR_WIDTH = 480 + NAVIGATION_MESSAGE_WIDTH + 20;
+
 struct NavigationParts {
     Navigation* navigation = nullptr;
     BackButton* backButton = nullptr;
@@ -347,8 +351,11 @@ NavigationParts BuildNavigation(GameObject& frame) {
     auto& navigation = object.AddComponent<Navigation>();
     Platform::UI::CanvasGroup* group = nullptr;
     GameObject& root = AddSlidingRoot(object, "Root", &group);
-    Platform::UI::Image& bar = AddImage(root, "Bar", TopLeft({1000, 76}, {500, -HEADER_HEIGHT - 44}),
-                                        Color(0.05f, 0.07f, 0.12f, 0.88f));
+    // Wide enough for the longest hint of the game's own (the music screen's) to show whole; only
+    // a longer text a screen sets itself scrolls through the line.
+    Platform::UI::Image& bar = AddImage(
+        root, "Bar", TopLeft({NAVIGATION_BAR_WIDTH, 76}, {NAVIGATION_BAR_WIDTH / 2, -HEADER_HEIGHT - 44}),
+        Color(0.05f, 0.07f, 0.12f, 0.88f));
     GameObject& buttonPart = AddPanel(bar.GetGameObject(), "ButtonPart", [] {
         Place place = Place::At({150, 76}, {75, 0});
         place.anchor = {0, 0.5f};
@@ -368,12 +375,12 @@ NavigationParts BuildNavigation(GameObject& frame) {
     Platform::UI::Text& pageName =
         AddWhiteText(titlePart, "PageName", Place::Fill(), "", 34, Platform::UI::TextAnchor::MiddleLeft);
 
-    Place maskPlace = Place::At({500, 76}, {480, 0});
+    Place maskPlace = Place::At({NAVIGATION_MESSAGE_WIDTH, 76}, {480, 0});
     maskPlace.anchor = {0, 0.5f};
     GameObject& mask = AddPanel(bar.GetGameObject(), "Mask", maskPlace);
     mask.GetRectTransform()->SetPivot({0, 0.5f});
     mask.AddComponent<Platform::UI::Mask>();
-    Place messagePlace = Place::At({500, 76}, {0, 0});
+    Place messagePlace = Place::At({NAVIGATION_MESSAGE_WIDTH, 76}, {0, 0});
     messagePlace.anchor = {0, 0.5f};
     Platform::UI::Text& message =
         AddWhiteText(mask, "Message", messagePlace, "", 28, Platform::UI::TextAnchor::MiddleLeft);

@@ -289,8 +289,8 @@ Platform::Engine::OwnedTask<void> HeaderFooterController::NextSceneExec(SceneCon
         co_return;
     Platform::Task<void> close = Platform::Tasks::WhenAll(Invalidation(), root->CloseTransition());
     co_await close;
-    // The frame's own road: no close step of the screen, no loading animation; a refusal (another
-    // change running) is left as it is, the frame already closed.
+    // The frame's own road: the root runs the screen's close step; a refusal (another change
+    // running) is left as it is, the frame already closed.
     Platform::Task<bool> change = root->ChangeScene(SceneConstant::ToName(scene));
     co_await change;
 }

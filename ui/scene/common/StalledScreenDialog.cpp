@@ -51,9 +51,12 @@ Platform::Engine::OwnedTask<StalledScreenDialog::Choice> StalledScreenDialog::Op
     // The policy has chosen where the player goes: nothing is left to ask here.
     if (root->IsChangeScene())
         co_return Choice::None;
-    // The dialog is the player's only control here: nothing may cover it.
+    // The dialog is the player's only control here: nothing may cover it, the transition the
+    // screen came in under neither (it opens only once a screen has started).
     root->SetActiveLoadingAnime(false);
     root->SetEnableTouch(true);
+    if (root->IsActiveTransition())
+        const Platform::Task<void> reveal = root->OpenTransition();
     DoubleButtonDialog* dialog =
         root->Dialog()->CreateDoubleButtonDialogToOverlay(Project::DialogManager::SizeType::Middle);
     if (dialog == nullptr)

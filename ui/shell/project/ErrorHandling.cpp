@@ -11,6 +11,8 @@
 #include "platform/engine/FrameWaits.h"
 #include "platform/engine/Object.h"
 #include "ui/api/GameApiManager.h"
+#include "ui/shell/cache/LoginBonusCache.h"
+#include "ui/shell/project/AppData.h"
 #include "ui/shell/project/DialogManager.h"
 #include "ui/shell/project/SceneConstant.h"
 #include "ui/shell/project/SceneRoot.h"
@@ -218,11 +220,16 @@ Platform::Task<void> ErrorHandling::ProcDeprecatedApplicationVersion(std::string
 }
 
 Platform::Task<void> ErrorHandling::ProcForceRelogin() {
-    if (!IsBeforeTitle()) {
-        Platform::Task<bool> change =
-            Root().ChangeScene(SceneConstant::ToName(SceneConstant::Type::LoginBonus));
-        co_await change;
-    }
+    if (IsBeforeTitle())
+        co_return;
+    // The login bonus screen bounds the entries this policy makes, not the ones a player asks for.
+    AppData* app = Root().App();
+    if (app != nullptr)
+        app->LoginBonusCache().MarkForcedRelogin();
+    Platform::Task<bool> change = Root().ChangeScene(SceneConstant::ToName(SceneConstant::Type::LoginBonus));
+    const bool changed = co_await change;
+    if (!changed && app != nullptr)
+        app->LoginBonusCache().TakeForcedRelogin();
 }
 
 Platform::Task<void> ErrorHandling::ProcMaintenance(std::string message) {

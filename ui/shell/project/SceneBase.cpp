@@ -49,8 +49,14 @@ Platform::Task<void> SceneBase::ChangeScene(SceneConstant::Type type) {
     co_await exec;
 }
 
+Platform::Task<void> SceneBase::Close() {
+    if (!m_closeStep)
+        m_closeStep = OnClose();
+    return *m_closeStep;
+}
+
 Platform::Task<void> SceneBase::ChangeSceneExec(SceneConstant::Type type) {
-    Platform::Task<void> close = OnClose();
+    Platform::Task<void> close = Close();
     co_await close;
     SceneRoot* root = SceneRoot::I();
     if (root == nullptr) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/async/Task.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/OwnedTask.h"
@@ -31,6 +33,10 @@ public:
     // scene of type. The root's refusal (another change running) is not an error here.
     Platform::Task<void> ChangeScene(Defines::SceneConstant::Type type);
 
+    // The close step, run once whoever changes the scene (this screen, the error policy, the frame):
+    // later calls answer the same step.
+    Platform::Task<void> Close();
+
     // The start step: Init, then OnStart when Init answered true. Set on the scene's first frame.
     const Platform::Task<void>& StartStep() const noexcept { return m_startStep; }
 
@@ -54,6 +60,7 @@ private:
     Platform::Task<void> ChangeSceneExec(Defines::SceneConstant::Type type);
 
     Platform::Task<void> m_startStep;
+    std::optional<Platform::Task<void>> m_closeStep;
 };
 
 }  // namespace VRDA::UI::Scene

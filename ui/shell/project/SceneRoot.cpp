@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "framework/Kestro.h"
 #include "infrastructure/api/ISystemApi.h"
@@ -31,6 +32,7 @@
 #include "ui/shell/project/ErrorHandling.h"
 #include "ui/shell/project/ItemUseManager.h"
 #include "ui/shell/project/PlayerManager.h"
+#include "ui/shell/project/SceneBase.h"
 #include "ui/shell/project/ShopManager.h"
 #include "ui/shell/project/SoundManager.h"
 #include "ui/shell/project/TutorialManager.h"
@@ -354,6 +356,10 @@ Platform::Task<bool> SceneRoot::RunChange(std::string name) {
             m_overlayCanvas->TapEffect()->ChangeNormalEffect();
             m_overlayCanvas->TapEffect()->SetEulerAngles(0, 0, 0);
         }
+        // A change asked of the root directly (the error policy's, the frame's) closes the leaving
+        // screen as its own change would; one that already closed itself is not closed again.
+        Platform::Task<void> close = CloseLeavingScenes();
+        co_await close;
         if (m_asset) {
             m_asset->CacheClear();
             m_asset->SetEnabledLocalLoad(false);
@@ -362,12 +368,33 @@ Platform::Task<bool> SceneRoot::RunChange(std::string name) {
         const bool loaded = co_await load;
         if (loaded) {
             m_preSceneName = std::exchange(m_currentSceneName, std::move(name));
+            // A step of the screen that went may have ended with it while it held the touch mask up;
+            // the new screen starts with touch and raises the mask itself when it needs to.
+            SetEnableTouch(true);
         }
         m_isChangeScene = false;
         co_return loaded;
     } catch (...) {
         m_isChangeScene = false;
         throw;
+    }
+}
+
+Platform::Task<void> SceneRoot::CloseLeavingScenes() {
+    std::vector<Platform::Engine::WeakRef<Scene::SceneBase>> leaving;
+    for (Scene::SceneBase* scene : Platform::Engine::GameObject::FindObjectsOfType<Scene::SceneBase>())
+        leaving.emplace_back(scene);
+    for (const auto& each : leaving) {
+        Scene::SceneBase* scene = each.Get();
+        if (scene == nullptr)
+            continue;
+        // A close step that fails must not keep the player on a covered screen: the change goes on.
+        try {
+            Platform::Task<void> close = scene->Close();
+            co_await close;
+        } catch (const std::exception& error) {
+            Platform::Log::Error("the close step of \"" + m_currentSceneName + "\" failed: " + error.what());
+        }
     }
 }
 

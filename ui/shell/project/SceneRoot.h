@@ -149,6 +149,8 @@ private:
     Platform::Task<void> FirstFrame();
     Platform::Task<bool> RunChange(std::string name);
     Platform::Task<bool> LoadScene(std::string name);
+    // Awaits the close step of every screen of the loaded scenes.
+    Platform::Task<void> CloseLeavingScenes();
 
     std::array<std::string, MANAGER_COUNT> m_managerTemplates;
     std::unique_ptr<Api::GameApiManager> m_api;

@@ -118,9 +118,11 @@ Platform::Task<void> WebViewManager::OpenNewsPage(std::function<void()> closeEve
         m_viewCloseEvent = std::move(closeEvent);
 }
 
-void WebViewManager::OpenNews(const std::string& url, std::function<void()> closeEvent) {
-    if (OpenDialog(url))
-        m_viewCloseEvent = std::move(closeEvent);
+bool WebViewManager::OpenNews(const std::string& url, std::function<void()> closeEvent) {
+    if (!OpenDialog(url))
+        return false;
+    m_viewCloseEvent = std::move(closeEvent);
+    return true;
 }
 
 void WebViewManager::OpenURL(const std::string& url) {

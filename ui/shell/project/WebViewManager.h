@@ -72,7 +72,9 @@ public:
     Platform::Task<void> OpenPaymentServicesAct();
     Platform::Task<void> OpenSpecifiedCommercialTransactionsLaw();
     Platform::Task<void> OpenNews(std::function<void()> closeEvent);
-    void OpenNews(const std::string& url, std::function<void()> closeEvent);
+    // Answers whether the page opened: a refused address never closes, so its close event is
+    // dropped and the caller must not wait for it.
+    bool OpenNews(const std::string& url, std::function<void()> closeEvent);
     void OpenURL(const std::string& url);
 
     Platform::Task<void> OpenWebViewDialog(Page page);

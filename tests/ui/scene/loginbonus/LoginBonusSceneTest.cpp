@@ -25,6 +25,7 @@
 #include "ui/shell/cache/LoginBonusCache.h"
 #include "ui/shell/project/AppData.h"
 #include "ui/shell/project/AssetLoader.h"
+#include "ui/shell/project/ErrorHandling.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/project/SoundManager.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
@@ -43,6 +44,8 @@ using ClipAnswer = Response<std::shared_ptr<Platform::Assets::AudioClip>>;
 using Platform::Assets::AudioClip;
 
 constexpr const char* BOOT_SCENE = "LoginBonusTestBoot";
+// More retries in a row than the reload bound lets entries through.
+constexpr int MAX_RETRIES = SceneManager::MAX_UNCACHED_ENTRIES + 1;
 
 // A kind the screen does not know: it ends the presentation.
 class UnknownBonusData final : public Data::LoginBonusData {
@@ -137,6 +140,18 @@ protected:
         entry = Root().ChangeScene("LOG001");
         world.Host().RunUntil([] { return Screen() != nullptr; }, 60);
     }
+    // The entry a forced re-login makes: the error policy's own change to this screen.
+    void EnterAsThePolicyDoes() {
+        policyEntry = Root().ErrorHandling().ProcError(
+            ResponseSimple::Failure(HandlingType::ForceRelogin, 11000011, "again"));
+        world.Host().RunUntil([] { return Screen() != nullptr; }, 60);
+    }
+    static Common::Dialog::DoubleButtonDialog* StalledDialog() {
+        for (auto* dialog : GameObject::FindObjectsOfType<Common::Dialog::DoubleButtonDialog>())
+            if (dialog->GetGameObject().ActiveInHierarchy())
+                return dialog;
+        return nullptr;
+    }
     bool At(const std::string& code) { return Root().CurrentSceneName() == code && !Root().IsChangeScene(); }
 
     // A panel idles, or the total dialog has opened: the screen waits for the player.
@@ -183,6 +198,7 @@ protected:
     Tests::Support::UI::FakeFacades& facades = world.Facades();
     std::optional<Tests::Support::UI::FakeApiLinks> links{std::in_place};
     Platform::Task<bool> entry;
+    Platform::Task<bool> policyEntry;
 };
 
 TEST_F(LoginBonusSceneTest, AVisitShowsEachBonusInTheServersOrderAndGoesHome) {
@@ -283,7 +299,7 @@ TEST_F(LoginBonusSceneTest, WithoutACachedListTheScreenFetchesAndAnEmptyListGoes
 TEST_F(LoginBonusSceneTest, EntriesInARowWithoutAListEndAtTheTitle) {
     const auto failingEntry = [this] {
         facades.User().OnLogin.Answer(ResponseSimple::Failure(HandlingType::ForceRelogin, 11000011, "again"));
-        Enter();
+        EnterAsThePolicyDoes();
         world.Host().Step(20);
     };
     failingEntry();
@@ -307,6 +323,35 @@ TEST_F(LoginBonusSceneTest, EntriesInARowWithoutAListEndAtTheTitle) {
     world.Host().RunUntil([this] { return At("TIT001"); }, 600);
     EXPECT_TRUE(At("TIT001"));
     EXPECT_EQ(BonusCache().UncachedEntryCount(), 0);
+}
+
+// "もう一度試す" on the stalled-screen dialog is the player's own choice, not a reload loop: after a
+// forced re-login landed here, retry after retry logs in again and never ends at the title.
+TEST_F(LoginBonusSceneTest, RetriesThePlayerAsksForAreNoReloadLoop) {
+    const auto failedFetch = [] {
+        return Response<BonusList>::Failure(HandlingType::Retry, 11000000, "network");
+    };
+    facades.User().OnGetLoginBonus.Answer(failedFetch());
+    EnterAsThePolicyDoes();
+    for (int retry = 1; retry <= MAX_RETRIES; ++retry) {
+        SCOPED_TRACE(retry);
+        world.Host().RunUntil([] { return StalledDialog() != nullptr; }, 600);
+        world.Host().Step(30);
+        const std::size_t logins = facades.User().OnLogin.CallCount();
+        facades.User().OnGetLoginBonus.Answer(failedFetch());
+        world.Host().Tap(*StalledDialog()->GetGameObject().Find("Window/RightButton"));
+        world.Host().RunUntil([&] { return facades.User().OnLogin.CallCount() > logins || At("TIT001"); },
+                              600);
+        EXPECT_FALSE(At("TIT001"));
+        EXPECT_EQ(facades.User().OnLogin.CallCount(), logins + 1);
+    }
+    world.Host().RunUntil([] { return StalledDialog() != nullptr; }, 600);
+    world.Host().Step(30);
+    facades.User().OnGetLoginBonus.Answer(Response<BonusList>::Success(BonusList{Daily()}));
+    world.Host().Tap(*StalledDialog()->GetGameObject().Find("Window/RightButton"));
+    world.Host().RunUntil([] { return Waiting(); }, 900);
+    ASSERT_NE(Screen()->CurrentPanel(), nullptr);
+    EXPECT_EQ(Screen()->CurrentPanel()->GetGameObject().Name(), "DailyLoginBonus");
 }
 
 // After a Retry failure the screen has no list: a tap does nothing, and the stalled-screen dialog

@@ -431,6 +431,61 @@ TEST_F(MessengerTest, AnExchangeEndsWithItsManager) {
     EXPECT_FALSE(TouchBlocked());
 }
 
+// A conversation rebuilt for another fighter raises the touch mask and the loading animation;
+// cancelled while a stamp picture of it loads (the download screen cancels the messenger once the
+// login bonus is in) or ended with its screen, it lowers both, or the next screen takes no tap.
+TEST_F(MessengerTest, ARebuildCutShortLowersTheMaskAndTheLoadingAnimation) {
+    struct Case {
+        const char* what;
+        // A stamp of its own: the loader keeps a picture once loaded.
+        const char* stamp;
+        std::function<void()> cut;
+    };
+    const Case cases[] = {
+        {"cancelled", "stamp_cancelled", [this] { manager->CancelContact(); }},
+        {"its screen gone", "stamp_gone",
+         [this] { Platform::Engine::Destroy(&manager->GetGameObject().Root()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(true);
+        Script({Fighter(101), Fighter(102)});
+        Open();
+        Api().OnGetSnsHistoryDataList.AnswerAlways(Ok<SnsHistoryData>({Entry(true, "", c.stamp)}));
+        auto held = Asset().OnGetSprite.Hold();
+        Platform::Task<void> change = list->OnClickFighterPanel(Panels()[1], 102, Picture(), "F102");
+        Host().Step(3);
+        ASSERT_TRUE(TouchBlocked());
+        c.cut();
+        held.Release(SpriteAnswer::Success(Picture()));
+        Host().Step(5);
+        EXPECT_FALSE(TouchBlocked());
+        EXPECT_FALSE(Loading());
+    }
+}
+
+// The rebuild that took the conversation over owns the mask: the one it cancelled, ending later,
+// leaves it up until the newer one is done.
+TEST_F(MessengerTest, ARebuildTakenOverLeavesTheMaskToTheNewerOne) {
+    Build(false);
+    Script({Fighter(101), Fighter(102)});
+    Open();
+    Api().OnGetSnsHistoryDataList.AnswerAlways(Ok<SnsHistoryData>({Entry(true, "", "stamp_rebuilt")}));
+    auto stamp = Asset().OnGetSprite.Hold();
+    Platform::Task<void> first = list->OnClickFighterPanel(Panels()[1], 102, Picture(), "F102");
+    Host().Step(3);
+    auto history = Api().OnGetSnsHistoryDataList.Hold();
+    Platform::Task<void> second = list->OnClickFighterPanel(Panels()[0], 101, Picture(), "F101");
+    Host().Step(3);
+    stamp.Release(SpriteAnswer::Success(Picture()));
+    Host().Step(5);
+    EXPECT_TRUE(TouchBlocked()) << "the newer rebuild still fetches";
+    history.Release(Ok<SnsHistoryData>({Entry(false, "new")}));
+    world.Finish(second);
+    EXPECT_FALSE(TouchBlocked());
+    EXPECT_FALSE(Loading());
+}
+
 TEST_F(MessengerTest, TheStampAreaFollowsItsStatusTable) {
     struct Case {
         Status from;

@@ -33,12 +33,13 @@ using State = MissionData::MissionState;
 template <class Record>
 std::shared_ptr<const MissionData> Row(std::int32_t id, State state, std::int32_t current = 0,
                                        std::int32_t goal = 1,
-                                       std::optional<Platform::DateTime> limit = std::nullopt) {
+                                       std::optional<Platform::DateTime> limit = std::nullopt,
+                                       std::string icon = "icon") {
     MissionData::Fields fields;
     fields.id = id;
     fields.state = state;
     fields.descript = "mission" + std::to_string(id);
-    fields.thumbnailResourceId = "icon";
+    fields.thumbnailResourceId = std::move(icon);
     fields.limitDate = limit;
     fields.current = current;
     fields.goal = goal;
@@ -172,6 +173,37 @@ TEST_F(MissionDialogTest, TheEventTabStaysThroughAnUpdateAndAnEmptyMainTabOpensA
     EXPECT_EQ(dialog->TabMissionList()[0]->ID(), 7);
     EXPECT_FALSE(Parts().recieveButton->Interactable());
     EXPECT_FALSE(Shown(Parts().eventTabBadge));
+}
+
+// A row rebound while its icon still loads (a tab switched twice in a row) shows and receives the
+// mission it was bound to last: the older fill, finishing later, changes nothing.
+TEST_F(MissionDialogTest, AFillThatEndsAfterTheRowWasReboundLeavesTheNewMission) {
+    // Icons of their own: the loader keeps a picture once loaded.
+    Init({Row<Data::MainMissionData>(1, State::NotClear, 1, 4, std::nullopt, "icon1"),
+          Row<Data::DailyMissionData>(2, State::Cleared, 3, 3, std::nullopt, "icon2"),
+          Row<Data::EventMissionData>(3, State::NotClear, 1, 4, std::nullopt, "icon3")});
+    std::vector<std::int32_t> asked;
+    dialog->RegisterRewardRecieveCallback([&asked](std::int32_t id) {
+        asked.push_back(id);
+        return Platform::Tasks::CompletedTask();
+    });
+    auto icon = world.Facades().Asset().OnGetSprite.Hold();
+    dialog->SetTab(MissionData::Tab::Daily);
+    world.Host().Step(5);
+    dialog->SetTab(MissionData::Tab::Event);
+    world.Host().Step(5);
+    icon.Release(SpriteAnswer::Success(
+        Platform::Assets::Sprite::Create(std::make_shared<Platform::Assets::Texture2D>(8, 8))));
+    world.Host().Step(5);
+
+    Mission* row = RowOf("mission3");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetParts().progressText->GetText(), "1/4");
+    EXPECT_FALSE(row->GetParts().cleared->ActiveSelf());
+    EXPECT_FALSE(row->GetParts().recieveButton->Interactable());
+    row->OnClickButton();
+    world.Host().Step(2);
+    EXPECT_EQ(asked, (std::vector<std::int32_t>{3}));
 }
 
 }  // namespace

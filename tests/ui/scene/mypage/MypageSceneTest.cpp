@@ -379,6 +379,94 @@ TEST_F(MypageSceneTest, NewsPagesOpenOneAfterAnotherEachOnceTheOneBeforeWasClose
     EXPECT_TRUE(Screen()->IsPopupEnded());
 }
 
+// A news address the web view refuses opens nothing whose closing would let the sequence go on:
+// the next page and the notices come as after a closed page, and the refused page is not marked
+// read (the player never saw it).
+TEST_F(MypageSceneTest, ANewsPageTheWebViewRefusesLetsThePopupsThatFollowItCome) {
+    auto view = std::make_shared<Tests::Support::RecordingWebView>();
+    world.Root().WebView()->SetWebView(view);
+    world.Root().WebView()->Init();
+    facades.Mypage().OnReadInfomation.AnswerAlways(Infrastructure::Response::ResponseSimple::Success());
+    for (const char* refused : {"", "http://news.example/11", "/news/11", "https://news.example/a b"}) {
+        SCOPED_TRACE(refused);
+        view->loadedUrl.clear();
+        facades.Mypage().OnGetMypageInfo.AnswerAlways(
+            Home(3, false, {{11, refused}, {12, "https://news.example/12"}}));
+        const std::size_t reads = facades.Mypage().OnReadInfomation.CallCount();
+        Enter();
+        EXPECT_EQ(view->loadedUrl, "https://news.example/12") << "the page after the refused one";
+        auto* page = ShownDialog<Common::Dialog::WebViewDialog>();
+        ASSERT_NE(page, nullptr);
+        page->GetButtonParts().button->OnClick().Invoke();
+        world.Host().Step(30);
+        ASSERT_EQ(facades.Mypage().OnReadInfomation.CallCount(), reads + 1);
+        EXPECT_EQ(std::get<0>(facades.Mypage().OnReadInfomation.LastCall()), 12);
+        auto* expiry = ShownDialog<Common::Dialog::SingleButtonDialog>();
+        ASSERT_NE(expiry, nullptr) << "the expiry notice";
+        expiry->GetButtonParts().button->OnClick().Invoke();
+        world.Host().Step(60);
+        EXPECT_TRUE(Screen()->IsPopupEnded());
+        entry = world.Root().ChangeScene("TIT001");
+        world.Host().Step(30);
+    }
+}
+
+// A second tap on a receive button while a receipt is still on its way sends nothing more: the
+// loading animation takes no taps, and the same rewards would be asked for twice. Once the receipt
+// has ended, the next tap sends again.
+TEST_F(MypageSceneTest, ATapDuringAReceiptSendsNoSecondOne) {
+    facades.Mypage().OnGetMypageInfo.AnswerAlways(Home(0, false));
+    Enter();
+    SceneManager& scene = *Screen();
+    using Release = std::function<void()>;
+    const auto holdMission = [](auto& operation) -> Release {
+        auto held = std::make_shared<decltype(operation.Hold())>(operation.Hold());
+        return [held] { held->Release(MissionResult({}, Caution::None)); };
+    };
+    auto& one = facades.Mission().OnRecieveMissionReward;
+    auto& all = facades.Mission().OnRecieveMissionRewardAll;
+    auto& gifts = facades.PresentBox().OnRecievePresent;
+    const auto missionsSent = [&] { return one.CallCount() + all.CallCount(); };
+    struct Case {
+        const char* what;
+        std::function<std::size_t()> sent;
+        std::function<Release()> hold;
+        std::function<Platform::Task<void>()> first;
+        std::function<Platform::Task<void>()> second;
+    };
+    const Case cases[] = {
+        {"receive-all twice", missionsSent, [&] { return holdMission(all); },
+         [&] { return scene.RecieveMissionRewardAll(); }, [&] { return scene.RecieveMissionRewardAll(); }},
+        {"a mission row during receive-all", missionsSent, [&] { return holdMission(all); },
+         [&] { return scene.RecieveMissionRewardAll(); }, [&] { return scene.RecieveMissionReward(3); }},
+        {"a mission row twice", missionsSent, [&] { return holdMission(one); },
+         [&] { return scene.RecieveMissionReward(3); }, [&] { return scene.RecieveMissionReward(3); }},
+        {"a present row twice", [&] { return gifts.CallCount(); },
+         [&]() -> Release {
+             auto held = std::make_shared<decltype(gifts.Hold())>(gifts.Hold());
+             return [held] { held->Release(PresentResult({}, {})); };
+         },
+         [&] { return scene.RecievePresent({5}); }, [&] { return scene.RecievePresent({5}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = c.sent();
+        const Release release = c.hold();
+        Platform::Task<void> first = c.first();
+        world.Host().Step(2);
+        Platform::Task<void> second = c.second();
+        world.Host().Step(2);
+        EXPECT_EQ(c.sent(), before + 1);
+        release();
+        world.Finish(first);
+        world.Finish(second);
+        EXPECT_EQ(c.sent(), before + 1);
+        Platform::Task<void> later = c.second();
+        world.Finish(later);
+        EXPECT_EQ(c.sent(), before + 2) << "a tap after the receipt";
+    }
+}
+
 TEST_F(MypageSceneTest, BannersWriteTheirCachesBeforeTheSceneChangesAndTheCampaignPageKeepsTheScreen) {
     auto view = std::make_shared<Tests::Support::RecordingWebView>();
     world.Root().WebView()->SetWebView(view);

@@ -9,6 +9,7 @@
 #include "tests/support/ui/shell/ShellWorld.h"
 #include "ui/api/ApiLinks.h"
 #include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/common/TouchMask.h"
 #include "ui/shell/project/IHeaderFooterController.h"
 #include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/SceneBase.h"
@@ -39,6 +40,8 @@ protected:
     Platform::Engine::OwnedTask<void> OnStart() override {
         journal->push_back("start");
         if (hold != nullptr) {
+            // A step that holds the touch mask up while it waits, as a screen's steps do.
+            Project::SceneRoot::I()->SetEnableTouch(false);
             Platform::Task<void> held = hold->Task();
             co_await held;
             journal->push_back("started " + Name());
@@ -73,7 +76,7 @@ void BuildSceneWithHeader() {
 
 void AddScenes(ShellWorld& world) {
     world.AddScene("MYP001", &BuildJournalScene);
-    world.AddScene("TIT001");
+    world.AddScene("TIT001", [] { JournalScene::journal->push_back("title loads"); });
     world.AddScene("SHO001", &BuildSceneWithHeader);
 }
 
@@ -101,7 +104,7 @@ TEST_F(SceneBaseTest, TheStartStepOpensAndStartsOnlyWhenOpeningAnswersTrue) {
     world.Finish(world.Root().ChangeScene("MYP001"));
     world.Host().Step();
     EXPECT_TRUE(Scene()->StartStep().IsCompletedSuccessfully());
-    EXPECT_EQ(journal, (std::vector<std::string>{"open"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"close", "open"}));
 }
 
 TEST_F(SceneBaseTest, AStartStepStillWaitingWhenItsSceneGoesEndsQuietlyAndIsNeverResumed) {
@@ -114,8 +117,10 @@ TEST_F(SceneBaseTest, AStartStepStillWaitingWhenItsSceneGoesEndsQuietlyAndIsNeve
     hold.SetResult();
     world.Host().Step(3);
 
-    EXPECT_EQ(journal, (std::vector<std::string>{"open", "start"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"open", "start", "close", "title loads"}));
     EXPECT_TRUE(step.IsCanceled());
+    EXPECT_FALSE(world.Root().OverlayCanvas()->TouchMask()->MaskObject()->ActiveSelf())
+        << "the mask the step held went with it";
     // A cancelled step is no failure: no error dialog, nothing logged as an error.
     EXPECT_EQ(world.Root()
                   .OverlayCanvas()
@@ -144,9 +149,28 @@ TEST_F(SceneBaseTest, LeavingLoadsTheSceneOfTheType) {
     world.Host().Step();
     journal.clear();
     world.Finish(Scene()->ChangeScene(SceneConstant::Type::Title));
-    EXPECT_EQ(journal, (std::vector<std::string>{"close"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"close", "title loads"}));
     EXPECT_EQ(world.Root().CurrentSceneName(), "TIT001");
     EXPECT_EQ(world.Root().PreSceneName(), "MYP001");
+}
+
+// The error policy and the frame change scenes through the root, not through the screen: the
+// leaving screen is closed all the same, once, before the next one loads.
+TEST_F(SceneBaseTest, AChangeAskedOfTheRootClosesTheLeavingSceneOnceFirst) {
+    world.Host().Step();
+    journal.clear();
+    world.Finish(world.Root().ChangeScene("TIT001"));
+    EXPECT_EQ(journal, (std::vector<std::string>{"close", "title loads"}));
+
+    // Closed by a change the root refused, the screen is not closed again by the next one.
+    world.Finish(world.Root().ChangeScene("MYP001"));
+    world.Host().Step();
+    journal.clear();
+    const auto running = world.Root().ChangeScene("SHO001");
+    const auto refused = Scene()->ChangeScene(SceneConstant::Type::Title);
+    world.Finish(running);
+    world.Finish(refused);
+    EXPECT_EQ(journal, (std::vector<std::string>{"close", "open", "start"}));
 }
 
 TEST_F(SceneBaseTest, TheStartStepLinksTheScenesHeaderOrNoneToThePlayerManager) {

@@ -59,12 +59,14 @@ OwnedTask<void> SceneManager::OnStart() {
     SceneRoot& root = Root();
     root.SetActiveLoadingAnime(true);
     Cache::LoginBonusCache& cache = BonusCache();
+    const bool forced = cache.TakeForcedRelogin();
     if (cache.ExistsCache()) {
         cache.ResetUncachedEntryCount();
     } else {
         // A forced re-login lands here whatever failed, this screen's own login included: bound
-        // the round so that a server that keeps refusing ends at the title.
-        if (cache.CountUncachedEntry() > MAX_UNCACHED_ENTRIES) {
+        // the round so that a server that keeps refusing ends at the title. A retry the player
+        // chose is not part of that round.
+        if (forced && cache.CountUncachedEntry() > MAX_UNCACHED_ENTRIES) {
             cache.ResetUncachedEntryCount();
             Platform::Task<void> title = ChangeScene(SceneConstant::Type::Title);
             co_await title;

@@ -24,8 +24,8 @@ class TotalLoginBonusDialog;
 // the list the screen that logged in left; after a forced re-login it logs in and fetches itself.
 class SceneManager : public Scene::SceneBase {
 public:
-    // Entries in a row without a cached list after which the screen gives up and goes to the
-    // title instead of logging in once more.
+    // Entries in a row made by a forced re-login without a cached list, after which the screen
+    // gives up and goes to the title instead of logging in once more.
     static constexpr int MAX_UNCACHED_ENTRIES = 3;
 
     struct Parts {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -238,10 +239,16 @@ Platform::Engine::Routine SceneManager::Popup(std::shared_ptr<const Data::Mypage
         }
         const Platform::Engine::WeakRef<SceneManager> self(this);
         const std::int64_t page = id;
-        web->OpenNews(url, [self, page] {
+        const bool opened = web->OpenNews(url, [self, page] {
             if (SceneManager* scene = self.Get())
                 scene->ReadInformation(page);
         });
+        // A page the web view refused never closes: the rest goes on as after a closed page. It
+        // is not recorded as read, since the player never saw it.
+        if (!opened) {
+            m_isWaiting = false;
+            continue;
+        }
         co_yield Platform::Engine::Wait::Until(clear);
     }
     if (data->IsDisplayPresentCaution()) {
@@ -403,7 +410,36 @@ OwnedTask<std::shared_ptr<const Infrastructure::Data::Mission::ResultData>> Scen
     co_return result.Data();
 }
 
+OwnedTask<void> SceneManager::OneReceipt(std::function<Platform::Task<void>()> start) {
+    if (m_isRecieving)
+        co_return;
+    m_isRecieving = true;
+    // Cleared on every way out but the scene's end, after which nothing reads it.
+    std::exception_ptr failure;
+    try {
+        Platform::Task<void> receipt = start();
+        co_await receipt;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    m_isRecieving = false;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 OwnedTask<void> SceneManager::RecieveMissionReward(std::int32_t missionId) {
+    return OneReceipt([this, missionId] { return Platform::Task<void>(RecieveOneMission(missionId)); });
+}
+
+OwnedTask<void> SceneManager::RecieveMissionRewardAll() {
+    return OneReceipt([this] { return Platform::Task<void>(RecieveEveryMission()); });
+}
+
+OwnedTask<void> SceneManager::RecievePresent(std::vector<std::int64_t> ids) {
+    return OneReceipt([this, ids = std::move(ids)] { return Platform::Task<void>(RecievePresents(ids)); });
+}
+
+OwnedTask<void> SceneManager::RecieveOneMission(std::int32_t missionId) {
     OwnedTask<std::shared_ptr<const Infrastructure::Data::Mission::ResultData>> receiving =
         RecieveMissions(missionId);
     const auto result = co_await receiving;
@@ -417,7 +453,7 @@ OwnedTask<void> SceneManager::RecieveMissionReward(std::int32_t missionId) {
                       {});
 }
 
-OwnedTask<void> SceneManager::RecieveMissionRewardAll() {
+OwnedTask<void> SceneManager::RecieveEveryMission() {
     OwnedTask<std::shared_ptr<const Infrastructure::Data::Mission::ResultData>> receiving =
         RecieveMissions(std::nullopt);
     const auto result = co_await receiving;
@@ -468,7 +504,7 @@ OwnedTask<void> SceneManager::OnClickPresent() {
     co_await opening;
 }
 
-OwnedTask<void> SceneManager::RecievePresent(std::vector<std::int64_t> ids) {
+OwnedTask<void> SceneManager::RecievePresents(std::vector<std::int64_t> ids) {
     SceneRoot& root = Root();
     root.SetActiveLoadingAnime(true);
     using Answer = Infrastructure::Response::Response<

@@ -127,6 +127,11 @@ private:
     RecieveMissions(std::optional<std::int32_t> missionId);
     template <class Result>
     void ApplyMissionResult(const Result& result);
+    // Runs the receipt start makes unless another is on its way, in which case the tap is dropped.
+    Platform::Engine::OwnedTask<void> OneReceipt(std::function<Platform::Task<void>()> start);
+    Platform::Engine::OwnedTask<void> RecieveOneMission(std::int32_t missionId);
+    Platform::Engine::OwnedTask<void> RecieveEveryMission();
+    Platform::Engine::OwnedTask<void> RecievePresents(std::vector<std::int64_t> ids);
     void OpenRecieveDialog(const std::string& title, const std::string& message,
                            std::vector<std::pair<std::string, std::int32_t>> items,
                            std::vector<Caution> after);
@@ -136,6 +141,9 @@ private:
     std::optional<Platform::CancellationTokenSource> m_tokenSource;
     // Set while a pop-up's notice is up; the sequence goes on once it is clear.
     bool m_isWaiting = false;
+    // Set while a receipt of missions or presents is on its way: the loading animation takes no
+    // taps, and a second tap would ask for the same rewards again.
+    bool m_isRecieving = false;
     bool m_isPopupEnded = false;
 };
 

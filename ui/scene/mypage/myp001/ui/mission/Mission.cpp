@@ -32,9 +32,10 @@ float Mission::GaugeScale(std::int32_t current, std::int32_t goal) {
     return std::clamp(static_cast<float>(current) / static_cast<float>(goal), 0.0f, 1.0f);
 }
 
-Platform::Engine::OwnedTask<void> Mission::Init(std::shared_ptr<const Data> data) {
+Platform::Engine::OwnedTask<bool> Mission::Init(std::shared_ptr<const Data> data) {
+    const std::uint64_t bind = ++m_bind;
     if (data == nullptr)
-        co_return;
+        co_return true;
     if (m_parts.itemNameText != nullptr)
         m_parts.itemNameText->SetText(data->ItemName());
     if (m_parts.descriptionText != nullptr)
@@ -50,15 +51,17 @@ Platform::Engine::OwnedTask<void> Mission::Init(std::shared_ptr<const Data> data
     Project::AssetLoader* assets =
         Project::SceneRoot::I() != nullptr ? Project::SceneRoot::I()->Asset() : nullptr;
     if (assets == nullptr)
-        co_return;
+        co_return true;
     Platform::Task<std::shared_ptr<Platform::Assets::Sprite>> load =
         data->RewardType() == Data::MissionRewardType::Card
             ? assets->LoadCardIcon(data->ThumbnailResourceID())
             : assets->LoadItemIcon(data->ThumbnailResourceID());
     std::shared_ptr<Platform::Assets::Sprite> sprite = co_await load;
+    if (bind != m_bind)
+        co_return false;
     // The loader reported the missing icon; the row keeps what it showed.
     if (sprite == nullptr)
-        co_return;
+        co_return true;
     if (m_parts.icon != nullptr)
         m_parts.icon->SetItemIcon(std::move(sprite), data->ItemQuantity(),
                                   Common::Item::ItemIcon::EXCHANGE_ITEMLIST_SCALE,
@@ -78,6 +81,7 @@ Platform::Engine::OwnedTask<void> Mission::Init(std::shared_ptr<const Data> data
         m_parts.background->SetSprite(cleared ? m_parts.clearedBack : m_parts.normalBack);
     if (m_parts.recieveButton != nullptr)
         m_parts.recieveButton->SetInteractable(cleared);
+    co_return true;
 }
 
 void Mission::OnClickButton() {

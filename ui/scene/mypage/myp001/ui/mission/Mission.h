@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -52,7 +53,9 @@ public:
     explicit Mission(Parts parts) : m_parts(std::move(parts)) {}
     const Parts& GetParts() const noexcept { return m_parts; }
 
-    Platform::Engine::OwnedTask<void> Init(
+    // Answers false when the row was bound to another mission while the icon loaded: that fill
+    // then writes nothing more, so the row keeps showing the mission it was bound to last.
+    Platform::Engine::OwnedTask<bool> Init(
         std::shared_ptr<const Infrastructure::Data::Mission::MissionData> data);
     void RegisterClickButtonCallback(Action action) { m_onClickButtonCallback = std::move(action); }
     void OnClickButton();
@@ -66,6 +69,7 @@ private:
 
     Parts m_parts;
     Action m_onClickButtonCallback;
+    std::uint64_t m_bind = 0;
 };
 
 }  // namespace VRDA::UI::Scene::Mypage::MYP001::UI::Mission

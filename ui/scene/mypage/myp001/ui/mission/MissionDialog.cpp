@@ -113,8 +113,10 @@ Platform::Engine::OwnedTask<void> MissionDialog::FillRow(std::shared_ptr<const M
     auto* component = row->GetComponent<Mission>();
     if (component == nullptr || mission == nullptr)
         co_return;
-    Platform::Engine::OwnedTask<void> init = component->Init(mission);
-    co_await init;
+    Platform::Engine::OwnedTask<bool> init = component->Init(mission);
+    // A row rebound meanwhile takes its handler from its newer fill.
+    if (!co_await init)
+        co_return;
     const std::int32_t id = mission->ID();
     component->RegisterClickButtonCallback([this, id]() -> Platform::Task<void> {
         if (!m_onRewardRecieveCallback)

@@ -27,11 +27,6 @@ Project::SceneRoot& Root() {
     return *Project::SceneRoot::I();
 }
 
-void SetBusy(bool busy) {
-    Root().SetActiveLoadingAnime(busy);
-    Root().SetEnableTouch(!busy);
-}
-
 void SetFirstText(GameObject& panel, const std::string& text) {
     if (auto* label = panel.GetComponentInChildren<Platform::UI::Text>(true))
         label->SetText(text);
@@ -42,6 +37,15 @@ void SetFirstText(GameObject& panel, const std::string& text) {
 Platform::CancellationToken SnsContactControl::NewTokenSource() {
     m_tokenSource.emplace();
     return m_tokenSource->Token();
+}
+
+BusyScope SnsContactControl::Busy() {
+    const std::uint64_t step = ++m_busySteps;
+    const Platform::Engine::WeakRef<SnsContactControl> self(this);
+    return BusyScope([self, step] {
+        const SnsContactControl* control = self.Get();
+        return control != nullptr && control->m_busySteps != step;
+    });
 }
 
 void SnsContactControl::CancelContact() {
@@ -82,13 +86,11 @@ Platform::Engine::OwnedTask<bool> SnsContactControl::SetResponseHistory(std::int
     m_transform =
         isDownloadScreen ? m_parts.snsContactListTransform_Download : m_parts.snsContactListTransform;
     CancelContact();
-    SetBusy(true);
+    BusyScope busy = Busy();
     auto fetching = SnsApiOf(isDownloadScreen).GetSnsHistoryDataList(fighterId);
     const auto response = co_await fetching;
-    if (!response.IsSuccess()) {
-        SetBusy(false);
+    if (!response.IsSuccess())
         co_return false;
-    }
     if (m_parts.contactFighterIcon)
         m_parts.contactFighterIcon->SetSprite(characterIcon);
     if (m_parts.contactFighterName)
@@ -113,16 +115,14 @@ Platform::Engine::OwnedTask<bool> SnsContactControl::SetResponseHistory(std::int
                     entry->Message(), icon, entry->StampResourceID(), false, m_scrollRect, token);
                 shown = co_await filling;
             }
-            if (!shown) {
-                SetBusy(false);
+            if (!shown)
                 co_return false;
-            }
         }
     } catch (const Platform::OperationCanceledException&) {
-        // A newer rebuild took the list over; the indicator and the mask are now its own.
+        // Cancelled, or a newer rebuild took the list over (the mask is then its own).
         co_return false;
     }
-    SetBusy(false);
+    busy.Lower();
     Platform::Engine::FrameWait laidOut = Platform::Engine::Delay(milliseconds(1));
     co_await laidOut;
     if (m_scrollRect)
@@ -159,10 +159,10 @@ Platform::Engine::OwnedTask<bool> SnsContactControl::ResponseMessage(std::int32_
                                                                      std::string stampResourceId,
                                                                      Platform::CancellationToken token,
                                                                      bool isDownloadScreen) {
-    SetBusy(true);
+    BusyScope busy = Busy();
     auto asking = SnsApiOf(isDownloadScreen).GetSnsResponseCharacterDataList(fighterId, stampId);
     const auto response = co_await asking;
-    SetBusy(false);
+    busy.Lower();
     if (response.IsSuccess()) {
         try {
             const auto& entries = response.Data();

@@ -72,6 +72,9 @@ protected:
 
 private:
     Platform::CancellationToken NewTokenSource();
+    // A busy scope for a step of this conversation that raises the mask: it leaves the mask to a
+    // step raised after it.
+    class BusyScope Busy();
     // The panel made from the fighter template, its component found; none without one.
     class SnsContactCharacterPanel* AddCharacterPanel();
     Platform::Engine::OwnedTask<void> ScrollToNewest(Platform::CancellationToken token);
@@ -82,6 +85,8 @@ private:
     ContactEndCallBack m_contactEndCallBack;
     Platform::UI::ScrollRect* m_scrollRect = nullptr;
     Platform::Engine::GameObject* m_transform = nullptr;
+    // Counts the steps that raised the mask; the latest one lowers it.
+    std::uint64_t m_busySteps = 0;
 };
 
 }  // namespace VRDA::UI::Scene::Mypage::MYP001::UI::SNS

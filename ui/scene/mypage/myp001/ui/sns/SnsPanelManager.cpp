@@ -10,6 +10,7 @@
 #include "ui/scene/mypage/myp001/ui/sns/SnsContactControl.h"
 #include "ui/scene/mypage/myp001/ui/sns/SnsFighterListControl.h"
 #include "ui/scene/mypage/myp001/ui/sns/SnsStampAreaControl.h"
+#include "ui/scene/mypage/myp001/ui/sns/SnsViews.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/project/SoundManager.h"
 
@@ -50,8 +51,7 @@ Platform::Task<void> SnsPanelManager::OpenSns(bool isDownLoadScreen) {
 Platform::Engine::OwnedTask<void> SnsPanelManager::Open(bool isDownLoadScreen) {
     m_isDownloadScreen = isDownLoadScreen;
     Project::SceneRoot& root = Root();
-    root.SetActiveLoadingAnime(true);
-    root.SetEnableTouch(false);
+    BusyScope busy;
     if (m_parts.overlay)
         m_parts.overlay->SetActive(isDownLoadScreen);
     if (m_parts.backButton)
@@ -73,10 +73,8 @@ Platform::Engine::OwnedTask<void> SnsPanelManager::Open(bool isDownLoadScreen) {
         }
     }
     root.SetActiveLoadingAnime(false);
-    if (!opened) {
-        root.SetEnableTouch(true);
+    if (!opened)
         co_return;
-    }
     if (m_parts.snsFighterListControl) {
         m_parts.snsFighterListControl->RegisterChangeCharacterCallBack(
             [this](std::int32_t fighterId, std::shared_ptr<Platform::Assets::Sprite> icon, std::string name) {
@@ -94,7 +92,6 @@ Platform::Engine::OwnedTask<void> SnsPanelManager::Open(bool isDownLoadScreen) {
             [this] { return Platform::Task<void>(ContactEnd()); });
     Platform::Task<void> showing = Slide(true);
     co_await showing;
-    root.SetEnableTouch(true);
 }
 
 void SnsPanelManager::CancelContact() {

@@ -16,6 +16,30 @@ Infrastructure::Api::ISnsApi& SnsApiOf(bool isDownloadScreen) {
     return isDownloadScreen ? root->Api()->LoadingSnsApi() : root->Api()->SnsApi();
 }
 
+namespace {
+
+void SetBusy(bool busy) {
+    // The root outlives every screen but the last: a step ended at shutdown finds none.
+    if (Project::SceneRoot* root = Project::SceneRoot::I()) {
+        root->SetActiveLoadingAnime(busy);
+        root->SetEnableTouch(!busy);
+    }
+}
+
+}  // namespace
+
+BusyScope::BusyScope(std::function<bool()> handedOver) : m_handedOver(std::move(handedOver)) {
+    SetBusy(true);
+}
+
+void BusyScope::Lower() {
+    if (m_lowered)
+        return;
+    m_lowered = true;
+    if (!m_handedOver || !m_handedOver())
+        SetBusy(false);
+}
+
 Platform::UI::ScrollRect* ShowView(bool isDownloadScreen, Platform::UI::ScrollRect* home,
                                    Platform::UI::ScrollRect* download) {
     if (home)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Platform::Engine {
@@ -26,6 +27,23 @@ Platform::UI::ScrollRect* ShowView(bool isDownloadScreen, Platform::UI::ScrollRe
 // Takes every panel out of the container at once (so that counting them right after sees none)
 // and destroys them.
 void RemovePanels(Platform::Engine::GameObject& container);
+
+// Raises the loading animation and the touch mask, and lowers both once: at Lower, or when it goes
+// (a step that ends early, throws, is cancelled or ends with its screen). handedOver, asked when
+// lowering, answers true when a newer step raised them since and owns them now.
+class BusyScope {
+public:
+    explicit BusyScope(std::function<bool()> handedOver = {});
+    ~BusyScope() { Lower(); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+    void Lower();
+
+private:
+    std::function<bool()> m_handedOver;
+    bool m_lowered = false;
+};
 
 // A panel made from the registered template as the container's last child, at scale 1.
 Platform::Engine::GameObject* AddPanel(const std::string& templateName,
