@@ -5,7 +5,7 @@
 //
 // Figures for the first build: release, pinned to three cores of a machine shared with other builds
 // (load average given), pairs interleaved in one process, CPU-time medians:
-//   bench_master_queries --benchmark_filter='FirstBuild|Plain' --benchmark_repetitions=5 \
+//   bench_master_queries --benchmark_filter='FirstBuild|Plain' --benchmark_repetitions=5
 //     --benchmark_enable_random_interleaving=true
 // - before (load 47, medians of five): 78.2 ms against 32.6 ms, 2.40x.
 // - after (each rank entry lists its effects as a run of pointers in the entries' block, not a list

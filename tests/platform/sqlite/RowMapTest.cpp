@@ -88,6 +88,27 @@ TEST_F(RowMapTest, ColumnsAreMatchedByNameWhateverTheirOrder) {
     EXPECT_EQ(rows[1].Level, 7);
 }
 
+// NULL is the type's own empty value, not the record's default; a number too wide for its member
+// stops the read instead of being cut.
+TEST_F(RowMapTest, NullsReadEmptyAndWideNumbersThrow) {
+    auto db = Make(
+        "CREATE TABLE m_rank (level INTEGER, title TEXT, start_at TEXT);"
+        "INSERT INTO m_rank VALUES (NULL, NULL, NULL);");
+    auto rows = Rank::Map().ReadAll(*db);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Level, 0);
+    EXPECT_EQ(rows[0].Title, "");
+    EXPECT_EQ(rows[0].StartAt, Platform::DateTime::MinValue());
+
+    db->Execute("INSERT INTO m_rank (level) VALUES (4294967296)");
+    try {
+        Rank::Map().ReadAll(*db);
+        FAIL() << "cut a 64-bit level to 32 bits";
+    } catch (const Platform::OverflowException& e) {
+        EXPECT_NE(e.Message().find("column level"), std::string::npos) << e.Message();
+    }
+}
+
 TEST_F(RowMapTest, ConditionsAreBoundValues) {
     auto db = Make(Rank::Map().CreateTableSql() +
                    ";INSERT INTO m_rank (level, min_exp, max_exp, title) VALUES "
