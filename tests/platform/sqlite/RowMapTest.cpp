@@ -37,6 +37,17 @@ protected:
     TempDirectory m_dir;
 };
 
+// Reading every row must fail with E, whose message names where the fault is.
+template <class E>
+void ExpectReadFails(Database& db, std::string_view named, std::string_view why) {
+    try {
+        Rank::Map().ReadAll(db);
+        FAIL() << why;
+    } catch (const E& e) {
+        EXPECT_NE(e.Message().find(named), std::string::npos) << e.Message();
+    }
+}
+
 TEST_F(RowMapTest, CreateTableSqlCarriesTypesDefaultsAndKeys) {
     EXPECT_EQ(Rank::Map().CreateTableSql(),
               "CREATE TABLE \"m_rank\" (\"level\" INTEGER DEFAULT 1, \"min_exp\" INTEGER DEFAULT 0, "
@@ -63,12 +74,8 @@ TEST_F(RowMapTest, DatesAreTextReadByTheGeneralParser) {
     EXPECT_EQ(rows[2].StartAt, Platform::DateTime(2020, 2, 29));
 
     db->Execute("INSERT INTO m_rank VALUES (4, 'soon')");
-    try {
-        Rank::Map().ReadAll(*db);
-        FAIL() << "read a date from text that holds none";
-    } catch (const Platform::FormatException& e) {
-        EXPECT_NE(e.Message().find("start_at of m_rank"), std::string::npos) << e.Message();
-    }
+    ExpectReadFails<Platform::FormatException>(*db, "start_at of m_rank",
+                                               "read a date from text that holds none");
 }
 
 TEST_F(RowMapTest, ColumnsAreMatchedByNameWhateverTheirOrder) {
@@ -101,12 +108,7 @@ TEST_F(RowMapTest, NullsReadEmptyAndWideNumbersThrow) {
     EXPECT_EQ(rows[0].StartAt, Platform::DateTime::MinValue());
 
     db->Execute("INSERT INTO m_rank (level) VALUES (4294967296)");
-    try {
-        Rank::Map().ReadAll(*db);
-        FAIL() << "cut a 64-bit level to 32 bits";
-    } catch (const Platform::OverflowException& e) {
-        EXPECT_NE(e.Message().find("column level"), std::string::npos) << e.Message();
-    }
+    ExpectReadFails<Platform::OverflowException>(*db, "column level", "cut a 64-bit level to 32 bits");
 }
 
 TEST_F(RowMapTest, ConditionsAreBoundValues) {
