@@ -5,7 +5,7 @@
 //
 // Figures for the first build: release, pinned to three cores of a machine shared with other builds
 // (load average given), pairs interleaved in one process, CPU-time medians:
-//   bench_master_queries --benchmark_filter='FirstBuild|Plain' --benchmark_repetitions=5 \
+//   bench_master_queries --benchmark_filter='FirstBuild|Plain' --benchmark_repetitions=5
 //     --benchmark_enable_random_interleaving=true
 // - before (load 47, medians of five): 78.2 ms against 32.6 ms, 2.40x.
 // - after (each rank entry lists its effects as a run of pointers in the entries' block, not a list
@@ -15,6 +15,18 @@
 //   quarter: a recursive lock taken per row by the read and per step, every value looked up with
 //   sqlite3_column_value and its type before it is read, where the plain read asks
 //   sqlite3_column_int once; the joins and the rank entries take about a tenth.
+// - after (the row mapper holds the connection's lock once per query run and reads each value with
+//   one call by its index), old and new builds interleaved in batches, build against plain read:
+//   load 72: 1.76x and 2.14x before, 1.53x and 1.32x after; load 29: 1.71x and 1.65x before, 1.17x
+//   and 1.34x after (46.5 and 43.8 ms against 39.9 and 32.6 ms); load 50-62: 1.77x, 1.59x, 1.72x,
+//   1.34x, 2.38x, 1.69x before, 1.38x, 1.29x, 1.40x, 1.55x, 1.13x, 1.45x after. Medians of the ten:
+//   1.72x before, 1.36x after; the aim is met in three of them. The mapper's own reads are now about
+//   7 % of the build (the statement's step, the read of one table's rows and the 32-bit check);
+//   SQLite's engine and value reads, which the plain read pays as well, about 45 %; the rank entries
+//   7 %, the allocator about 5 %. Rank entries held by each card as a run of the entries' block
+//   instead of a shared pointer each measured no faster: the build then faults in about six times as
+//   many pages, as the allocator gives the block's memory back between builds, and with that turned
+//   off it runs as fast as the shared pointers.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 

@@ -146,19 +146,20 @@ public:
 
     // Maps the rows of any statement over this table by column name.
     std::vector<Row> ReadRows(Statement& statement) const {
-        std::vector<std::optional<int>> indexes;
-        indexes.reserve(m_columns.size());
+        // The columns the statement answers, each with its result index, found once per run.
+        std::vector<std::pair<const ColumnDef<Row>*, int>> read;
+        read.reserve(m_columns.size());
         for (const auto& column : m_columns) {
-            indexes.push_back(statement.ColumnIndex(column.Name()));
+            if (const auto index = statement.ColumnIndex(column.Name())) {
+                read.emplace_back(&column, *index);
+            }
         }
         std::vector<Row> rows;
-        while (statement.Step()) {
+        Statement::Cursor cursor(statement);
+        while (cursor.Next()) {
             Row& row = rows.emplace_back();
-            const Statement::RowRead read(statement);
-            for (std::size_t i = 0; i < m_columns.size(); ++i) {
-                if (indexes[i]) {
-                    Assign(row, m_columns[i], read, *indexes[i]);
-                }
+            for (const auto& [column, index] : read) {
+                Assign(row, *column, cursor, index);
             }
         }
         return rows;
@@ -208,31 +209,32 @@ private:
         return literal + "'";
     }
 
-    void Assign(Row& row, const ColumnDef<Row>& column, const Statement::RowRead& statement,
-                int index) const {
+    // SQLite reads NULL as 0 and as no text, which are the number and text defaults; only a
+    // date-time has to ask first.
+    void Assign(Row& row, const ColumnDef<Row>& column, const Statement::Cursor& cursor, int index) const {
         std::visit(
             [&](auto member) {
                 using T = std::remove_cvref_t<decltype(row.*member)>;
                 if constexpr (!CanBeMember<T>) {
                     return;
-                } else if (statement.IsNull(index)) {
-                    row.*member = T{};
                 } else if constexpr (std::is_same_v<T, std::int32_t>) {
-                    row.*member = statement.GetInt32(index);
+                    row.*member = cursor.GetInt32(index);
                 } else if constexpr (std::is_same_v<T, std::int64_t>) {
-                    row.*member = statement.GetInt64(index);
+                    row.*member = cursor.GetInt64(index);
                 } else if constexpr (std::is_same_v<T, std::string>) {
-                    row.*member = statement.GetText(index);
+                    cursor.ReadText(index, row.*member);
+                } else if (cursor.IsNull(index)) {
+                    row.*member = T{};
                 } else {
-                    row.*member = ReadDateTime(statement, index, column);
+                    row.*member = ReadDateTime(cursor, index, column);
                 }
             },
             column.Target());
     }
 
-    Platform::DateTime ReadDateTime(const Statement::RowRead& statement, int index,
+    Platform::DateTime ReadDateTime(const Statement::Cursor& cursor, int index,
                                     const ColumnDef<Row>& column) const {
-        std::string text = statement.GetText(index);
+        std::string text = cursor.GetText(index);
         auto value = Platform::DateTime::TryParse(text);
         if (!value) {
             throw FormatException("column " + std::string(column.Name()) + " of " + Table() +

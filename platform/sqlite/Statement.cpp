@@ -95,6 +95,10 @@ Statement& Statement::BindNull(int index) {
 
 bool Statement::Step() {
     const auto hold = Hold();
+    return StepHeld();
+}
+
+bool Statement::StepHeld() {
     int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW) {
         return true;
@@ -193,47 +197,47 @@ std::string Statement::GetText(int column) const {
     return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
 }
 
-// The value reads below run under this one hold, which is also what makes reading the values
-// sqlite3_column_value answers safe on a shared connection.
-Statement::RowRead::RowRead(const Statement& statement) : m_statement(statement), m_hold(*statement.m_lock) {}
+Statement::Cursor::Cursor(Statement& statement) : m_statement(statement), m_hold(*statement.m_lock) {}
 
-Statement::RowRead::~RowRead() = default;
+Statement::Cursor::~Cursor() = default;
 
-// A mapper asks whether a column is null and then reads it: the value looked up for the first
-// question serves the read.
-sqlite3_value* Statement::RowRead::ValueOf(int column) const {
-    if (column != m_lastColumn) {
-        m_last = sqlite3_column_value(m_statement.m_stmt, column);
-        m_lastColumn = column;
-    }
-    return m_last;
+bool Statement::Cursor::Next() {
+    return m_statement.StepHeld();
 }
 
-bool Statement::RowRead::IsNull(int column) const {
-    return sqlite3_value_type(ValueOf(column)) == SQLITE_NULL;
+bool Statement::Cursor::IsNull(int column) const {
+    return sqlite3_column_type(m_statement.m_stmt, column) == SQLITE_NULL;
 }
 
-std::int32_t Statement::RowRead::GetInt32(int column) const {
+std::int32_t Statement::Cursor::GetInt32(int column) const {
     const std::int64_t value = GetInt64(column);
     if (value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max()) {
+        // The statement's own read words the error.
         return m_statement.GetInt32(column);
     }
     return static_cast<std::int32_t>(value);
 }
 
-std::int64_t Statement::RowRead::GetInt64(int column) const {
-    return sqlite3_value_int64(ValueOf(column));
+std::int64_t Statement::Cursor::GetInt64(int column) const {
+    return sqlite3_column_int64(m_statement.m_stmt, column);
 }
 
-std::string Statement::RowRead::GetText(int column) const {
-    sqlite3_value* value = ValueOf(column);
-    const unsigned char* text = sqlite3_value_text(value);
-    if (text == nullptr) {
-        return {};
+std::string Statement::Cursor::GetText(int column) const {
+    std::string text;
+    ReadText(column, text);
+    return text;
+}
+
+void Statement::Cursor::ReadText(int column, std::string& text) const {
+    // The text first: asking for it may convert the value, and the size is that of the result.
+    const unsigned char* chars = sqlite3_column_text(m_statement.m_stmt, column);
+    if (chars == nullptr) {
+        text.clear();
+        return;
     }
-    return std::string(reinterpret_cast<const char*>(text),
-                       static_cast<std::size_t>(sqlite3_value_bytes(value)));
+    text.assign(reinterpret_cast<const char*>(chars),
+                static_cast<std::size_t>(sqlite3_column_bytes(m_statement.m_stmt, column)));
 }
 
 }  // namespace Platform::Sqlite

@@ -7,7 +7,6 @@
 #include <string_view>
 
 struct sqlite3_stmt;
-struct sqlite3_value;
 
 namespace Platform::Sqlite {
 
@@ -51,30 +50,32 @@ public:
 
     const std::string& Sql() const noexcept { return m_sql; }
 
-    // Reads the current row's columns by index for mappers of many rows: the connection's lock is
-    // taken once for the whole read (the connection may be shared between threads), not per value,
-    // and each value is read once, without the per-call checks. Indexes must be result columns; nothing may
-    // step or reset the statement while a RowRead lives.
-    class RowRead {
+    // Steps the statement and reads its rows' columns by index, for mappers of many rows: the
+    // connection's lock (the connection may be shared between threads) is taken once for the whole
+    // run, not per step and per value, and each value is read with one call, as SQLite converts it
+    // (NULL reads as 0 or empty text). Indexes must be result columns. Nothing else may step or
+    // reset the statement while a Cursor lives, and other users of the connection wait until it goes.
+    class Cursor {
     public:
-        explicit RowRead(const Statement& statement);
-        ~RowRead();
-        RowRead(const RowRead&) = delete;
-        RowRead& operator=(const RowRead&) = delete;
+        explicit Cursor(Statement& statement);
+        ~Cursor();
+        Cursor(const Cursor&) = delete;
+        Cursor& operator=(const Cursor&) = delete;
+
+        // As Statement::Step.
+        bool Next();
 
         bool IsNull(int column) const;
         // As the Statement's own reads convert: outside 32 bits throws OverflowException.
         std::int32_t GetInt32(int column) const;
         std::int64_t GetInt64(int column) const;
         std::string GetText(int column) const;
+        // Replaces the text's contents with the column's, keeping its storage where it fits.
+        void ReadText(int column, std::string& text) const;
 
     private:
-        sqlite3_value* ValueOf(int column) const;
-
-        const Statement& m_statement;
+        Statement& m_statement;
         std::lock_guard<std::recursive_mutex> m_hold;
-        mutable int m_lastColumn = -1;
-        mutable sqlite3_value* m_last = nullptr;
     };
 
 private:
@@ -83,6 +84,8 @@ private:
         : m_stmt(stmt), m_sql(std::move(sql)), m_lock(&lock) {}
     std::unique_lock<std::recursive_mutex> Hold() const { return std::unique_lock(*m_lock); }
     void Check(int rc) const;
+    // Called with the connection's lock held.
+    bool StepHeld();
     void CheckColumn(int column) const;
 
     sqlite3_stmt* m_stmt = nullptr;

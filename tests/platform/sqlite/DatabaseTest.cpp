@@ -108,8 +108,8 @@ TEST_F(DatabaseTest, OneConnectionServesSeveralThreadsAtOnce) {
             for (int round = 0; round < 30; ++round) {
                 auto select = db->Prepare("SELECT i, s FROM t ORDER BY i");
                 std::int64_t expected = 1;
-                while (select.Step()) {
-                    const Platform::Sqlite::Statement::RowRead row(select);
+                Platform::Sqlite::Statement::Cursor row(select);
+                while (row.Next()) {
                     if (row.GetInt64(0) != expected || row.GetText(1) != "row " + std::to_string(expected)) {
                         ++faults;
                     }

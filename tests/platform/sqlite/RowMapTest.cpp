@@ -37,6 +37,17 @@ protected:
     TempDirectory m_dir;
 };
 
+// Reading every row must fail with E, whose message names where the fault is.
+template <class E>
+void ExpectReadFails(Database& db, std::string_view named, std::string_view why) {
+    try {
+        Rank::Map().ReadAll(db);
+        FAIL() << why;
+    } catch (const E& e) {
+        EXPECT_NE(e.Message().find(named), std::string::npos) << e.Message();
+    }
+}
+
 TEST_F(RowMapTest, CreateTableSqlCarriesTypesDefaultsAndKeys) {
     EXPECT_EQ(Rank::Map().CreateTableSql(),
               "CREATE TABLE \"m_rank\" (\"level\" INTEGER DEFAULT 1, \"min_exp\" INTEGER DEFAULT 0, "
@@ -63,12 +74,8 @@ TEST_F(RowMapTest, DatesAreTextReadByTheGeneralParser) {
     EXPECT_EQ(rows[2].StartAt, Platform::DateTime(2020, 2, 29));
 
     db->Execute("INSERT INTO m_rank VALUES (4, 'soon')");
-    try {
-        Rank::Map().ReadAll(*db);
-        FAIL() << "read a date from text that holds none";
-    } catch (const Platform::FormatException& e) {
-        EXPECT_NE(e.Message().find("start_at of m_rank"), std::string::npos) << e.Message();
-    }
+    ExpectReadFails<Platform::FormatException>(*db, "start_at of m_rank",
+                                               "read a date from text that holds none");
 }
 
 TEST_F(RowMapTest, ColumnsAreMatchedByNameWhateverTheirOrder) {
@@ -86,6 +93,22 @@ TEST_F(RowMapTest, ColumnsAreMatchedByNameWhateverTheirOrder) {
     EXPECT_EQ(rows[0].Title, "it's new");
     EXPECT_EQ(rows[0].Unmapped, 42);
     EXPECT_EQ(rows[1].Level, 7);
+}
+
+// NULL is the type's own empty value, not the record's default; a number too wide for its member
+// stops the read instead of being cut.
+TEST_F(RowMapTest, NullsReadEmptyAndWideNumbersThrow) {
+    auto db = Make(
+        "CREATE TABLE m_rank (level INTEGER, title TEXT, start_at TEXT);"
+        "INSERT INTO m_rank VALUES (NULL, NULL, NULL);");
+    auto rows = Rank::Map().ReadAll(*db);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Level, 0);
+    EXPECT_EQ(rows[0].Title, "");
+    EXPECT_EQ(rows[0].StartAt, Platform::DateTime::MinValue());
+
+    db->Execute("INSERT INTO m_rank (level) VALUES (4294967296)");
+    ExpectReadFails<Platform::OverflowException>(*db, "column level", "cut a 64-bit level to 32 bits");
 }
 
 TEST_F(RowMapTest, ConditionsAreBoundValues) {
