@@ -3,8 +3,8 @@
 //
 // Figures for the chained step: release, pinned to three cores of a machine shared with other builds
 // (load average given), pairs interleaved in one process, CPU-time medians:
-//   bench_result_chain --benchmark_filter=Chain --benchmark_repetitions=5 \
-//     --benchmark_enable_random_interleaving=true
+//   bench_result_chain --benchmark_filter=Chain --benchmark_repetitions=5
+//     --benchmark_enable_random_interleaving=true (one command)
 // - before (load 47, medians of five): 276 ns a step against 91 ns, 3.03x; an eighth of the time
 //   was the dynamic linker's look-up of the async library's thread-locals, which it has needed since
 //   the layers became shared libraries.
