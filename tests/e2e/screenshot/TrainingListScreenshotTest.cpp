@@ -141,7 +141,6 @@ TEST_F(TrainingListScreenshotTest, TheEventTopDrawsTheEventsPictureAndTheIntrude
 TEST_F(TrainingListScreenshotTest, TheRankingsEmptyNeighbourhoodIsDrawnEmpty) {
     WindowWalk walk;
     walk.Server().Clock().Fix(EventSunday());
-    auto change = std::make_shared<Platform::Task<bool>>();
     const auto dialog = []() -> EventUi::RankingDialog* {
         auto* shown = GameObject::FindObjectOfType<EventUi::RankingDialog>();
         return shown != nullptr && shown->GetGameObject().ActiveInHierarchy() &&
@@ -173,7 +172,7 @@ TEST_F(TrainingListScreenshotTest, TheRankingsEmptyNeighbourhoodIsDrawnEmpty) {
         UI::Project::SceneRoot::I()->App()->TrespassingEventCache().SaveEventID(1);
         return true;
     });
-    Open(walk, "EVE001", change)
+    walk.Visit("EVE001")
         .Click("the ranking button",
                []() -> const GameObject* {
                    auto* panel = GameObject::FindObjectOfType<EventUi::EventPenetrationPanel>();
