@@ -175,7 +175,7 @@ TEST_F(ShopScreenshotTest, TheShopWithTheCardCapacityDialogAfterOnePlusItsCrysta
     EXPECT_GT(Shots::PixelsNear(shop, afterChange, blue, 30), 20) << "no blue count left";
     // The purchase's question stands above the counts and says itself which crystals go first.
     EXPECT_LE(question.Bottom(), firstCount.top) << "the question runs over the counts";
-    EXPECT_FALSE(paidNotice);
+    EXPECT_TRUE(paidNotice);  // as on every crystal use but the draws that hide it
 
     const Screenshot& items = walk.Shot("item-list");
     // The Consume tab is on (its blue face), and the first row drew its name in dark text.

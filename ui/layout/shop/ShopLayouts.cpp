@@ -235,8 +235,6 @@ void BuildCrystalConsumConfirmDialog(GameObject& root) {
     auto& afterPaid = count("AfterPaidCrystalText", {220, -130});
     GameObject& warning = AddPanel(*frame.window, "Warning", Place::At({1000, 50}, {0, -200}));
     AddText(warning, "WarningText", Place::Fill(), "※有償クリスタルも消費されます", {.fontSize = 26});
-    // The question of a purchase or a recovery says already which crystals go first.
-    warning.SetActive(false);
     dialog.SetConsumParts({
         .beforeFreeCrystalText = &beforeFree,
         .afterFreeCrystalText = &afterFree,
