@@ -50,6 +50,13 @@ option(VRDA_LIBRARY_PCH "Precompile the headers most files of the larger librari
 # ask for, so defining them for every C++ file changes no declaration and lets one header serve all.
 add_compile_definitions($<$<COMPILE_LANGUAGE:CXX>:_REENTRANT> $<$<COMPILE_LANGUAGE:CXX>:_DEFAULT_SOURCE>
                         $<$<COMPILE_LANGUAGE:CXX>:_XOPEN_SOURCE=600>)
+# The target that makes a precompiled header compiles under the cache's folder-bound launcher.
+function(vrda_pch_launcher target)
+  if(VRDA_PCH_LAUNCHER)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${VRDA_PCH_LAUNCHER}")
+  endif()
+endfunction()
+
 function(vrda_library_pch target layer count)
   if(NOT VRDA_LIBRARY_PCH OR count LESS 6 OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
     return()
@@ -77,6 +84,7 @@ function(vrda_library_pch target layer count)
     set_target_properties(${pch} PROPERTIES POSITION_INDEPENDENT_CODE ${VRDA_SHARED_LIBS})
     vrda_warnings(${pch})
     target_precompile_headers(${pch} PRIVATE ${headers})
+    vrda_pch_launcher(${pch})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
@@ -163,6 +171,7 @@ function(vrda_test_pch_target name)
     list(APPEND headers ${CMAKE_SOURCE_DIR}/domain/system/Result.h)
   endif()
   target_precompile_headers(${name} PRIVATE ${headers})
+  vrda_pch_launcher(${name})
   vrda_warnings(${name})
 endfunction()
 
