@@ -141,6 +141,7 @@ TEST_F(CardWidgetsScreenshotTest, TilesTheDetailAndAHalfGaugeShowTheirPartsAndTh
                   Fill();
                   return true;
               })
+        .Uncover()
         .UntilSettled()
         .Then("the dialog at full scale",
               [] {

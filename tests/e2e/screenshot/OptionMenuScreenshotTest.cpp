@@ -105,6 +105,7 @@ TEST_F(OptionMenuScreenshotTest, TheTitlesTakeOverAndTheSettingsShowTheirPicture
                   dialog->Open();
                   return true;
               })
+        .Uncover()
         .UntilSettled()
         .Then("the settings at full scale",
               NoteAtFullScale<Setting>(settings, {"Window/BgmMinusButton", "Window/BgmPlusButton",

@@ -172,6 +172,21 @@ WindowWalk& WindowWalk::UntilSettled() {
     });
 }
 
+WindowWalk& WindowWalk::Uncover() {
+    auto lifting = std::make_shared<std::optional<Platform::Task<void>>>();
+    return Then("the cover lifted", [lifting] {
+        SceneRoot* root = SceneRoot::I();
+        if (!*lifting) {
+            if (root == nullptr || !root->IsActiveTransition()) {
+                return true;
+            }
+            root->SetActiveLoadingAnime(false);
+            *lifting = root->OpenTransition();
+        }
+        return (*lifting)->IsCompleted();
+    });
+}
+
 WindowWalk& WindowWalk::Click(std::string what, Finder find) {
     Then(what + " shown", [find] {
         const GameObject* found = find();

@@ -50,6 +50,10 @@ public:
     WindowWalk& UntilTitleWaits();
     // Until no dialog is opening or closing and no transition runs, for a few frames in a row.
     WindowWalk& UntilSettled();
+    // A screen of a test's own, asked of the scene root, does not lift the cover and the loading
+    // animation the leaving screen's close step put up, as the client's screens do once open: lifts
+    // them, on until the cover is gone.
+    WindowWalk& Uncover();
     // Once find answers an active object and the screen has settled, a left click on its centre.
     WindowWalk& Click(std::string what, Finder find);
     // Lets frames frames pass (input sent in one frame is read in the next).
