@@ -53,6 +53,10 @@ WindowHost::WindowHost(Engine::RealTimeHost& host, Options options) : m_host(hos
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED);
     }
     if (!m_renderer) {
+        // The software renderer draws into the window's own surface; left to itself, SDL shows that
+        // surface through a texture of a hardware renderer, which on a display without a GPU is a
+        // second software renderer that costs as much again as the drawing.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!m_renderer) {
