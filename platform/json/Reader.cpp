@@ -475,6 +475,23 @@ RecordTable::RecordTable(const std::vector<RecordMember>& members) {
 
 namespace {
 
+// The record's member of type T that the table places at target.
+template <class T>
+[[gnu::always_inline]] inline T& MemberAt(std::byte* target) {
+    return *std::launder(reinterpret_cast<T*>(target));
+}
+
+// An optional member: null for none, otherwise what read takes from the value.
+template <class T, class Read>
+[[gnu::always_inline]] inline void StoreNullable(std::byte* target, od::value& item, Read read) {
+    auto& member = MemberAt<std::optional<T>>(target);
+    if (IsNull(item)) {
+        member.reset();
+    } else {
+        member = read(item);
+    }
+}
+
 // Whether the member name that starts at raw (just after its opening quote) is entry's key. A key
 // compared in place reads at most the padding's length past raw, which the text's buffer has.
 [[gnu::always_inline]] inline bool KeyIs(const char* raw, const std::string_view& name, const char* key,
@@ -538,46 +555,28 @@ bool Value::ReadRecord(const RecordTable& table, void* record, const void* conte
         std::byte* const target = base + entry->offset;
         switch (entry->kind) {
             case MemberKind::Int32:
-                *std::launder(reinterpret_cast<std::int32_t*>(target)) = Int32Of(item);
+                MemberAt<std::int32_t>(target) = Int32Of(item);
                 break;
             case MemberKind::Int64:
-                *std::launder(reinterpret_cast<std::int64_t*>(target)) = Int64Of(item);
+                MemberAt<std::int64_t>(target) = Int64Of(item);
                 break;
             case MemberKind::Bool: {
                 bool flag = false;
                 if (auto error = item.get_bool().get(flag)) [[unlikely]] {
                     Fail(error, "boolean");
                 }
-                *std::launder(reinterpret_cast<bool*>(target)) = flag;
+                MemberAt<bool>(target) = flag;
                 break;
             }
-            case MemberKind::NullableInt32: {
-                auto& number = *std::launder(reinterpret_cast<std::optional<std::int32_t>*>(target));
-                if (IsNull(item)) {
-                    number.reset();
-                } else {
-                    number = Int32Of(item);
-                }
+            case MemberKind::NullableInt32:
+                StoreNullable<std::int32_t>(target, item, [](od::value& v) { return Int32Of(v); });
                 break;
-            }
-            case MemberKind::NullableInt64: {
-                auto& number = *std::launder(reinterpret_cast<std::optional<std::int64_t>*>(target));
-                if (IsNull(item)) {
-                    number.reset();
-                } else {
-                    number = Int64Of(item);
-                }
+            case MemberKind::NullableInt64:
+                StoreNullable<std::int64_t>(target, item, [](od::value& v) { return Int64Of(v); });
                 break;
-            }
-            case MemberKind::NullableString: {
-                auto& text = *std::launder(reinterpret_cast<std::optional<std::string>*>(target));
-                if (IsNull(item)) {
-                    text.reset();
-                } else {
-                    text = StringOf(item);
-                }
+            case MemberKind::NullableString:
+                StoreNullable<std::string>(target, item, [](od::value& v) { return StringOf(v); });
                 break;
-            }
             case MemberKind::Text: {
                 if (IsNull(item)) {
                     entry->parseText(target, nullptr);
