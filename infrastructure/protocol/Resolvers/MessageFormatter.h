@@ -28,10 +28,12 @@ namespace VRDA::Infrastructure::Networking::API::Resolvers {
 // - reading: members in any order, keys matched on their exact bytes, unknown keys skipped with their
 //   whole value, the last of repeated keys winning, absent keys leaving the fresh value; null where
 //   the record is expected throws InvalidOperationException.
-// int32, int64, bool and text members are written here. Reading is one call per record into the
-// JSON reader, driven by a table of the members made once: numbers, flags, texts, their optionals and
-// date-times are stored straight into the record, every other member (records, lists) goes through
-// the resolver's formatter for its type. Everything else is written through the resolver too.
+// Writing: int32, int64, bool and text members here, every other member through the resolver's
+// formatter for its type (a record of numbers, flags and date-times only is laid out in place).
+// Reading: one call per record into the JSON reader, driven by a table of the members made once:
+// numbers, flags, texts, their optionals and date-times (the resolver's date-time format) are
+// stored straight into the record, every other member (records, lists) through the resolver's
+// formatter for its type.
 template <Platform::Json::DescribedRecord T>
 class MessageFormatter final : public IJsonFormatter<T> {
 public:
