@@ -17,12 +17,18 @@
 //   419-445 us, plain 325-394 us); medians of fifteen, 1.24x and 1.03x at load 20, 1.23x and 1.07x
 //   at load 67-70 (codec 317-359 us, plain 291-296 us). Aim: 1.15x, met in seven of the ten
 //   batches; the batches' median is 1.10x.
-// - decode, unchanged: 1.47x at load 45 (2450 us against 1666 us), 1.71x, 1.73x, 1.88x at load
-//   21-22 (1976-2130 us against 1136-1161 us). Aim: 1.25x. Most of the difference is the reader's
-//   layers around the same parser: the member step (ObjectReader::Next, 28 %), the integer read
-//   (14 %) and the check of values left unread (7 %) are calls into the JSON library, and each
-//   member goes through a reader picked from a table and each date through a formatter's virtual
-//   call, where the hand-written reader has the whole parser in line in one loop per record.
+// - decode, before: 1.47x at load 45 (2450 us against 1666 us), 1.71x, 1.73x, 1.88x at load
+//   21-22 (1976-2130 us against 1136-1161 us). Aim: 1.25x. The member step (ObjectReader::Next,
+//   28 %), the integer read (14 %) and the check of values left unread (7 %) were calls into the
+//   JSON layer, each member went through a reader picked from a table and each date through a
+//   formatter's virtual call.
+// - decode, after (one call per record into the JSON layer's record reader, which walks the object
+//   with the parser in line, compares each key where it lies in the text and stores the value
+//   straight at the member's offset; dates parsed from the text in place): eleven batches at load
+//   45-70, each the old and the new build in turn, the old at 1.48x-2.22x (median 1.68x), the new at
+//   0.78x-1.47x, median 1.02x (codec 1214-2001 us against plain 1193-1833 us; the spread is the
+//   load's). Aim met. The codec's profile now: the record loop 39 %, the parser's first pass 19 %,
+//   the dates' parse 11 %, key compares 8 % and copies 4 %, the same work the plain side does.
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>

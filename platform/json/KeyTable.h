@@ -12,9 +12,9 @@
 
 namespace Platform::Json {
 
-// The keys of one record, prepared once: each key as raw bytes for matching a member name exactly
-// (case and escapes included), and pre-encoded for writing, so neither is encoded per call. Compact
-// output copies the prepared bytes: key 0 with the opening brace, every later key with its comma.
+// The keys of one record pre-encoded for writing, prepared once so that no key is encoded per call.
+// Compact output copies the prepared bytes: key 0 with the opening brace, every later key with its
+// comma. (Reading matches keys through a RecordTable.)
 class KeyTable {
 public:
     explicit KeyTable(std::initializer_list<std::string_view> keys);
@@ -24,20 +24,6 @@ public:
     // The compact bytes written before value index: {"key": for the first, ,"key": for the others.
     std::string_view EncodedKey(std::size_t index) const {
         return std::string_view(m_encoded).substr(m_offsets[index], m_offsets[index + 1] - m_offsets[index]);
-    }
-
-    // The index of the key whose bytes equal rawName, or -1. Members mostly arrive in declaration
-    // order, so the key at hint (the one after the last match) is tried first.
-    int Find(std::string_view rawName, std::size_t hint) const {
-        if (hint < m_keys.size() && m_keys[hint] == rawName) {
-            return static_cast<int>(hint);
-        }
-        for (std::size_t i = 0; i < m_keys.size(); ++i) {
-            if (m_keys[i] == rawName) {
-                return static_cast<int>(i);
-            }
-        }
-        return -1;
     }
 
     // What goes before value index; in the indented form the writer lays the member out itself.

@@ -12,6 +12,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/json/ParseException.h"
+#include "platform/json/Record.h"
 
 namespace Platform::Json {
 
@@ -250,34 +251,88 @@ void CheckValue(const char* p, std::size_t levels) {
     }
 }
 
-// Before an iterator moves past the value it handed out: a value never read is checked, since the
-// on-demand parser would skip it unchecked.
-void CheckIfUnread(std::byte* pending, bool& hasPending) {
-    if (!hasPending) {
-        return;
-    }
-    hasPending = false;
-    auto& value = As<od::value>(pending);
-    const char* here = nullptr;
-    if (value.current_location().get(here) != simdjson::SUCCESS) {
-        return;
-    }
-    const char* start = value.raw_json_token().data();
-    if (here != start) {
-        return;
-    }
+// A value about to be skipped: checked whole first, since the on-demand parser would skip it by
+// counting brackets alone.
+void CheckSkipped(od::value& value) {
     // A value at iterator depth d sits inside d - 1 containers, the added outer array among them.
     const auto depth = static_cast<std::size_t>(value.current_depth());
     if (depth > Reader::MaxDepth + 1) {
         FailDepth();
     }
-    CheckValue(start, Reader::MaxDepth + 2 - depth);
+    CheckValue(value.raw_json_token().data(), Reader::MaxDepth + 2 - depth);
+}
+
+// Before an iterator moves past the value it handed out: a value never read is checked.
+void CheckIfUnread(od::value& value) {
+    const char* here = nullptr;
+    if (value.current_location().get(here) != simdjson::SUCCESS) {
+        return;
+    }
+    if (here != value.raw_json_token().data()) {
+        return;
+    }
+    CheckSkipped(value);
+}
+
+void CheckIfUnread(std::byte* pending, bool& hasPending) {
+    if (!hasPending) {
+        return;
+    }
+    hasPending = false;
+    CheckIfUnread(As<od::value>(pending));
 }
 
 void CheckDepthToRead(od::value& value) {
     if (static_cast<std::size_t>(value.current_depth()) > Reader::MaxDepth + 1) {
         FailDepth();
     }
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void FailInteger(od::value& value, simdjson::error_code error) {
+    // An integer beyond 64 bits is refused as a type mismatch; it is an overflow to us.
+    if (error == simdjson::NUMBER_OUT_OF_RANGE ||
+        (error == simdjson::INCORRECT_TYPE && IsIntegerToken(value.raw_json_token()))) {
+        throw OverflowException("the number does not fit in 64 bits");
+    }
+    Fail(error, "integer");
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void FailInt32() {
+    throw OverflowException("the number does not fit in 32 bits");
+}
+
+[[gnu::always_inline]] inline std::int64_t Int64Of(od::value& value) {
+    std::int64_t number = 0;
+    if (auto error = value.get_int64().get(number)) [[unlikely]] {
+        FailInteger(value, error);
+    }
+    return number;
+}
+
+[[gnu::always_inline]] inline std::int32_t Int32Of(od::value& value) {
+    const std::int64_t number = Int64Of(value);
+    if (number > std::numeric_limits<std::int32_t>::max() ||
+        number < std::numeric_limits<std::int32_t>::min()) [[unlikely]] {
+        FailInt32();
+    }
+    return static_cast<std::int32_t>(number);
+}
+
+// Consumes the value when it is null.
+[[gnu::always_inline]] inline bool IsNull(od::value& value) {
+    bool isNull = false;
+    if (auto error = value.is_null().get(isNull)) [[unlikely]] {
+        Fail(error, "null");
+    }
+    return isNull;
+}
+
+[[gnu::always_inline]] inline std::string_view StringOf(od::value& value) {
+    std::string_view text;
+    if (auto error = value.get_string().get(text)) [[unlikely]] {
+        Fail(error, "string");
+    }
+    return text;
 }
 
 }  // namespace
@@ -349,34 +404,15 @@ bool ArrayReader::Next(Value& element) {
 }
 
 bool Value::TryReadNull() {
-    bool isNull = false;
-    if (auto error = As<od::value>(m_storage).is_null().get(isNull)) {
-        Fail(error, "null");
-    }
-    return isNull;
+    return IsNull(As<od::value>(m_storage));
 }
 
 std::int64_t Value::ReadInt64() {
-    auto& value = As<od::value>(m_storage);
-    std::int64_t number = 0;
-    if (auto error = value.get_int64().get(number)) {
-        // An integer beyond 64 bits is refused as a type mismatch; it is an overflow to us.
-        if (error == simdjson::NUMBER_OUT_OF_RANGE ||
-            (error == simdjson::INCORRECT_TYPE && IsIntegerToken(value.raw_json_token()))) {
-            throw OverflowException("the number does not fit in 64 bits");
-        }
-        Fail(error, "integer");
-    }
-    return number;
+    return Int64Of(As<od::value>(m_storage));
 }
 
 std::int32_t Value::ReadInt32() {
-    std::int64_t number = ReadInt64();
-    if (number > std::numeric_limits<std::int32_t>::max() ||
-        number < std::numeric_limits<std::int32_t>::min()) {
-        throw OverflowException("the number does not fit in 32 bits");
-    }
-    return static_cast<std::int32_t>(number);
+    return Int32Of(As<od::value>(m_storage));
 }
 
 bool Value::ReadBool() {
@@ -388,11 +424,7 @@ bool Value::ReadBool() {
 }
 
 std::string_view Value::ReadString() {
-    std::string_view text;
-    if (auto error = As<od::value>(m_storage).get_string().get(text)) {
-        Fail(error, "string");
-    }
-    return text;
+    return StringOf(As<od::value>(m_storage));
 }
 
 std::optional<std::string> Value::ReadNullableString() {
@@ -426,6 +458,148 @@ ArrayReader Value::ReadArray() {
     Put(reader.m_storage, array);
     reader.m_root = m_root;
     return reader;
+}
+
+RecordTable::RecordTable(const std::vector<RecordMember>& members) {
+    m_keys.reserve(members.size());
+    m_entries.reserve(members.size());
+    for (const RecordMember& member : members) {
+        const std::string& key = m_keys.emplace_back(member.key);
+        const bool inPlace =
+            key.size() <= simdjson::SIMDJSON_PADDING && key.find_first_of("\\\"") == std::string::npos;
+        m_allInPlace = m_allInPlace && inPlace;
+        m_entries.push_back({key.data(), static_cast<std::uint32_t>(key.size()), member.kind, inPlace,
+                             static_cast<std::uint32_t>(member.offset), member.parseText, member.readValue});
+    }
+}
+
+namespace {
+
+// The record's member of type T that the table places at target.
+template <class T>
+[[gnu::always_inline]] inline T& MemberAt(std::byte* target) {
+    return *std::launder(reinterpret_cast<T*>(target));
+}
+
+// An optional member: null for none, otherwise what read takes from the value.
+template <class T, class Read>
+[[gnu::always_inline]] inline void StoreNullable(std::byte* target, od::value& item, Read read) {
+    auto& member = MemberAt<std::optional<T>>(target);
+    if (IsNull(item)) {
+        member.reset();
+    } else {
+        member = read(item);
+    }
+}
+
+// Whether the member name that starts at raw (just after its opening quote) is entry's key. A key
+// compared in place reads at most the padding's length past raw, which the text's buffer has.
+[[gnu::always_inline]] inline bool KeyIs(const char* raw, const std::string_view& name, const char* key,
+                                         std::uint32_t size, bool inPlace) {
+    if (inPlace) {
+        return raw[size] == '"' && std::memcmp(raw, key, size) == 0;
+    }
+    return name.size() == size && std::memcmp(name.data(), key, size) == 0;
+}
+
+}  // namespace
+
+bool Value::ReadRecord(const RecordTable& table, void* record, const void* context) {
+    auto& value = As<od::value>(m_storage);
+    if (IsNull(value)) {
+        return false;
+    }
+    CheckDepthToRead(value);
+    od::object object;
+    if (auto error = value.get_object().get(object)) {
+        Fail(error, "object");
+    }
+    od::object_iterator it;
+    if (auto error = object.begin().get(it)) {
+        Fail(error, "object");
+    }
+    auto* const base = static_cast<std::byte*>(record);
+    const RecordTable::Entry* const entries = table.m_entries.data();
+    const std::size_t count = table.m_entries.size();
+    const bool allInPlace = table.m_allInPlace;
+    // Members mostly arrive in declaration order: the entry after the last match is tried first.
+    std::size_t hint = 0;
+    // An object iterator knows by itself whether its object has closed: no end iterator is made.
+    for (; it.operator!=(it); ++it) {
+        // The member is read in place: copying the whole field through the stack stalls each step.
+        simdjson::simdjson_result<od::field> member = *it;
+        if (member.error()) [[unlikely]] {
+            Fail(member.error(), "object member");
+        }
+        od::field&& field = std::move(member).value_unsafe();
+        od::value& item = field.value();
+        const char* raw = field.key().raw();
+        // Only a key that cannot be compared in place needs the name's end.
+        const std::string_view name = allInPlace ? std::string_view() : RawName(raw);
+        const RecordTable::Entry* entry = nullptr;
+        if (hint < count && KeyIs(raw, name, entries[hint].key, entries[hint].size, entries[hint].inPlace)) {
+            entry = entries + hint;
+        } else {
+            for (std::size_t i = 0; i < count; ++i) {
+                if (KeyIs(raw, name, entries[i].key, entries[i].size, entries[i].inPlace)) {
+                    entry = entries + i;
+                    break;
+                }
+            }
+            if (entry == nullptr) {
+                CheckSkipped(item);
+                continue;
+            }
+        }
+        hint = static_cast<std::size_t>(entry - entries) + 1;
+        std::byte* const target = base + entry->offset;
+        switch (entry->kind) {
+            case MemberKind::Int32:
+                MemberAt<std::int32_t>(target) = Int32Of(item);
+                break;
+            case MemberKind::Int64:
+                MemberAt<std::int64_t>(target) = Int64Of(item);
+                break;
+            case MemberKind::Bool: {
+                bool flag = false;
+                if (auto error = item.get_bool().get(flag)) [[unlikely]] {
+                    Fail(error, "boolean");
+                }
+                MemberAt<bool>(target) = flag;
+                break;
+            }
+            case MemberKind::NullableInt32:
+                StoreNullable<std::int32_t>(target, item, [](od::value& v) { return Int32Of(v); });
+                break;
+            case MemberKind::NullableInt64:
+                StoreNullable<std::int64_t>(target, item, [](od::value& v) { return Int64Of(v); });
+                break;
+            case MemberKind::NullableString:
+                StoreNullable<std::string>(target, item, [](od::value& v) { return StringOf(v); });
+                break;
+            case MemberKind::Text: {
+                if (IsNull(item)) {
+                    entry->parseText(target, nullptr);
+                } else {
+                    const std::string_view text = StringOf(item);
+                    entry->parseText(target, &text);
+                }
+                break;
+            }
+            case MemberKind::Other: {
+                Value inner;
+                Put(inner.m_storage, item);
+                entry->readValue(target, inner, context);
+                // What the member's reader left unread is checked before it is skipped.
+                CheckIfUnread(item);
+                break;
+            }
+        }
+    }
+    if (m_root != nullptr) {
+        m_root->CheckEndAfterRoot();
+    }
+    return true;
 }
 
 struct Reader::State {

@@ -11,6 +11,7 @@ namespace Platform::Json {
 
 class Value;
 class Reader;
+class RecordTable;
 
 // Reads the members of one JSON object in document order. A member whose value is not read before the
 // next call to Next is skipped whole, however deeply it nests.
@@ -67,6 +68,12 @@ public:
     std::optional<std::string> ReadNullableString();
     ObjectReader ReadObject();
     ArrayReader ReadArray();
+    // Reads an object into record, whose members table describes: each member whose key the table
+    // holds is stored at its place, members are taken in any order (a repeated key's last value
+    // wins), keys not in the table are skipped whole and keys not in the text leave their members
+    // as they were. Answers false, having consumed it, when the value is null. A member's failure
+    // is that of the Read for its kind; context goes to the table's readers of other members.
+    bool ReadRecord(const RecordTable& table, void* record, const void* context);
 
 private:
     friend class Reader;
@@ -96,6 +103,7 @@ public:
 private:
     friend class ArrayReader;
     friend class ObjectReader;
+    friend class Value;
     struct State;
     // After the text's own top-level array or object has closed: nothing may follow it.
     void CheckEndAfterRoot();

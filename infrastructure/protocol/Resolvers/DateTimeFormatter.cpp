@@ -25,6 +25,10 @@ bool Digits(std::string_view text, std::size_t at, std::size_t width, int& value
                                     std::string(DateTimeFormatter::PATTERN));
 }
 
+[[noreturn]] void NullIsNotADateTime() {
+    throw Platform::FormatException("null is not a date-time");
+}
+
 }  // namespace
 
 Platform::DateTime DateTimeFormatter::Parse(std::string_view text) {
@@ -47,6 +51,22 @@ Platform::DateTime DateTimeFormatter::Parse(std::string_view text) {
     return Platform::DateTime(year, month, day, hour, minute, second);
 }
 
+void DateTimeFormatter::ReadInto(void* member, const std::string_view* text) {
+    if (text == nullptr) {
+        NullIsNotADateTime();
+    }
+    *static_cast<Platform::DateTime*>(member) = Parse(*text);
+}
+
+void DateTimeFormatter::ReadNullableInto(void* member, const std::string_view* text) {
+    auto& target = *static_cast<std::optional<Platform::DateTime>*>(member);
+    if (text == nullptr) {
+        target.reset();
+    } else {
+        target = Parse(*text);
+    }
+}
+
 void DateTimeFormatter::Serialize(Platform::Json::Writer& writer, const Platform::DateTime& value,
                                   const CompositeResolver&) const {
     if (writer.IsIndented()) {
@@ -63,7 +83,7 @@ void DateTimeFormatter::Serialize(Platform::Json::Writer& writer, const Platform
 Platform::DateTime DateTimeFormatter::Deserialize(Platform::Json::Value& reader,
                                                   const CompositeResolver&) const {
     if (reader.TryReadNull()) {
-        throw Platform::FormatException("null is not a date-time");
+        NullIsNotADateTime();
     }
     // A value that is not a string fails as a ParseException, which is a FormatException too.
     return Parse(reader.ReadString());

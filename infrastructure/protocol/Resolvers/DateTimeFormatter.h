@@ -24,6 +24,10 @@ public:
                                    const CompositeResolver& resolver) const override;
 
     static Platform::DateTime Parse(std::string_view text);
+    // A member of a record, read where it lies: its text, or no text for null. A DateTime refuses
+    // null as Deserialize does; an optional one takes it as no value.
+    static void ReadInto(void* member, const std::string_view* text);
+    static void ReadNullableInto(void* member, const std::string_view* text);
 
     // The quoted form's length, and the quoted form written at out: for a record laid out in place.
     static constexpr std::size_t QUOTED_SIZE = PATTERN.size() + 2;

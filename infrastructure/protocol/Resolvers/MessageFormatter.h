@@ -18,6 +18,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/json/Field.h"
 #include "platform/json/KeyTable.h"
+#include "platform/json/Record.h"
 
 namespace VRDA::Infrastructure::Networking::API::Resolvers {
 
@@ -27,13 +28,18 @@ namespace VRDA::Infrastructure::Networking::API::Resolvers {
 // - reading: members in any order, keys matched on their exact bytes, unknown keys skipped with their
 //   whole value, the last of repeated keys winning, absent keys leaving the fresh value; null where
 //   the record is expected throws InvalidOperationException.
-// int32, int64, bool and text members are written and read here; every other member through the
-// resolver's formatter for its type.
+// Writing: int32, int64, bool and text members here, every other member through the resolver's
+// formatter for its type (a record of numbers, flags and date-times only is laid out in place).
+// Reading: one call per record into the JSON reader, driven by a table of the members made once:
+// numbers, flags, texts, their optionals and date-times (the resolver's date-time format) are
+// stored straight into the record, every other member (records, lists) through the resolver's
+// formatter for its type.
 template <Platform::Json::DescribedRecord T>
 class MessageFormatter final : public IJsonFormatter<T> {
 public:
     MessageFormatter()
         : m_keyMapping(MakeKeys(std::make_index_sequence<SIZE>{})),
+          m_members(MakeMembers(std::make_index_sequence<SIZE>{})),
           m_inPlaceBound(m_keyMapping.EncodedSize() + MaxInPlaceLength(std::make_index_sequence<SIZE>{}) + 1 +
                          Platform::Json::Writer::ShortRawLength) {}
 
@@ -50,20 +56,9 @@ public:
     }
 
     T Deserialize(Platform::Json::Value& reader, const CompositeResolver& resolver) const override {
-        if (reader.TryReadNull()) {
-            throw Platform::InvalidOperationException("typecode is null, struct not supported");
-        }
         T record{};
-        Platform::Json::ObjectReader object = reader.ReadObject();
-        std::string_view name;
-        Platform::Json::Value value;
-        std::size_t hint = 0;
-        while (object.Next(name, value)) {
-            int index = m_keyMapping.Find(name, hint);
-            if (index >= 0) {
-                READERS[static_cast<std::size_t>(index)](record, value, resolver);
-                hint = static_cast<std::size_t>(index) + 1;
-            }
+        if (!reader.ReadRecord(m_members, &record, &resolver)) {
+            throw Platform::InvalidOperationException("typecode is null, struct not supported");
         }
         return record;
     }
@@ -74,8 +69,6 @@ public:
 private:
     static constexpr auto FIELDS = T::JsonFields();
     static constexpr std::size_t SIZE = std::tuple_size_v<decltype(FIELDS)>;
-
-    using Reader = void (*)(T&, Platform::Json::Value&, const CompositeResolver&);
 
     template <std::size_t... I>
     static Platform::Json::KeyTable MakeKeys(std::index_sequence<I...>) {
@@ -95,21 +88,6 @@ private:
             writer.WriteString(value);
         } else {
             resolver.template GetFormatter<M>()->Serialize(writer, value, resolver);
-        }
-    }
-
-    template <class M>
-    static void ReadMember(M& target, Platform::Json::Value& value, const CompositeResolver& resolver) {
-        if constexpr (std::is_same_v<M, std::int32_t>) {
-            target = value.ReadInt32();
-        } else if constexpr (std::is_same_v<M, std::int64_t>) {
-            target = value.ReadInt64();
-        } else if constexpr (std::is_same_v<M, bool>) {
-            target = value.ReadBool();
-        } else if constexpr (std::is_same_v<M, std::optional<std::string>>) {
-            target = value.ReadNullableString();
-        } else {
-            target = resolver.template GetFormatter<M>()->Deserialize(value, resolver);
         }
     }
 
@@ -224,20 +202,64 @@ private:
          ...);
     }
 
+    // How the record reader takes a member of type M: numbers, flags, texts and date-times itself,
+    // every other type through the resolver's formatter for it.
+    template <class M>
+    static constexpr Platform::Json::MemberKind KindOf() {
+        using Kind = Platform::Json::MemberKind;
+        if constexpr (std::is_same_v<M, std::int32_t>) {
+            return Kind::Int32;
+        } else if constexpr (std::is_same_v<M, std::int64_t>) {
+            return Kind::Int64;
+        } else if constexpr (std::is_same_v<M, bool>) {
+            return Kind::Bool;
+        } else if constexpr (std::is_same_v<M, std::optional<std::int32_t>>) {
+            return Kind::NullableInt32;
+        } else if constexpr (std::is_same_v<M, std::optional<std::int64_t>>) {
+            return Kind::NullableInt64;
+        } else if constexpr (std::is_same_v<M, std::optional<std::string>>) {
+            return Kind::NullableString;
+        } else if constexpr (std::is_same_v<M, Platform::DateTime> ||
+                             std::is_same_v<M, std::optional<Platform::DateTime>>) {
+            return Kind::Text;
+        } else {
+            return Kind::Other;
+        }
+    }
+
+    template <class M>
+    static void ReadThroughResolver(void* member, Platform::Json::Value& value, const void* context) {
+        const auto& resolver = *static_cast<const CompositeResolver*>(context);
+        *static_cast<M*>(member) = resolver.template GetFormatter<M>()->Deserialize(value, resolver);
+    }
+
     template <std::size_t I>
-    static void ReadAt(T& record, Platform::Json::Value& value, const CompositeResolver& resolver) {
-        ReadMember(record.*(std::get<I>(FIELDS).member), value, resolver);
+    static Platform::Json::RecordMember MemberAt(const T& probe) {
+        using M = MemberType<I>;
+        const auto* member = reinterpret_cast<const std::byte*>(&(probe.*(std::get<I>(FIELDS).member)));
+        Platform::Json::RecordMember entry{
+            std::get<I>(FIELDS).key, KindOf<M>(),
+            static_cast<std::size_t>(member - reinterpret_cast<const std::byte*>(&probe))};
+        if constexpr (std::is_same_v<M, Platform::DateTime>) {
+            entry.parseText = &DateTimeFormatter::ReadInto;
+        } else if constexpr (std::is_same_v<M, std::optional<Platform::DateTime>>) {
+            entry.parseText = &DateTimeFormatter::ReadNullableInto;
+        } else if constexpr (KindOf<M>() == Platform::Json::MemberKind::Other) {
+            entry.readValue = &ReadThroughResolver<M>;
+        }
+        return entry;
     }
 
+    // Where each member sits is taken from a record made for the purpose.
     template <std::size_t... I>
-    static constexpr std::array<Reader, SIZE> MakeReaders(std::index_sequence<I...>) {
-        return {&ReadAt<I>...};
+    static Platform::Json::RecordTable MakeMembers(std::index_sequence<I...>) {
+        const T probe{};
+        return Platform::Json::RecordTable({MemberAt<I>(probe)...});
     }
 
-    static constexpr std::array<Reader, SIZE> READERS = MakeReaders(std::make_index_sequence<SIZE>{});
-
-    // The keys as raw bytes (for reading) and pre-encoded (for writing), built once.
+    // The keys pre-encoded for writing, and the members as the record reader takes them, built once.
     Platform::Json::KeyTable m_keyMapping;
+    Platform::Json::RecordTable m_members;
     // The room a record written in place may take, copies of keys at their fixed length included.
     std::size_t m_inPlaceBound;
 };

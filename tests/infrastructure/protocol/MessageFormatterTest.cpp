@@ -106,8 +106,13 @@ TEST(MessageFormatter, ReadsMembersInAnyOrderAndSkipsWhatItDoesNotKnow) {
         {"unknown keys with nested values",
          R"({"x":{"number":1,"deep":[{"a":[1,2,{"b":null}]}]},"number":3,"y":[[],{}],"z":"}","w":null})",
          [](Sample& s) { s.Number = 3; }},
-        {"last duplicate wins", R"({"number":1,"text":"a","number":2,"text":null})",
-         [](Sample& s) { s.Number = 2; }},
+        {"last duplicate wins",
+         R"({"number":1,"text":"a","number":2,"text":null,"until":"2020-02-29 23:59:59","until":null,)"
+         R"("at":"2019-10-31 04:00:00","at":"2020-02-29 23:59:59"})",
+         [](Sample& s) {
+             s.Number = 2;
+             s.At = DateTime(2020, 2, 29, 23, 59, 59);
+         }},
         {"other letter case is unknown", R"({"Number":1,"NUMBER":2,"number":3})",
          [](Sample& s) { s.Number = 3; }},
         {"escaped key is unknown", R"({"\u006eumber":1,"text":"kept"})", [](Sample& s) { s.Text = "kept"; }},

@@ -137,18 +137,11 @@ TEST(JsonWriter, IndentedFormPutsEachMemberAndElementOnItsOwnLine) {
               "}");
 }
 
-TEST(JsonKeyTable, PreEncodesKeysAndMatchesRawBytesOnly) {
+TEST(JsonKeyTable, PreEncodesKeys) {
     KeyTable keys({"force", "account_link_type", "token"});
     EXPECT_EQ(keys.EncodedKey(0), R"({"force":)");
     EXPECT_EQ(keys.EncodedKey(1), R"(,"account_link_type":)");
     EXPECT_EQ(keys.EncodedKey(2), R"(,"token":)");
-
-    EXPECT_EQ(keys.Find("token", 0), 2);
-    EXPECT_EQ(keys.Find("token", 2), 2);
-    EXPECT_EQ(keys.Find("force", 9), 0);
-    EXPECT_EQ(keys.Find("Force", 0), -1);
-    EXPECT_EQ(keys.Find("forc", 0), -1);
-    EXPECT_EQ(keys.Find("\\u0066orce", 0), -1);
 
     Writer compact;
     for (std::size_t i = 0; i < keys.Size(); ++i) {
