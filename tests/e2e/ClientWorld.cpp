@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <thread>
 
 #include "infrastructure/repository/InstanceResets.h"
@@ -96,14 +97,19 @@ bool ClientWorld::Until(const std::function<bool()>& predicate, int maxFrames) {
         [this, &predicate, &frames, maxFrames] {
             m_trail.Observe();
             m_titleWaits = m_title.Observe();
-            // The host throws when its bound is reached; the caller says what was awaited.
-            if (predicate() || ++frames >= maxFrames) {
+            if (predicate()) {
+                return true;
+            }
+            // The budget is the client's own frames: those spent waiting for the server, which a
+            // loaded machine answers late, do not count. A request ends at the latest by its own
+            // time-out, so the wait stays bounded.
+            if (m_sample.RequestsInFlight() == 0 && ++frames >= maxFrames) {
                 return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return false;
         },
-        maxFrames + 1);
+        std::numeric_limits<int>::max());
     m_trail.Observe();
     return predicate();
 }

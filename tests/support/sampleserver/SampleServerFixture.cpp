@@ -1,5 +1,6 @@
 #include "tests/support/sampleserver/SampleServerFixture.h"
 
+#include <atomic>
 #include <fstream>
 #include <utility>
 
@@ -23,6 +24,29 @@ public:
 private:
     std::shared_ptr<Platform::Net::IWebClient> m_inner;
     std::chrono::milliseconds m_timeout;
+};
+
+// Counts the client's requests from their sending until their reply has been handed on.
+class CountingWebClient final : public Platform::Net::IWebClient {
+public:
+    CountingWebClient(std::shared_ptr<Platform::Net::IWebClient> inner,
+                      std::shared_ptr<std::atomic<int>> inFlight)
+        : m_inner(std::move(inner)), m_inFlight(std::move(inFlight)) {}
+
+    Platform::Task<Platform::Net::WebResponse> Send(Platform::Net::WebRequest request) override {
+        struct Landed {
+            std::shared_ptr<std::atomic<int>> count;
+            ~Landed() { --*count; }
+        };
+        ++*m_inFlight;
+        const Landed landed{m_inFlight};
+        Platform::Task<Platform::Net::WebResponse> reply = m_inner->Send(std::move(request));
+        co_return co_await reply;
+    }
+
+private:
+    std::shared_ptr<Platform::Net::IWebClient> m_inner;
+    std::shared_ptr<std::atomic<int>> m_inFlight;
 };
 
 }  // namespace
@@ -64,7 +88,12 @@ SampleServerFixture::SampleServerFixture(Setup setup, std::optional<std::filesys
     if (setup.requestTimeout) {
         web = std::make_shared<ShortTimeoutWebClient>(std::move(web), *setup.requestTimeout);
     }
+    web = std::make_shared<CountingWebClient>(std::move(web), m_inFlight);
     m_webScope = std::make_unique<Platform::Net::ScopedWebClientForTesting>(std::move(web));
+}
+
+int SampleServerFixture::RequestsInFlight() const {
+    return m_inFlight->load();
 }
 
 void SampleServerFixture::CloseClient() {

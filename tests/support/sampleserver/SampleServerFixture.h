@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -50,6 +51,9 @@ public:
     // Ends the client's transfers now: a world calls it while its loop still runs, so what awaited a
     // reply ends there and not in a queue that nobody drains any more.
     void CloseClient();
+    // The client's requests sent and not yet answered: a test's frame budget is for the client's own
+    // work, and the time a loaded machine takes to answer is not.
+    int RequestsInFlight() const;
 
 private:
     TempDirectory m_directory;
@@ -59,6 +63,7 @@ private:
     std::unique_ptr<Platform::ScopedSettingsOverride> m_settingsScope;
     std::shared_ptr<Platform::Net::CurlWebClient> m_curl;
     std::unique_ptr<Platform::Net::ScopedWebClientForTesting> m_webScope;
+    std::shared_ptr<std::atomic<int>> m_inFlight = std::make_shared<std::atomic<int>>(0);
 };
 
 }  // namespace VRDA::Tests::Support
