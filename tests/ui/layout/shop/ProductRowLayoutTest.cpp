@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Templates.h"
+#include "platform/ui/Text.h"
+#include "tests/support/ui/shell/ShellWorld.h"
+#include "ui/layout/shop/ShopLayouts.h"
+#include "ui/shell/common/OverlayCanvas.h"
+
+namespace VRDA::UI::Layout::Shop {
+namespace {
+
+using Platform::Engine::GameObject;
+using VRDA::Testing::Shell::ShellWorld;
+
+// A product's note is written on two lines (the starter pack's says who may buy it and for whom it
+// is meant): the balloon holds both, and a one-line note too.
+TEST(ProductRowLayoutTest, TheBalloonHoldsEveryLineOfTheProductsNote) {
+    ShellWorld world;
+    GameObject* holder = GameObject::Create("Holder", world.Root().OverlayCanvas()->OverlayDialogRoot());
+    holder->SetActive(false);
+    GameObject* row = Platform::Engine::Templates::Instantiate(PRODUCT_LIST_ITEM, holder);
+    ASSERT_NE(row, nullptr);
+    GameObject* balloon = row->Find("Balloon/BalloonText");
+    ASSERT_NE(balloon, nullptr);
+    auto* text = balloon->GetComponent<Platform::UI::Text>();
+    const Platform::Engine::Rect box = balloon->GetRectTransform()->GetRect();
+    for (const std::string note : {"おひとり様1回限り！\nはじめての方におすすめ", "おまけ200個つき"}) {
+        SCOPED_TRACE(note);
+        text->SetText(note);
+        const auto lines = text->Layout(box.width, text->FontSize());
+        EXPECT_EQ(lines.size(), note.find('\n') == std::string::npos ? 1u : 2u) << "a line wrapped";
+        EXPECT_LE(text->StackHeight(lines), box.height + 0.5f) << "a line is cut";
+    }
+}
+
+}  // namespace
+}  // namespace VRDA::UI::Layout::Shop
