@@ -46,7 +46,9 @@ FontLibrary& FontLibrary::Default() {
 }
 
 FontLibrary::FontLibrary(std::filesystem::path path, int faceIndex, std::size_t widthsPerTurn)
-    : m_path(std::move(path)), m_faceIndex(faceIndex), m_widthsPerTurn(std::max<std::size_t>(widthsPerTurn, 1)) {
+    : m_path(std::move(path)),
+      m_faceIndex(faceIndex),
+      m_widthsPerTurn(std::max<std::size_t>(widthsPerTurn, 1)) {
     EnsureTtf();
 }
 

@@ -16,7 +16,8 @@ TEST(FontLibraryTest, TheWidthsOfEverNewTextsStayBoundedAndTheLabelsShownAgainSt
     int labelWidth = 0;
     constexpr int SECONDS = 3000;
     for (int second = 0; second < SECONDS; ++second) {
-        font.MeasureWidth("あと" + std::to_string(second / 60) + "分" + std::to_string(second % 60) + "秒", 28);
+        font.MeasureWidth("あと" + std::to_string(second / 60) + "分" + std::to_string(second % 60) + "秒",
+                          28);
         for (const std::string& label : labels) {
             labelWidth = font.MeasureWidth(label, 36);
         }
