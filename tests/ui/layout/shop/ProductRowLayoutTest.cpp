@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Templates.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "tests/support/ui/shell/ShellWorld.h"
 #include "ui/layout/shop/ShopLayouts.h"
@@ -17,7 +18,7 @@ using Platform::Engine::GameObject;
 using VRDA::Testing::Shell::ShellWorld;
 
 // A product's note is written on two lines (the starter pack's says who may buy it and for whom it
-// is meant): the balloon holds both, and a one-line note too.
+// is meant): the balloon holds both, and a one-line note too, and lets the row take its taps.
 TEST(ProductRowLayoutTest, TheBalloonHoldsEveryLineOfTheProductsNote) {
     ShellWorld world;
     GameObject* holder = GameObject::Create("Holder", world.Root().OverlayCanvas()->OverlayDialogRoot());
@@ -34,6 +35,10 @@ TEST(ProductRowLayoutTest, TheBalloonHoldsEveryLineOfTheProductsNote) {
         const auto lines = text->Layout(box.width, text->FontSize());
         EXPECT_EQ(lines.size(), note.find('\n') == std::string::npos ? 1u : 2u) << "a line wrapped";
         EXPECT_LE(text->StackHeight(lines), box.height + 0.5f) << "a line is cut";
+    }
+    // It lies over the row, whose every part buys the product when tapped.
+    for (const auto* part : row->Find("Balloon")->GetComponentsInChildren<Platform::UI::Graphic>(true)) {
+        EXPECT_FALSE(part->RaycastTarget()) << part->GetGameObject().Name() << " takes the row's taps";
     }
 }
 
