@@ -4,10 +4,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/Templates.h"
 #include "tests/support/ui/shell/ShellWorld.h"
+#include "tests/ui/layout/BuiltHidden.h"
 #include "ui/layout/card/CardScreenLayouts.h"
-#include "ui/shell/common/OverlayCanvas.h"
 
 namespace VRDA::UI::Layout::Card {
 namespace {
@@ -19,9 +18,7 @@ using VRDA::Testing::Shell::ShellWorld;
 // level-up (the price among them) end at another.
 TEST(CardEnhanceLayoutTest, TheCaptionsStartAndTheValuesAfterTheLevelUpEndAtOneEdge) {
     ShellWorld world;
-    GameObject* holder = GameObject::Create("Holder", world.Root().OverlayCanvas()->OverlayDialogRoot());
-    holder->SetActive(false);
-    GameObject* dialog = Platform::Engine::Templates::Instantiate(CARD_ENHANCE_DIALOG, holder);
+    GameObject* dialog = BuiltHidden(world, CARD_ENHANCE_DIALOG);
     ASSERT_NE(dialog, nullptr);
     const auto edges = [dialog](const std::string& name) {
         const GameObject* object = dialog->Find("Window/" + name);

@@ -4,12 +4,11 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/Templates.h"
 #include "tests/support/ui/shell/ShellWorld.h"
+#include "tests/ui/layout/BuiltHidden.h"
 #include "ui/layout/fighter/FighterLayouts.h"
 #include "ui/scene/fighter/fig001/ui/FighterProfileDialog.h"
 #include "ui/scene/fighter/fig001/ui/FighterProfileRootObjectSetting.h"
-#include "ui/shell/common/OverlayCanvas.h"
 
 namespace VRDA::UI::Layout::Fighter {
 namespace {
@@ -33,9 +32,7 @@ Edges EdgesOf(const GameObject& object) {
 // however many lines the value takes.
 TEST(FighterProfileLayoutTest, EveryValueStartsAtOneEdgeAndEachCaptionBesideItsFirstLine) {
     ShellWorld world;
-    GameObject* holder = GameObject::Create("Holder", world.Root().OverlayCanvas()->OverlayDialogRoot());
-    holder->SetActive(false);
-    GameObject* screen = Platform::Engine::Templates::Instantiate(FIGHTER_SCENE, holder);
+    GameObject* screen = BuiltHidden(world, FIGHTER_SCENE);
     ASSERT_NE(screen, nullptr);
     GameObject* content = screen->Find("FighterProfileDialog/Window/Scroll/Content");
     ASSERT_NE(content, nullptr);

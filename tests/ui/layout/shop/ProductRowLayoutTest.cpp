@@ -4,12 +4,11 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
-#include "platform/engine/Templates.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "tests/support/ui/shell/ShellWorld.h"
+#include "tests/ui/layout/BuiltHidden.h"
 #include "ui/layout/shop/ShopLayouts.h"
-#include "ui/shell/common/OverlayCanvas.h"
 
 namespace VRDA::UI::Layout::Shop {
 namespace {
@@ -21,9 +20,7 @@ using VRDA::Testing::Shell::ShellWorld;
 // is meant): the balloon holds both, and a one-line note too, and lets the row take its taps.
 TEST(ProductRowLayoutTest, TheBalloonHoldsEveryLineOfTheProductsNote) {
     ShellWorld world;
-    GameObject* holder = GameObject::Create("Holder", world.Root().OverlayCanvas()->OverlayDialogRoot());
-    holder->SetActive(false);
-    GameObject* row = Platform::Engine::Templates::Instantiate(PRODUCT_LIST_ITEM, holder);
+    GameObject* row = BuiltHidden(world, PRODUCT_LIST_ITEM);
     ASSERT_NE(row, nullptr);
     GameObject* balloon = row->Find("Balloon/BalloonText");
     ASSERT_NE(balloon, nullptr);
