@@ -1,5 +1,9 @@
 #include "app/client/ClientStartup.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "devtools/scenes/DeveloperScenes.h"
 #include "platform/core/AppSettings.h"
 #include "platform/core/Settings.h"
@@ -11,7 +15,19 @@ namespace VRDA::App {
 
 using UI::Project::SceneRoot;
 
+void ClientStartup::GiveLargeBlocksBack() {
+#if defined(__GLIBC__)
+    // Pictures are decoded on the worker threads into blocks of many megabytes that live a moment.
+    // Left to itself, glibc raises its mapping threshold to the size of the first such block freed
+    // and serves the next ones from the worker's own arena, which keeps the freed block resident for
+    // good: one worker's arena after another, the client grew by 16 MB at a time with nothing held.
+    // A fixed threshold keeps large blocks mapped on their own, so a freed one is given back.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
+}
+
 void ClientStartup::Prepare(Platform::Engine::FrameLoop& loop) {
+    GiveLargeBlocksBack();
     SceneRoot::AddStartupHooks(loop);
     // The registries belong to the loop; the first scene and the root's template must be there
     // before the boot runs the hooks.

@@ -23,6 +23,10 @@ public:
     // Adds the start-up hooks (the framework on the persistent data folder, then the scene root)
     // and registers every template and scene with loop, which must be current. Boot follows.
     static void Prepare(Platform::Engine::FrameLoop& loop);
+    // Has the allocator map each block of LARGE_BLOCK_BYTES or more on its own and give it back to
+    // the system when it is freed. Prepare calls it.
+    static constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+    static void GiveLargeBlocksBack();
     // Prepare, then boot into FIRST_SCENE, or into the developer scene that development.start_scene
     // names where development is on (an unknown name throws ArgumentException).
     static void Boot(Platform::Engine::FrameLoop& loop);

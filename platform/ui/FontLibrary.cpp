@@ -19,9 +19,12 @@ struct TextHash {
 }  // namespace
 
 struct FontLibrary::SizeEntry {
+    using Widths = std::unordered_map<std::string, int, TextHash, std::equal_to<>>;
     TTF_Font* font = nullptr;
     SizeMetrics metrics;
-    std::unordered_map<std::string, int, TextHash, std::equal_to<>> widths;
+    Widths widths;          // this turn's
+    Widths previousWidths;  // the turn before's
+    // Bounded by the face's characters.
     std::unordered_map<char32_t, int> advances;
 };
 
@@ -42,8 +45,10 @@ FontLibrary& FontLibrary::Default() {
     return library;
 }
 
-FontLibrary::FontLibrary(std::filesystem::path path, int faceIndex)
-    : m_path(std::move(path)), m_faceIndex(faceIndex) {
+FontLibrary::FontLibrary(std::filesystem::path path, int faceIndex, std::size_t widthsPerTurn)
+    : m_path(std::move(path)),
+      m_faceIndex(faceIndex),
+      m_widthsPerTurn(std::max<std::size_t>(widthsPerTurn, 1)) {
     EnsureTtf();
 }
 
@@ -78,14 +83,33 @@ int FontLibrary::MeasureWidth(std::string_view utf8, int size) {
     if (auto found = entry.widths.find(utf8); found != entry.widths.end()) {
         return found->second;
     }
+    if (auto found = entry.previousWidths.find(utf8); found != entry.previousWidths.end()) {
+        const int width = found->second;
+        entry.widths.insert(entry.previousWidths.extract(found));
+        CountWidth();
+        return width;
+    }
     std::string key(utf8);
     int width = 0;
     int height = 0;
     if (TTF_SizeUTF8(entry.font, key.c_str(), &width, &height) != 0) {
         throw FormatException(std::string("Cannot measure the text: ") + TTF_GetError());
     }
+    ++m_faceMeasures;
     entry.widths.emplace(std::move(key), width);
+    CountWidth();
     return width;
+}
+
+void FontLibrary::CountWidth() {
+    if (++m_widthsThisTurn <= m_widthsPerTurn) {
+        return;
+    }
+    for (auto& [size, entry] : m_sizes) {
+        entry->previousWidths = std::move(entry->widths);
+        entry->widths.clear();
+    }
+    m_widthsThisTurn = 0;
 }
 
 int FontLibrary::Advance(char32_t codepoint, int size) {
@@ -112,17 +136,24 @@ void FontLibrary::ClearMeasureCache() {
     std::lock_guard lock(m_mutex);
     for (auto& [size, entry] : m_sizes) {
         entry->widths.clear();
+        entry->previousWidths.clear();
         entry->advances.clear();
     }
+    m_widthsThisTurn = 0;
 }
 
 std::size_t FontLibrary::CachedWidthCount() const {
     std::lock_guard lock(m_mutex);
     std::size_t count = 0;
     for (const auto& [size, entry] : m_sizes) {
-        count += entry->widths.size();
+        count += entry->widths.size() + entry->previousWidths.size();
     }
     return count;
+}
+
+std::size_t FontLibrary::FaceMeasureCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_faceMeasures;
 }
 
 }  // namespace Platform::UI

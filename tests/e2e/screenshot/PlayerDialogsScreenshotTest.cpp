@@ -14,10 +14,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "tests/e2e/Shown.h"
+#include "tests/e2e/screenshot/MenuSteps.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
-#include "ui/scene/common/Header.h"
-#include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/common/dialog/OptionDialog.h"
 #include "ui/scene/music/mus001/ui/MusicGroup.h"
 #include "ui/scene/shop/ui/ShopUIPanel.h"
@@ -45,32 +44,10 @@ bool TakesItsTap(const GameObject& object) {
 // The header's menu button, which brings up the main footer, and the footer's etc button, until the
 // menu stands at full size with its buttons taking their taps; shot as name, then closed.
 WindowWalk& ShootTheMenu(WindowWalk& walk, const std::string& name, std::map<std::string, bool>& tappable) {
-    using Frame = UI::Scene::Common::HeaderFooterController;
-    return walk
-        .Click("the header's menu button",
-               [] {
-                   const auto* header = Shown<UI::Scene::Common::Header>();
-                   return header == nullptr ? nullptr : header->GetGameObject().Find("Simple/MenuButton");
-               })
-        .Then("the main footer up",
-              [] {
-                  const auto* frame = Shown<Frame>();
-                  const GameObject* etc =
-                      frame == nullptr ? nullptr : frame->GetGameObject().Find("Footer/MainFooter/EtcButton");
-                  return etc != nullptr && etc->ActiveInHierarchy() && !frame->IsHeaderAndFooterMove();
-              })
-        .Click("the etc button",
-               [] {
-                   const auto* frame = Shown<UI::Scene::Common::HeaderFooterController>();
-                   return frame == nullptr ? nullptr
-                                           : frame->GetGameObject().Find("Footer/MainFooter/EtcButton");
-               })
-        .Then("the menu at full size",
+    return MenuSteps::OpenTheMenu(walk)
+        .Then("the menu's buttons' taps noted",
               [&tappable, name] {
-                  const Menu* menu = Shown<Menu>();
-                  const GameObject* window = menu == nullptr ? nullptr : menu->GetGameObject().Find("Window");
-                  if (window == nullptr || window->GetTransform().LocalScale().x < 1)
-                      return false;
+                  const GameObject* window = Shown<Menu>()->GetGameObject().Find("Window");
                   tappable[name] =
                       TakesItsTap(*window->Find("ItemButton")) && TakesItsTap(*window->Find("Button"));
                   return true;

@@ -404,15 +404,21 @@ CardUI::StrengthenCardIcon* Tile(GameObject& parent, const char* name, Vector2 a
     return tile->GetComponent<CardUI::StrengthenCardIcon>();
 }
 
-// Before, arrow and after of one value.
+// A row of a dialog's table of changes: the caption, and the value after the change in the last
+// column, where every row's ends.
+Platform::UI::Text& ChangedValue(GameObject& parent, const std::string& name, const std::string& valueName,
+                                 const char* caption, float y) {
+    Label(parent, name + "Caption", Place::At({300, 56}, {-140, y}), 30, caption);
+    return Label(parent, valueName, Place::At({200, 56}, {380, y}), 32, {}, TextAnchor::MiddleRight);
+}
+
+// A row with the value before the change and an arrow to the value after it.
 std::pair<Platform::UI::Text*, Platform::UI::Text*> Change(GameObject& parent, const std::string& name,
                                                            const char* caption, float y) {
-    Label(parent, name + "Caption", Place::At({300, 56}, {-140, y}), 30, caption);
+    auto& after = ChangedValue(parent, name, name + "After", caption, y);
     auto& before =
         Label(parent, name + "Before", Place::At({180, 56}, {110, y}), 32, {}, TextAnchor::MiddleRight);
     Label(parent, name + "Arrow", Place::At({60, 56}, {240, y}), 32, "→", TextAnchor::MiddleCenter);
-    auto& after =
-        Label(parent, name + "After", Place::At({200, 56}, {380, y}), 32, {}, TextAnchor::MiddleRight);
     return {&before, &after};
 }
 
@@ -423,7 +429,7 @@ void BuildCardEnhanceDialog(GameObject& root) {
     auto& name = Label(window, "Name", Place::At({800, 60}, {150, 280}), 34);
     const auto [effectBefore, effectAfter] = Change(window, "Effect", "効果値", 190);
     const auto [levelBefore, levelAfter] = Change(window, "Level", "レベル", 110);
-    auto& required = Field(window, "Required", "必要ファイトスター", {150, 30}, 700);
+    auto& required = ChangedValue(window, "Required", "Required", "必要ファイトスター", 30);
     const auto [haveBefore, haveAfter] = Change(window, "Have", "所持ファイトスター", -50);
     const ButtonParts minus =
         AddButton(window, "Minus", Place::At({120, 100}, {-580, -160}), "－", ButtonRole::Secondary);

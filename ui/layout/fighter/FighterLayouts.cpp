@@ -261,21 +261,39 @@ FighterDetailsUIPanel& BuildDetailsPanel(GameObject& parent) {
 
 // ---- the profile ----
 
-Platform::UI::Text& AddProfileRow(GameObject& content, const char* caption, float height = 54) {
-    GameObject& row = AddPanel(content, caption, Place::At({1160, height}));
-    AddLabel(row, "Caption", Place::At({260, height}, {-440, 0}), caption, 28).SetColor(LABEL);
-    return AddLabel(row, "Value", Place::At({880, height}, {140, 0}), {}, 30);
+// The rows' captions and values, as a table: the values start at one edge, and a caption stands
+// level with its value's first line however many lines the value takes.
+constexpr float PROFILE_ROW_WIDTH = 1160;
+constexpr float PROFILE_VALUE_WIDTH = 880;
+constexpr float PROFILE_VALUE_X = 140;
+
+GameObject& AddProfileRowWithCaption(GameObject& content, const char* caption, float height) {
+    GameObject& row = AddPanel(content, caption, Place::At({PROFILE_ROW_WIDTH, height}));
+    Platform::UI::Text& label =
+        AddLabel(row, "Caption", Place::At({260, FighterProfileRootObjectSetting::BASE_HEIGHT}, {-440, 0}),
+                 caption, 28);
+    label.SetColor(LABEL);
+    Platform::Engine::RectTransform& rect = *label.GetGameObject().GetRectTransform();
+    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetAnchoredPosition({-440, 0});
+    return row;
+}
+
+Platform::UI::Text& AddProfileRow(GameObject& content, const char* caption,
+                                  float height = FighterProfileRootObjectSetting::BASE_HEIGHT) {
+    GameObject& row = AddProfileRowWithCaption(content, caption, height);
+    return AddLabel(row, "Value", Place::At({PROFILE_VALUE_WIDTH, height}, {PROFILE_VALUE_X, 0}), {}, 30);
 }
 
 FighterProfileRootObjectSetting& AddGrowingRow(GameObject& content, const char* caption) {
     GameObject& row =
-        AddPanel(content, caption, Place::At({1160, FighterProfileRootObjectSetting::BASE_HEIGHT}));
-    AddLabel(row, "Caption", Place::At({260, 54}, {-440, 0}), caption, 28).SetColor(LABEL);
+        AddProfileRowWithCaption(content, caption, FighterProfileRootObjectSetting::BASE_HEIGHT);
     Platform::UI::Text& value = AddLabel(row, "Value", Place::Fill(), {}, 30, TextAnchor::UpperLeft);
     Platform::Engine::RectTransform& rect = *value.GetGameObject().GetRectTransform();
     rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({-300, 0});
-    rect.SetAnchoredPosition({150, 0});
+    rect.SetSizeDelta({PROFILE_VALUE_WIDTH - PROFILE_ROW_WIDTH, 0});
+    rect.SetAnchoredPosition({PROFILE_VALUE_X, 0});
     return row.AddComponent<FighterProfileRootObjectSetting>(&value);
 }
 

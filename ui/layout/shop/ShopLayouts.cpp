@@ -134,10 +134,14 @@ void BuildProductListItem(GameObject& root) {
     auto& quantity = AddText(root, "Quantity", Place::At({400, 80}, {-300, 0}), {}, {.fontSize = 44});
     auto& price = AddText(root, "Price", Place::At({300, 80}, {520, 0}), {}, {.fontSize = 44});
     price.SetBackslashAsYen(true);
-    GameObject& balloon = AddPanel(root, "Balloon", Place::At({420, 60}, {100, 60}));
+    // Two lines of the note's size: a note may say who may buy the product and for whom it is
+    // meant. It stands in the row's top right, clear of the quantity and the price.
+    GameObject& balloon = AddPanel(root, "Balloon", Place::At({420, 90}, {110, 45}));
     auto& balloonGroup = balloon.AddComponent<Platform::UI::CanvasGroup>();
-    AddImage(balloon, "BalloonBg", Place::Fill(), Color(1.0f, 0.9f, 0.6f, 1.0f));
+    // A note on the row: a tap on it buys the product as a tap anywhere else on the row does.
+    AddImage(balloon, "BalloonBg", Place::Fill(), Color(1.0f, 0.9f, 0.6f, 1.0f)).SetRaycastTarget(false);
     auto& balloonText = AddText(balloon, "BalloonText", Place::Fill(), {}, {.fontSize = 28});
+    balloonText.SetRaycastTarget(false);
     root.AddComponent<Scene::Common::Shop::ProductListItem>(Scene::Common::Shop::ProductListItem::Parts{
         .button = &button,
         .quantityText = &quantity,

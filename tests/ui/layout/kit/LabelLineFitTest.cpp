@@ -12,6 +12,7 @@
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/Text.h"
 #include "tests/support/ui/shell/ShellWorld.h"
+#include "tests/ui/layout/BuiltHidden.h"
 #include "ui/shell/common/OverlayCanvas.h"
 
 namespace VRDA::UI::Layout {
@@ -98,13 +99,6 @@ Extent ExtentOf(const GameObject& object) {
     Platform::Engine::Vector3 corners[4];
     object.GetRectTransform()->GetWorldCorners(corners);
     return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-}
-
-// A template built under a hidden holder: measured, never started.
-GameObject* BuiltHidden(ShellWorld& world, const char* name) {
-    GameObject* holder = GameObject::Create("Holder", world.Root().OverlayCanvas()->OverlayDialogRoot());
-    holder->SetActive(false);
-    return Platform::Engine::Templates::Instantiate(name, holder);
 }
 
 // The card picker's panels of the current and the chosen card stand inside its window, right of
