@@ -76,9 +76,10 @@ Gauge RecoveryTimer<Gauge>::NowGauge() const {
     } else {
         missing = CeilDivide(remaining, m_millisecondsPerPoint);
     }
-    if (missing < GaugeLimits<Gauge>::MinValue || missing > GaugeLimits<Gauge>::MaxValue) {
-        throw ::Platform::Exception();
-    }
+    // The full instant is the server's and the game clock follows the server's: when that clock is
+    // set back, the instant can lie further ahead than the gauge can count. The server then counts
+    // the gauge empty, and so does this, rather than refusing the header.
+    missing = std::clamp<std::int64_t>(missing, GaugeLimits<Gauge>::MinValue, GaugeLimits<Gauge>::MaxValue);
     const Gauge current = m_timerMaximum - Gauge(static_cast<std::int32_t>(missing));
     return std::min(current, GaugeMax<Gauge>(), [](const Gauge& a, const Gauge& b) { return a < b; });
 }

@@ -34,9 +34,9 @@ public:
 
 protected:
     // The maximum less the points still missing, ceil(time to full / time per point), no lower than
-    // 0 and no higher than the gauge's maximum. More missing points than the gauge's range raises
-    // the range error. With no time per point configured, the one point outstanding arrives when
-    // the gauge is full: until then a point is missing.
+    // 0 and no higher than the gauge's maximum; more missing points than the gauge's range read 0
+    // as well. With no time per point configured, the one point outstanding arrives when the gauge
+    // is full: until then a point is missing.
     Gauge NowGauge() const;
 
 private:

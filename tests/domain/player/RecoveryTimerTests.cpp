@@ -52,13 +52,30 @@ TEST_F(RecoveryTimerTest, AFullTimeInThePastReadsTheTimerMaximum) {
     EXPECT_EQ(overfilled.AllRecoveryTime(), Start());
 }
 
+// A full time further ahead than the gauge can count is what a server clock set back gives: the
+// gauge reads empty, as the server counts it, and the next point and the full instant stay true.
 TEST_F(RecoveryTimerTest, AnEmptyGaugeAndTooManyMissingPoints) {
-    const FPRecoveryTimer empty(1800, FullIn(10 * 1800), 10);
-    EXPECT_EQ(empty.NowFP(), FP(0));
-    // More missing points than the maximum still reads 0.
-    EXPECT_EQ(FPRecoveryTimer(1800, FullIn(10 * 1800), 5).NowFP(), FP(0));
-    // More missing points than the gauge's range is broken data.
-    EXPECT_THROW(FPRecoveryTimer(1800, FullIn(11 * 1800), 10).NowFP(), Platform::Exception);
+    struct Case {
+        const char* name;
+        double fullInSeconds;
+        std::int32_t maximum;
+        std::int64_t nextPointMilliseconds;
+    };
+    for (const Case& each : {Case{"exactly the maximum missing", 10 * 1800, 10, 0},
+                             Case{"more missing than the maximum", 10 * 1800, 5, 0},
+                             Case{"more missing than the gauge's range", 11 * 1800 + 60, 10, 60'000},
+                             Case{"a clock set back by days", 3 * 24 * 3600 + 60, 10, 60'000}}) {
+        SCOPED_TRACE(each.name);
+        const FPRecoveryTimer timer(1800, FullIn(each.fullInSeconds), each.maximum);
+        EXPECT_EQ(timer.NowFP(), FP(0));
+        EXPECT_EQ(timer.RecoveryTime(), RecoveryTime(each.nextPointMilliseconds));
+        EXPECT_EQ(timer.AllRecoveryTime(), Start() + TimeSpan::FromSeconds(each.fullInSeconds));
+    }
+    const TPRecoveryTimer tp(180, FullIn(40 * 3600), 400);
+    EXPECT_EQ(tp.NowTP(), TP(0));
+    // Once the missing points fit the gauge again it counts up as ever.
+    Advance(TimeSpan::FromSeconds(40 * 3600 - 399 * 180));
+    EXPECT_EQ(tp.NowTP(), TP(1));
 }
 
 TEST_F(RecoveryTimerTest, AMaximumBeyondTheGaugesRangeIsHeldAtItsEnd) {

@@ -1,13 +1,46 @@
 #include "ui/shell/project/SceneBase.h"
 
+#include <exception>
+#include <optional>
 #include <string>
 
+#include "domain/system/handling/ErrorCode.h"
+#include "domain/system/handling/Message.h"
+#include "infrastructure/api/FacadeFrame.h"
+#include "infrastructure/response/ErrorHandler.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Log.h"
 #include "ui/shell/common/LoadingAnimation.h"
 #include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/project/ErrorHandling.h"
 #include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::UI::Scene {
+
+namespace {
+
+using Infrastructure::Response::ResponseSimple;
+
+// The unexpected failure as its row of the error table has it, the answer an exception inside a use
+// case gets; the handler's built-in record while the master data cannot be read.
+Platform::Task<ResponseSimple> UnexpectedFailure() {
+    std::optional<ResponseSimple> handled;
+    try {
+        Platform::Task<ResponseSimple> handling = Infrastructure::Api::FacadeFrame::Fail<ResponseSimple>(
+            Domain::System::Handling::ErrorCode::E99999999, Domain::System::Handling::Message());
+        handled = co_await handling;
+    } catch (const std::exception&) {
+    }
+    if (handled) {
+        co_return *handled;
+    }
+    co_return ResponseSimple::Failure(Infrastructure::ErrorHandler::UNKNOWN_CODE_TYPE,
+                                      Domain::System::Handling::ErrorCode::E99999999.Value(),
+                                      std::string(Infrastructure::ErrorHandler::UNKNOWN_CODE_MESSAGE));
+}
+
+}  // namespace
 
 using Defines::SceneConstant;
 using Project::SceneRoot;
@@ -20,13 +53,34 @@ void SceneBase::Start() {
 }
 
 Platform::Engine::OwnedTask<void> SceneBase::RunStart() {
-    Platform::Task<bool> init = Init();
-    const bool open = co_await init;
-    if (!open) {
+    // Nothing awaits this step: an exception that ended it would leave the screen waiting for
+    // ever, with no word to the player. It goes to the error policy as the unexpected failure.
+    // A cancellation is the screen going, no failure.
+    std::exception_ptr fault;
+    try {
+        Platform::Task<bool> init = Init();
+        const bool open = co_await init;
+        if (open) {
+            Platform::Task<void> start = OnStart();
+            co_await start;
+        }
+    } catch (const Platform::OperationCanceledException&) {
+        throw;
+    } catch (...) {
+        fault = std::current_exception();
+    }
+    if (!fault) {
         co_return;
     }
-    Platform::Task<void> start = OnStart();
-    co_await start;
+    Platform::Log::Error("a screen's open or start step failed: " + Platform::DescribeException(fault));
+    SceneRoot* root = SceneRoot::I();
+    if (root == nullptr) {
+        std::rethrow_exception(fault);
+    }
+    Platform::Task<ResponseSimple> failing = UnexpectedFailure();
+    const ResponseSimple failure = co_await failing;
+    Platform::Task<bool> shown = root->ErrorHandling().ProcError(failure);
+    co_await shown;
 }
 
 Platform::Engine::OwnedTask<bool> SceneBase::Init() {

@@ -16,7 +16,8 @@ namespace VRDA::UI::Scene {
 // The controller of a screen's scene. Its life: link the header, open (load what the screen needs
 // and decide whether to go on), start (show and run), and close before it leaves through
 // ChangeScene. Its steps are owned tasks: a scene that is gone is never resumed, and its steps end
-// as cancelled, which is no failure.
+// as cancelled, which is no failure. An exception that ends the open or start step is shown to the
+// player by the error policy as the unexpected failure.
 class SceneBase : public Platform::Engine::Component {
 public:
     ~SceneBase() override;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "infrastructure/api/IUserApi.h"
+#include "infrastructure/data/user/FooterData.h"
+#include "infrastructure/data/user/HeaderData.h"
+#include "infrastructure/data/user/PointData.h"
 #include "infrastructure/data/user/StatusData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
@@ -64,7 +68,17 @@ protected:
           }) {
         g_record = {};
         g_away = SceneConstant::Type::MyPage;
+        // What a fetch answers when the test queues no failure: a screen loaded again opens.
+        facades.User().OnGetPlayerStatus.AnswerAlways(Opened());
         world.Host().Step(3);
+    }
+
+    static StatusAnswer Opened() {
+        namespace User = Infrastructure::Data::User;
+        const auto points = std::make_shared<const User::PointData>(1, 10, Platform::TimeSpan());
+        return StatusAnswer::Success(std::make_shared<const User::StatusData>(
+            std::make_shared<const User::HeaderData>(1, points, points, 0, 0, 0),
+            std::make_shared<const User::FooterData>(false, false, false, false, false, false)));
     }
 
     static StatusAnswer Failed() {

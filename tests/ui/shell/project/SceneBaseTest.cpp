@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "infrastructure/response/ErrorHandler.h"
 #include "platform/async/Task.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "tests/support/ui/shell/ShellWorld.h"
 #include "ui/api/ApiLinks.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/common/TouchMask.h"
+#include "ui/shell/project/ErrorHandling.h"
 #include "ui/shell/project/IHeaderFooterController.h"
 #include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/SceneBase.h"
@@ -31,14 +36,20 @@ public:
     static inline std::vector<std::string>* journal = nullptr;
     static inline bool open = true;
     static inline Platform::TaskCompletionSource<void>* hold = nullptr;
+    // The step that throws, as a screen's step does when something under it throws: "open" or "start".
+    static inline std::string throwIn;
 
 protected:
     Platform::Engine::OwnedTask<bool> OnOpen() override {
         journal->push_back("open");
+        if (throwIn == "open")
+            throw std::runtime_error("open broke");
         co_return open;
     }
     Platform::Engine::OwnedTask<void> OnStart() override {
         journal->push_back("start");
+        if (throwIn == "start")
+            throw std::runtime_error("start broke");
         if (hold != nullptr) {
             // A step that holds the touch mask up while it waits, as a screen's steps do.
             Project::SceneRoot::I()->SetEnableTouch(false);
@@ -86,6 +97,7 @@ protected:
     ~SceneBaseTest() override {
         JournalScene::open = true;
         JournalScene::hold = nullptr;
+        JournalScene::throwIn.clear();
     }
 
     JournalScene* Scene() { return GameObject::FindObjectOfType<JournalScene>(); }
@@ -129,6 +141,42 @@ TEST_F(SceneBaseTest, AStartStepStillWaitingWhenItsSceneGoesEndsQuietlyAndIsNeve
               nullptr);
     for (const auto& entry : log.Entries()) {
         EXPECT_NE(entry.level, Platform::Log::Level::Error) << entry.message;
+    }
+}
+
+// Nothing awaits a screen's steps: a step that throws would leave the screen waiting with no word
+// to the player. The policy shows the unexpected failure (here without master data, its built-in
+// text) and returns to the title, as for an exception inside a use case.
+TEST_F(SceneBaseTest, AStepThatThrowsReachesThePlayerAsTheUnexpectedFailure) {
+    const auto errorDialog = [this] {
+        return world.Root()
+            .OverlayCanvas()
+            ->ErrorDialogRoot()
+            ->GetComponentInChildren<Common::Dialog::SingleButtonDialog>(true);
+    };
+    world.Host().Step();
+    for (const char* step : {"open", "start"}) {
+        SCOPED_TRACE(step);
+        JournalScene::throwIn = step;
+        const Platform::Log::ScopedCapture log;
+        world.Finish(world.Root().ChangeScene("MYP001"));
+        world.Host().RunUntil([&] { return errorDialog() != nullptr; }, 30);
+        const auto* dialog = errorDialog();
+        ASSERT_NE(dialog, nullptr) << "no error dialog";
+        EXPECT_EQ(dialog->DialogParts().message->GetText(),
+                  Project::ErrorHandling::CreateErrorMessage(
+                      99999999, std::string(Infrastructure::ErrorHandler::UNKNOWN_CODE_MESSAGE)));
+        EXPECT_TRUE(log.Contains(std::string(step) + " broke"));
+        JournalScene::throwIn.clear();
+        journal.clear();
+        // The dialog wires its button on its first frames.
+        world.Host().Step(5);
+        dialog->GetButtonParts().button->OnClick().Invoke();
+        world.Host().RunUntil(
+            [&] { return world.Root().CurrentSceneName() == "TIT001" && errorDialog() == nullptr; }, 300);
+        EXPECT_EQ(world.Root().CurrentSceneName(), "TIT001");
+        EXPECT_EQ(errorDialog(), nullptr);
+        EXPECT_EQ(journal, (std::vector<std::string>{"close", "title loads"}));
     }
 }
 
