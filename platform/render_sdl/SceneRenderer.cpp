@@ -130,6 +130,7 @@ void SceneRenderer::Draw() {
     SDL_RenderClear(m_renderer);
 
     m_textures.Sweep();
+    m_glyphs.BeginFrame();
     Engine::WeakRef<UI::Camera> current;
     for (Engine::GameObject* object : Engine::FrameLoop::Require().DrawOrder()) {
         if (!object->GetComponent<UI::Graphic>() && !object->GetComponent<Animation::ParticleSystem>()) {
@@ -327,7 +328,11 @@ void SceneRenderer::DrawText(UI::Graphic& graphic, const Engine::Matrix4x4& worl
     UI::FontLibrary::SizeMetrics metrics;
     for (std::size_t q = 0; q * 6 + 5 < mesh.size(); ++q) {
         const UI::GlyphPlacement& placement = glyphs[q % glyphs.size()];
-        const GlyphAtlas::Glyph& glyph = m_glyphs.Get(font, placement.size, placement.codepoint);
+        const SDL_Color colour = Shade(mesh[q * 6].color, tint, alpha, false);
+        if (colour.a == 0) {
+            continue;
+        }
+        const GlyphAtlas::Glyph& glyph = m_glyphs.Get(font, placement.size, placement.codepoint, colour);
         if (!glyph.page) {
             continue;
         }
@@ -344,13 +349,15 @@ void SceneRenderer::DrawText(UI::Graphic& graphic, const Engine::Matrix4x4& worl
             const auto ascent = static_cast<float>(metrics.ascent);
             leftTop.y -= std::round(lineHeight * ascent / static_cast<float>(metrics.height) - ascent);
         }
+        leftTop.x += static_cast<float>(glyph.left);
+        leftTop.y -= static_cast<float>(glyph.top);
         const auto w = static_cast<float>(glyph.width);
         const auto h = static_cast<float>(glyph.height);
         const float u0 = static_cast<float>(glyph.x) / GlyphAtlas::PAGE_SIZE;
         const float v0 = static_cast<float>(glyph.y) / GlyphAtlas::PAGE_SIZE;
         const float u1 = static_cast<float>(glyph.x + glyph.width) / GlyphAtlas::PAGE_SIZE;
         const float v1 = static_cast<float>(glyph.y + glyph.height) / GlyphAtlas::PAGE_SIZE;
-        const SDL_Color color = Shade(mesh[q * 6].color, tint, alpha, false);
+        const SDL_Color color = m_glyphs.VertexColour(colour);
         const SDL_Vertex lt{projection(world.MultiplyPoint(leftTop)), color, {u0, v0}};
         const SDL_Vertex rt{
             projection(world.MultiplyPoint({leftTop.x + w, leftTop.y, leftTop.z})), color, {u1, v0}};
