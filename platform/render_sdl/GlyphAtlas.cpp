@@ -14,11 +14,6 @@ namespace Platform::RenderSdl {
 
 namespace {
 
-bool IsSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 std::uint64_t InkKey(int size, char32_t codepoint) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(size)) << 32) | codepoint;
 }
@@ -35,7 +30,7 @@ std::uint64_t GlyphKey(int size, char32_t codepoint, SDL_Color colour) {
 GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer)
     : m_renderer(renderer),
       m_format(TextureCache::PictureFormat(renderer)),
-      m_bakesColour(IsSoftware(renderer)) {}
+      m_bakesColour(TextureCache::IsSoftware(renderer)) {}
 
 GlyphAtlas::~GlyphAtlas() {
     for (auto& [key, face] : m_faces) {

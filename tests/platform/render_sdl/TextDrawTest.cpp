@@ -98,13 +98,7 @@ TEST_F(TextDrawTest, PastItsBudgetTheAtlasStartsAfreshAndDrawsTheSameText) {
     }
     const Screenshot after = Draw();
     EXPECT_LE(renderer->Glyphs().PageCount(), GlyphAtlas::PAGE_BUDGET);
-    int differing = 0;
-    for (int y = 0; y < fresh.Height(); ++y) {
-        for (int x = 0; x < fresh.Width(); ++x) {
-            differing += fresh.PixelAt(x, y) == after.PixelAt(x, y) ? 0 : 1;
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(fresh, after), 0);
 }
 
 }  // namespace
