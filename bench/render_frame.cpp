@@ -6,6 +6,8 @@
 // text from one glyph atlas per face and sliced images as composed pictures, run by turns in
 // five pairs, medians of real / CPU time:
 //   load 35-50 on 15 cores: before 22.3 / 18.3 ms (910 calls), after 15.3 / 8.3 ms (310 calls)
+//   load 49-51 on 15 cores: before 34.7 / 18.4 ms, after 16.8 / 9.5 ms
+// (at such loads the real time is mostly waiting for a core: the CPU time is the frame's cost).
 // Before, a third of the frame was glyphs blended under a colour modulation (about six times a
 // plain blend) and a fifth the images' pieces stretched one by one. After (perf): the skeletons'
 // triangles 16 %, the glyphs' blending 13 %, the composed pictures' copies 13 %, the fills and
