@@ -7,7 +7,9 @@
 // five pairs, medians of real / CPU time:
 //   load 35-50 on 15 cores: before 22.3 / 18.3 ms (910 calls), after 15.3 / 8.3 ms (310 calls)
 //   load 49-51 on 15 cores: before 34.7 / 18.4 ms, after 16.8 / 9.5 ms
-// (at such loads the real time is mostly waiting for a core: the CPU time is the frame's cost).
+//   load 13-15 on 15 cores: before 15.1 / 15.1 ms, after 8.0 / 8.0 ms
+//   load 13-14 on 15 cores: before 14.2 / 14.2 ms, after 6.3 / 6.3 ms
+// (at the higher loads the real time is mostly waiting for a core: the CPU time is the frame's).
 // Before, a third of the frame was glyphs blended under a colour modulation (about six times a
 // plain blend) and a fifth the images' pieces stretched one by one. After (perf): the skeletons'
 // triangles 16 %, the glyphs' blending 13 %, the composed pictures' copies 13 %, the fills and
