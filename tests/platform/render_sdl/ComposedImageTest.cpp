@@ -31,7 +31,8 @@ std::shared_ptr<Assets::Sprite> Frame(std::uint8_t rimAlpha, std::uint8_t middle
 }
 
 // The first frame draws a frame's pieces one by one; the second composes them into a picture and
-// draws it, and the third draws the picture alone. Both must show the same pixels, over a background that blending would let through.
+// draws it, and the third draws the picture alone. All three must show the same pixels, over a
+// background that blending would let through.
 TEST_F(RenderTest, ASlicedFrameDrawnAsOnePictureShowsThePixelsOfItsPieces) {
     Panel("Left", canvasObject, 0, 0, 960, 1080, Color(0.9f, 0.8f, 0.1f, 1));
     Panel("Right", canvasObject, 960, 0, 960, 1080, Color(0.1f, 0.3f, 0.5f, 1));
