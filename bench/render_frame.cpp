@@ -1,6 +1,20 @@
 // One off-screen frame at 1920x1080 of a busy screen (300 sliced images, 150 rich-text labels,
 // 4 masks, 6 skeletons, 2 particle systems) beside a frame that draws nothing, both through the
 // software renderer.
+//
+// The busy frame, release build pinned to three cores, the renderer before and after drawing
+// text from one glyph atlas per face and sliced images as composed pictures, run by turns in
+// five pairs, medians of real / CPU time:
+//   load 35-50 on 15 cores: before 22.3 / 18.3 ms (910 calls), after 15.3 / 8.3 ms (310 calls)
+//   load 49-51 on 15 cores: before 34.7 / 18.4 ms, after 16.8 / 9.5 ms
+//   load 13-15 on 15 cores: before 15.1 / 15.1 ms, after 8.0 / 8.0 ms
+//   load 13-14 on 15 cores: before 14.2 / 14.2 ms, after 6.3 / 6.3 ms
+// (at the higher loads the real time is mostly waiting for a core: the CPU time is the frame's).
+// Before, a third of the frame was glyphs blended under a colour modulation (about six times a
+// plain blend) and a fifth the images' pieces stretched one by one. After (perf): the skeletons'
+// triangles 16 %, the glyphs' blending 13 %, the composed pictures' copies 13 %, the fills and
+// the clear 11 %, the particles' stretched dots 10 %, the renderer's own walk of the tree 30 %
+// (a third of it type casts across the libraries, by name).
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -59,7 +59,8 @@ SDL_Color Shade(UI::Color32 c, UI::Color tint, float alpha, bool premultiplied) 
         g = std::min(255.0f, g * undo);
         b = std::min(255.0f, b * undo);
     }
-    const auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 255.0f))); };
+    // Rounds half up, as lround does for these non-negative values, without its call per channel.
+    const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
     return {byte(r * tint.r), byte(g * tint.g), byte(b * tint.b),
             byte(static_cast<float>(c.a) * tint.a * alpha)};
 }
@@ -86,7 +87,12 @@ SDL_FPoint SceneRenderer::Projection::operator()(Vector3 world) const {
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : m_renderer(renderer), m_textures(renderer), m_glyphs(renderer), m_dot(MakeDot()) {
+    : m_renderer(renderer),
+      m_textures(renderer),
+      m_glyphs(renderer),
+      m_composed(renderer),
+      m_composeImages(TextureCache::IsSoftware(renderer)),
+      m_dot(MakeDot()) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -130,9 +136,22 @@ void SceneRenderer::Draw() {
     SDL_RenderClear(m_renderer);
 
     m_textures.Sweep();
+    m_glyphs.BeginFrame();
+    m_composed.BeginFrame();
     Engine::WeakRef<UI::Camera> current;
     for (Engine::GameObject* object : Engine::FrameLoop::Require().DrawOrder()) {
-        if (!object->GetComponent<UI::Graphic>() && !object->GetComponent<Animation::ParticleSystem>()) {
+        // One pass over the components: each cast across the libraries compares type names.
+        m_graphics.clear();
+        m_particles.clear();
+        for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+            Engine::Component& component = object->ComponentAt(i);
+            if (auto* graphic = dynamic_cast<UI::Graphic*>(&component)) {
+                m_graphics.push_back(graphic);
+            } else if (auto* system = dynamic_cast<Animation::ParticleSystem*>(&component)) {
+                m_particles.push_back(system);
+            }
+        }
+        if (m_graphics.empty() && m_particles.empty()) {
             continue;
         }
         UI::Camera* camera = UI::Canvas::RootOf(*object) ? UI::Canvas::CameraOf(*object) : UI::Camera::Main();
@@ -199,24 +218,21 @@ void SceneRenderer::PostRender(UI::Camera& camera) {
 }
 
 void SceneRenderer::DrawObject(Engine::GameObject& object, UI::Camera* camera) {
-    const auto graphics = object.GetComponents<UI::Graphic>();
-    const auto particles = object.GetComponents<Animation::ParticleSystem>();
-    if (graphics.empty() && particles.empty()) {
-        return;
-    }
     Projection projection;
     projection.scale = UI::Screen::ReferenceScale();
     projection.offset = UI::Screen::ReferenceOffset();
     projection.outputHeight = static_cast<float>(UI::Screen::Height());
     projection.camera = camera;
-    const auto* mask = object.GetComponent<UI::Mask>();
-    const bool hideOwnGraphic = mask && mask->Enabled() && !mask->ShowMaskGraphic();
-    for (UI::Graphic* graphic : graphics) {
-        if (graphic->Enabled() && !hideOwnGraphic) {
-            DrawGraphic(*graphic, projection);
+    if (!m_graphics.empty()) {
+        const auto* mask = object.GetComponent<UI::Mask>();
+        const bool hideOwnGraphic = mask && mask->Enabled() && !mask->ShowMaskGraphic();
+        for (UI::Graphic* graphic : m_graphics) {
+            if (graphic->Enabled() && !hideOwnGraphic) {
+                DrawGraphic(*graphic, projection);
+            }
         }
     }
-    for (Animation::ParticleSystem* system : particles) {
+    for (Animation::ParticleSystem* system : m_particles) {
         if (system->Enabled()) {
             DrawParticles(*system, projection);
         }
@@ -295,22 +311,163 @@ void SceneRenderer::DrawGraphic(UI::Graphic& graphic, const Projection& projecti
         }
         return;
     }
+    std::shared_ptr<Assets::Texture2D> source;
     SDL_Texture* texture = nullptr;
     if (auto* image = dynamic_cast<UI::Image*>(&graphic); image && image->GetSprite()) {
-        texture = m_textures.Get(image->GetSprite()->Texture());
+        source = image->GetSprite()->Texture();
+        texture = m_textures.Get(source);
     }
     const bool premultiplied = graphic.MaterialName() == Animation::SkeletonGraphic::SHADER;
     Use(texture, *clip);
+    // A mesh's vertices mostly share one colour: it is shaded once.
+    UI::Color32 shadedFrom = mesh.front().color;
+    SDL_Color shaded = Shade(shadedFrom, tint, alpha, premultiplied);
+    m_pieces.clear();
     for (std::size_t q = 0; q * 6 + 5 < mesh.size(); ++q) {
-        SDL_Vertex quad[6];
         for (std::size_t k = 0; k < 6; ++k) {
             const UI::UIVertex& v = mesh[q * 6 + k];
-            quad[k] = {projection(world.MultiplyPoint(v.position)),
-                       Shade(v.color, tint, alpha, premultiplied),
-                       {v.uv0.x, 1 - v.uv0.y}};
+            if (!(v.color == shadedFrom)) {
+                shadedFrom = v.color;
+                shaded = Shade(shadedFrom, tint, alpha, premultiplied);
+            }
+            m_pieces.push_back({projection(world.MultiplyPoint(v.position)), shaded, {v.uv0.x, 1 - v.uv0.y}});
+        }
+    }
+    if (texture && m_composeImages && DrawComposed(source, texture, *clip)) {
+        return;
+    }
+    for (std::size_t q = 0; q * 6 < m_pieces.size(); ++q) {
+        SDL_Vertex quad[6];
+        std::copy_n(&m_pieces[q * 6], 6, quad);
+        PushQuad(quad);
+    }
+}
+
+bool SceneRenderer::DrawComposed(const std::shared_ptr<Assets::Texture2D>& source, SDL_Texture* texture,
+                                 const SDL_Rect& clip) {
+    const std::size_t quads = m_pieces.size() / 6;
+    if (quads < 2 || quads > MAX_COMPOSED_PIECES) {
+        return false;
+    }
+    // Only upright pieces of one colour, side by side: composed without blending and drawn in
+    // that colour, they give the pixels the pieces give one by one.
+    const SDL_Color colour = m_pieces.front().color;
+    const auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    const auto whole = [](float v) { return v == std::round(v); };
+    float minX = m_pieces.front().position.x, maxX = minX;
+    float minY = m_pieces.front().position.y, maxY = minY;
+    float area = 0;
+    bool onPixels = true;
+    for (std::size_t q = 0; q < quads; ++q) {
+        const SDL_Vertex* v = &m_pieces[q * 6];
+        const SDL_Vertex& lt = v[0];
+        const SDL_Vertex& rt = v[1];
+        const SDL_Vertex& rb = v[2];
+        const SDL_Vertex& lb = v[4];
+        if (!(rb.position.x > lt.position.x) || !(rb.position.y > lt.position.y) ||
+            !same(lt.position.x, lb.position.x) || !same(rt.position.x, rb.position.x) ||
+            !same(lt.position.y, rt.position.y) || !same(lb.position.y, rb.position.y)) {
+            return false;
+        }
+        for (int k = 0; k < 6; ++k) {
+            const SDL_Color c = v[k].color;
+            const SDL_FPoint uv = v[k].tex_coord;
+            if (c.r != colour.r || c.g != colour.g || c.b != colour.b || c.a != colour.a || uv.x < 0 ||
+                uv.x > 1 || uv.y < 0 || uv.y > 1) {
+                return false;
+            }
+        }
+        for (std::size_t other = 0; other < q; ++other) {
+            const SDL_Vertex& olt = m_pieces[other * 6];
+            const SDL_Vertex& orb = m_pieces[other * 6 + 2];
+            const float across =
+                std::min(rb.position.x, orb.position.x) - std::max(lt.position.x, olt.position.x);
+            const float down =
+                std::min(rb.position.y, orb.position.y) - std::max(lt.position.y, olt.position.y);
+            if (across > 0.01f && down > 0.01f) {
+                return false;
+            }
+        }
+        minX = std::min(minX, lt.position.x);
+        minY = std::min(minY, lt.position.y);
+        maxX = std::max(maxX, rb.position.x);
+        maxY = std::max(maxY, rb.position.y);
+        area += (rb.position.x - lt.position.x) * (rb.position.y - lt.position.y);
+        onPixels = onPixels && whole(lt.position.x) && whole(lt.position.y) && whole(rb.position.x) &&
+                   whole(rb.position.y);
+    }
+    const float originX = std::floor(minX);
+    const float originY = std::floor(minY);
+    const int width = static_cast<int>(std::ceil(maxX) - originX);
+    const int height = static_cast<int>(std::ceil(maxY) - originY);
+    if (width <= 0 || height <= 0 || width > MAX_COMPOSED_SIDE || height > MAX_COMPOSED_SIDE) {
+        return false;
+    }
+    // Pieces on whole pixels that fill their bounds leave no pixel of the picture transparent.
+    const bool filled =
+        onPixels && std::fabs(area - static_cast<float>(width) * static_cast<float>(height)) < 0.5f;
+
+    const Assets::Texture2D* address = source.get();
+    m_pieceKey.assign(reinterpret_cast<const char*>(&address), sizeof address);
+    for (std::size_t q = 0; q < quads; ++q) {
+        const SDL_Vertex& lt = m_pieces[q * 6];
+        const SDL_Vertex& rb = m_pieces[q * 6 + 2];
+        const float place[] = {lt.position.x - originX, lt.position.y - originY, rb.position.x - originX,
+                               rb.position.y - originY, lt.tex_coord.x,          lt.tex_coord.y,
+                               rb.tex_coord.x,          rb.tex_coord.y};
+        m_pieceKey.append(reinterpret_cast<const char*>(place), sizeof place);
+    }
+    ComposedImages::Entry& entry = m_composed.At(source, m_pieceKey, width, height);
+    if (!entry.picture) {
+        SDL_Texture* picture = m_composed.MakePicture(entry);
+        if (!picture) {
+            return false;
+        }
+        Compose(picture, texture, originX, originY);
+    }
+
+    Flush();
+    SDL_RenderSetClipRect(m_renderer, &clip);
+    SDL_SetTextureColorMod(entry.picture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(entry.picture, colour.a);
+    const bool opaque = filled && colour.a == 255 && m_textures.IsOpaque(texture);
+    SDL_SetTextureBlendMode(entry.picture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect target{static_cast<int>(originX), static_cast<int>(originY), width, height};
+    SDL_RenderCopy(m_renderer, entry.picture, nullptr, &target);
+    ++m_stats.drawCalls;
+    m_stats.triangles += 2;
+    return true;
+}
+
+void SceneRenderer::Compose(SDL_Texture* picture, SDL_Texture* texture, float originX, float originY) {
+    Flush();
+    SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
+    SDL_SetRenderTarget(m_renderer, picture);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
+    // The pieces go through the same steps as on the screen, in white and unblended: their
+    // texels as they are, the colour and the blending left to the picture's copy.
+    m_composing = true;
+    m_batchTexture = texture;
+    m_batchClip = {0, 0, width, height};
+    for (std::size_t q = 0; q * 6 < m_pieces.size(); ++q) {
+        SDL_Vertex quad[6];
+        for (int k = 0; k < 6; ++k) {
+            quad[k] = m_pieces[q * 6 + k];
+            quad[k].position.x -= originX;
+            quad[k].position.y -= originY;
+            quad[k].color = {255, 255, 255, 255};
         }
         PushQuad(quad);
     }
+    Flush();
+    m_composing = false;
+    SDL_SetRenderTarget(m_renderer, previous);
 }
 
 void SceneRenderer::DrawText(UI::Graphic& graphic, const Engine::Matrix4x4& world,
@@ -327,7 +484,11 @@ void SceneRenderer::DrawText(UI::Graphic& graphic, const Engine::Matrix4x4& worl
     UI::FontLibrary::SizeMetrics metrics;
     for (std::size_t q = 0; q * 6 + 5 < mesh.size(); ++q) {
         const UI::GlyphPlacement& placement = glyphs[q % glyphs.size()];
-        const GlyphAtlas::Glyph& glyph = m_glyphs.Get(font, placement.size, placement.codepoint);
+        const SDL_Color colour = Shade(mesh[q * 6].color, tint, alpha, false);
+        if (colour.a == 0) {
+            continue;
+        }
+        const GlyphAtlas::Glyph& glyph = m_glyphs.Get(font, placement.size, placement.codepoint, colour);
         if (!glyph.page) {
             continue;
         }
@@ -344,13 +505,15 @@ void SceneRenderer::DrawText(UI::Graphic& graphic, const Engine::Matrix4x4& worl
             const auto ascent = static_cast<float>(metrics.ascent);
             leftTop.y -= std::round(lineHeight * ascent / static_cast<float>(metrics.height) - ascent);
         }
+        leftTop.x += static_cast<float>(glyph.left);
+        leftTop.y -= static_cast<float>(glyph.top);
         const auto w = static_cast<float>(glyph.width);
         const auto h = static_cast<float>(glyph.height);
         const float u0 = static_cast<float>(glyph.x) / GlyphAtlas::PAGE_SIZE;
         const float v0 = static_cast<float>(glyph.y) / GlyphAtlas::PAGE_SIZE;
         const float u1 = static_cast<float>(glyph.x + glyph.width) / GlyphAtlas::PAGE_SIZE;
         const float v1 = static_cast<float>(glyph.y + glyph.height) / GlyphAtlas::PAGE_SIZE;
-        const SDL_Color color = Shade(mesh[q * 6].color, tint, alpha, false);
+        const SDL_Color color = m_glyphs.VertexColour(colour);
         const SDL_Vertex lt{projection(world.MultiplyPoint(leftTop)), color, {u0, v0}};
         const SDL_Vertex rt{
             projection(world.MultiplyPoint({leftTop.x + w, leftTop.y, leftTop.z})), color, {u1, v0}};
@@ -506,7 +669,7 @@ void SceneRenderer::CopyPicture(const SDL_Rect& source, const SDL_FRect& target,
     SDL_RenderSetClipRect(m_renderer, &m_batchClip);
     SDL_SetTextureColorMod(m_batchTexture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(m_batchTexture, c.a);
-    const bool opaque = c.a == 255 && m_textures.IsOpaque(m_batchTexture);
+    const bool opaque = m_composing || (c.a == 255 && m_textures.IsOpaque(m_batchTexture));
     if (opaque) {
         SDL_SetTextureBlendMode(m_batchTexture, SDL_BLENDMODE_NONE);
     }
@@ -536,9 +699,10 @@ void SceneRenderer::Flush() {
     }
     SDL_RenderSetClipRect(m_renderer, &m_batchClip);
     // Opaque pictures in opaque colours need no blending, which the software renderer skips gladly.
-    const bool opaque =
-        m_batchTexture && m_textures.IsOpaque(m_batchTexture) &&
-        std::all_of(m_batch.begin(), m_batch.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+    const bool opaque = m_batchTexture &&
+                        (m_composing || (m_textures.IsOpaque(m_batchTexture) &&
+                                         std::all_of(m_batch.begin(), m_batch.end(),
+                                                     [](const SDL_Vertex& v) { return v.color.a == 255; })));
     if (opaque) {
         SDL_SetTextureBlendMode(m_batchTexture, SDL_BLENDMODE_NONE);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/render_sdl/ComposedImages.h"
 #include "platform/render_sdl/GlyphAtlas.h"
 #include "platform/render_sdl/TextureCache.h"
 
@@ -68,6 +69,7 @@ public:
     SDL_Renderer* Native() const noexcept { return m_renderer; }
     TextureCache& Textures() noexcept { return m_textures; }
     GlyphAtlas& Glyphs() noexcept { return m_glyphs; }
+    const ComposedImages& Composed() const noexcept { return m_composed; }
 
 private:
     struct Projection {
@@ -78,12 +80,18 @@ private:
         float outputHeight = 0;
     };
 
+    // Draws m_graphics and m_particles, the object's own.
     void DrawObject(Engine::GameObject& object, UI::Camera* camera);
     // Runs the camera's enabled post-render hook on the output drawn so far.
     void PostRender(UI::Camera& camera);
     void DrawGraphic(UI::Graphic& graphic, const Projection& projection);
     void DrawText(UI::Graphic& graphic, const Engine::Matrix4x4& world, const Projection& projection,
                   float alpha, const SDL_Rect& clip);
+    // Draws an image's m_pieces as one picture composed from them, when they allow it and the
+    // picture is made or may be made now.
+    bool DrawComposed(const std::shared_ptr<Assets::Texture2D>& source, SDL_Texture* texture,
+                      const SDL_Rect& clip);
+    void Compose(SDL_Texture* picture, SDL_Texture* texture, float originX, float originY);
     void DrawParticles(Animation::ParticleSystem& system, const Projection& projection);
     std::optional<SDL_Rect> ClipOf(const Engine::GameObject& object, const Projection& projection) const;
     std::shared_ptr<Assets::Sprite> ResolvePart(const std::string& image);
@@ -91,6 +99,9 @@ private:
     // Quads at least this large (in pixels) that stand upright with whole texels are filled or
     // blitted instead of rasterised as triangles: far cheaper on the software renderer.
     static constexpr float RECT_AREA = 1024;
+    // Meshes of more pieces (or larger) than this are drawn piece by piece.
+    static constexpr std::size_t MAX_COMPOSED_PIECES = 16;
+    static constexpr int MAX_COMPOSED_SIDE = 2048;
 
     // Sets the texture and clip of what follows, flushing first when either differs.
     void Use(SDL_Texture* texture, const SDL_Rect& clip);
@@ -108,12 +119,19 @@ private:
     SDL_Renderer* m_renderer;
     TextureCache m_textures;
     GlyphAtlas m_glyphs;
+    ComposedImages m_composed;
+    bool m_composeImages;
+    bool m_composing = false;          // drawing pieces into a picture: their texels are copied, not blended
+    std::vector<SDL_Vertex> m_pieces;  // an image's mesh in output pixels, six vertices a quad
+    std::string m_pieceKey;
     SpriteResolver m_resolver;
     std::unordered_map<std::string, std::shared_ptr<Assets::Sprite>> m_partSprites;
     std::shared_ptr<Assets::Texture2D> m_dot;
 
     SDL_Rect m_viewport{};
     FrameStats m_stats;
+    std::vector<UI::Graphic*> m_graphics;
+    std::vector<Animation::ParticleSystem*> m_particles;
     std::vector<SDL_Vertex> m_batch;
     SDL_Texture* m_batchTexture = nullptr;
     SDL_Rect m_batchClip{};

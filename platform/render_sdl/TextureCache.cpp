@@ -9,12 +9,13 @@
 
 namespace Platform::RenderSdl {
 
-std::uint32_t TextureCache::PictureFormat(SDL_Renderer* renderer) {
+bool TextureCache::IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-        return SDL_PIXELFORMAT_ARGB8888;
-    }
-    return SDL_PIXELFORMAT_RGBA32;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+std::uint32_t TextureCache::PictureFormat(SDL_Renderer* renderer) {
+    return IsSoftware(renderer) ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer)

@@ -39,6 +39,7 @@ public:
     // picture laid out as its own output without swapping channels per pixel, a third of a busy
     // frame; the others take the engine's RGBA as it is.
     static std::uint32_t PictureFormat(SDL_Renderer* renderer);
+    static bool IsSoftware(SDL_Renderer* renderer);
 
 private:
     struct Entry {

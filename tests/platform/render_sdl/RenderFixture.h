@@ -36,6 +36,17 @@ inline ::testing::AssertionResult Near(UI::Color32 actual, UI::Color32 expected,
     return ::testing::AssertionSuccess();
 }
 
+// How many pixels differ between two pictures of one size.
+inline int DifferingPixels(const Screenshot& a, const Screenshot& b) {
+    int count = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            count += a.PixelAt(x, y) == b.PixelAt(x, y) ? 0 : 1;
+        }
+    }
+    return count;
+}
+
 // Builds UI trees on a root canvas under a headless engine and draws them off-screen.
 class RenderTest : public ::testing::Test {
 protected:
