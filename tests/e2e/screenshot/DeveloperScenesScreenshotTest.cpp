@@ -18,6 +18,7 @@
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/common/component/scroll/InfiniteScroll.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -62,6 +63,7 @@ TEST_F(DeveloperScenesScreenshotTest, TheSampleSceneShowsItsFramePanelAndPagersA
     WindowWalk walk(setup);
     Box header, picture, pager;
     std::size_t items = 0;
+    bool dialogClosed = false;
     walk.UntilScene("Sample")
         .UntilSettled()
         .Frames(30)
@@ -76,9 +78,17 @@ TEST_F(DeveloperScenesScreenshotTest, TheSampleSceneShowsItsFramePanelAndPagersA
                       !headerObject->ActiveInHierarchy() || panel == nullptr) {
                       return false;
                   }
-                  // The scene hides its panel again after a few seconds of real time: on a loaded
-                  // machine the settling can outlast them, so the shot waits for a frame in which
-                  // the panel stands fully shown, in this cycle or the next.
+                  // The scene opens its dialog and hides its panel after a few seconds of real
+                  // time, then shows the panel again under the open dialog: on a loaded machine the
+                  // settling can outlast them, so a dialog that came first is closed, as a player
+                  // would, and the shot waits for a frame in which the panel stands fully shown.
+                  if (auto* dialog = scene->GetParts().singleButtonDialog;
+                      dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy()) {
+                      if (!dialogClosed)
+                          dialog->Close();
+                      dialogClosed = true;
+                      return false;
+                  }
                   if (panel->PanelParts().canvasGroup == nullptr ||
                       panel->PanelParts().canvasGroup->Alpha() < 1) {
                       return false;
