@@ -989,7 +989,10 @@ INSERT INTO m_training (training_id, training_name, difficulty, use_tp, weekday,
   (501, '基礎体力トレーニング', 0, 10, 2, 1, 10, 50, 3, 0, 0, 'training_0501'),
   (502, 'スパーリング', 1, 20, 4, 1, 20, 100, 5, 0, 0, 'training_0502'),
   (503, '山ごもり', 2, 30, 6, 2, 40, 200, 8, 0, 0, 'training_0503'),
-  (504, '地獄の強化合宿', 3, 40, 7, 2, 60, 320, 12, 0, 0, 'training_0504');
+  (504, '地獄の強化合宿', 3, 40, 7, 2, 60, 320, 12, 0, 0, 'training_0504'),
+  (505, '月曜の朝練', 0, 10, 1, 1, 10, 50, 3, 0, 0, 'training_0501'),
+  (506, '水曜のミット打ち', 0, 15, 3, 1, 15, 70, 4, 0, 0, 'training_0502'),
+  (507, '金曜の走り込み', 1, 20, 5, 1, 20, 90, 5, 0, 0, 'training_0503');
 
 -- Types: 1 experience up, 2 friendship up, 3 fight stars up, 4 limit-break items up.
 INSERT INTO m_campaign (campaign_id, campaign_type, start_at, end_at, effect_value) VALUES
