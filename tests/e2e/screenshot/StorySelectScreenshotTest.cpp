@@ -89,9 +89,12 @@ TEST_F(StorySelectScreenshotTest, TheMainStoryChapters) {
     }
 }
 
-// The event row: every banner drawn in its picture's placeholder colour.
+// The event row: a banner for every listed event, each drawn in its picture's placeholder colour (an
+// event without a story chapter had no banner picture, and the row stopped at its blank box).
 TEST_F(StorySelectScreenshotTest, TheEventRow) {
     std::vector<Placed> banners;
+    std::size_t listed = 0;
+    std::size_t made = 0;
     WindowWalk walk;
     walk.WalkTo("DOW001")
         .FromTheLoginBonusTo("STO004")
@@ -103,9 +106,11 @@ TEST_F(StorySelectScreenshotTest, TheEventRow) {
               })
         .UntilSettled()
         .Then("the banners noted",
-              [&banners] {
+              [&banners, &listed, &made] {
                   banners.clear();
                   const auto* screen = GameObject::FindObjectOfType<STO004::SceneManager>();
+                  listed = screen->EventDataList().size();
+                  made = screen->GetSceneParts().eventSelectPanel->Banners().size();
                   for (const GameObject* banner : screen->GetSceneParts().eventSelectPanel->Banners()) {
                       const GameObject* root = banner->Find(STO004::EventSelectPanel::BANNER_ROOT);
                       const auto* picture = root ? root->GetComponent<Platform::UI::Image>() : nullptr;
@@ -119,6 +124,9 @@ TEST_F(StorySelectScreenshotTest, TheEventRow) {
     ASSERT_EQ(walk.Run(), "");
 
     const Screenshot& row = walk.Shot("story-event-row");
+    EXPECT_GE(listed, 2u) << "the sample world lists both its events";
+    EXPECT_EQ(made, listed);
+    EXPECT_EQ(banners.size(), listed) << "a banner without its picture";
     for (const Placed& banner : banners) {
         SCOPED_TRACE(banner.picture);
         EXPECT_TRUE(Near(PictureOf(row, banner.box), PlaceholderGenerator::ColourOf(banner.picture)))
