@@ -20,6 +20,7 @@ using Infrastructure::Repository::TrainingRepository;
 // Tuesday 2020-01-07, noon in Tokyo: the day of the sample world's training 501 (10 TP, 10 exp).
 constexpr std::int64_t TUESDAY_NOON = 1578366000000;
 constexpr std::int32_t TUESDAY_TRAINING = 501;
+constexpr std::int32_t WEDNESDAY_TRAINING = 506;
 
 class SampleServerTrainingTest : public SampleServerTest {};
 
@@ -51,6 +52,29 @@ TEST_P(SampleServerTrainingDayTest, ANewPlayerCanStartAndFinishTheDaysTraining) 
         ASSERT_TRUE(Await(training.Progress()).IsSuccess());
     }
     Ok(Await(training.Finish(today)));
+}
+
+// The list holds the day's courses only, and a run suspended on its day the next day as well, so that
+// it can be resumed there.
+TEST_F(SampleServerTrainingTest, ARunSuspendedOnItsDayIsListedAndResumedTheNextDay) {
+    server.Clock().Fix(TUESDAY_NOON);
+    CreateAndLogIn();
+    auto& training = TrainingRepository::Instance();
+    const Domain::Training::TrainingId tuesday(TUESDAY_TRAINING);
+    ASSERT_TRUE(Await(training.GetTraingListInfo()).IsSuccess());
+    Ok(Await(training.Start(tuesday, Domain::Team::TeamNumber(1))));
+    ASSERT_TRUE(Await(training.Progress()).IsSuccess());
+    ASSERT_TRUE(Await(training.Suspend(tuesday)).IsSuccess());
+
+    server.Clock().Fix(TUESDAY_NOON + ONE_DAY);
+    const auto listed = Ok(Await(training.GetTraingListInfo()));
+    std::vector<std::int32_t> ids;
+    for (const auto& course : listed.Trainings()) {
+        ids.push_back(course->Id().Value());
+    }
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{TUESDAY_TRAINING, WEDNESDAY_TRAINING}));
+    ASSERT_TRUE(Await(training.Resume(tuesday)).IsSuccess());
+    Ok(Await(training.Finish(tuesday)));
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleWeek, SampleServerTrainingDayTest, ::testing::Range(1, 8),

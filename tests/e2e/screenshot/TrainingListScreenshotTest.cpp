@@ -64,7 +64,7 @@ TEST_F(TrainingListScreenshotTest, TheDailyTabDrawsTheSampleCoursesRowsInTheirDi
                       return false;
                   }
                   rows = static_cast<int>(panel->ShownCourses().size());
-                  // The day's open course: the others lie under their lock covers.
+                  // The day's open course.
                   const auto pooled = panel->GetListParts().scroll->PooledItems();
                   for (std::size_t i = 0; i < pooled.size() && i < panel->ShownCourses().size(); ++i) {
                       const auto* row = pooled[i]->GetGameObject().GetComponent<ListUi::TrainingButton>();
@@ -84,7 +84,7 @@ TEST_F(TrainingListScreenshotTest, TheDailyTabDrawsTheSampleCoursesRowsInTheirDi
     ASSERT_EQ(walk.Run(800), "");
 
     const Screenshot& shot = walk.Shot("training-list");
-    EXPECT_GT(rows, 1);
+    EXPECT_EQ(rows, 1) << "the day's course alone";
     // The open course's row in its difficulty's colour, its name drawn light on it.
     ASSERT_GE(difficulty, 1);
     const Box& row = boxes["row"];
