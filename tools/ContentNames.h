@@ -40,6 +40,9 @@ struct Column {
 inline constexpr const char* FULL_SCREEN = "1920x1080";
 // Item icons and card icons: a card tile, and the largest item tile (the fight list's reward).
 inline constexpr const char* ICON = "200x200";
+// A fighter's face in the fighter lists, its picture in the side story and fighter screens.
+inline constexpr const char* FIGHTER_FACE = "256x256";
+inline constexpr const char* FIGHTER_PICTURE = "560x680";
 // The messenger's face icons and stamps, as the built-in ones.
 inline constexpr const char* MESSENGER_PICTURE = "256x256";
 // A card's picture in its detail dialog, and its figure without background in the card screens.
@@ -82,8 +85,8 @@ inline constexpr Column COLUMNS[] = {
     {"m_character_gacha_image", "chara_name_sign", Kind::Picture},
     {"m_gacha_voice", "voice", Kind::Voice},
     {"m_character_image", "chara_up_body_01", Kind::Picture},
-    {"m_character_image", "chara_up_face", Kind::Picture},
-    {"m_character_image", "chara_up_body_01_shadow", Kind::Picture},
+    {"m_character_image", "chara_up_face", Kind::Picture, FIGHTER_FACE},
+    {"m_character_image", "chara_up_body_01_shadow", Kind::Picture, FIGHTER_PICTURE},
     {"m_character_image", "chara_up_body_02_shadow", Kind::Picture},
     {"m_character_image", "chara_traning", Kind::Picture},
     {"m_character_image", "chara_traning_shadow", Kind::Picture},

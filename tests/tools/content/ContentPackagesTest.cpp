@@ -215,25 +215,27 @@ TEST_F(ContentPackages, EachKindOfPictureIsPackagedAtTheSizeItsScreenShowsItAt) 
         const char* id;
         std::pair<int, int> size;
     } cases[] = {
-        {"chapter_0101_button", {1388, 178}},      // a main story chapter's row
-        {"chapter_0401_button", {408, 228}},       // event 1's banner in the event story list
-        {"chapter_0402_button", {408, 228}},       // event 2's
-        {"chapter_0201_title", {1000, 120}},       // over a side story's row
-        {"event_banner_min_0001", {560, 180}},     // in the fight and training lists
-        {"event_logo_0001", {560, 280}},           // beside the event's episodes
-        {"banner_1_gac_000001", {500, 180}},       // a gacha's banner
-        {"banner_1_gac_000008", {500, 180}},       // the ticket gacha's, named by the client
-        {"mypage_banner_event_0001", {600, 250}},  // a home banner
-        {"training_team_0501", {640, 360}},        // a training's picture
-        {"item_icon_000001", {200, 200}},          // the crystal, named by the client
-        {"item_icon_005001", {200, 200}},          // an item
-        {"card_0101_icon_0", {200, 200}},          // a card tile
-        {"card_0101_thumbnail_0", {420, 600}},     // a card in its detail dialog
-        {"card_0101_transparent_0", {560, 800}},   // a card's figure
-        {"still_thumbnail_0001", {420, 240}},      // a still's album tile
-        {"music_thumbnail_title", {260, 260}},     // a track's picture
-        {"chara_sns_icon_0101", {256, 256}},       // a messenger face
-        {"sns_stamp_image_0001", {256, 256}},      // a messenger stamp
+        {"chapter_0101_button", {1388, 178}},          // a main story chapter's row
+        {"chapter_0401_button", {408, 228}},           // event 1's banner in the event story list
+        {"chapter_0402_button", {408, 228}},           // event 2's
+        {"chapter_0201_title", {1000, 120}},           // over a side story's row
+        {"event_banner_min_0001", {560, 180}},         // in the fight and training lists
+        {"event_logo_0001", {560, 280}},               // beside the event's episodes
+        {"banner_1_gac_000001", {500, 180}},           // a gacha's banner
+        {"banner_1_gac_000008", {500, 180}},           // the ticket gacha's, named by the client
+        {"mypage_banner_event_0001", {600, 250}},      // a home banner
+        {"training_team_0501", {640, 360}},            // a training's picture
+        {"item_icon_000001", {200, 200}},              // the crystal, named by the client
+        {"item_icon_005001", {200, 200}},              // an item
+        {"card_0101_icon_0", {200, 200}},              // a card tile
+        {"card_0101_thumbnail_0", {420, 600}},         // a card in its detail dialog
+        {"card_0101_transparent_0", {560, 800}},       // a card's figure
+        {"still_thumbnail_0001", {420, 240}},          // a still's album tile
+        {"music_thumbnail_title", {260, 260}},         // a track's picture
+        {"chara_up_face_0101", {256, 256}},            // a fighter's face in the fighter lists
+        {"chara_up_body_0101_01_shadow", {560, 680}},  // its picture in the side story screen
+        {"chara_sns_icon_0101", {256, 256}},           // a messenger face
+        {"sns_stamp_image_0001", {256, 256}},          // a messenger stamp
     };
     for (const auto& each : cases) {
         EXPECT_EQ(PictureSize(each.id), each.size) << each.id;
