@@ -48,6 +48,8 @@ inline constexpr const char* MESSENGER_PICTURE = "256x256";
 // A card's picture in its detail dialog, and its figure without background in the card screens.
 inline constexpr const char* CARD_THUMBNAIL = "420x600";
 inline constexpr const char* CARD_FIGURE = "560x800";
+// The favourite card's picture on the home screen.
+inline constexpr const char* HOME_CARD = "460x650";
 // A still's tile in the album, a track's picture in its information dialog.
 inline constexpr const char* STILL_THUMBNAIL = "420x240";
 inline constexpr const char* MUSIC_THUMBNAIL = "260x260";
@@ -72,7 +74,7 @@ inline constexpr Column COLUMNS[] = {
     {"m_card_thumbnail_image", "thumbnail", Kind::Picture, CARD_THUMBNAIL},
     {"m_card_thumbnail_image", "icon", Kind::Picture, ICON},
     {"m_card_thumbnail_image", "transparent_image", Kind::Picture, CARD_FIGURE},
-    {"m_card_thumbnail_image", "ssr_mypage_image", Kind::Picture},
+    {"m_card_thumbnail_image", "ssr_mypage_image", Kind::Picture, HOME_CARD},
     {"m_card_thumbnail_image", "ssr_still_image", Kind::Picture, FULL_SCREEN},
     {"m_card_skill_image", "resource_code", Kind::None},
     {"m_card_skill_image", "icon_large", Kind::Picture},

@@ -230,6 +230,7 @@ TEST_F(ContentPackages, EachKindOfPictureIsPackagedAtTheSizeItsScreenShowsItAt) 
         {"card_0101_icon_0", {200, 200}},              // a card tile
         {"card_0101_thumbnail_0", {420, 600}},         // a card in its detail dialog
         {"card_0101_transparent_0", {560, 800}},       // a card's figure
+        {"card_0101_mypage_0", {460, 650}},            // the favourite card on the home screen
         {"still_thumbnail_0001", {420, 240}},          // a still's album tile
         {"music_thumbnail_title", {260, 260}},         // a track's picture
         {"chara_up_face_0101", {256, 256}},            // a fighter's face in the fighter lists
