@@ -35,17 +35,46 @@ struct Column {
     const char* size = nullptr;
 };
 
-// Stills and backgrounds fill the reference screen.
+// Stills and backgrounds fill the reference screen; the other sizes are those of the largest place a
+// screen shows the picture in, so that a stand-in keeps its shape and its label stays readable.
 inline constexpr const char* FULL_SCREEN = "1920x1080";
+// Item icons and card icons: a card tile, and the largest item tile (the fight list's reward).
+inline constexpr const char* ICON = "200x200";
+// A fighter's face in the fighter lists, its picture in the side story and fighter screens.
+inline constexpr const char* FIGHTER_FACE = "256x256";
+inline constexpr const char* FIGHTER_PICTURE = "560x680";
+// The messenger's face icons and stamps, as the built-in ones.
+inline constexpr const char* MESSENGER_PICTURE = "256x256";
+// A card's picture in its detail dialog, and its figure without background in the card screens.
+inline constexpr const char* CARD_THUMBNAIL = "420x600";
+inline constexpr const char* CARD_FIGURE = "560x800";
+// The favourite card's picture on the home screen.
+inline constexpr const char* HOME_CARD = "460x650";
+// A still's tile in the album, a track's picture in its information dialog.
+inline constexpr const char* STILL_THUMBNAIL = "420x240";
+inline constexpr const char* MUSIC_THUMBNAIL = "260x260";
+// A row of the main story's chapter list, and the banner of an event in the event story list: both
+// come from a chapter's button picture, which of the two by the chapter's story (ROW_SIZES).
+inline constexpr const char* CHAPTER_ROW = "1388x178";
+inline constexpr const char* EVENT_STORY_BANNER = "408x228";
+// The picture over a side story's row.
+inline constexpr const char* CHAPTER_TITLE = "1000x120";
+// The event's banner in the fight list and the training list, its logo in the event story list.
+inline constexpr const char* EVENT_BANNER = "560x180";
+inline constexpr const char* EVENT_LOGO = "560x280";
+// A gacha's banner on the gacha top when chosen, a home screen banner, a training's team picture.
+inline constexpr const char* GACHA_BANNER = "500x180";
+inline constexpr const char* HOME_BANNER = "600x250";
+inline constexpr const char* TRAINING_TEAM = "640x360";
 
 // Columns that name no asset are Kind::None: keys, texts shown as they are and the names of novel
 // scripts, which have no placeholder form.
 inline constexpr Column COLUMNS[] = {
     {"m_card_thumbnail_image", "resource_code", Kind::None},
-    {"m_card_thumbnail_image", "thumbnail", Kind::Picture},
-    {"m_card_thumbnail_image", "icon", Kind::Picture},
-    {"m_card_thumbnail_image", "transparent_image", Kind::Picture},
-    {"m_card_thumbnail_image", "ssr_mypage_image", Kind::Picture},
+    {"m_card_thumbnail_image", "thumbnail", Kind::Picture, CARD_THUMBNAIL},
+    {"m_card_thumbnail_image", "icon", Kind::Picture, ICON},
+    {"m_card_thumbnail_image", "transparent_image", Kind::Picture, CARD_FIGURE},
+    {"m_card_thumbnail_image", "ssr_mypage_image", Kind::Picture, HOME_CARD},
     {"m_card_thumbnail_image", "ssr_still_image", Kind::Picture, FULL_SCREEN},
     {"m_card_skill_image", "resource_code", Kind::None},
     {"m_card_skill_image", "icon_large", Kind::Picture},
@@ -58,14 +87,14 @@ inline constexpr Column COLUMNS[] = {
     {"m_character_gacha_image", "chara_name_sign", Kind::Picture},
     {"m_gacha_voice", "voice", Kind::Voice},
     {"m_character_image", "chara_up_body_01", Kind::Picture},
-    {"m_character_image", "chara_up_face", Kind::Picture},
-    {"m_character_image", "chara_up_body_01_shadow", Kind::Picture},
+    {"m_character_image", "chara_up_face", Kind::Picture, FIGHTER_FACE},
+    {"m_character_image", "chara_up_body_01_shadow", Kind::Picture, FIGHTER_PICTURE},
     {"m_character_image", "chara_up_body_02_shadow", Kind::Picture},
     {"m_character_image", "chara_traning", Kind::Picture},
     {"m_character_image", "chara_traning_shadow", Kind::Picture},
     {"m_character_image", "chara_fight_win", Kind::Picture},
     {"m_character_image", "chara_fight_win_shadow", Kind::Picture},
-    {"m_character_image", "chara_sns_icon", Kind::Picture},
+    {"m_character_image", "chara_sns_icon", Kind::Picture, MESSENGER_PICTURE},
     {"m_character_image", "chara_photo", Kind::Picture},
     {"m_character_image", "chara_mini", Kind::Picture},
     {"m_character_image", "fighter_icon", Kind::Picture},
@@ -132,23 +161,23 @@ inline constexpr Column COLUMNS[] = {
     {"m_fight_attribute_icon_image", "image", Kind::Picture},
     {"m_fight_list_back_ground", "image", Kind::Picture, FULL_SCREEN},
     {"m_training_image", "resource_code", Kind::None},
-    {"m_training_image", "training_team_image", Kind::Picture},
+    {"m_training_image", "training_team_image", Kind::Picture, TRAINING_TEAM},
     {"m_training_image", "training_back_ground", Kind::Picture, FULL_SCREEN},
     {"m_event_image", "resource_code", Kind::None},
-    {"m_event_image", "event_banner_min", Kind::Picture},
+    {"m_event_image", "event_banner_min", Kind::Picture, EVENT_BANNER},
     {"m_event_image", "event_top", Kind::Picture, FULL_SCREEN},
     {"m_event_image", "event_top_back_ground", Kind::Picture, FULL_SCREEN},
-    {"m_event_image", "event_logo", Kind::Picture},
+    {"m_event_image", "event_logo", Kind::Picture, EVENT_LOGO},
     {"m_gacha_category_image", "resource_code", Kind::None},
-    {"m_gacha_category_image", "gacha_banner_big", Kind::Picture},
+    {"m_gacha_category_image", "gacha_banner_big", Kind::Picture, GACHA_BANNER},
     {"m_gacha_group_image", "resource_code", Kind::None},
     {"m_gacha_group_image", "gacha_bg", Kind::Picture, FULL_SCREEN},
     {"m_item_image", "resource_code", Kind::None},
-    {"m_item_image", "image", Kind::Picture},
+    {"m_item_image", "image", Kind::Picture, ICON},
     {"m_shop_product_image", "resource_code", Kind::None},
     {"m_shop_product_image", "image", Kind::Picture},
     {"m_mypage_banner_image", "resource_code", Kind::None},
-    {"m_mypage_banner_image", "image", Kind::Picture},
+    {"m_mypage_banner_image", "image", Kind::Picture, HOME_BANNER},
     {"m_special_login_reward_image", "resource_code", Kind::None},
     {"m_special_login_reward_image", "log_back_ground", Kind::Picture, FULL_SCREEN},
     {"m_special_login_reward_image", "log_logo", Kind::Picture},
@@ -158,23 +187,23 @@ inline constexpr Column COLUMNS[] = {
     {"m_fighter_voice", "voice", Kind::Voice},
     {"m_still_image", "resource_code", Kind::None},
     {"m_still_image", "image", Kind::Picture, FULL_SCREEN},
-    {"m_still_image", "thumbnail", Kind::Picture},
+    {"m_still_image", "thumbnail", Kind::Picture, STILL_THUMBNAIL},
     {"m_story_chapter_image", "resource_code", Kind::None},
-    {"m_story_chapter_image", "chapter_button", Kind::Picture},
+    {"m_story_chapter_image", "chapter_button", Kind::Picture, CHAPTER_ROW},
     {"m_story_chapter_image", "chapter_back_ground", Kind::Picture, FULL_SCREEN},
-    {"m_story_chapter_image", "chapter_title", Kind::Picture},
+    {"m_story_chapter_image", "chapter_title", Kind::Picture, CHAPTER_TITLE},
     {"m_story_script", "resource_code", Kind::None},
     {"m_story_script", "script_name", Kind::None},
     {"m_story_voice", "resource_code", Kind::None},
     // A story's voice name is also the prefix the client selects the episode's voice packages by.
     {"m_story_voice", "voice", Kind::Voice},
     {"m_music_image", "resource_code", Kind::None},
-    {"m_music_image", "thumbnail", Kind::Picture},
+    {"m_music_image", "thumbnail", Kind::Picture, MUSIC_THUMBNAIL},
     {"m_music_image", "icon", Kind::Picture},
     {"m_album_music", "resource_code", Kind::None},
     {"m_album_music", "music", Kind::Music},
     {"m_sns_stamp_image", "resource_code", Kind::None},
-    {"m_sns_stamp_image", "image", Kind::Picture},
+    {"m_sns_stamp_image", "image", Kind::Picture, MESSENGER_PICTURE},
     {"m_tutorial_image", "tutorial_title", Kind::None},
     {"m_tutorial_image", "image", Kind::Picture},
     {"m_tutorial_image", "caption", Kind::None},
@@ -182,15 +211,37 @@ inline constexpr Column COLUMNS[] = {
 
 using Constants = VRDA::Infrastructure::DB::ResourceConstants;
 
+// A picture whose size depends on its row: the rows whose key (the table's resource_code) the query
+// of the master data selects are shown at the size given here instead of their column's.
+struct RowSize {
+    const char* table;
+    const char* column;
+    const char* masterCodes;
+    const char* size;
+};
+
+inline constexpr RowSize ROW_SIZES[] = {
+    // An event's chapter shows its button as the event's banner, never as a main story row.
+    {"m_story_chapter_image", "chapter_button",
+     "SELECT c.resource_code FROM m_story_chapter AS c JOIN m_story_part AS p "
+     "ON p.story_part_id = c.story_part_id WHERE p.story_type = 4",
+     EVENT_STORY_BANNER},
+};
+
 // The pictures the client names by itself rather than through a table.
-inline const char* const FIXED_PICTURES[] = {
-    Constants::Gacha::TICKET_GACHA_BANNER,
-    Constants::Item::CRYSTAL_ICON,
-    Constants::Reward::STORY_ICON,
-    Constants::Reward::VOICE_ICON,
-    Constants::Reward::MUSIC_ICON,
+struct FixedPicture {
+    const char* name;
+    const char* size = nullptr;
+};
+
+inline const FixedPicture FIXED_PICTURES[] = {
+    {Constants::Gacha::TICKET_GACHA_BANNER, GACHA_BANNER},
+    {Constants::Item::CRYSTAL_ICON, ICON},
+    {Constants::Reward::STORY_ICON, ICON},
+    {Constants::Reward::VOICE_ICON, ICON},
+    {Constants::Reward::MUSIC_ICON, ICON},
     // The fight's face of a fighter whose skill or yell-max face the resource data leaves empty.
-    VRDA::Infrastructure::Data::Fight::FighterResourceData::DEFAULT_SKILL_FACE,
+    {VRDA::Infrastructure::Data::Fight::FighterResourceData::DEFAULT_SKILL_FACE},
 };
 
 // Templates the fight screens load by fixed ids, with the skeleton animations they play. The common

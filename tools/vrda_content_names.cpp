@@ -2,14 +2,18 @@
 // resource database (or the client's fixed resource names) can make the client load, in the list
 // the client looks for it in, each package named like its one asset.
 //   vrda_content_names <resource.db> <out names list>
+// The master.db beside the resource database says which story a chapter belongs to, and so the size
+// of its button picture.
 // Every text column of the database must be known (tools/ContentNames.h), as an asset column or as
 // one that names no asset, so a new table cannot leave its assets out of the content unnoticed.
 // Object templates are listed with the animations their screens play, for the placeholder
 // generator's skeletons.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -42,6 +46,16 @@ struct Asset {
     const char* size = nullptr;  // for a picture: its size when not the small default
 };
 
+// A WIDTHxHEIGHT size's pixels; the small default's for none.
+long Area(const char* size) {
+    int width = 0;
+    int height = 0;
+    if (size == nullptr || std::sscanf(size, "%dx%d", &width, &height) != 2) {
+        return 0;
+    }
+    return static_cast<long>(width) * height;
+}
+
 std::string Line(const std::string& name, const Asset& asset) {
     const std::string folder = "/" + name + "/" + name;
     switch (asset.kind) {
@@ -63,6 +77,35 @@ std::string Line(const std::string& name, const Asset& asset) {
     return {};
 }
 
+// The pictures shown at a size of their row's own (Tools::Content::ROW_SIZES), which the master data
+// decides: read from the master.db beside the resource database, as the build makes both.
+void ApplyRowSizes(Platform::Sqlite::Database& database, const std::filesystem::path& masterFile,
+                   std::map<std::string, Asset>& names) {
+    std::unique_ptr<Platform::Sqlite::Database> master;
+    for (const auto& rule : Tools::Content::ROW_SIZES) {
+        if (!master) {
+            if (!std::filesystem::is_regular_file(masterFile)) {
+                throw Refusal("no master data beside the resource data: " + masterFile.string());
+            }
+            master =
+                Platform::Sqlite::Database::Open(masterFile.string(), Platform::Sqlite::OpenMode::ReadOnly);
+        }
+        auto codes = master->Prepare(rule.masterCodes);
+        while (codes.Step()) {
+            // Both names come from the table above, never from the database's text.
+            auto values = database.Prepare(std::string("SELECT ") + rule.column + " FROM " + rule.table +
+                                           " WHERE resource_code = ?1 AND " + rule.column + " <> ''");
+            values.Bind(1, codes.GetText(0));
+            while (values.Step()) {
+                const auto found = names.find(values.GetText(0));
+                if (found != names.end()) {
+                    found->second.size = rule.size;
+                }
+            }
+        }
+    }
+}
+
 // Asset name to what it is, over every text column of the database and the fixed names.
 std::map<std::string, Asset> AssetNames(Platform::Sqlite::Database& database) {
     std::map<std::string, Asset> names;
@@ -73,7 +116,7 @@ std::map<std::string, Asset> AssetNames(Platform::Sqlite::Database& database) {
             throw Refusal("\"" + name + "\" (" + where + ") is named as two kinds of asset");
         }
         // A picture shown at two sizes is made at the larger one.
-        if (!added && asset.size != nullptr) {
+        if (!added && Area(asset.size) > Area(at->second.size)) {
             at->second.size = asset.size;
         }
     };
@@ -116,8 +159,8 @@ std::map<std::string, Asset> AssetNames(Platform::Sqlite::Database& database) {
             }
         }
     }
-    for (const char* fixed : Tools::Content::FIXED_PICTURES) {
-        add(fixed, {Kind::Picture, {}}, "the client's fixed names");
+    for (const auto& fixed : Tools::Content::FIXED_PICTURES) {
+        add(fixed.name, {Kind::Picture, {}, fixed.size}, "the client's fixed names");
     }
     for (const auto& fixed : Tools::Content::FIXED_TEMPLATES) {
         std::string animations = fixed.kind == Kind::Effect   ? "attack"
@@ -143,7 +186,8 @@ int main(int argc, char** argv) {
     }
     try {
         auto database = Platform::Sqlite::Database::Open(argv[1], Platform::Sqlite::OpenMode::ReadOnly);
-        const auto names = AssetNames(*database);
+        auto names = AssetNames(*database);
+        ApplyRowSizes(*database, std::filesystem::path(argv[1]).parent_path() / "master.db", names);
         std::ofstream out(std::string(argv[2]) + ".tmp", std::ios::trunc);
         out << "# Made by vrda_content_names from " << argv[1] << ": one package per asset name.\n";
         std::map<Kind, int> counts;

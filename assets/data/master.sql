@@ -3,7 +3,7 @@
 --
 -- Four fighters (101 to 104, in the messenger's range of 100 to 120) with two cards each, weekday
 -- fights and trainings, a main story in a prologue (the opening tutorial, episode 1 of chapter 1)
--- and two chapters, a side, a card and an event story, one running event with intruder fights,
+-- and two chapters, a side, a card and two event stories, one running event with intruder fights,
 -- items, a normal and a step-up gacha, shop products, missions, special login bonuses, the
 -- configuration keys and the texts of the error codes.
 --
@@ -869,7 +869,8 @@ INSERT INTO m_story_chapter (story_chapter_id, story_part_id, chapter, fighter_i
   (102, 1, 2, 0, 0, '第2章 雨の決勝戦', '旧市街アリーナ', 'chapter_0102'),
   (201, 2, 1, 101, 0, 'ハヤトの素顔', '', 'chapter_0201'),
   (301, 3, 1, 101, 101, '疾風の構え', '', 'chapter_0301'),
-  (401, 4, 1, 103, 0, '開幕記念トーナメント', '', 'chapter_0401');
+  (401, 4, 1, 103, 0, '開幕記念トーナメント', '', 'chapter_0401'),
+  (402, 4, 2, 102, 0, '真夏の宝さがし', '', 'chapter_0402');
 
 INSERT INTO m_story (story_id, story_chapter_id, num, caption, has_character_song, resource_code, is_full_voice_download) VALUES
   (1, 1, 1, 'はじめての試合', 0, 'story_000001', 0),
@@ -884,7 +885,8 @@ INSERT INTO m_story (story_id, story_chapter_id, num, caption, has_character_son
   (30101, 301, 1, '疾風の構え', 0, 'story_030101', 0),
   (30102, 301, 2, 'その先へ', 0, 'story_030102', 0),
   (40101, 401, 1, '開幕', 0, 'story_040101', 0),
-  (40102, 401, 2, '決着', 0, 'story_040102', 0);
+  (40102, 401, 2, '決着', 0, 'story_040102', 0),
+  (40201, 402, 1, '浜辺の地図', 0, 'story_040201', 0);
 
 INSERT INTO m_story_dependency (story_id, require_story_id, require_player_level, require_card_id, require_card_limit_break,
                                 require_fighter_rank, require_fighter_id, dependency_text) VALUES
@@ -900,7 +902,8 @@ INSERT INTO m_story_dependency (story_id, require_story_id, require_player_level
   (30101, 0, 0, 101, 0, 0, 0, ''),
   (30102, 30101, 0, 101, 1, 0, 0, ''),
   (40101, 0, 0, 0, 0, 0, 0, 'イベント期間中に開放されます'),
-  (40102, 40101, 0, 0, 0, 0, 0, 'イベントポイントを1000集めると\n開放されます');
+  (40102, 40101, 0, 0, 0, 0, 0, 'イベントポイントを1000集めると\n開放されます'),
+  (40201, 0, 0, 0, 0, 0, 0, 'イベント期間中に開放されます');
 
 INSERT INTO m_story_choice_bonus (story_id, group_index, choice_index, favorite_points, fighter_id) VALUES
   (10102, 1, 1, 10, 101), (10102, 1, 2, 5, 101), (20102, 1, 1, 20, 101), (20102, 1, 2, 0, 101);
@@ -989,7 +992,10 @@ INSERT INTO m_training (training_id, training_name, difficulty, use_tp, weekday,
   (501, '基礎体力トレーニング', 0, 10, 2, 1, 10, 50, 3, 0, 0, 'training_0501'),
   (502, 'スパーリング', 1, 20, 4, 1, 20, 100, 5, 0, 0, 'training_0502'),
   (503, '山ごもり', 2, 30, 6, 2, 40, 200, 8, 0, 0, 'training_0503'),
-  (504, '地獄の強化合宿', 3, 40, 7, 2, 60, 320, 12, 0, 0, 'training_0504');
+  (504, '地獄の強化合宿', 3, 40, 7, 2, 60, 320, 12, 0, 0, 'training_0504'),
+  (505, '月曜の朝練', 0, 10, 1, 1, 10, 50, 3, 0, 0, 'training_0501'),
+  (506, '水曜のミット打ち', 0, 15, 3, 1, 15, 70, 4, 0, 0, 'training_0502'),
+  (507, '金曜の走り込み', 1, 20, 5, 1, 20, 90, 5, 0, 0, 'training_0503');
 
 -- Types: 1 experience up, 2 friendship up, 3 fight stars up, 4 limit-break items up.
 INSERT INTO m_campaign (campaign_id, campaign_type, start_at, end_at, effect_value) VALUES
@@ -1006,7 +1012,7 @@ INSERT INTO m_campaign_target (campaign_target_id, campaign_id, stage_type, stag
 -- Types: 1 challenger event, 2 drop event.
 INSERT INTO m_event (event_id, event_name, story_chapter_id, event_type, start_at, end_at, resource_code) VALUES
   (1, '開幕記念トーナメント', 401, 1, '2024-01-01 00:00:00', '2034-12-31 23:59:59', 'event_0001'),
-  (2, '真夏の宝さがし', 0, 2, '2019-08-01 15:00:00', '2019-08-31 14:59:59', 'event_0002');
+  (2, '真夏の宝さがし', 402, 2, '2019-08-01 15:00:00', '2019-08-31 14:59:59', 'event_0002');
 
 INSERT INTO m_event_special_effect (event_special_effect_id, special_effect_caption, special_effect_description, event_id,
                                     card_id, awakening, effect_type, effect_value) VALUES

@@ -534,19 +534,19 @@ INSERT INTO m_still_image (resource_code, image, thumbnail)
   SELECT printf('still_%04d', id), printf('still_image_%04d', id), printf('still_thumbnail_%04d', id) FROM s;
 
 INSERT INTO m_story_chapter_image (resource_code, chapter_button, chapter_back_ground, chapter_title)
-  WITH c(code) AS (VALUES ('chapter_0001'), ('chapter_0101'), ('chapter_0102'), ('chapter_0201'), ('chapter_0301'), ('chapter_0401'))
+  WITH c(code) AS (VALUES ('chapter_0001'), ('chapter_0101'), ('chapter_0102'), ('chapter_0201'), ('chapter_0301'), ('chapter_0401'), ('chapter_0402'))
   SELECT code, code || '_button', code || '_bg', code || '_title' FROM c;
 
 INSERT INTO m_story_script (resource_code, script_name)
   WITH s(code) AS (VALUES ('story_000001'), ('story_010101'), ('story_010102'), ('story_010103'), ('story_010201'), ('story_010202'),
                           ('story_020101'), ('story_020102'), ('story_020103'), ('story_030101'), ('story_030102'),
-                          ('story_040101'), ('story_040102'))
+                          ('story_040101'), ('story_040102'), ('story_040201'))
   SELECT code, 'script_' || code FROM s;
 
 INSERT INTO m_story_voice (resource_code, voice)
   WITH s(code) AS (VALUES ('story_000001'), ('story_010101'), ('story_010102'), ('story_010103'), ('story_010201'), ('story_010202'),
                           ('story_020101'), ('story_020102'), ('story_020103'), ('story_030101'), ('story_030102'),
-                          ('story_040101'), ('story_040102'))
+                          ('story_040101'), ('story_040102'), ('story_040201'))
   SELECT code, 'voice_' || code FROM s;
 
 INSERT INTO m_music_image (resource_code, thumbnail, icon) VALUES

@@ -261,7 +261,7 @@ Reply DrawSelect(Call& call) {
                                        Infrastructure::DB::Component::REWARD_CARD,
                                        request.CardId,
                                        1,
-                                       "The card box was full.",
+                                       "カード所持枠がいっぱいのため、プレゼントボックスに送りました。",
                                        call.now,
                                        {}});
     } else {

@@ -56,15 +56,16 @@ void Rewards::PayCrystals(Player& player, std::int32_t price) {
 }
 
 void Rewards::WelcomePresents(Call& call, const std::string& userId) {
+    constexpr const char* WELCOME_MESSAGE = "ようこそ！はじめてのプレゼントです。";
     const auto items = Master::Item::Map().ReadAll(*call.world.Master());
     const auto cards = Master::Card::Map().ReadAll(*call.world.Master());
     if (!items.empty()) {
-        call.store.AddPresent(userId,
-                              {0, Component::REWARD_ITEM, items.front().ItemId, 3, "Welcome!", call.now, {}});
+        call.store.AddPresent(
+            userId, {0, Component::REWARD_ITEM, items.front().ItemId, 3, WELCOME_MESSAGE, call.now, {}});
     }
     if (!cards.empty()) {
-        call.store.AddPresent(userId,
-                              {0, Component::REWARD_CARD, cards.front().CardId, 1, "Welcome!", call.now, {}});
+        call.store.AddPresent(
+            userId, {0, Component::REWARD_CARD, cards.front().CardId, 1, WELCOME_MESSAGE, call.now, {}});
     }
 }
 

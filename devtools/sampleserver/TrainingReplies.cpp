@@ -1,4 +1,4 @@
-// Trainings: the list (each open on its weekday; cleared once finished), one run at a time started
+// Trainings: the list (the day's, each cleared once finished), one run at a time started
 // with the training's TP and the chosen training team, its progress of up to ten targets, resuming,
 // retiring, and the finish (experience and friendship for the team's fighters). The third target of
 // a run brings the intruder of a running challenger event. The sample world gives trainings no drop
@@ -102,15 +102,22 @@ Infrastructure::Networking::API::Protocol::Row::BpRow FpOf(const Player& player)
     return {player.fpFullAt, player.fpOverflow, Gauges::FPMaximum()};
 }
 
+// Today's trainings, and the one of a suspended run whatever its day, so that it can be resumed: the
+// other days' were listed locked, and a new player met a list of locked courses with the day's open
+// one somewhere among them, and nothing saying when the others open.
 Reply List(Call& call) {
     const auto run = call.store.OpenRun(call.Signed().userId, RunKind::Training);
+    const std::int32_t today = ServerClock::Weekday(call.now);
     Protocol::TrainingListGetResponse reply;
     reply.TrainingList.emplace();
     for (const auto& training : Master::Training::Map().ReadAll(*call.world.Master())) {
+        if (training.Weekday != today && !(run && run->id == training.TrainingId)) {
+            continue;
+        }
         Protocol::TrainingListGetResponse::TrainingGetResponse entry;
         entry.TrainingId = training.TrainingId;
         entry.TrainingType = training.IsEvent != 0 ? 1 : 0;
-        entry.ClearState = training.Weekday != ServerClock::Weekday(call.now)       ? STATE_LOCKED
+        entry.ClearState = training.Weekday != today                                ? STATE_LOCKED
                            : Tallies::Total(call, Cleared(training.TrainingId)) > 0 ? STATE_CLEARED
                                                                                     : STATE_NEW;
         reply.TrainingList->push_back(entry);

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "devtools/sampleserver/PlayerStore.h"
 #include "infrastructure/db/component/RewardType.h"
+#include "infrastructure/repository/GachaRepository.h"
 #include "infrastructure/repository/PossessionItemRepository.h"
 #include "infrastructure/repository/PresentBoxRepository.h"
 #include "tests/devtools/SampleServerTest.h"
@@ -90,6 +93,36 @@ TEST_F(SampleServerPresentTest, APresentNamedSeveralTimesInOneReceiveIsGrantedOn
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].second, waiting[0]->Quantity().Value());
     EXPECT_EQ(cards.size(), startingCards.size() + 1);
+}
+
+// The sample world speaks Japanese: the welcome presents and the card a full card box sent to the
+// present box carried English texts.
+TEST_F(SampleServerPresentTest, ThePresentTextsOfTheSampleWorldAreJapanese) {
+    CreateAndLogIn();
+    const auto userId = *Stored().UserHash;
+    server.WithState([&](PlayerStore& store) {
+        auto player = *store.Find(userId);
+        player.cardCapacity = static_cast<std::int32_t>(store.Cards(userId).size());
+        store.Update(player);
+        store.AddItem(userId, 1102, 1);
+    });
+    const auto drawn = Await(Infrastructure::Repository::GachaRepository::Instance().PlaySelectTicket(
+        Domain::Item::ItemId(1102), Domain::Card::CardId(401)));
+    ASSERT_TRUE(drawn.IsSuccess()) << drawn.AsFailure()->ErrorCode().Value();
+    ASSERT_TRUE(drawn.AsSuccess()->Result().IsOverFlow());
+
+    const auto listed = Await(PresentBoxRepository::Instance().FetchAllPresentBoxes());
+    ASSERT_TRUE(listed.IsSuccess()) << listed.AsFailure()->ErrorCode().Value();
+    const auto& waiting = listed.AsSuccess()->Result().PresentBoxes();
+    ASSERT_EQ(waiting.size(), 3u) << "two welcome presents and the card";
+    for (const auto& present : waiting) {
+        const std::string& text = present->Description().Value();
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(text.empty());
+        EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        })) << "a Latin letter in a present's text";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // carried through its targets and finished, which the header and the daily mission then show.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,8 +20,67 @@ using Infrastructure::Repository::TrainingRepository;
 // Tuesday 2020-01-07, noon in Tokyo: the day of the sample world's training 501 (10 TP, 10 exp).
 constexpr std::int64_t TUESDAY_NOON = 1578366000000;
 constexpr std::int32_t TUESDAY_TRAINING = 501;
+constexpr std::int32_t WEDNESDAY_TRAINING = 506;
 
 class SampleServerTrainingTest : public SampleServerTest {};
+
+// Monday 2020-01-06, noon in Tokyo, and one day later.
+constexpr std::int64_t MONDAY_NOON = 1578279600000;
+constexpr std::int64_t ONE_DAY = 24 * 60 * 60 * 1000;
+
+// Every day of the week opens one training, which a new player's first team starts with the TP it
+// has and finishes: a week with trainings on only some days left a new player nothing to train on
+// the others.
+class SampleServerTrainingDayTest : public SampleServerTrainingTest,
+                                    public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(SampleServerTrainingDayTest, ANewPlayerCanStartAndFinishTheDaysTraining) {
+    server.Clock().Fix(MONDAY_NOON + (GetParam() - 1) * ONE_DAY);
+    CreateAndLogIn();
+    auto& training = TrainingRepository::Instance();
+    const auto listed = Ok(Await(training.GetTraingListInfo()));
+    std::vector<std::int32_t> open;
+    for (const auto& course : listed.Trainings()) {
+        if (course->Status() != Domain::Training::State::Locked) {
+            open.push_back(course->Id().Value());
+        }
+    }
+    ASSERT_EQ(open.size(), 1u) << "the day's trainings";
+    const Domain::Training::TrainingId today(open.front());
+    Ok(Await(training.Start(today, Domain::Team::TeamNumber(1))));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Await(training.Progress()).IsSuccess());
+    }
+    Ok(Await(training.Finish(today)));
+}
+
+// The list holds the day's courses only, and a run suspended on its day the next day as well, so that
+// it can be resumed there.
+TEST_F(SampleServerTrainingTest, ARunSuspendedOnItsDayIsListedAndResumedTheNextDay) {
+    server.Clock().Fix(TUESDAY_NOON);
+    CreateAndLogIn();
+    auto& training = TrainingRepository::Instance();
+    const Domain::Training::TrainingId tuesday(TUESDAY_TRAINING);
+    ASSERT_TRUE(Await(training.GetTraingListInfo()).IsSuccess());
+    Ok(Await(training.Start(tuesday, Domain::Team::TeamNumber(1))));
+    ASSERT_TRUE(Await(training.Progress()).IsSuccess());
+    ASSERT_TRUE(Await(training.Suspend(tuesday)).IsSuccess());
+
+    server.Clock().Fix(TUESDAY_NOON + ONE_DAY);
+    const auto listed = Ok(Await(training.GetTraingListInfo()));
+    std::vector<std::int32_t> ids;
+    for (const auto& course : listed.Trainings()) {
+        ids.push_back(course->Id().Value());
+    }
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{TUESDAY_TRAINING, WEDNESDAY_TRAINING}));
+    ASSERT_TRUE(Await(training.Resume(tuesday)).IsSuccess());
+    Ok(Await(training.Finish(tuesday)));
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleWeek, SampleServerTrainingDayTest, ::testing::Range(1, 8),
+                         [](const ::testing::TestParamInfo<std::int32_t>& info) {
+                             return "Weekday" + std::to_string(info.param);
+                         });
 
 TEST_F(SampleServerTrainingTest, ARunSpendsItsTPAndItsFinishShowsInTheNextHeader) {
     server.Clock().Fix(TUESDAY_NOON);

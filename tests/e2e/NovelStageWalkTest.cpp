@@ -25,7 +25,8 @@ TEST(NovelStageWalkTest, EverySampleEpisodePlaysToItsEndAndReturnsToTheList) {
     for (const char* script :
          {"script_story_010101", "script_story_010102", "script_story_010103", "script_story_010201",
           "script_story_010202", "script_story_020101", "script_story_020102", "script_story_020103",
-          "script_story_030101", "script_story_030102", "script_story_040101", "script_story_040102"}) {
+          "script_story_030101", "script_story_030102", "script_story_040101", "script_story_040102",
+          "script_story_040201"}) {
         SCOPED_TRACE(script);
         const std::size_t finishes = world.Server().Log().Count("/story/finish");
         UI::Project::SceneRoot::I()->App()->StoryCache().SaveMainStory(1, 101, 10101, false, script, false);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/render_sdl/WindowHost.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
@@ -17,6 +19,9 @@
 #include "ui/scene/mypage/myp001/ui/mission/MissionDialog.h"
 #include "ui/scene/mypage/myp001/ui/presentbox/Present.h"
 #include "ui/scene/mypage/myp001/ui/presentbox/PresentBoxDialog.h"
+#include "ui/scene/mypage/myp001/ui/sns/SnsFighterPanel.h"
+#include "ui/scene/mypage/myp001/ui/sns/SnsPanelManager.h"
+#include "ui/scene/mypage/myp001/ui/sns/SnsStampAreaControl.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
@@ -64,6 +69,39 @@ Platform::UI::Button* PopupButton() {
     return nullptr;
 }
 
+// A new player's road home: past the download, home by a scene change (the login bonus screen has
+// walks and shots of its own), its pop-ups closed.
+WindowWalk& HomeAfterItsPopups(WindowWalk& walk) {
+    auto frames = std::make_shared<int>(0);
+    return walk.WalkTo("DOW001")
+        .Then("past the download",
+              [] {
+                  const std::string& scene = UI::Project::SceneRoot::I()->CurrentSceneName();
+                  return scene == "LOG001" || scene == "MYP001";
+              })
+        .Then("home",
+              [] {
+                  UI::Project::SceneRoot& root = *UI::Project::SceneRoot::I();
+                  if (root.CurrentSceneName() == "MYP001")
+                      return true;
+                  if (!root.IsChangeScene())
+                      (void)root.ChangeScene("MYP001");
+                  return false;
+              })
+        .Then("the pop-ups closed",
+              [frames] {
+                  const Home* home = Screen();
+                  if (home != nullptr && home->IsPopupEnded())
+                      return true;
+                  // A pop-up takes taps once its opening has played.
+                  if (++*frames % 40 == 0)
+                      if (Platform::UI::Button* button = PopupButton())
+                          button->OnClick().Invoke();
+                  return false;
+              })
+        .UntilSettled();
+}
+
 class MypageScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,7 +114,6 @@ protected:
 // buttons, the banner strips and the favourite fighter.
 TEST_F(MypageScreenshotTest, TheHomeScreenAfterItsPopups) {
     WindowWalk walk;
-    int frames = 0;
     Point background;
     Point banner;
     Point character;
@@ -85,34 +122,7 @@ TEST_F(MypageScreenshotTest, TheHomeScreenAfterItsPopups) {
     Point presentTab;
     Point historyTab;
     Point rowIcon;
-    walk.WalkTo("DOW001")
-        .Then("past the download",
-              [] {
-                  const std::string& scene = UI::Project::SceneRoot::I()->CurrentSceneName();
-                  return scene == "LOG001" || scene == "MYP001";
-              })
-        // The login bonus screen has walks and shots of its own: the road goes straight home.
-        .Then("home",
-              [] {
-                  UI::Project::SceneRoot& root = *UI::Project::SceneRoot::I();
-                  if (root.CurrentSceneName() == "MYP001")
-                      return true;
-                  if (!root.IsChangeScene())
-                      (void)root.ChangeScene("MYP001");
-                  return false;
-              })
-        .Then("the pop-ups closed",
-              [&frames] {
-                  const Home* home = Screen();
-                  if (home != nullptr && home->IsPopupEnded())
-                      return true;
-                  // A pop-up takes taps once its opening has played.
-                  if (++frames % 40 == 0)
-                      if (Platform::UI::Button* button = PopupButton())
-                          button->OnClick().Invoke();
-                  return false;
-              })
-        .UntilSettled()
+    HomeAfterItsPopups(walk)
         .Then("note the places",
               [&] {
                   const auto& parts = Screen()->SceneParts().mypagePanel->GetParts();
@@ -207,6 +217,56 @@ TEST_F(MypageScreenshotTest, TheHomeScreenAfterItsPopups) {
     EXPECT_FALSE(Near(fighter, bg)) << "the fighter's picture " << Describe(fighter);
     const Color32 top = shot.PixelAt(header.x, header.y);
     EXPECT_FALSE(Near(top, bg)) << "the header " << Describe(top);
+}
+
+// The messenger opened from home after an exchange with the partner: the fighter list's panels, the
+// partner's at the top with its mark, which reads as the partner's (a bare coloured corner was taken
+// for an unread mark that never cleared).
+TEST_F(MypageScreenshotTest, TheHomeMessengerAfterAnExchange) {
+    using Sns = UI::Scene::Mypage::MYP001::UI::SNS::SnsPanelManager;
+    using Status = UI::Scene::Mypage::MYP001::UI::SNS::SnsStampAreaControl::StampAreaStatus;
+    const auto messenger = [] { return GameObject::FindObjectOfType<Sns>(); };
+    using Fighter = UI::Scene::Mypage::MYP001::UI::SNS::SnsFighterPanel;
+    WindowWalk walk;
+    Platform::Task<void> sending;
+    Shots::Box partnerMark;
+    int marks = 0;
+    HomeAfterItsPopups(walk)
+        .Click("the messenger side button", WindowWalk::Named("SnsButton"))
+        .Then("the messenger shown",
+              [messenger] {
+                  const Sns* manager = messenger();
+                  return manager != nullptr && manager->GetParts().bgCanvasGroup->Alpha() == 1.0f &&
+                         !UI::Project::SceneRoot::I()->IsActiveTransition();
+              })
+        .UntilSettled()
+        .Then("a stamp sent",
+              [&sending, messenger] {
+                  sending = messenger()->GetParts().snsStampAreaControl->OnClickSendStampButton(
+                      1, "sns_stamp_image_0001");
+                  return true;
+              })
+        .Then("its answers read",
+              [&sending, messenger] {
+                  return sending.IsCompleted() &&
+                         messenger()->GetParts().snsStampAreaControl->Status() == Status::OutWait;
+              })
+        .UntilSettled()
+        .Then("the partner's mark noted",
+              [&partnerMark, &marks] {
+                  marks = 0;
+                  for (const auto* panel : GameObject::FindObjectsOfType<Fighter>()) {
+                      if (!panel->GetGameObject().ActiveInHierarchy() || !panel->IsPartnerFighter())
+                          continue;
+                      ++marks;
+                      partnerMark = Shots::BoxOf(panel->GetParts().partnerIconImage->GetGameObject());
+                  }
+                  return marks > 0;
+              })
+        .Shoot("messenger-home");
+    ASSERT_EQ(walk.Run(480), "");
+    EXPECT_EQ(marks, 1) << "the partner's panel alone";
+    EXPECT_GT(Shots::LightPixels(walk.Shot("messenger-home"), partnerMark), 40) << "the mark's word";
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "platform/render_sdl/WindowHost.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
+#include "ui/scene/common/HeaderFooterController.h"
+#include "ui/scene/common/Navigation.h"
 
 // Regions of a shot and what is drawn in them, and the suites' fixture, for the screenshot suites.
 namespace VRDA::EndToEnd::Shots {
@@ -140,6 +142,23 @@ inline int DarkPixels(const Platform::RenderSdl::Screenshot& shot, const Box& bo
 
 inline int LightPixels(const Platform::RenderSdl::Screenshot& shot, const Box& box, int above = 230) {
     return PixelsBeyond(shot, box, -1, above);
+}
+
+inline bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
+}
+
+// The bar of the frame's navigation line (back button, page name and hint) on the screen now shown.
+inline Box NavigationBar() {
+    using Frame = UI::Scene::Common::HeaderFooterController;
+    for (const Frame* frame : Platform::Engine::GameObject::FindObjectsOfType<Frame>()) {
+        const auto* navigation = frame->GetParts().navigation;
+        const auto* bar =
+            navigation != nullptr ? navigation->GetParts().rootObjcet->FindChild("Bar") : nullptr;
+        if (frame->GetGameObject().ActiveInHierarchy() && bar != nullptr)
+            return BoxOf(*bar);
+    }
+    return {};
 }
 
 }  // namespace VRDA::EndToEnd::Shots

@@ -10,7 +10,11 @@
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
+#include "ui/scene/fighter/fig001/ui/FighterButton.h"
+#include "ui/scene/fighter/fig001/ui/FighterListUIPanel.h"
 #include "ui/scene/story/sto001/SceneManager.h"
+#include "ui/scene/story/sto002/SceneManager.h"
+#include "ui/scene/story/sto002/ui/EpisodeSelectPanel.h"
 #include "ui/scene/story/sto004/SceneManager.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
@@ -22,6 +26,7 @@ using Platform::Engine::GameObject;
 using Platform::RenderSdl::Screenshot;
 using Tools::Placeholders::PlaceholderGenerator;
 namespace STO001 = UI::Scene::Story::STO001;
+namespace STO002 = UI::Scene::Story::STO002;
 namespace STO004 = UI::Scene::Story::STO004;
 
 using StorySelectScreenshotTest = DisplayTest;
@@ -89,9 +94,12 @@ TEST_F(StorySelectScreenshotTest, TheMainStoryChapters) {
     }
 }
 
-// The event row: every banner drawn in its picture's placeholder colour.
+// The event row: a banner for every listed event, each drawn in its picture's placeholder colour (an
+// event without a story chapter had no banner picture, and the row stopped at its blank box).
 TEST_F(StorySelectScreenshotTest, TheEventRow) {
     std::vector<Placed> banners;
+    std::size_t listed = 0;
+    std::size_t made = 0;
     WindowWalk walk;
     walk.WalkTo("DOW001")
         .FromTheLoginBonusTo("STO004")
@@ -103,9 +111,11 @@ TEST_F(StorySelectScreenshotTest, TheEventRow) {
               })
         .UntilSettled()
         .Then("the banners noted",
-              [&banners] {
+              [&banners, &listed, &made] {
                   banners.clear();
                   const auto* screen = GameObject::FindObjectOfType<STO004::SceneManager>();
+                  listed = screen->EventDataList().size();
+                  made = screen->GetSceneParts().eventSelectPanel->Banners().size();
                   for (const GameObject* banner : screen->GetSceneParts().eventSelectPanel->Banners()) {
                       const GameObject* root = banner->Find(STO004::EventSelectPanel::BANNER_ROOT);
                       const auto* picture = root ? root->GetComponent<Platform::UI::Image>() : nullptr;
@@ -119,11 +129,67 @@ TEST_F(StorySelectScreenshotTest, TheEventRow) {
     ASSERT_EQ(walk.Run(), "");
 
     const Screenshot& row = walk.Shot("story-event-row");
+    EXPECT_GE(listed, 2u) << "the sample world lists both its events";
+    EXPECT_EQ(made, listed);
+    EXPECT_EQ(banners.size(), listed) << "a banner without its picture";
     for (const Placed& banner : banners) {
         SCOPED_TRACE(banner.picture);
         EXPECT_TRUE(Near(PictureOf(row, banner.box), PlaceholderGenerator::ColourOf(banner.picture)))
             << Describe(PictureOf(row, banner.box));
     }
+}
+
+// The side story's fighter list, then a fighter's episodes: the fighter's picture stands below the
+// navigation bar (its top ran under the bar).
+TEST_F(StorySelectScreenshotTest, TheSideStorysFighterAndItsEpisodes) {
+    Box bar;
+    Box picture;
+    WindowWalk walk;
+    walk.WalkTo("DOW001")
+        .FromTheLoginBonusTo("STO002")
+        .Click("the first visit's help closed", StoryHelpButton)
+        .UntilSettled()
+        .Then("the fighters up",
+              [] {
+                  const auto* screen = GameObject::FindObjectOfType<STO002::SceneManager>();
+                  return screen != nullptr &&
+                         screen->GetSceneParts().fighterSelectPanel->GetGameObject().ActiveInHierarchy();
+              })
+        .UntilSettled()
+        .Shoot("story-side-fighters")
+        .Click("the first fighter",
+               []() -> const GameObject* {
+                   const auto* screen = GameObject::FindObjectOfType<STO002::SceneManager>();
+                   const auto& faces =
+                       screen->GetSceneParts().fighterSelectPanel->GetParts().fighterIconButtonList;
+                   return faces.empty() ? nullptr : &faces.front()->GetGameObject();
+               })
+        .Frames(20)
+        .Click("its choice confirmed",
+               []() -> const GameObject* {
+                   const auto* screen = GameObject::FindObjectOfType<STO002::SceneManager>();
+                   const GameObject* ok = screen->GetSceneParts().fighterSelectPanel->GetGameObject().Find(
+                       "OkButtonRoot/OkButton");
+                   return ok != nullptr && ok->ActiveInHierarchy() ? ok : nullptr;
+               })
+        .Then("its episodes up",
+              [] {
+                  const auto* screen = GameObject::FindObjectOfType<STO002::SceneManager>();
+                  return screen->GetState() == STO002::SceneManager::State::EpisodeSelect &&
+                         screen->GetSceneParts().episodeSelectPanel->GetGameObject().ActiveInHierarchy();
+              })
+        .UntilSettled()
+        .Then("the places noted",
+              [&bar, &picture] {
+                  const auto* screen = GameObject::FindObjectOfType<STO002::SceneManager>();
+                  bar = NavigationBar();
+                  picture = BoxOf(
+                      screen->GetSceneParts().episodeSelectPanel->GetParts().fighterImage->GetGameObject());
+                  return bar.width > 0;
+              })
+        .Shoot("story-side-episodes");
+    ASSERT_EQ(walk.Run(), "");
+    EXPECT_FALSE(Overlap(picture, bar)) << "the fighter's picture under the navigation bar";
 }
 
 }  // namespace

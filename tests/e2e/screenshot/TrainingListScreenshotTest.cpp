@@ -10,6 +10,7 @@
 #include "devtools/sampleserver/Tallies.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render_sdl/Screenshot.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
@@ -18,6 +19,8 @@
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/layout/battle/FightListLayouts.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
+#include "ui/scene/battle/bat001/ui/FightStartButton.h"
+#include "ui/scene/common/team/TeamEditTrainingGroup.h"
 #include "ui/scene/event/eve001/SceneManager.h"
 #include "ui/scene/event/eve001/ui/EventPenetrationPanel.h"
 #include "ui/scene/event/eve001/ui/RankingDialog.h"
@@ -25,6 +28,7 @@
 #include "ui/scene/training/tra001/SceneManager.h"
 #include "ui/scene/training/tra001/ui/TrainingButton.h"
 #include "ui/scene/training/tra001/ui/TrainingListPanel.h"
+#include "ui/scene/training/tra001/ui/TrainingTeamPanel.h"
 #include "ui/shell/cache/TrespassingEventCache.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/project/AppData.h"
@@ -64,7 +68,7 @@ TEST_F(TrainingListScreenshotTest, TheDailyTabDrawsTheSampleCoursesRowsInTheirDi
                       return false;
                   }
                   rows = static_cast<int>(panel->ShownCourses().size());
-                  // The day's open course: the others lie under their lock covers.
+                  // The day's open course.
                   const auto pooled = panel->GetListParts().scroll->PooledItems();
                   for (std::size_t i = 0; i < pooled.size() && i < panel->ShownCourses().size(); ++i) {
                       const auto* row = pooled[i]->GetGameObject().GetComponent<ListUi::TrainingButton>();
@@ -84,7 +88,7 @@ TEST_F(TrainingListScreenshotTest, TheDailyTabDrawsTheSampleCoursesRowsInTheirDi
     ASSERT_EQ(walk.Run(800), "");
 
     const Screenshot& shot = walk.Shot("training-list");
-    EXPECT_GT(rows, 1);
+    EXPECT_EQ(rows, 1) << "the day's course alone";
     // The open course's row in its difficulty's colour, its name drawn light on it.
     ASSERT_GE(difficulty, 1);
     const Box& row = boxes["row"];
@@ -92,6 +96,53 @@ TEST_F(TrainingListScreenshotTest, TheDailyTabDrawsTheSampleCoursesRowsInTheirDi
     const auto face = shot.PixelAt(row.left + 8, row.top + 8);
     EXPECT_TRUE(Shots::Near(face, Platform::UI::Color{rgb[0], rgb[1], rgb[2], 1})) << Shots::Describe(face);
     EXPECT_GT(Shots::LightPixels(shot, boxes["name"]), 80) << "no course name";
+}
+
+// The day's course chosen: its team panel stands below the navigation bar and clear of its two
+// buttons (it covered the bar's hint and the start button's corner).
+TEST_F(TrainingListScreenshotTest, TheTeamPanelOfTheChosenCourse) {
+    std::map<std::string, Box> boxes;
+    WindowWalk walk;
+    walk.Server().Clock().Fix(EventSunday());
+    walk.WalkTo("LOG001");
+    walk.Visit("TRA001")
+        .UntilSettled()
+        .Click("the day's course",
+               []() -> const GameObject* {
+                   auto* panel = GameObject::FindObjectOfType<ListUi::TrainingListPanel>();
+                   if (panel == nullptr) {
+                       return nullptr;
+                   }
+                   for (const auto* item : panel->GetListParts().scroll->PooledItems()) {
+                       const auto* row = item->GetGameObject().GetComponent<ListUi::TrainingButton>();
+                       if (row->GetGameObject().ActiveInHierarchy() && !row->GetParts().lock->ActiveSelf()) {
+                           return &row->GetParts().button->GetGameObject();
+                       }
+                   }
+                   return nullptr;
+               })
+        .Then("the team panel up",
+              [] {
+                  const auto* team = GameObject::FindObjectOfType<ListUi::TrainingTeamPanel>();
+                  return team != nullptr && team->GetGameObject().ActiveInHierarchy();
+              })
+        .UntilSettled()
+        .Frames(30)
+        .Then("the places noted",
+              [&boxes] {
+                  const auto& team =
+                      GameObject::FindObjectOfType<ListUi::TrainingTeamPanel>()->GetTeamParts();
+                  boxes["bar"] = Shots::NavigationBar();
+                  boxes["teams"] = BoxOf(team.teamEditTrainingGroup->GetGameObject());
+                  boxes["start"] = BoxOf(team.trainingStartButton->GetGameObject());
+                  boxes["cancel"] = BoxOf(team.cancelButton->GetGameObject());
+                  return boxes["bar"].width > 0;
+              })
+        .Shoot("training-team");
+    ASSERT_EQ(walk.Run(800), "");
+    for (const char* other : {"bar", "start", "cancel"}) {
+        EXPECT_FALSE(Shots::Overlap(boxes["teams"], boxes[other])) << "the teams over the " << other;
+    }
 }
 
 TEST_F(TrainingListScreenshotTest, TheEventTopDrawsTheEventsPictureAndTheIntrudersCountdown) {

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/AssetBundles/AssetBundleList.h"
@@ -63,6 +64,20 @@ protected:
         return Package(MAIN, id) || Package(MUSIC, id) || Package(VOICE, id);
     }
 
+    // The width and height of the picture the main list packages under id; fails the test without one.
+    static std::pair<int, int> PictureSize(const std::string& id) {
+        EXPECT_NE(Package(MAIN, id), nullptr) << id;
+        if (Package(MAIN, id) == nullptr) {
+            return {0, 0};
+        }
+        auto package = Platform::Assets::LoadedPackage::FromFile(id, ListFolder(MAIN) / id);
+        std::string error;
+        auto texture = package->LoadAsset(id, typeid(Platform::Assets::Texture2D), &error)
+                           .As<Platform::Assets::Texture2D>();
+        EXPECT_NE(texture, nullptr) << id << ": " << error;
+        return texture ? std::pair{texture->Width(), texture->Height()} : std::pair{0, 0};
+    }
+
     static inline std::map<std::string, std::map<std::string, AssetBundleInfo>> lists;
 };
 
@@ -110,9 +125,9 @@ TEST_F(ContentPackages, EveryAssetOfTheResourceDataIsPackagedInItsList) {
             }
         }
     }
-    for (const char* id : FIXED_PICTURES) {
-        if (!Package(MAIN, id)) {
-            missing.push_back(std::string(id) + " (fixed picture)");
+    for (const FixedPicture& fixed : FIXED_PICTURES) {
+        if (!Package(MAIN, fixed.name)) {
+            missing.push_back(std::string(fixed.name) + " (fixed picture)");
         }
     }
     EXPECT_GT(checked, 100);
@@ -176,26 +191,56 @@ TEST_F(ContentPackages, StillsAndBackgroundsArePackagedAtTheScreensSize) {
     int checked = 0;
     for (const char* table : {"m_still_image", "m_story_chapter_image", "m_event_image"}) {
         for (const Column& column : COLUMNS) {
-            if (table != std::string_view(column.table) || column.size == nullptr) {
+            if (table != std::string_view(column.table) || column.size == nullptr ||
+                std::string_view(column.size) != FULL_SCREEN) {
                 continue;
             }
             auto values = database->Prepare(std::string("SELECT DISTINCT ") + column.column + " FROM " +
                                             column.table + " WHERE " + column.column + " <> ''");
             while (values.Step()) {
                 const std::string id = values.GetText(0);
-                ASSERT_NE(Package(MAIN, id), nullptr) << id;
-                auto package = Platform::Assets::LoadedPackage::FromFile(id, ListFolder(MAIN) / id);
-                std::string error;
-                auto texture = package->LoadAsset(id, typeid(Platform::Assets::Texture2D), &error)
-                                   .As<Platform::Assets::Texture2D>();
-                ASSERT_NE(texture, nullptr) << id << ": " << error;
-                EXPECT_EQ(texture->Width(), 1920) << id;
-                EXPECT_EQ(texture->Height(), 1080) << id;
+                EXPECT_EQ(PictureSize(id), (std::pair{1920, 1080})) << id;
                 ++checked;
             }
         }
     }
     EXPECT_GT(checked, 0) << "the sample world names no still or background";
+}
+
+// Each kind of picture is made at the size of the place its screen shows it in, so that a stand-in
+// has the shape the layout gives it: 64-pixel squares were stretched into rows and banners. A
+// chapter's button is a main story row, or its event's banner where the chapter is an event's.
+TEST_F(ContentPackages, EachKindOfPictureIsPackagedAtTheSizeItsScreenShowsItAt) {
+    const struct {
+        const char* id;
+        std::pair<int, int> size;
+    } cases[] = {
+        {"chapter_0101_button", {1388, 178}},          // a main story chapter's row
+        {"chapter_0401_button", {408, 228}},           // event 1's banner in the event story list
+        {"chapter_0402_button", {408, 228}},           // event 2's
+        {"chapter_0201_title", {1000, 120}},           // over a side story's row
+        {"event_banner_min_0001", {560, 180}},         // in the fight and training lists
+        {"event_logo_0001", {560, 280}},               // beside the event's episodes
+        {"banner_1_gac_000001", {500, 180}},           // a gacha's banner
+        {"banner_1_gac_000008", {500, 180}},           // the ticket gacha's, named by the client
+        {"mypage_banner_event_0001", {600, 250}},      // a home banner
+        {"training_team_0501", {640, 360}},            // a training's picture
+        {"item_icon_000001", {200, 200}},              // the crystal, named by the client
+        {"item_icon_005001", {200, 200}},              // an item
+        {"card_0101_icon_0", {200, 200}},              // a card tile
+        {"card_0101_thumbnail_0", {420, 600}},         // a card in its detail dialog
+        {"card_0101_transparent_0", {560, 800}},       // a card's figure
+        {"card_0101_mypage_0", {460, 650}},            // the favourite card on the home screen
+        {"still_thumbnail_0001", {420, 240}},          // a still's album tile
+        {"music_thumbnail_title", {260, 260}},         // a track's picture
+        {"chara_up_face_0101", {256, 256}},            // a fighter's face in the fighter lists
+        {"chara_up_body_0101_01_shadow", {560, 680}},  // its picture in the side story screen
+        {"chara_sns_icon_0101", {256, 256}},           // a messenger face
+        {"sns_stamp_image_0001", {256, 256}},          // a messenger stamp
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(PictureSize(each.id), each.size) << each.id;
+    }
 }
 
 }  // namespace

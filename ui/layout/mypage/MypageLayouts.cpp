@@ -58,7 +58,8 @@ const Color WINDOW{0.95f, 0.96f, 0.98f, 1};
 const Color LIST_BG{0.88f, 0.9f, 0.94f, 1};
 const Color PANEL_BG{1, 1, 1, 1};
 const Color SELECTED{1.0f, 0.85f, 0.35f, 1};
-const Color PARTNER{0.95f, 0.35f, 0.45f, 1};
+// The fighter screen's partner colour.
+const Color PARTNER{0.95f, 0.55f, 0.2f, 1};
 const Color BUBBLE{0.82f, 0.93f, 1.0f, 1};
 const Color STAMP_AREA{1, 1, 1, 1};
 const Color BADGE{0.9f, 0.15f, 0.2f, 1};
@@ -191,8 +192,16 @@ void BuildFighterPanel(GameObject& root, Vector2 size, bool compact) {
     Platform::UI::Text& last =
         AddText(root, "LastResponse", Place::At({compact ? 0 : size.x - 160, 36}, {60, -32}), {},
                 {.fontSize = 24, .color = {0.4f, 0.4f, 0.45f, 1}, .alignment = TextAnchor::MiddleLeft});
-    Platform::UI::Image& partner =
-        AddImage(root, "Partner", Place::At({36, 36}, {size.x / 2 - 26, size.y / 2 - 26}), PARTNER);
+    // The partner mark names itself: a bare coloured corner read as an unread mark that never cleared.
+    // It lies where the last-response line would, which the messenger leaves empty.
+    const Vector2 plate = compact ? Vector2{100, 30} : Vector2{140, 38};
+    Platform::UI::Image& partner = AddImage(
+        root, "Partner",
+        Place::At(plate, compact ? Vector2{size.x / 2 - plate.x / 2 - 6, size.y / 2 - plate.y / 2 - 6}
+                                 : Vector2{size.x / 2 - plate.x / 2 - 12, -size.y / 2 + plate.y / 2 + 12}),
+        PARTNER);
+    AddText(partner.GetGameObject(), "Text", Place::Fill(), "パートナー",
+            {.fontSize = compact ? 16 : 22, .color = Color::White()});
     const ButtonParts tap = AddTapArea(root, "Button", Place::Fill());
     root.AddComponent<Sns::SnsFighterPanel>(Sns::SnsFighterPanel::Parts{.characterIcon = &icon,
                                                                         .fighterText = &name,

@@ -35,7 +35,10 @@ constexpr Vector2 SIDE_ROW_TALL{1000, 250};
 constexpr Vector2 SIDE_ROW_SHORT{1000, 120};
 constexpr float SIDE_ROW_SPACING = 12;
 constexpr Vector2 SIDE_LIST{1040, 600};
-constexpr Vector2 FIGHTER_PICTURE{560, 700};
+// The fighter's or card's picture stands between the navigation bar and the name plate: 700 high, its
+// top ran under the bar.
+constexpr Vector2 FIGHTER_PICTURE{560, 680};
+constexpr Vector2 FIGHTER_PICTURE_AT{-560, -30};
 constexpr Vector2 ARROW{110, 110};
 constexpr Vector2 CARD_LIST{4 * 200 + 40, 600};
 constexpr Vector2 CARD_EPISODE_ROW{900, 120};
@@ -57,8 +60,8 @@ struct FighterSide {
 FighterSide AddFighterSide(GameObject& parent, bool withRank) {
     FighterSide side;
     side.holder = &AddPanel(parent, "SelectFighter");
-    side.picture =
-        &AddImage(*side.holder, "FighterImage", Place::At(FIGHTER_PICTURE, {-560, -20}), Color::White());
+    side.picture = &AddImage(*side.holder, "FighterImage", Place::At(FIGHTER_PICTURE, FIGHTER_PICTURE_AT),
+                             Color::White());
     side.picture->SetRaycastTarget(false);
     GameObject& plate =
         AddImage(parent, "NamePlate", Place::At({560, 80}, {-560, -420}), Kit::ROW_FILL).GetGameObject();
@@ -208,8 +211,9 @@ STO003::UI::CardSelectPanel& BuildCardPanel(GameObject& parent) {
 
 STO003::UI::EpisodeSelectPanel& BuildCardEpisodePanel(GameObject& parent) {
     const Kit::Panel panel = Kit::AddSlidingPanel(parent, "CardEpisodeSelectPanel");
-    Platform::UI::Image& illustration = AddImage(*panel.parts.leftRootObject, "CardImage",
-                                                 Place::At({560, 700}, {-560, -20}), Color::White());
+    Platform::UI::Image& illustration =
+        AddImage(*panel.parts.leftRootObject, "CardImage", Place::At(FIGHTER_PICTURE, FIGHTER_PICTURE_AT),
+                 Color::White());
     illustration.SetRaycastTarget(false);
     GameObject& plate =
         AddImage(*panel.parts.leftRootObject, "NamePlate", Place::At({560, 80}, {-560, -420}), Kit::ROW_FILL)

@@ -183,9 +183,11 @@ void BuildTeamPanel(GameObject& root) {
     GameObject& center = *panel.PanelParts().centerRootObject;
     GameObject& right = *panel.PanelParts().rightRootObject;
     GameObject* teams = Platform::Engine::Templates::Instantiate(Team::TEAM_EDIT_TRAINING_GROUP, &center);
-    // Between the navigation bar and the buttons.
-    teams->GetRectTransform()->SetAnchoredPosition({0, 45});
-    teams->GetTransform().SetLocalScale({0.72f, 0.72f, 1});
+    // Below the navigation bar (the frame lies under the panels here, so that the picker opens over
+    // it) and between the two buttons: higher or larger, the teams covered the bar's hint and the
+    // start button's corner.
+    teams->GetRectTransform()->SetAnchoredPosition({-60, 25});
+    teams->GetTransform().SetLocalScale({0.68f, 0.68f, 1});
     const ButtonParts cancel =
         AddButton(left, "CancelButton", Place::At({220, 90}, {-820, -230}), "戻る", ButtonRole::Secondary);
     GameObject* start = Platform::Engine::Templates::Instantiate(Battle::FIGHT_START_BUTTON, &right);

@@ -92,7 +92,7 @@ TEST_F(SampleMasterQueriesTest, EveryQueryBuildsOverTheSampleWorld) {
         {"SpecialLoginRewardEx", [&] { return SpecialLoginRewardEx::FetchSpecialLoginBonuses(db)->size(); },
          5},
         {"StoryPartExt", [&] { return StoryPartExt::FetchStoryParts(db)->size(); }, 4},
-        {"StoryPartExt.StorySets", [&] { return StoryPartExt::FetchStorySets(db)->size(); }, 13},
+        {"StoryPartExt.StorySets", [&] { return StoryPartExt::FetchStorySets(db)->size(); }, 14},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.query);

@@ -33,7 +33,7 @@ using Infrastructure::Api::ApiManager;
 using Infrastructure::Api::IAssetApi;
 
 constexpr const char* SCRIPTS[] = {"000001", "010101", "010102", "010103", "010201", "010202", "020101",
-                                   "020102", "020103", "030101", "030102", "040101", "040102"};
+                                   "020102", "020103", "030101", "030102", "040101", "040102", "040201"};
 
 // The asset facade over the packed sample content: a resource id is the package of that name in the
 // main, music or voice list, and its asset of the same name.
