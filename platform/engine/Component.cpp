@@ -133,10 +133,16 @@ void Component::Invoke(detail::Hook hook, detail::EngineKey) {
 
 void Component::Update() {
     m_record.noUpdate = true;
+    if (m_gameObject) {
+        m_gameObject->m_loop->Life().AbsentHookRan();
+    }
 }
 
 void Component::LateUpdate() {
     m_record.noLateUpdate = true;
+    if (m_gameObject) {
+        m_gameObject->m_loop->Life().AbsentHookRan();
+    }
 }
 
 }  // namespace Platform::Engine

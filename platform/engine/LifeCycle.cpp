@@ -171,6 +171,13 @@ void LifeCycle::Remove(UpdateList& list, Component& component) {
     }
 }
 
+void LifeCycle::DropIfAbsent(UpdateList& list, Component& component) {
+    const detail::LifeRecord& record = Record(component);
+    if (Absent(list, record) && record.*list.slot >= 0) {
+        Remove(list, component);
+    }
+}
+
 void LifeCycle::AddToUpdateLists(Component& component) {
     Add(m_updates, component);
     Add(m_lateUpdates, component);
@@ -349,12 +356,14 @@ void LifeCycle::RunLateUpdates() {
 
 template <detail::Hook Kind>
 void LifeCycle::Run(UpdateList& list) {
-    // One class's components lie side by side in allocation order, as the list has them: the
-    // pass reads memory in order, which the hardware fetches ahead without being asked.
+    // The pass is bound by its branches more than by memory: a call and its return per
+    // component, and nothing taken besides. The base hook says so when it runs, and only then is
+    // the component's record read, so that it leaves the list for good.
     const std::size_t count = list.components.size();
+    m_absentHookRan = false;
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = list.components[i];
-        if (!component) {
+        if (component == nullptr) [[unlikely]] {
             continue;
         }
         try {
@@ -366,10 +375,9 @@ void LifeCycle::Run(UpdateList& list) {
         } catch (...) {
             ReportHookFailure(*component, Kind);
         }
-        // The base hook marks the class as having none: it leaves the list for good.
-        detail::LifeRecord& record = Record(*component);
-        if (Absent(list, record) && record.*list.slot >= 0) {
-            Remove(list, *component);
+        if (m_absentHookRan) [[unlikely]] {
+            m_absentHookRan = false;
+            DropIfAbsent(list, *component);
         }
     }
     if (list.holes > 0) {

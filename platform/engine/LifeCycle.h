@@ -56,6 +56,8 @@ public:
     void ProcessDestroys(double scaledTime);
     void Quit();
     void Clear();
+    // The base Update or LateUpdate ran: the class has no such hook of its own.
+    void AbsentHookRan() noexcept { m_absentHookRan = true; }
 
     // Every object active in the hierarchy, in drawing order.
     std::vector<GameObject*> DrawOrder() const;
@@ -86,8 +88,9 @@ private:
     void RemoveFromUpdateLists(Component& component);
     static void Add(UpdateList& list, Component& component);
     static void Remove(UpdateList& list, Component& component);
+    static void DropIfAbsent(UpdateList& list, Component& component);
     template <detail::Hook Kind>
-    static void Run(UpdateList& list);
+    void Run(UpdateList& list);
     // Whether the component's class has no hook of the list's kind.
     static bool Absent(const UpdateList& list, const detail::LifeRecord& record) noexcept {
         return list.hook == detail::Hook::Update ? record.noUpdate : record.noLateUpdate;
@@ -104,6 +107,7 @@ private:
     UpdateList m_lateUpdates{{}, 0, &detail::LifeRecord::lateUpdateSlot, detail::Hook::LateUpdate};
     std::vector<PendingDestroy> m_destroyQueue;
     std::vector<DelayedDestroy> m_delayedDestroys;
+    bool m_absentHookRan = false;
 };
 
 }  // namespace Platform::Engine

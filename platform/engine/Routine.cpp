@@ -23,6 +23,13 @@ Routine::promise_type::~promise_type() {
     }
 }
 
+void Routine::promise_type::ClearKept() noexcept {
+    if (m_kept.kind != YieldInstruction::Kind::NextFrame || m_kept.predicate || m_kept.task || m_kept.routine ||
+        m_kept.seconds != 0) {
+        m_kept = {};
+    }
+}
+
 Routine::YieldAwaiter Routine::promise_type::yield_value(Routine child) {
     ClearCurrent();
     m_child = std::exchange(child.m_handle, {});
@@ -43,8 +50,14 @@ void Routine::Dispose() noexcept {
     }
 }
 
-bool Routine::MoveNext() {
-    return m_handle && Step(m_handle);
+bool Routine::AfterResume(Handle handle) {
+    if (handle.done()) {
+        if (auto error = std::exchange(handle.promise().m_error, nullptr)) {
+            std::rethrow_exception(error);
+        }
+        return false;
+    }
+    return Step(handle);
 }
 
 bool Routine::Step(Handle handle) {

@@ -166,15 +166,16 @@ public:
             m_current = &m_kept;
             return YieldAwaiter(this);
         }
-        // Lets go of the last wait (and of what it holds) before the routine goes on.
-        void ClearCurrent() noexcept {
-            if (m_current != &m_kept) {
+        // Lets go of the last wait (and of what it holds) before the routine goes on. Inline for
+        // the usual wait, made in the co_yield itself.
+        [[gnu::always_inline]] void ClearCurrent() noexcept {
+            if (m_current != &m_kept) [[likely]] {
                 m_current = &m_kept;
-            } else if (m_kept.kind != YieldInstruction::Kind::NextFrame || m_kept.predicate || m_kept.task ||
-                       m_kept.routine || m_kept.seconds != 0) {
-                m_kept = {};
+            } else {
+                ClearKept();
             }
         }
+        void ClearKept() noexcept;
 
         YieldInstruction m_kept;
         const YieldInstruction* m_current = &m_kept;
@@ -196,7 +197,23 @@ public:
 
     // Runs the routine up to its next wait: true when it yielded one (see Current()), false when
     // it has ended. An exception that escapes the body is raised here.
-    bool MoveNext();
+    bool MoveNext() {
+        if (!m_handle) {
+            return false;
+        }
+        // The usual step, a body with nothing nested that yields again, stays inline: a busy frame
+        // takes one per running routine.
+        promise_type& promise = m_handle.promise();
+        if (m_handle.done() || promise.m_child) {
+            return Step(m_handle);
+        }
+        promise.ClearCurrent();
+        m_handle.resume();
+        if (!m_handle.done() && !promise.m_child) [[likely]] {
+            return true;
+        }
+        return AfterResume(m_handle);
+    }
     // The wait the innermost running routine yielded last.
     const YieldInstruction& Current() const {
         // Read once per routine and frame: the common case, no nested routine, stays inline.
@@ -212,6 +229,8 @@ public:
 private:
     explicit Routine(Handle handle) : m_handle(handle) {}
     static bool Step(Handle handle);
+    // The body has ended, or yielded a nested routine whose first step runs now.
+    static bool AfterResume(Handle handle);
     const YieldInstruction& NestedCurrent() const;
 
     Handle m_handle;
@@ -235,6 +254,9 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     RoutineStatus status = RoutineStatus::Running;
     bool stepping = false;
     bool stopRequested = false;
+    // The kind of the wait it is parked on, kept beside the start so that the frame's pass over
+    // the parked routines reads their frames only when they go on.
+    YieldInstruction::Kind parkedKind = YieldInstruction::Kind::NextFrame;
     WaitStart parked;
     std::exception_ptr error;
     std::shared_ptr<Platform::detail::TaskState<void>> completion;

@@ -79,16 +79,25 @@ void RoutineRunner::Fault(detail::RoutineState& state, std::exception_ptr error,
     Finish(state, RoutineStatus::Faulted);
 }
 
-void RoutineRunner::Step(std::shared_ptr<detail::RoutineState> state) {
+[[gnu::always_inline]] inline bool RoutineRunner::RunStep(detail::RoutineState& state) noexcept {
+    bool yielded = false;
+    state.stepping = true;
+    try {
+        yielded = state.routine.MoveNext();
+    } catch (...) {
+        state.error = std::current_exception();
+    }
+    state.stepping = false;
+    return yielded;
+}
+
+void RoutineRunner::Step(std::shared_ptr<detail::RoutineState>&& state) {
+    const bool yielded = RunStep(*state);
+    Settle(std::move(state), yielded);
+}
+
+void RoutineRunner::Settle(std::shared_ptr<detail::RoutineState>&& state, bool yielded) {
     for (;;) {
-        bool yielded = false;
-        state->stepping = true;
-        try {
-            yielded = state->routine.MoveNext();
-        } catch (...) {
-            state->error = std::current_exception();
-        }
-        state->stepping = false;
         if (state->stopRequested) {
             Finish(*state, RoutineStatus::Stopped);
             return;
@@ -102,21 +111,26 @@ void RoutineRunner::Step(std::shared_ptr<detail::RoutineState> state) {
             return;
         }
         const YieldInstruction& wait = state->routine.Current();
-        bool over = false;
-        try {
-            over = IsOver(wait, state->parked, detail::WaitCheck::AtStart);
-        } catch (...) {
-            Fault(*state, std::current_exception(), "routine wait failed: ");
-            return;
-        }
-        if (over) {
-            continue;
+        // A wait for the next frame is never over where it is made.
+        if (wait.kind != YieldInstruction::Kind::NextFrame) {
+            bool over = false;
+            try {
+                over = IsOver(wait, state->parked, detail::WaitCheck::AtStart);
+            } catch (...) {
+                Fault(*state, std::current_exception(), "routine wait failed: ");
+                return;
+            }
+            if (over) {
+                yielded = RunStep(*state);
+                continue;
+            }
         }
         state->parked = detail::WaitStart::Now(m_clock);
+        state->parkedKind = wait.kind;
         if (wait.kind == YieldInstruction::Kind::EndOfFrame) {
             m_atEndOfFrame.push_back(std::move(state));
         } else {
-            m_waiting.push_back(std::move(state));
+            m_parkInto->push_back(std::move(state));
         }
         return;
     }
@@ -127,26 +141,33 @@ void RoutineRunner::RunWaits() {
     m_endedInPass = false;
     // A routine parked during this pass began its wait in this frame, which no check of this
     // frame ends: only the entries present at the start are checked, and those parked since
-    // move down behind the kept ones.
+    // go behind the kept ones, in the order they were parked.
     const std::size_t count = list.size();
     std::size_t kept = 0;
+    m_parkedInPass.clear();
+    m_parkInto = &m_parkedInPass;
     // Each entry is a heap block of its own that the pass reads first: ask for it a few entries ahead.
     constexpr std::size_t LOOK_AHEAD = 8;
     for (std::size_t i = 0; i < count; ++i) {
         if (i + LOOK_AHEAD < count) {
             __builtin_prefetch(list[i + LOOK_AHEAD].get());
         }
-        if (list[i]->status != RoutineStatus::Running) {
+        detail::RoutineState& waiting = *list[i];
+        if (waiting.status != RoutineStatus::Running) {
             list[i].reset();
             continue;
         }
         bool over = false;
-        try {
-            over = IsOver(*list[i], detail::WaitCheck::InFrame);
-        } catch (...) {
-            std::shared_ptr<detail::RoutineState> failed = std::move(list[i]);
-            Fault(*failed, std::current_exception(), "routine wait failed: ");
-            continue;
+        if (waiting.parkedKind == YieldInstruction::Kind::NextFrame) [[likely]] {
+            over = m_clock.frameCount > waiting.parked.frame;
+        } else {
+            try {
+                over = IsOver(waiting.routine.Current(), waiting.parked, detail::WaitCheck::InFrame);
+            } catch (...) {
+                std::shared_ptr<detail::RoutineState> failed = std::move(list[i]);
+                Fault(*failed, std::current_exception(), "routine wait failed: ");
+                continue;
+            }
         }
         if (!over) {
             if (kept != i) {
@@ -155,13 +176,31 @@ void RoutineRunner::RunWaits() {
             ++kept;
             continue;
         }
+        // Nothing is parked in this list during the pass, so the entry keeps the routine alive
+        // in place while it steps.
+        const bool yielded = RunStep(waiting);
+        // The usual step ends on another wait for the next frame: it is parked here, and whatever
+        // else it did goes through Settle.
+        if (yielded && !waiting.stopRequested && !waiting.error &&
+            waiting.routine.Current().kind == YieldInstruction::Kind::NextFrame) [[likely]] {
+            waiting.parked = detail::WaitStart::Now(m_clock);
+            waiting.parkedKind = YieldInstruction::Kind::NextFrame;
+            m_parkedInPass.push_back(std::move(list[i]));
+            continue;
+        }
         std::shared_ptr<detail::RoutineState> state = std::move(list[i]);
-        Step(std::move(state));  // may park it again at the end of this list
+        Settle(std::move(state), yielded);
     }
-    for (std::size_t i = count; i < list.size(); ++i) {
-        list[kept++] = std::move(list[i]);
+    m_parkInto = &m_waiting;
+    if (kept == 0) {
+        list.swap(m_parkedInPass);
+    } else {
+        list.resize(kept);
+        for (auto& parked : m_parkedInPass) {
+            list.push_back(std::move(parked));
+        }
     }
-    list.resize(kept);
+    m_parkedInPass.clear();
     // A routine that waits for another one that ended in this pass goes on in this pass too,
     // whatever their order in the list.
     while (std::exchange(m_endedInPass, false)) {

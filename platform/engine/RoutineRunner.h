@@ -35,7 +35,12 @@ public:
     std::size_t RunningCount() const noexcept { return m_running; }
 
 private:
-    void Step(std::shared_ptr<detail::RoutineState> state);
+    // One step, whose failure is kept in the state: answers whether the routine yielded a wait.
+    static bool RunStep(detail::RoutineState& state) noexcept;
+    void Step(std::shared_ptr<detail::RoutineState>&& state);
+    // After a step: the routine ends, or is parked on its wait, stepping again while that wait is
+    // already over.
+    void Settle(std::shared_ptr<detail::RoutineState>&& state, bool yielded);
     bool IsOver(detail::RoutineState& state, detail::WaitCheck check) const;
     bool IsOver(const YieldInstruction& wait, const detail::WaitStart& parked, detail::WaitCheck check) const;
     void Finish(detail::RoutineState& state, RoutineStatus status);
@@ -45,6 +50,10 @@ private:
     std::vector<std::shared_ptr<detail::RoutineState>> m_waiting;
     std::vector<std::shared_ptr<detail::RoutineState>> m_atEndOfFrame;
     std::vector<std::shared_ptr<detail::RoutineState>> m_endOfFrameScratch;
+    // Where a routine waiting for the next frame is parked: the waiting list, or during its pass
+    // the routines parked in that pass, which go behind the kept ones.
+    std::vector<std::shared_ptr<detail::RoutineState>> m_parkedInPass;
+    std::vector<std::shared_ptr<detail::RoutineState>>* m_parkInto = &m_waiting;
     std::size_t m_running = 0;
     bool m_endedInPass = false;
 };

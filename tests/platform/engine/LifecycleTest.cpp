@@ -186,6 +186,58 @@ TEST_F(LifecycleTest, HooksMayChangeTheTreeTheyRunIn) {
     EXPECT_FALSE(object->ActiveInHierarchy());
 }
 
+// One hook of its own each: the other one is the base's, which takes the component out of that
+// hook's pass for good.
+class Noting : public Component {
+public:
+    Noting(Journal& journal, std::string tag) : m_journal(journal), m_tag(std::move(tag)) {}
+
+protected:
+    void Note(const char* hook) { m_journal.Add(m_tag + "." + hook); }
+
+private:
+    Journal& m_journal;
+    std::string m_tag;
+};
+
+class UpdateOnly : public Noting {
+public:
+    using Noting::Noting;
+
+protected:
+    void Update() override { Note("Update"); }
+};
+
+class LateUpdateOnly : public Noting {
+public:
+    using Noting::Noting;
+
+protected:
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+
+TEST_F(LifecycleTest, AComponentLeavesOnlyThePassOfTheHookItLacks) {
+    GameObject* object = GameObject::Create("Mixed");
+    object->AddComponent<Host>();
+    object->AddComponent<UpdateOnly>(journal, "u1");
+    object->AddComponent<LateUpdateOnly>(journal, "l1");
+    object->AddComponent<Host>();
+    object->AddComponent<UpdateOnly>(journal, "u2");
+    object->AddComponent<LateUpdateOnly>(journal, "l2");
+    for (int frame = 0; frame < 3; ++frame) {
+        journal.Clear();
+        host.Step();
+        EXPECT_THAT(journal.lines, ElementsAre("u1.Update", "u2.Update", "l1.LateUpdate", "l2.LateUpdate"))
+            << "frame " << frame;
+    }
+    // Switched off and on again, each goes back into the pass it belongs to, and only that one.
+    object->SetActive(false);
+    object->SetActive(true);
+    journal.Clear();
+    host.Step();
+    EXPECT_THAT(journal.lines, ElementsAre("u1.Update", "u2.Update", "l1.LateUpdate", "l2.LateUpdate"));
+}
+
 TEST_F(LifecycleTest, QuitReachesEveryAwokenComponentOnce) {
     Templates::Instantiate("Pair");
     journal.Clear();

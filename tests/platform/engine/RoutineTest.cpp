@@ -231,6 +231,40 @@ TEST_F(RoutineTest, ARoutineWaitsForATaskOrAnotherRoutineToEnd) {
     EXPECT_THAT(journal.Without("c"), ElementsAre("step@1", "step@2", "end@3", "routine@3", "task@5"));
 }
 
+// Notes each step; in its second step it starts one more like it on spawnOn.
+Routine Ticking(Journal* journal, std::string name, Host* spawnOn) {
+    for (int step = 0;; ++step) {
+        journal->Add(At(name.c_str()));
+        if (step == 1 && spawnOn) {
+            spawnOn->StartCoroutine(Ticking(journal, name + "2", nullptr));
+        }
+        co_yield Wait::NextFrame();
+    }
+}
+
+Routine HeldBack(Journal* journal, const bool* released) {
+    co_yield Wait::Until([released] { return *released; });
+    for (;;) {
+        journal->Add(At("held"));
+        co_yield Wait::NextFrame();
+    }
+}
+
+// A routine still waiting keeps its place ahead of those that went on in the frame; those go
+// behind it in the order they began to wait again, a routine started meanwhile among them.
+TEST_F(RoutineTest, RoutinesGoOnInTheOrderTheyBeganToWait) {
+    bool released = false;
+    host->StartCoroutine(Ticking(&journal, "x", nullptr));
+    host->StartCoroutine(HeldBack(&journal, &released));
+    host->StartCoroutine(Ticking(&journal, "z", host));
+    frames.Step();
+    released = true;
+    frames.Step(2);
+    EXPECT_THAT(journal.Without("c"),
+                ElementsAre("x@1", "z@1", "x@2", "z@2", "z2@2", "held@3", "x@3", "z2@3", "z@3", "held@4", "x@4",
+                            "z2@4", "z@4"));
+}
+
 Task<void> AwaitRoutine(RoutineHandle handle, Journal* journal) {
     co_await handle.Completion();
     journal->Add(At("awaited"));
