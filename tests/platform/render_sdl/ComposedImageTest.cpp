@@ -32,7 +32,9 @@ std::shared_ptr<Assets::Sprite> Frame(std::uint8_t rimAlpha, std::uint8_t middle
 
 // The first frame draws a frame's pieces one by one; the second composes them into a picture and
 // draws it, and the third draws the picture alone. All three must show the same pixels, over a
-// background that blending would let through.
+// background that blending would let through. A blended piece goes through another of SDL's
+// software blitters than the blended picture, and on some processors the two round a channel apart
+// by up to two levels; unblended, they are exact.
 TEST_F(RenderTest, ASlicedFrameDrawnAsOnePictureShowsThePixelsOfItsPieces) {
     Panel("Left", canvasObject, 0, 0, 960, 1080, Color(0.9f, 0.8f, 0.1f, 1));
     Panel("Right", canvasObject, 960, 0, 960, 1080, Color(0.1f, 0.3f, 0.5f, 1));
@@ -42,11 +44,12 @@ TEST_F(RenderTest, ASlicedFrameDrawnAsOnePictureShowsThePixelsOfItsPieces) {
         std::uint8_t middleAlpha;
         Color colour;
         float x;
+        int rounding;
     } cases[] = {
-        {"opaque", 255, 255, Color::White(), 800},
-        {"translucent middle and rim", 200, 90, Color::White(), 800},
-        {"tinted and half transparent", 255, 255, Color(1, 0.5f, 0.25f, 0.5f), 800},
-        {"off the pixel grid", 255, 255, Color::White(), 800.5f},
+        {"opaque", 255, 255, Color::White(), 800, 0},
+        {"translucent middle and rim", 200, 90, Color::White(), 800, 2},
+        {"tinted and half transparent", 255, 255, Color(1, 0.5f, 0.25f, 0.5f), 800, 2},
+        {"off the pixel grid", 255, 255, Color::White(), 800.5f, 0},
     };
     std::size_t pictures = 0;
     for (const auto& c : cases) {
@@ -59,8 +62,8 @@ TEST_F(RenderTest, ASlicedFrameDrawnAsOnePictureShowsThePixelsOfItsPieces) {
         EXPECT_EQ(renderer->Composed().PictureCount(), ++pictures) << c.what;
         const Screenshot picture = Draw();
         EXPECT_LT(renderer->LastFrame().drawCalls, pieceCalls) << c.what;
-        EXPECT_EQ(DifferingPixels(pieces, composing), 0) << c.what;
-        EXPECT_EQ(DifferingPixels(pieces, picture), 0) << c.what;
+        EXPECT_EQ(DifferingPixels(pieces, composing, c.rounding), 0) << c.what;
+        EXPECT_EQ(DifferingPixels(pieces, picture, c.rounding), 0) << c.what;
         frame.GetGameObject().SetActive(false);
     }
 }

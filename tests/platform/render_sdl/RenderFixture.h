@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -36,12 +37,15 @@ inline ::testing::AssertionResult Near(UI::Color32 actual, UI::Color32 expected,
     return ::testing::AssertionSuccess();
 }
 
-// How many pixels differ between two pictures of one size.
-inline int DifferingPixels(const Screenshot& a, const Screenshot& b) {
+// How many pixels differ between two pictures of one size, in any channel by more than the tolerance.
+inline int DifferingPixels(const Screenshot& a, const Screenshot& b, int tolerance = 0) {
+    const auto off = [&](int x, int y) { return std::abs(x - y) > tolerance; };
     int count = 0;
     for (int y = 0; y < a.Height(); ++y) {
         for (int x = 0; x < a.Width(); ++x) {
-            count += a.PixelAt(x, y) == b.PixelAt(x, y) ? 0 : 1;
+            const UI::Color32 p = a.PixelAt(x, y);
+            const UI::Color32 q = b.PixelAt(x, y);
+            count += off(p.r, q.r) || off(p.g, q.g) || off(p.b, q.b) || off(p.a, q.a) ? 1 : 0;
         }
     }
     return count;
