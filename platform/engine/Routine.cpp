@@ -24,8 +24,8 @@ Routine::promise_type::~promise_type() {
 }
 
 void Routine::promise_type::ClearKept() noexcept {
-    if (m_kept.kind != YieldInstruction::Kind::NextFrame || m_kept.predicate || m_kept.task || m_kept.routine ||
-        m_kept.seconds != 0) {
+    if (m_kept.kind != YieldInstruction::Kind::NextFrame || m_kept.predicate || m_kept.task ||
+        m_kept.routine || m_kept.seconds != 0) {
         m_kept = {};
     }
 }

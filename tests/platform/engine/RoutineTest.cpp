@@ -260,9 +260,8 @@ TEST_F(RoutineTest, RoutinesGoOnInTheOrderTheyBeganToWait) {
     frames.Step();
     released = true;
     frames.Step(2);
-    EXPECT_THAT(journal.Without("c"),
-                ElementsAre("x@1", "z@1", "x@2", "z@2", "z2@2", "held@3", "x@3", "z2@3", "z@3", "held@4", "x@4",
-                            "z2@4", "z@4"));
+    EXPECT_THAT(journal.Without("c"), ElementsAre("x@1", "z@1", "x@2", "z@2", "z2@2", "held@3", "x@3", "z2@3",
+                                                  "z@3", "held@4", "x@4", "z2@4", "z@4"));
 }
 
 Task<void> AwaitRoutine(RoutineHandle handle, Journal* journal) {
