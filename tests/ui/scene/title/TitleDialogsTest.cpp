@@ -141,6 +141,33 @@ TEST(NameEntryTest, AFailedCreationKeepsTheDialogOpenWithItsTextsAndASecondPress
     EXPECT_EQ(w.facades.User().OnCreatePlayer.CallCount(), 2U);
 }
 
+TEST(NameEntryTest, ADialogGoneBeforeTheCreationAnswersLeavesATouchableScreenAndTellsNoOne) {
+    TitleWorld w;
+    auto& title = w.Enter();
+    w.facades.User().OnExistsUser.Answer(Response<bool>::Success(false));
+    auto held = w.facades.User().OnCreatePlayer.Hold();
+    w.TapTitle();
+    UI::AgreementDialog& agreement = *title.GetParts().agreementDialog;
+    w.Host().RunUntil([&] { return agreement.GetGameObject().ActiveSelf(); });
+    w.FinishOpening();
+    w.Tap(agreement, "Window/RightButton");
+    auto& names = *title.GetParts().nameInputDialog;
+    w.Host().RunUntil([&] { return names.GetGameObject().ActiveSelf(); });
+    w.FinishOpening();
+
+    w.Tap(names, "Window/Button");
+    w.Host().Step(2);
+    ASSERT_FALSE(w.TouchOn());
+    ASSERT_TRUE(w.LoadingShown());
+    Platform::Engine::Destroy(&names.GetGameObject());
+    w.Host().Step(2);
+    held.Release(ResponseSimple::Success());
+    w.Host().Step(30);
+    EXPECT_TRUE(w.TouchOn());
+    EXPECT_FALSE(w.LoadingShown());
+    EXPECT_THAT(w.ScenesLoaded(), IsEmpty());
+}
+
 class CacheClearTest : public ::testing::Test {
 protected:
     CacheClearTest() : title(world.Enter()) {}
