@@ -4,7 +4,6 @@
 
 #include "infrastructure/api/IUserApi.h"
 #include "platform/core/Text.h"
-#include "platform/engine/Object.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "ui/api/GameApiManager.h"
@@ -44,6 +43,24 @@ std::string NameOrDefault(const InputField* field, const Platform::UI::Text* pla
     return placeholder ? placeholder->GetText() : std::string(fallback);
 }
 
+// The call behind the loading animation and a touch mask, both taken down again when it answers:
+// a task of its own, since the screen must be usable again also when the dialog is gone by then.
+Platform::Task<Infrastructure::Response::ResponseSimple> CreatePlayer(Project::SceneRoot& root,
+                                                                      std::string playerName,
+                                                                      std::string lastName,
+                                                                      std::string firstName) {
+    root.SetActiveLoadingAnime(true);
+    root.SetEnableTouch(false);
+    Platform::Task<Infrastructure::Response::ResponseSimple> creating =
+        root.Api()->UserApi().CreatePlayer(std::move(playerName), std::move(lastName), std::move(firstName));
+    Infrastructure::Response::ResponseSimple created = co_await creating;
+    if (Project::SceneRoot* after = Project::SceneRoot::I()) {
+        after->SetActiveLoadingAnime(false);
+        after->SetEnableTouch(true);
+    }
+    co_return created;
+}
+
 }  // namespace
 
 void NameInputDialog::Initialize() {
@@ -76,14 +93,11 @@ char16_t NameInputDialog::InputChack(const std::string& /*text*/, int /*index*/,
     return addChar >= 0xD800 && addChar <= 0xDFFF ? char16_t{0} : addChar;
 }
 
-Platform::Task<void> NameInputDialog::CheckInputText() {
+Platform::Engine::OwnedTask<void> NameInputDialog::CheckInputText() {
     Project::SceneRoot* root = Project::SceneRoot::I();
     if (root == nullptr || root->Api() == nullptr) {
         co_return;
     }
-    const Platform::Engine::WeakRef<NameInputDialog> self(this);
-    root->SetActiveLoadingAnime(true);
-    root->SetEnableTouch(false);
     // The player's name goes as typed: whether an empty one is accepted is the server's decision.
     std::string playerName = TextOf(m_inputParts.inputPlayerName);
     std::string lastName = NameOrDefault(m_inputParts.inputSurname, m_inputParts.surnamePlaceholder,
@@ -91,13 +105,9 @@ Platform::Task<void> NameInputDialog::CheckInputText() {
     std::string firstName =
         NameOrDefault(m_inputParts.inputName, m_inputParts.namePlaceholder, GameConfig::DEFAULT_NAME);
     Platform::Task<Infrastructure::Response::ResponseSimple> creating =
-        root->Api()->UserApi().CreatePlayer(std::move(playerName), std::move(lastName), std::move(firstName));
+        CreatePlayer(*root, std::move(playerName), std::move(lastName), std::move(firstName));
     const Infrastructure::Response::ResponseSimple created = co_await creating;
-    if (Project::SceneRoot* after = Project::SceneRoot::I()) {
-        after->SetActiveLoadingAnime(false);
-        after->SetEnableTouch(true);
-    }
-    if (self.IsDestroyed() || !m_entryResultCallBack) {
+    if (!m_entryResultCallBack) {
         co_return;
     }
     const EntryResultCallback callback = m_entryResultCallBack;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/OwnedTask.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace Platform::UI {
@@ -40,7 +41,7 @@ public:
     }
 
     // Creates the user from the fields, then tells the entry-result handler.
-    Platform::Task<void> CheckInputText();
+    Platform::Engine::OwnedTask<void> CheckInputText();
 
     // The validator of the three fields: a UTF-16 surrogate is refused (0), anything else kept.
     static char16_t InputChack(const std::string& text, int index, char16_t addChar);
