@@ -111,20 +111,26 @@ TEST_F(NameInputTest, APreparedDialogKeepsThePlayerNameAndChecksEachUnitOnce) {
     EXPECT_EQ(TextOf("InputSurname"), "佐々木花");
 }
 
+// A new player's road from the title through the agreement to the name dialog, shown.
+UI::NameInputDialog& OpenNameEntry(TitleWorld& w, SceneManager& title) {
+    w.TapTitle();
+    UI::AgreementDialog& agreement = *title.GetParts().agreementDialog;
+    w.Host().RunUntil([&] { return agreement.GetGameObject().ActiveSelf(); });
+    w.FinishOpening();
+    w.Tap(agreement, "Window/RightButton");
+    UI::NameInputDialog& names = *title.GetParts().nameInputDialog;
+    w.Host().RunUntil([&] { return names.GetGameObject().ActiveSelf(); });
+    w.FinishOpening();
+    return names;
+}
+
 TEST(NameEntryTest, AFailedCreationKeepsTheDialogOpenWithItsTextsAndASecondPressGoesOn) {
     TitleWorld w;
     auto& title = w.Enter();
     w.facades.User().OnExistsUser.Answer(Response<bool>::Success(false));
     w.facades.User().OnCreatePlayer.Answer(ResponseSimple::Failure(HandlingType::Retry, 10000001, "network"));
     w.facades.User().OnCreatePlayer.Answer(ResponseSimple::Success());
-    w.TapTitle();
-    UI::AgreementDialog& agreement = *title.GetParts().agreementDialog;
-    w.Host().RunUntil([&] { return agreement.GetGameObject().ActiveSelf(); });
-    w.FinishOpening();
-    w.Tap(agreement, "Window/RightButton");
-    auto& names = *title.GetParts().nameInputDialog;
-    w.Host().RunUntil([&] { return names.GetGameObject().ActiveSelf(); });
-    w.FinishOpening();
+    auto& names = OpenNameEntry(w, title);
     Platform::UI::HeadlessUi(w.Host()).Type(names.GetGameObject().Path() + "/Window/InputPlayerName",
                                             "ゆうき");
 
@@ -146,14 +152,7 @@ TEST(NameEntryTest, ADialogGoneBeforeTheCreationAnswersLeavesATouchableScreenAnd
     auto& title = w.Enter();
     w.facades.User().OnExistsUser.Answer(Response<bool>::Success(false));
     auto held = w.facades.User().OnCreatePlayer.Hold();
-    w.TapTitle();
-    UI::AgreementDialog& agreement = *title.GetParts().agreementDialog;
-    w.Host().RunUntil([&] { return agreement.GetGameObject().ActiveSelf(); });
-    w.FinishOpening();
-    w.Tap(agreement, "Window/RightButton");
-    auto& names = *title.GetParts().nameInputDialog;
-    w.Host().RunUntil([&] { return names.GetGameObject().ActiveSelf(); });
-    w.FinishOpening();
+    auto& names = OpenNameEntry(w, title);
 
     w.Tap(names, "Window/Button");
     w.Host().Step(2);
