@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/assets/Sprite.h"
+#include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Transform.h"
 #include "platform/render_sdl/Screenshot.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
@@ -19,6 +25,7 @@
 #include "ui/scene/fighter/fig001/ui/FighterButton.h"
 #include "ui/scene/fighter/fig001/ui/FighterDetailsUIPanel.h"
 #include "ui/scene/fighter/fig001/ui/FighterImageChange.h"
+#include "ui/scene/fighter/fig001/ui/FighterInteractSerihuControl.h"
 #include "ui/scene/fighter/fig001/ui/FighterInteractUIPanel.h"
 #include "ui/scene/fighter/fig001/ui/FighterIntimacyUp.h"
 #include "ui/scene/fighter/fig001/ui/FighterListUIPanel.h"
@@ -90,6 +97,91 @@ PoseShown PoseOf(bool portrait) {
             static_cast<int>(1080 - screen.y)};
 }
 
+// A point of the layout where the main camera shows it, in shot pixels.
+Point OnScreen(Platform::Engine::Vector3 world) {
+    const Platform::UI::Camera* camera = Platform::UI::Camera::Main();
+    const Platform::Engine::Vector3 screen = camera != nullptr ? camera->WorldToScreenPoint(world) : world;
+    return {static_cast<int>(screen.x), static_cast<int>(1080 - screen.y)};
+}
+
+// The bounds on screen of what an object's rectangle covers, whichever way the camera turns it.
+struct Covered {
+    int left = 1 << 20;
+    int top = 1 << 20;
+    int right = -(1 << 20);
+    int bottom = -(1 << 20);
+
+    bool Holds(Point p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+};
+
+Covered CoveredBy(const GameObject& object) {
+    Platform::Engine::Vector3 corners[4];
+    object.GetRectTransform()->GetWorldCorners(corners);
+    Covered covered;
+    for (const auto& corner : corners) {
+        const Point p = OnScreen(corner);
+        covered = {std::min(covered.left, p.x), std::min(covered.top, p.y), std::max(covered.right, p.x),
+                   std::max(covered.bottom, p.y)};
+    }
+    return covered;
+}
+
+// A texel of a picture's label: where it should come out on screen, and how light it is drawn (its
+// darkest channel), halfway down to the picture's plain colour.
+struct LabelTexel {
+    Point at;
+    int lightAtLeast = 0;
+};
+
+// Where a picture's label should come out on screen: the centre of each texel of its light
+// label carried through the picture's transform and the main camera, leaving out those under
+// something drawn over it. A picture turned otherwise than the layout around it puts its label
+// on its plain colour instead.
+std::vector<LabelTexel> LabelOf(const Platform::UI::Image& picture,
+                                const std::vector<const GameObject*>& over) {
+    std::vector<LabelTexel> label;
+    const auto& sprite = picture.GetSprite();
+    if (!sprite)
+        return label;
+    const auto plain = PlaceholderGenerator::ColourOf(sprite->Name());
+    const int plainLight = *std::min_element(plain.begin(), plain.end());
+    const Platform::Assets::Texture2D& texture = *sprite->Texture();
+    const Platform::Engine::Rect rect = picture.GetGameObject().GetRectTransform()->GetRect();
+    std::vector<Covered> covers;
+    for (const GameObject* object : over) {
+        if (object != nullptr && object->ActiveInHierarchy())
+            covers.push_back(CoveredBy(*object));
+    }
+    for (int y = 0; y < texture.Height(); ++y) {
+        for (int x = 0; x < texture.Width(); ++x) {
+            const std::uint32_t rgba = texture.GetPixelRGBA(x, y);
+            const int light =
+                std::min({static_cast<int>(rgba >> 24 & 0xFF), static_cast<int>(rgba >> 16 & 0xFF),
+                          static_cast<int>(rgba >> 8 & 0xFF)});
+            // Only the label's core, well above the plain colour in every channel.
+            if (light < plainLight + 80)
+                continue;
+            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(texture.Width());
+            const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(texture.Height());
+            const Platform::Engine::Vector3 local{rect.x + u * rect.width, rect.y + (1 - v) * rect.height, 0};
+            const Point p = OnScreen(picture.GetTransform().TransformPoint(local));
+            const bool inWindow = p.x >= 0 && p.x < 1920 && p.y >= 0 && p.y < 1080;
+            if (inWindow &&
+                std::none_of(covers.begin(), covers.end(), [p](const Covered& c) { return c.Holds(p); }))
+                label.push_back({p, (light + plainLight) / 2});
+        }
+    }
+    return label;
+}
+
+// How many of a label's texels the shot draws as light as they are.
+int LabelShown(const Screenshot& shot, const std::vector<LabelTexel>& label) {
+    return static_cast<int>(std::count_if(label.begin(), label.end(), [&shot](const LabelTexel& texel) {
+        const Platform::UI::Color32 c = shot.PixelAt(texel.at.x, texel.at.y);
+        return std::min({c.r, c.g, c.b}) >= texel.lightAtLeast;
+    }));
+}
+
 using FighterScreenshotTest = DisplayTest;
 
 // The fighter list with the first fighter chosen, then its interaction in both orientations.
@@ -98,6 +190,7 @@ TEST_F(FighterScreenshotTest, TheListAndTheInteractionUprightAndSideways) {
     Box name;
     PoseShown landscape;
     PoseShown portrait;
+    std::map<std::string, std::vector<LabelTexel>> uprightLabels;
     std::vector<Box> emptySlots;
     std::string rankShown;
     std::size_t rankGlyphs = 0;
@@ -151,6 +244,14 @@ TEST_F(FighterScreenshotTest, TheListAndTheInteractionUprightAndSideways) {
         .Then("the upright pose noted",
               [&] {
                   portrait = PoseOf(true);
+                  const auto& upright =
+                      Parts().fighterInteractUIPanel->GetParts().fighterIntimacyUp->GetParts().portrait;
+                  const auto& picture = upright.fighterImageChange->GetParts();
+                  const GameObject& serif = upright.serifControl->GetGameObject();
+                  uprightLabels["pose"] =
+                      LabelOf(*picture.fighterImage,
+                              {&picture.fighterFaceImage->GetGameObject(), &serif, upright.intimacyHeart});
+                  uprightLabels["face"] = LabelOf(*picture.fighterFaceImage, {&serif, upright.intimacyHeart});
                   return true;
               })
         .Shoot("fighter-interaction-portrait");
@@ -182,6 +283,15 @@ TEST_F(FighterScreenshotTest, TheListAndTheInteractionUprightAndSideways) {
     // Upright, the point stands where the -90 degree roll puts it: below the middle of the screen,
     // not above it as the unrolled layout would have it.
     EXPECT_GT(portrait.y, 600);
+    // The pictures turn with the layout around them, as its buttons and speech do: their labels
+    // come out where the rolled camera puts them.
+    for (const auto& [picture, label] : uprightLabels) {
+        SCOPED_TRACE(picture);
+        ASSERT_GT(label.size(), 20u) << "no label left uncovered to look at";
+        const int shown = LabelShown(walk.Shot("fighter-interaction-portrait"), label);
+        EXPECT_GT(shown * 10, static_cast<int>(label.size()) * 7)
+            << shown << " of " << label.size() << " label texels drawn where the camera puts them";
+    }
 }
 
 }  // namespace

@@ -27,6 +27,8 @@
 #include "ui/scene/common/team/FightFighterSelectDialogFighter.h"
 #include "ui/scene/common/team/FighterSelectDialogFighterButton.h"
 #include "ui/scene/common/team/TeamEditFightGroup.h"
+#include "ui/shell/common/LoadingAnimation.h"
+#include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::EndToEnd {
@@ -72,12 +74,28 @@ private:
             auto preparing = picker->Initialize(info->FighterDataList());
             pickerReady = co_await preparing;
         }
+        // Shown, it takes down the loading animation the leaving screen put up, as the client's
+        // screens do once open; the walk lifts the cover.
+        UI::Project::SceneRoot::I()->SetActiveLoadingAnime(false);
         ready = true;
     }
 };
 
 TeamShotScene* Scene() {
     return GameObject::FindObjectOfType<TeamShotScene>();
+}
+
+// What hides the screen when a shot is taken: the transition's cover, the loading animation's ring.
+std::string Covering() {
+    UI::Project::SceneRoot& root = *UI::Project::SceneRoot::I();
+    std::string covering;
+    if (root.IsActiveTransition()) {
+        covering += "the transition's cover ";
+    }
+    if (root.OverlayCanvas()->LoadingAnimation()->AnimationObject()->ActiveSelf()) {
+        covering += "the loading ring";
+    }
+    return covering;
 }
 
 bool Near(Color32 pixel, Color32 want, int tolerance = 16) {
@@ -132,6 +150,13 @@ TEST_F(TeamScreenshotTest, AFightPageWithThreeSlotsAndThePickerMarkingAStrongerC
     bool fetched = false;
     bool pickerReady = false;
     std::map<std::string, Box> boxes;
+    std::map<std::string, std::string> covered;
+    const auto noteCovering = [&covered](std::string shot) {
+        return [&covered, shot] {
+            covered[shot] = Covering();
+            return true;
+        };
+    };
     const auto selected = [] { return Scene()->picker->GetPickerParts().selectedFighter; };
     walk.WalkTo("LOG001")
         .Then("the team scene ready",
@@ -146,6 +171,7 @@ TEST_F(TeamScreenshotTest, AFightPageWithThreeSlotsAndThePickerMarkingAStrongerC
                   }
                   return change->IsCompleted() && Scene() != nullptr && Scene()->ready;
               })
+        .Uncover()
         .UntilSettled()
         .Frames(5)
         .Then("the page's slots noted",
@@ -162,6 +188,7 @@ TEST_F(TeamScreenshotTest, AFightPageWithThreeSlotsAndThePickerMarkingAStrongerC
                   }
                   return true;
               })
+        .Then("the page's cover noted", noteCovering("team-fight-page"))
         .Shoot("team-fight-page")
         .Then("the picker opened on a weaker slot",
               [&choice, &fetched, &pickerReady] {
@@ -213,11 +240,15 @@ TEST_F(TeamScreenshotTest, AFightPageWithThreeSlotsAndThePickerMarkingAStrongerC
                   boxes["hp"] = BoxOf(parts.hpText->GetGameObject());
                   return true;
               })
+        .Then("the picker's cover noted", noteCovering("team-fighter-picker"))
         .Shoot("team-fighter-picker");
     ASSERT_EQ(walk.Run(480), "");
     ASSERT_TRUE(fetched);
     ASSERT_TRUE(pickerReady);
     ASSERT_NE(choice.order, 0) << "the sample player has no fighter stronger than one in his team";
+    for (const auto& [shot, covering] : covered) {
+        EXPECT_EQ(covering, "") << shot << " is hidden behind it";
+    }
 
     // The page: each of the three slots shows its fighter's name in dark text on the slot's light face.
     const Screenshot& page = walk.Shot("team-fight-page");

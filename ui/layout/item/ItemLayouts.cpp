@@ -19,6 +19,7 @@
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
+#include "ui/common/scene/common/item/ItemIcon.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/ScrollListKit.h"
 #include "ui/layout/frame/FrameLayouts.h"
@@ -45,6 +46,7 @@ using ::VRDA::UI::Component::Scroll::ItemRecyclingScroll;
 
 constexpr Vector2 BUTTON{320, 100};
 constexpr Vector2 ROW{1400, 150};
+constexpr Vector2 ROW_ICON{130, 130};
 // Between the navigation bar under the header and the footer.
 constexpr Vector2 LIST{1400, 580};
 constexpr Vector2 TAB{300, 90};
@@ -57,7 +59,13 @@ void BuildItemButton(GameObject& root) {
     MakeRect(root, Place::At(ROW));
     const ButtonParts face = AddButton(root, "Button", Place::Fill(), {}, ButtonRole::Secondary);
     GameObject& row = face.button->GetGameObject();
-    auto& icon = Shop::AddItemIcon(row, Place::At({130, 130}, {-610, 0}));
+    auto& icon = Shop::AddItemIcon(row, Place::At(ROW_ICON, {-610, 0}));
+    // The shared tile hangs its count below a smaller icon's edge: in the row it sits inside the
+    // icon's bottom right corner, clear of the picture's frame.
+    Platform::Engine::RectTransform& count = *icon.GetParts().quantityFrame->GetRectTransform();
+    count.SetSizeDelta({ROW_ICON.x - 16, 44});
+    count.SetAnchoredPosition({0, -ROW_ICON.y / 2 + 28});
+    icon.GetParts().quantity->SetAlignment(Platform::UI::TextAnchor::MiddleRight);
     auto& name = AddText(row, "NameText", Place::At({900, 60}, {-60, 25}), {},
                          {.fontSize = 40, .alignment = Platform::UI::TextAnchor::MiddleLeft});
     auto& limit = AddText(row, "LimitText", Place::At({900, 50}, {-60, -35}), {},
