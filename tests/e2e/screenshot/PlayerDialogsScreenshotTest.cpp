@@ -65,6 +65,9 @@ WindowWalk& ShootTheMenu(WindowWalk& walk, const std::string& name, std::map<std
 
 using PlayerDialogsScreenshotTest = Shots::DisplayTest;
 
+// The crystal shop's three counts, by the names of their texts less "Text".
+constexpr const char* SHOP_COUNTS[] = {"Crystal", "PaidCrystal", "FreeCrystal"};
+
 TEST_F(PlayerDialogsScreenshotTest, MenusShopAndAgeListLieAboveTheScreenAndShowTheirContent) {
     using Age = UI::Project::AgeVerificationDialog;
     using Shop = UI::Project::ShopDialog;
@@ -133,12 +136,17 @@ TEST_F(PlayerDialogsScreenshotTest, MenusShopAndAgeListLieAboveTheScreenAndShowT
         .Click("the age set", [] { return Shown<Age>()->GetGameObject().Find("Window/RightButton"); })
         .Then(
             "the shop at full size with its products",
-            [&tappable] {
+            [&tappable, &boxes] {
                 const Shop* shop = Shown<Shop>();
                 const GameObject* window = shop == nullptr ? nullptr : shop->GetGameObject().Find("Window");
                 if (window == nullptr || window->GetTransform().LocalScale().x < 1 ||
                     shop->ShopParts().itemRoot->ChildCount() < 4)
                     return false;
+                for (const char* count : SHOP_COUNTS) {
+                    boxes[count] = BoxOf(*window->Find(std::string(count) + "Text"));
+                    if (const GameObject* caption = window->Find(std::string(count) + "Label"))
+                        boxes[std::string(count) + " caption"] = BoxOf(*caption);
+                }
                 tappable["shop"] =
                     TakesItsTap(shop->GetButtonParts().button->GetGameObject()) &&
                     TakesItsTap(shop->ShopParts().paymentServicesActButton->GetGameObject()) &&
@@ -161,6 +169,15 @@ TEST_F(PlayerDialogsScreenshotTest, MenusShopAndAgeListLieAboveTheScreenAndShowT
     const auto under = walk.Shot("menu-over-music-list").PixelAt(row.left / 2, row.top + row.height / 2);
     EXPECT_LT(under.r + under.g + under.b, (plain.r + plain.g + plain.b) / 2)
         << Shots::Describe(plain) << " under the dim " << Shots::Describe(under);
+
+    // Each crystal count stands after a caption that says which crystals it counts.
+    const Screenshot& crystals = walk.Shot("crystal-shop");
+    for (const char* count : SHOP_COUNTS) {
+        ASSERT_TRUE(boxes.contains(std::string(count) + " caption")) << count << " has no caption";
+        const Box& caption = boxes[std::string(count) + " caption"];
+        EXPECT_LE(caption.Right(), boxes[count].left) << count;
+        EXPECT_GT(Shots::DarkPixels(crystals, caption), 50) << count << "'s caption is not drawn";
+    }
 
     // The open year list stands inside the window and draws its labels, the chosen one among them.
     const Screenshot& years = walk.Shot("age-year-list");

@@ -163,11 +163,22 @@ void BuildShopDialog(GameObject& root) {
     auto& dialog = root.AddComponent<Project::ShopDialog>();
     constexpr Vector2 window{1600, 960};
     const DialogFrameParts frame = SingleFrame(root, dialog, window);
-    auto& total = AddText(*frame.window, "CrystalText", Place::At({400, 60}, {-500, 330}), "0");
-    auto& paid =
-        AddText(*frame.window, "PaidCrystalText", Place::At({300, 50}, {-100, 330}), "0", {.fontSize = 30});
-    auto& free =
-        AddText(*frame.window, "FreeCrystalText", Place::At({300, 50}, {250, 330}), "0", {.fontSize = 30});
+    // Each count follows the caption that says which crystals it counts: three bare numbers in a
+    // row read as nothing.
+    using Platform::UI::TextAnchor;
+    const auto caption = [&](std::string name, std::string text, const Place& place) {
+        AddText(*frame.window, std::move(name), place, std::move(text),
+                {.fontSize = 30, .alignment = TextAnchor::MiddleRight});
+    };
+    caption("CrystalLabel", "所持クリスタル", Place::At({260, 50}, {-590, 330}));
+    auto& total = AddText(*frame.window, "CrystalText", Place::At({200, 60}, {-350, 330}), "0",
+                          {.alignment = TextAnchor::MiddleLeft});
+    caption("PaidCrystalLabel", "有償", Place::At({100, 50}, {-90, 330}));
+    auto& paid = AddText(*frame.window, "PaidCrystalText", Place::At({200, 50}, {70, 330}), "0",
+                         {.fontSize = 30, .alignment = TextAnchor::MiddleLeft});
+    caption("FreeCrystalLabel", "無償", Place::At({100, 50}, {250, 330}));
+    auto& free = AddText(*frame.window, "FreeCrystalText", Place::At({200, 50}, {410, 330}), "0",
+                         {.fontSize = 30, .alignment = TextAnchor::MiddleLeft});
     const ButtonParts payment =
         AddButton(*frame.window, "PaymentServicesActButton", Place::At(SMALL_BUTTON, {-560, -400}),
                   "資金決済法", ButtonRole::Secondary);
