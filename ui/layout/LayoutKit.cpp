@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "ui/shell/common/DialogBase.h"
 
 namespace VRDA::UI::Layout {
@@ -63,6 +68,54 @@ Platform::UI::Text& AddText(GameObject& parent, std::string name, const Place& p
     label.SetColor(style.color);
     label.SetAlignment(style.alignment);
     return label;
+}
+
+namespace {
+
+class FadeWithPicture final : public Platform::Engine::Component {
+public:
+    FadeWithPicture(Platform::UI::Text& words, const Platform::UI::Image& picture)
+        : m_words(words), m_picture(picture), m_own(words.GetColor()) {
+        Follow();
+    }
+
+protected:
+    void LateUpdate() override { Follow(); }
+
+private:
+    void Follow() {
+        Platform::UI::Color color = m_own;
+        color.a *= m_picture.GetColor().a;
+        if (color.a != m_words.GetColor().a)
+            m_words.SetColor(color);
+    }
+
+    Platform::UI::Text& m_words;
+    const Platform::UI::Image& m_picture;
+    Platform::UI::Color m_own;
+};
+
+}  // namespace
+
+Platform::UI::Text& AddWordsOn(Platform::UI::Image& picture, std::string text, const TextStyle& style) {
+    Platform::UI::Text& words =
+        AddText(picture.GetGameObject(), "Text", Place::Fill(), std::move(text), style);
+    words.GetGameObject().AddComponent<FadeWithPicture>(words, picture);
+    return words;
+}
+
+std::shared_ptr<Platform::Assets::Sprite> BuiltInPicture(const std::string& path,
+                                                         Platform::UI::Color fallback) {
+    try {
+        if (auto texture = Platform::Assets::Resources::Load<Platform::Assets::Texture2D>(path)) {
+            auto sprite = Platform::Assets::Sprite::Create(std::move(texture));
+            sprite->SetName(std::filesystem::path(path).filename().string());
+            return sprite;
+        }
+    } catch (const std::exception&) {
+        // No built-in package: the plain picture below.
+    }
+    return SolidSprite(fallback, 4, 4);
 }
 
 const ButtonFace& FaceOf(ButtonRole role) {

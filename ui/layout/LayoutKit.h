@@ -50,6 +50,20 @@ void MakeRect(Platform::Engine::GameObject& object, const Place& place = Place::
 // A picture of one colour and its own size (dots, frames, faces whose size a screen reads).
 std::shared_ptr<Platform::Assets::Sprite> SolidSprite(Platform::UI::Color color, int width, int height);
 
+// A built-in picture of the templates (assets/placeholders.txt) by its path under the resources,
+// named by its file's name; a plain picture of the fallback colour in a tree without the built-in
+// package (a unit test's).
+std::shared_ptr<Platform::Assets::Sprite> BuiltInPicture(const std::string& path,
+                                                         Platform::UI::Color fallback);
+
+// The campaign marks of the fight list and the training list: one for several campaigns at once and
+// one a kind.
+inline constexpr const char* CAMPAIGN_COMPOSITE_PICTURE = "Images/Campaign/campaign_icon_composite";
+inline constexpr const char* CAMPAIGN_EXP_PICTURE = "Images/Campaign/campaign_icon_exp";
+inline constexpr const char* CAMPAIGN_INTIMACY_PICTURE = "Images/Campaign/campaign_icon_intimacy";
+inline constexpr const char* CAMPAIGN_FIGHT_STAR_PICTURE = "Images/Campaign/campaign_icon_fightstar";
+inline constexpr const char* CAMPAIGN_DUMBBELL_PICTURE = "Images/Campaign/campaign_icon_dumbbell";
+
 // An empty rectangle.
 Platform::Engine::GameObject& AddPanel(Platform::Engine::GameObject& parent, std::string name,
                                        const Place& place = Place::Fill());
@@ -66,6 +80,10 @@ struct TextStyle {
 
 Platform::UI::Text& AddText(Platform::Engine::GameObject& parent, std::string name, const Place& place,
                             std::string text = {}, const TextStyle& style = {});
+
+// Words written on a picture whose opacity a screen drives (a blinking prompt): drawn at their own
+// opacity times the picture's, as if painted on it, so that a transparent prompt shows nothing.
+Platform::UI::Text& AddWordsOn(Platform::UI::Image& picture, std::string text, const TextStyle& style = {});
 
 struct ButtonParts {
     Platform::UI::Button* button = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
+#include "tools/placeholders/PlaceholderGenerator.h"
 #include "ui/layout/battle/FightListLayouts.h"
 #include "ui/scene/battle/bat001/SceneManager.h"
 #include "ui/scene/battle/bat001/ui/FightListUIPanel.h"
@@ -32,6 +33,7 @@ using Platform::UI::Color32;
 using Shots::Box;
 using Shots::BoxOf;
 using Shots::Describe;
+using Tools::Placeholders::PlaceholderGenerator;
 namespace FightListUi = UI::Scene::Battle::BAT001::UI;
 // Monday noon in Tokyo, a day the sample world offers a fight.
 constexpr std::int64_t MONDAY_NOON = 1'798'426'800'000;
@@ -59,6 +61,7 @@ TEST_F(FightListScreenshotTest, TheListOfTheDaysFightsDrawsEachEntrysPlateAndTit
     walk.Server().Clock().Fix(MONDAY_NOON);
     auto change = std::make_shared<Platform::Task<bool>>();
     std::map<std::string, Box> boxes;
+    Shots::Placed campaign;
     const auto help = [] {
         return GameObject::FindObjectOfType<UI::Scene::Common::Dialog::TutorialDialog>();
     };
@@ -77,7 +80,7 @@ TEST_F(FightListScreenshotTest, TheListOfTheDaysFightsDrawsEachEntrysPlateAndTit
         .UntilSettled()
         .Frames(30)
         .Then("the list noted",
-              [&boxes] {
+              [&boxes, &campaign] {
                   auto* list = Screen()->GetSceneParts().fightListUIPanel;
                   GameObject* fights = list->GetListParts().fightPanelTransform;
                   if (fights->ChildCount() == 0) {
@@ -86,6 +89,9 @@ TEST_F(FightListScreenshotTest, TheListOfTheDaysFightsDrawsEachEntrysPlateAndTit
                   const auto* entry = fights->GetChild(0)->GetComponent<FightListUi::FightPanel>();
                   boxes["plate"] = BoxOf(entry->GetParts().difficulty->GetGameObject());
                   boxes["title"] = BoxOf(entry->GetParts().title->GetGameObject());
+                  if (const auto* mark = list->GetListParts().campaign;
+                      mark->GetGameObject().ActiveInHierarchy())
+                      campaign = Shots::PlacedOf(*mark);
                   return true;
               })
         .Shoot("fight-list");
@@ -107,6 +113,12 @@ TEST_F(FightListScreenshotTest, TheListOfTheDaysFightsDrawsEachEntrysPlateAndTit
         }
     }
     EXPECT_GT(dark, 30) << "no title text";
+    // The sample world runs several campaigns: the mark shows its picture, the name written on it.
+    ASSERT_FALSE(campaign.picture.empty()) << "no campaign mark";
+    EXPECT_TRUE(
+        Shots::Near(Shots::PictureOf(list, campaign.box), PlaceholderGenerator::ColourOf(campaign.picture)))
+        << campaign.picture << " " << Shots::Describe(Shots::PictureOf(list, campaign.box));
+    EXPECT_GT(Shots::LightPixels(list, campaign.box), 20) << "no word on the campaign mark";
 }
 
 TEST_F(FightListScreenshotTest, TheOrganisationPanelDrawsTheRivalBarAtItsComputedWidth) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devtools/sampleserver/PlayerStore.h"
@@ -10,11 +11,13 @@
 #include "devtools/sampleserver/ServerClock.h"
 #include "infrastructure/api/IFightApi.h"
 #include "infrastructure/data/fight/FightResult.h"
+#include "platform/animation/SkeletonGraphic.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render_sdl/WindowHost.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "tests/e2e/FightPlaybackRoad.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
@@ -26,6 +29,7 @@
 #include "ui/scene/dialog/PlayerRankUpDialog.h"
 #include "ui/scene/dialog/ResultItemAcquisitionDialog.h"
 #include "ui/scene/training/tra003/ui/ResultFighter.h"
+#include "ui/scene/training/tra003/ui/ResultIntimacy.h"
 #include "ui/scene/training/tra003/ui/ResultPanel.h"
 #include "ui/shell/cache/FightCache.h"
 #include "ui/shell/project/AppData.h"
@@ -134,9 +138,26 @@ TEST_F(FightResultScreenshotTest, TheRankUpAndTheItemsWonStandInTheirDialogsWith
     Box rankWindow;
     Box rankButton;
     Box rankPanel;
+    Box playerPanel;
     Box hint;
+    // Each fighter's closeness light and the heart it shines behind.
+    std::vector<std::pair<Box, Box>> lights;
     Box itemWindow;
-    std::vector<Box> rows;
+    Box itemPrompt;
+    float resultWords = 1;
+    // Each row of the items dialog with its icon and its count.
+    struct Row {
+        Box row;
+        Box icon;
+        Box count;
+    };
+    std::vector<Row> rows;
+    const auto alphaOf = [](const Platform::UI::Image* image) {
+        return image != nullptr ? image->GetColor().a : 0.0f;
+    };
+    const auto wordsOf = [](const Platform::UI::Image* image) {
+        return image->GetGameObject().FindChild("Text")->GetComponent<Platform::UI::Text>();
+    };
     walk.WalkTo("DOW001")
         .Then("home or the login bonus",
               [] {
@@ -182,10 +203,19 @@ TEST_F(FightResultScreenshotTest, TheRankUpAndTheItemsWonStandInTheirDialogsWith
                   if (!panel.GetParts().fullScreenButton->Interactable())
                       return false;
                   rankPanel = BoxOf(*panel.GetGameObject().Find("UI/PlayerRank/RankUp"));
+                  playerPanel = BoxOf(*panel.GetGameObject().Find("UI/PlayerRank"));
                   hint = BoxOf(panel.GetParts().tapScreenImage->GetGameObject());
+                  lights.clear();
+                  for (const auto* fighter : panel.GetParts().fighters) {
+                      const auto& intimacy = *fighter->GetParts().intimacy;
+                      lights.emplace_back(BoxOf(intimacy.GetParts().effect->GetGameObject()),
+                                          BoxOf(*intimacy.GetGameObject().FindChild("Heart")));
+                  }
                   return true;
               })
-        .Frames(15)
+        .Then(
+            "the tap hint lit",
+            [&] { return alphaOf(screen()->GetSceneParts().resultPanel->GetParts().tapScreenImage) >= 0.9f; })
         .Shoot("fight-result-after-rank-up")
         .Click(
             "the screen",
@@ -198,16 +228,30 @@ TEST_F(FightResultScreenshotTest, TheRankUpAndTheItemsWonStandInTheirDialogsWith
                   if (!fullSize(dialog) || dialog->LoadedRowCount() < dialog->RowsToWaitFor())
                       return false;
                   itemWindow = BoxOf(*dialog->GetGameObject().Find("Window"));
+                  itemPrompt = BoxOf(dialog->GetListParts().tapScreenImage->GetGameObject());
                   rows.clear();
                   for (const auto* row :
                        dialog->GetListParts()
                            .itemScroll->GetGameObject()
                            .GetComponentsInChildren<UI::Scene::Common::AcquisitionItem>(false)) {
-                      rows.push_back(BoxOf(row->GetGameObject()));
+                      rows.push_back({BoxOf(row->GetGameObject()),
+                                      BoxOf(row->GetParts().iconImage->GetGameObject()),
+                                      BoxOf(row->GetParts().numText->GetGameObject())});
                   }
                   return !rows.empty();
               })
-        .Frames(5)
+        .Then("the result's own hint gone out and the dialog's lit",
+              [&] {
+                  return alphaOf(screen()->GetSceneParts().resultPanel->GetParts().tapScreenImage) == 0.0f &&
+                         alphaOf(screen()->GetSceneParts().itemDialog->GetListParts().tapScreenImage) >= 0.9f;
+              })
+        .Frames(2)
+        .Then("the result's own words noted",
+              [&] {
+                  resultWords =
+                      wordsOf(screen()->GetSceneParts().resultPanel->GetParts().tapScreenImage)->GetColor().a;
+                  return true;
+              })
         .Shoot("fight-result-items");
     ASSERT_EQ(walk.Run(600), "");
 
@@ -216,8 +260,13 @@ TEST_F(FightResultScreenshotTest, TheRankUpAndTheItemsWonStandInTheirDialogsWith
     EXPECT_GE(rankButton.left, rankWindow.left);
     EXPECT_LE(rankButton.Bottom(), rankWindow.Bottom());
     EXPECT_GT(Shots::LightPixels(rankUp, rankButton), 100) << "no button label";
-    // Once it has closed, the rank panel's badge reads "RANK UP!" in its red, not a white box.
+    // Once it has closed, the rank panel's badge reads "RANK UP!" in its red, not a white box, and
+    // lies within its panel.
     const Screenshot& after = walk.Shot("fight-result-after-rank-up");
+    EXPECT_GE(rankPanel.top, playerPanel.top);
+    EXPECT_LE(rankPanel.Bottom(), playerPanel.Bottom());
+    EXPECT_GE(rankPanel.left, playerPanel.left);
+    EXPECT_LE(rankPanel.Right(), playerPanel.Right());
     const int badgeArea = rankPanel.width * rankPanel.height;
     EXPECT_LT(Shots::PixelsNear(after, rankPanel, Platform::UI::Color32{255, 255, 255, 255}, 4),
               badgeArea / 2)
@@ -228,13 +277,29 @@ TEST_F(FightResultScreenshotTest, TheRankUpAndTheItemsWonStandInTheirDialogsWith
     EXPECT_GE(hint.top, 0);
     EXPECT_LE(hint.Bottom(), 1080);
     EXPECT_GT(Shots::DarkPixels(after, hint), 150) << "no TAP SCREEN";
-    // Every row of the items dialog lies inside its window.
-    for (const Box& row : rows) {
-        EXPECT_GE(row.left, itemWindow.left);
-        EXPECT_GE(row.top, itemWindow.top);
-        EXPECT_LE(row.Right(), itemWindow.Right());
-        EXPECT_LE(row.Bottom(), itemWindow.Bottom());
+    // Each fighter's closeness light shines from behind its heart, not over the words beside it.
+    for (const auto& [light, heart] : lights) {
+        EXPECT_NEAR(light.left + light.width / 2, heart.left + heart.width / 2, 2);
+        EXPECT_NEAR(light.top + light.height / 2, heart.top + heart.height / 2, 2);
     }
+    // Every row of the items dialog lies inside its window, its count centred under its icon.
+    const Screenshot& items = walk.Shot("fight-result-items");
+    for (const Row& row : rows) {
+        EXPECT_GE(row.row.left, itemWindow.left);
+        EXPECT_GE(row.row.top, itemWindow.top);
+        EXPECT_LE(row.row.Right(), itemWindow.Right());
+        EXPECT_LE(row.row.Bottom(), itemWindow.Bottom());
+        EXPECT_NEAR(row.count.left + row.count.width / 2, row.icon.left + row.icon.width / 2, 2)
+            << "the count beside its icon";
+        EXPECT_GE(row.count.top, row.icon.Bottom() - 2) << "the count over its icon";
+        EXPECT_GE(row.count.left, row.row.left);
+        EXPECT_LE(row.count.Right(), row.row.Right());
+        EXPECT_GT(Shots::LightPixels(items, row.count), 20) << "no count drawn";
+    }
+    // One prompt to tap while the dialog is up: the dialog's, its words drawn; the result's own has
+    // gone out, words and all.
+    EXPECT_GT(Shots::DarkPixels(items, itemPrompt), 150) << "no TAP SCREEN on the dialog";
+    EXPECT_EQ(resultWords, 0.0f) << "the result's TAP SCREEN still drawn under the dialog";
 }
 
 }  // namespace

@@ -59,10 +59,11 @@ TEST_F(TrainingListScreenshotTest, TheDailyTabDrawsTheSampleCoursesRowsInTheirDi
     std::map<std::string, Box> boxes;
     int rows = 0;
     int difficulty = 0;
+    Shots::Placed campaign;
     walk.WalkTo("LOG001");
     walk.Visit("TRA001")
         .Then("the rows noted",
-              [&boxes, &rows, &difficulty] {
+              [&boxes, &rows, &difficulty, &campaign] {
                   auto* panel = GameObject::FindObjectOfType<ListUi::TrainingListPanel>();
                   if (panel == nullptr || panel->CurrentTab() != ListUi::TrainingListPanel::Tab::Daily) {
                       return false;
@@ -82,6 +83,9 @@ TEST_F(TrainingListScreenshotTest, TheDailyTabDrawsTheSampleCoursesRowsInTheirDi
                       return false;
                   }
                   boxes["team"] = BoxOf(panel->GetListParts().teamImage->GetGameObject());
+                  if (const auto* mark = panel->GetListParts().campaignImage;
+                      mark->GetGameObject().ActiveInHierarchy())
+                      campaign = Shots::PlacedOf(*mark);
                   return true;
               })
         .Shoot("training-list");
@@ -96,6 +100,12 @@ TEST_F(TrainingListScreenshotTest, TheDailyTabDrawsTheSampleCoursesRowsInTheirDi
     const auto face = shot.PixelAt(row.left + 8, row.top + 8);
     EXPECT_TRUE(Shots::Near(face, Platform::UI::Color{rgb[0], rgb[1], rgb[2], 1})) << Shots::Describe(face);
     EXPECT_GT(Shots::LightPixels(shot, boxes["name"]), 80) << "no course name";
+    // The sample world runs several campaigns: the mark shows its picture, the name written on it.
+    ASSERT_FALSE(campaign.picture.empty()) << "no campaign mark";
+    EXPECT_TRUE(
+        Shots::Near(Shots::PictureOf(shot, campaign.box), PlaceholderGenerator::ColourOf(campaign.picture)))
+        << campaign.picture << " " << Shots::Describe(Shots::PictureOf(shot, campaign.box));
+    EXPECT_GT(Shots::LightPixels(shot, campaign.box), 20) << "no word on the campaign mark";
 }
 
 // The day's course chosen: its team panel stands below the navigation bar and clear of its two

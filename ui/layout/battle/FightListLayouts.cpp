@@ -307,16 +307,11 @@ void BuildFightListPanel(GameObject& root) {
     parts.eventBannerObject->SetActive(false);
     parts.campaign = &Plain(right, "Campaign", Place::At({160, 60}, {760, 250}), Color::White());
     parts.campaign->GetGameObject().SetActive(false);
-    const float composite[3] = {0.95f, 0.4f, 0.6f};
-    const float exp[3] = {0.3f, 0.8f, 0.95f};
-    const float intimacy[3] = {0.95f, 0.5f, 0.7f};
-    const float star[3] = {0.95f, 0.85f, 0.2f};
-    const float dumbbell[3] = {0.6f, 0.4f, 0.9f};
-    parts.campaignComposite = PlainPicture(composite);
-    parts.campaignExp = PlainPicture(exp);
-    parts.campaignIntimacy = PlainPicture(intimacy);
-    parts.campaignFightStar = PlainPicture(star);
-    parts.campaignDumbbell = PlainPicture(dumbbell);
+    parts.campaignComposite = BuiltInPicture(CAMPAIGN_COMPOSITE_PICTURE, {0.95f, 0.4f, 0.6f, 1});
+    parts.campaignExp = BuiltInPicture(CAMPAIGN_EXP_PICTURE, {0.3f, 0.8f, 0.95f, 1});
+    parts.campaignIntimacy = BuiltInPicture(CAMPAIGN_INTIMACY_PICTURE, {0.95f, 0.5f, 0.7f, 1});
+    parts.campaignFightStar = BuiltInPicture(CAMPAIGN_FIGHT_STAR_PICTURE, {0.95f, 0.85f, 0.2f, 1});
+    parts.campaignDumbbell = BuiltInPicture(CAMPAIGN_DUMBBELL_PICTURE, {0.6f, 0.4f, 0.9f, 1});
     panel.SetListParts(std::move(parts));
 }
 

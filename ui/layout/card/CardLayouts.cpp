@@ -642,7 +642,10 @@ void BuildFighterRankUpDialog(GameObject& root) {
 void BuildAcquisitionItem(GameObject& root) {
     MakeRect(root, Place::At(REWARD_ITEM));
     Platform::UI::Image& icon = Plain(root, "Icon", Place::At({180, 180}, {0, 25}), Color::White());
-    auto& num = Label(root, "Num", Place::At({200, 50}, {0, -95}), 35, Color::White(),
+    // The row sets the count's place from the centre (it moves aside for a bonus), but the list
+    // hangs its rows from their top left: the count hangs from a holder that keeps the centre.
+    GameObject& numRoot = AddPanel(root, "NumRoot", Place::Fill());
+    auto& num = Label(numRoot, "Num", Place::At({200, 50}, {0, -95}), 35, Color::White(),
                       Platform::UI::TextAnchor::MiddleCenter);
     GameObject& bonus =
         Plain(root, "Bonus", Place::At({60, 40}, {75, -95}), {0.95f, 0.6f, 0.1f, 1}).GetGameObject();
@@ -682,10 +685,9 @@ void BuildResultItemAcquisitionDialog(GameObject& root) {
                        Platform::UI::TextAnchor::MiddleCenter);
     note.SetText("所持上限を超えたアイテム、カードはプレゼントボックスに送付されます。");
     note.GetGameObject().SetActive(false);
-    Platform::UI::Image& prompt = Plain(root, "TapScreen", Place::At({600, 60}, {0, -470}), {1, 1, 1, 0});
-    Label(prompt.GetGameObject(), "Text", Place::Fill(), 34, Color::Black(),
-          Platform::UI::TextAnchor::MiddleCenter)
-        .SetText("TAP SCREEN");
+    // Where the result screens' own prompt lies, so that while that one fades out the two read as one.
+    Platform::UI::Image& prompt = Plain(root, "TapScreen", Place::At({440, 66}, {0, -500}), {1, 1, 1, 0});
+    AddWordsOn(prompt, "TAP SCREEN", {.fontSize = 40, .color = {0.1f, 0.1f, 0.2f, 1}});
     ButtonParts close = AddTapArea(root, "CloseArea", Place::Fill());
     close.button->OnClick().AddListener([&dialog] { dialog.OnCloseButton(); });
     dialog.SetListParts({.baseItem = base,

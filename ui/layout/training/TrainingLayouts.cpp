@@ -511,9 +511,17 @@ void BuildRunScene(GameObject& root) {
 Result::UI::ResultRank& BuildRank(GameObject& parent, std::string name, const Place& place, bool withExp) {
     GameObject& root = AddImage(parent, std::move(name), place, PANEL_BACK).GetGameObject();
     const float w = place.size.x;
-    Label(root, "RankLabel", Place::At({120, 44}, {-w / 2 + 70, 30}), "RANK", 28);
-    Platform::UI::Text& rank = Label(root, "Rank", Place::At({100, 70}, {-w / 2 + 170, 30}), "1", 44);
-    GameObject& bar = AddImage(root, "Bar", Place::At({w - 280, 26}, {90, 30}), SEGMENT_OFF).GetGameObject();
+    // The top row: the rank, the bar, and at its right end the rank-up badge, inside the panel.
+    const Vector2 badgeSize{150, 44};
+    const Vector2 badgeAt{w / 2 - 10 - badgeSize.x / 2, 30};
+    Label(root, "RankLabel", Place::At({110, 44}, {-w / 2 + 65, 30}), "RANK", 28);
+    Platform::UI::Text& rank = Label(root, "Rank", Place::At({80, 70}, {-w / 2 + 150, 30}), "1", 44);
+    const float barLeft = -w / 2 + 200;
+    const float barRight = badgeAt.x - badgeSize.x / 2 - 10;
+    GameObject& bar =
+        AddImage(root, "Bar", Place::At({barRight - barLeft, 26}, {(barLeft + barRight) / 2, 30}),
+                 SEGMENT_OFF)
+            .GetGameObject();
     GameObject& fillRoot = AddPanel(bar, "FillRoot", Place::Fill());
     Platform::UI::Image& fill = AddImage(fillRoot, "Fill", Place::Fill(), SEGMENT_ON);
     // Scaled from its left end, so the scale is the fill.
@@ -524,12 +532,10 @@ Result::UI::ResultRank& BuildRank(GameObject& parent, std::string name, const Pl
     auto& gauge = bar.AddComponent<Result::UI::RankGauge>();
     gauge.SetParts({.gaugeImage = &fill, .gaugeMax = &maxGroup});
     // The badge fades in by its colour (white at a rising alpha), so its red is the picture's.
-    Platform::UI::Image& badge =
-        AddImage(root, "RankUp", Place::At({180, 50}, {w / 2 - 110, place.size.y / 2 - 10}), Color::White());
+    Platform::UI::Image& badge = AddImage(root, "RankUp", Place::At(badgeSize, badgeAt), Color::White());
     badge.SetSprite(SolidSprite({0.95f, 0.3f, 0.2f, 1}, 4, 4));
-    Label(badge.GetGameObject(), "Text", Place::Fill(), "RANK UP!", 28);
-    GameObject& effectRoot =
-        AddPanel(root, "EffectRoot", Place::At({1, 1}, {w / 2 - 110, place.size.y / 2 - 10}));
+    AddWordsOn(badge, "RANK UP!", {.fontSize = 26, .color = Color::White()});
+    GameObject& effectRoot = AddPanel(root, "EffectRoot", Place::At({1, 1}, badgeAt));
     Result::UI::ResultRank::Parts parts{.rankUpImage = &badge,
                                         .rankGauge = &gauge,
                                         .effectRoot = &effectRoot,
@@ -560,7 +566,10 @@ Result::UI::ResultIntimacy& BuildIntimacy(GameObject& parent) {
     auto& group = root.AddComponent<Platform::UI::CanvasGroup>();
     static const auto light =
         LightSkeleton(Result::UI::ResultIntimacy::EFFECT_ANIM_NAME, 110, {1, 0.55f, 0.7f, 0.5f}, false);
-    SkeletonGraphic& effect = AddSkeleton(root, "Effect", Place::At({110, 110}, {-140, 0}), light);
+    // The widget moves its light from the centre of the light's parent, and the light belongs
+    // behind the heart: it hangs from a holder at the heart's place.
+    GameObject& effectRoot = AddPanel(root, "EffectRoot", Place::At({110, 110}, {-140, 0}));
+    SkeletonGraphic& effect = AddSkeleton(effectRoot, "Effect", Place::At({110, 110}), light);
     AddImage(root, "Heart", Place::At({56, 56}, {-140, 0}), {0.95f, 0.35f, 0.5f, 1}).SetRaycastTarget(false);
     Label(root, "Label", Place::At({140, 54}, {-40, 0}), "親密度", 28, Color::White());
     Platform::UI::Text& value = Label(root, "Value", Place::At({100, 64}, {80, 0}), "0", 34);
@@ -614,7 +623,7 @@ Result::UI::ResultPanel& BuildResultPanel(GameObject& parent) {
     // taller than its box is not drawn).
     Platform::UI::Image& tap = AddImage(object, "TapScreen", Place::At({440, 66}, {0, -500}), {1, 1, 1, 0});
     tap.SetRaycastTarget(false);
-    Label(tap.GetGameObject(), "Text", Place::Fill(), "TAP SCREEN", 40, {0.1f, 0.1f, 0.2f, 1});
+    AddWordsOn(tap, "TAP SCREEN", {.fontSize = 40, .color = {0.1f, 0.1f, 0.2f, 1}});
     const ButtonParts screen = AddTapArea(object, "FullScreenButton", Place::Fill());
     auto& panel = object.AddComponent<Result::UI::ResultPanel>();
     panel.SetParts({.playerRank = &player,

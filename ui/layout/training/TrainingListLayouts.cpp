@@ -118,11 +118,11 @@ void BuildListPanel(GameObject& root) {
     parts.teamImage = &Plain(left, "TeamImage", Place::At({640, 360}, {-520, 70}), Color::White());
     parts.campaignImage = &Plain(left, "Campaign", Place::At({160, 60}, {-300, 220}), Color::White());
     parts.campaignImage->GetGameObject().SetActive(false);
-    parts.campaignComposite = SolidSprite({0.95f, 0.40f, 0.60f, 1}, 4, 4);
-    parts.campaignExp = SolidSprite({0.30f, 0.80f, 0.95f, 1}, 4, 4);
-    parts.campaignIntimacy = SolidSprite({0.95f, 0.50f, 0.70f, 1}, 4, 4);
-    parts.campaignFightStar = SolidSprite({0.95f, 0.85f, 0.20f, 1}, 4, 4);
-    parts.campaignDumbbell = SolidSprite({0.60f, 0.40f, 0.90f, 1}, 4, 4);
+    parts.campaignComposite = BuiltInPicture(CAMPAIGN_COMPOSITE_PICTURE, {0.95f, 0.40f, 0.60f, 1});
+    parts.campaignExp = BuiltInPicture(CAMPAIGN_EXP_PICTURE, {0.30f, 0.80f, 0.95f, 1});
+    parts.campaignIntimacy = BuiltInPicture(CAMPAIGN_INTIMACY_PICTURE, {0.95f, 0.50f, 0.70f, 1});
+    parts.campaignFightStar = BuiltInPicture(CAMPAIGN_FIGHT_STAR_PICTURE, {0.95f, 0.85f, 0.20f, 1});
+    parts.campaignDumbbell = BuiltInPicture(CAMPAIGN_DUMBBELL_PICTURE, {0.60f, 0.40f, 0.90f, 1});
 
     // The banners under the picture.
     GameObject& banners = AddPanel(left, "Banners", Place::At({640, BANNER.y}, {-520, -170}));
