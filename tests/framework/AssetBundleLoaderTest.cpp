@@ -59,6 +59,16 @@ protected:
             std::this_thread::sleep_for(1ms);
         }
     }
+    // The transfer's worker lets go of its request, and with it of the package, only after it has
+    // handed the package over: a cache cleared in between finds the package still open.
+    void UntilNoPackageIsOpen() {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (cache.OpenCount() > 0) {
+            main.RunPending();
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "a package stayed open";
+            std::this_thread::sleep_for(1ms);
+        }
+    }
     Routine Download(std::int64_t limitTick = 0) {
         return loader.DownloadAssetBundle(
             "common", "id", std::make_shared<AssetBundleLoader::HeaderDictionary>(), url, info.crc,
@@ -209,6 +219,7 @@ TEST_F(AssetBundleLoaderTest, Status299PassesTheDownloadButNotTheDefaultHandling
         EXPECT_EQ(outcome, "id|ok|299");
     }
     downloaded.reset();
+    UntilNoPackageIsOpen();
     ASSERT_TRUE(cache.ClearCache());
     Routine handled = DownloadToMemory();
     Run(handled);
