@@ -36,6 +36,16 @@ if(VRDA_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# The undefined-behaviour sanitizer is for the code under test. In a suite's own files it checks only the
+# tests while it took more than half of their objects and executables, the larger part of the sanitizer
+# tree; the address sanitizer stays on them, since a test's own reads and writes are where it sees a
+# fault of the code under test.
+function(vrda_test_code target)
+  if(VRDA_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
+  endif()
+endfunction()
+
 option(VRDA_LIBRARY_PCH "Precompile the headers most files of the larger libraries include" ON)
 
 # What nearly every file of a library parses: the standard headers, and for the layers above them
@@ -171,6 +181,7 @@ function(vrda_test_pch_target name)
     list(APPEND headers ${CMAKE_SOURCE_DIR}/domain/system/Result.h)
   endif()
   target_precompile_headers(${name} PRIVATE ${headers})
+  vrda_test_code(${name})
   vrda_pch_launcher(${name})
   vrda_warnings(${name})
 endfunction()
@@ -220,6 +231,7 @@ function(vrda_layer_tests layer)
   # templates): batched, they are parsed once a batch instead of once a file. Their file-local names
   # therefore differ across each suite.
   vrda_unity(${exe} TESTS)
+  vrda_test_code(${exe})
   vrda_warnings(${exe})
   # Optimised, g++ 12 reports overruns, overflows and overreads in std::string's own concatenation and uninitialised
   # reads in moved-from optionals that cannot happen; test code is dense with both. The libraries
