@@ -308,7 +308,8 @@ TEST(SePlayerTest, PlaysItsEffectOnTheSceneRootsSoundManager) {
     auto& button = Platform::Engine::GameObject::Create("Button")->AddComponent<Component::Sound::SePlayer>();
     button.SetSe(SoundManager::SE::ButtonTap_Positive);
     button.Play();
-    EXPECT_TRUE(sound->GetReferences().seAudioSource->IsPlaying());
+    // Started, not still sounding: a loaded machine can let the half-second tone end before this look.
+    EXPECT_EQ(sound->GetReferences().seAudioSource->OneShotsStarted(), 1u);
 
     // The root's loader is the one the manager fetches scene music through.
     ASSERT_NE(world.Root().Asset(), nullptr);
