@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/support/ui/shell/ShellWorld.h"
 #include "tests/ui/layout/BuiltHidden.h"
+#include "tests/ui/layout/WorldExtent.h"
 #include "ui/common/scene/common/item/ItemIcon.h"
 #include "ui/layout/item/ItemLayouts.h"
 #include "ui/scene/item/ite001/ui/ItemButton.h"
@@ -15,19 +14,8 @@ namespace VRDA::UI::Layout::Item {
 namespace {
 
 using Platform::Engine::GameObject;
-using Platform::Engine::Vector3;
 using Scene::Common::Item::ItemIcon;
 using VRDA::Testing::Shell::ShellWorld;
-
-struct Extent {
-    float left, bottom, right, top;
-};
-
-Extent ExtentOf(const GameObject& object) {
-    Vector3 corners[4];
-    object.GetRectTransform()->GetWorldCorners(corners);
-    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-}
 
 // A row's held count stands on its icon at the list's scale, not across the icon's bottom edge.
 TEST(ItemRowLayoutTest, TheHeldCountStandsInsideTheIcon) {

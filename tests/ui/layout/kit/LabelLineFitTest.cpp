@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "tests/support/ui/shell/ShellWorld.h"
 #include "tests/ui/layout/BuiltHidden.h"
+#include "tests/ui/layout/WorldExtent.h"
 #include "ui/shell/common/OverlayCanvas.h"
 
 namespace VRDA::UI::Layout {
@@ -89,16 +90,6 @@ TEST(LabelLineFitTest, EveryLabelOfTheCollectionScreensAndMenusHoldsALineOfItsFa
         Platform::Engine::Destroy(made);
         world.Host().Step();
     }
-}
-
-// The corners' extent in world units: left, bottom, right, top.
-struct Extent {
-    float left, bottom, right, top;
-};
-Extent ExtentOf(const GameObject& object) {
-    Platform::Engine::Vector3 corners[4];
-    object.GetRectTransform()->GetWorldCorners(corners);
-    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
 }
 
 // The card picker's panels of the current and the chosen card stand inside its window, right of
