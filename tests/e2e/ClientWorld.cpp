@@ -372,12 +372,21 @@ bool ClientWorld::CloseTheHomePopups(int maxFrames) {
         const auto* home = Platform::Engine::GameObject::FindObjectOfType<Home>();
         return home != nullptr && home->IsPopupEnded();
     };
-    for (int frames = 0; frames < maxFrames; frames += 30) {
-        if (ended())
-            return true;
+    // Each wait is one of Until's, so the frames a loaded machine spends before the server answers
+    // the visit's requests (the news, the missions) count for nothing; the taps are bounded as well,
+    // in case a pop-up keeps coming back.
+    const auto poppedUp = [&shownButton] {
+        const Platform::Engine::GameObject* button = shownButton();
+        return button != nullptr && button->ActiveInHierarchy();
+    };
+    for (int taps = 0; taps < maxFrames / 30; ++taps) {
+        if (!Until([&] { return ended() || poppedUp(); }, maxFrames) || ended())
+            break;
+        // As TapWhenShown: the open animation ends and the touch mask is down before the tap.
+        m_host.Step(20);
+        UntilTouchable(maxFrames);
         if (const Platform::Engine::GameObject* button = shownButton();
             button != nullptr && button->ActiveInHierarchy()) {
-            m_host.Step(20);
             m_host.Tap(*button);
         }
         m_host.Step(10);
