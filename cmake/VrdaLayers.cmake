@@ -40,10 +40,15 @@ endif()
 # tests while it took more than half of their objects and executables, the larger part of the sanitizer
 # tree; the address sanitizer stays on them, since a test's own reads and writes are where it sees a
 # fault of the code under test.
+# In an optimised tree the tests' own code (the suites, their support and precompiled headers) is
+# compiled at -O1: the libraries under test keep the tree's level, while at -O2 the expansions of
+# gtest's and gmock's macros took two thirds of the tree's build. All of it at one level: g++ crashes
+# on a precompiled header used at another level than it was made at.
 function(vrda_test_code target)
   if(VRDA_SANITIZE)
     target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
   endif()
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
 endfunction()
 
 option(VRDA_LIBRARY_PCH "Precompile the headers most files of the larger libraries include" ON)
