@@ -15,7 +15,7 @@ double SecondsBetween(std::int64_t fromTicks, std::int64_t toTicks) {
 
 }  // namespace
 
-RealTimeHost::RealTimeHost() {
+RealTimeHost::RealTimeHost(Pacing pacing) : m_pacing(pacing) {
     MainThreadSynchronizationContext::InstallOnThisThread();
     m_loop = std::make_unique<FrameLoop>(MainThreadSynchronizationContext::Instance());
     m_previous = FrameLoop::SetCurrent(m_loop.get());
@@ -47,6 +47,12 @@ void RealTimeHost::Run(const std::function<bool()>& beforeFrame) {
         const int rate = m_loop->TargetFrameRate();
         const double frameSeconds = rate > 0 ? 1.0 / rate : 0.0;
         const std::int64_t start = clock.MonotonicTicks();
+        if (m_pacing == Pacing::BackToBack) {
+            // An unlimited rate has no frame length of its own: the reference 30 a second's.
+            m_loop->RunFrame(rate > 0 ? frameSeconds : 1.0 / 30);
+            WaitForNextFrame(std::chrono::milliseconds(1));
+            continue;
+        }
         const double delta =
             first ? frameSeconds : std::min(SecondsBetween(previous, start), MAX_FRAME_SECONDS);
         first = false;

@@ -18,8 +18,18 @@ class RealTimeHost {
 public:
     static constexpr double MAX_FRAME_SECONDS = 1.0 / 3.0;
 
+    enum class Pacing {
+        // The app's: frames at the target rate, the clocks advanced by the time that passed.
+        RealTime,
+        // A test's clock in a real window: each frame advances the clocks by exactly one frame at
+        // the target rate and the next starts as soon as what was posted meanwhile has run (with a
+        // millisecond's pause for the other threads), so a scripted walk costs its frames' work and
+        // no waiting, and needs the same frames on any machine.
+        BackToBack,
+    };
+
     // Installs the main thread's context on the calling thread and makes the loop current.
-    RealTimeHost();
+    explicit RealTimeHost(Pacing pacing = Pacing::RealTime);
     ~RealTimeHost();
     RealTimeHost(const RealTimeHost&) = delete;
     RealTimeHost& operator=(const RealTimeHost&) = delete;
@@ -36,6 +46,7 @@ private:
     // Runs what is posted to the main thread's context until rest has passed.
     void WaitForNextFrame(std::chrono::duration<double> rest);
 
+    Pacing m_pacing;
     std::unique_ptr<FrameLoop> m_loop;
     FrameLoop* m_previous = nullptr;
     std::atomic<bool> m_quitRequested{false};

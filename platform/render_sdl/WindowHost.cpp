@@ -110,11 +110,16 @@ bool WindowHost::PumpEvents() {
 }
 
 void WindowHost::RenderFrame() {
-    m_scene->Draw();
+    const bool draws = !m_drawsFrame || m_drawsFrame();
+    if (draws) {
+        m_scene->Draw();
+    }
     if (m_afterDraw) {
         m_afterDraw(m_renderer);
     }
-    SDL_RenderPresent(m_renderer);
+    if (draws) {
+        SDL_RenderPresent(m_renderer);
+    }
 }
 
 void WindowHost::Run() {

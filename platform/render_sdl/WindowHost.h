@@ -45,8 +45,13 @@ public:
 
     // Runs frames until the window is closed or the host is asked to quit.
     void Run();
-    // Called after each frame's drawing, before it is shown (screenshots, read-backs).
+    // Called at the end of each frame, after its drawing and before it is shown (screenshots,
+    // read-backs).
     void SetAfterDraw(std::function<void(SDL_Renderer*)> afterDraw) { m_afterDraw = std::move(afterDraw); }
+    // Asked before each frame's drawing whether that frame is drawn and shown at all (unset: every
+    // one is). A frame left undrawn keeps the last picture; the tree can still be drawn on demand
+    // through Scene().
+    void SetDrawFilter(std::function<bool()> drawsFrame) { m_drawsFrame = std::move(drawsFrame); }
     // Called with every event before the engine sees it; answering true consumes it.
     void SetEventFilter(std::function<bool(const SDL_Event&)> filter) { m_filter = std::move(filter); }
 
@@ -67,6 +72,7 @@ private:
     std::unique_ptr<SceneRenderer> m_scene;
     InputRouter m_input;
     std::function<void(SDL_Renderer*)> m_afterDraw;
+    std::function<bool()> m_drawsFrame;
     std::function<bool(const SDL_Event&)> m_filter;
     bool m_closeRequested = false;
 };

@@ -42,6 +42,9 @@ namespace {
 
 // Frames in a row with nothing moving before a screen counts as settled.
 constexpr int SETTLE_FRAMES = 10;
+// One frame in this many is drawn (a third of a second of play): enough for the renderer to meet
+// every state a screen holds for longer.
+constexpr std::int64_t DRAW_EVERY = 10;
 
 struct FreshInstances {
     FreshInstances() {
@@ -265,7 +268,10 @@ WindowWalk& WindowWalk::Send(std::vector<SDL_Event> events) {
 
 WindowWalk& WindowWalk::Shoot(std::string name) {
     return Then("the shot " + name, [this, name] {
-        Platform::RenderSdl::Screenshot shot = Platform::RenderSdl::Screenshot::Capture(m_renderer);
+        if (!m_frameDrawn) {
+            m_window->Scene().Draw();
+        }
+        Platform::RenderSdl::Screenshot shot = Platform::RenderSdl::Screenshot::Capture(m_window->Renderer());
         shot.SavePng(std::filesystem::path(VRDA_SCREENSHOT_DIR) / (name + ".png"));
         m_shots.insert_or_assign(name, std::move(shot));
         return true;
@@ -380,14 +386,19 @@ WindowWalk& WindowWalk::Visit(const std::string& code) {
 std::string WindowWalk::Run(double limitSeconds) {
     std::string awaited;
     {
-        Platform::Engine::RealTimeHost host;
+        Platform::Engine::RealTimeHost host(Platform::Engine::RealTimeHost::Pacing::BackToBack);
         auto framework = KestroFramework::Kestro::SaveStaticsForTesting();
         Platform::RenderSdl::WindowHost window(host, {"vrda", 1920, 1080, true});
-        m_renderer = window.Renderer();
+        m_window = &window;
         App::ClientStartup::Boot(host.Loop());
         std::size_t next = 0;
         const auto frameLimit = static_cast<std::int64_t>(limitSeconds * 30);
         std::int64_t frames = 0;
+        std::int64_t ran = 0;
+        window.SetDrawFilter([&] {
+            m_frameDrawn = ran++ % DRAW_EVERY == 0;
+            return m_frameDrawn;
+        });
         window.SetAfterDraw([&](SDL_Renderer*) {
             m_world->trail.Observe();
             m_world->titleWaits = m_world->title.Observe();
@@ -395,7 +406,10 @@ std::string WindowWalk::Run(double limitSeconds) {
             while (next < m_steps.size() && m_steps[next].step()) {
                 ++next;
             }
-            if (next == m_steps.size() || ++frames > frameLimit) {
+            if (m_world->sample.RequestsInFlight() == 0) {
+                ++frames;
+            }
+            if (next == m_steps.size() || frames > frameLimit) {
                 host.RequestQuit();
             }
         });
@@ -403,7 +417,7 @@ std::string WindowWalk::Run(double limitSeconds) {
         if (next < m_steps.size()) {
             awaited = m_steps[next].what + " (scenes: " + m_world->trail.Text() + ")";
         }
-        m_renderer = nullptr;
+        m_window = nullptr;
         KestroFramework::Kestro::RestoreStaticsForTesting(std::move(framework));
     }
     return awaited;

@@ -14,6 +14,9 @@
 namespace Platform::Engine {
 class GameObject;
 }
+namespace Platform::RenderSdl {
+class WindowHost;
+}
 namespace VRDA::DevTools::SampleServer {
 class SampleServer;
 }
@@ -22,8 +25,10 @@ namespace VRDA::EndToEnd {
 
 // The whole client booted as the executable boots it, in a 1920x1080 window drawn by the software
 // renderer, against the sample server over loopback, walked by a script: the steps are queued
-// first, then Run opens the window and runs them in order, one check per frame after the frame is
-// drawn, so a shot shows exactly what the window showed. Input goes in as SDL events through the
+// first, then Run opens the window and runs them in order, one check per frame at the frame's end.
+// The frames run back to back on a clock of their own (each advances the game by one frame at 30 a
+// second) and every tenth is drawn: the software drawing was most of a walk's cost. A shot draws the
+// tree of the frame its step saw, so it shows exactly that. Input goes in as SDL events through the
 // window's own routing, as a player's would.
 class WindowWalk {
 public:
@@ -83,10 +88,10 @@ public:
     WindowWalk& Visit(const std::string& code);
 
     // Opens the window and runs the steps; answers what was still awaited when the frames of
-    // limitSeconds of play at the client's 30 frames a second had been drawn or the window closed,
-    // or the empty string when every step ran. A bound in frames, not in wall-clock time: on a loaded
-    // machine each frame takes longer and covers more of the walk, the count of frames a walk needs
-    // stays about the same.
+    // limitSeconds of play at the client's 30 frames a second had run or the window closed, or the
+    // empty string when every step ran. A bound in frames, not in wall-clock time, and the frames
+    // that run while the sample server has not answered do not count: what a loaded machine
+    // delays is the server's answers, the count of the client's frames a walk needs stays the same.
     std::string Run(double limitSeconds = 360);
 
     const Platform::RenderSdl::Screenshot& Shot(const std::string& name) const;
@@ -107,7 +112,8 @@ private:
     std::unique_ptr<World> m_world;
     std::vector<Queued> m_steps;
     std::map<std::string, Platform::RenderSdl::Screenshot> m_shots;
-    SDL_Renderer* m_renderer = nullptr;
+    Platform::RenderSdl::WindowHost* m_window = nullptr;
+    bool m_frameDrawn = false;
     int m_settledFrames = 0;
 };
 

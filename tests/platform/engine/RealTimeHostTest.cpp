@@ -41,6 +41,24 @@ TEST(RealTimeHostTest, PacesFramesToTheTargetRateAndQuitsWhenAsked) {
     SynchronizationContext::SetCurrent(nullptr);
 }
 
+TEST(RealTimeHostTest, BackToBackFramesEachAdvanceTheClocksByOneFrameWithoutWaitingOutItsTime) {
+    RealTimeHost host(RealTimeHost::Pacing::BackToBack);
+    SceneManager::RegisterScene("Main", [] {});
+    host.Loop().Boot("Main");
+    auto& counter = GameObject::Create("Counter")->AddComponent<Counter>();
+    host.Loop().SetTargetFrameRate(1);
+
+    int frames = 0;
+    const auto started = std::chrono::steady_clock::now();
+    host.Run([&] { return ++frames <= 5; });
+
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5))
+        << "five frames of a second each, paced, would take five seconds";
+    EXPECT_EQ(counter.deltas, std::vector<float>(5, 1.0f));
+    EXPECT_TRUE(counter.quit);
+    SynchronizationContext::SetCurrent(nullptr);
+}
+
 // Where a post to the main thread ran.
 struct PostSeen {
     std::int64_t frame = -1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RealTimeHost.h"
@@ -108,6 +109,48 @@ TEST(WindowHostTest, ARealWindowShowsTheTreeLetterboxedTakesAClickAndClosesAfter
     EXPECT_TRUE(Near(shot->PixelAt(400, 30), {0, 0, 0, 255}));  // the bar
     EXPECT_TRUE(Near(shot->PixelAt(100, 500), {255, 255, 255, 255}));
     EXPECT_TRUE(Near(shot->PixelAt(666, 150), {255, 0, 0, 255}));
+}
+
+TEST(WindowHostTest, AFrameTheDrawFilterLeavesOutKeepsTheLastPictureUntilTheTreeIsDrawnAgain) {
+    VirtualDisplay display;
+    if (!display.Available()) {
+        GTEST_SKIP() << "No display can be had: " << display.Problem();
+    }
+    Engine::RealTimeHost host(Engine::RealTimeHost::Pacing::BackToBack);
+    UI::Image* backdrop = nullptr;
+    Engine::SceneManager::RegisterScene("Window", [&] {
+        GameObject* canvas = GameObject::CreateUI("Canvas");
+        canvas->AddComponent<UI::Canvas>();
+        backdrop = Place("Backdrop", canvas, 0, 0, 1920, 1080, UI::Color::White())->GetComponent<UI::Image>();
+    });
+    host.Loop().Boot("Window");
+
+    WindowHost window(host, {"window test", 192, 108, true});
+    int frames = 0;
+    window.SetDrawFilter([&] { return frames != 1; });
+    std::vector<Color32> middles;
+    window.SetAfterDraw([&](SDL_Renderer* renderer) {
+        middles.push_back(Screenshot::Capture(renderer).PixelAt(96, 54));
+        if (frames == 1) {
+            // On demand: a frame left out can still be shot.
+            window.Scene().Draw();
+            middles.push_back(Screenshot::Capture(renderer).PixelAt(96, 54));
+        }
+        if (frames == 2) {
+            host.RequestQuit();
+        }
+        // What the window shows changes only by drawing from here.
+        backdrop->SetColor(frames == 0 ? UI::Color::Red() : UI::Color::Blue());
+        ++frames;
+    });
+    window.Run();
+
+    const Color32 white{255, 255, 255, 255};
+    ASSERT_EQ(middles.size(), 4u);
+    EXPECT_TRUE(Near(middles[0], white));
+    EXPECT_TRUE(Near(middles[1], white)) << "the frame left out shows the last picture";
+    EXPECT_TRUE(Near(middles[2], {255, 0, 0, 255})) << "drawn on demand";
+    EXPECT_TRUE(Near(middles[3], {0, 0, 255, 255}));
 }
 
 }  // namespace
