@@ -393,8 +393,8 @@ std::string WindowWalk::Run(double limitSeconds) {
         App::ClientStartup::Boot(host.Loop());
         std::size_t next = 0;
         const auto frameLimit = static_cast<std::int64_t>(limitSeconds * 30);
-        std::int64_t frames = 0;
         std::int64_t ran = 0;
+        std::int64_t counted = 0;
         window.SetDrawFilter([&] {
             m_frameDrawn = ran++ % DRAW_EVERY == 0;
             return m_frameDrawn;
@@ -407,9 +407,9 @@ std::string WindowWalk::Run(double limitSeconds) {
                 ++next;
             }
             if (m_world->sample.RequestsInFlight() == 0) {
-                ++frames;
+                ++counted;
             }
-            if (next == m_steps.size() || frames > frameLimit) {
+            if (next == m_steps.size() || counted > frameLimit) {
                 host.RequestQuit();
             }
         });
