@@ -150,6 +150,9 @@ TEST_F(MusicRepositoryTest, AFailedFinishKeepsTheTrackNewAndAMissingListIsReadFi
     EXPECT_EQ(Await(repository.ListenedNotification(MusicId(2))).AsFailure()->ErrorCode().Value(), 21000001);
     EXPECT_EQ(server.Count(LIST), 2u);
     EXPECT_EQ(Await(cache.FindById(MusicId(2))).AsSuccess()->Result()->State(), LockState::NewUnlocked);
+    // The play's log goes out on its own, and may reach the client's sending only after the finish
+    // has failed: waited for, then nothing more may follow.
+    EXPECT_TRUE(PumpUntil([&] { return server.Count(LOG) == 1u; }));
     Settle();
     EXPECT_EQ(server.Count(LOG), 1u);
 }
