@@ -209,6 +209,27 @@ function(vrda_test_precompiled_headers exe layer)
   target_precompile_headers(${exe} REUSE_FROM ${pch})
 endfunction()
 
+# A test executable's tests for ctest, one process a test. Under the address sanitizer a process takes
+# about a second to start and end (the relocation of the libraries' sanitizer data, the leak check at
+# exit), longer than most tests take: there a suite runs in shards instead, each one process of an
+# eighth of its tests, but for its slow suites, which the sanitizer's test preset leaves out by name.
+# A suite its build preset does not build is skipped, as gtest_discover_tests leaves it out.
+set(VRDA_SANITIZER_SHARDS 8 CACHE STRING "Processes each suite's tests are shared out to under the address sanitizer")
+function(vrda_add_gtests exe timeout)
+  if(NOT VRDA_SANITIZE)
+    gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout})
+    return()
+  endif()
+  math(EXPR last "${VRDA_SANITIZER_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${exe}.Shard${shard}
+             COMMAND sh -c "test -x \"$0\" || exit 77; exec \"$0\" \"$@\"" $<TARGET_FILE:${exe}>
+                     --gtest_brief=1 --gtest_filter=-*Slow.*)
+    set_tests_properties(${exe}.Shard${shard} PROPERTIES TIMEOUT 1200 SKIP_RETURN_CODE 77 ENVIRONMENT
+                         "GTEST_TOTAL_SHARDS=${VRDA_SANITIZER_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
+endfunction()
+
 # One test executable per layer, test_<target>, from every .cpp under tests/<layer>.
 # Suites whose name ends in "Slow" are left out of the quick and sanitizer runs.
 function(vrda_layer_tests layer)
@@ -243,5 +264,5 @@ function(vrda_layer_tests layer)
   # keep every warning in every build.
   target_compile_options(${exe} PRIVATE
     $<$<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized>)
-  gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  vrda_add_gtests(${exe} 120)
 endfunction()
