@@ -100,6 +100,9 @@ TEST(TrainingWalkTest, ARunPlaysItsTenTargetsToTheResultAndAnIntruderSuspendsThe
     // Before the challenger event: the first run meets no intruder.
     world.Server().Clock().Fix(SundayNoon(2023, 12, 31));
     ASSERT_TRUE(world.WalkNewPlayerHome()) << "stopped at " << world.Scene() << world.Logged();
+    // A player meets the home's pop-ups before going on: a news page still on its way when the run
+    // starts opens over the later screens (the overlay outlives them) and takes the result's taps.
+    ASSERT_TRUE(world.CloseTheHomePopups()) << world.Logged();
 
     ASSERT_TRUE(StartAndEnterTheRun(world)) << "stopped at " << world.Scene() << world.Logged();
     auto* panel = GameObject::FindObjectOfType<UI::Scene::Training::TRA002::UI::TrainingMainPanel>(true);
