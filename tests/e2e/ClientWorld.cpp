@@ -29,6 +29,7 @@
 #include "ui/shell/common/LoadingAnimation.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/common/TouchMask.h"
+#include "ui/shell/project/SceneBase.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
@@ -187,8 +188,14 @@ bool ClientWorld::NewPlayerBackOnTheTitle(const std::string& name) {
 }
 
 bool ClientWorld::WalkNewPlayerToLogin(const std::string& name) {
+    // Until the screen has started: a change asked of the root while its start runs races it, and
+    // the leaving screen can lift the cover its close put up over the next one.
     return NewPlayerBackOnTheTitle(name) && TapWhenShown(Named("TapArea")) && AnswerConfirmation(true) &&
-           UntilScene("LOG001");
+           Until([this] {
+               const auto* screen = Platform::Engine::GameObject::FindObjectOfType<UI::Scene::SceneBase>();
+               return Scene() == "LOG001" && screen != nullptr && screen->StartStep().IsValid() &&
+                      screen->StartStep().IsCompleted();
+           });
 }
 
 bool ClientWorld::AnswerConfirmation(bool agree, int maxFrames) {

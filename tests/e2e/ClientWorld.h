@@ -96,8 +96,8 @@ public:
     // True once the name dialog's button was tapped.
     bool NameTheNewPlayer(const std::string& name = "ゆうき");
     // The road of a new player from the title to the login screen ("LOG001"): the terms, the name entry,
-    // the first story and back to the title, then the second tap and the agreed download. False, with the
-    // world where it stopped, when a step never came.
+    // the first story and back to the title, then the second tap and the agreed download, on until that
+    // screen has started. False, with the world where it stopped, when a step never came.
     bool WalkNewPlayerToLogin(const std::string& name = "ゆうき");
     // Changes every player the server stores, and stores them again.
     void UpdateEveryPlayer(const std::function<void(DevTools::SampleServer::Player&)>& change);

@@ -69,7 +69,7 @@ TEST_F(AlbumScreenshotTest, TheCardAlbumsIconsAndTheMenusBadges) {
     };
     WindowWalk walk;
     walk.WalkTo("DOW001")
-        .UntilScene("LOG001")
+        .UntilStarted("LOG001")
         .Then("the card album asked for", changeTo("ALB003"))
         .UntilScene("ALB003")
         .Then("the card album started", AlbumStarted(&CardPanelOf))

@@ -170,7 +170,7 @@ TEST_F(CardScreenScreenshotTest, TheOwnedCardsInTheGridAndOneCardsDetailWithItsA
     std::shared_ptr<Platform::Task<bool>> change;
     WindowWalk walk;
     walk.WalkTo("DOW001")
-        .UntilScene("LOG001")
+        .UntilStarted("LOG001")
         .Then("the player's cards seeded and the card screen asked for",
               SeedAndEnter(walk, change, {std::begin(SEEDED_CARDS), std::end(SEEDED_CARDS)}))
         .UntilScene("CAR001")
@@ -245,7 +245,7 @@ TEST_F(CardScreenScreenshotTest, TheMarksTheFilterTheSpecialEffectsTheAwakeningA
     std::shared_ptr<Platform::Task<bool>> change;
     WindowWalk walk;
     walk.WalkTo("DOW001")
-        .UntilScene("LOG001")
+        .UntilStarted("LOG001")
         .Then("cards and awakening items seeded and the card screen asked for",
               SeedAndEnter(walk, change, {EVENT_CARD, TWO_LINE_SKILL_CARD, EVENT_CARD},
                            {{AWAKENING_ITEM, AWAKENING_ITEMS_HELD}}))

@@ -159,7 +159,7 @@ TEST_F(CollectionDialogsScreenshotTest, TheCardsEnhancementAndTheSellCount) {
     Span count, limit;
     WindowWalk walk;
     DevTools::SampleServer::SampleServer* server = &walk.Server();
-    walk.WalkTo("DOW001").UntilScene("LOG001").Then("cards and fight stars seeded", [server] {
+    walk.WalkTo("DOW001").UntilStarted("LOG001").Then("cards and fight stars seeded", [server] {
         const std::int64_t now = server->Clock().NowMilliseconds();
         server->WithState([now](DevTools::SampleServer::PlayerStore& store) {
             Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
@@ -260,7 +260,7 @@ TEST_F(CollectionDialogsScreenshotTest, ALockedTracksConditionTheStillTabsAndBot
     std::map<std::string, Box> boxes;
     bool profileTakesItsTaps = false;
     WindowWalk walk;
-    walk.WalkTo("DOW001").UntilScene("LOG001");
+    walk.WalkTo("DOW001").UntilStarted("LOG001");
     Enter(walk, "MUS001", [] { return MusicRows::RowOf(LOCKED_TRACK) != nullptr; })
         .Click("the locked track",
                [] { return MusicRows::RowOf(LOCKED_TRACK)->GetGameObject().Find("UnavailableButton"); })

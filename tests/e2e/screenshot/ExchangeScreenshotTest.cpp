@@ -30,7 +30,7 @@ TEST_F(ExchangeScreenshotTest, TheMenuWithItsExchangeButtonsAndTheCharactersLine
     Box speech;
     WindowWalk walk;
     walk.WalkTo("DOW001")
-        .UntilScene("LOG001")
+        .UntilStarted("LOG001")
         .Then("the exchange asked for",
               [&change] {
                   change = std::make_shared<Platform::Task<bool>>(

@@ -102,7 +102,7 @@ TEST(FightPlaybackScreenshotTest, MidReplayTheStageShowsItsBackgroundAndEachFigh
     WindowWalk walk;
     FightPlaybackRoad::OnAMonday(walk.Server());
     walk.WalkTo("DOW001")
-        .UntilScene("LOG001")
+        .UntilStarted("LOG001")
         .Then("today's fight started",
               [&] {
                   auto& api = Root().Api()->FightApi();
@@ -166,7 +166,7 @@ WindowWalk& IntoTodaysFight(WindowWalk& walk) {
     auto entering = std::make_shared<std::optional<Platform::Task<bool>>>();
     FightPlaybackRoad::OnAMonday(walk.Server());
     return walk.WalkTo("DOW001")
-        .UntilScene("LOG001")
+        .UntilStarted("LOG001")
         .Then("today's fight started",
               [listing, starting, entering] {
                   auto& api = Root().Api()->FightApi();

@@ -53,7 +53,7 @@ TEST_F(MusicScreenshotTest, TheTrackListWithTheFrameAndOneTrackPlaying) {
     std::shared_ptr<Platform::Task<bool>> change;
     WindowWalk walk;
     walk.WalkTo("DOW001")
-        .UntilScene("LOG001")
+        .UntilStarted("LOG001")
         .Then("the music screen asked for",
               [&change] {
                   change = std::make_shared<Platform::Task<bool>>(

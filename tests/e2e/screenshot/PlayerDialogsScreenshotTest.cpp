@@ -74,7 +74,7 @@ TEST_F(PlayerDialogsScreenshotTest, MenusShopAndAgeListLieAboveTheScreenAndShowT
     std::map<std::string, bool> tappable;
     std::map<std::string, Box> boxes;
     WindowWalk walk;
-    walk.WalkTo("DOW001").UntilScene("LOG001");
+    walk.WalkTo("DOW001").UntilStarted("LOG001");
     walk.Visit("TRA001");
     ShootTheMenu(walk, "menu-over-training-list", tappable);
     walk.Visit("MUS001")

@@ -80,7 +80,7 @@ TEST_F(ShopScreenshotTest, TheShopWithTheCardCapacityDialogAfterOnePlusItsCrysta
     DevTools::SampleServer::SampleServer* server = &walk.Server();
     // A new player through the download, so that the item icons are in the cache; the login bonus
     // grants the TP drink.
-    walk.WalkTo("DOW001").UntilScene("LOG001").Then("crystals and items seeded", [server] {
+    walk.WalkTo("DOW001").UntilStarted("LOG001").Then("crystals and items seeded", [server] {
         server->WithState([](DevTools::SampleServer::PlayerStore& store) {
             Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
             while (rows.Step()) {

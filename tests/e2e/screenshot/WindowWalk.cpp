@@ -29,6 +29,7 @@
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/shell/common/DialogBase.h"
+#include "ui/shell/project/SceneBase.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
@@ -96,6 +97,23 @@ bool Moving() {
     return false;
 }
 
+// What stood open when a walk gave up: a dialog over the one it waited for is the usual cause.
+std::string OpenDialogs() {
+    std::string open;
+    for (const UI::Common::DialogBase* dialog : GameObject::FindObjectsOfType<UI::Common::DialogBase>()) {
+        if (dialog->GetGameObject().ActiveInHierarchy()) {
+            open += (open.empty() ? "; open: " : ", ") + dialog->GetGameObject().Path();
+        }
+    }
+    return open;
+}
+
+// The screen shown has run its start step to its end: what it does after that waits for the player.
+bool ScreenStarted() {
+    const auto* screen = GameObject::FindObjectOfType<UI::Scene::SceneBase>();
+    return screen != nullptr && screen->StartStep().IsValid() && screen->StartStep().IsCompleted();
+}
+
 // Reference units (origin bottom-left) to the window's coordinates: the window is the reference size.
 SDL_Event Mouse(Uint32 type, Platform::Engine::Vector2 at) {
     SDL_Event event{};
@@ -158,6 +176,12 @@ WindowWalk& WindowWalk::Then(std::string what, Step step) {
 WindowWalk& WindowWalk::UntilScene(std::string code) {
     return Then("the scene " + code,
                 [code] { return SceneRoot::I() && SceneRoot::I()->CurrentSceneName() == code; });
+}
+
+WindowWalk& WindowWalk::UntilStarted(std::string code) {
+    return Then("the scene " + code + " started", [code] {
+        return SceneRoot::I() && SceneRoot::I()->CurrentSceneName() == code && ScreenStarted();
+    });
 }
 
 WindowWalk& WindowWalk::UntilTitleWaits() {
@@ -346,12 +370,12 @@ WindowWalk& WindowWalk::WalkTo(const std::string& code, const std::string& name)
         }
         return nullptr;
     });
-    UntilScene(code);
-    return *this;
+    // Walks leave the login bonus by a change of their own: on until it has started (UntilStarted).
+    return code == "LOG001" ? UntilStarted(code) : UntilScene(code);
 }
 
 WindowWalk& WindowWalk::FromTheLoginBonusTo(const std::string& code) {
-    UntilScene("LOG001");
+    UntilStarted("LOG001");
     // The change runs on after the step that asked for it: the walk keeps its task.
     auto change = std::make_shared<Platform::Task<bool>>();
     Then("the scene " + code + " asked for", [change, code] {
@@ -366,19 +390,23 @@ WindowWalk& WindowWalk::Visit(const std::string& code) {
     const auto help = [] {
         return GameObject::FindObjectOfType<UI::Scene::Common::Dialog::TutorialDialog>();
     };
-    return Then(code + " loaded",
-                [change, code] {
-                    if (!change->IsValid()) {
-                        *change = SceneRoot::I()->ChangeScene(code);
-                    }
-                    return change->IsCompleted() && SceneRoot::I()->CurrentSceneName() == code;
-                })
+    return Then("the screen shown started", ScreenStarted)
+        .Then(code + " loaded",
+              [change, code] {
+                  if (!change->IsValid()) {
+                      *change = SceneRoot::I()->ChangeScene(code);
+                  }
+                  return change->IsCompleted() && SceneRoot::I()->CurrentSceneName() == code;
+              })
         .UntilSettled()
         .Frames(30)
         .Click("the how-to-play pages' button",
                [help]() -> const GameObject* {
                    return help() == nullptr ? nullptr : help()->GetGameObject().Find("Window/Button");
                })
+        // A tap lost here would leave the pages over the screen and fail the walk's next tap instead.
+        .Then("the how-to-play pages closed",
+              [help] { return help() == nullptr || !help()->GetGameObject().ActiveInHierarchy(); })
         .UntilSettled()
         .Frames(60);
 }
@@ -415,7 +443,7 @@ std::string WindowWalk::Run(double limitSeconds) {
         });
         window.Run();
         if (next < m_steps.size()) {
-            awaited = m_steps[next].what + " (scenes: " + m_world->trail.Text() + ")";
+            awaited = m_steps[next].what + " (scenes: " + m_world->trail.Text() + OpenDialogs() + ")";
         }
         m_window = nullptr;
         KestroFramework::Kestro::RestoreStaticsForTesting(std::move(framework));

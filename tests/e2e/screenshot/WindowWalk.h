@@ -52,6 +52,11 @@ public:
 
     WindowWalk& Then(std::string what, Step step);
     WindowWalk& UntilScene(std::string code);
+    // Until the scene of code is loaded and its start step has ended (the login bonus: its first
+    // bonus shown). A change a test asks of the scene root before then races the leaving screen's
+    // start: that screen goes on while its close step runs and can lift the cover its close put up,
+    // so the next screen opens uncovered and its reveal comes over the walk's taps.
+    WindowWalk& UntilStarted(std::string code);
     WindowWalk& UntilTitleWaits();
     // Until no dialog is opening or closing and no transition runs, for a few frames in a row.
     WindowWalk& UntilSettled();
@@ -73,18 +78,18 @@ public:
 
     // The road of a new player from the first tap on the title to the given scene: the terms, the
     // name entry (name typed as committed text), the first story's stand-in and back to the title
-    // ("TIT001"), then the second tap and the agreed download ("DOW001"). The title on its own
-    // needs no road: UntilTitleWaits.
+    // ("TIT001"), then the second tap and the agreed download ("DOW001"); the login bonus
+    // ("LOG001") is reached once started. The title on its own needs no road: UntilTitleWaits.
     WindowWalk& WalkTo(const std::string& code, const std::string& name = "ゆうき");
     // The first part of that road, from the waiting title into the tutorial episode ("STO006").
     WindowWalk& IntoTheTutorial(const std::string& name = "ゆうき");
-    // Once the login bonus ("LOG001") has opened at the end of that road, a change to the scene of
+    // Once the login bonus ("LOG001") has started at the end of that road, a change to the scene of
     // code asked of the scene root, for a screen shot before the player's own road to it; on until
     // that scene is loaded.
     WindowWalk& FromTheLoginBonusTo(const std::string& code);
 
-    // Once logged in, the screen of code asked of the scene root, on until it is loaded and its first
-    // visit's how-to-play pages are closed.
+    // Once logged in and the screen shown has started, the screen of code asked of the scene root,
+    // on until it is loaded and its first visit's how-to-play pages are closed.
     WindowWalk& Visit(const std::string& code);
 
     // Opens the window and runs the steps; answers what was still awaited when the frames of
