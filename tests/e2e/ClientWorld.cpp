@@ -119,6 +119,16 @@ bool ClientWorld::UntilScene(const std::string& code, int maxFrames) {
     return Until([this, &code] { return Scene() == code; }, maxFrames);
 }
 
+bool ClientWorld::UntilStarted(const std::string& code, int maxFrames) {
+    return Until(
+        [this, &code] {
+            const auto* screen = Platform::Engine::GameObject::FindObjectOfType<UI::Scene::SceneBase>();
+            return Scene() == code && screen != nullptr && screen->StartStep().IsValid() &&
+                   screen->StartStep().IsCompleted();
+        },
+        maxFrames);
+}
+
 bool ClientWorld::UntilTitleWaits(int maxFrames) {
     return Until([this] { return m_titleWaits; }, maxFrames);
 }
@@ -188,14 +198,8 @@ bool ClientWorld::NewPlayerBackOnTheTitle(const std::string& name) {
 }
 
 bool ClientWorld::WalkNewPlayerToLogin(const std::string& name) {
-    // Until the screen has started: a change asked of the root while its start runs races it, and
-    // the leaving screen can lift the cover its close put up over the next one.
     return NewPlayerBackOnTheTitle(name) && TapWhenShown(Named("TapArea")) && AnswerConfirmation(true) &&
-           Until([this] {
-               const auto* screen = Platform::Engine::GameObject::FindObjectOfType<UI::Scene::SceneBase>();
-               return Scene() == "LOG001" && screen != nullptr && screen->StartStep().IsValid() &&
-                      screen->StartStep().IsCompleted();
-           });
+           UntilStarted("LOG001");
 }
 
 bool ClientWorld::AnswerConfirmation(bool agree, int maxFrames) {

@@ -65,6 +65,10 @@ public:
     // The screen waits for nothing: no scene change, no touch mask, no loading animation.
     static bool Idle();
     bool UntilScene(const std::string& code, int maxFrames = 10000);
+    // Until the scene of code is loaded and its start step has ended. A change a test asks of the
+    // scene root before then races the leaving screen's start: that screen goes on while its close
+    // step runs and can lift the cover its close put up over the next one.
+    bool UntilStarted(const std::string& code, int maxFrames = 10000);
     // Until the title has settled and waits for its tap.
     bool UntilTitleWaits(int maxFrames = 10000);
 
@@ -97,7 +101,7 @@ public:
     bool NameTheNewPlayer(const std::string& name = "ゆうき");
     // The road of a new player from the title to the login screen ("LOG001"): the terms, the name entry,
     // the first story and back to the title, then the second tap and the agreed download, on until that
-    // screen has started. False, with the world where it stopped, when a step never came.
+    // screen has started (UntilStarted). False, with the world where it stopped, when a step never came.
     bool WalkNewPlayerToLogin(const std::string& name = "ゆうき");
     // Changes every player the server stores, and stores them again.
     void UpdateEveryPlayer(const std::function<void(DevTools::SampleServer::Player&)>& change);

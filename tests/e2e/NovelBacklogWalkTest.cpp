@@ -126,7 +126,7 @@ TEST(NovelBacklogWalkTest, TheBacklogTheUnlockedStoriesTheHeroinesNameAndTheRead
     EXPECT_TRUE(Stacked(opened));
     ASSERT_TRUE(PlayNovel(world));
     ASSERT_TRUE(world.AnswerConfirmation(true));
-    ASSERT_TRUE(world.UntilScene("LOG001"));
+    ASSERT_TRUE(world.UntilStarted("LOG001"));
 
     // The heroine named as the name entry names her.
     auto& players = Infrastructure::Repository::PlayerRepository::Instance();

@@ -21,7 +21,7 @@ TEST(NovelStageWalkTest, EverySampleEpisodePlaysToItsEndAndReturnsToTheList) {
     ASSERT_TRUE(world.NameTheNewPlayer()) << "stopped at " << world.Scene();
     ASSERT_TRUE(PlayNovel(world)) << "the tutorial stopped at " << world.Scene() << "\n" << world.Logged();
     ASSERT_TRUE(world.AnswerConfirmation(true)) << "no download confirmation";
-    ASSERT_TRUE(world.UntilScene("LOG001")) << "stopped at " << world.Scene();
+    ASSERT_TRUE(world.UntilStarted("LOG001")) << "stopped at " << world.Scene();
     for (const char* script :
          {"script_story_010101", "script_story_010102", "script_story_010103", "script_story_010201",
           "script_story_010202", "script_story_020101", "script_story_020102", "script_story_020103",

@@ -58,7 +58,7 @@ TEST(NovelWalkTest, MainStoryEpisodesDownloadTheirVoicesShowTheirRewardsAndRepor
     ASSERT_TRUE(world.NameTheNewPlayer()) << "stopped at " << world.Scene() << Calls(world);
     ASSERT_TRUE(PlayNovel(world)) << "stopped at " << world.Scene() << Calls(world);
     ASSERT_TRUE(world.AnswerConfirmation(true)) << "no download confirmation" << Calls(world);
-    ASSERT_TRUE(world.UntilScene("LOG001")) << "stopped at " << world.Scene() << Calls(world);
+    ASSERT_TRUE(world.UntilStarted("LOG001")) << "stopped at " << world.Scene() << Calls(world);
     const std::size_t finishesBefore = world.Server().Log().Count("/story/finish");
 
     UI::Project::SceneRoot::I()->App()->StoryCache().SaveMainStory(1, 101, 10101, true, "script_story_010101",
