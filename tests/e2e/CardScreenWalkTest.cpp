@@ -12,6 +12,7 @@
 #include "platform/engine/PointerInput.h"
 #include "platform/sqlite/Database.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "ui/common/component/button/HoldButton.h"
@@ -25,10 +26,12 @@
 #include "ui/scene/card/car001/ui/CardSellCompleteDialog.h"
 #include "ui/scene/card/car001/ui/CardSellConfirmDialog.h"
 #include "ui/scene/common/Header.h"
+#include "ui/scene/common/SpEffectUI.h"
 #include "ui/scene/common/card/CardDetailLockIcon.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/card/LevelDisplay.h"
 #include "ui/scene/common/dialog/CardDetailDialog.h"
+#include "ui/scene/common/dialog/CardSpEffectDialog.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
 namespace VRDA::EndToEnd {
@@ -38,15 +41,18 @@ namespace Cards = UI::Scene::Card::CAR001;
 using DevTools::SampleServer::PlayerStore;
 using Platform::Engine::GameObject;
 
-// An N card of fighter 102 and an R card of fighter 104 in the sample master.
+// An N card of fighter 102 and an R card of fighter 104 in the sample master, and a card under the
+// running event's special effects.
 constexpr std::int32_t N_CARD = 202;
 constexpr std::int32_t R_CARD = 402;
+constexpr std::int32_t EVENT_CARD = 301;
 constexpr std::int32_t FIGHT_STARS = 5000;
 
 struct Seeded {
     std::string userId;
     std::vector<std::int64_t> nCards;
     std::int64_t rCard = 0;
+    std::int64_t eventCard = 0;
 };
 
 Seeded Seed(ClientWorld& world) {
@@ -60,6 +66,7 @@ Seeded Seed(ClientWorld& world) {
             seeded.nCards.push_back(store.AddCard(seeded.userId, N_CARD, now - (3 - i) * 60000).serial);
         }
         seeded.rCard = store.AddCard(seeded.userId, R_CARD, now).serial;
+        seeded.eventCard = store.AddCard(seeded.userId, EVENT_CARD, now - 4 * 60000).serial;
         store.AddItem(seeded.userId, DevTools::SampleServer::Rewards::FIGHT_STAR_ITEM, FIGHT_STARS);
         return seeded;
     });
@@ -150,6 +157,24 @@ TEST(CardScreenWalkTest, FromTheFooterACardIsRaisedTwoAreSoldAndOneIsLockedOneRe
     ASSERT_TRUE(world.TapWhenShown([&] { return TileOf(seeded.rCard); }));
     auto* detail = Screen()->GetParts().cardDetailUIPanel;
     ASSERT_TRUE(world.Until([&] { return detail->GetGameObject().ActiveInHierarchy(); })) << world.Logged();
+    // A plain card has no special effects to list, and a card never awakened marks its art before
+    // awakening on a switch it cannot leave.
+    world.Host().Step(20);
+    EXPECT_FALSE(detail->GetParts().spEffectObj->ActiveInHierarchy());
+    EXPECT_EQ(ClientWorld::Named("SpEffectButton")(), nullptr);
+    const auto& switches = detail->GetParts().awakenToggleButton->Buttons();
+    ASSERT_EQ(switches.size(), 2u);
+    const auto face = [](const UI::Component::Button::ToggleButton* toggle) {
+        return toggle->Button()->GetGameObject().GetComponent<Platform::UI::Image>()->GetSprite();
+    };
+    EXPECT_TRUE(switches[0]->IsOn());
+    EXPECT_FALSE(switches[1]->IsOn());
+    EXPECT_NE(face(switches[0]), face(switches[1])) << "the art shown is marked on the switch";
+    EXPECT_FALSE(switches[0]->Button()->Interactable());
+    EXPECT_FALSE(switches[1]->Button()->Interactable());
+    world.Host().Tap(switches[1]->GetGameObject());
+    world.Host().Step(5);
+    EXPECT_TRUE(detail->IsBeforeToggleEnable());
     ASSERT_TRUE(world.TapWhenShown([&] { return &detail->GetParts().enhanceButton->GetGameObject(); }));
     auto* enhance = Screen()->GetParts().enhanceDialog;
     ASSERT_TRUE(CloseTheHelp(world)) << world.Logged();
@@ -172,6 +197,30 @@ TEST(CardScreenWalkTest, FromTheFooterACardIsRaisedTwoAreSoldAndOneIsLockedOneRe
             tile ? tile->GetComponentInParent<UI::Scene::Common::Card::FullCardIcon>() : nullptr;
         return icon && icon->CardData()->Level() == 2;
     })) << world.Logged();
+
+    // The event card's detail lists the effects it is under.
+    ASSERT_TRUE(world.TapWhenShown([&] { return TileOf(seeded.eventCard); }));
+    ASSERT_TRUE(world.Until([&] {
+        return detail->GetGameObject().ActiveInHierarchy() && Screen()->ShownCard() &&
+               Screen()->ShownCard()->UID() == seeded.eventCard;
+    })) << world.Logged();
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("SpEffectButton"))) << world.Logged();
+    auto* effects = Screen()->GetParts().cardSpEffectDialog;
+    ASSERT_TRUE(world.Until([&] { return effects->GetGameObject().ActiveInHierarchy(); })) << world.Logged();
+    std::vector<std::string> rows;
+    // The hidden row template is left out.
+    for (const auto* row :
+         effects->GetGameObject().GetComponentsInChildren<UI::Scene::Common::SpecialEffectUI>()) {
+        rows.push_back(row->GetParts().specialEffectName->GetText());
+    }
+    ASSERT_FALSE(rows.empty());
+    for (const std::string& name : rows) {
+        EXPECT_FALSE(name.empty());
+    }
+    ASSERT_TRUE(world.TapWhenShown([&] { return &effects->GetButtonParts().button->GetGameObject(); }));
+    ASSERT_TRUE(world.Until([&] { return !effects->GetGameObject().ActiveInHierarchy(); })) << world.Logged();
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("BackButton"))) << world.Logged();
+    ASSERT_TRUE(world.Until([&] { return TileOf(seeded.nCards[0]) != nullptr; })) << world.Logged();
 
     // Sell two of the N cards.
     const std::size_t owned = Panel().OwnedCards().size();

@@ -325,10 +325,13 @@ CarUI::CardDetailUIPanel& BuildCardDetailPanel(GameObject& parent) {
     auto& skill2 = AddSkill(info, "Skill2", 0);
     auto& spName = Label(info, "SpSkillName", Place::At({860, 44}, {-50, -90}), 30);
     auto& spText = Label(info, "SpSkillDescription", Place::At({860, 80}, {-50, -152}), 26);
-    GameObject& marker =
-        AddImage(info, "SpEffect", Place::At({120, 50}, {430, 310}), {0.7f, 0.2f, 0.9f, 1}).GetGameObject();
-    Label(marker, "Text", Place::Fill(), 24, "特効", TextAnchor::MiddleCenter, Color::White());
-    const ButtonParts effect = AddButton(info, "SpEffectButton", Place::At({240, 70}, {360, -230}),
+    // The special-effect marker is the mark by the name and the button that lists the effects: a
+    // card under no effect has nothing to list.
+    GameObject& marker = AddPanel(info, "SpEffect");
+    GameObject& mark =
+        AddImage(marker, "Mark", Place::At({120, 50}, {430, 310}), {0.7f, 0.2f, 0.9f, 1}).GetGameObject();
+    Label(mark, "Text", Place::Fill(), 24, "特効", TextAnchor::MiddleCenter, Color::White());
+    const ButtonParts effect = AddButton(marker, "SpEffectButton", Place::At({240, 70}, {360, -230}),
                                          "特別効果", ButtonRole::Secondary);
     effect.button->OnClick().AddListener([&panel] { (void)panel.OnClickSpEffectButton(); });
     const ButtonParts lock =

@@ -97,8 +97,11 @@ Platform::Engine::OwnedTask<bool> CardDetailUIPanel::SetCard(DetailRecord detail
         m_parts.cardImage->SetSprite(awakened ? m_afterSprite : m_beforeSprite);
     }
     if (auto* toggles = m_parts.awakenToggleButton) {
-        toggles->SetInteractable(awakened);
+        // A toggle paints its state only while it can be tapped: the chosen art is marked first,
+        // then the switch is locked, so a card never awakened still shows which art it is on.
+        toggles->SetInteractable(true);
         SetOnByPosition(*toggles, awakened ? 1 : 0);
+        toggles->SetInteractable(awakened);
         toggles->RegisterClickEvent([this](::VRDA::UI::Component::Button::ToggleButton& button) {
             return OnClickToggle(button.Index());
         });
