@@ -284,6 +284,28 @@ TEST_F(CardSceneTest, HoldingPlusStepsAfterOneAndAHalfSecondsThenEveryTenthUntil
     Platform::Engine::PointerInput::Up(0, Platform::Engine::HeadlessHost::CenterOf(minus));
 }
 
+TEST_F(CardSceneTest, AnEffectValueTheTargetLevelSharesIsNotColouredAsAChange) {
+    const CardList cards = MakeCards({{.uid = 1}, {.uid = 2}});
+    ASSERT_TRUE(w.Enter(cards));
+    ASSERT_TRUE(OpenDetail(cards[0]));
+    Infrastructure::Data::List<Param> rows{std::make_shared<const Param>(1, 110, 0),
+                                           std::make_shared<const Param>(2, 110, 100),
+                                           std::make_shared<const Param>(3, 120, 200)};
+    w.facades.Card().OnGetCardStrengtheningInfoData.Answer(Answer<Data::StrengtheningInfoData>::Success(
+        std::make_shared<const Data::StrengtheningInfoData>(std::move(rows), 1000)));
+    Platform::Task<void> press = Detail().OnClickEnhanceButton();
+    ASSERT_TRUE(Done(press));
+    auto& dialog = *Screen().GetParts().enhanceDialog;
+    const auto& parts = dialog.GetParts();
+    dialog.OnClickAddLevelButton();
+    EXPECT_EQ(parts.afterEffectValueText->GetText(), "110%");
+    EXPECT_EQ(parts.afterEffectValueText->GetColor(), parts.defaultTextColor);
+    EXPECT_EQ(parts.afterLevelText->GetColor(), parts.redTextColor);
+    dialog.OnClickAddLevelButton();
+    EXPECT_EQ(parts.afterEffectValueText->GetText(), "120%");
+    EXPECT_EQ(parts.afterEffectValueText->GetColor(), parts.redTextColor);
+}
+
 TEST_F(CardSceneTest, AnEnhancementTakesTheReplyPlaysItsVoiceAndWordingAndLetsGo) {
     ASSERT_TRUE(OpenEnhanceDialog(500));
     auto& dialog = *Screen().GetParts().enhanceDialog;

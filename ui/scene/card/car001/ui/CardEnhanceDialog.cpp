@@ -113,8 +113,11 @@ void CardEnhanceDialog::UpdateText() {
         WriteText(m_parts.afterHaveText, heldText, plain);
     } else if (m_settingLevel > m_beforeLevel && target) {
         WriteText(m_parts.afterLevelText, std::to_string(m_settingLevel), m_parts.redTextColor);
+        // Levels often share an effect value; one that stays is not shown as a change.
+        const Parameter* current = EntryOf(m_beforeLevel);
+        const bool effectChanges = !current || current->EffectValue() != target->EffectValue();
         WriteText(m_parts.afterEffectValueText, std::to_string(target->EffectValue()) + "%",
-                  m_parts.redTextColor);
+                  effectChanges ? m_parts.redTextColor : plain);
         WriteText(m_parts.requiredText,
                   StringUtility::ConvertNumToCommaSeparatedNum(target->RequireFightStar()),
                   m_parts.redTextColor);
