@@ -14,6 +14,7 @@
 #include "platform/render_sdl/Screenshot.h"
 #include "platform/sqlite/Database.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/screenshot/HelpSteps.h"
@@ -22,6 +23,7 @@
 #include "tools/placeholders/PlaceholderGenerator.h"
 #include "ui/common/component/button/HoldButton.h"
 #include "ui/common/component/button/ToggleButton.h"
+#include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/scene/card/car001/CardListUIPanel.h"
 #include "ui/scene/card/car001/SceneManager.h"
@@ -46,8 +48,10 @@ using Platform::RenderSdl::Screenshot;
 namespace Cards = UI::Scene::Card::CAR001;
 using Tools::Placeholders::PlaceholderGenerator;
 
-// Cards of four fighters in the sample master, so that the grid shows several faces.
-constexpr std::int32_t SEEDED_CARDS[] = {202, 202, 402, 201, 302, 102};
+// Cards of four fighters in the sample master, so that the grid shows several faces, and a card
+// under no special effect whose first skill has the longest line of the skills.
+constexpr std::int32_t PLAIN_CARD = 401;
+constexpr std::int32_t SEEDED_CARDS[] = {202, 202, 402, 201, 302, 102, PLAIN_CARD};
 
 Cards::SceneManager* Screen() {
     return GameObject::FindObjectOfType<Cards::SceneManager>();
@@ -127,6 +131,38 @@ bool DetailOf(std::int32_t cardId) {
            Screen()->ShownCard()->ID() == cardId;
 }
 
+// What the detail view draws lies on the screen clear of the navigation line, and none of its
+// buttons lies over a text but its own label: each fault named.
+std::vector<std::string> Blemishes() {
+    std::vector<std::string> found;
+    const GameObject& panel = Parts().cardDetailUIPanel->GetGameObject();
+    const Box bar = NavigationBar();
+    const auto buttons = panel.GetComponentsInChildren<Platform::UI::Button>();
+    for (const auto* graphic : panel.GetComponentsInChildren<Platform::UI::Graphic>()) {
+        const GameObject& object = graphic->GetGameObject();
+        const Box box = BoxOf(object);
+        // The wording shows only while it plays, popped from nothing.
+        if (!graphic->Enabled() || box.width <= 0 || box.height <= 0) {
+            continue;
+        }
+        if (box.left < 0 || box.top < 0 || box.Right() > 1920 || box.Bottom() > 1080) {
+            found.push_back(object.Name() + " leaves the screen");
+        }
+        if (Overlap(box, bar)) {
+            found.push_back(object.Name() + " meets the navigation line");
+        }
+        if (dynamic_cast<const Platform::UI::Text*>(graphic) == nullptr) {
+            continue;
+        }
+        for (const auto* button : buttons) {
+            if (!object.IsChildOf(&button->GetGameObject()) && Overlap(box, BoxOf(button->GetGameObject()))) {
+                found.push_back(button->GetGameObject().Name() + " over " + object.Name());
+            }
+        }
+    }
+    return found;
+}
+
 // Every character of the label drawn: none of its lines cut.
 bool Whole(Platform::UI::Text& text) {
     text.Mesh();
@@ -166,7 +202,10 @@ TEST_F(CardScreenScreenshotTest, TheOwnedCardsInTheGridAndOneCardsDetailWithItsA
     std::vector<Placed> tiles;
     Box count;
     Placed art;
-    std::int64_t tapped = 0;
+    std::vector<std::string> blemishes;
+    bool effectButtonShown = true;
+    Box before;
+    Box after;
     std::shared_ptr<Platform::Task<bool>> change;
     WindowWalk walk;
     walk.WalkTo("DOW001")
@@ -194,26 +233,19 @@ TEST_F(CardScreenScreenshotTest, TheOwnedCardsInTheGridAndOneCardsDetailWithItsA
                   return !tiles.empty();
               })
         .Shoot("card-list")
-        .Click("a card tapped",
-               [&tapped]() -> const GameObject* {
-                   const auto& icons = Screen()->GetParts().cardListUIPanel->ShownIcons();
-                   if (icons.empty()) {
-                       return nullptr;
-                   }
-                   tapped = icons.front().UID();
-                   return &icons.front().GetFullCardIcon()->GetBaseParts().button->GetGameObject();
-               })
-        .Then("the detail view standing",
-              [] {
-                  const auto* detail = Screen()->GetParts().cardDetailUIPanel;
-                  return detail->GetGameObject().ActiveInHierarchy() &&
-                         !Screen()->GetParts().cardListUIPanel->GetGameObject().ActiveInHierarchy();
-              })
+        .Click("a plain card tapped", TileButton(PLAIN_CARD))
+        .Then("the detail view standing", [] { return DetailOf(PLAIN_CARD); })
         .UntilSettled()
         .Frames(15)
-        .Then("the art noted",
-              [&art] {
-                  art = PlacedOf(*Screen()->GetParts().cardDetailUIPanel->GetParts().cardImage);
+        .Then("the art and the parts noted",
+              [&] {
+                  const auto& detail = Parts().cardDetailUIPanel->GetParts();
+                  art = PlacedOf(*detail.cardImage);
+                  blemishes = Blemishes();
+                  effectButtonShown = GameObject::FindByName("SpEffectButton") != nullptr;
+                  const auto& switches = detail.awakenToggleButton->Buttons();
+                  before = BoxOf(switches[0]->GetGameObject());
+                  after = BoxOf(switches[1]->GetGameObject());
                   return !art.picture.empty();
               })
         .Shoot("card-detail");
@@ -228,7 +260,11 @@ TEST_F(CardScreenScreenshotTest, TheOwnedCardsInTheGridAndOneCardsDetailWithItsA
     }
     EXPECT_GT(DarkPixels(list, count), 80) << "the owned count";
     const Screenshot& detail = walk.Shot("card-detail");
-    EXPECT_NE(tapped, 0);
+    EXPECT_EQ(blemishes, std::vector<std::string>{});
+    EXPECT_FALSE(effectButtonShown) << "a card under no special effect has none to list";
+    // A card never awakened is on its art before awakening, and the switch says so.
+    EXPECT_FALSE(Near(FaceOf(detail, before), FaceOf(detail, after), 24))
+        << Describe(FaceOf(detail, before)) << " and " << Describe(FaceOf(detail, after));
     EXPECT_TRUE(Near(PictureOf(detail, art.box), PlaceholderGenerator::ColourOf(art.picture)))
         << art.picture << " " << Describe(PictureOf(detail, art.box));
 }
@@ -242,6 +278,9 @@ TEST_F(CardScreenScreenshotTest, TheMarksTheFilterTheSpecialEffectsTheAwakeningA
     std::string heldItems;
     std::string leftItems;
     bool skillWhole = false;
+    bool effectShown = false;
+    std::vector<std::string> specialBlemishes;
+    std::vector<std::string> twoLineBlemishes;
     std::shared_ptr<Platform::Task<bool>> change;
     WindowWalk walk;
     walk.WalkTo("DOW001")
@@ -287,6 +326,16 @@ TEST_F(CardScreenScreenshotTest, TheMarksTheFilterTheSpecialEffectsTheAwakeningA
         .Click("the event card", TileButton(EVENT_CARD))
         .Then("its detail up", PastTheHelp([] { return DetailOf(EVENT_CARD); }))
         .UntilSettled()
+        .Frames(15)
+        .Then("its parts noted",
+              [&] {
+                  specialBlemishes = Blemishes();
+                  const auto* button = GameObject::FindByName("SpEffectButton");
+                  const auto* mark = Parts().cardDetailUIPanel->GetParts().spEffectObj->Find("Mark");
+                  effectShown = button != nullptr && mark != nullptr && mark->ActiveInHierarchy();
+                  return true;
+              })
+        .Shoot("card-detail-special")
         .Click("its special effects", WindowWalk::Named("SpEffectButton"))
         .Then("the special-effect dialog up", [] { return Shown(Parts().cardSpEffectDialog); })
         .UntilSettled()
@@ -336,6 +385,7 @@ TEST_F(CardScreenScreenshotTest, TheMarksTheFilterTheSpecialEffectsTheAwakeningA
         .Then("the skill noted",
               [&] {
                   skillWhole = Whole(*Parts().cardDetailUIPanel->GetParts().spSkillDescription);
+                  twoLineBlemishes = Blemishes();
                   return true;
               })
         .Shoot("card-detail-two-line-skill");
@@ -349,6 +399,9 @@ TEST_F(CardScreenScreenshotTest, TheMarksTheFilterTheSpecialEffectsTheAwakeningA
     EXPECT_EQ(heldItems, std::to_string(AWAKENING_ITEMS_HELD));
     EXPECT_EQ(leftItems.find(','), std::string::npos) << leftItems;
     EXPECT_TRUE(skillWhole) << "both lines of the special skill";
+    EXPECT_TRUE(effectShown) << "the event card's mark and its button to the list";
+    EXPECT_EQ(specialBlemishes, std::vector<std::string>{});
+    EXPECT_EQ(twoLineBlemishes, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -186,7 +186,9 @@ CardUI::CardIconBase::BaseParts AddTileBase(GameObject& root) {
 void BuildFullCardIcon(GameObject& root) {
     auto& tile = root.AddComponent<CardUI::FullCardIcon>();
     CardUI::CardIconBase::BaseParts base = AddTileBase(root);
-    GameObject& lock = AddPanel(root, "Lock", Place::At({50, 50}, {-70, 0}));
+    // In the top row of marks, between the team mark and the awakening stage: the middle of the
+    // tile is its picture's, where the card's name is.
+    GameObject& lock = AddPanel(root, "Lock", Place::At({50, 50}, {0, 62}));
     GameObject& locked = Plain(lock, "Locked", Place::Fill(), {0.85f, 0.2f, 0.2f, 1}).GetGameObject();
     GameObject& unlocked = AddPanel(lock, "Unlocked", Place::Fill());
     auto& lockIcon = lock.AddComponent<CardUI::LockIcon>(CardUI::LockIcon::Parts{&locked, &unlocked});

@@ -270,8 +270,10 @@ Car::CardListUIPanel& BuildCardListPanel(GameObject& parent) {
 
 // ---- The detail view ----
 
+// A skill row under the level line, as wide as the special skill's lines below it, so that a long
+// description stays inside the view.
 CardUI::CardDetailSkill& AddSkill(GameObject& parent, std::string name, float y) {
-    GameObject& row = AddPanel(parent, std::move(name), Place::At({860, 110}, {380, y}));
+    GameObject& row = AddPanel(parent, std::move(name), Place::At({860, 110}, {-50, y}));
     Platform::UI::Image& icon = AddImage(row, "Icon", Place::At({90, 90}, {-380, 0}));
     auto& level = Label(row, "Level", Place::At({140, 44}, {-240, 25}), 28);
     auto& text = Label(row, "Text", Place::At({700, 60}, {110, -20}), 26);
@@ -295,7 +297,8 @@ CarUI::CardDetailUIPanel& BuildCardDetailPanel(GameObject& parent) {
         &AddSwitch(switcher, "After", Place::At({210, 70}, {110, 0}), "覚醒後")};
     auto& switches = switcher.AddComponent<ToggleButtonGroup>(std::move(toggles));
 
-    GameObject& info = AddPanel(*center, "Info", Place::At({1000, 700}, {330, -20}));
+    // Below the navigation line, which ends some 320 above the middle of the screen.
+    GameObject& info = AddPanel(*center, "Info", Place::At({1000, 700}, {330, -40}));
     auto& name = Label(info, "Name", Place::At({760, 60}, {-20, 310}), 38);
     Platform::UI::Image& attribute = AddImage(info, "Attribute", Place::At({70, 70}, {-460, 310}));
     std::vector<CardUI::CardDetailAttributeIcon::AttributeSprite> attributes;
@@ -323,26 +326,27 @@ CarUI::CardDetailUIPanel& BuildCardDetailPanel(GameObject& parent) {
         CardUI::CardDetailAwaken::Parts{awakenOn, awakenOff, std::move(marks)});
     auto& skill1 = AddSkill(info, "Skill1", 120);
     auto& skill2 = AddSkill(info, "Skill2", 0);
-    auto& spName = Label(info, "SpSkillName", Place::At({860, 44}, {-50, -90}), 30);
-    auto& spText = Label(info, "SpSkillDescription", Place::At({860, 80}, {-50, -152}), 26);
+    auto& spName = Label(info, "SpSkillName", Place::At({860, 44}, {-50, -80}), 30);
+    // Two lines, above the row of the lock and the special-effect button.
+    auto& spText = Label(info, "SpSkillDescription", Place::At({860, 80}, {-50, -142}), 26);
     // The special-effect marker is the mark by the name and the button that lists the effects: a
     // card under no effect has nothing to list.
     GameObject& marker = AddPanel(info, "SpEffect");
     GameObject& mark =
         AddImage(marker, "Mark", Place::At({120, 50}, {430, 310}), {0.7f, 0.2f, 0.9f, 1}).GetGameObject();
     Label(mark, "Text", Place::Fill(), 24, "特効", TextAnchor::MiddleCenter, Color::White());
-    const ButtonParts effect = AddButton(marker, "SpEffectButton", Place::At({240, 70}, {360, -230}),
+    const ButtonParts effect = AddButton(marker, "SpEffectButton", Place::At({240, 70}, {360, -235}),
                                          "特別効果", ButtonRole::Secondary);
     effect.button->OnClick().AddListener([&panel] { (void)panel.OnClickSpEffectButton(); });
     const ButtonParts lock =
-        AddButton(info, "Lock", Place::At({90, 90}, {-440, -230}), {}, ButtonRole::Secondary);
+        AddButton(info, "Lock", Place::At({80, 80}, {-440, -235}), {}, ButtonRole::Secondary);
     const auto locked = SolidSprite({0.85f, 0.2f, 0.2f, 1}, 4, 4);
     const auto unlocked = SolidSprite({0.3f, 0.8f, 0.3f, 1}, 4, 4);
     lock.image->SetSprite(unlocked);
     auto& lockIcon = lock.button->GetGameObject().AddComponent<CardUI::CardDetailLockIcon>(
         CardUI::CardDetailLockIcon::Parts{lock.button, lock.image, locked, unlocked});
     lock.button->OnClick().AddListener([&panel] { (void)panel.ChangeCardLock(); });
-    Label(info, "LockCaption", Place::At({140, 50}, {-340, -230}), 28, "ロック");
+    Label(info, "LockCaption", Place::At({140, 50}, {-320, -235}), 28, "ロック");
 
     const ButtonParts enhance = AddButton(info, "EnhanceButton", Place::At(BUTTON, {-320, -330}), "強化");
     enhance.button->OnClick().AddListener([&panel] { (void)panel.OnClickEnhanceButton(); });
