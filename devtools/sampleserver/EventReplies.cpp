@@ -21,6 +21,7 @@
 #include "devtools/sampleserver/Rewards.h"
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/ServerClock.h"
+#include "devtools/sampleserver/Stories.h"
 #include "devtools/sampleserver/Tallies.h"
 #include "devtools/sampleserver/Teams.h"
 #include "devtools/sampleserver/Tokens.h"
@@ -34,7 +35,6 @@
 #include "infrastructure/db/master/OutbreakEnemyStatus.h"
 #include "infrastructure/db/master/OutbreakLot.h"
 #include "infrastructure/db/master/OutbreakRankInfo.h"
-#include "infrastructure/db/master/UserRank.h"
 #include "infrastructure/net/endpoint/OutbreakBattle.h"
 #include "infrastructure/protocol/Event/EventFormatters.h"
 #include "infrastructure/protocol/OutbreakBattle/OutbreakBattleFormatters.h"
@@ -385,6 +385,10 @@ Reply Finish(Call& call) {
         const Master::OutbreakBattle battle = FindBattle(call.world, intruder->battleId);
         player.exp += battle.AddPlayerExp;
         reply.User.ExpChange = battle.AddPlayerExp;
+        // The experience may reach the rank an episode waits for.
+        for (const std::int32_t story : Stories::OpenReached(call, player.userId, player.exp)) {
+            reply.Stories->push_back({story});
+        }
         reply.Fighters = FightTeams::Rewarded<FinishReply::FighterPostResponse>(
             call, run->teamNumber, battle.AddFighterExp, battle.AddFighterFavorite);
         const std::int32_t points = RankPoints(call.world, *intruder);
@@ -437,15 +441,6 @@ Reply Cancel(Call& call) {
     return Reply::Json(reply);
 }
 
-std::int32_t PlayerRank(const SampleWorld& world, std::int64_t exp) {
-    for (const auto& rank : Master::UserRank::Map().ReadAll(*world.Master())) {
-        if (rank.MinExp <= exp && exp <= rank.MaxExp) {
-            return rank.Rank;
-        }
-    }
-    return 1;
-}
-
 // The card a ranked player leads with: the first of its first battle team, else its first card.
 std::optional<OwnedCard> Leader(PlayerStore& store, const std::string& userId) {
     for (const TeamSlot& slot : store.Team(userId, Teams::BATTLE, 1)) {
@@ -485,7 +480,7 @@ Reply Ranking(Call& call) {
         EventProtocol::EventRankingGetResponse::RankingGetResponse entry;
         entry.Rank = static_cast<std::int32_t>(i + 1);
         entry.PlayerName = player->name;
-        entry.PlayerRank = PlayerRank(call.world, player->exp);
+        entry.PlayerRank = call.world.PlayerRank(player->exp);
         if (const auto leader = Leader(call.store, userId)) {
             entry.CardId = leader->cardId;
             entry.CardGraphic = leader->graphic;

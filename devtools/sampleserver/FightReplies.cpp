@@ -13,6 +13,7 @@
 #include "devtools/sampleserver/Rewards.h"
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/ServerClock.h"
+#include "devtools/sampleserver/Stories.h"
 #include "devtools/sampleserver/Tallies.h"
 #include "devtools/sampleserver/Tokens.h"
 #include "domain/player/GaugeExt.h"
@@ -212,6 +213,10 @@ Reply FinishFight(Call& call) {
         reply.Fighters = FightTeams::Rewarded<Finish::FighterPostResponse>(
             call, open->teamNumber, battle.AddFighterExp, battle.AddFighterFavorite);
         reply.Rewards = Drops(call, battle);
+        // The experience may reach the rank an episode waits for.
+        for (const std::int32_t story : Stories::OpenReached(call, player.userId, player.exp)) {
+            reply.Stories->push_back({story});
+        }
         Tallies::Count(call, Tallies::FIGHTS_WON);
         Tallies::Count(call, Won(battle.BattleId));
     }

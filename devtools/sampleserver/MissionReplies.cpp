@@ -17,7 +17,6 @@
 #include "infrastructure/db/component/RewardType.h"
 #include "infrastructure/db/master/Mission.h"
 #include "infrastructure/db/master/MissionReward.h"
-#include "infrastructure/db/master/UserRank.h"
 #include "infrastructure/net/endpoint/Mission.h"
 #include "infrastructure/protocol/Mission/MissionFormatters.h"
 
@@ -43,16 +42,6 @@ enum class Logic : std::int32_t {
 
 constexpr const char* MISSION_REWARD_MESSAGE = "ミッション達成報酬です。";
 
-std::int32_t RankOf(const SampleWorld& world, std::int64_t exp) {
-    std::int32_t rank = 1;
-    for (const auto& row : Master::UserRank::Map().ReadAll(*world.Master())) {
-        if (row.MinExp <= exp) {
-            rank = std::max(rank, row.Rank);
-        }
-    }
-    return rank;
-}
-
 std::string ReceiptName(std::int32_t missionId) {
     return "mission_received/" + std::to_string(missionId);
 }
@@ -63,7 +52,7 @@ std::int64_t Counted(Call& call, const Master::Mission& mission, bool daily) {
     };
     switch (static_cast<Logic>(mission.AchieveLogicType)) {
         case Logic::PlayerRank:
-            return RankOf(call.world, call.Signed().exp);
+            return call.world.PlayerRank(call.Signed().exp);
         case Logic::Friendship:
             return tally(Tallies::Favorite(mission.TargetId));
         case Logic::Trainings:

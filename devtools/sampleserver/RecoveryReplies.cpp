@@ -1,6 +1,6 @@
-// Gauge recovery with crystals (the price of the master data, free crystals before paid ones, the
-// gauge filled by its maximum) or with a recovery item (one of it used, the gauge filled by the
-// item's effect value); what goes beyond the maximum is kept as overflow.
+// Gauge recovery with crystals (the price of the master data, free crystals before paid ones; TP
+// filled by its maximum, FP by the one point the price buys) or with a recovery item (one of it used,
+// the gauge filled by the item's effect value); what goes beyond the maximum is kept as overflow.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -28,31 +28,36 @@ using Infrastructure::DB::Master::ConfigKeys;
 constexpr std::int32_t EFFECT_TP = 1;
 constexpr std::int32_t EFFECT_FP = 2;
 
+// What one FP recovery by crystals restores: the price of the master data is that of one point, and
+// the client's offer says so.
+constexpr std::int32_t FP_BY_CRYSTALS = 1;
+
 template <class Message>
 Reply Recover(Call& call, const char* target, const char* priceKey, std::int64_t& fullAt,
-              std::int32_t& overflow, std::int32_t maximum, std::int64_t millisecondsPerPoint) {
+              std::int32_t& overflow, std::int32_t maximum, std::int64_t millisecondsPerPoint,
+              std::int32_t points) {
     Player& player = call.Signed();
     Rewards::PayCrystals(player, static_cast<std::int32_t>(call.world.ConfigNumber(priceKey)));
-    Gauges::Fill(fullAt, overflow, maximum, millisecondsPerPoint, call.now, maximum);
+    Gauges::Fill(fullAt, overflow, maximum, millisecondsPerPoint, call.now, points);
     Message reply;
     reply.Target = target;
-    reply.Result = maximum;
+    reply.Result = points;
     reply.CrystalQuantity = player.freeCrystal + player.paidCrystal;
     return Reply::Json(reply);
 }
 
 Reply RecoverTP(Call& call) {
     Player& player = call.Signed();
-    return Recover<Protocol::RecoveryAPPostResponse>(call, "AP", ConfigKeys::AP_RECOVERY_PRICE,
-                                                     player.tpFullAt, player.tpOverflow, Gauges::TPMaximum(),
-                                                     Gauges::TPMillisecondsPerPoint(call.world));
+    return Recover<Protocol::RecoveryAPPostResponse>(
+        call, "AP", ConfigKeys::AP_RECOVERY_PRICE, player.tpFullAt, player.tpOverflow, Gauges::TPMaximum(),
+        Gauges::TPMillisecondsPerPoint(call.world), Gauges::TPMaximum());
 }
 
 Reply RecoverFP(Call& call) {
     Player& player = call.Signed();
-    return Recover<Protocol::RecoveryBPPostResponse>(call, "BP", ConfigKeys::BP_RECOVERY_PRICE,
-                                                     player.fpFullAt, player.fpOverflow, Gauges::FPMaximum(),
-                                                     Gauges::FPMillisecondsPerPoint(call.world));
+    return Recover<Protocol::RecoveryBPPostResponse>(
+        call, "BP", ConfigKeys::BP_RECOVERY_PRICE, player.fpFullAt, player.fpOverflow, Gauges::FPMaximum(),
+        Gauges::FPMillisecondsPerPoint(call.world), FP_BY_CRYSTALS);
 }
 
 Reply UseItem(Call& call) {

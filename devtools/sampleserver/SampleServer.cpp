@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "devtools/sampleserver/NewsPages.h"
 #include "infrastructure/net/cryptography/SHA256.h"
 #include "infrastructure/net/endpoint/MyPage.h"
 #include "infrastructure/protocol/Error/ErrorFormatters.h"
@@ -546,6 +547,10 @@ ContentCatalog& SampleServer::Content() {
 }
 
 void SampleServer::AnswerNews(const httplib::Request& request, httplib::Response& response) {
+    if (const NewsPages::Page* page = NewsPages::Find(request.path)) {
+        response.set_content(page->html, NewsPages::CONTENT_TYPE);
+        return;
+    }
     const std::string expected =
         "Basic " + Platform::Net::Base64Encode(m_options.webUser + ":" + m_options.webPassword);
     if (!SameText(request.get_header_value("Authorization"), expected)) {
@@ -555,14 +560,16 @@ void SampleServer::AnswerNews(const httplib::Request& request, httplib::Response
     }
     Infrastructure::Networking::API::Protocol::MyPage::MyPageNewsGetResponse news;
     news.NewsList.emplace();
-    Infrastructure::Networking::API::Protocol::MyPage::MyPageNewsGetResponse::NewsGetResponse welcome;
-    welcome.Id = 1;
-    welcome.SortNum = 1;
-    {
-        std::lock_guard lock(m_newsMutex);
-        welcome.Url = m_newsPageUrl.value_or(BaseUrl() + "news/1");
+    for (const NewsPages::Page& page : NewsPages::All()) {
+        Infrastructure::Networking::API::Protocol::MyPage::MyPageNewsGetResponse::NewsGetResponse entry;
+        entry.Id = page.id;
+        entry.SortNum = page.sortNum;
+        {
+            std::lock_guard lock(m_newsMutex);
+            entry.Url = m_newsPageUrl.value_or(BaseUrl() + page.path);
+        }
+        news.NewsList->push_back(entry);
     }
-    news.NewsList->push_back(welcome);
     response.set_content(JsonSerializer::Serialize(news), JSON);
 }
 
@@ -608,7 +615,7 @@ void SampleServer::Handle(const httplib::Request& request, httplib::Response& re
     std::string_view tail;
     if (const GameApi::Route* route = m_api.Find(method, path, &tail)) {
         AnswerGameApi(*route, request, response, now, tail);
-    } else if (method == "GET" && IsNewsPath(path)) {
+    } else if (method == "GET" && (IsNewsPath(path) || NewsPages::Find(path) != nullptr)) {
         AnswerNews(request, response);
     } else if (method == "GET" && m_content && (content = m_content->Serve(path))) {
         const bool list = path.size() > 5 && path.compare(path.size() - 5, 5, ".json") == 0;

@@ -1,8 +1,10 @@
 #include "devtools/sampleserver/SampleWorld.h"
 
+#include <algorithm>
 #include <string>
 
 #include "infrastructure/db/master/Config.h"
+#include "infrastructure/db/master/UserRank.h"
 #include "platform/core/Exceptions.h"
 
 namespace VRDA::DevTools::SampleServer {
@@ -25,6 +27,16 @@ std::int64_t SampleWorld::ConfigNumber(std::string_view key) const {
         }
     }
     throw Platform::KeyNotFoundException("the sample config has no " + std::string(key));
+}
+
+std::int32_t SampleWorld::PlayerRank(std::int64_t exp) const {
+    std::int32_t rank = 1;
+    for (const auto& row : Infrastructure::DB::Master::UserRank::Map().ReadAll(*m_master)) {
+        if (row.MinExp <= exp) {
+            rank = std::max(rank, row.Rank);
+        }
+    }
+    return rank;
 }
 
 }  // namespace VRDA::DevTools::SampleServer

@@ -26,6 +26,8 @@ public:
 
     // A number of m_config; throws when the key is missing or not a number.
     std::int64_t ConfigNumber(std::string_view key) const;
+    // The player rank that exp reaches in m_user_rank; the first rank below every row.
+    std::int32_t PlayerRank(std::int64_t exp) const;
 
 private:
     std::filesystem::path m_folder;

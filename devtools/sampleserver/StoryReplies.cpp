@@ -1,10 +1,13 @@
 // Story reading: the opened episodes of a part, and finishing one, which opens the episodes, tracks
-// and stills that need it and, the first time, grants the episode's rewards of the master. A new player has
-// the episodes that need nothing opened (and, with the start option, the first main episode read).
+// and stills that need it and, the first time, grants the episode's rewards of the master. An episode
+// that asks for a player rank opens only once the rank is reached: at the reading that follows, at the
+// next list of its part, or at the fight or training that reaches it. A new player has the episodes
+// that need nothing opened (and, with the start option, the first main episode read).
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,18 +54,6 @@ std::int32_t PartOf(Platform::Sqlite::Database& db, std::int32_t storyId) {
     return -1;
 }
 
-// The episodes that need exactly story (0: nothing) and no level, card or fighter of the player.
-std::vector<std::int32_t> Following(Platform::Sqlite::Database& db, std::int32_t story) {
-    std::vector<std::int32_t> ids;
-    for (const auto& dependency : Master::StoryDependency::Map().ReadAll(db)) {
-        if (dependency.RequireStoryId == story && dependency.RequireCardId == 0 &&
-            dependency.RequireFighterId == 0 && dependency.RequireFighterRank == 0) {
-            ids.push_back(dependency.StoryId);
-        }
-    }
-    return ids;
-}
-
 Reply List(Call& call) {
     std::int32_t partId = 0;
     const auto tail = call.pathTail;
@@ -71,9 +62,11 @@ Reply List(Call& call) {
         throw Refusal(400, RefusalCodes::BAD_REQUEST, "the story part is not a number");
     }
     auto& db = *call.world.Master();
+    const Player& player = call.Signed();
+    Stories::OpenReached(call, player.userId, player.exp);
     Protocol::StroyListGetResponse reply;
     reply.Activates.emplace();
-    for (const auto& story : call.store.Unlocks(call.Signed().userId, UnlockKind::Story)) {
+    for (const auto& story : call.store.Unlocks(player.userId, UnlockKind::Story)) {
         if (PartOf(db, story.id) != partId) {
             continue;
         }
@@ -189,7 +182,7 @@ Reply Finish(Call& call) {
     reply.Activates.Stills.emplace();
     if (!opened->finishedAt) {
         reply.IsFirstTime = 1;
-        for (const std::int32_t next : Stories::Finish(call, userId, request.StoryId)) {
+        for (const std::int32_t next : Stories::Finish(call, userId, request.StoryId, call.Signed().exp)) {
             Protocol::StroyFinishPostResponse::StoryPostResponse story;
             story.StoryId = next;
             reply.Stories->push_back(story);
@@ -202,12 +195,32 @@ Reply Finish(Call& call) {
 
 }  // namespace
 
-std::vector<std::int32_t> Stories::Finish(Call& call, const std::string& userId, std::int32_t storyId) {
+std::vector<std::int32_t> Stories::Finish(Call& call, const std::string& userId, std::int32_t storyId,
+                                          std::int64_t exp) {
     call.store.Finish(userId, UnlockKind::Story, storyId, call.now);
+    return OpenReached(call, userId, exp);
+}
+
+std::vector<std::int32_t> Stories::OpenReached(Call& call, const std::string& userId, std::int64_t exp) {
+    const std::int32_t rank = call.world.PlayerRank(exp);
+    std::set<std::int32_t> read;
+    for (const Unlock& story : call.store.Unlocks(userId, UnlockKind::Story)) {
+        if (story.finishedAt) {
+            read.insert(story.id);
+        }
+    }
+    auto dependencies = Master::StoryDependency::Map().ReadAll(*call.world.Master());
+    std::sort(dependencies.begin(), dependencies.end(),
+              [](const auto& a, const auto& b) { return a.StoryId < b.StoryId; });
     std::vector<std::int32_t> opened;
-    for (const std::int32_t next : Following(*call.world.Master(), storyId)) {
-        if (call.store.Open(userId, UnlockKind::Story, next, call.now)) {
-            opened.push_back(next);
+    for (const auto& dependency : dependencies) {
+        const bool byOtherRoads = dependency.RequireCardId != 0 || dependency.RequireFighterId != 0 ||
+                                  dependency.RequireFighterRank != 0;
+        const bool reached = dependency.RequirePlayerLevel <= rank &&
+                             (dependency.RequireStoryId == 0 || read.count(dependency.RequireStoryId) > 0);
+        if (!byOtherRoads && reached &&
+            call.store.Open(userId, UnlockKind::Story, dependency.StoryId, call.now)) {
+            opened.push_back(dependency.StoryId);
         }
     }
     return opened;
@@ -215,11 +228,8 @@ std::vector<std::int32_t> Stories::Finish(Call& call, const std::string& userId,
 
 void Stories::Start(Call& call, const std::string& userId, bool tutorialRead) {
     auto& db = *call.world.Master();
-    std::vector<std::int32_t> first = Following(db, 0);
-    std::sort(first.begin(), first.end());
-    for (const std::int32_t story : first) {
-        call.store.Open(userId, UnlockKind::Story, story, call.now);
-    }
+    // A new player is at the first rank.
+    const std::vector<std::int32_t> first = OpenReached(call, userId, 0);
     if (!tutorialRead) {
         return;
     }
@@ -231,7 +241,7 @@ void Stories::Start(Call& call, const std::string& userId, bool tutorialRead) {
     }
     for (const std::int32_t story : first) {
         if (std::find(mainParts.begin(), mainParts.end(), PartOf(db, story)) != mainParts.end()) {
-            Finish(call, userId, story);
+            Finish(call, userId, story, 0);
             return;
         }
     }

@@ -15,6 +15,7 @@
 #include "devtools/sampleserver/Intruders.h"
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/ServerClock.h"
+#include "devtools/sampleserver/Stories.h"
 #include "devtools/sampleserver/Tallies.h"
 #include "devtools/sampleserver/Teams.h"
 #include "devtools/sampleserver/Tokens.h"
@@ -234,6 +235,10 @@ Reply Finish(Call& call) {
     reply.Ap = TpOf(player);
     reply.Bp = FpOf(player);
     reply.Stories.emplace();
+    // The experience may reach the rank an episode waits for.
+    for (const std::int32_t story : Stories::OpenReached(call, player.userId, player.exp)) {
+        reply.Stories->push_back({story});
+    }
     reply.Rewards.emplace();
     return Reply::Json(reply);
 }

@@ -138,14 +138,28 @@ TEST_F(SampleServerContentTest, APackageWithAWrongCrcIsRefusedAndANewerListIsSer
     EXPECT_EQ(Fetch("/music_assets/Android/2019.10.31.01/../../../players.db").statusCode, 404);
 }
 
-TEST_F(SampleServerContentTest, TheNewsListNeedsTheWebCredentials) {
+// Every page the list names is there at its address, on the server itself, for a browser that has no
+// credentials; no other news page is.
+TEST_F(SampleServerContentTest, TheNewsListNeedsTheWebCredentialsAndItsPagesAreServed) {
     const auto news = Await(Infrastructure::Networking::MypageNewsHttpClient::Instance().Get(
         Infrastructure::Networking::API::EndPoint::MyPage::News));
     ASSERT_EQ(news.statusCode, 200);
     const auto list = Infrastructure::Networking::JsonSerializer::Deserialize<
         Infrastructure::Networking::API::Protocol::MyPage::MyPageNewsGetResponse>(news.body);
-    EXPECT_EQ(list.NewsList->size(), 1u);
+    ASSERT_EQ(list.NewsList->size(), 1u);
     EXPECT_EQ(Fetch(Infrastructure::Networking::API::EndPoint::MyPage::News).statusCode, 401);
+
+    for (const auto& entry : *list.NewsList) {
+        const std::string url = entry.Url.value_or("");
+        ASSERT_EQ(url.rfind(server.BaseUrl(), 0), 0u) << url;
+        const auto page = Fetch("/" + url.substr(server.BaseUrl().size()));
+        EXPECT_EQ(page.statusCode, 200) << url;
+        ASSERT_TRUE(page.headers.has_value()) << url;
+        EXPECT_EQ(page.headers->Get("Content-Type").value_or(""), "text/html; charset=utf-8") << url;
+        EXPECT_NE(page.body.find("<title>サンプルワールドへようこそ</title>"), std::string::npos)
+            << page.body;
+    }
+    EXPECT_EQ(Fetch("/news/2").statusCode, 404);
 }
 
 }  // namespace

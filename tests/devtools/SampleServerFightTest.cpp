@@ -90,27 +90,60 @@ TEST_F(SampleServerFightTest, TheFightIsFoughtAndRewardedWithTheStoredTeamOfItsN
     EXPECT_EQ(favorite(101), 0) << "the first owned card's fighter is not in team 2";
 }
 
-TEST_F(SampleServerFightTest, CrystalsFillAnEmptyGaugeAndTheNextFightStarts) {
+// The offer reads "FPを1回復" for the price of the master data: one point for it, from any level and
+// with nothing kept beyond what was bought; TP by crystals is the full refill it says it is.
+TEST_F(SampleServerFightTest, CrystalsBuyOneFPAPointAndAWholeTPGauge) {
     server.Clock().Fix(MONDAY_NOON);
     CreateAndLogIn();
     const auto userId = *Stored().UserHash;
+    auto& player = PlayerRepository::Instance();
+    struct Case {
+        std::int32_t fpBefore;
+        std::int32_t fpAfter;
+    };
+    for (const Case& row : {Case{0, 1}, Case{7, 8}}) {
+        server.WithState([&](PlayerStore& store) {
+            auto stored = *store.Find(userId);
+            stored.fpFullAt = MONDAY_NOON + (10LL - row.fpBefore) * 1800 * 1000;
+            stored.fpOverflow = 0;
+            stored.freeCrystal = 30;
+            stored.paidCrystal = 100;
+            store.Update(stored);
+        });
+        const auto recovered = Await(player.RecoveryFpByCrystal());
+        ASSERT_TRUE(recovered.IsSuccess()) << recovered.AsFailure()->ErrorCode().Value();
+        EXPECT_EQ(recovered.AsSuccess()->Result().RecoveryFP().Value(), 1) << row.fpBefore;
+        const auto header = Header();
+        EXPECT_EQ(header->FP().Value(), row.fpAfter) << row.fpBefore;
+        // The price of 50: the 30 free crystals first, then 20 paid ones.
+        EXPECT_EQ(header->Crystal()->FreeQuantity().Value(), 0);
+        EXPECT_EQ(header->Crystal()->PaidQuantity().Value(), 80);
+        EXPECT_EQ(server.WithState([&](PlayerStore& store) { return store.Find(userId)->fpOverflow; }), 0)
+            << row.fpBefore;
+    }
+    // The point bought from an empty gauge starts the day's fight.
     server.WithState([&](PlayerStore& store) {
-        auto player = *store.Find(userId);
-        player.fpFullAt = MONDAY_NOON + 10LL * 1800 * 1000;
-        player.freeCrystal = 30;
-        player.paidCrystal = 100;
-        store.Update(player);
+        auto stored = *store.Find(userId);
+        stored.fpFullAt = MONDAY_NOON + 10LL * 1800 * 1000;
+        stored.freeCrystal = 50;
+        store.Update(stored);
     });
-    const auto recovered = Await(PlayerRepository::Instance().RecoveryFpByCrystal());
-    ASSERT_TRUE(recovered.IsSuccess()) << recovered.AsFailure()->ErrorCode().Value();
-    const auto header = Header();
-    EXPECT_EQ(header->FP().Value(), header->MaxFP().Value());
-    // The price of 50: the 30 free crystals first, then 20 paid ones.
-    EXPECT_EQ(header->Crystal()->FreeQuantity().Value(), 0);
-    EXPECT_EQ(header->Crystal()->PaidQuantity().Value(), 80);
+    ASSERT_TRUE(Await(player.RecoveryFpByCrystal()).IsSuccess());
     EXPECT_TRUE(Await(FightRepository::Instance().GetFightStartData(Domain::Fight::FightId(1001),
                                                                     Domain::Team::TeamNumber(1)))
                     .IsSuccess());
+    EXPECT_EQ(Header()->FP().Value(), 0);
+
+    server.WithState([&](PlayerStore& store) {
+        auto stored = *store.Find(userId);
+        stored.tpFullAt = MONDAY_NOON + 100LL * 180 * 1000;  // 100 TP missing
+        stored.freeCrystal = 50;
+        store.Update(stored);
+    });
+    const auto tp = Await(player.RecoveryTpByCrystal());
+    ASSERT_TRUE(tp.IsSuccess()) << tp.AsFailure()->ErrorCode().Value();
+    const auto header = Header();
+    EXPECT_EQ(header->TP().Value(), header->MaxTP().Value());
 }
 
 TEST_F(SampleServerFightTest, ARecoveryItemFillsItsGaugeByItsEffectAndIsUsedUp) {

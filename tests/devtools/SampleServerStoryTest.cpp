@@ -5,6 +5,7 @@
 #include "infrastructure/net/VRDAServerHttpClientWithAuth.h"
 #include "infrastructure/net/WebRequestExt.h"
 #include "infrastructure/protocol/Story/StoryFormatters.h"
+#include "infrastructure/repository/FightRepository.h"
 #include "infrastructure/repository/StoryRepository.h"
 #include "tests/devtools/SampleServerTest.h"
 
@@ -19,6 +20,8 @@ using Infrastructure::Repository::StoryRepository;
 constexpr std::int32_t TUTORIAL = 1;
 constexpr std::int32_t FIRST = 10101;
 constexpr std::int32_t SECOND = 10102;
+// Monday noon in Tokyo: the day of the sample world's fight 1001.
+constexpr std::int64_t FIGHT_1001_DAY_NOON = 1578279600000;
 
 class SampleServerStoryTest : public SampleServerTest {
 protected:
@@ -111,6 +114,51 @@ TEST_F(SampleServerStoryTest, AFirstReadingGrantsTheCrystalsItReportsByKind) {
     ASSERT_NE(chapter, nullptr) << "10103 ends chapter 1";
     EXPECT_EQ(chapter->Quantity().Value(), 100);
     EXPECT_EQ(crystals(), before + 150);
+}
+
+// Chapter 1's last episode asks for rank 3 and chapter 2's first, "雨の予感", for rank 5: each stays
+// shut under its rank whatever was read, opens at the next list once the rank is reached, and a won
+// fight that reaches the rank reports the episode it opened.
+TEST_F(SampleServerStoryTest, AnEpisodeOpensOnlyOnceThePlayerHasItsRank) {
+    server.Clock().Fix(FIGHT_1001_DAY_NOON);
+    CreateAndLogIn();
+    auto& stories = StoryRepository::Instance();
+    const auto read = [&](std::int32_t episode) {
+        const auto found = Await(stories.FindEpisodeByEpisodeId(EpisodeId(episode)));
+        const auto reading = found.AsSuccess()->Result()->Read().AsSuccess()->Result();
+        return Ok(Await(stories.Read(reading, {})));
+    };
+    const auto userId = *Stored().UserHash;
+    const auto setExp = [&](std::int64_t exp) {
+        server.WithState([&](PlayerStore& store) {
+            auto player = *store.Find(userId);
+            player.exp = exp;
+            store.Update(player);
+        });
+    };
+    // The main list asked for afresh, as the story screen asks for it.
+    const auto listed = [&](std::int32_t episode) {
+        Ok(Await(stories.FetchAllMainStoryChapters()));
+        return StateOf(episode);
+    };
+    read(TUTORIAL);
+    read(FIRST);
+    EXPECT_TRUE(read(SECOND).UnlockedEpisodes().empty()) << "rank 1 opens nothing that asks for rank 3";
+    EXPECT_EQ(listed(10103), State::Unopened);
+
+    setExp(120);  // rank 3
+    EXPECT_EQ(listed(10103), State::New);
+    EXPECT_TRUE(read(10103).UnlockedEpisodes().empty()) << "rank 3 opens nothing that asks for rank 5";
+    EXPECT_EQ(listed(10201), State::Unopened);
+
+    // 20 short of rank 5; fight 1001 gives 20.
+    setExp(380);
+    auto& fights = Infrastructure::Repository::FightRepository::Instance();
+    Ok(Await(fights.GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(1))));
+    const auto won = Ok(Await(fights.Finish(true, {})));
+    ASSERT_EQ(won.Episodes().size(), 1u);
+    EXPECT_EQ(won.Episodes()[0]->Id().Value(), 10201);
+    EXPECT_EQ(listed(10201), State::New);
 }
 
 class SampleServerTutorialReadTest : public Infrastructure::Repository::SaveFileRepositoryTest {

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "devtools/sampleserver/Gauges.h"
 #include "devtools/sampleserver/PlayerStore.h"
 #include "devtools/sampleserver/RequestLog.h"
 #include "devtools/sampleserver/SampleServer.h"
 #include "devtools/sampleserver/ServerClock.h"
 #include "platform/engine/GameObject.h"
+#include "platform/sqlite/Database.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "ui/common/component/button/HoldButton.h"
 #include "ui/scene/battle/bat001/SceneManager.h"
@@ -23,13 +26,16 @@
 #include "ui/scene/common/team/FightFighterSelectDialog.h"
 #include "ui/scene/common/team/FighterSelectDialogFighterButton.h"
 #include "ui/scene/common/team/TeamEditFightGroup.h"
+#include "ui/scene/shop/ui/DiffConfirmationDialog.h"
 #include "ui/shell/cache/FightCache.h"
 #include "ui/shell/common/LoadingAnimation.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/common/TouchMask.h"
 #include "ui/shell/project/AppData.h"
+#include "ui/shell/project/CrystalConsumConfirmDialog.h"
 #include "ui/shell/project/ItemUseManager.h"
 #include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/ItemGroup.h"
 #include "ui/shell/scene/common/dialog/ItemListDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
@@ -157,7 +163,35 @@ TEST(FightListWalkTest, APlayerChoosesAFightSwapsTwoFightersAndStartsOnce) {
     EXPECT_TRUE(UI::Project::SceneRoot::I()->App()->FightCache().ExistsCache());
 }
 
-TEST(FightListWalkTest, WithTooLittleFpTheStartOpensTheRecoveryItemsAndSendsNothing) {
+// FP's gauge as the server holds it now.
+std::int32_t ServersFp(ClientWorld& world) {
+    const std::int64_t now = world.Server().Clock().NowMilliseconds();
+    return world.Server().WithState([now](DevTools::SampleServer::PlayerStore& store) {
+        Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
+        rows.Step();
+        const auto player = store.Find(rows.GetText(0));
+        return DevTools::SampleServer::Gauges::Now(player->fpFullAt, player->fpOverflow,
+                                                   DevTools::SampleServer::Gauges::FPMaximum(), 1800 * 1000,
+                                                   now);
+    });
+}
+
+// The recovery list's crystal row, once listed.
+const UI::Scene::Common::ItemGroup* CrystalRow() {
+    const auto* list = UI::Project::SceneRoot::I()->Item()->ItemListDialog();
+    if (list == nullptr || !list->GetGameObject().ActiveInHierarchy())
+        return nullptr;
+    for (const auto* row : list->Rows()) {
+        if (row != nullptr && row->GetItemId() == UI::Scene::Common::ItemGroup::NO_ITEM_ID &&
+            row->GetGameObject().ActiveInHierarchy())
+            return row;
+    }
+    return nullptr;
+}
+
+// The start with an empty gauge sends nothing and opens the recoveries, where crystals buy the one
+// point their row offers.
+TEST(FightListWalkTest, WithTooLittleFpTheStartOpensTheRecoveriesAndCrystalsBuyTheOnePointTheyOffer) {
     ClientWorld world;
     // Every point of the gauge missing (ten points, half an hour each), the clock standing still.
     WalkToTheOrganisationPanel(world, [&world] {
@@ -182,6 +216,25 @@ TEST(FightListWalkTest, WithTooLittleFpTheStartOpensTheRecoveryItemsAndSendsNoth
     world.Host().Step(30);
     EXPECT_EQ(world.Server().Log().Count("/battle/start"), 0u);
     EXPECT_EQ(world.Scene(), "BAT001");
+
+    using Confirm = UI::Project::CrystalConsumConfirmDialog;
+    using Difference = UI::Scene::Shop::UI::DiffConfirmationDialog;
+    ASSERT_TRUE(world.Until([] { return CrystalRow() != nullptr; })) << world.Logged();
+    EXPECT_EQ(CrystalRow()->GetParts().description->GetText(), "クリスタルを50個消費してFPを1回復します");
+    ASSERT_TRUE(world.TapWhenShown([]() -> const GameObject* {
+        const auto* row = CrystalRow();
+        return row == nullptr ? nullptr : &row->GetParts().button->GetGameObject();
+    }));
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<Confirm>("Window/RightButton"))) << world.Logged();
+    ASSERT_TRUE(world.Until([] {
+        const auto* shown = GameObject::FindObjectOfType<Difference>();
+        return shown != nullptr && shown->GetGameObject().ActiveInHierarchy();
+    })) << world.Logged();
+    const auto& difference = GameObject::FindObjectOfType<Difference>()->DiffParts();
+    EXPECT_EQ(difference.beforeText->GetText(), "0");
+    EXPECT_EQ(difference.afterText->GetText(), "1");
+    EXPECT_EQ(ServersFp(world), 1);
+    EXPECT_EQ(world.Server().Log().Count("/recovery/BP"), 1u);
 }
 
 }  // namespace

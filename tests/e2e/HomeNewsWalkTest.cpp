@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "devtools/sampleserver/PlayerStore.h"
 #include "devtools/sampleserver/Presents.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/HomeDialogs.h"
 #include "ui/scene/mypage/myp001/SceneManager.h"
@@ -54,6 +59,61 @@ TEST(HomeNewsWalkTest, ANewsPageTheClientCannotOpenLetsTheRestOfTheVisitCome) {
         return notice == nullptr ? nullptr : notice->GetGameObject().Find("Window/Button");
     }));
     EXPECT_TRUE(world.Until([home] { return home->IsPopupEnded(); }, 300)) << "the character speaks";
+}
+
+// The browser the news page goes to, recorded instead; it opens every page.
+class RecordingBrowser final : public Platform::Device::IProcessLauncher {
+public:
+    bool Launch(const std::vector<std::string>& arguments) override {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_urls.push_back(arguments.empty() ? std::string() : arguments.back());
+        return true;
+    }
+    std::vector<std::string> Urls() const {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_urls;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_urls;
+};
+
+const WebViewDialog* ShownPage() {
+    for (auto* dialog : GameObject::FindObjectsOfType<WebViewDialog>())
+        if (dialog->GetGameObject().ActiveInHierarchy())
+            return dialog;
+    return nullptr;
+}
+
+// The sample server lists its own news page: a new player's first home visit hands that address to
+// the browser, and the server answers it with the page (over its own certificate, which a browser
+// asks the player to accept).
+TEST(HomeNewsWalkTest, TheFirstHomeVisitOpensTheNewsPageTheServerServes) {
+    RecordingBrowser browser;
+    Platform::Device::ScopedLauncherOverride launcher(browser);
+    ClientWorld world;
+    ASSERT_TRUE(world.NewPlayerBackOnTheTitle()) << "stopped at " << world.Scene() << world.Logged();
+    ASSERT_TRUE(world.FromTheWaitingTitleHome()) << "stopped at " << world.Scene() << world.Logged();
+    ASSERT_TRUE(world.Until(
+        [] {
+            const WebViewDialog* page = ShownPage();
+            return page != nullptr && page->DialogParts().message != nullptr &&
+                   page->DialogParts().message->GetText() == "ブラウザでページを開きました。";
+        },
+        900))
+        << "the news page did not open" << world.Logged();
+    const std::vector<std::string> urls = browser.Urls();
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_EQ(urls[0], world.Server().BaseUrl() + "news/1");
+
+    httplib::SSLClient server("127.0.0.1", world.Server().Port());
+    server.enable_server_certificate_verification(false);
+    const httplib::Result page = server.Get("/" + urls[0].substr(world.Server().BaseUrl().size()));
+    ASSERT_TRUE(page) << "no answer";
+    EXPECT_EQ(page->status, 200);
+    EXPECT_NE(page->body.find("サンプルワールドへようこそ"), std::string::npos) << page->body;
+    EXPECT_TRUE(world.CloseTheHomePopups()) << world.Logged();
 }
 
 }  // namespace

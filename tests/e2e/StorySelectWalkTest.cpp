@@ -28,6 +28,7 @@
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/project/AppData.h"
 #include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/TripleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
@@ -42,10 +43,13 @@ namespace STO003 = UI::Scene::Story::STO003;
 namespace STO004 = UI::Scene::Story::STO004;
 using StoryFighterList = UI::Scene::Fighter::FIG001::UI::FighterListUIPanel;
 
-// The sample world's first chapter and its first episode, a full-voice one.
+// The sample world's first chapter and its first episode, a full-voice one; the second, full-voice
+// too, and the third, which asks for player rank 3.
 constexpr const char* FIRST_CHAPTER = "第1章 出会いのリング";
 constexpr const char* FULL_VOICE_EPISODE = "プロローグ";
 constexpr std::int32_t FULL_VOICE_EPISODE_ID = 10101;
+constexpr const char* SECOND_EPISODE = "最初の一撃";
+constexpr const char* RANK_3_EPISODE = "仲間たち";
 constexpr std::int32_t EVENT_EPISODE_ID = 40101;
 // The sample world's first fighter, the side story that needs player level 3 and that fighter at
 // rank 2, and the card story of the fighter's card 101, one of a new player's starting cards.
@@ -227,7 +231,19 @@ void ExpectNewMark(ClientWorld& world, const std::string& name, bool marked) {
     EXPECT_FALSE(row->GetParts().lock->ActiveSelf()) << name;
 }
 
-TEST(StorySelectWalkTest, AFullVoiceEpisodeIsChosenHeardAndReturnedToWithItsMarkGone) {
+// The condition dialog a locked row opens, once it is up.
+const UI::Scene::Common::Dialog::SingleButtonDialog* ShownCondition() {
+    for (const auto* dialog :
+         GameObject::FindObjectsOfType<UI::Scene::Common::Dialog::SingleButtonDialog>()) {
+        if (dialog->GetGameObject().ActiveInHierarchy() && dialog->DialogParts().message != nullptr)
+            return dialog;
+    }
+    return nullptr;
+}
+
+// A new player, at rank 1, reads the chapter's episodes in order up to the one that asks for rank 3,
+// which stays locked and says why.
+TEST(StorySelectWalkTest, AFullVoiceEpisodeIsChosenHeardAndReturnedToWithItsMarkGoneAndTheRankIsAskedFor) {
     ClientWorld world;
     Home(world);
     ThroughTheStoryFooter(world, "MainStoryButton", "STO001");
@@ -266,6 +282,28 @@ TEST(StorySelectWalkTest, AFullVoiceEpisodeIsChosenHeardAndReturnedToWithItsMark
     ASSERT_TRUE(world.Until([] { return EpisodeRow(FULL_VOICE_EPISODE) != nullptr; }));
     EXPECT_FALSE(EpisodeRow(FULL_VOICE_EPISODE)->GetParts().badgeImage->GetGameObject().ActiveSelf());
     EXPECT_FALSE(EpisodeRow(FULL_VOICE_EPISODE)->GetParts().lock->ActiveSelf());
+
+    // The next one read as well: the one after it asks for a rank the player has not reached.
+    ASSERT_TRUE(world.TapWhenShown(RowNamed<STO001::UI::MainStoryEpisodeButton>(SECOND_EPISODE)));
+    ASSERT_TRUE(world.TapWhenShown(
+        ClientWorld::Below<UI::Scene::Common::Dialog::TripleButtonDialog>("Window/RightButton")))
+        << "no full-voice question";
+    ASSERT_TRUE(world.UntilScene("STO006")) << "stopped at " << world.Scene();
+    ASSERT_TRUE(PlayNovel(world)) << "stopped at " << world.Scene();
+    ASSERT_TRUE(world.UntilScene("STO001")) << "stopped at " << world.Scene();
+    ASSERT_TRUE(world.Until([] { return EpisodeRow(RANK_3_EPISODE) != nullptr; })) << world.Logged();
+    ASSERT_TRUE(StoryScreenStands(world));
+    EXPECT_FALSE(EpisodeRow(SECOND_EPISODE)->GetParts().lock->ActiveSelf());
+    EXPECT_TRUE(EpisodeRow(RANK_3_EPISODE)->GetParts().lock->ActiveSelf()) << "opened at rank 1";
+    ASSERT_TRUE(world.TapWhenShown(RowNamed<STO001::UI::MainStoryEpisodeButton>(RANK_3_EPISODE)));
+    ASSERT_TRUE(world.Until([] { return ShownCondition() != nullptr; })) << "no condition dialog";
+    EXPECT_EQ(ShownCondition()->DialogParts().message->GetText(), "プレイヤーランク 3以上で解放されます。");
+    world.Host().Step(20);
+    ASSERT_TRUE(world.TapWhenShown([]() -> const GameObject* {
+        const auto* shown = ShownCondition();
+        return shown == nullptr ? nullptr : shown->GetGameObject().Find("Window/Button");
+    }));
+    ASSERT_TRUE(world.Until([] { return ShownCondition() == nullptr; }));
 
     // Back twice: the chapters, then home.
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("BackButton")));

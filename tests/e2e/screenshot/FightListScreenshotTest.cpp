@@ -56,12 +56,23 @@ protected:
     }
 };
 
+// A plate or mark shows the picture named for what it says, the name written on it.
+void ExpectNamedPicture(const Screenshot& shot, const Shots::Placed& placed, const std::string& name) {
+    EXPECT_EQ(placed.picture, name);
+    EXPECT_TRUE(Shots::Near(Shots::PictureOf(shot, placed.box), PlaceholderGenerator::ColourOf(name)))
+        << name << " " << Describe(Shots::PictureOf(shot, placed.box));
+    // The word is small on a plate: its strokes are light, if not all pure white.
+    EXPECT_GT(Shots::LightPixels(shot, placed.box, 200), 10) << "no word on " << name;
+}
+
 TEST_F(FightListScreenshotTest, TheListOfTheDaysFightsDrawsEachEntrysPlateAndTitle) {
     WindowWalk walk;
     walk.Server().Clock().Fix(MONDAY_NOON);
     auto change = std::make_shared<Platform::Task<bool>>();
     std::map<std::string, Box> boxes;
     Shots::Placed campaign;
+    Shots::Placed plate;
+    Shots::Placed attribute;
     const auto help = [] {
         return GameObject::FindObjectOfType<UI::Scene::Common::Dialog::TutorialDialog>();
     };
@@ -80,14 +91,15 @@ TEST_F(FightListScreenshotTest, TheListOfTheDaysFightsDrawsEachEntrysPlateAndTit
         .UntilSettled()
         .Frames(30)
         .Then("the list noted",
-              [&boxes, &campaign] {
+              [&boxes, &campaign, &plate, &attribute] {
                   auto* list = Screen()->GetSceneParts().fightListUIPanel;
                   GameObject* fights = list->GetListParts().fightPanelTransform;
                   if (fights->ChildCount() == 0) {
                       return false;
                   }
                   const auto* entry = fights->GetChild(0)->GetComponent<FightListUi::FightPanel>();
-                  boxes["plate"] = BoxOf(entry->GetParts().difficulty->GetGameObject());
+                  plate = Shots::PlacedOf(*entry->GetParts().difficulty);
+                  attribute = Shots::PlacedOf(*entry->GetParts().elementIcon);
                   boxes["title"] = BoxOf(entry->GetParts().title->GetGameObject());
                   if (const auto* mark = list->GetListParts().campaign;
                       mark->GetGameObject().ActiveInHierarchy())
@@ -99,10 +111,9 @@ TEST_F(FightListScreenshotTest, TheListOfTheDaysFightsDrawsEachEntrysPlateAndTit
     ASSERT_EQ(walk.Run(800), "");
 
     const Screenshot& list = walk.Shot("fight-list");
-    const Box& plate = boxes["plate"];
-    // The first fight is the day's Easy one: its plate in the Easy colour.
-    const Color32 face = list.PixelAt((plate.left + plate.Right()) / 2, plate.top + 3);
-    EXPECT_TRUE(Near(face, UI::Layout::Battle::DIFFICULTY_COLOURS[0])) << Describe(face);
+    // The first fight is the day's Easy one, on a stage of the Strike attribute.
+    ExpectNamedPicture(list, plate, "easy");
+    ExpectNamedPicture(list, attribute, "strike");
     // The title's text draws dark on the entry's light face.
     const Box& title = boxes["title"];
     int dark = 0;
@@ -128,6 +139,8 @@ TEST_F(FightListScreenshotTest, TheOrganisationPanelDrawsTheRivalBarAtItsCompute
     std::map<std::string, Box> boxes;
     float meterWidth = -1;
     float expectedWidth = -2;
+    Shots::Placed day;
+    Shots::Placed difficulty;
     const auto help = [] {
         return GameObject::FindObjectOfType<UI::Scene::Common::Dialog::TutorialDialog>();
     };
@@ -168,10 +181,12 @@ TEST_F(FightListScreenshotTest, TheOrganisationPanelDrawsTheRivalBarAtItsCompute
               })
         .Frames(60)
         .UntilSettled()
-        .Then("the rival bar noted",
-              [&boxes, &meterWidth, &expectedWidth] {
+        .Then("the rival bar and the plates noted",
+              [&boxes, &meterWidth, &expectedWidth, &day, &difficulty] {
                   const auto& parts =
                       Screen()->GetSceneParts().fightOrganizationUIPanel->GetOrganizationParts();
+                  day = Shots::PlacedOf(*parts.dayOfTheWeekImage);
+                  difficulty = Shots::PlacedOf(*parts.difficultyImage);
                   meterWidth = parts.cpuTeamHpMeter->SizeDelta().x;
                   // "ＨＰ <hp>/<max>"
                   const std::string hp = parts.cpuTeamHpText->GetText();
@@ -186,6 +201,10 @@ TEST_F(FightListScreenshotTest, TheOrganisationPanelDrawsTheRivalBarAtItsCompute
         .Shoot("fight-organization");
     ASSERT_EQ(walk.Run(600), "");
     EXPECT_FLOAT_EQ(meterWidth, expectedWidth);
+    // Monday's Easy fight: the two plates side by side, each saying what it shows.
+    ExpectNamedPicture(walk.Shot("fight-organization"), day, "monday");
+    ExpectNamedPicture(walk.Shot("fight-organization"), difficulty, "easy");
+    EXPECT_FALSE(Shots::Overlap(day.box, difficulty.box));
     const Box& meter = boxes["meter"];
     EXPECT_NEAR(meter.Right() - meter.left, expectedWidth, 2);
     if (meter.Right() - meter.left > 6) {

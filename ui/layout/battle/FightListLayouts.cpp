@@ -1,12 +1,12 @@
 #include "ui/layout/battle/FightListLayouts.h"
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/assets/Sprite.h"
-#include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneManager.h"
@@ -53,16 +53,36 @@ namespace FightListUI = Scene::Battle::BAT001::UI;
 
 using Sprite = std::shared_ptr<Platform::Assets::Sprite>;
 
-// A picture of one colour: the placeholder look of a plate or a mark.
-Sprite PlainPicture(const float (&rgb)[3]) {
-    std::vector<std::uint8_t> rgba;
-    for (int i = 0; i < 16; ++i) {
-        rgba.insert(rgba.end(),
-                    {static_cast<std::uint8_t>(rgb[0] * 255), static_cast<std::uint8_t>(rgb[1] * 255),
-                     static_cast<std::uint8_t>(rgb[2] * 255), 255});
-    }
-    return Platform::Assets::Sprite::Create(
-        std::make_shared<Platform::Assets::Texture2D>(4, 4, std::move(rgba)));
+// A built-in picture, or one of the colour where the resources lack it.
+Sprite PlatePicture(const std::string& path, const float (&rgb)[3]) {
+    return BuiltInPicture(path, {rgb[0], rgb[1], rgb[2], 1});
+}
+
+// The plates and marks every entry and the organisation panel share, read once per process.
+struct Plates {
+    std::vector<Sprite> days;
+    std::vector<Sprite> difficulties;
+    std::vector<Sprite> attributes;
+};
+
+const Plates& SharedPlates() {
+    static const Plates plates = [] {
+        Plates made;
+        for (std::size_t day = 0; day < std::size(DAY_PLATE_PICTURES); ++day) {
+            // Lighter towards the weekend where the pictures are missing.
+            const float shade = 0.55f + 0.06f * static_cast<float>(day);
+            const float plate[3] = {shade, shade, 0.9f};
+            made.days.push_back(PlatePicture(DAY_PLATE_PICTURES[day], plate));
+        }
+        for (std::size_t k = 0; k < std::size(DIFFICULTY_PLATE_PICTURES); ++k) {
+            made.difficulties.push_back(PlatePicture(DIFFICULTY_PLATE_PICTURES[k], DIFFICULTY_COLOURS[k]));
+        }
+        for (std::size_t k = 0; k < std::size(ATTRIBUTE_MARK_PICTURES); ++k) {
+            made.attributes.push_back(PlatePicture(ATTRIBUTE_MARK_PICTURES[k], ATTRIBUTE_COLOURS[k]));
+        }
+        return made;
+    }();
+    return plates;
 }
 
 Platform::UI::Text& Label(GameObject& parent, std::string name, const Place& place, int size, Color color,
@@ -86,6 +106,9 @@ GameObject& AddMark(GameObject& parent, std::string name, const Place& place, Co
 }
 
 constexpr Vector2 FIGHT_ENTRY{1060, 200};
+// The size the plates and the attribute marks are drawn at, as their pictures come.
+constexpr Vector2 PLATE{180, 56};
+constexpr Vector2 ATTRIBUTE_MARK{80, 80};
 
 void BuildFightPanel(GameObject& root) {
     MakeRect(root, Place::At(FIGHT_ENTRY));
@@ -96,9 +119,9 @@ void BuildFightPanel(GameObject& root) {
     fight.SetTargetGraphic(&bg);
     parts.fightButton = &fight;
     parts.lockFilterImage = &bg;
-    parts.difficulty = &Plain(root, "Difficulty", Place::At({180, 56}, {-420, 60}), Color::White());
+    parts.difficulty = &Plain(root, "Difficulty", Place::At(PLATE, {-420, 60}), Color::White());
     parts.title = &Label(root, "Title", Place::At({360, 50}, {-120, 60}), 30, Color::Black());
-    parts.elementIcon = &Plain(root, "Element", Place::At({60, 60}, {-470, -40}), Color::White());
+    parts.elementIcon = &Plain(root, "Element", Place::At(ATTRIBUTE_MARK, {-470, -40}), Color::White());
     for (int k = 0; k < FIGHT_PANEL_RIVALS; ++k) {
         parts.cpuIconList.push_back(
             &Plain(root, "Rival" + std::to_string(k + 1),
@@ -113,15 +136,11 @@ void BuildFightPanel(GameObject& root) {
     parts.lockButtonList = {&fight, details.button};
     // A locked fight greys the entry, and its plate shows through the filter's own copy of it.
     parts.lockFilter =
-        &Plain(root, "LockFilter", Place::At({180, 56}, {-420, 60}), {0.5f, 0.5f, 0.5f, 1}).GetGameObject();
+        &Plain(root, "LockFilter", Place::At(PLATE, {-420, 60}), {0.5f, 0.5f, 0.5f, 1}).GetGameObject();
     parts.lockFilter->SetActive(false);
     parts.lockIcon = &AddMark(root, "Lock", Place::At({110, 40}, {180, 60}), {0.3f, 0.3f, 0.3f, 1}, "LOCK");
-    for (const auto& rgb : DIFFICULTY_COLOURS) {
-        parts.difficultySprites.push_back(PlainPicture(rgb));
-    }
-    for (const auto& rgb : ATTRIBUTE_COLOURS) {
-        parts.attributeSprites.push_back(PlainPicture(rgb));
-    }
+    parts.difficultySprites = SharedPlates().difficulties;
+    parts.attributeSprites = SharedPlates().attributes;
     root.AddComponent<FightListUI::FightPanel>(std::move(parts));
 }
 
@@ -195,7 +214,8 @@ void BuildOrganizationPanel(GameObject& root) {
     parts.recommendationRankText =
         &Label(right, "RecommendationRank", Place::At({400, 44}, {460, -30}), 30, Color::White());
     parts.cpuTeamHpText = &Label(right, "CpuTeamHp", Place::At({400, 44}, {460, -70}), 30, Color::White());
-    parts.cpuTeamElement = &Plain(right, "CpuTeamElement", Place::At({60, 60}, {780, -40}), Color::White());
+    parts.cpuTeamElement =
+        &Plain(right, "CpuTeamElement", Place::At(ATTRIBUTE_MARK, {780, -40}), Color::White());
     // The bar grows from its left end.
     GameObject& meterBack =
         Plain(right, "CpuTeamHpBack", Place::At({715, 17}, {560, -108}), {0.2f, 0.2f, 0.25f, 1})
@@ -206,21 +226,11 @@ void BuildOrganizationPanel(GameObject& root) {
     meter.GetGameObject().GetRectTransform()->SetPivot({0, 0.5f});
     meter.GetGameObject().GetRectTransform()->SetAnchoredPosition({0, 0});
     parts.cpuTeamHpMeter = meter.GetGameObject().GetRectTransform();
-    parts.dayOfTheWeekImage =
-        &Plain(center, "DayOfTheWeek", Place::At({160, 50}, {-90, -40}), Color::White());
-    parts.difficultyImage = &Plain(center, "Difficulty", Place::At({160, 50}, {90, -40}), Color::White());
-    // Monday to Sunday, lighter towards the weekend.
-    for (int day = 0; day < 7; ++day) {
-        const float shade = 0.55f + 0.06f * static_cast<float>(day);
-        const float plate[3] = {shade, shade, 0.9f};
-        parts.dayOfTheWeekList.push_back(PlainPicture(plate));
-    }
-    for (const auto& rgb : DIFFICULTY_COLOURS) {
-        parts.difficultyList.push_back(PlainPicture(rgb));
-    }
-    for (const auto& rgb : ATTRIBUTE_COLOURS) {
-        parts.elementSprites.push_back(PlainPicture(rgb));
-    }
+    parts.dayOfTheWeekImage = &Plain(center, "DayOfTheWeek", Place::At(PLATE, {-100, -40}), Color::White());
+    parts.difficultyImage = &Plain(center, "Difficulty", Place::At(PLATE, {100, -40}), Color::White());
+    parts.dayOfTheWeekList = SharedPlates().days;
+    parts.difficultyList = SharedPlates().difficulties;
+    parts.elementSprites = SharedPlates().attributes;
     parts.limitTImeBg =
         &Plain(center, "LimitTimeBg", Place::At({500, 60}, {0, -40}), {0, 0, 0, 0.5f}).GetGameObject();
     parts.limitTImeText =

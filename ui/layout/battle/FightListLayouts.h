@@ -18,8 +18,19 @@ inline constexpr const char* FIGHT_START_BUTTON = "FightStartButton";
 // Rival faces on a fight entry.
 inline constexpr int FIGHT_PANEL_RIVALS = 3;
 
-// The placeholder looks of the plates and marks: Easy, Normal, Hard, Expart; None, Strike, Technical,
-// Vital, Brave.
+// The built-in pictures of the plates and marks: the days Monday to Sunday; Easy, Normal, Hard,
+// Expart; None, Strike, Technical, Vital, Brave.
+inline constexpr const char* DAY_PLATE_PICTURES[7] = {
+    "Images/Battle/Day/monday",   "Images/Battle/Day/tuesday", "Images/Battle/Day/wednesday",
+    "Images/Battle/Day/thursday", "Images/Battle/Day/friday",  "Images/Battle/Day/saturday",
+    "Images/Battle/Day/sunday"};
+inline constexpr const char* DIFFICULTY_PLATE_PICTURES[4] = {
+    "Images/Battle/Difficulty/easy", "Images/Battle/Difficulty/normal", "Images/Battle/Difficulty/hard",
+    "Images/Battle/Difficulty/expert"};
+inline constexpr const char* ATTRIBUTE_MARK_PICTURES[5] = {
+    "Images/Battle/Attribute/no_attribute", "Images/Battle/Attribute/strike",
+    "Images/Battle/Attribute/technical", "Images/Battle/Attribute/vital", "Images/Battle/Attribute/brave"};
+// Their colours where the built-in pictures are missing, in the same orders.
 inline constexpr float DIFFICULTY_COLOURS[4][3] = {
     {0.25f, 0.70f, 0.30f}, {0.20f, 0.45f, 0.85f}, {0.90f, 0.50f, 0.10f}, {0.80f, 0.15f, 0.20f}};
 inline constexpr float ATTRIBUTE_COLOURS[5][3] = {{0.60f, 0.60f, 0.60f},
