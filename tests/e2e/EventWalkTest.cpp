@@ -192,11 +192,15 @@ TEST(EventWalkTest, TheIntruderEntrysDetailsAndTeamChoiceStartTheFightWithTheCho
         << world.Logged();
     const std::int32_t chosen = group.TopTeamNum();
     world.Host().Step(10);
+    // Back on the intruder, its HP and time left are fetched afresh.
+    const std::string intruderAsk = "/outbreakBattle/current/" + std::to_string(CHALLENGER_EVENT);
+    const std::size_t asked = world.Server().Log().Count(intruderAsk);
     ASSERT_TRUE(world.TapWhenShown(
         ClientWorld::Below<FightListUi::FightOrganizationConFirmationUIPanel>("Left/CloseButton/Text")))
         << world.Logged();
     auto* panel = parts.fightOrganizationUIPanel;
     ASSERT_TRUE(world.Until([panel, choice] { return Shown(panel) && !Shown(choice); })) << world.Logged();
+    EXPECT_EQ(world.Server().Log().Count(intruderAsk), asked + 1);
 
     // The start, tapped twice on its title: one request, with the chosen team.
     const auto* start = panel->GetOrganizationParts().incursionFightStartButton;
