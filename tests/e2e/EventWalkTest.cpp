@@ -10,13 +10,18 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "ui/scene/battle/bat001/ui/FightOrganizationConFirmationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightStartButton.h"
 #include "ui/scene/common/HeaderFooterController.h"
+#include "ui/scene/common/Rival.h"
+#include "ui/scene/common/dialog/RivalDetailDialog.h"
+#include "ui/scene/common/team/TeamEditFightGroup.h"
 #include "ui/scene/event/eve001/SceneManager.h"
 #include "ui/scene/event/eve001/ui/EventPayDialog.h"
 #include "ui/scene/event/eve001/ui/EventPenetrationPanel.h"
 #include "ui/scene/event/eve001/ui/RankingDialog.h"
+#include "ui/scene/event/eve002/SceneManager.h"
 #include "ui/scene/training/tra001/ui/EventBanner.h"
 #include "ui/scene/training/tra001/ui/TrainingListPanel.h"
 #include "ui/shell/cache/FightCache.h"
@@ -144,25 +149,70 @@ TEST(EventWalkTest, TheTrainingListsBannerOpensTheEventTopItsDialogsAndTheIntrud
     EXPECT_EQ(UI::Project::SceneRoot::I()->App()->TrespassingFightCache().ReturnScene(), SceneType::None);
 }
 
-TEST(EventWalkTest, TheIntruderFightStartedFromItsEntryPlaysAndIsReportedToTheServer) {
+TEST(EventWalkTest, TheIntruderEntrysDetailsAndTeamChoiceStartTheFightWithTheChosenTeam) {
+    namespace FightListUi = UI::Scene::Battle::BAT001::UI;
     ClientWorld::Setup setup;
     setup.keepAliveSeconds = 30;
     ClientWorld world(setup);
     ASSERT_TRUE(WalkToTheEventTop(world)) << "stopped at " << world.Scene() << world.Logged();
     ASSERT_TRUE(world.TapWhenShown([] { return PanelButton("TrespassingFightButton"); })) << world.Logged();
     ASSERT_TRUE(world.UntilScene("EVE002")) << "stopped at " << world.Scene() << world.Logged();
-    auto* panel = GameObject::FindObjectOfType<UI::Scene::Battle::BAT001::UI::FightOrganizationUIPanel>();
-    ASSERT_TRUE(world.Until([&panel] {
-        panel = GameObject::FindObjectOfType<UI::Scene::Battle::BAT001::UI::FightOrganizationUIPanel>();
-        return Shown(panel);
+    const auto intruderButton = [](const char* name) {
+        return [name]() -> const GameObject* {
+            auto* panel = GameObject::FindObjectOfType<FightListUi::FightOrganizationUIPanel>();
+            return Shown(panel) ? panel->GetGameObject().Find(std::string("Center/IncursionButtons/") + name)
+                                : nullptr;
+        };
+    };
+
+    // The details: the intruder's fighters in the rival dialog, closed again by its button.
+    ASSERT_TRUE(world.TapWhenShown(intruderButton("DetailsButton/Text"))) << world.Logged();
+    auto* rivals = GameObject::FindObjectOfType<UI::Scene::Common::Dialog::RivalDetailDialog>();
+    ASSERT_TRUE(world.Until([rivals] {
+        return Shown(rivals) && rivals->DialogParts().dialogRootTransform->LocalScale().x == 1.0f;
     })) << world.Logged();
-    world.Host().Step(30);
-    const GameObject& start =
-        panel->GetOrganizationParts().incursionFightStartButton->GetParts().button->GetGameObject();
-    world.Host().Tap(start);
-    world.Host().Tap(start);
+    const auto* first = rivals->RivalUiList().front();
+    EXPECT_TRUE(first->GetParts().enableObj->ActiveInHierarchy());
+    EXPECT_FALSE(first->GetParts().characterNameText->GetText().empty());
+    ASSERT_TRUE(CloseDialog<UI::Scene::Common::Dialog::RivalDetailDialog>(world)) << world.Logged();
+
+    // The team choice opens on the last edited team; the next page is the team to fight with.
+    ASSERT_TRUE(world.TapWhenShown(intruderButton("OrganizationConFirmationButton/Text"))) << world.Logged();
+    const auto& parts =
+        GameObject::FindObjectOfType<UI::Scene::Event::EVE002::SceneManager>()->GetSceneParts();
+    auto* choice = parts.fightOrganizationConFirmationUIPanel;
+    ASSERT_TRUE(world.Until([choice] { return Shown(choice); })) << world.Logged();
+    auto& group = *choice->GetConfirmationParts().teamEditFightGroupnDialog;
+    const std::int32_t opened = group.TopTeamNum();
+    ASSERT_GT(opened, 0);
+    ASSERT_TRUE(world.TapWhenShown(
+        ClientWorld::Below<UI::Scene::Common::Team::TeamEditFightGroup>("RightArrow/Text")))
+        << world.Logged();
+    ASSERT_TRUE(world.Until([&group, opened] { return group.TopTeamNum() != opened; }, 300))
+        << world.Logged();
+    const std::int32_t chosen = group.TopTeamNum();
+    world.Host().Step(10);
+    // Back on the intruder, its HP and time left are fetched afresh.
+    const std::string intruderAsk = "/outbreakBattle/current/" + std::to_string(CHALLENGER_EVENT);
+    const std::size_t asked = world.Server().Log().Count(intruderAsk);
+    ASSERT_TRUE(world.TapWhenShown(
+        ClientWorld::Below<FightListUi::FightOrganizationConFirmationUIPanel>("Left/CloseButton/Text")))
+        << world.Logged();
+    auto* panel = parts.fightOrganizationUIPanel;
+    ASSERT_TRUE(world.Until([panel, choice] { return Shown(panel) && !Shown(choice); })) << world.Logged();
+    EXPECT_EQ(world.Server().Log().Count(intruderAsk), asked + 1);
+
+    // The start, tapped twice on its title: one request, with the chosen team.
+    const auto* start = panel->GetOrganizationParts().incursionFightStartButton;
+    ASSERT_TRUE(world.Until([start] { return start->GetParts().button->Interactable(); })) << world.Logged();
+    ASSERT_TRUE(world.TapWhenShown([start] { return &start->GetParts().title->GetGameObject(); }))
+        << world.Logged();
+    world.Host().Tap(start->GetParts().title->GetGameObject());
     ASSERT_TRUE(world.UntilScene("BAT002")) << "stopped at " << world.Scene() << world.Logged();
-    EXPECT_EQ(world.Server().Log().Count("/outbreakBattle/start"), 1u);
+    const auto starts = world.Server().Log().Entries("/outbreakBattle/start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_NE(starts[0].body.find("\"team_num\":" + std::to_string(chosen)), std::string::npos)
+        << starts[0].body;
     EXPECT_TRUE(UI::Project::SceneRoot::I()->App()->FightCache().IsTrespassingFight());
     ASSERT_TRUE(
         world.Until([&world] { return world.Server().Log().Count("/outbreakBattle/finish") == 1; }, 60000))

@@ -18,8 +18,10 @@
 #include "tools/placeholders/PlaceholderGenerator.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/layout/battle/FightListLayouts.h"
+#include "ui/scene/battle/bat001/ui/FightOrganizationConFirmationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightStartButton.h"
+#include "ui/scene/common/dialog/RivalDetailDialog.h"
 #include "ui/scene/common/team/TeamEditTrainingGroup.h"
 #include "ui/scene/event/eve001/SceneManager.h"
 #include "ui/scene/event/eve001/ui/EventPenetrationPanel.h"
@@ -199,6 +201,7 @@ TEST_F(TrainingListScreenshotTest, TheEventTopDrawsTheEventsPictureAndTheIntrude
 
 // A rival with points tops the ranking; the new player has none, so its neighbourhood is empty: the
 // dialog's second tab shows no rows (none of the first tab's left under it) and no tally message.
+// The walk goes on to the intruder entry, its rivals' details and its team choice.
 TEST_F(TrainingListScreenshotTest, TheRankingsEmptyNeighbourhoodIsDrawnEmpty) {
     WindowWalk walk;
     walk.Server().Clock().Fix(EventSunday());
@@ -217,6 +220,12 @@ TEST_F(TrainingListScreenshotTest, TheRankingsEmptyNeighbourhoodIsDrawnEmpty) {
     };
     Box list;
     int topRows = 0;
+    std::map<std::string, Box> intruder;
+    const auto intruderButton = [](const char* name) -> const GameObject* {
+        auto* panel = GameObject::FindObjectOfType<UI::Scene::Battle::BAT001::UI::FightOrganizationUIPanel>();
+        return panel == nullptr ? nullptr
+                                : panel->GetGameObject().Find(std::string("Center/IncursionButtons/") + name);
+    };
     walk.WalkTo("LOG001").Then("a rival ranked and the event chosen", [&walk] {
         walk.Server().WithState([](DevTools::SampleServer::PlayerStore& store) {
             Platform::Sqlite::Statement players = store.Database().Prepare("SELECT user_id FROM players");
@@ -286,7 +295,52 @@ TEST_F(TrainingListScreenshotTest, TheRankingsEmptyNeighbourhoodIsDrawnEmpty) {
               })
         .UntilSettled()
         .Frames(30)
-        .Shoot("intruder-entry");
+        .Shoot("intruder-entry")
+        .Then("the intruder's buttons noted",
+              [&intruder] {
+                  auto* panel =
+                      GameObject::FindObjectOfType<UI::Scene::Battle::BAT001::UI::FightOrganizationUIPanel>();
+                  const GameObject& row = *panel->GetOrganizationParts().buttonGroupIncursion;
+                  for (const char* name :
+                       {"CancelButton", "HoldButton", "OrganizationConFirmationButton", "DetailsButton"}) {
+                      intruder[name] = BoxOf(*row.Find(name));
+                  }
+                  intruder["start"] = BoxOf(panel->GetOrganizationParts()
+                                                .incursionFightStartButton->GetParts()
+                                                .button->GetGameObject());
+                  for (const char* slot : {"Left/Slot1", "Left/Slot3", "Right/Rival1", "Right/Rival3"}) {
+                      intruder[slot] = BoxOf(*panel->GetGameObject().Find(slot));
+                  }
+                  return true;
+              })
+        .Click("the intruder's details button, on its text",
+               [&intruderButton] { return intruderButton("DetailsButton/Text"); })
+        .Then("the rival dialog open at full size",
+              [] {
+                  auto* rivals = GameObject::FindObjectOfType<UI::Scene::Common::Dialog::RivalDetailDialog>();
+                  return rivals != nullptr && rivals->GetGameObject().ActiveInHierarchy() &&
+                         rivals->DialogParts().dialogRootTransform->LocalScale().x == 1.0f;
+              })
+        .UntilSettled()
+        .Shoot("intruder-details")
+        .Click("the rival dialog's button",
+               []() -> const GameObject* {
+                   auto* rivals =
+                       GameObject::FindObjectOfType<UI::Scene::Common::Dialog::RivalDetailDialog>();
+                   return rivals == nullptr ? nullptr : rivals->GetGameObject().Find("Window/Button/Text");
+               })
+        .UntilSettled()
+        .Click("the intruder's team button, on its text",
+               [&intruderButton] { return intruderButton("OrganizationConFirmationButton/Text"); })
+        .Then("the team choice shown",
+              [] {
+                  auto* choice = GameObject::FindObjectOfType<
+                      UI::Scene::Battle::BAT001::UI::FightOrganizationConFirmationUIPanel>();
+                  return choice != nullptr && choice->GetGameObject().ActiveInHierarchy();
+              })
+        .UntilSettled()
+        .Frames(30)
+        .Shoot("intruder-team-choice");
     ASSERT_EQ(walk.Run(800), "");
 
     EXPECT_EQ(topRows, 1);
@@ -295,6 +349,28 @@ TEST_F(TrainingListScreenshotTest, TheRankingsEmptyNeighbourhoodIsDrawnEmpty) {
     EXPECT_GT(Shots::DarkPixels(top, list), 200) << "the rival's row";
     // Nothing drawn on the empty list: neither a row nor a message.
     EXPECT_LT(Shots::DarkPixels(around, list), 20) << "something is drawn on the empty list";
+
+    // The intruder's five buttons stand apart, clear of the two teams' faces, each with its label.
+    const Screenshot& entry = walk.Shot("intruder-entry");
+    const char* buttons[] = {"CancelButton", "HoldButton", "OrganizationConFirmationButton", "DetailsButton",
+                             "start"};
+    for (const char* button : buttons) {
+        for (const char* other : buttons) {
+            if (button != other) {
+                EXPECT_FALSE(Shots::Overlap(intruder[button], intruder[other]))
+                    << button << " over " << other;
+            }
+        }
+        for (const char* slot : {"Left/Slot1", "Left/Slot3", "Right/Rival1", "Right/Rival3"}) {
+            EXPECT_FALSE(Shots::Overlap(intruder[button], intruder[slot])) << button << " over " << slot;
+        }
+    }
+    for (const char* button : {"OrganizationConFirmationButton", "DetailsButton"}) {
+        // Inside the rim: only the label is dark there.
+        const Box& face = intruder[button];
+        const Box inside{face.left + 12, face.top + 12, face.width - 24, face.height - 24};
+        EXPECT_GT(Shots::DarkPixels(entry, inside), 40) << "no label on " << button;
+    }
 }
 
 }  // namespace

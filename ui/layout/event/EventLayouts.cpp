@@ -357,6 +357,19 @@ void BuildEventTopScene(GameObject& root) {
     scene.SetHeaderFooterController(&frame);
 }
 
+// The fight list's panel brings the intruder's give-up, hold and start buttons; the entry adds the
+// rivals' details where the ordinary fight has them and, under the player's team (the row has no room
+// left beside the start), the way into the team choice.
+void AddIntruderTeamButtons(Scene::Battle::BAT001::UI::FightOrganizationUIPanel& panel) {
+    GameObject& row = *panel.GetOrganizationParts().buttonGroupIncursion;
+    const ButtonParts team = AddButton(row, "OrganizationConFirmationButton",
+                                       Place::At({260, 90}, {-560, 140}), "編成確認", ButtonRole::Secondary);
+    const ButtonParts details =
+        AddButton(row, "DetailsButton", Place::At({220, 90}, {560, 0}), "詳細", ButtonRole::Secondary);
+    team.button->OnClick().AddListener([&panel] { panel.OnClickOrganizationConFirmationButton(); });
+    details.button->OnClick().AddListener([&panel] { panel.OnClickDetailsButton(); });
+}
+
 void BuildTrespassingFightScene(GameObject& root) {
     namespace FightListUI = Scene::Battle::BAT001::UI;
     MakeRect(root);
@@ -366,6 +379,7 @@ void BuildTrespassingFightScene(GameObject& root) {
     Scene::Event::EVE002::SceneManager::Parts parts;
     parts.fightOrganizationUIPanel =
         Instance<FightListUI::FightOrganizationUIPanel>(Battle::FIGHT_ORGANIZATION_PANEL, root);
+    AddIntruderTeamButtons(*parts.fightOrganizationUIPanel);
     parts.fightOrganizationConFirmationUIPanel = Instance<FightListUI::FightOrganizationConFirmationUIPanel>(
         Battle::FIGHT_ORGANIZATION_CONFIRMATION_PANEL, root);
     parts.rivalDetailDialog =
