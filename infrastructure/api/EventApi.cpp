@@ -223,15 +223,19 @@ std::optional<Data::Event::TrespassingFightReward> ConvertToReward(
             stories.push_back(episode->EpisodeName().Value());
         }
     }
+    // The leader's closing line goes with the voice it speaks, into the result's speech balloon, as
+    // after an ordinary fight.
     const auto* leader = FightResultData::LeaderVoice(result.ResultFighters(), voices);
+    std::string message;
     std::string voice;
     if (leader) {
+        message = isClear ? leader->DisplayFightResultWinMessage() : leader->DisplayFightResultLoseMessage();
         voice = isClear ? leader->FightResultWin : leader->FightResultLose;
     }
     Data::Fight::FightReward reward(
         isClear, FightResultData::Player(result.ResultPlayer(), FightResultData::Form::Trespassing),
-        std::move(fighters), std::move(rewards), std::move(stories), result.IsOverflowReward(), std::string(),
-        std::move(voice));
+        std::move(fighters), std::move(rewards), std::move(stories), result.IsOverflowReward(),
+        std::move(message), std::move(voice));
     Data::List<EventRewardData::PointRewardData> points;
     for (const auto& point : result.PointRewards()) {
         points.push_back(std::make_shared<const EventRewardData::PointRewardData>(

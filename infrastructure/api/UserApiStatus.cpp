@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -92,19 +95,74 @@ Data::Shared<Data::Item::ItemData> UsedItem(const std::shared_ptr<const Domain::
                                                         expiration->Value(), std::move(thumbnail));
 }
 
+// The gauge as the player had it before a recovery: the held header's value now, or none when no
+// header could be read.
+Platform::Task<std::optional<std::int32_t>> GaugeBeforeRecovery(bool isTp) {
+    Platform::Task<Domain::System::IResult<std::shared_ptr<const Domain::Player::IPlayer>>> reading =
+        PlayerRepository::Instance().GetTPFPInfo();
+    const auto read = co_await reading;
+    const auto* header = read.AsSuccess();
+    if (header == nullptr || !header->Result()) {
+        Platform::Log::Warning("the gauge before a recovery was not read; the points restored give it");
+        co_return std::nullopt;
+    }
+    co_return isTp ? header->Result()->TP().Value() : header->Result()->FP().Value();
+}
+
+// The value shown as "before" a recovery. Below the gauge's top the server's numbers give it exactly.
+// At the top they do not: the gauge is held there while the server keeps what a recovery carried
+// past it, and a recovery by crystals restores a whole gauge whatever was missing, so the gauge read
+// before the use stands, never below what the numbers give.
+std::int32_t BeforeRecovery(std::int32_t after, std::int32_t top, std::int32_t restored,
+                            std::optional<std::int32_t> read) {
+    const std::int32_t computed = std::max(after - restored, 0);
+    if (after < top || !read) {
+        return computed;
+    }
+    return std::clamp(*read, computed, after);
+}
+
 Data::Shared<User::RecoveryByCrystalResultData> ConvertTpByCrystal(
-    const Domain::Player::RecoveryTPByCrystalResult& r) {
+    const Domain::Player::RecoveryTPByCrystalResult& r, std::optional<std::int32_t> read) {
     const auto [paid, free] = PaidAndFree(r.Crystal());
     return std::make_shared<const User::RecoveryByCrystalResultData>(
-        Points(r.TP(), r.MaxTP(), r.RecoveryTime()), r.TP().Value() - r.RecoveryTP().Value(),
+        Points(r.TP(), r.MaxTP(), r.RecoveryTime()),
+        BeforeRecovery(r.TP().Value(), r.MaxTP().Value(), r.RecoveryTP().Value(), read),
         r.RecoveryTP().Value(), paid, free);
 }
 
 Data::Shared<User::RecoveryByItemResultData> ConvertTpByItem(const Domain::Player::RecoveryTPByItemResult& r,
-                                                             Platform::Sqlite::Database& resource) {
+                                                             Platform::Sqlite::Database& resource,
+                                                             std::optional<std::int32_t> read) {
     return std::make_shared<const User::RecoveryByItemResultData>(
-        Points(r.TP(), r.MaxTP(), r.RecoveryTime()), r.TP().Value() - r.RecoveryTP().Value(),
+        Points(r.TP(), r.MaxTP(), r.RecoveryTime()),
+        BeforeRecovery(r.TP().Value(), r.MaxTP().Value(), r.RecoveryTP().Value(), read),
         r.Item() ? r.Item()->EffectValue().Value() : r.RecoveryTP().Value(), UsedItem(r.Item(), resource));
+}
+
+Platform::Task<CrystalAnswer> TpByCrystal() {
+    Platform::Task<std::optional<std::int32_t>> reading = GaugeBeforeRecovery(true);
+    const std::optional<std::int32_t> read = co_await reading;
+    Platform::Task<CrystalAnswer> recovering = FacadeFrame::Run(
+        [] { return std::make_unique<Player::RecoveryTPByCrystalUseCase>(PlayerRepository::Instance()); },
+        Domain::System::Protocol::Void(),
+        [read](const Domain::Player::RecoveryTPByCrystalResult& r) { return ConvertTpByCrystal(r, read); });
+    co_return co_await recovering;
+}
+
+Platform::Task<ItemAnswer> TpByItem(std::int32_t itemId) {
+    Platform::Task<std::optional<std::int32_t>> reading = GaugeBeforeRecovery(true);
+    const std::optional<std::int32_t> read = co_await reading;
+    Platform::Task<ItemAnswer> recovering = FacadeFrame::RunWithResources(
+        [] {
+            return std::make_unique<Player::RecoveryTPByItemUseCase>(PlayerRepository::Instance(),
+                                                                     PossessionItemRepository::Instance());
+        },
+        Player::RecoveryTPByItemUseCase::RecoveryTPByItemProtocol::Create(itemId),
+        [read](const Domain::Player::RecoveryTPByItemResult& r, Platform::Sqlite::Database& resource) {
+            return ConvertTpByItem(r, resource, read);
+        });
+    co_return co_await recovering;
 }
 
 // The player's FP maximum after an FP recovery, which the recovery's own answer lacks. Read through
@@ -122,6 +180,8 @@ Platform::Task<Domain::Player::FP> MaxFpAfterRecovery() {
 }
 
 Platform::Task<CrystalAnswer> FpByCrystal() {
+    Platform::Task<std::optional<std::int32_t>> beforeReading = GaugeBeforeRecovery(false);
+    const std::optional<std::int32_t> read = co_await beforeReading;
     Player::RecoveryFPByCrystalUseCase useCase(PlayerRepository::Instance());
     Platform::Task<Player::RecoveryFPByCrystalUseCase::Answer> recovering =
         useCase.Execute(Domain::System::Protocol::Void());
@@ -135,11 +195,14 @@ Platform::Task<CrystalAnswer> FpByCrystal() {
     const Domain::Player::FP max = co_await maxReading;
     const auto [paid, free] = PaidAndFree(r.Crystal());
     co_return CrystalAnswer::Success(std::make_shared<const User::RecoveryByCrystalResultData>(
-        Points(r.FP(), max, r.RecoveryTime()), r.FP().Value() - r.RecoveryFP().Value(),
-        r.RecoveryFP().Value(), paid, free));
+        Points(r.FP(), max, r.RecoveryTime()),
+        BeforeRecovery(r.FP().Value(), max.Value(), r.RecoveryFP().Value(), read), r.RecoveryFP().Value(),
+        paid, free));
 }
 
 Platform::Task<ItemAnswer> FpByItem(std::int32_t itemId) {
+    Platform::Task<std::optional<std::int32_t>> beforeReading = GaugeBeforeRecovery(false);
+    const std::optional<std::int32_t> read = co_await beforeReading;
     Player::RecoveryFPByItemUseCase useCase(PlayerRepository::Instance(),
                                             PossessionItemRepository::Instance());
     Platform::Task<Player::RecoveryFPByItemUseCase::Answer> recovering =
@@ -158,7 +221,8 @@ Platform::Task<ItemAnswer> FpByItem(std::int32_t itemId) {
         throw Platform::InvalidOperationException("the resource database is not open");
     }
     co_return ItemAnswer::Success(std::make_shared<const User::RecoveryByItemResultData>(
-        Points(r.FP(), max, r.RecoveryTime()), r.FP().Value() - r.RecoveryFP().Value(),
+        Points(r.FP(), max, r.RecoveryTime()),
+        BeforeRecovery(r.FP().Value(), max.Value(), r.RecoveryFP().Value(), read),
         r.Item() ? r.Item()->EffectValue().Value() : r.RecoveryFP().Value(), UsedItem(r.Item(), *resource)));
 }
 
@@ -196,18 +260,11 @@ Platform::Task<IUserApi::Response<Data::Shared<User::PointData>>> UserApi::GetTP
 }
 
 Platform::Task<CrystalAnswer> UserApi::RecoveryTpByCrystal() {
-    return FacadeFrame::Run(
-        [] { return std::make_unique<Player::RecoveryTPByCrystalUseCase>(PlayerRepository::Instance()); },
-        Domain::System::Protocol::Void(), &ConvertTpByCrystal);
+    return TpByCrystal();
 }
 
 Platform::Task<ItemAnswer> UserApi::RecoveryTpByItem(std::int32_t itemId) {
-    return FacadeFrame::RunWithResources(
-        [] {
-            return std::make_unique<Player::RecoveryTPByItemUseCase>(PlayerRepository::Instance(),
-                                                                     PossessionItemRepository::Instance());
-        },
-        Player::RecoveryTPByItemUseCase::RecoveryTPByItemProtocol::Create(itemId), &ConvertTpByItem);
+    return TpByItem(itemId);
 }
 
 Platform::Task<CrystalAnswer> UserApi::RecoveryFpByCrystal() {

@@ -92,6 +92,14 @@ using Row = Networking::API::Protocol::Row::EOutbreakBattleActivateRow;
 
 namespace {
 
+// A gauge maximum of the server's, held to the gauge's range: the fight is committed by the time it
+// is read, and a number out of range must not lose its result.
+template <class Gauge>
+std::int32_t WithinRange(std::int32_t value) {
+    return std::clamp(value, Domain::Player::GaugeLimits<Gauge>::MinValue,
+                      Domain::Player::GaugeLimits<Gauge>::MaxValue);
+}
+
 constexpr std::array RewardTypes{Domain::Reward::Type::Item,    Domain::Reward::Type::Card,
                                  Domain::Reward::Type::Fighter, Domain::Reward::Type::Story,
                                  Domain::Reward::Type::Still,   Domain::Reward::Type::Music,
@@ -432,12 +440,21 @@ private:
         throw Platform::InvalidOperationException("no player rank holds experience " + std::to_string(exp));
     }
 
-    static Training::IResultPlayer::Status PlayerStatusOf(const DB::Master::UserRank& row, std::int64_t exp) {
-        return {Domain::Player::PlayerFactory::CreateWithOnlyExp(
-                    Domain::Player::Rank(row.Rank), Domain::Player::Exp(exp), Domain::Player::Exp(row.MaxExp),
-                    Domain::Player::Exp(row.MinExp)),
-                Training::ExpStatusFactory::Create(Training::Exp(row.MaxExp - row.MinExp),
-                                                   Training::Exp(row.MinExp), Training::Exp(row.MaxExp))};
+    // The player at exp in the rank of row, as the result panel and the rank-up dialog read it: the
+    // experience still missing to the rank's top (the panel's NEXT and where its bar stands), and the
+    // gauges' maximums the server answered after the fight.
+    static Training::IResultPlayer::Status PlayerStatusOf(
+        const DB::Master::UserRank& row, std::int64_t exp,
+        const Messages::OutbreakBattleFinishPostResponse& reply) {
+        const auto& gauges = reply.ActionPoint;
+        return {
+            Domain::Player::PlayerFactory::Create(
+                Domain::Player::Rank(row.Rank), Domain::Player::Exp(exp), Domain::Player::Exp(row.MaxExp),
+                Domain::Player::Exp(row.MinExp), nullptr, nullptr,
+                Domain::Player::TP(WithinRange<Domain::Player::TP>(gauges.AP.MaxPoint)),
+                Domain::Player::FP(WithinRange<Domain::Player::FP>(gauges.BP.MaxPoint)), nullptr, nullptr),
+            Training::ExpStatusFactory::Create(Training::Exp(row.MaxExp - exp), Training::Exp(row.MinExp),
+                                               Training::Exp(row.MaxExp))};
     }
 
     // The events whose intruder fights include battleId.
@@ -488,8 +505,8 @@ private:
         const auto& user = reply.User;
         auto resultPlayer = Training::ResultPlayerFactory::Create(
             Training::Exp(user.ExpChange), Training::Exp(user.ExpBonus), Domain::Player::RankMax(),
-            PlayerStatusOf(RankRowOf(userRanks, user.ExpBefore), user.ExpBefore),
-            PlayerStatusOf(RankRowOf(userRanks, user.ExpTotal), user.ExpTotal));
+            PlayerStatusOf(RankRowOf(userRanks, user.ExpBefore), user.ExpBefore, reply),
+            PlayerStatusOf(RankRowOf(userRanks, user.ExpTotal), user.ExpTotal, reply));
 
         std::vector<std::shared_ptr<const Domain::Story::IEpisode>> episodes;
         for (const auto& story : reply.Stories.value_or(

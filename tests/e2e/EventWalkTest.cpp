@@ -2,21 +2,32 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "devtools/sampleserver/PlayerStore.h"
 #include "devtools/sampleserver/RequestLog.h"
 #include "devtools/sampleserver/SampleServer.h"
 #include "devtools/sampleserver/ServerClock.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/sqlite/Database.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationConFirmationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightStartButton.h"
+#include "ui/scene/battle/bat003/SceneManager.h"
+#include "ui/scene/battle/bat003/ui/AchievedRewardDialog.h"
+#include "ui/scene/battle/bat003/ui/PointAcqusitionDialog.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/common/Rival.h"
+#include "ui/scene/common/StoryOpenDialog.h"
 #include "ui/scene/common/dialog/RivalDetailDialog.h"
 #include "ui/scene/common/team/TeamEditFightGroup.h"
+#include "ui/scene/dialog/FighterRankUpDialog.h"
+#include "ui/scene/dialog/PlayerRankUpDialog.h"
+#include "ui/scene/dialog/ResultItemAcquisitionDialog.h"
 #include "ui/scene/event/eve001/SceneManager.h"
 #include "ui/scene/event/eve001/ui/EventPayDialog.h"
 #include "ui/scene/event/eve001/ui/EventPenetrationPanel.h"
@@ -24,6 +35,7 @@
 #include "ui/scene/event/eve002/SceneManager.h"
 #include "ui/scene/training/tra001/ui/EventBanner.h"
 #include "ui/scene/training/tra001/ui/TrainingListPanel.h"
+#include "ui/scene/training/tra003/ui/ResultRank.h"
 #include "ui/shell/cache/FightCache.h"
 #include "ui/shell/cache/TrespassingEventCache.h"
 #include "ui/shell/cache/TrespassingFightCache.h"
@@ -149,6 +161,63 @@ TEST(EventWalkTest, TheTrainingListsBannerOpensTheEventTopItsDialogsAndTheIntrud
     EXPECT_EQ(UI::Project::SceneRoot::I()->App()->TrespassingFightCache().ReturnScene(), SceneType::None);
 }
 
+// What the intruder fight's result showed: the player's rank, gain and NEXT once the gauge has run,
+// the rank-up dialog's ranks and TP maximums, and the leader's speech balloon.
+struct IntruderResultSeen {
+    std::string rank, gain, next, speech;
+    std::vector<std::string> rankUp;
+};
+
+// The result played through as a player does: the rank-up dialog and any other closed by its button,
+// the screen tapped once the gain has counted up, until the screen is left.
+IntruderResultSeen TapThroughTheIntruderResult(ClientWorld& world, const std::string& gain) {
+    using Screen = UI::Scene::Battle::BAT003::SceneManager;
+    IntruderResultSeen seen;
+    bool tapped = false;
+    const auto text = [](const Platform::UI::Text* shown) {
+        return shown ? shown->GetText() : std::string();
+    };
+    const auto standing = [](const UI::Common::DialogBase* dialog) {
+        return Shown(dialog) && dialog->DialogParts().dialogRootTransform->LocalScale().x == 1.0f;
+    };
+    world.Until(
+        [&] {
+            const Screen* screen = GameObject::FindObjectOfType<Screen>();
+            if (world.Scene() != "BAT003" || screen == nullptr)
+                return world.Scene() != "BAT003" && world.Scene() != "BAT002";
+            const auto& parts = screen->GetSceneParts();
+            const auto& rank = parts.resultPanel->GetParts().playerRank->GetParts();
+            if (Shown(parts.playerRankUpDialog) &&
+                parts.playerRankUpDialog->GetParts().button->IsInteractable()) {
+                const auto& up = parts.playerRankUpDialog->GetParts();
+                seen.rankUp = {text(up.beforeRank), text(up.afterRank), text(up.beforeTp), text(up.afterTp)};
+                world.Host().Tap(up.button->GetGameObject());
+            } else if (Shown(parts.characterRankUpDialog) &&
+                       parts.characterRankUpDialog->GetParts().button->IsInteractable()) {
+                world.Host().Tap(parts.characterRankUpDialog->GetParts().button->GetGameObject());
+            } else if (standing(parts.storyOpenDialog)) {
+                world.Host().Tap(parts.storyOpenDialog->GetButtonParts().button->GetGameObject());
+            } else if (standing(parts.pointDialog)) {
+                world.Host().Tap(parts.pointDialog->GetButtonParts().button->GetGameObject());
+            } else if (standing(parts.achievedRewardDialog)) {
+                world.Host().Tap(parts.achievedRewardDialog->GetButtonParts().button->GetGameObject());
+            } else if (standing(parts.itemDialog)) {
+                world.Host().Tap(*parts.itemDialog->GetGameObject().Find("CloseArea"));
+            } else if (!tapped && screen->IsFinishedAnim() && text(rank.addExpText) == gain &&
+                       parts.resultPanel->GetParts().fullScreenButton->Interactable()) {
+                seen.rank = text(rank.rankText);
+                seen.gain = text(rank.addExpText);
+                seen.next = text(rank.nextExpText);
+                seen.speech = text(parts.resultPanel->GetParts().speechText);
+                tapped = true;
+                world.Host().Tap(parts.resultPanel->GetParts().fullScreenButton->GetGameObject());
+            }
+            return false;
+        },
+        30 * 120);
+    return seen;
+}
+
 TEST(EventWalkTest, TheIntruderEntrysDetailsAndTeamChoiceStartTheFightWithTheChosenTeam) {
     namespace FightListUi = UI::Scene::Battle::BAT001::UI;
     ClientWorld::Setup setup;
@@ -157,6 +226,17 @@ TEST(EventWalkTest, TheIntruderEntrysDetailsAndTeamChoiceStartTheFightWithTheCho
     ASSERT_TRUE(WalkToTheEventTop(world)) << "stopped at " << world.Scene() << world.Logged();
     ASSERT_TRUE(world.TapWhenShown([] { return PanelButton("TrespassingFightButton"); })) << world.Logged();
     ASSERT_TRUE(world.UntilScene("EVE002")) << "stopped at " << world.Scene() << world.Logged();
+    // Nine short of the third rank (120), and an intruder one blow from its end: the fight is won.
+    world.UpdateEveryPlayer([](DevTools::SampleServer::Player& player) { player.exp = 110; });
+    world.Server().WithState([](DevTools::SampleServer::PlayerStore& store) {
+        Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
+        while (rows.Step()) {
+            if (auto intruder = store.FindIntruder(rows.GetText(0), CHALLENGER_EVENT)) {
+                intruder->hp.fill(1);
+                store.StoreIntruder(rows.GetText(0), *intruder);
+            }
+        }
+    });
     const auto intruderButton = [](const char* name) {
         return [name]() -> const GameObject* {
             auto* panel = GameObject::FindObjectOfType<FightListUi::FightOrganizationUIPanel>();
@@ -217,6 +297,23 @@ TEST(EventWalkTest, TheIntruderEntrysDetailsAndTeamChoiceStartTheFightWithTheCho
     ASSERT_TRUE(
         world.Until([&world] { return world.Server().Log().Count("/outbreakBattle/finish") == 1; }, 60000))
         << "stopped at " << world.Scene() << world.Logged();
+
+    // The result shows the server's experience as an ordinary fight's result does, the rank-up
+    // with it, and the leader's line in the balloon.
+    ASSERT_TRUE(world.UntilScene("BAT003")) << "stopped at " << world.Scene() << world.Logged();
+    const std::int64_t exp = world.Server().WithState([](DevTools::SampleServer::PlayerStore& store) {
+        Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
+        rows.Step();
+        return store.Find(rows.GetText(0))->exp;
+    });
+    ASSERT_GT(exp, 119) << "the won fight's experience brings the third rank";
+    const IntruderResultSeen seen = TapThroughTheIntruderResult(world, "＋" + std::to_string(exp - 110));
+    EXPECT_EQ(seen.gain, "＋" + std::to_string(exp - 110));
+    EXPECT_EQ(seen.next, std::to_string(239 - exp));  // the third rank ends at 239
+    EXPECT_EQ(seen.rank, "3");
+    EXPECT_EQ(seen.rankUp, (std::vector<std::string>{"2", "3", "400", "400"}));
+    EXPECT_FALSE(seen.speech.empty()) << "an empty speech balloon";
+    EXPECT_EQ(world.Scene(), "EVE001") << world.Logged();
 }
 
 }  // namespace

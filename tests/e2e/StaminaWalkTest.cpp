@@ -15,6 +15,7 @@
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/Shown.h"
 #include "tests/support/db/TempDirectory.h"
+#include "ui/common/scene/common/item/ItemIcon.h"
 #include "ui/scene/common/Header.h"
 #include "ui/scene/item/ite001/ui/ConsumeItemDetailDialog.h"
 #include "ui/scene/shop/ui/DiffConfirmationDialog.h"
@@ -32,9 +33,9 @@ constexpr std::int32_t TP_ITEM = 1001;
 // The master's seconds a TP point takes.
 constexpr std::int64_t TP_POINT_MS = 180 * 1000;
 
-// Every player of the server with TP ten points short of the gauge's 400, nothing above it.
-void TenPointsShort(ClientWorld& world) {
-    const std::int64_t fullAt = world.Server().Clock().NowMilliseconds() + 10 * TP_POINT_MS;
+// Every player of the server with TP twenty points short of the gauge's 400, nothing above it.
+void TwentyPointsShort(ClientWorld& world) {
+    const std::int64_t fullAt = world.Server().Clock().NowMilliseconds() + 20 * TP_POINT_MS;
     world.UpdateEveryPlayer([fullAt](DevTools::SampleServer::Player& player) {
         player.tpFullAt = fullAt;
         player.tpOverflow = 0;
@@ -76,9 +77,19 @@ const GameObject* UseButtonOf(std::int32_t itemId) {
     return nullptr;
 }
 
+// What the player read while the result stood over the drink's detail: the result's before and
+// after, the count on the detail beneath it and the count on the list's row.
+struct DrinkSeen {
+    std::string before, after, detailCount, listCount;
+};
+
+std::string TextOf(const Platform::UI::Text* text) {
+    return text == nullptr ? std::string() : text->GetText();
+}
+
 // The header's TP button, the drink's use button in the list, the use in its detail, then the
 // result, the detail and the list closed; false where a step did not come.
-bool DrinkFromTheHeader(ClientWorld& world) {
+bool DrinkFromTheHeader(ClientWorld& world, DrinkSeen& seen) {
     using Detail = UI::Scene::Item::ITE001::UI::ConsumeItemDetailDialog;
     using Result = UI::Scene::Shop::UI::DiffConfirmationDialog;
     using List = UI::Scene::Common::Dialog::ItemListDialog;
@@ -90,9 +101,23 @@ bool DrinkFromTheHeader(ClientWorld& world) {
             return button == nullptr ? nullptr : &button->GetGameObject();
         };
     };
+    const auto note = [&seen] {
+        const Result* result = Shown<Result>();
+        const Detail* detail = Shown<Detail>();
+        const auto* list = Shown<List>();
+        if (result == nullptr || detail == nullptr || list == nullptr)
+            return false;
+        seen.before = TextOf(result->DiffParts().beforeText);
+        seen.after = TextOf(result->DiffParts().afterText);
+        seen.detailCount = TextOf(detail->GetDetailParts().icon->GetParts().quantity);
+        for (const auto* row : list->Rows())
+            if (row != nullptr && row->GetItemId() == TP_ITEM)
+                seen.listCount = TextOf(row->GetParts().itemIcon->GetParts().quantity);
+        return true;
+    };
     return world.TapWhenShown(ClientWorld::Below<Header>("PlayerStatus/TpGauge/Button")) &&
            world.TapWhenShown([] { return UseButtonOf(TP_ITEM); }) &&
-           world.TapWhenShown(detailButton(true)) &&
+           world.TapWhenShown(detailButton(true)) && world.Until(note) &&
            world.TapWhenShown(ClientWorld::Below<Result>("Window/Button")) &&
            world.Until([] { return Shown<Result>() == nullptr; }) &&
            world.TapWhenShown(detailButton(false)) &&
@@ -110,13 +135,20 @@ TEST(StaminaWalkTest, ATpDrinkNearFullStaminaKeepsHomeAndEveryLaterStartOpen) {
         ClientWorld world(setup);
         ASSERT_TRUE(world.NewPlayerBackOnTheTitle()) << "stopped at " << world.Scene() << world.Logged();
         // Before the login, so that the header's first read has it.
-        TenPointsShort(world);
+        TwentyPointsShort(world);
         ASSERT_TRUE(world.FromTheWaitingTitleHome()) << "stopped at " << world.Scene() << world.Logged();
         ASSERT_TRUE(world.CloseTheHomePopups()) << "the home screen's pop-ups stayed";
-        ASSERT_TRUE(world.Until([] { return HeadersTp() == "390/400"; })) << HeadersTp();
-        ASSERT_TRUE(DrinkFromTheHeader(world)) << world.Logged();
-        // The server keeps the forty points past the top; the header shows the gauge's top.
-        ASSERT_TRUE(world.Until([&world] { return ServersTp(world) == 440; })) << ServersTp(world);
+        ASSERT_TRUE(world.Until([] { return HeadersTp() == "380/400"; })) << HeadersTp();
+        DrinkSeen seen;
+        ASSERT_TRUE(DrinkFromTheHeader(world, seen)) << world.Logged();
+        // The result reads the gauge the player had, not the top less the drink; the detail beneath
+        // it counts the drink gone, as the list does.
+        EXPECT_EQ(seen.before, "380");
+        EXPECT_EQ(seen.after, "400");
+        EXPECT_FALSE(seen.listCount.empty());
+        EXPECT_EQ(seen.detailCount, seen.listCount);
+        // The server keeps the thirty points past the top; the header shows the gauge's top.
+        ASSERT_TRUE(world.Until([&world] { return ServersTp(world) == 430; })) << ServersTp(world);
         ASSERT_TRUE(world.Until([] { return HeadersTp() == "400/400"; })) << HeadersTp() << world.Logged();
 
         // Home opens again, and reads the same.
@@ -135,7 +167,7 @@ TEST(StaminaWalkTest, ATpDrinkNearFullStaminaKeepsHomeAndEveryLaterStartOpen) {
         << "stopped at " << again.Scene() << again.Logged();
     ASSERT_TRUE(again.TapThroughTheLoginBonus()) << "stopped at " << again.Scene() << again.Logged();
     ASSERT_TRUE(again.CloseTheHomePopups()) << again.Logged();
-    EXPECT_EQ(ServersTp(again), 440);
+    EXPECT_EQ(ServersTp(again), 430);
     EXPECT_EQ(HeadersTp(), "400/400");
 }
 

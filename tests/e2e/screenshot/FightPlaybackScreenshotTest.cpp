@@ -31,6 +31,7 @@
 #include "ui/scene/battle/bat002/ui/BattleStage.h"
 #include "ui/scene/battle/bat002/ui/FighterStatusView.h"
 #include "ui/scene/battle/bat002/ui/MiniCharacter.h"
+#include "ui/scene/battle/bat002/ui/PauseDialog.h"
 #include "ui/scene/battle/bat002/ui/TeamStatusView.h"
 #include "ui/scene/battle/bat002/ui/UIManager.h"
 #include "ui/scene/common/StalledScreenDialog.h"
@@ -201,6 +202,8 @@ TEST(FightPlaybackScreenshotTest, TheVersusThenTheBattleScreenWithBothTeamsHpLab
     std::vector<std::pair<int, int>> hpGauges;
     std::vector<std::string> hpLabels;
     std::vector<Shots::Box> faces;
+    std::string pauseBody;
+    Shots::Box pauseMessage;
     WindowWalk walk;
     IntoTodaysFight(walk)
         .Then("the player's line typed out",
@@ -236,8 +239,27 @@ TEST(FightPlaybackScreenshotTest, TheVersusThenTheBattleScreenWithBothTeamsHpLab
                   }
                   return true;
               })
-        .Shoot("fight-battle-ui");
+        .Shoot("fight-battle-ui")
+        .Click("pause", [] { return Screen()->GetSceneParts().uiManager->GetParts().pauseButton; })
+        .Then("the pause dialog standing",
+              [&] {
+                  const auto* pause = Screen()->GetSceneParts().pauseDialog;
+                  if (!pause->GetGameObject().ActiveInHierarchy() ||
+                      pause->DialogParts().dialogRootTransform->LocalScale().x != 1.0f)
+                      return false;
+                  pauseBody = pause->DialogParts().message->GetText();
+                  pauseMessage = Shots::BoxOf(pause->DialogParts().message->GetGameObject());
+                  return true;
+              })
+        .Frames(5)
+        .Shoot("fight-pause");
     ASSERT_EQ(walk.Run(800), "");
+
+    // The pause says what stands still; its body is drawn, not left empty.
+    EXPECT_EQ(pauseBody, UI::Scene::Battle::BAT002::UI::PauseDialog::MESSAGE);
+    const Screenshot& paused = walk.Shot("fight-pause");
+    EXPECT_GT(Shots::PixelsNear(paused, pauseMessage, Color32(0, 0, 0, 255), 80), 50)
+        << "an empty pause body";
 
     const Screenshot& versus = walk.Shot("fight-versus");
     // The versus emblem's text over the performance's dark backdrop.

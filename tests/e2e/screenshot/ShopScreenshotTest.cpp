@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "devtools/sampleserver/PlayerStore.h"
 #include "devtools/sampleserver/Rewards.h"
 #include "devtools/sampleserver/SampleServer.h"
+#include "devtools/sampleserver/ServerClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/render_sdl/WindowHost.h"
 #include "platform/sqlite/Database.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/Shown.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
@@ -19,12 +22,17 @@
 #include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/item/ite001/SceneManager.h"
+#include "ui/scene/item/ite001/ui/ConsumeItemDetailDialog.h"
 #include "ui/scene/item/ite001/ui/ItemButton.h"
 #include "ui/scene/item/ite001/ui/ItemListPanel.h"
 #include "ui/scene/shop/ui/CardCapacityDialog.h"
+#include "ui/scene/shop/ui/DiffConfirmationDialog.h"
 #include "ui/scene/shop/ui/ShopUIPanel.h"
 #include "ui/shell/project/CrystalConsumConfirmDialog.h"
+#include "ui/shell/project/ItemUseManager.h"
 #include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/ItemGroup.h"
+#include "ui/shell/scene/common/dialog/ItemListDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -36,6 +44,8 @@ using Shots::Box;
 using Shots::BoxOf;
 namespace ShopUi = UI::Scene::Shop::UI;
 namespace Items = UI::Scene::Item::ITE001;
+// The login bonus grants it: 50 points of TP.
+constexpr std::int32_t TP_DRINK = 1001;
 
 template <class T>
 const GameObject* Below(const char* path) {
@@ -70,10 +80,13 @@ protected:
     }
 };
 
-TEST_F(ShopScreenshotTest, TheShopWithTheCardCapacityDialogAfterOnePlusItsCrystalConfirmationAndTheItemList) {
+TEST_F(ShopScreenshotTest,
+       TheShopWithTheCardCapacityDialogAfterOnePlusItsCrystalConfirmationTheItemListAndADrinkNearFull) {
     Box afterCapacity, afterChange, necessary;
     Box consumeTab, firstRow;
     Box question, firstCount;
+    Box resultWindow;
+    std::vector<std::string> recovered;
     bool paidNotice = true;
     std::vector<std::string> itemNames;
     WindowWalk walk;
@@ -81,11 +94,15 @@ TEST_F(ShopScreenshotTest, TheShopWithTheCardCapacityDialogAfterOnePlusItsCrysta
     // A new player through the download, so that the item icons are in the cache; the login bonus
     // grants the TP drink.
     walk.WalkTo("DOW001").UntilStarted("LOG001").Then("crystals and items seeded", [server] {
-        server->WithState([](DevTools::SampleServer::PlayerStore& store) {
+        const std::int64_t tpFullAt = server->Clock().NowMilliseconds() + 20 * 180 * 1000;
+        server->WithState([tpFullAt](DevTools::SampleServer::PlayerStore& store) {
             Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
             while (rows.Step()) {
                 auto player = store.Find(rows.GetText(0));
                 player->freeCrystal = 5000;
+                // TP twenty points short of the top (three minutes a point), for the drink's result.
+                player->tpFullAt = tpFullAt;
+                player->tpOverflow = 0;
                 store.Update(*player);
                 store.AddItem(player->userId, 1002, 2);
                 store.AddItem(player->userId, 3001, 2);
@@ -164,7 +181,44 @@ TEST_F(ShopScreenshotTest, TheShopWithTheCardCapacityDialogAfterOnePlusItsCrysta
                   return true;
               })
         .Frames(10)
-        .Shoot("item-list");
+        .Shoot("item-list")
+        .Then("the TP recovery list opened",
+              [] {
+                  Platform::Task<void> opening = UI::Project::SceneRoot::I()->Item()->OpenTpItemListDialog();
+                  return true;
+              })
+        .Click("the drink's use button",
+               []() -> const GameObject* {
+                   const auto* list = Shown<UI::Scene::Common::Dialog::ItemListDialog>();
+                   if (list == nullptr || list->DialogParts().dialogRootTransform->LocalScale().x != 1.0f)
+                       return nullptr;
+                   for (const auto* row : list->Rows())
+                       if (row != nullptr && row->GetItemId() == TP_DRINK)
+                           return &row->GetParts().button->GetGameObject();
+                   return nullptr;
+               })
+        .Click("use in the drink's detail",
+               []() -> const GameObject* {
+                   const auto* detail = Shown<Items::UI::ConsumeItemDetailDialog>();
+                   return detail == nullptr ||
+                                  detail->DialogParts().dialogRootTransform->LocalScale().x != 1.0f
+                              ? nullptr
+                              : &detail->GetConsumeParts().rightButton->GetGameObject();
+               })
+        .Then("the result standing over the detail",
+              [&] {
+                  const auto* result = Shown<ShopUi::DiffConfirmationDialog>();
+                  if (result == nullptr || result->DialogParts().dialogRootTransform->LocalScale().x != 1.0f)
+                      return false;
+                  recovered = {result->DiffParts().beforeText->GetText(),
+                               result->DiffParts().afterText->GetText(),
+                               result->DialogParts().message->GetText()};
+                  resultWindow = BoxOf(*result->GetGameObject().Find("Window"));
+                  return true;
+              })
+        .UntilSettled()
+        .Frames(5)
+        .Shoot("tp-recovery-near-top");
     ASSERT_EQ(walk.Run(360), "");
 
     const Screenshot& shop = walk.Shot("shop-card-capacity");
@@ -183,6 +237,13 @@ TEST_F(ShopScreenshotTest, TheShopWithTheCardCapacityDialogAfterOnePlusItsCrysta
     EXPECT_GT(Shots::PixelsNear(items, consumeTab, tabOn, 30), consumeTab.width * consumeTab.height / 4);
     EXPECT_GT(Shots::PixelsNear(items, firstRow, Color32(31, 33, 41, 255), 40), 50);
     EXPECT_NE(std::find(itemNames.begin(), itemNames.end(), "ファイトスター"), itemNames.end());
+
+    // 380 of 400 and a drink of 50: the gauge the player had, then its top.
+    EXPECT_EQ(recovered, (std::vector<std::string>{"380", "400", "TPを回復しました。"}));
+    const Screenshot& recovery = walk.Shot("tp-recovery-near-top");
+    EXPECT_GT(Shots::PixelsNear(recovery, resultWindow, Color32(255, 255, 255, 255), 30),
+              resultWindow.width * resultWindow.height / 4)
+        << "no result window drawn";
 }
 
 }  // namespace

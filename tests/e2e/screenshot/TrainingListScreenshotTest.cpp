@@ -16,6 +16,8 @@
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
+#include "ui/common/component/button/ToggleButton.h"
+#include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/layout/battle/FightListLayouts.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationConFirmationUIPanel.h"
@@ -90,8 +92,30 @@ TEST_F(TrainingListScreenshotTest, TheDailyTabDrawsTheSampleCoursesRowsInTheirDi
                       campaign = Shots::PlacedOf(*mark);
                   return true;
               })
-        .Shoot("training-list");
+        .Shoot("training-list")
+        .Click("the limited tab",
+               []() -> const GameObject* {
+                   auto* panel = GameObject::FindObjectOfType<ListUi::TrainingListPanel>();
+                   return &panel->GetListParts().toggleButtonGroup->Buttons()[1]->Button()->GetGameObject();
+               })
+        .Then("the limited tab shown",
+              [&boxes] {
+                  auto* panel = GameObject::FindObjectOfType<ListUi::TrainingListPanel>();
+                  if (panel->CurrentTab() != ListUi::TrainingListPanel::Tab::Limited)
+                      return false;
+                  const auto* empty = panel->GetListParts().emptyText;
+                  if (!empty->GetGameObject().ActiveInHierarchy())
+                      return false;
+                  boxes["empty"] = BoxOf(empty->GetGameObject());
+                  return true;
+              })
+        .Frames(5)
+        .Shoot("training-list-limited");
     ASSERT_EQ(walk.Run(800), "");
+
+    // The sample world runs no limited course: the tab says so in light words over the list.
+    EXPECT_GT(Shots::LightPixels(walk.Shot("training-list-limited"), boxes["empty"]), 80)
+        << "an empty tab without a word";
 
     const Screenshot& shot = walk.Shot("training-list");
     EXPECT_EQ(rows, 1) << "the day's course alone";

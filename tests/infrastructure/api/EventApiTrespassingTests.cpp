@@ -143,7 +143,8 @@ TEST_F(EventApiTrespassingTest, AFinishSendsTheFightersAtTheYellPositionsAndAnsw
     EXPECT_EQ(reward.TotalEventPoint(), 340);
     const auto& fight = reward.FightReward();
     EXPECT_FALSE(fight.IsWin());
-    EXPECT_EQ(fight.FinishMessage(), "");
+    // The balloon says the line the leader's voice speaks.
+    EXPECT_EQ(fight.FinishMessage(), "lost it");
     EXPECT_EQ(fight.VoiceResourceID(), "lose_2");
     EXPECT_TRUE(fight.IsSendPresentBox());
     ASSERT_EQ(fight.FighterList().size(), 1u);

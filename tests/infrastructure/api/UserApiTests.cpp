@@ -364,6 +364,71 @@ TEST_F(UserApiTest, AnItemRecoveryAnswersTheItemLeftWithoutAnEndDate) {
     EXPECT_EQ(fp.Data()->ItemData()->Quantity(), 2);
 }
 
+TEST_F(UserApiTest, ARecoveryThatFillsTheGaugeShowsTheGaugeTheHeaderHeldBeforeIt) {
+    // The header before the use; after it the gauge is held at its top, whatever the server keeps above.
+    std::int32_t tpBefore = 0;
+    auto before = std::make_shared<NiceMock<Tests::Support::MockPlayer>>();
+    ON_CALL(*before, TP()).WillByDefault([&tpBefore] { return Player::TP(tpBefore); });
+    ON_CALL(*before, FP()).WillByDefault(Return(Player::FP(7)));
+    ON_CALL(*before, MaxFP()).WillByDefault(Return(Player::FP(10)));
+    ON_CALL(*before, AllFPRecoveryTime()).WillByDefault(Return(Platform::DateTime(2019, 11, 1, 0, 0, 0)));
+    int reads = 0;
+    ON_CALL(players, GetTPFPInfo()).WillByDefault([&] {
+        return Answers::Ok(++reads == 1 ? std::shared_ptr<const Player::IPlayer>(before) : Header());
+    });
+    ON_CALL(*player, TP()).WillByDefault(Return(Player::TP(400)));
+    ON_CALL(*player, MaxTP()).WillByDefault(Return(Player::TP(400)));
+    ON_CALL(*player, FP()).WillByDefault(Return(Player::FP(10)));
+    ON_CALL(*player, MaxFP()).WillByDefault(Return(Player::FP(10)));
+    ON_CALL(possessions, FindById(_)).WillByDefault([](auto) {
+        return Answers::Ok(Domain::PossessionItem::ItemFactory::Create(
+            Domain::Item::ItemId(1001), {}, Domain::Item::Name("ドリンク"), Domain::Item::Description("回復"),
+            Domain::Item::UseEffect::TpRecovery, Domain::Item::EffectValue(50),
+            Domain::PossessionItem::Quantity(5), Domain::Item::ExpirationAt::Unlimited(),
+            Domain::ResourceCode("drink")));
+    });
+    ON_CALL(players, RecoveryTPByItem(_)).WillByDefault([this](auto) {
+        Player::RecoveryTPByUseItemResult used;
+        used.SetItemQuantity(Domain::PossessionItem::Quantity(5));
+        used.SetPlayer(player);
+        used.SetRecoveryTp(Player::TP(50));
+        return Answers::Ok(used);
+    });
+    // Crystals restore a whole gauge, whatever was missing.
+    ON_CALL(players, RecoveryTpByCrystal()).WillByDefault([this] {
+        return Answers::Ok(Player::RecoveryTPByCrystalResult(crystal, Player::TP(400), Player::TP(400),
+                                                             Player::TP(400), Player::RecoveryTime(0)));
+    });
+    ON_CALL(players, RecoveryFpByCrystal()).WillByDefault([this] {
+        return Answers::Ok(Player::RecoveryFPByCrystalResult(crystal, Player::FP(10), Player::FP(10),
+                                                             Player::RecoveryTime(0)));
+    });
+
+    using Shown = std::tuple<std::int32_t, std::int32_t>;
+    tpBefore = 380;
+    const auto drink = Await(api.RecoveryTpByItem(1001));
+    ASSERT_TRUE(drink.IsSuccess()) << drink.ErrorMessage().value_or("");
+    EXPECT_EQ(Shown(drink.Data()->BeforePointData(), drink.Data()->AfterPointData()->Point()),
+              Shown(380, 400));
+    reads = 0;
+    tpBefore = 390;
+    const auto tp = Await(api.RecoveryTpByCrystal());
+    ASSERT_TRUE(tp.IsSuccess());
+    EXPECT_EQ(Shown(tp.Data()->BeforePointData(), tp.Data()->AfterPointData()->Point()), Shown(390, 400));
+    reads = 0;
+    const auto fp = Await(api.RecoveryFpByCrystal());
+    ASSERT_TRUE(fp.IsSuccess());
+    EXPECT_EQ(Shown(fp.Data()->BeforePointData(), fp.Data()->AfterPointData()->Point()), Shown(7, 10));
+
+    // Without a header to read, the points restored give it, never below nothing.
+    ON_CALL(players, GetTPFPInfo()).WillByDefault([] {
+        return Answers::Fail<std::shared_ptr<const Player::IPlayer>>(Code(RetryCode));
+    });
+    const auto unread = Await(api.RecoveryTpByCrystal());
+    ASSERT_TRUE(unread.IsSuccess());
+    EXPECT_EQ(unread.Data()->BeforePointData(), 0);
+}
+
 TEST_F(UserApiTest, TheProfileShowsTheLeaderInTheStageItDisplaysForEveryOperation) {
     ON_CALL(players, RenameAvatarFirstName(_)).WillByDefault([this](auto) { return Answers::Ok(userInfo); });
     ON_CALL(players, RegisterBirthDay(_)).WillByDefault([this](auto) { return Answers::Ok(userInfo); });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "domain/event/IOutbreakFight.h"
@@ -200,6 +201,19 @@ TEST_F(EventFightTest, FinishAnswersWhatTheServerGrantedJoinedWithTheMasterRows)
     EXPECT_EQ(finish.ResultPlayer()->BeforeStatus().first->Rank().Value(), 1);
     EXPECT_EQ(finish.ResultPlayer()->AfterStatus().first->Rank().Value(), 2);
     EXPECT_EQ(finish.ResultPlayer()->Exp().Value(), 15);
+    // Each side shows what is still missing to its rank's top, as the ordinary fight's result does, and
+    // the gauges' maximums of the reply for the rank-up.
+    const auto& before = finish.ResultPlayer()->BeforeStatus();
+    const auto& after = finish.ResultPlayer()->AfterStatus();
+    EXPECT_EQ(std::make_tuple(before.second->NextExp().Value(), before.second->MinExp().Value(),
+                              before.second->MaxExp().Value()),
+              std::make_tuple(9, 0, 39));
+    EXPECT_EQ(std::make_tuple(after.second->NextExp().Value(), after.second->MinExp().Value(),
+                              after.second->MaxExp().Value()),
+              std::make_tuple(69, 40, 119));
+    EXPECT_EQ(std::make_tuple(before.first->MaxTP().Value(), after.first->MaxTP().Value(),
+                              after.first->MaxFP().Value()),
+              std::make_tuple(10, 10, 5));
 
     // A story the master data lacks is left out; the opened one is New.
     ASSERT_EQ(finish.Episodes().size(), 1u);

@@ -173,6 +173,9 @@ void BuildListPanel(GameObject& root) {
                                       .direction = ItemRecyclingScroll::Direction::Vertical});
     parts.scrollContent = list.content;
     parts.training = TRAINING_BUTTON;
+    parts.emptyText = &AddText(right, "EmptyText", Place::At({LIST.x - 80, 120}, {440, -20}), "",
+                               {.fontSize = 32, .color = Platform::UI::Color::White()});
+    parts.emptyText->GetGameObject().SetActive(false);
     panel.SetListParts(std::move(parts));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/scene/dialog/ResultItemAcquisitionDialog.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Exceptions.h"
@@ -25,6 +26,30 @@ void SetLoading(bool active) {
     }
 }
 
+// One entry per rewarded thing, in the order each first came: a server lists a thing once per draw,
+// and the same item drawn twice reads as one item listed twice.
+ResultItemAcquisitionDialog::RewardList OnePerThing(const ResultItemAcquisitionDialog::RewardList& rewards) {
+    using Reward = Infrastructure::Data::Training::ResultRewardData;
+    ResultItemAcquisitionDialog::RewardList merged;
+    for (const auto& reward : rewards) {
+        if (!reward) {
+            continue;
+        }
+        const auto same = std::find_if(merged.begin(), merged.end(), [&reward](const auto& kept) {
+            return kept->RewardCategory() == reward->RewardCategory() &&
+                   kept->IconResourceID() == reward->IconResourceID();
+        });
+        if (same == merged.end()) {
+            merged.push_back(reward);
+        } else {
+            *same = std::make_shared<const Reward>(
+                reward->RewardCategory(), (*same)->Quantity() + reward->Quantity(),
+                (*same)->Bonus() + reward->Bonus(), reward->IconResourceID());
+        }
+    }
+    return merged;
+}
+
 }  // namespace
 
 Platform::Engine::OwnedTask<void> ResultItemAcquisitionDialog::Setup(RewardList rewards,
@@ -34,7 +59,7 @@ Platform::Engine::OwnedTask<void> ResultItemAcquisitionDialog::Setup(RewardList 
         throw Platform::NullReferenceException("the reward dialog lacks its list or row template");
     }
     SetLoading(true);
-    m_itemList = std::move(rewards);
+    m_itemList = OnePerThing(rewards);
     m_listParts.baseItem->SetActive(true);
     const std::int32_t rowCount = scroll->InstantiateCount();
     m_rowsToWaitFor = std::min(static_cast<std::int32_t>(m_itemList.size()), rowCount);

@@ -267,6 +267,10 @@ Platform::Task<void> ItemUseManager::UseItem(std::int32_t itemId, std::int32_t /
             list->SetInvalidButton();
         }
     }
+    // The detail stays open beneath the result: it counts what is left, as the list does.
+    if (IConsumeItemDetailDialog* detail = DetailOf(m_consumeItemDetailDialog.Get())) {
+        detail->SetItemQuantity(remaining);
+    }
     ShowDifference(result->BeforePointData(), result->AfterPointData()->Point(), isTp);
 }
 

@@ -196,6 +196,23 @@ TEST_F(RewardListTest, SetUpWaitsForTheRowsItBindsOnly) {
     }
 }
 
+TEST_F(RewardListTest, AThingDrawnTwiceIsOneRowWithBothQuantities) {
+    world.Facades().Asset().OnGetSprite.AnswerAlways(
+        Infrastructure::Response::Response<Sprite>::Success(Picture()));
+    Finish(dialog.Setup({Reward(Category::Item, 3, 0, "item_a"), Reward(Category::Item, 1, 0, "item_b"),
+                         Reward(Category::Item, 3, 1, "item_a"), Reward(Category::Card, 1, 0, "item_a")},
+                        false));
+    dialog.Open();
+    Host().Step(20);
+    std::vector<std::string> shown;
+    for (const auto* row : Rows()) {
+        if (row->GetGameObject().ActiveInHierarchy())
+            shown.push_back(row->GetParts().numText->GetText());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"<size=35>6</size><size=30>(1)</size>", "<size=35>1</size>",
+                                               "<size=35>1</size>"}));
+}
+
 // A row's world box as (left, bottom, right, top).
 struct Box {
     float left, bottom, right, top;

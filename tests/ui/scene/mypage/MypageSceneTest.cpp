@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "infrastructure/data/mission/MissionData.h"
 #include "infrastructure/data/mission/ResultData.h"
 #include "infrastructure/data/mypage/MypageInfoData.h"
 #include "infrastructure/data/presentbox/ResultData.h"
@@ -217,6 +218,19 @@ TEST_F(MypageSceneTest, AMissionNoticeWhoseMissionsDidNotOpenStillLetsTheCharact
 
 TEST_F(MypageSceneTest, ToTheMissionsHoldsTheCharactersLineUntilTheMissionDialogCloses) {
     facades.Mypage().OnGetMypageInfo.AnswerAlways(Home(0, true));
+    // The mission the notice announced is a daily one; the main one is still running.
+    namespace Mission = Infrastructure::Data::Mission;
+    using State = Mission::MissionData::MissionState;
+    Mission::MissionData::Fields running;
+    running.id = 1;
+    running.state = State::NotClear;
+    Mission::MissionData::Fields achieved;
+    achieved.id = 2;
+    achieved.state = State::Cleared;
+    facades.Mission().OnGetMissionList.AnswerAlways(
+        Response<Infrastructure::Data::List<Mission::MissionData>>::Success(
+            {std::make_shared<const Mission::MainMissionData>(std::move(running)),
+             std::make_shared<const Mission::DailyMissionData>(std::move(achieved))}));
     Enter();
     auto* notice = ShownDialog<Common::Dialog::DoubleButtonDialog>();
     ASSERT_NE(notice, nullptr) << "the mission notice";
@@ -224,6 +238,11 @@ TEST_F(MypageSceneTest, ToTheMissionsHoldsTheCharactersLineUntilTheMissionDialog
     world.Host().Step(60);
     auto* missions = Screen()->SceneParts().missionDialog;
     ASSERT_TRUE(missions->GetGameObject().ActiveInHierarchy());
+    // It opens on the tab of the achieved mission, with that tab's toggle on.
+    EXPECT_EQ(missions->Tab(), Mission::MissionData::Tab::Daily);
+    ASSERT_EQ(missions->TabMissionList().size(), 1u);
+    EXPECT_EQ(missions->TabMissionList()[0]->ID(), 2);
+    EXPECT_TRUE(missions->MissionParts().toggleButtonGroup->Buttons()[1]->IsOn());
     world.Host().Step(60);
     EXPECT_FALSE(Screen()->IsPopupEnded()) << "the character waits for the missions";
     missions->GetButtonParts().leftButton->OnClick().Invoke();

@@ -6,6 +6,7 @@
 #include "infrastructure/data/training/TrainingStartData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "tests/ui/scene/training/TrainingListWorld.h"
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/button/ToggleButtonGroup.h"
@@ -190,6 +191,25 @@ TEST_F(TrainingListSceneTest, AnEntryWithoutAFlagOpensOnDailyAndATabTapShowsTheO
     EXPECT_EQ(TrainingListWorld::ListPanel().CurrentTab(), ListUI::Tab::Limited);
     ASSERT_EQ(TrainingListWorld::ListPanel().ShownCourses().size(), 1u);
     EXPECT_NE(TrainingListWorld::RowNamed("特別合宿"), nullptr);
+}
+
+TEST_F(TrainingListSceneTest, WithoutALimitedCourseTheEventTopsFlagOpensDailyAndTheEmptyTabSaysSo) {
+    w.facades.Training().OnGetTrainingListInfoData.AnswerAlways(List({.limited = {}}));
+    cache.SaveTab(true);
+    ASSERT_TRUE(w.Enter());
+    const auto& panel = TrainingListWorld::ListPanel();
+    const auto* empty = panel.GetListParts().emptyText;
+    ASSERT_NE(empty, nullptr);
+    // The event top asked for the limited tab: with none running, the list opens where courses are.
+    EXPECT_EQ(panel.CurrentTab(), ListUI::Tab::Daily);
+    EXPECT_EQ(panel.ShownCourses().size(), 2u);
+    EXPECT_FALSE(empty->GetGameObject().ActiveInHierarchy());
+    w.TapTab(1);
+    EXPECT_EQ(panel.CurrentTab(), ListUI::Tab::Limited);
+    EXPECT_TRUE(empty->GetGameObject().ActiveInHierarchy()) << "an empty tab without a word";
+    EXPECT_EQ(empty->GetText(), ListUI::NO_LIMITED_TRAINING_TEXT);
+    w.TapTab(0);
+    EXPECT_FALSE(empty->GetGameObject().ActiveInHierarchy());
 }
 
 TEST_F(TrainingListSceneTest, AChosenFighterWhoStandsInAnotherSlotSwapsWithTheTappedSlot) {

@@ -221,6 +221,10 @@ TEST_F(ItemUseManagerTest, UsingAnItemSetsItsNewCountOrRemovesItsLastRow) {
         EXPECT_EQ(DiffTexts(differences.back()),
                   (std::vector<std::string>{"3", "4", "FPを回復しました。", ""}));
         EXPECT_TRUE(detail->GetGameObject().ActiveSelf());
+        // The detail beneath the result counts what is left, as the list does; with none left it
+        // offers no further use.
+        EXPECT_EQ(TextOf(detail->GetDetailParts().icon->GetParts().quantity), std::to_string(c.remaining));
+        EXPECT_EQ(detail->GetConsumeParts().rightButton->Interactable(), c.remaining > 0);
     }
     EXPECT_EQ(Usable(list), (std::vector<bool>{true, true}));
 }

@@ -307,7 +307,7 @@ OwnedTask<void> SceneManager::ReadMissionNotification(bool toMission) {
     Platform::Task<Infrastructure::Response::ResponseSimple> read = MypageApi().ReadMissionNotification();
     co_await read;
     if (toMission) {
-        OwnedTask<bool> opening = OpenMission([this] { m_isWaiting = false; });
+        OwnedTask<bool> opening = OpenMission([this] { m_isWaiting = false; }, true);
         // A mission dialog that did not open would never run its close action, and the character
         // would wait for it all visit.
         if (!co_await opening)
@@ -320,7 +320,7 @@ OwnedTask<void> SceneManager::ReadMissionNotification(bool toMission) {
 
 // --- missions ------------------------------------------------------------------------------------
 
-OwnedTask<bool> SceneManager::OpenMission(Action onClose) {
+OwnedTask<bool> SceneManager::OpenMission(Action onClose, bool toClearedMission) {
     SceneRoot& root = Root();
     UI::Mission::MissionDialog* dialog = m_parts.missionDialog;
     if (dialog == nullptr || root.Tutorial() == nullptr)
@@ -339,6 +339,8 @@ OwnedTask<bool> SceneManager::OpenMission(Action onClose) {
         co_return false;
     OwnedTask<void> init = dialog->Init(missions.Data());
     co_await init;
+    if (toClearedMission)
+        dialog->ShowTabOfClearedMission();
     dialog->RegisterClickLeftButtonCallback([dialog, onClose = std::move(onClose)] {
         dialog->Close();
         if (onClose)

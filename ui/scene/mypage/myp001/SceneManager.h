@@ -90,7 +90,8 @@ public:
 
     // Fetches the missions and opens their dialog; onClose runs after the player has closed it.
     // Answers whether the dialog opened.
-    Platform::Engine::OwnedTask<bool> OpenMission(Action onClose);
+    // toClearedMission: on the tab of the mission the home's notice announced, not the first tab.
+    Platform::Engine::OwnedTask<bool> OpenMission(Action onClose, bool toClearedMission = false);
     // The mission dialog's two receive handlers: one mission's reward, and every reward at once.
     Platform::Engine::OwnedTask<void> RecieveMissionReward(std::int32_t missionId);
     Platform::Engine::OwnedTask<void> RecieveMissionRewardAll();

@@ -85,6 +85,12 @@ Platform::Engine::OwnedTask<bool> SceneManager::Open() {
         isLimited = cache.IsReturnLimitedTab();
         cache.Clear();
     }
+    // Asked for the limited tab (the event top's training button) while no limited course runs, the
+    // list opens on the courses there are.
+    if (isLimited && list.Data() && list.Data()->LimitedTrainingList().empty() &&
+        !list.Data()->DailyTrainingList().empty()) {
+        isLimited = false;
+    }
     std::vector<Platform::Task<void>> building;
     building.push_back(m_parts.trainingTeamPanel->Initialize(teams.Data()->TrainingEditData(),
                                                              teams.Data()->FighterDataList()));

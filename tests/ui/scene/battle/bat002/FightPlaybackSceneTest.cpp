@@ -185,6 +185,8 @@ TEST(FightPlaybackSceneTest, RetireAsksFirstAndLeavesWithoutAReport) {
         ASSERT_TRUE(pause.GetGameObject().ActiveInHierarchy());
         EXPECT_EQ(pause.GetButtonParts().leftButtonText->GetText(), "リタイア");
         EXPECT_EQ(pause.GetButtonParts().rightButtonText->GetText(), "再開");
+        EXPECT_EQ(pause.DialogParts().message->GetText(), UI::PauseDialog::MESSAGE) << "a pause with no word";
+        EXPECT_TRUE(pause.DialogParts().message->GetGameObject().ActiveInHierarchy());
         fight.world.Host().Tap(pause.GetButtonParts().leftButton->GetGameObject());
         fight.world.Host().Step(20);
         auto* confirm = OpenDialogSaying(SceneManager::RETIRE_CONFIRM_MESSAGE);

@@ -11,6 +11,9 @@ public:
     static constexpr const char* TITLE = "一時停止";
     static constexpr const char* RETIRE_BUTTON_TEXT = "リタイア";
     static constexpr const char* RESUME_BUTTON_TEXT = "再開";
+    // The body, so that the dialog says what stands still and what its buttons choose between.
+    static constexpr const char* MESSAGE =
+        "ファイトを一時停止しています。\n\n再開するか、リタイアするかを選んでください。";
 
     void RegisterResumeButtonCallback(ClickCallback callback) {
         RegisterClickRightButtonCallback(std::move(callback));

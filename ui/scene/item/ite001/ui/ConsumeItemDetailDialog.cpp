@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/common/scene/common/item/ItemIcon.h"
 
 namespace VRDA::UI::Scene::Item::ITE001::UI {
 
@@ -41,6 +42,15 @@ void ConsumeItemDetailDialog::Initialize(const Infrastructure::Data::Item::ItemD
 
 void ConsumeItemDetailDialog::DeActiveRightButton() {
     SetRightButton(false);
+}
+
+void ConsumeItemDetailDialog::SetItemQuantity(std::int32_t quantity) {
+    if (GetDetailParts().icon) {
+        GetDetailParts().icon->SetQuantity(quantity);
+    }
+    if (quantity <= 0) {
+        SetRightButton(false);
+    }
 }
 
 void ConsumeItemDetailDialog::SetRightButton(bool usable) {

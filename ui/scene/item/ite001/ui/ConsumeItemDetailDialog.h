@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,7 @@ public:
     Platform::Task<void> OnClickLeftButton();
     Platform::Task<void> OnClickRightButton();
     void DeActiveRightButton() override;
+    void SetItemQuantity(std::int32_t quantity) override;
 
 protected:
     void Initialize(const Infrastructure::Data::Item::ItemData& item) override;

@@ -87,6 +87,7 @@ Platform::Engine::OwnedTask<void> TrainingListPanel::Init(Data::Shared<Data::Tra
     BuildRows();
 
     m_tab = isLimited ? Tab::Limited : Tab::Daily;
+    ShowEmptyText();
     if (m_list.toggleButtonGroup != nullptr) {
         Common::ShowTab(*m_list.toggleButtonGroup, static_cast<std::int32_t>(m_tab));
         m_list.toggleButtonGroup->RegisterClickEvent(
@@ -166,6 +167,15 @@ void TrainingListPanel::UpdateScrollList(const Courses& courses) {
     if (m_list.scroll != nullptr && !m_list.scroll->PooledItems().empty()) {
         m_list.scroll->SetDataList(::VRDA::UI::Component::Scroll::MakeRecyclableDataList(m_trainingDataList));
     }
+    ShowEmptyText();
+}
+
+void TrainingListPanel::ShowEmptyText() {
+    if (m_list.emptyText == nullptr) {
+        return;
+    }
+    m_list.emptyText->SetText(m_tab == Tab::Limited ? NO_LIMITED_TRAINING_TEXT : NO_DAILY_TRAINING_TEXT);
+    m_list.emptyText->GetGameObject().SetActive(m_trainingDataList.empty());
 }
 
 void TrainingListPanel::BuildBanners(const Data::Training::ListInfoData& infoData) {

@@ -74,7 +74,12 @@ public:
         Platform::UI::Text* hourText = nullptr;
         Platform::UI::Text* minutesText = nullptr;
         Platform::UI::Text* secondsText = nullptr;
+        // Over the list, saying that the shown tab holds no course.
+        Platform::UI::Text* emptyText = nullptr;
     };
+
+    static constexpr const char* NO_DAILY_TRAINING_TEXT = "挑戦できるトレーニングはありません。";
+    static constexpr const char* NO_LIMITED_TRAINING_TEXT = "開催中の期間限定トレーニングはありません。";
 
     void SetListParts(ListParts parts) { m_list = std::move(parts); }
     const ListParts& GetListParts() const noexcept { return m_list; }
@@ -107,6 +112,7 @@ private:
     Platform::Task<void> OnClickTab(::VRDA::UI::Component::Button::ToggleButton& button);
     void SetCampaign(const Infrastructure::Data::Training::ListInfoData& infoData);
     void BuildRows();
+    void ShowEmptyText();
     void BindRow(Platform::Engine::GameObject& row, std::int32_t index);
     void BuildBanners(const Infrastructure::Data::Training::ListInfoData& infoData);
     Banner ChallengerBanner() const;

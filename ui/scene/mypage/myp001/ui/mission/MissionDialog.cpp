@@ -136,6 +136,19 @@ void MissionDialog::SetTab(MissionData::Tab tab) {
         m_parts.scroll->SetDataList(MakeRecyclableDataList(m_tabMissionList));
 }
 
+void MissionDialog::ShowTabOfClearedMission() {
+    for (const Data::Tab tab : {Data::Tab::Main, Data::Tab::Daily, Data::Tab::Beginner, Data::Tab::Event}) {
+        if (!ClearedOn(m_missionList, tab))
+            continue;
+        if (tab != m_tab) {
+            if (m_parts.toggleButtonGroup != nullptr)
+                SwitchTabOn(*m_parts.toggleButtonGroup, static_cast<std::int32_t>(tab) - 1);
+            SetTab(tab);
+        }
+        return;
+    }
+}
+
 void MissionDialog::UpdateMissionList(MissionList dataList) {
     m_missionList = std::move(dataList);
     ApplyCounts();

@@ -61,6 +61,9 @@ public:
     Platform::Engine::OwnedTask<void> Init(MissionList dataList);
     void UpdateMissionList(MissionList dataList);
     void SetTab(MissionData::Tab tab);
+    // The first tab, in the tabs' order, that holds a mission waiting to be received, switched on and
+    // shown; the tab stays as it is when none waits.
+    void ShowTabOfClearedMission();
     void RegisterRewardRecieveCallback(RecieveAction action) {
         m_onRewardRecieveCallback = std::move(action);
     }

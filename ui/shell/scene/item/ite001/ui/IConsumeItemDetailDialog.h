@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -20,6 +21,8 @@ public:
     virtual void RegisterClickRightButtonCallback(ClickCallback callback) = 0;
     // The inactive picture on the use button, which no longer answers.
     virtual void DeActiveRightButton() = 0;
+    // The count still held, after a use while the dialog stays open; none left also ends the use.
+    virtual void SetItemQuantity(std::int32_t quantity) = 0;
 };
 
 }  // namespace VRDA::UI::Scene::Item::ITE001::UI
