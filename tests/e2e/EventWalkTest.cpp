@@ -218,7 +218,7 @@ IntruderResultSeen TapThroughTheIntruderResult(ClientWorld& world, const std::st
     return seen;
 }
 
-TEST(EventWalkTest, TheIntruderEntrysDetailsAndTeamChoiceStartTheFightWithTheChosenTeam) {
+TEST(EventWalkTest, TheIntruderEntrysTeamChoiceStartsTheFightAndItsResultShowsTheServersExperience) {
     namespace FightListUi = UI::Scene::Battle::BAT001::UI;
     ClientWorld::Setup setup;
     setup.keepAliveSeconds = 30;
