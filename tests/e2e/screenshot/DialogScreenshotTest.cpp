@@ -2,20 +2,33 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "devtools/sampleserver/SampleServer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Templates.h"
 #include "platform/engine/Transform.h"
 #include "platform/render_sdl/WindowHost.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
+#include "ui/common/scene/common/item/ItemIcon.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/dialog/DialogLayouts.h"
+#include "ui/layout/exchange/ExchangeLayouts.h"
+#include "ui/layout/item/ItemLayouts.h"
+#include "ui/layout/services/ServiceLayouts.h"
+#include "ui/scene/exchange/kou001/ui/ExchangeDialog.h"
+#include "ui/scene/item/ite001/ui/NomalItemDetailDialog.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/TripleButtonDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -192,6 +205,134 @@ TEST_F(DialogScreenshotTest, TheDownloadScreenWhileTheGameDataComesDown) {
         .Shoot("download");
     ASSERT_EQ(walk.Run(), "");
     EXPECT_EQ(walk.Trail().Scenes().back(), "DOW001");
+}
+
+// The lines a text was laid out in, from where its glyphs were placed.
+std::size_t LinesOf(const Platform::UI::Text& text) {
+    std::set<int> lines;
+    for (const auto& glyph : text.Glyphs()) {
+        lines.insert(static_cast<int>(glyph.rect.y));
+    }
+    return lines.size();
+}
+
+// Dialogs of the screens opened alone over the title, each at full size: the full-voice question's
+// three buttons inside its window, the team's entrusting question on one line, the item detail under
+// no empty title bar, the exchange's icon clear of its point rows.
+TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
+    using Triple = UI::Scene::Common::Dialog::TripleButtonDialog;
+    using Double = UI::Scene::Common::Dialog::DoubleButtonDialog;
+    using Detail = UI::Scene::Item::ITE001::UI::NomalItemDetailDialog;
+    using Exchange = UI::Scene::Exchange::KOU001::UI::ExchangeDialog;
+    struct Case {
+        std::string shot;
+        const char* name;
+        std::function<void(GameObject&)> fill;
+    };
+    std::map<std::string, Box> boxes;
+    std::size_t questionLines = 0;
+    bool detailHasTitle = true;
+    const std::vector<Case> cases{
+        {"full-voice-question", UI::Layout::Services::FULL_VOICE_DOWNLOAD_CONFIRMATION_DIALOG,
+         [](GameObject& root) {
+             auto& dialog = *root.GetComponent<Triple>();
+             dialog.SetTitle("ボイスダウンロード確認");
+             dialog.SetMessage("フルボイスストーリーです。\nボイスを再生しますか？");
+             dialog.SetLeftButtonText("閉じる");
+             dialog.SetCenterButtonText("ボイスなし");
+             dialog.SetRightButtonText("ボイスあり");
+         }},
+        {"entrust-question", UI::Layout::Dialog::DOUBLE_BUTTON_DIALOG_LARGE,
+         [](GameObject& root) {
+             auto& dialog = *root.GetComponent<Double>();
+             dialog.SetTitle("おまかせ編成確認");
+             dialog.SetMessage("表示中のチームをおまかせで編成します。よろしいですか？");
+             dialog.SetLeftButtonText("閉じる");
+             dialog.SetRightButtonText("確認");
+         }},
+        {"item-detail", UI::Layout::Item::NOMAL_ITEM_DETAIL_DIALOG,
+         [](GameObject& root) {
+             auto& dialog = *root.GetComponent<Detail>();
+             dialog.GetDetailParts().nameText->SetText("スタミナドリンク");
+             dialog.GetDetailParts().limitText->SetText("使用期限：2027/01/31 23:59");
+             dialog.SetMessage("TPを50回復する。");
+             dialog.GetDetailParts().icon->SetItemIcon(UI::Layout::SolidSprite({0.9f, 0.5f, 0.3f, 1}, 8, 8),
+                                                       3, UI::Scene::Common::Item::ItemIcon::TP_FP_SCALE,
+                                                       true);
+         }},
+        {"exchange-question", UI::Layout::Exchange::EXCHANGE_DIALOG,
+         [](GameObject& root) {
+             auto& dialog = *root.GetComponent<Exchange>();
+             dialog.SetTitle("アイテム交換");
+             dialog.GetExchangeParts().itemName->SetText("スタミナドリンク");
+             // As the dialog shows an item: its icon at the item lists' scale.
+             dialog.GetExchangeParts().icon->SetItemIconExChange(
+                 UI::Layout::SolidSprite({0.3f, 0.6f, 0.9f, 1}, 8, 8), 1,
+                 UI::Scene::Common::Item::ItemIcon::ITEMLIST_SCALE, true);
+         }},
+    };
+    WindowWalk walk;
+    walk.UntilTitleWaits();
+    for (const Case& each : cases) {
+        std::shared_ptr<GameObject*> canvas = std::make_shared<GameObject*>(nullptr);
+        walk.Then("the " + each.shot + " opened",
+                  [canvas, each] {
+                      *canvas = GameObject::CreateUI("DialogTestCanvas");
+                      (*canvas)->AddComponent<Platform::UI::Canvas>().SetSortingOrder(50);
+                      GameObject* root = Platform::Engine::Templates::Instantiate(each.name, *canvas);
+                      each.fill(*root);
+                      root->GetComponent<UI::Common::DialogBase>()->Open();
+                      return true;
+                  })
+            .Then("the " + each.shot + " at full size",
+                  [canvas] {
+                      const GameObject* window = (*canvas)->GetChild(0)->Find("Window");
+                      return window != nullptr && window->GetTransform().LocalScale().x >= 1;
+                  })
+            .UntilSettled()
+            .Then("the " + each.shot + " noted",
+                  [canvas, &boxes, &questionLines, &detailHasTitle, shot = each.shot] {
+                      GameObject& root = *(*canvas)->GetChild(0);
+                      for (const char* part :
+                           {"Window", "Window/LeftButton", "Window/CenterButton", "Window/RightButton",
+                            "Window/Button", "Window/ItemIcon", "Window/ItemIcon/Root/Icon",
+                            "Window/NeedPointLabel", "Window/NameText", "Window/Message", "Window/Title"}) {
+                          if (const GameObject* found = root.Find(part)) {
+                              boxes[shot + "/" + part] = BoxOf(*found);
+                          }
+                      }
+                      if (shot == "entrust-question") {
+                          questionLines = LinesOf(*root.GetComponent<Double>()->DialogParts().message);
+                      }
+                      if (shot == "item-detail") {
+                          detailHasTitle = root.GetComponent<Detail>()->DialogParts().titleObject != nullptr;
+                      }
+                      return true;
+                  })
+            .Shoot(each.shot)
+            .Then("the " + each.shot + " gone", [canvas] {
+                Platform::Engine::Destroy(*canvas);
+                return true;
+            });
+    }
+    ASSERT_EQ(walk.Run(), "");
+
+    // Boxes are in window pixels, top down.
+    const auto inside = [](const Box& inner, const Box& outer, int margin) {
+        return inner.left >= outer.left + margin && inner.Right() <= outer.Right() - margin;
+    };
+    const Box& voice = boxes["full-voice-question/Window"];
+    for (const char* button : {"LeftButton", "CenterButton", "RightButton"}) {
+        EXPECT_TRUE(inside(boxes[std::string("full-voice-question/Window/") + button], voice, 40))
+            << button << " against the window's edge";
+    }
+    EXPECT_EQ(questionLines, 1u) << "the entrusting question broken over lines";
+    EXPECT_FALSE(detailHasTitle) << "the item detail's title bar";
+    EXPECT_LE(boxes["item-detail/Window/NameText"].Bottom(), boxes["item-detail/Window/Message"].top + 1);
+    const Box& icon = boxes["exchange-question/Window/ItemIcon/Root/Icon"];
+    EXPECT_FALSE(Shots::Overlap(icon, boxes["exchange-question/Window/NeedPointLabel"]))
+        << "the icon over 必要ポイント";
+    EXPECT_GE(icon.top, boxes["exchange-question/Window/Title"].Bottom()) << "the icon over the title bar";
 }
 
 }  // namespace
