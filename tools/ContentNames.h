@@ -75,8 +75,9 @@ inline constexpr const char* LOGIN_BONUS_LOGO = "600x200";
 // the fight list and the rival rows; its training picture in the training team's slot.
 inline constexpr const char* FIGHT_EDIT_PICTURE = "220x300";
 inline constexpr const char* TRAINING_EDIT_PICTURE = "300x300";
-// A fighter's picture in the rank-up dialog of the results.
+// A fighter's picture in the rank-up dialog of the results, and in the results' row of three.
 inline constexpr const char* RANK_UP_PICTURE = "600x900";
+inline constexpr const char* RESULT_PICTURE = "400x500";
 // A fighter's standing body and the face laid over it on the interaction screen.
 inline constexpr const char* STANDING_BODY = "800x1000";
 inline constexpr const char* STANDING_FACE = "256x256";
@@ -100,13 +101,13 @@ inline constexpr Column COLUMNS[] = {
     {"m_character_gacha_image", "chara_name_ruby", Kind::Picture},
     {"m_character_gacha_image", "chara_name_sign", Kind::Picture},
     {"m_gacha_voice", "voice", Kind::Voice},
-    {"m_character_image", "chara_up_body_01", Kind::Picture},
+    {"m_character_image", "chara_up_body_01", Kind::Picture, RESULT_PICTURE},
     {"m_character_image", "chara_up_face", Kind::Picture, FIGHTER_FACE},
     {"m_character_image", "chara_up_body_01_shadow", Kind::Picture, FIGHTER_PICTURE},
     {"m_character_image", "chara_up_body_02_shadow", Kind::Picture, FIGHT_EDIT_PICTURE},
-    {"m_character_image", "chara_traning", Kind::Picture},
+    {"m_character_image", "chara_traning", Kind::Picture, RESULT_PICTURE},
     {"m_character_image", "chara_traning_shadow", Kind::Picture, TRAINING_EDIT_PICTURE},
-    {"m_character_image", "chara_fight_win", Kind::Picture},
+    {"m_character_image", "chara_fight_win", Kind::Picture, RANK_UP_PICTURE},
     {"m_character_image", "chara_fight_win_shadow", Kind::Picture, RANK_UP_PICTURE},
     {"m_character_image", "chara_sns_icon", Kind::Picture, MESSENGER_PICTURE},
     {"m_character_image", "chara_photo", Kind::Picture},

@@ -247,6 +247,9 @@ TEST_F(ContentPackages, EachKindOfPictureIsPackagedAtTheSizeItsScreenShowsItAt) 
         {"chara_up_body_0101_02_shadow", {220, 300}},  // in the fight team's picker and team edit
         {"chara_training_0101_shadow", {300, 300}},    // in the training team's slot
         {"chara_fight_win_0101_shadow", {600, 900}},   // in the rank-up dialog
+        {"chara_fight_win_0101", {600, 900}},          // there after a fight, and in its results
+        {"chara_training_0101", {400, 500}},           // in a training's results
+        {"chara_up_body_0101_01", {400, 500}},         // in a lost fight's results
         {"standing_body_0101_1_01", {800, 1000}},      // the interaction screen's standing body
         {"standing_face_0101_1_01_02", {256, 256}},    // and the face over it
     };
