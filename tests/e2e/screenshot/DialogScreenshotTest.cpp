@@ -21,10 +21,18 @@
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/common/scene/common/item/ItemIcon.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/battle/FightResultLayouts.h"
+#include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/dialog/DialogLayouts.h"
+#include "ui/layout/event/EventLayouts.h"
 #include "ui/layout/exchange/ExchangeLayouts.h"
 #include "ui/layout/item/ItemLayouts.h"
 #include "ui/layout/services/ServiceLayouts.h"
+#include "ui/scene/battle/bat003/ui/PointAcqusitionDialog.h"
+#include "ui/scene/common/Rival.h"
+#include "ui/scene/common/dialog/RivalDetailDialog.h"
+#include "ui/scene/event/eve001/ui/EventPayDialog.h"
+#include "ui/scene/event/eve001/ui/RankingReward.h"
 #include "ui/scene/exchange/kou001/ui/ExchangeDialog.h"
 #include "ui/scene/item/ite001/ui/NomalItemDetailDialog.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
@@ -218,7 +226,8 @@ std::size_t LinesOf(const Platform::UI::Text& text) {
 
 // Dialogs of the screens opened alone over the title, each at full size: the full-voice question's
 // three buttons inside its window, the team's entrusting question on one line, the item detail under
-// no empty title bar, the exchange's icon clear of its point rows.
+// no empty title bar, the exchange's icon clear of its point rows, the points apart from their unit,
+// a rival's picture clear of its rank, the event rewards' tiers one under the other from the top.
 TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
     using Triple = UI::Scene::Common::Dialog::TripleButtonDialog;
     using Double = UI::Scene::Common::Dialog::DoubleButtonDialog;
@@ -270,6 +279,47 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
                  UI::Layout::SolidSprite({0.3f, 0.6f, 0.9f, 1}, 8, 8), 1,
                  UI::Scene::Common::Item::ItemIcon::ITEMLIST_SCALE, true);
          }},
+        {"point-dialog", UI::Layout::Battle::POINT_ACQUSITION_DIALOG,
+         [](GameObject& root) {
+             auto& dialog = *root.GetComponent<UI::Scene::Battle::BAT003::UI::PointAcqusitionDialog>();
+             dialog.SetTitle("取得したポイント");
+             dialog.GetPointParts().pointText->SetText("1,250");
+             dialog.GetPointParts().totalText->SetText("123,456");
+         }},
+        {"rival-detail", UI::Layout::Card::RIVAL_DETAIL_DIALOG,
+         [](GameObject& root) {
+             auto& dialog = *root.GetComponent<UI::Scene::Common::Dialog::RivalDetailDialog>();
+             dialog.SetTitle("ライバル詳細");
+             for (UI::Scene::Common::Rival* rival : dialog.RivalUiList()) {
+                 const auto& parts = rival->GetParts();
+                 parts.charaImage->SetSprite(UI::Layout::SolidSprite({0.5f, 0.3f, 0.7f, 1}, 110, 150));
+                 parts.characterNameText->SetText("天城 ハヤト");
+                 parts.rankText->SetText("12");
+                 parts.hpText->SetText("1,200");
+                 parts.powerText->SetText("130");
+                 parts.speedText->SetText("120");
+                 parts.techniqueRangeText->SetText("単体");
+                 rival->SetEnable(true);
+             }
+         }},
+        {"event-rewards", UI::Layout::Event::EVENT_PAY_DIALOG,
+         [](GameObject& root) {
+             auto& dialog = *root.GetComponent<UI::Scene::Event::EVE001::UI::EventPayDialog>();
+             dialog.SetTitle("イベント報酬");
+             // Three tiers of two lines of items, as a tier of three or four rewards is tall.
+             for (int tier = 0; tier < 3; ++tier) {
+                 GameObject* row = Platform::Engine::Templates::Instantiate(UI::Layout::Event::RANKING_REWARD,
+                                                                            dialog.GetPayParts().content);
+                 row->SetName("Tier" + std::to_string(tier));
+                 const auto& parts =
+                     row->GetComponent<UI::Scene::Event::EVE001::UI::RankingReward>()->GetParts();
+                 parts.rankingText->SetText(std::to_string(tier * 10 + 1) + "～" +
+                                            std::to_string(tier * 10 + 10) + "位");
+                 for (auto* panel : {parts.basePanelRectTramsform, parts.myPanelRectTramsform}) {
+                     panel->SetSizeDelta({panel->SizeDelta().x, 388});
+                 }
+             }
+         }},
     };
     WindowWalk walk;
     walk.UntilTitleWaits();
@@ -297,6 +347,14 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
                            {"Window", "Window/LeftButton", "Window/CenterButton", "Window/RightButton",
                             "Window/Button", "Window/ItemIcon", "Window/ItemIcon/Root/Icon",
                             "Window/NeedPointLabel", "Window/NameText", "Window/Message", "Window/Title"}) {
+                          if (const GameObject* found = root.Find(part)) {
+                              boxes[shot + "/" + part] = BoxOf(*found);
+                          }
+                      }
+                      for (const char* part :
+                           {"Window/Point/Value", "Window/Point/Unit", "Window/Rival0/Enable/Chara",
+                            "Window/Rival0/Enable/ランクCaption", "Window/List", "Window/List/Content/Tier0",
+                            "Window/List/Content/Tier1"}) {
                           if (const GameObject* found = root.Find(part)) {
                               boxes[shot + "/" + part] = BoxOf(*found);
                           }
@@ -333,6 +391,15 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
     EXPECT_FALSE(Shots::Overlap(icon, boxes["exchange-question/Window/NeedPointLabel"]))
         << "the icon over 必要ポイント";
     EXPECT_GE(icon.top, boxes["exchange-question/Window/Title"].Bottom()) << "the icon over the title bar";
+    EXPECT_GE(boxes["point-dialog/Window/Point/Unit"].left,
+              boxes["point-dialog/Window/Point/Value"].Right() + 8)
+        << "Pt against the digits";
+    EXPECT_FALSE(Shots::Overlap(boxes["rival-detail/Window/Rival0/Enable/Chara"],
+                                boxes["rival-detail/Window/Rival0/Enable/ランクCaption"]))
+        << "ランク under the picture's edge";
+    const Box& first = boxes["event-rewards/Window/List/Content/Tier0"];
+    EXPECT_GE(first.top, boxes["event-rewards/Window/List"].top) << "the first tier cut at the top";
+    EXPECT_LE(first.Bottom(), boxes["event-rewards/Window/List/Content/Tier1"].top) << "the tiers overlap";
 }
 
 }  // namespace
