@@ -90,7 +90,8 @@ void BuildMissionRow(GameObject& root) {
                                            {.fontSize = 28, .alignment = TextAnchor::MiddleLeft});
     Platform::UI::Text& limit = AddText(root, "LimitTime", Place::At({220, 40}, {360, 40}), {},
                                         {.fontSize = 26, .alignment = TextAnchor::MiddleRight});
-    Platform::UI::Text& progress = AddText(root, "Progress", Place::At({200, 40}, {-10, -10}), {},
+    // Its count ends a space short of the gauge.
+    Platform::UI::Text& progress = AddText(root, "Progress", Place::At({200, 40}, {-22, -10}), {},
                                            {.fontSize = 26, .alignment = TextAnchor::MiddleRight});
     AddImage(root, "GaugeBack", Place::At(GAUGE, {270, -30}), GAUGE_BACK).SetRaycastTarget(false);
     Platform::UI::Image& gauge = AddImage(root, "Gauge", Place::At(GAUGE, {270, -30}), GAUGE_FILL);
@@ -99,7 +100,7 @@ void BuildMissionRow(GameObject& root) {
     gauge.GetGameObject().GetRectTransform()->SetPivot({0, 0.5f});
     gauge.GetGameObject().GetRectTransform()->SetAnchoredPosition({270 - GAUGE.x / 2, -30});
     // Beside the icon, before the description: over the icon's top it hid the reward's picture.
-    GameObject& cleared = AddImage(root, "Cleared", Place::At({84, 36}, {-502, 32}), MARK).GetGameObject();
+    GameObject& cleared = AddImage(root, "Cleared", Place::At({84, 36}, {-514, 32}), MARK).GetGameObject();
     AddText(cleared, "Text", Place::Fill(), "達成", {.fontSize = 22, .color = Color::White()});
     cleared.SetActive(false);
     const ButtonParts button = AddButton(root, "RecieveButton", Place::At({180, 80}, {560, 0}), "受け取る");
