@@ -27,7 +27,9 @@
 #include "ui/layout/event/EventLayouts.h"
 #include "ui/layout/exchange/ExchangeLayouts.h"
 #include "ui/layout/item/ItemLayouts.h"
+#include "ui/layout/mypage/MypageDialogs.h"
 #include "ui/layout/services/ServiceLayouts.h"
+#include "ui/layout/training/TrainingListLayouts.h"
 #include "ui/scene/battle/bat003/ui/PointAcqusitionDialog.h"
 #include "ui/scene/common/Rival.h"
 #include "ui/scene/common/dialog/RivalDetailDialog.h"
@@ -35,6 +37,8 @@
 #include "ui/scene/event/eve001/ui/RankingReward.h"
 #include "ui/scene/exchange/kou001/ui/ExchangeDialog.h"
 #include "ui/scene/item/ite001/ui/NomalItemDetailDialog.h"
+#include "ui/scene/mypage/myp001/ui/mission/Mission.h"
+#include "ui/scene/training/tra001/ui/TrainingButton.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/TripleButtonDialog.h"
 
@@ -227,7 +231,8 @@ std::size_t LinesOf(const Platform::UI::Text& text) {
 // Dialogs of the screens opened alone over the title, each at full size: the full-voice question's
 // three buttons inside its window, the team's entrusting question on one line, the item detail under
 // no empty title bar, the exchange's icon clear of its point rows, the points apart from their unit,
-// a rival's picture clear of its rank, the event rewards' tiers one under the other from the top.
+// a rival's picture clear of its rank, the event rewards' tiers one under the other from the top;
+// and two rows with their marks up, a suspended course's and a cleared mission's.
 TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
     using Triple = UI::Scene::Common::Dialog::TripleButtonDialog;
     using Double = UI::Scene::Common::Dialog::DoubleButtonDialog;
@@ -320,6 +325,29 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
                  }
              }
          }},
+        // Two rows with their marks up: a suspended new course, a cleared mission.
+        {"training-row", UI::Layout::Training::TRAINING_BUTTON,
+         [](GameObject& root) {
+             const auto& parts =
+                 root.GetComponent<UI::Scene::Training::TRA001::UI::TrainingButton>()->GetParts();
+             parts.bgImage->SetSprite(parts.normal);
+             parts.teamText->SetText("地獄の強化合宿");
+             parts.tpText->SetText("40");
+             parts.suspensionImage->SetActive(true);
+             parts.newImage->SetActive(true);
+         }},
+        {"mission-row", UI::Layout::Mypage::MISSION_ROW,
+         [](GameObject& root) {
+             const auto& parts =
+                 root.GetComponent<UI::Scene::Mypage::MYP001::UI::Mission::Mission>()->GetParts();
+             parts.icon->SetItemIcon(UI::Layout::SolidSprite({0.3f, 0.7f, 0.4f, 1}, 8, 8), 10,
+                                     UI::Scene::Common::Item::ItemIcon::ITEMLIST_SCALE, true);
+             parts.descriptionText->SetText("カードを1回強化する");
+             parts.itemNameText->SetText("ダンベル（小）");
+             parts.progressText->SetText("1/1");
+             parts.background->SetSprite(parts.clearedBack);
+             parts.cleared->SetActive(true);
+         }},
     };
     WindowWalk walk;
     walk.UntilTitleWaits();
@@ -331,13 +359,16 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
                       (*canvas)->AddComponent<Platform::UI::Canvas>().SetSortingOrder(50);
                       GameObject* root = Platform::Engine::Templates::Instantiate(each.name, *canvas);
                       each.fill(*root);
-                      root->GetComponent<UI::Common::DialogBase>()->Open();
+                      if (auto* dialog = root->GetComponent<UI::Common::DialogBase>()) {
+                          dialog->Open();
+                      }
                       return true;
                   })
             .Then("the " + each.shot + " at full size",
                   [canvas] {
                       const GameObject* window = (*canvas)->GetChild(0)->Find("Window");
-                      return window != nullptr && window->GetTransform().LocalScale().x >= 1;
+                      // A row has no window to grow.
+                      return window == nullptr || window->GetTransform().LocalScale().x >= 1;
                   })
             .UntilSettled()
             .Then("the " + each.shot + " noted",
@@ -354,7 +385,8 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
                       for (const char* part :
                            {"Window/Point/Value", "Window/Point/Unit", "Window/Rival0/Enable/Chara",
                             "Window/Rival0/Enable/ランクCaption", "Window/List", "Window/List/Content/Tier0",
-                            "Window/List/Content/Tier1"}) {
+                            "Window/List/Content/Tier1", "Bg/TeamText", "Bg/Suspension", "Bg/New",
+                            "ItemIcon/Root/Icon", "Cleared", "Description"}) {
                           if (const GameObject* found = root.Find(part)) {
                               boxes[shot + "/" + part] = BoxOf(*found);
                           }
@@ -400,6 +432,15 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
     const Box& first = boxes["event-rewards/Window/List/Content/Tier0"];
     EXPECT_GE(first.top, boxes["event-rewards/Window/List"].top) << "the first tier cut at the top";
     EXPECT_LE(first.Bottom(), boxes["event-rewards/Window/List/Content/Tier1"].top) << "the tiers overlap";
+    for (const char* other : {"Bg/TeamText", "Bg/New"}) {
+        EXPECT_FALSE(
+            Shots::Overlap(boxes["training-row/Bg/Suspension"], boxes[std::string("training-row/") + other]))
+            << "中断中 over " << other;
+    }
+    for (const char* other : {"ItemIcon/Root/Icon", "Description"}) {
+        EXPECT_FALSE(Shots::Overlap(boxes["mission-row/Cleared"], boxes[std::string("mission-row/") + other]))
+            << "達成 over " << other;
+    }
 }
 
 }  // namespace
