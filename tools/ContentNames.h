@@ -66,6 +66,21 @@ inline constexpr const char* EVENT_LOGO = "560x280";
 inline constexpr const char* GACHA_BANNER = "500x180";
 inline constexpr const char* HOME_BANNER = "600x250";
 inline constexpr const char* TRAINING_TEAM = "640x360";
+// A how-to-play page, as the how-to-play dialog and the event's help show it.
+inline constexpr const char* HOW_TO_PLAY_PAGE = "1200x560";
+// The login bonus screen's presenting fighter (or the event's card) and its logo.
+inline constexpr const char* LOGIN_BONUS_FIGURE = "660x940";
+inline constexpr const char* LOGIN_BONUS_LOGO = "600x200";
+// A fighter's picture with shadow in the fight team's fighter picker, the largest of the team edit,
+// the fight list and the rival rows; its training picture in the training team's slot.
+inline constexpr const char* FIGHT_EDIT_PICTURE = "220x300";
+inline constexpr const char* TRAINING_EDIT_PICTURE = "300x300";
+// A fighter's picture in the rank-up dialog of the results, and in the results' row of three.
+inline constexpr const char* RANK_UP_PICTURE = "600x900";
+inline constexpr const char* RESULT_PICTURE = "400x500";
+// A fighter's standing body and the face laid over it on the interaction screen.
+inline constexpr const char* STANDING_BODY = "800x1000";
+inline constexpr const char* STANDING_FACE = "256x256";
 
 // Columns that name no asset are Kind::None: keys, texts shown as they are and the names of novel
 // scripts, which have no placeholder form.
@@ -86,14 +101,14 @@ inline constexpr Column COLUMNS[] = {
     {"m_character_gacha_image", "chara_name_ruby", Kind::Picture},
     {"m_character_gacha_image", "chara_name_sign", Kind::Picture},
     {"m_gacha_voice", "voice", Kind::Voice},
-    {"m_character_image", "chara_up_body_01", Kind::Picture},
+    {"m_character_image", "chara_up_body_01", Kind::Picture, RESULT_PICTURE},
     {"m_character_image", "chara_up_face", Kind::Picture, FIGHTER_FACE},
     {"m_character_image", "chara_up_body_01_shadow", Kind::Picture, FIGHTER_PICTURE},
-    {"m_character_image", "chara_up_body_02_shadow", Kind::Picture},
-    {"m_character_image", "chara_traning", Kind::Picture},
-    {"m_character_image", "chara_traning_shadow", Kind::Picture},
-    {"m_character_image", "chara_fight_win", Kind::Picture},
-    {"m_character_image", "chara_fight_win_shadow", Kind::Picture},
+    {"m_character_image", "chara_up_body_02_shadow", Kind::Picture, FIGHT_EDIT_PICTURE},
+    {"m_character_image", "chara_traning", Kind::Picture, RESULT_PICTURE},
+    {"m_character_image", "chara_traning_shadow", Kind::Picture, TRAINING_EDIT_PICTURE},
+    {"m_character_image", "chara_fight_win", Kind::Picture, RANK_UP_PICTURE},
+    {"m_character_image", "chara_fight_win_shadow", Kind::Picture, RANK_UP_PICTURE},
     {"m_character_image", "chara_sns_icon", Kind::Picture, MESSENGER_PICTURE},
     {"m_character_image", "chara_photo", Kind::Picture},
     {"m_character_image", "chara_mini", Kind::Picture},
@@ -144,13 +159,13 @@ inline constexpr Column COLUMNS[] = {
     {"m_fight_talk_voice", "voice_message", Kind::None},
     {"m_training_voice", "training_result_voice", Kind::Voice},
     {"m_training_voice", "training_result_voice_message", Kind::None},
-    {"m_character_login_bonus_image", "log_standing_normal", Kind::Picture},
-    {"m_character_login_bonus_image", "log_birthday_standing", Kind::Picture},
+    {"m_character_login_bonus_image", "log_standing_normal", Kind::Picture, LOGIN_BONUS_FIGURE},
+    {"m_character_login_bonus_image", "log_birthday_standing", Kind::Picture, LOGIN_BONUS_FIGURE},
     {"m_title_voice", "voice", Kind::Voice},
-    {"m_character_standing_image", "standing_body_01", Kind::Picture},
-    {"m_character_standing_image", "standing_face_01", Kind::Picture},
-    {"m_character_standing_image", "standing_body_02", Kind::Picture},
-    {"m_character_standing_image", "standing_face_02", Kind::Picture},
+    {"m_character_standing_image", "standing_body_01", Kind::Picture, STANDING_BODY},
+    {"m_character_standing_image", "standing_face_01", Kind::Picture, STANDING_FACE},
+    {"m_character_standing_image", "standing_body_02", Kind::Picture, STANDING_BODY},
+    {"m_character_standing_image", "standing_face_02", Kind::Picture, STANDING_FACE},
     {"m_character_standing_image", "standing_mob", Kind::Picture},
     {"m_battle_image", "resource_code", Kind::None},
     {"m_battle_image", "battle_back_ground", Kind::Picture, FULL_SCREEN},
@@ -180,9 +195,9 @@ inline constexpr Column COLUMNS[] = {
     {"m_mypage_banner_image", "image", Kind::Picture, HOME_BANNER},
     {"m_special_login_reward_image", "resource_code", Kind::None},
     {"m_special_login_reward_image", "log_back_ground", Kind::Picture, FULL_SCREEN},
-    {"m_special_login_reward_image", "log_logo", Kind::Picture},
-    {"m_special_login_reward_image", "log_chara_standing", Kind::Picture},
-    {"m_special_login_reward_image", "log_card_image", Kind::Picture},
+    {"m_special_login_reward_image", "log_logo", Kind::Picture, LOGIN_BONUS_LOGO},
+    {"m_special_login_reward_image", "log_chara_standing", Kind::Picture, LOGIN_BONUS_FIGURE},
+    {"m_special_login_reward_image", "log_card_image", Kind::Picture, LOGIN_BONUS_FIGURE},
     {"m_fighter_voice", "resource_code", Kind::None},
     {"m_fighter_voice", "voice", Kind::Voice},
     {"m_still_image", "resource_code", Kind::None},
@@ -205,7 +220,7 @@ inline constexpr Column COLUMNS[] = {
     {"m_sns_stamp_image", "resource_code", Kind::None},
     {"m_sns_stamp_image", "image", Kind::Picture, MESSENGER_PICTURE},
     {"m_tutorial_image", "tutorial_title", Kind::None},
-    {"m_tutorial_image", "image", Kind::Picture},
+    {"m_tutorial_image", "image", Kind::Picture, HOW_TO_PLAY_PAGE},
     {"m_tutorial_image", "caption", Kind::None},
 };
 

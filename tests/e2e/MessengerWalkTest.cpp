@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/MessengerGeometry.h"
 #include "ui/layout/mypage/MypageLayouts.h"
 #include "ui/scene/mypage/myp001/ui/sns/SnsContactControl.h"
 #include "ui/scene/mypage/myp001/ui/sns/SnsFighterListControl.h"
@@ -68,6 +69,16 @@ bool SendByTaps(ClientWorld& world, SnsPanelManager& manager, std::size_t index)
                        900);
 }
 
+// Opens the stamp area by its button after an exchange and lets the slide and the list settle.
+bool OpenTheStampArea(ClientWorld& world, SnsPanelManager& manager) {
+    SnsStampAreaControl& area = *manager.GetParts().snsStampAreaControl;
+    world.Host().Tap(*area.GetParts().snsStampAreaObject->FindChild("InOutButton"));
+    if (!world.Until([&] { return area.Status() == Status::InWait; }, 300))
+        return false;
+    world.Host().Step(3);
+    return true;
+}
+
 // On the download screen the messenger opens from the shipped master data and the built-in
 // pictures before the game data has arrived, and a stamp sent while a package is held back plays
 // its exchange from the device's own answers.
@@ -104,6 +115,8 @@ TEST(MessengerWalkTest, TheDownloadScreensMessengerTalksFromTheDeviceWhileTheDow
     EXPECT_EQ(world.Server().Log().Count("/sns/speak"), speeches) << "answered on the device";
     EXPECT_EQ(world.Scene(), "DOW001") << "the download still waits";
     EXPECT_EQ(FirstText(*manager->GetParts().snsContactControl->NowContainer()->GetChild(0)), "既読");
+    ASSERT_TRUE(OpenTheStampArea(world, *manager));
+    EXPECT_EQ(Messenger::NewestClearOfTheStampArea(*manager), "");
 
     // The screen goes on once the package comes, and the messenger goes with it.
     ASSERT_TRUE(world.Until([&] { return world.Scene() != "DOW001"; })) << world.Logged();
@@ -136,6 +149,11 @@ TEST(MessengerWalkTest, TheHomeFormsMessengerTalksThroughTheServer) {
     ASSERT_TRUE(SendByTaps(world, *manager, 0)) << world.Logged();
     EXPECT_EQ(world.Server().Log().Count("/sns/speak"), 1u);
     const std::size_t played = Panels(*manager);
+    ASSERT_TRUE(OpenTheStampArea(world, *manager));
+    EXPECT_EQ(Messenger::NewestClearOfTheStampArea(*manager), "");
+    SnsStampAreaControl& area = *manager->GetParts().snsStampAreaControl;
+    world.Host().Tap(*area.GetParts().snsStampAreaObject->FindChild("InOutButton"));
+    ASSERT_TRUE(world.Until([&] { return area.Status() == Status::OutWait; }, 300));
 
     Platform::Task<void> closing = manager->CloseSns();
     ASSERT_TRUE(world.Until([&] { return closing.IsCompleted(); }, 300));
@@ -146,6 +164,9 @@ TEST(MessengerWalkTest, TheHomeFormsMessengerTalksThroughTheServer) {
     ASSERT_EQ(Panels(*manager), played) << "the history holds the stamp and its answers";
     EXPECT_EQ(FirstText(*manager->GetParts().snsContactControl->NowContainer()->GetChild(0)), "既読");
     EXPECT_EQ(world.Server().Log().Count("/sns/list/" + std::to_string(fighter)), 2u);
+    // A rebuilt conversation shows its newest message above the area as well.
+    ASSERT_TRUE(OpenTheStampArea(world, *manager));
+    EXPECT_EQ(Messenger::NewestClearOfTheStampArea(*manager), "");
 }
 
 }  // namespace

@@ -2,20 +2,45 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "devtools/sampleserver/SampleServer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/Templates.h"
 #include "platform/engine/Transform.h"
 #include "platform/render_sdl/WindowHost.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
+#include "ui/common/scene/common/item/ItemIcon.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/battle/FightResultLayouts.h"
+#include "ui/layout/card/CardLayouts.h"
+#include "ui/layout/dialog/DialogLayouts.h"
+#include "ui/layout/event/EventLayouts.h"
+#include "ui/layout/exchange/ExchangeLayouts.h"
+#include "ui/layout/item/ItemLayouts.h"
+#include "ui/layout/mypage/MypageDialogs.h"
+#include "ui/layout/services/ServiceLayouts.h"
+#include "ui/layout/training/TrainingListLayouts.h"
+#include "ui/scene/battle/bat003/ui/PointAcqusitionDialog.h"
+#include "ui/scene/common/Rival.h"
+#include "ui/scene/common/dialog/RivalDetailDialog.h"
+#include "ui/scene/event/eve001/ui/EventPayDialog.h"
+#include "ui/scene/event/eve001/ui/RankingReward.h"
+#include "ui/scene/exchange/kou001/ui/ExchangeDialog.h"
+#include "ui/scene/item/ite001/ui/NomalItemDetailDialog.h"
+#include "ui/scene/mypage/myp001/ui/mission/Mission.h"
+#include "ui/scene/training/tra001/ui/TrainingButton.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/TripleButtonDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -192,6 +217,230 @@ TEST_F(DialogScreenshotTest, TheDownloadScreenWhileTheGameDataComesDown) {
         .Shoot("download");
     ASSERT_EQ(walk.Run(), "");
     EXPECT_EQ(walk.Trail().Scenes().back(), "DOW001");
+}
+
+// The lines a text was laid out in, from where its glyphs were placed.
+std::size_t LinesOf(const Platform::UI::Text& text) {
+    std::set<int> lines;
+    for (const auto& glyph : text.Glyphs()) {
+        lines.insert(static_cast<int>(glyph.rect.y));
+    }
+    return lines.size();
+}
+
+// Dialogs of the screens opened alone over the title, each at full size: the full-voice question's
+// three buttons inside its window, the team's entrusting question on one line, the item detail under
+// no empty title bar, the exchange's icon clear of its point rows, the points apart from their unit,
+// a rival's picture clear of its rank, the event rewards' tiers one under the other from the top;
+// and two rows with their marks up, a suspended course's and a cleared mission's.
+TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
+    using Triple = UI::Scene::Common::Dialog::TripleButtonDialog;
+    using Double = UI::Scene::Common::Dialog::DoubleButtonDialog;
+    using Detail = UI::Scene::Item::ITE001::UI::NomalItemDetailDialog;
+    using Exchange = UI::Scene::Exchange::KOU001::UI::ExchangeDialog;
+    struct Case {
+        std::string shot;
+        const char* name;
+        std::function<void(GameObject&)> fill;
+    };
+    std::map<std::string, Box> boxes;
+    std::size_t questionLines = 0;
+    bool detailHasTitle = true;
+    const std::vector<Case> cases{
+        {"full-voice-question", UI::Layout::Services::FULL_VOICE_DOWNLOAD_CONFIRMATION_DIALOG,
+         [](GameObject& root) {
+             auto& dialog = *root.GetComponent<Triple>();
+             dialog.SetTitle("ボイスダウンロード確認");
+             dialog.SetMessage("フルボイスストーリーです。\nボイスを再生しますか？");
+             dialog.SetLeftButtonText("閉じる");
+             dialog.SetCenterButtonText("ボイスなし");
+             dialog.SetRightButtonText("ボイスあり");
+         }},
+        {"entrust-question", UI::Layout::Dialog::DOUBLE_BUTTON_DIALOG_LARGE,
+         [](GameObject& root) {
+             auto& dialog = *root.GetComponent<Double>();
+             dialog.SetTitle("おまかせ編成確認");
+             dialog.SetMessage("表示中のチームをおまかせで編成します。よろしいですか？");
+             dialog.SetLeftButtonText("閉じる");
+             dialog.SetRightButtonText("確認");
+         }},
+        {"item-detail", UI::Layout::Item::NOMAL_ITEM_DETAIL_DIALOG,
+         [](GameObject& root) {
+             auto& dialog = *root.GetComponent<Detail>();
+             dialog.GetDetailParts().nameText->SetText("スタミナドリンク");
+             dialog.GetDetailParts().limitText->SetText("使用期限：2027/01/31 23:59");
+             dialog.SetMessage("TPを50回復する。");
+             dialog.GetDetailParts().icon->SetItemIcon(UI::Layout::SolidSprite({0.9f, 0.5f, 0.3f, 1}, 8, 8),
+                                                       3, UI::Scene::Common::Item::ItemIcon::TP_FP_SCALE,
+                                                       true);
+         }},
+        {"exchange-question", UI::Layout::Exchange::EXCHANGE_DIALOG,
+         [](GameObject& root) {
+             auto& dialog = *root.GetComponent<Exchange>();
+             dialog.SetTitle("アイテム交換");
+             dialog.GetExchangeParts().itemName->SetText("スタミナドリンク");
+             // As the dialog shows an item: its icon at the item lists' scale.
+             dialog.GetExchangeParts().icon->SetItemIconExChange(
+                 UI::Layout::SolidSprite({0.3f, 0.6f, 0.9f, 1}, 8, 8), 1,
+                 UI::Scene::Common::Item::ItemIcon::ITEMLIST_SCALE, true);
+         }},
+        {"point-dialog", UI::Layout::Battle::POINT_ACQUSITION_DIALOG,
+         [](GameObject& root) {
+             auto& dialog = *root.GetComponent<UI::Scene::Battle::BAT003::UI::PointAcqusitionDialog>();
+             dialog.SetTitle("取得したポイント");
+             dialog.GetPointParts().pointText->SetText("1,250");
+             dialog.GetPointParts().totalText->SetText("123,456");
+         }},
+        {"rival-detail", UI::Layout::Card::RIVAL_DETAIL_DIALOG,
+         [](GameObject& root) {
+             auto& dialog = *root.GetComponent<UI::Scene::Common::Dialog::RivalDetailDialog>();
+             dialog.SetTitle("ライバル詳細");
+             for (UI::Scene::Common::Rival* rival : dialog.RivalUiList()) {
+                 const auto& parts = rival->GetParts();
+                 parts.charaImage->SetSprite(UI::Layout::SolidSprite({0.5f, 0.3f, 0.7f, 1}, 110, 150));
+                 parts.characterNameText->SetText("天城 ハヤト");
+                 parts.rankText->SetText("12");
+                 parts.hpText->SetText("1,200");
+                 parts.powerText->SetText("130");
+                 parts.speedText->SetText("120");
+                 parts.techniqueRangeText->SetText("単体");
+                 rival->SetEnable(true);
+             }
+         }},
+        {"event-rewards", UI::Layout::Event::EVENT_PAY_DIALOG,
+         [](GameObject& root) {
+             auto& dialog = *root.GetComponent<UI::Scene::Event::EVE001::UI::EventPayDialog>();
+             dialog.SetTitle("イベント報酬");
+             // Three tiers of two lines of items, as a tier of three or four rewards is tall.
+             for (int tier = 0; tier < 3; ++tier) {
+                 GameObject* row = Platform::Engine::Templates::Instantiate(UI::Layout::Event::RANKING_REWARD,
+                                                                            dialog.GetPayParts().content);
+                 row->SetName("Tier" + std::to_string(tier));
+                 const auto& parts =
+                     row->GetComponent<UI::Scene::Event::EVE001::UI::RankingReward>()->GetParts();
+                 parts.rankingText->SetText(std::to_string(tier * 10 + 1) + "～" +
+                                            std::to_string(tier * 10 + 10) + "位");
+                 for (auto* panel : {parts.basePanelRectTramsform, parts.myPanelRectTramsform}) {
+                     panel->SetSizeDelta({panel->SizeDelta().x, 388});
+                 }
+             }
+         }},
+        // Two rows with their marks up: a suspended new course, a cleared mission.
+        {"training-row", UI::Layout::Training::TRAINING_BUTTON,
+         [](GameObject& root) {
+             const auto& parts =
+                 root.GetComponent<UI::Scene::Training::TRA001::UI::TrainingButton>()->GetParts();
+             parts.bgImage->SetSprite(parts.normal);
+             parts.teamText->SetText("地獄の強化合宿");
+             parts.tpText->SetText("40");
+             parts.suspensionImage->SetActive(true);
+             parts.newImage->SetActive(true);
+         }},
+        {"mission-row", UI::Layout::Mypage::MISSION_ROW,
+         [](GameObject& root) {
+             const auto& parts =
+                 root.GetComponent<UI::Scene::Mypage::MYP001::UI::Mission::Mission>()->GetParts();
+             parts.icon->SetItemIcon(UI::Layout::SolidSprite({0.3f, 0.7f, 0.4f, 1}, 8, 8), 10,
+                                     UI::Scene::Common::Item::ItemIcon::ITEMLIST_SCALE, true);
+             parts.descriptionText->SetText("カードを1回強化する");
+             parts.itemNameText->SetText("ダンベル（小）");
+             parts.progressText->SetText("1/1");
+             parts.background->SetSprite(parts.clearedBack);
+             parts.cleared->SetActive(true);
+         }},
+    };
+    WindowWalk walk;
+    walk.UntilTitleWaits();
+    for (const Case& each : cases) {
+        std::shared_ptr<GameObject*> canvas = std::make_shared<GameObject*>(nullptr);
+        walk.Then("the " + each.shot + " opened",
+                  [canvas, each] {
+                      *canvas = GameObject::CreateUI("DialogTestCanvas");
+                      (*canvas)->AddComponent<Platform::UI::Canvas>().SetSortingOrder(50);
+                      GameObject* root = Platform::Engine::Templates::Instantiate(each.name, *canvas);
+                      each.fill(*root);
+                      if (auto* dialog = root->GetComponent<UI::Common::DialogBase>()) {
+                          dialog->Open();
+                      }
+                      return true;
+                  })
+            .Then("the " + each.shot + " at full size",
+                  [canvas] {
+                      const GameObject* window = (*canvas)->GetChild(0)->Find("Window");
+                      // A row has no window to grow.
+                      return window == nullptr || window->GetTransform().LocalScale().x >= 1;
+                  })
+            .UntilSettled()
+            .Then("the " + each.shot + " noted",
+                  [canvas, &boxes, &questionLines, &detailHasTitle, shot = each.shot] {
+                      GameObject& root = *(*canvas)->GetChild(0);
+                      for (const char* part :
+                           {"Window", "Window/LeftButton", "Window/CenterButton", "Window/RightButton",
+                            "Window/Button", "Window/ItemIcon", "Window/ItemIcon/Root/Icon",
+                            "Window/NeedPointLabel", "Window/NameText", "Window/Message", "Window/Title"}) {
+                          if (const GameObject* found = root.Find(part)) {
+                              boxes[shot + "/" + part] = BoxOf(*found);
+                          }
+                      }
+                      for (const char* part :
+                           {"Window/Point/Value", "Window/Point/Unit", "Window/Rival0/Enable/Chara",
+                            "Window/Rival0/Enable/ランクCaption", "Window/List", "Window/List/Content/Tier0",
+                            "Window/List/Content/Tier1", "Bg/TeamText", "Bg/Suspension", "Bg/New",
+                            "ItemIcon/Root/Icon", "Cleared", "Description"}) {
+                          if (const GameObject* found = root.Find(part)) {
+                              boxes[shot + "/" + part] = BoxOf(*found);
+                          }
+                      }
+                      if (shot == "entrust-question") {
+                          questionLines = LinesOf(*root.GetComponent<Double>()->DialogParts().message);
+                      }
+                      if (shot == "item-detail") {
+                          detailHasTitle = root.GetComponent<Detail>()->DialogParts().titleObject != nullptr;
+                      }
+                      return true;
+                  })
+            .Shoot(each.shot)
+            .Then("the " + each.shot + " gone", [canvas] {
+                Platform::Engine::Destroy(*canvas);
+                return true;
+            });
+    }
+    ASSERT_EQ(walk.Run(), "");
+
+    // Boxes are in window pixels, top down.
+    const auto inside = [](const Box& inner, const Box& outer, int margin) {
+        return inner.left >= outer.left + margin && inner.Right() <= outer.Right() - margin;
+    };
+    const Box& voice = boxes["full-voice-question/Window"];
+    for (const char* button : {"LeftButton", "CenterButton", "RightButton"}) {
+        EXPECT_TRUE(inside(boxes[std::string("full-voice-question/Window/") + button], voice, 40))
+            << button << " against the window's edge";
+    }
+    EXPECT_EQ(questionLines, 1u) << "the entrusting question broken over lines";
+    EXPECT_FALSE(detailHasTitle) << "the item detail's title bar";
+    EXPECT_LE(boxes["item-detail/Window/NameText"].Bottom(), boxes["item-detail/Window/Message"].top + 1);
+    const Box& icon = boxes["exchange-question/Window/ItemIcon/Root/Icon"];
+    EXPECT_FALSE(Shots::Overlap(icon, boxes["exchange-question/Window/NeedPointLabel"]))
+        << "the icon over 必要ポイント";
+    EXPECT_GE(icon.top, boxes["exchange-question/Window/Title"].Bottom()) << "the icon over the title bar";
+    EXPECT_GE(boxes["point-dialog/Window/Point/Unit"].left,
+              boxes["point-dialog/Window/Point/Value"].Right() + 8)
+        << "Pt against the digits";
+    EXPECT_FALSE(Shots::Overlap(boxes["rival-detail/Window/Rival0/Enable/Chara"],
+                                boxes["rival-detail/Window/Rival0/Enable/ランクCaption"]))
+        << "ランク under the picture's edge";
+    const Box& first = boxes["event-rewards/Window/List/Content/Tier0"];
+    EXPECT_GE(first.top, boxes["event-rewards/Window/List"].top) << "the first tier cut at the top";
+    EXPECT_LE(first.Bottom(), boxes["event-rewards/Window/List/Content/Tier1"].top) << "the tiers overlap";
+    for (const char* other : {"Bg/TeamText", "Bg/New"}) {
+        EXPECT_FALSE(
+            Shots::Overlap(boxes["training-row/Bg/Suspension"], boxes[std::string("training-row/") + other]))
+            << "中断中 over " << other;
+    }
+    for (const char* other : {"ItemIcon/Root/Icon", "Description"}) {
+        EXPECT_FALSE(Shots::Overlap(boxes["mission-row/Cleared"], boxes[std::string("mission-row/") + other]))
+            << "達成 over " << other;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "tests/e2e/MessengerGeometry.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/api/GameApiManager.h"
@@ -96,6 +97,8 @@ TEST_F(MessengerScreenshotTest, TheDownloadScreensMessengerAndTheHomePanel) {
     Expected icon;
     Point bubble;
     Point stampArea;
+    Point newest;
+    std::string placement = "not noted";
     Platform::Task<void> sending;
     walk.WalkTo("DOW001")
         .Then("the messenger shown",
@@ -138,6 +141,8 @@ TEST_F(MessengerScreenshotTest, TheDownloadScreensMessengerAndTheHomePanel) {
                           icon = PictureBand(*panel->GetParts().characterIcon);
                       }
                   }
+                  placement = Messenger::NewestClearOfTheStampArea(manager);
+                  newest = At(*contacts.GetChild(contacts.ChildCount() - 1), 0.5f, 0.5f);
                   return bubble.x > 0;
               })
         .Shoot("messenger-download");
@@ -201,6 +206,10 @@ TEST_F(MessengerScreenshotTest, TheDownloadScreensMessengerAndTheHomePanel) {
         << "the text bubble: " << Describe(messenger.PixelAt(bubble.x, bubble.y));
     EXPECT_TRUE(Near(messenger.PixelAt(stampArea.x, stampArea.y), {255, 255, 255, 255}))
         << "the stamp area: " << Describe(messenger.PixelAt(stampArea.x, stampArea.y));
+    // The newest message above the open area, in the list's view: the list's colour, not the area's.
+    EXPECT_EQ(placement, "");
+    EXPECT_FALSE(Near(messenger.PixelAt(newest.x, newest.y), {255, 255, 255, 255}, 3))
+        << "the newest message: " << Describe(messenger.PixelAt(newest.x, newest.y));
 
     const Screenshot& home = walk.Shot("home-panel");
     ExpectShows(home, campaign, "the campaign banner");

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "tests/e2e/MessengerGeometry.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/common/component/button/ToggleButton.h"
@@ -219,9 +220,9 @@ TEST_F(MypageScreenshotTest, TheHomeScreenAfterItsPopups) {
     EXPECT_FALSE(Near(top, bg)) << "the header " << Describe(top);
 }
 
-// The messenger opened from home after an exchange with the partner: the fighter list's panels, the
-// partner's at the top with its mark, which reads as the partner's (a bare coloured corner was taken
-// for an unread mark that never cleared).
+// The messenger opened from home after an exchange with the partner, its stamp area open: the fighter
+// list's panels, the partner's at the top with its mark, which reads as the partner's (a bare coloured
+// corner was taken for an unread mark that never cleared), and the newest message above the area.
 TEST_F(MypageScreenshotTest, TheHomeMessengerAfterAnExchange) {
     using Sns = UI::Scene::Mypage::MYP001::UI::SNS::SnsPanelManager;
     using Status = UI::Scene::Mypage::MYP001::UI::SNS::SnsStampAreaControl::StampAreaStatus;
@@ -231,6 +232,7 @@ TEST_F(MypageScreenshotTest, TheHomeMessengerAfterAnExchange) {
     Platform::Task<void> sending;
     Shots::Box partnerMark;
     int marks = 0;
+    std::string placement = "not noted";
     HomeAfterItsPopups(walk)
         .Click("the messenger side button", WindowWalk::Named("SnsButton"))
         .Then("the messenger shown",
@@ -251,9 +253,18 @@ TEST_F(MypageScreenshotTest, TheHomeMessengerAfterAnExchange) {
                   return sending.IsCompleted() &&
                          messenger()->GetParts().snsStampAreaControl->Status() == Status::OutWait;
               })
+        .Click(
+            "the stamp area's button",
+            [messenger] {
+                return messenger()->GetParts().snsStampAreaControl->GetParts().snsStampAreaObject->FindChild(
+                    "InOutButton");
+            })
+        .Then("the stamp area open",
+              [messenger] { return messenger()->GetParts().snsStampAreaControl->Status() == Status::InWait; })
         .UntilSettled()
         .Then("the partner's mark noted",
-              [&partnerMark, &marks] {
+              [&partnerMark, &marks, &placement, messenger] {
+                  placement = EndToEnd::Messenger::NewestClearOfTheStampArea(*messenger());
                   marks = 0;
                   for (const auto* panel : GameObject::FindObjectsOfType<Fighter>()) {
                       if (!panel->GetGameObject().ActiveInHierarchy() || !panel->IsPartnerFighter())
@@ -266,6 +277,7 @@ TEST_F(MypageScreenshotTest, TheHomeMessengerAfterAnExchange) {
         .Shoot("messenger-home");
     ASSERT_EQ(walk.Run(480), "");
     EXPECT_EQ(marks, 1) << "the partner's panel alone";
+    EXPECT_EQ(placement, "") << "the newest message above the open stamp area";
     EXPECT_GT(Shots::LightPixels(walk.Shot("messenger-home"), partnerMark), 40) << "the mark's word";
 }
 

@@ -208,8 +208,9 @@ TEST_F(ContentPackages, StillsAndBackgroundsArePackagedAtTheScreensSize) {
 }
 
 // Each kind of picture is made at the size of the place its screen shows it in, so that a stand-in
-// has the shape the layout gives it: 64-pixel squares were stretched into rows and banners. A
-// chapter's button is a main story row, or its event's banner where the chapter is an event's.
+// has the shape the layout gives it: 64-pixel squares were stretched into rows, banners, pages and
+// standing figures. A chapter's button is a main story row, or its event's banner where the chapter
+// is an event's.
 TEST_F(ContentPackages, EachKindOfPictureIsPackagedAtTheSizeItsScreenShowsItAt) {
     const struct {
         const char* id;
@@ -237,6 +238,20 @@ TEST_F(ContentPackages, EachKindOfPictureIsPackagedAtTheSizeItsScreenShowsItAt) 
         {"chara_up_body_0101_01_shadow", {560, 680}},  // its picture in the side story screen
         {"chara_sns_icon_0101", {256, 256}},           // a messenger face
         {"sns_stamp_image_0001", {256, 256}},          // a messenger stamp
+        {"tutorial_01_01", {1200, 560}},               // a how-to-play page
+        {"login_standing_0101", {660, 940}},           // the daily login bonus's fighter
+        {"login_birthday_standing_0101", {660, 940}},  // the player's birthday bonus's fighter
+        {"login_standing_campaign", {660, 940}},       // a campaign bonus's fighter
+        {"login_card_event_0001", {660, 940}},         // an event bonus's card, in the fighter's place
+        {"login_logo_campaign", {600, 200}},           // a special bonus's logo
+        {"chara_up_body_0101_02_shadow", {220, 300}},  // in the fight team's picker and team edit
+        {"chara_training_0101_shadow", {300, 300}},    // in the training team's slot
+        {"chara_fight_win_0101_shadow", {600, 900}},   // in the rank-up dialog
+        {"chara_fight_win_0101", {600, 900}},          // there after a fight, and in its results
+        {"chara_training_0101", {400, 500}},           // in a training's results
+        {"chara_up_body_0101_01", {400, 500}},         // in a lost fight's results
+        {"standing_body_0101_1_01", {800, 1000}},      // the interaction screen's standing body
+        {"standing_face_0101_1_01_02", {256, 256}},    // and the face over it
     };
     for (const auto& each : cases) {
         EXPECT_EQ(PictureSize(each.id), each.size) << each.id;

@@ -411,7 +411,7 @@ ALB004::UI::VoiceListenUIPanel& BuildVoiceListenPanel(GameObject& parent) {
     const auto roots = SlidingRoots(panelObject, center);
     GameObject& character = AddPanel(*center, "Character");
     auto& alpha = character.AddComponent<Platform::UI::CanvasGroup>();
-    Platform::UI::Image& picture = AddImage(character, "FighterImage", Place::At({560, 760}, {-480, -40}));
+    Platform::UI::Image& picture = AddImage(character, "FighterImage", Place::At({560, 680}, {-480, -40}));
     picture.SetRaycastTarget(false);
     Platform::UI::Text& name =
         AddText(character, "Name", Place::At({700, 70}, {-480, -440}), {}, {.fontSize = 44});

@@ -56,8 +56,9 @@ Dialog& AddOneButtonDialog(GameObject& root, Vector2 window) {
 Platform::UI::Text& AddPointLine(GameObject& window, const char* name, const char* caption, float y) {
     GameObject& line = AddPanel(window, name, Place::At({760, 90}, {0, y}));
     Event::Label(line, "Caption", Place::At({380, 90}, {-190, 0}), 36, INK, TextAnchor::MiddleLeft, caption);
+    // The number ends a space short of its unit, which it ran into.
     Platform::UI::Text& value =
-        Event::Label(line, "Value", Place::At({300, 90}, {180, 0}), 52, INK, TextAnchor::MiddleRight);
+        Event::Label(line, "Value", Place::At({300, 90}, {155, 0}), 52, INK, TextAnchor::MiddleRight);
     Event::Label(line, "Unit", Place::At({70, 90}, {355, 0}), 32, INK, TextAnchor::MiddleLeft, "Pt");
     return value;
 }

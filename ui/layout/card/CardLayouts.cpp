@@ -730,7 +730,8 @@ Scene::Common::Rival& AddRivalRow(GameObject& parent, int i) {
     GameObject& enable = Plain(row, "Enable", Place::Fill(), {0.92f, 0.93f, 0.96f, 1}).GetGameObject();
     GameObject& disable = Plain(row, "Disable", Place::Fill(), {0.6f, 0.6f, 0.62f, 1}).GetGameObject();
     disable.SetActive(false);
-    Platform::UI::Image& chara = Plain(enable, "Chara", Place::At({150, 150}, {-550, 0}), Color::White());
+    // The fighter's upright picture in its own shape, clear of the rank's caption to its right.
+    Platform::UI::Image& chara = Plain(enable, "Chara", Place::At({110, 150}, {-570, 0}), Color::White());
     Plain(chara.GetGameObject(), Scene::Common::Rival::FILTER_NAME, Place::Fill(), {0, 0, 0, 0.6f})
         .GetGameObject()
         .SetActive(false);

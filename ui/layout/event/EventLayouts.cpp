@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentHeightFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -246,6 +247,9 @@ void BuildPayDialog(GameObject& root) {
     // Each row keeps its own height: a tier's grows with its items.
     column.SetChildControlHeight(false);
     column.SetChildControlWidth(false);
+    // The content as tall as its rows: held at the view's height, the column squeezed the rows
+    // together and each tier lay over the bottom of the one above.
+    list.content->AddComponent<Platform::UI::ContentHeightFitter>(DIALOG_LIST.y);
     parts.scrollRect = list.scroll;
     parts.content = list.content;
     parts.rankingPayPrefab = RANKING_REWARD;

@@ -150,8 +150,9 @@ void BuildExchangeDialog(GameObject& root) {
                            .rightButtonText = right.label});
 
     ExchangeUI::ExchangeDialog::Parts parts;
-    parts.icon = &Shop::AddItemIcon(body, Place::At({160, 160}, {-480, 200}));
-    parts.itemName = &AddText(body, "ItemName", Place::At({800, 70}, {120, 230}), {},
+    // Above the point rows, whose captions start under the icon's column.
+    parts.icon = &Shop::AddItemIcon(body, Place::At({160, 160}, {-480, 250}));
+    parts.itemName = &AddText(body, "ItemName", Place::At({800, 70}, {120, 250}), {},
                               {.fontSize = 40, .alignment = TextAnchor::MiddleLeft});
     parts.fightStarImage =
         &Mark(body, "FightStarImage", Place::At({50, 50}, {-250, 150}), FIGHT_STAR).GetGameObject();

@@ -74,7 +74,8 @@ const Color PARTNER_OFF{0.7f, 0.7f, 0.75f, 1};
 const Color EMPTY_FACE{0.42f, 0.42f, 0.5f, 1};
 const Color LABEL{0.3f, 0.3f, 0.4f, 1};
 constexpr Vector2 FACE_BUTTON{220, 220};
-constexpr Vector2 LARGE_PICTURE{600, 720};
+// The fighter's picture beside the list and the details: between the navigation bar and the footer.
+constexpr Vector2 LARGE_PICTURE{560, 680};
 constexpr Vector2 METER{560, 24};
 constexpr Vector2 POSE{800, 1000};
 constexpr Vector2 FACE{256, 256};
@@ -138,7 +139,7 @@ FighterListUIPanel& BuildListPanel(GameObject& parent) {
     GameObject& right = *roots.parts.rightRootObject;
 
     GameObject& holder = AddPanel(left, "SelectFighter");
-    Platform::UI::Image& picture = AddPicture(holder, "FighterImage", Place::At(LARGE_PICTURE, {-480, -50}));
+    Platform::UI::Image& picture = AddPicture(holder, "FighterImage", Place::At(LARGE_PICTURE, {-480, -40}));
     Platform::UI::Text& name =
         AddLabel(holder, "Name", Place::At({700, 70}, {-480, -440}), {}, 44, TextAnchor::MiddleCenter);
 
@@ -191,9 +192,10 @@ FighterDetailsUIPanel& BuildDetailsPanel(GameObject& parent) {
     GameObject& character = AddPanel(left, "Character");
     auto& characterGroup = character.AddComponent<Platform::UI::CanvasGroup>();
     Platform::UI::Image& picture =
-        AddPicture(character, "FighterImage", Place::At(LARGE_PICTURE, {-480, 10}));
+        AddPicture(character, "FighterImage", Place::At(LARGE_PICTURE, {-480, -40}));
 
-    GameObject& box = AddImage(right, "Info", Place::At({960, 720}, {420, 10}), BOX).GetGameObject();
+    // Below the navigation bar, whose left part reaches over the box's corner, and above the buttons.
+    GameObject& box = AddImage(right, "Info", Place::At({960, 680}, {420, -24}), BOX).GetGameObject();
     Platform::UI::Text& name = AddLabel(box, "Name", Place::At({880, 70}, {0, 300}), {}, 46);
     AddLabel(box, "RankLabel", Place::At({120, 50}, {-380, 230}), "ランク", 30).SetColor(LABEL);
     Platform::UI::Text& rank = AddLabel(box, "Rank", Place::At({120, 64}, {-250, 230}), {}, 40);
@@ -226,9 +228,9 @@ FighterDetailsUIPanel& BuildDetailsPanel(GameObject& parent) {
     const ButtonParts interact =
         AddButton(right, "InteractButton", Place::At({280, 100}, {730, -420}), "ふれあう");
     const ButtonParts leftArrow =
-        AddButton(left, "LeftArrow", Place::At({90, 140}, {-880, 0}), "＜", ButtonRole::Secondary);
+        AddButton(left, "LeftArrow", Place::At({90, 140}, {-845, -40}), "＜", ButtonRole::Secondary);
     const ButtonParts rightArrow =
-        AddButton(left, "RightArrow", Place::At({90, 140}, {-80, 0}), "＞", ButtonRole::Secondary);
+        AddButton(left, "RightArrow", Place::At({90, 140}, {-115, -40}), "＞", ButtonRole::Secondary);
 
     auto& panel = panelObject.AddComponent<FighterDetailsUIPanel>();
     panel.SetParts({.fighter = &picture,

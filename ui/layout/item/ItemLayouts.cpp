@@ -153,19 +153,31 @@ void BuildItemScene(GameObject& root) {
     scene.SetHeaderFooterController(&frame);
 }
 
+// An item detail's frame: no title bar, since no title is given for it and the item's icon and name
+// head the dialog; the description below them, over the button row.
+DialogFrameParts AddDetailFrame(GameObject& root, Vector2 window) {
+    DialogFrameParts frame = AddDialogFrame(root, {.windowSize = window, .withTitle = false});
+    if (frame.message != nullptr) {
+        Platform::Engine::RectTransform& text = *frame.message->GetGameObject().GetRectTransform();
+        text.SetSizeDelta({window.x - 80, 320});
+        text.SetAnchoredPosition({0, -60});
+    }
+    return frame;
+}
+
 }  // namespace
 
 void BuildConsumeItemDetailDialog(GameObject& root) {
     using Scene::Item::ITE001::UI::ConsumeItemDetailDialog;
     auto& dialog = root.AddComponent<ConsumeItemDetailDialog>();
     constexpr Vector2 window{1200, 760};
-    const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = window, .bottomReserve = 330});
+    const DialogFrameParts frame = AddDetailFrame(root, window);
     BindDialogFrame(dialog, frame);
     GameObject& w = *frame.window;
-    auto& icon = Shop::AddItemIcon(w, Place::At({180, 180}, {-420, 150}));
-    auto& name = AddText(w, "NameText", Place::At({700, 60}, {60, 190}), {},
+    auto& icon = Shop::AddItemIcon(w, Place::At({180, 180}, {-420, 230}));
+    auto& name = AddText(w, "NameText", Place::At({700, 60}, {60, 270}), {},
                          {.alignment = Platform::UI::TextAnchor::MiddleLeft});
-    auto& limit = AddText(w, "LimitText", Place::At({700, 50}, {60, 120}), {},
+    auto& limit = AddText(w, "LimitText", Place::At({700, 50}, {60, 200}), {},
                           {.fontSize = 28, .alignment = Platform::UI::TextAnchor::MiddleLeft});
     dialog.SetDetailParts({.icon = &icon, .nameText = &name, .limitText = &limit});
     const float x = BUTTON.x / 2 + 40;
@@ -189,13 +201,13 @@ void BuildNomalItemDetailDialog(GameObject& root) {
     using Scene::Item::ITE001::UI::NomalItemDetailDialog;
     auto& dialog = root.AddComponent<NomalItemDetailDialog>();
     constexpr Vector2 window{1200, 760};
-    const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = window, .bottomReserve = 330});
+    const DialogFrameParts frame = AddDetailFrame(root, window);
     BindDialogFrame(dialog, frame);
     GameObject& w = *frame.window;
-    auto& icon = Shop::AddItemIcon(w, Place::At({180, 180}, {-420, 150}));
-    auto& name = AddText(w, "NameText", Place::At({700, 60}, {60, 190}), {},
+    auto& icon = Shop::AddItemIcon(w, Place::At({180, 180}, {-420, 230}));
+    auto& name = AddText(w, "NameText", Place::At({700, 60}, {60, 270}), {},
                          {.alignment = Platform::UI::TextAnchor::MiddleLeft});
-    auto& limit = AddText(w, "LimitText", Place::At({700, 50}, {60, 120}), {},
+    auto& limit = AddText(w, "LimitText", Place::At({700, 50}, {60, 200}), {},
                           {.fontSize = 28, .alignment = Platform::UI::TextAnchor::MiddleLeft});
     dialog.SetDetailParts({.icon = &icon, .nameText = &name, .limitText = &limit});
     const ButtonParts button =

@@ -1,5 +1,7 @@
 #include "ui/layout/menu/MenuLayouts.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -86,6 +88,18 @@ SpritePtr Picture(const char* path, Color fallback) {
         }
     }
     return picture;
+}
+
+// A picture at a fraction of its brightness, its transparency kept.
+SpritePtr Dimmed(const SpritePtr& picture, float brightness) {
+    const auto& texture = *picture->Texture();
+    std::vector<std::uint8_t> rgba = texture.Pixels();
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        for (std::size_t k = 0; k < 3; ++k)
+            rgba[i + k] = static_cast<std::uint8_t>(static_cast<float>(rgba[i + k]) * brightness);
+    }
+    return Platform::Assets::Sprite::Create(
+        std::make_shared<Platform::Assets::Texture2D>(texture.Width(), texture.Height(), std::move(rgba)));
 }
 
 Place Left(Vector2 size, Vector2 position) {
@@ -209,7 +223,8 @@ void BuildPlayerProfileDialog(GameObject& root) {
     constexpr Vector2 window{1500, 960};
     const DialogFrameParts frame = SingleFrame(root, dialog, window);
     GameObject& w = *frame.window;
-    Platform::UI::Image& card = AddImage(w, "UserCard", Place::At({320, 440}, {-500, 40}), Color::Gray());
+    // Untinted: the colour multiplies the leader card's picture, and grey drew it dimmed.
+    Platform::UI::Image& card = AddImage(w, "UserCard", Place::At({320, 440}, {-500, 40}), Color::White());
     constexpr float labelX = -230;
     constexpr float valueX = 170;
     const auto row = [](int i) { return 320 - 72 * static_cast<float>(i); };
@@ -322,6 +337,10 @@ void BuildSettingDialog(GameObject& root) {
     std::vector<VRDA::UI::Component::Button::ToggleButton*> buttons;
     const char* toggleNames[] = {"OffToggle", "OnToggle"};
     const char* toggleLabels[] = {"OFF", "ON"};
+    // The unchosen face is the off picture dimmed: the two pictures may differ by little more than a
+    // hue (the built-in stand-ins do), and the chosen switch must stand out from the other.
+    const SpritePtr chosen = Picture(TOGGLE_ON_PICTURE, BAR_FILL);
+    const SpritePtr unchosen = Dimmed(Picture(TOGGLE_OFF_PICTURE, BAR_BACK), 0.45f);
     for (int i = 0; i < 2; ++i) {
         const ButtonParts face =
             AddButton(toggles, toggleNames[i], Place::At({220, 90}, {-120 + 240 * static_cast<float>(i), 0}),
@@ -329,12 +348,11 @@ void BuildSettingDialog(GameObject& root) {
         face.image->SetColor(Color::White());
         buttons.push_back(
             &face.image->GetGameObject().AddComponent<VRDA::UI::Component::Button::ToggleButton>(
-                VRDA::UI::Component::Button::ToggleButton::Looks{
-                    .button = face.button,
-                    .targetImage = face.image,
-                    .text = face.label,
-                    .onImage = Picture(TOGGLE_ON_PICTURE, BAR_FILL),
-                    .offImage = Picture(TOGGLE_OFF_PICTURE, BAR_BACK)}));
+                VRDA::UI::Component::Button::ToggleButton::Looks{.button = face.button,
+                                                                 .targetImage = face.image,
+                                                                 .text = face.label,
+                                                                 .onImage = chosen,
+                                                                 .offImage = unchosen}));
     }
     parts.toggleButtonGroup =
         &toggles.AddComponent<VRDA::UI::Component::Button::ToggleButtonGroup>(std::move(buttons));

@@ -84,13 +84,14 @@ void BuildMissionRow(GameObject& root) {
     MakeRect(root, Place::At(MISSION_ROW_SIZE));
     Platform::UI::Image& background = AddImage(root, "Bg", Place::Fill(), Color::White());
     auto& icon = Shop::AddItemIcon(root, Place::At({110, 110}, {-610, 0}));
-    Platform::UI::Text& description = AddText(root, "Description", Place::At({760, 50}, {-150, 32}), {},
+    Platform::UI::Text& description = AddText(root, "Description", Place::At({720, 50}, {-100, 32}), {},
                                               {.fontSize = 32, .alignment = TextAnchor::MiddleLeft});
-    Platform::UI::Text& itemName = AddText(root, "ItemName", Place::At({420, 44}, {-320, -28}), {},
+    Platform::UI::Text& itemName = AddText(root, "ItemName", Place::At({420, 44}, {-250, -28}), {},
                                            {.fontSize = 28, .alignment = TextAnchor::MiddleLeft});
     Platform::UI::Text& limit = AddText(root, "LimitTime", Place::At({220, 40}, {360, 40}), {},
                                         {.fontSize = 26, .alignment = TextAnchor::MiddleRight});
-    Platform::UI::Text& progress = AddText(root, "Progress", Place::At({200, 40}, {-10, -10}), {},
+    // Its count ends a space short of the gauge.
+    Platform::UI::Text& progress = AddText(root, "Progress", Place::At({200, 40}, {-22, -10}), {},
                                            {.fontSize = 26, .alignment = TextAnchor::MiddleRight});
     AddImage(root, "GaugeBack", Place::At(GAUGE, {270, -30}), GAUGE_BACK).SetRaycastTarget(false);
     Platform::UI::Image& gauge = AddImage(root, "Gauge", Place::At(GAUGE, {270, -30}), GAUGE_FILL);
@@ -98,8 +99,9 @@ void BuildMissionRow(GameObject& root) {
     // The fill grows from its left edge.
     gauge.GetGameObject().GetRectTransform()->SetPivot({0, 0.5f});
     gauge.GetGameObject().GetRectTransform()->SetAnchoredPosition({270 - GAUGE.x / 2, -30});
-    GameObject& cleared = AddImage(root, "Cleared", Place::At({120, 40}, {-610, 50}), MARK).GetGameObject();
-    AddText(cleared, "Text", Place::Fill(), "達成", {.fontSize = 24, .color = Color::White()});
+    // Beside the icon, before the description: over the icon's top it hid the reward's picture.
+    GameObject& cleared = AddImage(root, "Cleared", Place::At({84, 36}, {-514, 32}), MARK).GetGameObject();
+    AddText(cleared, "Text", Place::Fill(), "達成", {.fontSize = 22, .color = Color::White()});
     cleared.SetActive(false);
     const ButtonParts button = AddButton(root, "RecieveButton", Place::At({180, 80}, {560, 0}), "受け取る");
     // Drawn after the button and opaque, so a received row shows the mark alone in the button's place.
@@ -257,7 +259,8 @@ Home::Mission::MissionDialog& BuildMissionDialog(GameObject& parent) {
     GameObject& beginnerTab = toggles[2]->GetGameObject();
     GameObject& eventTab = toggles[3]->GetGameObject();
     auto& group = tabs.AddComponent<ToggleButtonGroup>(std::move(toggles));
-    const ScrollList list = AddList(*frame.window, "List", MISSION_LIST, {0, -40});
+    // The list and the buttons keep a gap between them: a list of four rows ended on the buttons' top.
+    const ScrollList list = AddList(*frame.window, "List", MISSION_LIST, {0, -30});
     auto& scroll = list.content->AddComponent<ItemRecyclingScroll>(
         ItemRecyclingScroll::Settings{.scrollRect = list.scroll,
                                       .padding = {.top = 6, .bottom = 6},
@@ -266,7 +269,7 @@ Home::Mission::MissionDialog& BuildMissionDialog(GameObject& parent) {
                                       .instantateItemInOneLine = 6,
                                       .lineCount = 1,
                                       .direction = ItemRecyclingScroll::Direction::Vertical});
-    const float buttonY = -MISSION_WINDOW.y / 2 + 80;
+    const float buttonY = -MISSION_WINDOW.y / 2 + 65;
     const ButtonParts left = AddButton(*frame.window, "LeftButton", Place::At({320, 100}, {-220, buttonY}),
                                        {}, ButtonRole::Secondary);
     const ButtonParts right = AddButton(*frame.window, "RightButton", Place::At({320, 100}, {220, buttonY}));

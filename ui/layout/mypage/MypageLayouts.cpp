@@ -1,5 +1,6 @@
 #include "ui/layout/mypage/MypageLayouts.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/assets/Sprite.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -98,14 +100,67 @@ private:
     int m_axis;
 };
 
+// The conversation's list beside the stamp area: the list ends above the area and its in/out button
+// wherever the slide has put them, and a list that showed its newest panel keeps showing it as the
+// list shortens or grows. Its content is fitted here, in the same step as the pinning: fitted apart
+// from it, one frame after a panel came, the view was pinned to the bottom of the content as it was
+// before the panel, and the newest panel was left below the view.
+class ConversationBesideStampArea final : public Platform::Engine::Component {
+public:
+    struct Parts {
+        Platform::UI::ScrollRect* scroll = nullptr;
+        Platform::UI::LayoutGroup* group = nullptr;
+        const GameObject* area = nullptr;
+        // In the messenger's space: the list's edges where nothing is in its way, and the top of
+        // the area's button while the area stands at its shown place.
+        float top = 0;
+        float bottom = 0;
+        float areaTop = 0;
+    };
+
+    explicit ConversationBesideStampArea(Parts parts) : m_parts(parts) {}
+
+protected:
+    void LateUpdate() override {
+        Platform::UI::ScrollRect* scroll = m_parts.scroll;
+        Platform::Engine::RectTransform* view = GetGameObject().GetRectTransform();
+        Platform::Engine::RectTransform* content = scroll ? scroll->Content() : nullptr;
+        if (view == nullptr || content == nullptr || m_parts.group == nullptr || m_parts.area == nullptr)
+            return;
+        // Read before anything moves this frame: the newest panel shown, or asked for by a scroll to
+        // the bottom of the content as it stood.
+        const bool showsNewest = !scroll->IsDragging() && scroll->VerticalNormalizedPosition() <= 0.001f;
+        const float reach = m_parts.areaTop + m_parts.area->GetTransform().LocalPosition().y + GAP;
+        const float bottom = std::max(m_parts.bottom, reach);
+        const float height = std::max(0.0f, m_parts.top - bottom);
+        if (view->SizeDelta().y != height) {
+            view->SetSizeDelta({view->SizeDelta().x, height});
+            view->SetAnchoredPosition({view->AnchoredPosition().x, m_parts.top - height / 2});
+        }
+        const float fitted = m_parts.group->PreferredSize(1);
+        if (content->SizeDelta().y != fitted) {
+            content->SetSizeDelta({content->SizeDelta().x, fitted});
+            Platform::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+        }
+        if (showsNewest)
+            scroll->SetVerticalNormalizedPosition(0);
+    }
+
+private:
+    static constexpr float GAP = 8;
+    Parts m_parts;
+};
+
 struct VerticalList {
     Platform::UI::ScrollRect* scroll = nullptr;
     GameObject* content = nullptr;
+    Platform::UI::LayoutGroup* group = nullptr;
 };
 
-// A clipped vertical list on parent, its rows stacked from the top.
+// A clipped vertical list on parent, its rows stacked from the top; fitted to its rows unless the
+// caller fits it.
 VerticalList AddVerticalList(GameObject& parent, const std::string& name, const Place& place, float spacing,
-                             TextAnchor alignment = TextAnchor::UpperCenter) {
+                             bool fitted = true, TextAnchor alignment = TextAnchor::UpperCenter) {
     GameObject& view = AddPanel(parent, name, place);
     view.AddComponent<Platform::UI::Image>().SetColor(LIST_BG);
     view.AddComponent<Platform::UI::Mask>();
@@ -123,12 +178,16 @@ VerticalList AddVerticalList(GameObject& parent, const std::string& name, const 
     stack.SetChildForceExpandWidth(false);
     stack.SetChildControlHeight(false);
     stack.SetChildControlWidth(false);
-    content.AddComponent<FitContent>(&stack, 1);
+    if (fitted)
+        content.AddComponent<FitContent>(&stack, 1);
     scroll.SetContent(&rect);
     scroll.SetViewport(view.GetRectTransform());
     scroll.SetHorizontal(false);
-    return {&scroll, &content};
+    return {&scroll, &content, &stack};
 }
+
+// The stamp area's in/out button, over the area's top edge.
+constexpr Vector2 STAMP_BUTTON{200, 60};
 
 // The sizes of a messenger form: the home screen's full-screen layer or the download screen's
 // side panel.
@@ -152,7 +211,8 @@ const SnsForm HOME_FORM{
     .fighterList = Place::At({520, 900}, {-620, -40}),
     .contactHeader = Place::At({1180, 110}, {290, 355}),
     .contactList = Place::At({1180, 790}, {290, -95}),
-    .stampRoot = Place::At({1180, 440}, {290, -320}),
+    // Open, the area ends inside the window; closed, its button waits over the screen's bottom edge.
+    .stampRoot = Place::At({1180, 400}, {290, -300}),
     .stampPage = {1000, 330},
     .stampCell = {200, 150},
     .stampSpacing = {50, 20},
@@ -281,7 +341,8 @@ Sns::SnsStampAreaControl& BuildStampArea(GameObject& sns, GameObject& root, cons
     GameObject& area = AddImage(stampRoot, "StampArea", Place::Fill(), STAMP_AREA).GetGameObject();
     const Vector2 size = form.stampRoot.size;
     const ButtonParts inOut =
-        AddButton(area, "InOutButton", Place::At({200, 60}, {0, size.y / 2 + 30}), {}, ButtonRole::Secondary);
+        AddButton(area, "InOutButton", Place::At(STAMP_BUTTON, {0, size.y / 2 + STAMP_BUTTON.y / 2}), {},
+                  ButtonRole::Secondary);
     GameObject& arrows = inOut.button->GetGameObject();
     AddText(arrows, "UpArrow", Place::Fill(), "▲ スタンプ", {.fontSize = 26});
     AddText(arrows, "DownArrow", Place::Fill(), "▼ とじる", {.fontSize = 26})
@@ -396,7 +457,7 @@ Sns::SnsPanelManager& BuildSnsLayer(GameObject& root, const SnsForm& form) {
         AddText(header, "Name",
                 Place::At({form.contactHeader.size.x - headerSide - 40, 60}, {headerSide / 2 + 10, 0}), {},
                 {.fontSize = form.download ? 30 : 40, .alignment = TextAnchor::MiddleLeft});
-    const VerticalList contacts = AddVerticalList(sns, "ContactList", form.contactList, 16);
+    const VerticalList contacts = AddVerticalList(sns, "ContactList", form.contactList, 16, false);
     auto& contact = sns.AddComponent<Sns::SnsContactControl>(Sns::SnsContactControl::Parts{
         .snsContactPlayerTemplate = form.playerTemplate,
         .snsContactCharacterTemplate = form.characterTemplate,
@@ -407,6 +468,16 @@ Sns::SnsPanelManager& BuildSnsLayer(GameObject& root, const SnsForm& form) {
         .contactFighterIcon = &headerIcon,
         .contactFighterName = &headerName});
     Sns::SnsStampAreaControl& stampArea = BuildStampArea(sns, root, form);
+    const Place& list = form.contactList;
+    const Place& stamps = form.stampRoot;
+    contacts.scroll->GetGameObject().AddComponent<ConversationBesideStampArea>(
+        ConversationBesideStampArea::Parts{
+            .scroll = contacts.scroll,
+            .group = contacts.group,
+            .area = stampArea.GetParts().snsStampAreaObject,
+            .top = list.position.y + list.size.y / 2,
+            .bottom = list.position.y - list.size.y / 2,
+            .areaTop = stamps.position.y + stamps.size.y / 2 + STAMP_BUTTON.y});
 
     auto& manager = root.AddComponent<Sns::SnsPanelManager>(
         Sns::SnsPanelManager::Parts{.bgCanvasGroup = &bgGroup,

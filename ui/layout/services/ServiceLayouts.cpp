@@ -37,6 +37,8 @@ using namespace Scene::Common::Dialog;
 
 constexpr Vector2 BUTTON{320, 100};
 constexpr Vector2 CONFIRM_WINDOW{1000, 600};
+// Three buttons in a row with a margin to either edge of the window.
+constexpr Vector2 TRIPLE_WINDOW{1200, 600};
 constexpr Vector2 PROGRESS_WINDOW{1000, 360};
 constexpr Vector2 WEB_WINDOW{1760, 1000};
 constexpr Vector2 TUTORIAL_WINDOW{1400, 920};
@@ -66,10 +68,10 @@ void BuildConfirmation(GameObject& root) {
 
 void BuildFullVoiceConfirmation(GameObject& root) {
     auto& dialog = root.AddComponent<TripleButtonDialog>();
-    const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = CONFIRM_WINDOW});
+    const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = TRIPLE_WINDOW});
     BindDialogFrame(dialog, frame);
     const float x = BUTTON.x + 20;
-    const float y = ButtonRowY(CONFIRM_WINDOW);
+    const float y = ButtonRowY(TRIPLE_WINDOW);
     const ButtonParts left =
         AddButton(*frame.window, "LeftButton", Place::At(BUTTON, {-x, y}), {}, ButtonRole::Secondary);
     const ButtonParts center = AddButton(*frame.window, "CenterButton", Place::At(BUTTON, {0, y}));

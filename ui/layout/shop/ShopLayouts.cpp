@@ -1,5 +1,7 @@
 #include "ui/layout/shop/ShopLayouts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -317,10 +319,17 @@ Scene::Common::Item::ItemIcon& AddItemIcon(GameObject& parent, const Place& plac
     GameObject& object = AddPanel(parent, "ItemIcon", place);
     GameObject& root = AddPanel(object, "Root");
     auto& icon = AddImage(root, "Icon", Place::Fill(), Color::White());
-    GameObject& frame = AddPanel(root, "QuantityFrame", Place::At({120, 44}, {40, -60}));
-    auto& quantity = AddText(frame, "Quantity", Place::Fill(), "0", {.fontSize = 30});
-    GameObject& exchangeFrame = AddPanel(root, "QuantityExChangeFrame", Place::At({120, 44}, {0, -60}));
-    auto& exchange = AddText(exchangeFrame, "QuantityExChange", Place::Fill(), "0", {.fontSize = 30});
+    // The counts stand inside the icon's lower band, clear of its frame, at the icon's own size: a
+    // count at fixed offsets hung across a smaller icon's bottom edge.
+    const Vector2 side = place.size;
+    const float band = std::max(24.0f, std::round(side.y * 0.28f));
+    const int fontSize = std::max(16, static_cast<int>(band / 1.45f));
+    const Place count = Place::At({side.x - 16, band}, {0, -side.y / 2 + band / 2 + 6});
+    GameObject& frame = AddPanel(root, "QuantityFrame", count);
+    auto& quantity = AddText(frame, "Quantity", Place::Fill(), "0",
+                             {.fontSize = fontSize, .alignment = Platform::UI::TextAnchor::MiddleRight});
+    GameObject& exchangeFrame = AddPanel(root, "QuantityExChangeFrame", count);
+    auto& exchange = AddText(exchangeFrame, "QuantityExChange", Place::Fill(), "0", {.fontSize = fontSize});
     exchangeFrame.SetActive(false);
     return object.AddComponent<Scene::Common::Item::ItemIcon>(Scene::Common::Item::ItemIcon::Parts{
         .root = &root,

@@ -235,7 +235,8 @@ void BuildTeamEditScene(GameObject& root) {
     // The filter and sort dialogs open over the favourite picker.
     parts.cardFilterDialog = Instance<Dialogs::CardFilterDialog>(Card::CARD_FILTER_DIALOG, root);
     parts.cardSortDialog = Instance<Dialogs::CardSortDialog>(Card::CARD_SORT_DIALOG, root);
-    parts.entrustDialog = Instance<Dialogs::DoubleButtonDialog>(Dialog::DOUBLE_BUTTON_DIALOG_MIDDLE, root);
+    // Wide enough for its question on one line: the middle dialog left "か？" alone on a second.
+    parts.entrustDialog = Instance<Dialogs::DoubleButtonDialog>(Dialog::DOUBLE_BUTTON_DIALOG_LARGE, root);
     parts.cardDetailDialog = Instance<Dialogs::CardDetailDialog>(Card::CARD_DETAIL_DIALOG, root);
     parts.cardSpEffectDialog =
         Instance<Dialogs::CardSpecialEffectDialog>(Card::CARD_SPECIAL_EFFECT_DIALOG, root);

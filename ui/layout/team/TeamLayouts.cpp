@@ -107,6 +107,28 @@ Platform::UI::Image& AddMark(GameObject& parent, std::string name, const Place& 
     mark.GetGameObject().SetActive(false);
     return mark;
 }
+// The word on a mark that the screen shows and hides by the mark's picture alone: the picture of
+// the mark carries its word, so the word goes with it.
+class ShownWithPicture final : public Platform::Engine::Component {
+public:
+    ShownWithPicture(Platform::UI::Text& words, const Platform::UI::Image& picture)
+        : m_words(words), m_picture(picture) {
+        Follow();
+    }
+
+protected:
+    void LateUpdate() override { Follow(); }
+
+private:
+    void Follow() {
+        if (m_words.Enabled() != m_picture.Enabled())
+            m_words.SetEnabled(m_picture.Enabled());
+    }
+
+    Platform::UI::Text& m_words;
+    const Platform::UI::Image& m_picture;
+};
+
 constexpr const char* UP = "▲";
 constexpr const char* DOWN = "▼";
 
@@ -317,8 +339,10 @@ void BuildFighterButton(GameObject& root) {
     Platform::UI::Text& rank =
         Label(rankBar, "Text", Place::Fill(), 24, Color::White(), TextAnchor::MiddleCenter);
     Platform::UI::Image& entry = Plain(root, "Entry", Place::At({56, 32}, {-45, 57}), ENTRY);
-    Label(entry.GetGameObject(), "Text", Place::Fill(), 20, Color::White(), TextAnchor::MiddleCenter)
-        .SetText("出場");
+    Platform::UI::Text& entryWord =
+        Label(entry.GetGameObject(), "Text", Place::Fill(), 20, Color::White(), TextAnchor::MiddleCenter);
+    entryWord.SetText("出場");
+    entry.GetGameObject().AddComponent<ShownWithPicture>(entryWord, entry);
     Platform::UI::Image& cursor = Plain(root, "Cursor", Place::Fill(), Color::Clear());
     cursor.SetRim(6, CURSOR);
     auto& fighter = root.AddComponent<TeamUI::FighterSelectDialogFighterButton>(

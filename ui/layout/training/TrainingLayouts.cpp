@@ -562,14 +562,16 @@ Result::UI::ResultRank& BuildRank(GameObject& parent, std::string name, const Pl
 }
 
 Result::UI::ResultIntimacy& BuildIntimacy(GameObject& parent) {
-    GameObject& root = AddPanel(parent, "Intimacy", Place::At({380, 70}, {0, -110}));
+    // Close under the rank, its light no wider than the heart's row needs, so that the heart and the
+    // light turning behind it stay clear of TAP SCREEN below.
+    GameObject& root = AddPanel(parent, "Intimacy", Place::At({380, 70}, {0, -75}));
     auto& group = root.AddComponent<Platform::UI::CanvasGroup>();
     static const auto light =
-        LightSkeleton(Result::UI::ResultIntimacy::EFFECT_ANIM_NAME, 110, {1, 0.55f, 0.7f, 0.5f}, false);
+        LightSkeleton(Result::UI::ResultIntimacy::EFFECT_ANIM_NAME, 90, {1, 0.55f, 0.7f, 0.5f}, false);
     // The widget moves its light from the centre of the light's parent, and the light belongs
     // behind the heart: it hangs from a holder at the heart's place.
-    GameObject& effectRoot = AddPanel(root, "EffectRoot", Place::At({110, 110}, {-140, 0}));
-    SkeletonGraphic& effect = AddSkeleton(effectRoot, "Effect", Place::At({110, 110}), light);
+    GameObject& effectRoot = AddPanel(root, "EffectRoot", Place::At({90, 90}, {-140, 0}));
+    SkeletonGraphic& effect = AddSkeleton(effectRoot, "Effect", Place::At({90, 90}), light);
     AddImage(root, "Heart", Place::At({56, 56}, {-140, 0}), {0.95f, 0.35f, 0.5f, 1}).SetRaycastTarget(false);
     Label(root, "Label", Place::At({140, 54}, {-40, 0}), "親密度", 28, Color::White());
     Platform::UI::Text& value = Label(root, "Value", Place::At({100, 64}, {80, 0}), "0", 34);
@@ -621,7 +623,7 @@ Result::UI::ResultPanel& BuildResultPanel(GameObject& parent) {
     Label(lose.GetGameObject(), "Text", Place::Fill(), "LOSE", 100);
     // Wholly on the screen, under the fighters' closeness rows, and taller than its line (a line
     // taller than its box is not drawn).
-    Platform::UI::Image& tap = AddImage(object, "TapScreen", Place::At({440, 66}, {0, -500}), {1, 1, 1, 0});
+    Platform::UI::Image& tap = AddImage(object, "TapScreen", Place::At({440, 62}, {0, -505}), {1, 1, 1, 0});
     tap.SetRaycastTarget(false);
     AddWordsOn(tap, "TAP SCREEN", {.fontSize = 40, .color = {0.1f, 0.1f, 0.2f, 1}});
     const ButtonParts screen = AddTapArea(object, "FullScreenButton", Place::Fill());

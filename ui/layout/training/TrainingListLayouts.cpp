@@ -86,8 +86,10 @@ void BuildTrainingButton(GameObject& root) {
     parts.newImage = &AddMark(face, "New", Place::At({110, 40}, {340, 30}), {0.95f, 0.25f, 0.2f, 1}, "NEW");
     parts.clearImage =
         &AddMark(face, "Clear", Place::At({110, 40}, {340, 30}), {0.2f, 0.6f, 0.95f, 1}, "CLEAR");
+    // A plate of its own beside the NEW and CLEAR marks, which a suspended course may show too: laid
+    // over the course name it hid the name.
     parts.suspensionImage =
-        &AddMark(face, "Suspension", Place::At({520, 60}, {-140, 10}), {0.1f, 0.1f, 0.15f, 0.85f}, "中断中");
+        &AddMark(face, "Suspension", Place::At({110, 40}, {220, 30}), {0.1f, 0.1f, 0.15f, 0.85f}, "中断中");
     // The cover of a locked course takes its taps with a button of its own: the row never hears them.
     Platform::UI::Image& lock = AddImage(root, "Lock", Place::Fill(), {0.1f, 0.1f, 0.12f, 0.7f});
     lock.GetGameObject().AddComponent<Platform::UI::Button>().SetTargetGraphic(&lock);
