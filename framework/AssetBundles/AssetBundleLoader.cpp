@@ -195,7 +195,8 @@ AssetBundleLoader::Routine AssetBundleLoader::DownloadAssetBundle(
     // ends in a failure the player can retry, and how much it may send: a body that runs on past it
     // ends there, as a failure of the same kind, rather than taken whole and then checked. The bytes
     // are judged by their CRC and hash, not their size, so the bound leaves a margin (a sixteenth and
-    // 64 KiB) for a list written a little apart from its packages.
+    // 64 KiB) for a list written a little apart from its packages. A list cannot lift either bound
+    // past the package request's absolute ones: a size it makes up only ever narrows them.
     if (const std::int64_t listed = AssetBundleInfoFromBundleName(bundleName).size; listed > 0) {
         options.listedSize = static_cast<std::uint64_t>(listed);
         options.maxBodyBytes = *options.listedSize + *options.listedSize / 16 + (64u << 10);

@@ -41,6 +41,7 @@
 #include "infrastructure/response/ErrorHandler.h"
 #include "infrastructure/response/Response.h"
 #include "infrastructure/response/ResponseSimple.h"
+#include "infrastructure/savedata/SaveDataConnection.h"
 #include "platform/async/Task.h"
 #include "platform/core/Exceptions.h"
 #include "platform/sqlite/Database.h"
@@ -116,10 +117,17 @@ public:
         throw Platform::InvalidOperationException("no error record for code " + std::to_string(code.Value()));
     }
 
-    // Fail for a use case's failure, with its message where the variant passes it through.
+    // Fail for a use case's failure, with its message where the variant passes it through. Whatever
+    // the variant, a failure whose cause is a save file that cannot be read says so: the unexpected
+    // error's own words would leave the player no way on.
     template <class R, class Output>
     static Platform::Task<R> Fail(const Domain::System::Failure<Output>& failure,
                                   Variant variant = Variant::Plain) {
+        if (SaveData::SaveDataConnection::IsUnreadable(failure.Exception())) {
+            return Fail<R>(failure.ErrorCode(),
+                           Domain::System::Handling::Message(SaveData::SAVE_DATA_UNREADABLE_MESSAGE),
+                           variant);
+        }
         return Fail<R>(
             failure.ErrorCode(),
             variant == Variant::PassThroughMessage ? failure.Message() : Domain::System::Handling::Message(),

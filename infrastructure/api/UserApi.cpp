@@ -1,6 +1,7 @@
 #include "infrastructure/api/UserApi.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "domain/login/ILoginBonus.h"
 #include "domain/system/Protocol.h"
 #include "domain/system/handling/ErrorCode.h"
+#include "domain/system/handling/Message.h"
 #include "infrastructure/api/FacadeFrame.h"
 #include "infrastructure/api/ResourceRows.h"
 #include "infrastructure/db/resource/CharacterLoginBonusImage.h"
@@ -126,13 +128,25 @@ Data::List<User::LoginBonusData> ConvertToBonuses(const UseCase::Login::LoginUse
     return records;
 }
 
+// A save file that cannot be read is a failure that says so, not a fault nobody names.
 Platform::Task<IUserApi::Response<std::string>> SavedUserId() {
     if (!SaveData::SaveDataConnection::Exists()) {
         co_return IUserApi::Response<std::string>::Success(std::string());
     }
-    Platform::Task<SaveData::Data> loading = SaveData::SaveDataConnection::Instance().Load();
-    const SaveData::Data data = co_await loading;
-    co_return IUserApi::Response<std::string>::Success(data.UserHash.value_or(std::string()));
+    std::optional<SaveData::Data> data;
+    try {
+        Platform::Task<SaveData::Data> loading = SaveData::SaveDataConnection::Instance().Load();
+        data = co_await loading;
+    } catch (const SaveData::SaveDataUnreadableException&) {
+    }
+    if (!data) {
+        Platform::Task<IUserApi::Response<std::string>> failing =
+            FacadeFrame::Fail<IUserApi::Response<std::string>>(
+                Domain::System::Handling::ErrorCode::E99999999,
+                Domain::System::Handling::Message(SaveData::SAVE_DATA_UNREADABLE_MESSAGE));
+        co_return co_await failing;
+    }
+    co_return IUserApi::Response<std::string>::Success(data->UserHash.value_or(std::string()));
 }
 
 }  // namespace

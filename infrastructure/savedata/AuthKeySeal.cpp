@@ -75,6 +75,29 @@ void CreateKeyFile(const std::filesystem::path& path, const std::string& key) {
     }
 }
 
+// Writes a new key over a damaged one, by a temporary file renamed into place: a reader sees the
+// damaged key or the whole new one.
+void ReplaceKeyFile(const std::filesystem::path& path, const std::string& key) {
+    std::string temporary = path.string() + ".tmp.XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        throw Platform::IOException("cannot create the sealing key file");
+    }
+    const bool written =
+        ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        throw Platform::IOException("cannot replace the damaged sealing key file");
+    }
+}
+
+std::string NewKey() {
+    std::string key(KEY_SIZE, '\0');
+    Platform::CryptoRandom::GetBytes(std::span(reinterpret_cast<std::uint8_t*>(key.data()), key.size()));
+    return key;
+}
+
 }  // namespace
 
 bool AuthKeySeal::IsSealed(std::string_view stored) {
@@ -83,14 +106,19 @@ bool AuthKeySeal::IsSealed(std::string_view stored) {
 
 std::string AuthKeySeal::LoadKey(bool createWhenMissing) const {
     if (createWhenMissing && !std::filesystem::exists(m_keyFile)) {
-        std::string key(KEY_SIZE, '\0');
-        Platform::CryptoRandom::GetBytes(std::span(reinterpret_cast<std::uint8_t*>(key.data()), key.size()));
-        CreateKeyFile(m_keyFile, key);
+        CreateKeyFile(m_keyFile, NewKey());
     }
     std::ifstream in(m_keyFile, std::ios::binary);
     std::string key((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.eof() && in.fail()) {
         throw Platform::InvalidOperationException("cannot read the sealing key file");
+    }
+    if (key.size() != KEY_SIZE && createWhenMissing && in.is_open()) {
+        // A key of the wrong length opens nothing that was sealed with it, so nothing is lost by a
+        // new one; without it no save could be made again (not even the one that takes an account
+        // over to this device).
+        key = NewKey();
+        ReplaceKeyFile(m_keyFile, key);
     }
     if (key.size() != KEY_SIZE) {
         throw Platform::InvalidOperationException("the sealing key file is missing or damaged");

@@ -8,8 +8,8 @@ namespace VRDA::Infrastructure::SaveData {
 
 // Seals the auth key before it goes into the save file. Linux has no key store of the kind a phone
 // has, so the sealing key is a random 256-bit key in a file of its own (mode 0600) beside the save
-// file, made on first use; the sealed text is "sealed:v1:" and the base64 of a 12-byte nonce, the
-// AES-256-GCM cipher text and its 16-byte tag.
+// file, made on first use (and anew by a seal that finds it damaged); the sealed text is
+// "sealed:v1:" and the base64 of a 12-byte nonce, the AES-256-GCM cipher text and its 16-byte tag.
 class AuthKeySeal {
 public:
     explicit AuthKeySeal(std::filesystem::path keyFile) : m_keyFile(std::move(keyFile)) {}

@@ -184,19 +184,25 @@ Data SaveDataConnection::SaveDataConnectionImpl::LoadFile(std::filesystem::path 
         throw Platform::IOException("cannot open the save file " + path.string());
     }
     SaveFileLock lock(path, SaveFileLock::Mode::Shared);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw Platform::IOException("cannot open the save file " + path.string());
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            throw Platform::IOException("cannot open the save file " + path.string());
+        }
+        std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+        if (in.bad()) {
+            throw Platform::IOException("cannot read the save file " + path.string());
+        }
+        Data data = DataFormatter::Deserialize(bytes);
+        if (data.AuthKey) {
+            data.AuthKey = seal.Open(*data.AuthKey);
+        }
+        return data;
+    } catch (const Platform::Exception& e) {
+        throw SaveDataUnreadableException(e.Message());
+    } catch (const std::exception& e) {
+        throw SaveDataUnreadableException(e.what());
     }
-    std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-    if (in.bad()) {
-        throw Platform::IOException("cannot read the save file " + path.string());
-    }
-    Data data = DataFormatter::Deserialize(bytes);
-    if (data.AuthKey) {
-        data.AuthKey = seal.Open(*data.AuthKey);
-    }
-    return data;
 }
 
 Platform::Task<Data> SaveDataConnection::SaveDataConnectionImpl::Load() {
@@ -211,6 +217,25 @@ bool SaveDataConnection::Exists() {
         }
     }
     return std::filesystem::exists(SaveFilePath());
+}
+
+bool SaveDataConnection::IsUnreadable(const std::exception_ptr& error) {
+    if (!error) {
+        return false;
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const SaveDataUnreadableException&) {
+        return true;
+    } catch (const Platform::AggregateException& aggregate) {
+        for (const std::exception_ptr& inner : aggregate.InnerExceptions()) {
+            if (IsUnreadable(inner)) {
+                return true;
+            }
+        }
+    } catch (...) {
+    }
+    return false;
 }
 
 ISaveDataConnection& SaveDataConnection::Instance() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -8,8 +9,24 @@
 #include "infrastructure/savedata/AuthKeySeal.h"
 #include "infrastructure/savedata/Data.h"
 #include "platform/async/Task.h"
+#include "platform/core/Exceptions.h"
 
 namespace VRDA::Infrastructure::SaveData {
+
+// The save file is there but cannot be read: its bytes do not decode, or its sealed auth key does
+// not open (the key file beside it is gone or damaged). The message is the reader's own reason.
+class SaveDataUnreadableException : public Platform::InvalidOperationException {
+public:
+    using Platform::InvalidOperationException::InvalidOperationException;
+    const char* KindName() const noexcept override { return "SaveDataUnreadableException"; }
+};
+
+// What the player is told of a save file that cannot be read. Nothing replaces the account on the
+// device unasked, so the way on is the title's data linking, which takes an account over.
+inline constexpr const char* SAVE_DATA_UNREADABLE_MESSAGE =
+    "セーブデータを読み込めませんでした。\n"
+    "タイトル画面のメニューの「データ連携」から\n"
+    "データを引き継ぐことができます。";
 
 class ISaveDataConnection {
 public:
@@ -17,7 +34,8 @@ public:
     // Writes data and answers the record as it now stands in the file. Throws when it cannot be
     // written; the previous file is then left as it was.
     virtual Data Save(const Data& data) = 0;
-    // Reads the file again on a worker thread. Faults when the file is missing or unreadable.
+    // Reads the file again on a worker thread. Faults when the file is missing (IOException) or
+    // there but unreadable (SaveDataUnreadableException).
     virtual Platform::Task<Data> Load() = 0;
 };
 
@@ -27,6 +45,8 @@ public:
 
     // Whether the save file exists.
     static bool Exists();
+    // Whether error is (or holds) the fault of a load that found the file unreadable.
+    static bool IsUnreadable(const std::exception_ptr& error);
     static ISaveDataConnection& Instance();
 
     // The steps of a save, in order, so tests can make each one fail.

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/assets/AssetSettings.h"
@@ -18,22 +20,44 @@ namespace {
 // Far beyond any package a player waits for; keeps the arithmetic below in range.
 constexpr std::uint64_t LONGEST_SECONDS = 7 * 24 * 3600;
 
-// The time bounds of a package's download, from the asset settings and its size.
+std::uint64_t AbsoluteBodyBound(const Settings& settings) {
+    return static_cast<std::uint64_t>(
+        std::max<std::int64_t>(1, settings.Get(AssetSettings::DOWNLOAD_MAX_BYTES)));
+}
+
+// The time bounds of a package's download, from the asset settings and its size. Neither the size
+// nor the time may pass the absolute bounds of the settings, whatever a list says.
 void BoundInTime(Net::WebRequest& request, std::optional<std::uint64_t> size) {
     const Settings& settings = Settings::Instance();
     const auto floor = static_cast<std::uint64_t>(
         std::max<std::int64_t>(1, settings.Get(AssetSettings::DOWNLOAD_MIN_BYTES_PER_SECOND)));
     const auto window = static_cast<std::uint64_t>(std::clamp<std::int64_t>(
         settings.Get(AssetSettings::DOWNLOAD_SLOW_WINDOW_SECONDS), 1, LONGEST_SECONDS));
+    const std::chrono::milliseconds longest = std::chrono::seconds(static_cast<std::uint64_t>(
+        std::clamp<std::int64_t>(settings.Get(AssetSettings::DOWNLOAD_MAX_SECONDS), 1, LONGEST_SECONDS)));
     request.minBytesPerSecond = floor;
     request.stallTimeout = std::chrono::seconds(window);
     if (!size) {
-        request.timeout = Net::DefaultDownloadTimeout;
+        request.timeout = std::min(Net::DefaultDownloadTimeout, longest);
         return;
     }
-    const std::uint64_t atTheFloor = std::min(LONGEST_SECONDS, *size / floor + 1);
-    request.timeout = request.connectTimeout + std::chrono::seconds(window + atTheFloor);
+    const std::uint64_t bounded = std::min(*size, AbsoluteBodyBound(settings));
+    const std::uint64_t atTheFloor = std::min(LONGEST_SECONDS, bounded / floor + 1);
+    request.timeout = std::min<std::chrono::milliseconds>(
+        request.connectTimeout + std::chrono::seconds(window + atTheFloor), longest);
 }
+
+// The CRC and hash of a download, taken as its bytes arrive, so the file need not be read back to
+// judge it.
+class ArrivingDigest final : public Net::BodyObserver {
+public:
+    void Restart() override { m_builder = std::make_unique<DigestBuilder>(); }
+    void Add(std::span<const std::uint8_t> piece) override { m_builder->Add(piece); }
+    Digest Finish() { return m_builder->Finish(); }
+
+private:
+    std::unique_ptr<DigestBuilder> m_builder = std::make_unique<DigestBuilder>();
+};
 
 // The whole staged download; throws IOException when it cannot be read.
 std::vector<std::uint8_t> ReadStaged(const std::filesystem::path& file) {
@@ -92,13 +116,17 @@ void PackageRequest::Publish(F write, bool sendFinished, bool done) {
 }
 
 std::shared_ptr<LoadedPackage> PackageRequest::CheckAndInsert(const std::filesystem::path& staged,
+                                                              std::optional<Digest> arrived,
                                                               std::string& error) {
     std::shared_ptr<LoadedPackage> package;
     try {
-        // Read once: the checks and the package handed out share these bytes (the package holds
-        // its bytes in memory anyway), where each used to read the file again.
-        std::vector<std::uint8_t> bytes = ReadStaged(staged);
-        const Digest digest = DigestOf(bytes);
+        // Judged before anything reads the file whole: bytes that are not the package never sit in
+        // memory, however many came. A web layer that did not tell of every byte (a test's fake) has
+        // the file read back in pieces.
+        std::error_code sizeError;
+        const std::uint64_t fileSize = std::filesystem::file_size(staged, sizeError);
+        const Digest digest =
+            arrived && !sizeError && arrived->size == fileSize ? *arrived : DigestOfFile(staged.string());
         if (digest.crc != m_options.crc) {
             error = "CRC mismatch";
         } else if (digest.hash != m_options.hash) {
@@ -106,6 +134,8 @@ std::shared_ptr<LoadedPackage> PackageRequest::CheckAndInsert(const std::filesys
         } else if (m_options.expectedSize && digest.size != *m_options.expectedSize) {
             error = "size mismatch";
         } else {
+            // Read once: the package holds its bytes in memory anyway.
+            std::vector<std::uint8_t> bytes = ReadStaged(staged);
             // Read as a package before it may enter the cache.
             PackageIndex::Read(bytes);
             if (m_aborted.load()) {
@@ -170,6 +200,7 @@ Task<void> PackageRequest::Fetch(std::shared_ptr<PackageRequest> self, std::shar
         }
     } tell{std::move(caller)};
     const std::filesystem::path staged = self->m_cache->StagingPath();
+    const auto arriving = std::make_shared<ArrivingDigest>();
     Net::WebResponse response;
     try {
         Net::WebRequest request;
@@ -179,8 +210,11 @@ Task<void> PackageRequest::Fetch(std::shared_ptr<PackageRequest> self, std::shar
         request.downloadInPlace = true;
         BoundInTime(request,
                     self->m_options.expectedSize ? self->m_options.expectedSize : self->m_options.listedSize);
-        request.maxBodyBytes =
+        const std::uint64_t absolute = AbsoluteBodyBound(Settings::Instance());
+        const std::optional<std::uint64_t> asked =
             self->m_options.expectedSize ? self->m_options.expectedSize : self->m_options.maxBodyBytes;
+        request.maxBodyBytes = std::min(asked.value_or(absolute), absolute);
+        request.bodyObserver = arriving;
         request.cancellation = self->m_abort.Token();
         Task<Net::WebResponse> download = web->Send(std::move(request));
         response = co_await download;
@@ -205,7 +239,7 @@ Task<void> PackageRequest::Fetch(std::shared_ptr<PackageRequest> self, std::shar
         co_return;
     }
     std::string reason;
-    std::shared_ptr<LoadedPackage> package = self->CheckAndInsert(staged, reason);
+    std::shared_ptr<LoadedPackage> package = self->CheckAndInsert(staged, arriving->Finish(), reason);
     self->Publish(
         [&] {
             self->m_package = std::move(package);

@@ -18,12 +18,15 @@
 namespace Platform::Assets {
 
 // One package fetched into the cache and opened. A version the cache holds needs no network;
-// otherwise the file is downloaded to a staging file, its CRC32, content hash (and size, when
-// given) are checked on a worker, and only a file that passes, and reads as a package, enters the
-// cache. Poll IsSendFinished, then IsDone; every result is valid once IsDone.
+// otherwise the file is downloaded to a staging file, its CRC32 and content hash are taken as the
+// bytes arrive and checked (with its size, when given) on a worker, and only a file that passes, and
+// reads as a package, enters the cache; nothing is read whole before it has passed. Poll
+// IsSendFinished, then IsDone; every result is valid once IsDone.
 // A download ends as a network error when its average speed stays below the floor of the asset
 // settings for their window, or when it takes longer than its size takes at the floor (plus the
-// window and the connection's time-out); one of no known size has the web layer's download bound.
+// window and the connection's time-out); one of no known size has the web layer's download time.
+// Whatever the sizes given, no body may pass the absolute byte bound of the settings, nor any
+// download their absolute time bound.
 class PackageRequest {
 public:
     struct Options {
@@ -36,7 +39,8 @@ public:
         // unlike expectedSize it is not checked against the file.
         std::optional<std::uint64_t> listedSize{};
         // The largest body the download may take when no size is expected (expectedSize bounds it
-        // then); past it the transfer ends as a network error. None leaves the web layer's bound.
+        // then); past it the transfer ends as a network error. Either is capped by the absolute
+        // bound of the settings, which also stands when neither is given.
         std::optional<std::uint64_t> maxBodyBytes{};
     };
 
@@ -71,7 +75,9 @@ private:
     static Task<void> Fetch(std::shared_ptr<PackageRequest> self, std::shared_ptr<Net::IWebClient> web,
                             std::shared_ptr<SynchronizationContext> caller);
     // Answers the checked package, or null with the reason in error.
-    std::shared_ptr<LoadedPackage> CheckAndInsert(const std::filesystem::path& staged, std::string& error);
+    // arrived: the digest of the bytes as they came, when the web layer told of them.
+    std::shared_ptr<LoadedPackage> CheckAndInsert(const std::filesystem::path& staged,
+                                                  std::optional<Digest> arrived, std::string& error);
     // Writes the results unless the request was aborted; the flags say which ones are final.
     template <class F>
     void Publish(F write, bool sendFinished, bool done);

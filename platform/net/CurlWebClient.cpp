@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -288,13 +289,22 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) noexcept {
             transfer->writeFailed = true;
             return 0;
         }
-        return length;
+    } else {
+        try {
+            transfer->body.append(data, length);
+        } catch (...) {
+            transfer->callbackError = "cannot take the reply body: " + CurrentExceptionText();
+            return 0;
+        }
     }
-    try {
-        transfer->body.append(data, length);
-    } catch (...) {
-        transfer->callbackError = "cannot take the reply body: " + CurrentExceptionText();
-        return 0;
+    if (transfer->request.bodyObserver) {
+        try {
+            transfer->request.bodyObserver->Add(
+                std::span(reinterpret_cast<const std::uint8_t*>(data), length));
+        } catch (...) {
+            transfer->callbackError = "the reply body's observer failed: " + CurrentExceptionText();
+            return 0;
+        }
     }
     return length;
 }
@@ -614,6 +624,14 @@ private:
         t.headerLines.clear();
         t.body.clear();
         t.received = 0;
+        if (t.request.bodyObserver) {
+            try {
+                t.request.bodyObserver->Restart();
+            } catch (...) {
+                Abandon(t.easy, "the reply body's observer failed: " + CurrentExceptionText());
+                return;
+            }
+        }
         if (t.request.downloadPath) {
             t.file.reset(std::fopen(WritePathOf(t.request).c_str(), "wb"));
         }

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,16 @@ inline constexpr std::chrono::milliseconds DefaultTimeout{60'000};
 inline constexpr std::chrono::milliseconds DefaultDownloadTimeout{30 * 60'000};
 inline constexpr std::chrono::milliseconds DefaultStallTimeout{30'000};
 
+// Told of a reply body's bytes as they arrive, on the web client's own thread.
+class BodyObserver {
+public:
+    virtual ~BodyObserver() = default;
+    // The body starts again from nothing (a followed redirect, a request sent again): what came
+    // before belongs to no reply the caller sees.
+    virtual void Restart() = 0;
+    virtual void Add(std::span<const std::uint8_t> piece) = 0;
+};
+
 struct WebRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;
@@ -42,6 +54,9 @@ struct WebRequest {
     // When set, the largest body this reply may have, in place of the client's own bound (for a
     // download, the size its package list announces).
     std::optional<std::uint64_t> maxBodyBytes;
+    // When set, told of every body byte in order as it arrives (for a download, as it goes to the
+    // file), so the caller can judge the bytes without reading them back.
+    std::shared_ptr<BodyObserver> bodyObserver;
     std::chrono::milliseconds connectTimeout = DefaultConnectTimeout;
     std::chrono::milliseconds timeout = DefaultTimeout;
     std::chrono::milliseconds stallTimeout = DefaultStallTimeout;

@@ -6,9 +6,26 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "app/client/ClientStartup.h"
+#include "infrastructure/savedata/Data.h"
+#include "infrastructure/savedata/SaveDataConnection.h"
+#include "infrastructure/savedata/SavedataPath.h"
+#include "platform/core/DateTime.h"
+#include "platform/ui/Text.h"
+#include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Shown.h"
+#include "ui/scene/common/dialog/accountcooperation/AccountCooperationDialog.h"
+#include "ui/scene/title/tit001/SceneManager.h"
+#include "ui/scene/title/tit001/ui/TitleMainPanel.h"
+#include "ui/scene/title/tit001/ui/TitleMenuDialog.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -33,6 +50,72 @@ TEST(ClientStartupTest, LargeBlocksFreedOnWorkerThreadsAreGivenBackToTheSystem) 
     EXPECT_LT(mallinfo2().arena, before + PICTURE / 2);
 }
 #endif
+
+// A start on a save file or key file that cannot be read left the player at a title whose every tap
+// answered an unexpected error, with no word of the save data and no way on. The player is told
+// that the save data could not be read, the account on the device is never replaced unasked (no
+// user is created, no login sent), and the title's data linking, which takes an account over, opens.
+TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHand) {
+    namespace SaveData = Infrastructure::SaveData;
+    const auto write = [](const std::filesystem::path& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    };
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path& folder)> damage;
+    } cases[] = {
+        {"a save file that is no save file",
+         [&](const std::filesystem::path& folder) { write(folder / "data.bin", "\x93garbage"); }},
+        {"a damaged key file",
+         [&](const std::filesystem::path& folder) {
+             SaveData::SaveDataConnection::Instance().Save(
+                 SaveData::Data("u-lost", "k-lost", std::nullopt, false, false, true, std::nullopt,
+                                Platform::DateTime::MinValue(), std::nullopt));
+             write(folder / "data.key", "short");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClientWorld world;
+        c.damage(SaveData::SavedataPath::GetSecureDataPath());
+
+        // The start's settings load and the title's id each meet the file and say so.
+        int notices = 0;
+        while (notices < 3) {
+            const std::optional<std::string> notice = world.AnswerNotice(1000);
+            if (!notice) {
+                break;
+            }
+            ++notices;
+            EXPECT_NE(notice->find("セーブデータを読み込めませんでした。"), std::string::npos) << *notice;
+            world.Until([] { return Shown<UI::Scene::Common::Dialog::SingleButtonDialog>() == nullptr; },
+                        100);
+        }
+        EXPECT_EQ(notices, 2);
+        ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene() << world.Logged();
+        const auto* title = Shown<UI::Scene::Title::TIT001::SceneManager>();
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->GetParts().mainPanel->GetParts().playerIdText->GetText(), "ID:");
+
+        ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
+        const std::optional<std::string> tapped = world.AnswerNotice();
+        ASSERT_TRUE(tapped) << world.Logged();
+        EXPECT_NE(tapped->find("セーブデータを読み込めませんでした。"), std::string::npos) << *tapped;
+        EXPECT_EQ(world.Server().Log().Count("/user/create"), 0U);
+        EXPECT_EQ(world.Server().Log().Count("/login"), 0U);
+
+        ASSERT_TRUE(world.UntilTouchable()) << world.Logged();
+        ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("MenuButton")));
+        ASSERT_TRUE(world.TapWhenShown(
+            ClientWorld::Below<UI::Scene::Title::TIT001::UI::TitleMenuDialog>("Window/AccountButton")));
+        ASSERT_TRUE(world.Until([] {
+            const auto* linking =
+                Shown<UI::Scene::Common::Dialog::AccountCooperation::AccountCooperationDialog>();
+            return linking != nullptr && linking->IsTakeOver();
+        })) << world.Logged();
+        EXPECT_EQ(world.Trail().Scenes().back(), "TIT001");
+    }
+}
 
 }  // namespace
 }  // namespace VRDA::EndToEnd

@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <string>
 
+#include "devtools/sampleserver/PlayerStore.h"
 #include "devtools/sampleserver/RequestLog.h"
 #include "devtools/sampleserver/SampleServer.h"
 #include "devtools/sampleserver/ServerClock.h"
+#include "domain/system/handling/Type.h"
+#include "infrastructure/response/ResponseSimple.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessHost.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/sqlite/Statement.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
@@ -20,6 +24,9 @@
 #include "ui/scene/training/tra001/ui/TrainingListPanel.h"
 #include "ui/scene/training/tra001/ui/TrainingTeamPanel.h"
 #include "ui/scene/training/tra002/ui/TrainingMainPanel.h"
+#include "ui/shell/project/ErrorHandling.h"
+#include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/TripleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
@@ -188,6 +195,55 @@ TEST(TrainingListWalkTest, TheFooterLeadsToTheListWhereARunStartsOnceIsSuspended
         return row != nullptr && !row->GetParts().suspensionImage->ActiveSelf();
     })) << world.Logged();
     EXPECT_EQ(world.Server().Log().Count("/training/start"), 1u);
+}
+
+// The list's resume question is an overlay dialog, which stays when its screen goes. Left by the
+// error policy while the question was open, the list was gone and its answer still called into it.
+TEST(TrainingListWalkTest, AResumeQuestionThatOutlivesTheListAnswersWithoutIt) {
+    ClientWorld::Setup setup;
+    setup.keepAliveSeconds = 30;
+    ClientWorld world(setup);
+    world.Server().Clock().Fix(SundayNoon());
+    ASSERT_TRUE(world.WalkNewPlayerHome()) << "stopped at " << world.Scene() << world.Logged();
+    ASSERT_TRUE(world.CloseTheHomePopups()) << world.Logged();
+    world.Server().WithState([](DevTools::SampleServer::PlayerStore& store) {
+        Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
+        while (rows.Step()) {
+            store.StartRun(rows.GetText(0), DevTools::SampleServer::RunKind::Training,
+                           {SUNDAY_TRAINING, "walk", 1, 0});
+        }
+    });
+    ASSERT_TRUE(world.TapWhenShown(
+        ClientWorld::Below<UI::Scene::Common::HeaderFooterController>("Footer/MainFooter/TrainingButton")))
+        << world.Logged();
+    ASSERT_TRUE(world.UntilScene("TRA001")) << "stopped at " << world.Scene() << world.Logged();
+    ASSERT_TRUE(CloseTheHowToPlay(world)) << world.Logged();
+    ASSERT_TRUE(world.Until([] {
+        const ListUi::TrainingButton* row = RowButton(SUNDAY_TRAINING);
+        return row != nullptr && row->GetParts().suspensionImage->ActiveSelf();
+    })) << world.Logged();
+    world.Host().Step(30);
+    ASSERT_TRUE(BringIntoView(world, SUNDAY_TRAINING)) << world.Logged();
+    world.Host().Tap(*RowOf(SUNDAY_TRAINING));
+    ASSERT_TRUE(world.Until([] {
+        const auto* question = GameObject::FindObjectOfType<UI::Scene::Common::Dialog::DoubleButtonDialog>();
+        return question != nullptr && question->GetGameObject().ActiveInHierarchy();
+    })) << world.Logged();
+
+    const Platform::Task<bool> failing = UI::Project::SceneRoot::I()->ErrorHandling().ProcError(
+        Infrastructure::Response::ResponseSimple::Failure(Domain::System::Handling::Type::Fatal, 99999999,
+                                                          "予期しないエラーが発生しました。"));
+    ASSERT_TRUE(world.AnswerNotice()) << world.Logged();
+    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene() << world.Logged();
+    ASSERT_TRUE(world.Until([&failing] { return failing.IsCompleted(); }));
+    EXPECT_EQ(GameObject::FindObjectOfType<UI::Scene::Training::TRA001::SceneManager>(), nullptr);
+
+    // The question is still there; its answer closes it and leads nowhere.
+    ASSERT_TRUE(world.AnswerConfirmation(true)) << world.Logged();
+    world.Host().Step(60);
+    EXPECT_EQ(world.Scene(), "TIT001") << world.Logged();
+    EXPECT_EQ(world.Trail().Scenes().back(), "TIT001");
+    EXPECT_EQ(GameObject::FindObjectOfType<UI::Scene::Common::Dialog::DoubleButtonDialog>(), nullptr);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "framework/AssetBundles/AssetBundleListStorage.h"
 #include "framework/AssetBundles/AssetBundleLoader.h"
 #include "platform/assets/PackageCache.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/core/Settings.h"
 #include "platform/net/IWebClient.h"
 #include "tests/support/content/FakeContentServer.h"
 #include "tests/support/db/TempDirectory.h"
@@ -258,6 +261,44 @@ TEST_F(AssetBundleLoaderTest, ABodyFarPastItsListedSizeEndsAtTheBoundAndTheRetry
     }
 
     server.ServeText(path, original->body);
+    Routine retried = DownloadToMemory();
+    Run(retried);
+    EXPECT_TRUE(loader.IsAssetBundleCachedOnMemory("common")) << outcome;
+}
+
+// A list that gave a package a terabyte lifted the body bound to it and the time bound to days: a
+// body of megabytes was taken whole and a trickling one held the download on. Both end at the
+// absolute bounds of the settings, and the package, listed so, still loads from its true bytes.
+TEST_F(AssetBundleLoaderTest, AListThatLiesAboutASizeLiftsNeitherTheBodyNorTheTimeBound) {
+    const std::filesystem::path file = folder.Path() / "settings.toml";
+    std::ofstream(file) << "[assets]\ndownload_max_bytes = 1048576\ndownload_max_seconds = 2\n";
+    std::filesystem::permissions(file, std::filesystem::perms(0600));
+    Platform::Settings settings({std::filesystem::path(), file});
+    Platform::ScopedSettingsOverride installed(settings);
+    AssetBundleList lying = ListOf(server, "main_assets");
+    for (AssetBundleInfo& record : lying.assetBundles) {
+        record.size = std::int64_t{1} << 40;
+    }
+    loader.UpdateAssetBundleList(lying);
+    const std::string path = server.PackagePath("main_assets", "common");
+    httplib::Client client(server.BaseUrl());
+    const auto original = client.Get(path);
+    ASSERT_TRUE(original);
+
+    const std::string failed = "common_text|DownloadFailed|failed to download AssetBundle. code:0 reason:";
+    server.ServeText(path, std::string(8u << 20, 'x'));
+    Routine large = DownloadToMemory();
+    Run(large);
+    EXPECT_EQ(outcome, failed + "the reply body is larger than 1048576 bytes");
+
+    server.ServeText(path, original->body);
+    server.SetMode(path, Mode::Trickle);
+    Routine trickling = DownloadToMemory();
+    Run(trickling);
+    EXPECT_EQ(outcome.substr(0, failed.size()), failed) << outcome;
+    EXPECT_FALSE(loader.IsAssetBundleCachedOnStorage("common"));
+
+    server.SetMode(path, Mode::Normal);
     Routine retried = DownloadToMemory();
     Run(retried);
     EXPECT_TRUE(loader.IsAssetBundleCachedOnMemory("common")) << outcome;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -10,17 +11,24 @@
 #include "framework/Kestro.h"
 #include "infrastructure/db/Connection.h"
 #include "infrastructure/repository/InstanceResets.h"
+#include "infrastructure/savedata/SavedataPath.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DevicePaths.h"
 #include "platform/core/TimeSpan.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/RealTimeHost.h"
+#include "platform/engine/Transform.h"
 #include "platform/render_sdl/Screenshot.h"
 #include "platform/render_sdl/WindowHost.h"
+#include "platform/ui/Text.h"
+#include "tests/e2e/screenshot/ShotRegions.h"
+#include "tests/e2e/screenshot/WindowWalk.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/sampleserver/SampleServerFixture.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
 #include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -127,6 +135,70 @@ TEST(TitleScreenshotTest, TheTitleShowsItsBackgroundAndItsVersionAndIdLines) {
                            background),
               40);
     EXPECT_GT(MarkedPixels(*shot, ID_REGION[0], ID_REGION[1], ID_REGION[2], ID_REGION[3], background), 40);
+}
+
+// The open error dialog whose message names the unreadable save data.
+const UI::Scene::Common::Dialog::SingleButtonDialog* SaveDataError() {
+    for (const auto* dialog :
+         Platform::Engine::GameObject::FindObjectsOfType<UI::Scene::Common::Dialog::SingleButtonDialog>()) {
+        const Platform::UI::Text* message = dialog->DialogParts().message;
+        if (dialog->GetGameObject().ActiveInHierarchy() && message != nullptr &&
+            message->GetText().find("セーブデータを読み込めませんでした。") != std::string::npos) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+// A start on a save file that cannot be read: the start's settings load says so on the splash, and
+// the title's id says so again over the title, its message whole inside the dialog's window.
+TEST(TitleScreenshotTest, AnUnreadableSaveFileIsNamedOverTheTitle) {
+    using Platform::Engine::GameObject;
+    Shots::Box window;
+    Shots::Box lowestGlyph;
+    WindowWalk walk;
+    std::ofstream(
+        std::filesystem::path(Infrastructure::SaveData::SavedataPath::GetSecureDataPath()) / "data.bin",
+        std::ios::binary)
+        << "\x93garbage";
+    const auto button = []() -> const GameObject* {
+        const auto* dialog = SaveDataError();
+        return dialog != nullptr ? dialog->GetGameObject().Find("Window/Button") : nullptr;
+    };
+    walk.Then("the start's error", [] { return SaveDataError() != nullptr; })
+        .Click("the start's error's button", button)
+        .UntilScene("TIT001")
+        .Then("the title's error", [] { return SaveDataError() != nullptr; })
+        // Not settled: the title opens once the error is answered, so its cover stays up beneath it.
+        .Frames(30)
+        .Then("the dialog noted",
+              [&] {
+                  const auto* dialog = SaveDataError();
+                  const GameObject* frame =
+                      dialog != nullptr ? dialog->GetGameObject().Find("Window") : nullptr;
+                  if (frame == nullptr || dialog->DialogParts().message->Glyphs().empty()) {
+                      return false;
+                  }
+                  const Platform::UI::Text& message = *dialog->DialogParts().message;
+                  window = Shots::BoxOf(*frame);
+                  const auto& placed = message.GetGameObject().GetTransform();
+                  float bottom = 1e9f;
+                  for (const auto& glyph : message.Glyphs()) {
+                      if (glyph.rect.y < bottom) {
+                          bottom = glyph.rect.y;
+                          lowestGlyph =
+                              Shots::WindowBox(placed.TransformPoint({glyph.rect.x, glyph.rect.y, 0}),
+                                               placed.TransformPoint({glyph.rect.x + glyph.rect.width,
+                                                                      glyph.rect.y + glyph.rect.height, 0}));
+                      }
+                  }
+                  return true;
+              })
+        .Shoot("title-unreadable-save");
+    ASSERT_EQ(walk.Run(), "");
+    EXPECT_GT(lowestGlyph.top, window.top);
+    EXPECT_LT(lowestGlyph.Bottom(), window.Bottom());
+    EXPECT_GT(Shots::DarkPixels(walk.Shot("title-unreadable-save"), lowestGlyph), 20);
 }
 
 }  // namespace

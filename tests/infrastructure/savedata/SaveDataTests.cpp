@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "infrastructure/savedata/AuthKeySeal.h"
@@ -297,7 +298,61 @@ TEST_F(SaveDataConnectionTest, EveryMalformedSealedTextFailsWithTheDocumentedErr
 
 TEST_F(SaveDataConnectionTest, AMissingFileFaultsTheLoad) {
     Platform::Task<Data> load = Connection().Load();
-    EXPECT_THROW(load.Wait(), Platform::AggregateException);
+    try {
+        load.Wait();
+        ADD_FAILURE() << "the load succeeded";
+    } catch (const Platform::AggregateException& failure) {
+        EXPECT_THROW(std::rethrow_exception(failure.InnerException()), Platform::IOException);
+        try {
+            std::rethrow_exception(failure.InnerException());
+        } catch (const SaveDataUnreadableException&) {
+            ADD_FAILURE() << "a missing file is not an unreadable one";
+        } catch (...) {
+        }
+    }
+}
+
+// A save file or key file that is there but damaged faults every load as unreadable, which the login
+// and the title tell the player in words of their own; and a save (the take-over's new account)
+// still replaces it. A key file of the wrong length used to fail every save as well.
+TEST_F(SaveDataConnectionTest, ADamagedSaveOrKeyFileIsUnreadableAndASaveStillReplacesIt) {
+    const std::filesystem::path keyFile = Connection().Path().parent_path() / "data.key";
+    const auto write = [](const std::filesystem::path& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+    } cases[] = {
+        {"bytes that are no save file", [&] { write(Connection().Path(), "not a save file"); }},
+        {"a truncated save file",
+         [&] {
+             const Bytes whole = FileBytes();
+             write(Connection().Path(), std::string(whole.begin(), whole.begin() + whole.size() / 2));
+         }},
+        {"a truncated key file", [&] { write(keyFile, "short"); }},
+        {"an empty key file", [&] { write(keyFile, ""); }},
+        {"another key of the right length", [&] { write(keyFile, std::string(32, 'k')); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Connection().Save(NewPlayer());
+        c.damage();
+        try {
+            Connection().Load().Result();
+            ADD_FAILURE() << "the load succeeded";
+        } catch (const Platform::AggregateException& failure) {
+            EXPECT_THROW(std::rethrow_exception(failure.InnerException()), SaveDataUnreadableException);
+        }
+
+        Data taken = NewPlayer();
+        taken.UserHash = "u2";
+        taken.AuthKey = "k-2";
+        EXPECT_EQ(Connection().Save(taken).AuthKey, "k-2");
+        const Data loaded = Connection().Load().Result();
+        EXPECT_EQ(loaded.UserHash, "u2");
+        EXPECT_EQ(loaded.AuthKey, "k-2");
+    }
 }
 
 TEST_F(SaveDataConnectionTest, ASaveInterruptedAtAnyStepLeavesTheOldFileReadable) {

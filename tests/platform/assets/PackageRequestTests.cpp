@@ -131,33 +131,43 @@ TEST_F(PackageRequestTest, TwoRequestsForOneVersionShareOneCachedCopy) {
 }
 
 // A download is bounded by the speed floor of the settings over their window, and in all by the time
-// its size takes at that floor; a package of no known size keeps the web layer's download bound.
-TEST_F(PackageRequestTest, TheDownloadIsBoundedByTheSpeedFloorAndTheListedSize) {
+// its size takes at that floor; a package of no known size keeps the web layer's download time. A
+// list that makes up a size of a terabyte used to lift the body bound to it and the time bound to
+// days: neither bound may pass the absolute ones of the settings.
+TEST_F(PackageRequestTest, TheDownloadIsBoundedByTheSpeedFloorTheListedSizeAndTheAbsoluteBounds) {
     const std::filesystem::path file = folder.Path() / "settings.toml";
     std::ofstream(file)
-        << "[assets]\ndownload_min_bytes_per_second = 1000\ndownload_slow_window_seconds = 5\n";
+        << "[assets]\ndownload_min_bytes_per_second = 1000\ndownload_slow_window_seconds = 5\n"
+           "download_max_bytes = 100000\ndownload_max_seconds = 100\n";
     std::filesystem::permissions(file, std::filesystem::perms(0600));
     Settings settings({std::filesystem::path(), file});
     ScopedSettingsOverride installed(settings);
     struct Case {
         std::optional<std::uint64_t> expected;
         std::optional<std::uint64_t> listed;
+        std::optional<std::uint64_t> maxBody;
         std::chrono::milliseconds timeout;
+        std::uint64_t bodyBound;
     };
+    constexpr std::uint64_t TERABYTE = 1ull << 40;
     const Case cases[] = {
-        {std::nullopt, std::nullopt, Net::DefaultDownloadTimeout},
-        {std::nullopt, 50'000, Net::DefaultConnectTimeout + 5s + 51s},
-        {2'500, 50'000, Net::DefaultConnectTimeout + 5s + 3s},
+        {std::nullopt, std::nullopt, std::nullopt, 100s, 100'000},
+        {std::nullopt, 50'000, 60'000, Net::DefaultConnectTimeout + 5s + 51s, 60'000},
+        {2'500, 50'000, 60'000, Net::DefaultConnectTimeout + 5s + 3s, 2'500},
+        {std::nullopt, TERABYTE, TERABYTE + TERABYTE / 16, 100s, 100'000},
+        {TERABYTE, TERABYTE, std::nullopt, 100s, 100'000},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.listed.value_or(0));
         web->Script(URL, FakeReply::Status(404, "missing"));
         auto request = PackageRequest::Send(
-            {URL, package.digest.hash, package.digest.crc, {}, c.expected, c.listed}, cache, web);
+            {URL, package.digest.hash, package.digest.crc, {}, c.expected, c.listed, c.maxBody}, cache, web);
         Finish(request);
         const Net::WebRequest sent = web->LastRequest();
         EXPECT_EQ(sent.minBytesPerSecond, 1000u);
         EXPECT_EQ(sent.stallTimeout, 5s);
         EXPECT_EQ(sent.timeout, c.timeout);
+        EXPECT_EQ(sent.maxBodyBytes, c.bodyBound);
     }
 }
 

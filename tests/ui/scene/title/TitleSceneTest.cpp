@@ -11,8 +11,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/ui/scene/title/TitleWorld.h"
+#include "ui/scene/common/dialog/accountcooperation/AccountCooperationDialog.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
+#include "ui/scene/title/tit001/ui/TitleMenuDialog.h"
 #include "ui/shell/cache/DownloadCache.h"
 #include "ui/shell/cache/LoginBonusCache.h"
 #include "ui/shell/cache/StoryCache.h"
@@ -340,20 +342,33 @@ TEST(TitleScreenTest, ALongIdIsDrawnWholeOnItsLine) {
     EXPECT_EQ(line.Glyphs().size(), id.size() + 3) << "cut at size " << line.AppliedFontSize();
 }
 
-TEST(TitleScreenTest, AFailedOpenStepNeverStartsTheScreen) {
-    for (const bool versionFails : {true, false}) {
-        TitleWorld w;
-        if (versionFails) {
-            w.facades.System().OnGetVersion.AnswerAlways(FailedWith<std::string>());
-        } else {
-            w.facades.User().OnGetPlayerID.AnswerAlways(FailedWith<std::string>());
-        }
-        const auto change = w.Root().ChangeScene("TIT001");
-        w.Host().RunUntilCompleted(change);
-        w.Host().Step(30);
-        EXPECT_EQ(w.facades.Title().OnGetTitleResourceList.CallCount(), 0U) << versionFails;
-        EXPECT_FALSE(w.Title()->GetParts().mainPanel->GetGameObject().ActiveSelf());
-    }
+TEST(TitleScreenTest, AFailedVersionNeverStartsTheScreen) {
+    TitleWorld w;
+    w.facades.System().OnGetVersion.AnswerAlways(FailedWith<std::string>());
+    const auto change = w.Root().ChangeScene("TIT001");
+    w.Host().RunUntilCompleted(change);
+    w.Host().Step(30);
+    EXPECT_EQ(w.facades.Title().OnGetTitleResourceList.CallCount(), 0U);
+    EXPECT_FALSE(w.Title()->GetParts().mainPanel->GetGameObject().ActiveSelf());
+}
+
+// The id fails only for a save file that cannot be read. The title used to stay shut then, and with
+// it the take-over, the one way on: it opens without an id, its menu's data linking at hand.
+TEST(TitleScreenTest, AnUnreadableIdStillOpensTheTitleWithItsTakeOverAtHand) {
+    TitleWorld w;
+    w.facades.User().OnGetPlayerID.AnswerAlways(FailedWith<std::string>());
+    auto& title = w.Enter();
+    EXPECT_EQ(title.GetParts().mainPanel->GetParts().playerIdText->GetText(), "ID:");
+    EXPECT_TRUE(w.TouchOn());
+    w.Tap(*title.GetParts().mainPanel, "RightRoot/MenuButton");
+    w.FinishOpening();
+    ASSERT_TRUE(title.GetParts().titleMenuDialog->GetGameObject().ActiveSelf());
+    w.Tap(*title.GetParts().titleMenuDialog, "Window/AccountButton");
+    w.FinishOpening();
+    const auto* linking = Platform::Engine::GameObject::FindObjectOfType<
+        Common::Dialog::AccountCooperation::AccountCooperationDialog>();
+    ASSERT_NE(linking, nullptr);
+    EXPECT_TRUE(linking->IsTakeOver());
 }
 
 TEST(TitleScreenTest, TheScreenWaitsWithEveryCallLoadedAndTheMusicPlaying) {

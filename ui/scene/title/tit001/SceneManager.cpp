@@ -136,13 +136,13 @@ OwnedTask<bool> SceneManager::OnOpen() {
     if (!version.IsSuccess()) {
         co_return false;
     }
+    // The id fails only where the save file cannot be read, and the error has said so. The title
+    // opens all the same, without an id: its menu's data linking, which takes an account over, is
+    // the player's way on from there.
     Task<Response<std::string>> identifying = ApiManager().UserApi().GetPlayerID();
     const Response<std::string> playerId = co_await identifying;
-    if (!playerId.IsSuccess()) {
-        co_return false;
-    }
     if (m_parts.mainPanel) {
-        m_parts.mainPanel->Init(version.Data(), playerId.Data());
+        m_parts.mainPanel->Init(version.Data(), playerId.IsSuccess() ? playerId.Data() : std::string());
     }
     RegisterMenuHandlers();
     if (m_parts.supportDialog) {

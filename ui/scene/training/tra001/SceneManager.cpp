@@ -185,19 +185,29 @@ Platform::Engine::OwnedTask<void> SceneManager::OnClickTraining(
         dialog->Close();
         return Platform::Tasks::CompletedTask();
     });
+    // The dialog lies on the overlay and outlives the screen (the error policy may leave it while the
+    // question is open): an answer given after the screen has gone only closes the question.
+    const Platform::Engine::WeakRef<SceneManager> self(this);
     if (m_trainingData->IsSuspend()) {
         dialog->SetMessage(RESUME_MESSAGE);
-        dialog->RegisterClickRightButtonCallback([this, dialog]() -> Platform::Task<void> {
+        dialog->RegisterClickRightButtonCallback([self, dialog]() -> Platform::Task<void> {
             dialog->Close();
-            return OnTrainingResume();
+            if (self.IsDestroyed()) {
+                return Platform::Tasks::CompletedTask();
+            }
+            return self->OnTrainingResume();
         });
     } else {
         // No request for the suspended run here: the ordinary start that follows replaces it.
         dialog->SetMessage(ABANDON_MESSAGE);
-        dialog->RegisterClickRightButtonCallback([this, dialog]() -> Platform::Task<void> {
+        dialog->RegisterClickRightButtonCallback([self, dialog]() -> Platform::Task<void> {
+            if (self.IsDestroyed()) {
+                dialog->Close();
+                return Platform::Tasks::CompletedTask();
+            }
             Root().SetEnableTouch(false);
             dialog->Close();
-            return OpenTeamChoice(true);
+            return self->OpenTeamChoice(true);
         });
     }
     dialog->Open();
