@@ -418,8 +418,9 @@ void BuildFightListScene(GameObject& root) {
         FIGHT_ORGANIZATION_CONFIRMATION_PANEL, root);
     parts.rivalDetailDialog =
         Instance<Scene::Common::Dialog::RivalDetailDialog>(Card::RIVAL_DETAIL_DIALOG, root);
+    // The large dialog keeps the entrusting question on one line, as on the team edit.
     parts.entrustDialog =
-        Instance<Scene::Common::Dialog::DoubleButtonDialog>(Dialog::DOUBLE_BUTTON_DIALOG_MIDDLE, root);
+        Instance<Scene::Common::Dialog::DoubleButtonDialog>(Dialog::DOUBLE_BUTTON_DIALOG_LARGE, root);
     auto& scene =
         GameObject::Create("SceneManager", &root)->AddComponent<Scene::Battle::BAT001::SceneManager>();
     scene.SetSceneParts(parts);
