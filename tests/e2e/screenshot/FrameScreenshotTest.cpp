@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
@@ -13,6 +17,8 @@
 #include "ui/scene/story/sto006/SceneManager.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
+#include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/common/TapEffectGenerator.h"
 #include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::EndToEnd {
@@ -129,6 +135,84 @@ TEST_F(FrameScreenshotTest, TheHomeLayoutAndTheSimpleOneAfterTheMenuButton) {
     EXPECT_GT(Shots::LightPixels(menu, crystal, 200), 40);
     EXPECT_TRUE(Shots::Near(menu.PixelAt(footer.left + 5, footer.top + footer.height / 2), bar, 12))
         << Describe(menu.PixelAt(footer.left + 5, footer.top + footer.height / 2));
+}
+
+// Pixels of a box that differ between two shots of the same size.
+int Changed(const Screenshot& before, const Screenshot& after, const Box& box) {
+    int changed = 0;
+    for (int y = std::max(box.top, 0); y < std::min(box.Bottom(), after.Height()); ++y) {
+        for (int x = std::max(box.left, 0); x < std::min(box.Right(), after.Width()); ++x) {
+            const Color32 a = before.PixelAt(x, y);
+            const Color32 b = after.PixelAt(x, y);
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30 ? 1 : 0;
+        }
+    }
+    return changed;
+}
+
+// The tap effects the overlay holds now, where they stand in reference units.
+std::vector<Platform::Engine::Vector2> Rings() {
+    std::vector<Platform::Engine::Vector2> rings;
+    const GameObject& effects = UI::Project::SceneRoot::I()->OverlayCanvas()->TapEffect()->GetGameObject();
+    for (std::size_t i = 0; i < effects.ChildCount(); ++i) {
+        if (effects.GetChild(i)->GetComponent<UI::Common::TapEffectGenerator>() == nullptr &&
+            effects.GetChild(i)->GetRectTransform() != nullptr)
+            rings.push_back(effects.GetChild(i)->GetTransform().Position().XY());
+    }
+    return rings;
+}
+
+// In the client's default window, smaller than the reference screen, a tap's ring lands under the
+// finger: a tap at (400, 900) drew it at about (597, 810), and taps in the right or the top third of
+// the screen drew none.
+TEST_F(FrameScreenshotTest, TheTapRingLandsUnderTheTapInA1280x720Window) {
+    WindowWalk walk(WindowWalk::Setup{.windowWidth = 1280, .windowHeight = 720});
+    const Platform::Engine::Vector2 low{400, 900};
+    const Platform::Engine::Vector2 high{1800, 1000};
+    std::vector<Platform::Engine::Vector2> first, second;
+    walk.UntilTitleWaits()
+        .UntilSettled()
+        .Shoot("tap-1280-before")
+        .PressAt(low)
+        .Frames(2)
+        .Then("the first ring noted",
+              [&] {
+                  first = Rings();
+                  return true;
+              })
+        .Shoot("tap-1280-ring")
+        .ReleaseAt(low)
+        // The title's tap opens the terms; their dim is checked against the title's shot.
+        .Then("the terms shown",
+              [] { return Below<TitleUi::AgreementDialog>("Window/RightButton") != nullptr; })
+        .UntilSettled()
+        .Frames(90)
+        .Shoot("tap-1280-terms")
+        .PressAt(high)
+        .Frames(2)
+        .Then("the second ring noted",
+              [&] {
+                  second = Rings();
+                  return true;
+              })
+        .Shoot("tap-1280-ring-top-right");
+    ASSERT_EQ(walk.Run(120), "");
+
+    for (const auto& [rings, at] : {std::pair{first, low}, std::pair{second, high}}) {
+        ASSERT_EQ(rings.size(), 1u);
+        EXPECT_NEAR(rings[0].x, at.x, 1);
+        EXPECT_NEAR(rings[0].y, at.y, 1);
+    }
+    // Drawn there in the window's pixels, two thirds of the reference units.
+    const auto around = [](Platform::Engine::Vector2 at) {
+        const int x = static_cast<int>(at.x * 2 / 3);
+        const int y = static_cast<int>((1080 - at.y) * 2 / 3);
+        return Box{x - 30, y - 30, 60, 60};
+    };
+    const Screenshot& ring = walk.Shot("tap-1280-ring");
+    ASSERT_EQ(ring.Width(), 1280);
+    EXPECT_GT(Changed(walk.Shot("tap-1280-before"), ring, around(low)), 20);
+    EXPECT_GT(Changed(walk.Shot("tap-1280-terms"), walk.Shot("tap-1280-ring-top-right"), around(high)), 20);
 }
 
 }  // namespace
