@@ -13,13 +13,16 @@
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tests/ui/scene/common/FrameTestScene.h"
+#include "ui/layout/LayoutKit.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/story/sto006/SceneManager.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/common/TapEffectGenerator.h"
+#include "ui/shell/project/DialogManager.h"
 #include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -213,6 +216,44 @@ TEST_F(FrameScreenshotTest, TheTapRingLandsUnderTheTapInA1280x720Window) {
     ASSERT_EQ(ring.Width(), 1280);
     EXPECT_GT(Changed(walk.Shot("tap-1280-before"), ring, around(low)), 20);
     EXPECT_GT(Changed(walk.Shot("tap-1280-terms"), walk.Shot("tap-1280-ring-top-right"), around(high)), 20);
+}
+
+// A screen's own dialog lay under the parts of the screen built after it: they stayed bright over
+// its dim. The shot of the open dialog is checked against the one before it (WindowWalk).
+TEST_F(FrameScreenshotTest, AScreensOwnDialogDimsThePartsBuiltAfterIt) {
+    Platform::Engine::WeakRef<UI::Scene::Common::Dialog::SingleButtonDialog> own;
+    WindowWalk walk;
+    walk.UntilTitleWaits()
+        .UntilSettled()
+        .Then("a dialog of the screen and a part built after it",
+              [&own] {
+                  GameObject* screen = GameObject::FindByName("TapArea")->Parent();
+                  auto* dialog = UI::Project::SceneRoot::I()->Dialog()->CreateSingleButtonDialog(
+                      UI::Project::DialogManager::SizeType::Small, screen);
+                  dialog->SetMessage("ダイアログ");
+                  own = dialog;
+                  UI::Layout::Place place = UI::Layout::Place::At({400, 120}, {0, 0});
+                  place.anchor = {0.2f, 0.8f};
+                  UI::Layout::AddImage(*screen, "PartBuiltLater", place, Platform::UI::Color::White());
+                  return true;
+              })
+        .Frames(5)
+        .Shoot("own-dialog-before")
+        .Then("the dialog opened",
+              [&own] {
+                  own->Open();
+                  return true;
+              })
+        .Then("the dialog at full size",
+              [] {
+                  const auto* dialog =
+                      GameObject::FindObjectOfType<UI::Scene::Common::Dialog::SingleButtonDialog>();
+                  return dialog != nullptr &&
+                         dialog->DialogParts().dialogRootTransform->LocalScale().x >= 1.0f - 1e-3f;
+              })
+        .UntilSettled()
+        .Shoot("own-dialog-open");
+    ASSERT_EQ(walk.Run(60), "");
 }
 
 }  // namespace

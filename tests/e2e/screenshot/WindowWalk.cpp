@@ -326,6 +326,17 @@ void WindowWalk::CheckTheDim(const std::string& name, const Platform::RenderSdl:
     }
 }
 
+void WindowWalk::NoteTheUndimmed(const std::string& name) {
+    const std::optional<std::vector<const UI::Common::DialogBase*>> dims = StandingDims();
+    if (!dims || !dims->empty()) {
+        return;
+    }
+    if (!m_frameDrawn) {
+        m_window->Scene().Draw();
+    }
+    CheckTheDim(name, Platform::RenderSdl::Screenshot::Capture(m_window->Renderer()));
+}
+
 SDL_Event WindowWalk::Mouse(Uint32 type, Platform::Engine::Vector2 at) const {
     SDL_Event event{};
     event.type = type;
@@ -438,11 +449,12 @@ WindowWalk& WindowWalk::Click(std::string what, Finder find) {
     });
     UntilSettled();
     auto at = std::make_shared<Platform::Engine::Vector2>();
-    Then(what + " pressed", [this, find, at] {
+    Then(what + " pressed", [this, find, at, what] {
         const GameObject* found = find();
         if (found == nullptr) {
             return false;
         }
+        NoteTheUndimmed("the screen before " + what);
         *at = Platform::Engine::HeadlessHost::CenterOf(*found);
         SDL_Event down = Mouse(SDL_MOUSEBUTTONDOWN, *at);
         SDL_PushEvent(&down);

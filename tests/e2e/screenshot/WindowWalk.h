@@ -85,6 +85,7 @@ public:
     // the last shot without one: every part of the screen shown in both, where nothing of a dialog
     // or of the overlay is drawn over it, is darker under the dialog's dim; a part that is not fails
     // the test. The overlay's parts and a canvas of a layer above the dialogs' keep their places.
+    // Each click also keeps the frame it presses on as such a shot when no dialog stands open.
     WindowWalk& Shoot(std::string name);
 
     // The road of a new player from the first tap on the title to the given scene: the terms, the
@@ -122,6 +123,9 @@ private:
     struct World;
     struct Undimmed;
     void CheckTheDim(const std::string& name, const Platform::RenderSdl::Screenshot& shot);
+    // Keeps the frame as the shot without a dialog when none stands open (before a click, which may
+    // open one).
+    void NoteTheUndimmed(const std::string& name);
     SDL_Event Mouse(Uint32 type, Platform::Engine::Vector2 at) const;
     struct Queued {
         std::string what;
