@@ -10,11 +10,14 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render_sdl/WindowHost.h"
+#include "tests/e2e/Shown.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tests/ui/scene/common/FrameTestScene.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/scene/common/Header.h"
 #include "ui/scene/common/HeaderFooterController.h"
+#include "ui/scene/common/dialog/PlayerProfileDialog.h"
 #include "ui/scene/story/sto006/SceneManager.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
@@ -254,6 +257,54 @@ TEST_F(FrameScreenshotTest, AScreensOwnDialogDimsThePartsBuiltAfterIt) {
         .UntilSettled()
         .Shoot("own-dialog-open");
     ASSERT_EQ(walk.Run(60), "");
+}
+
+// The profile opened from the header's rank, and its confirmation of a rename over it: the
+// confirmation's dim lies over the profile's texts and buttons, the profile's over the screen.
+TEST_F(FrameScreenshotTest, TheProfileAndItsRenameConfirmationOverIt) {
+    using Profile = UI::Scene::Common::Dialog::PlayerProfileDialog;
+    using Notice = UI::Scene::Common::Dialog::SingleButtonDialog;
+    const auto standing = [](const UI::Common::DialogBase* dialog) {
+        return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy() &&
+               dialog->DialogParts().dialogRootTransform->LocalScale().x >= 1.0f - 1e-3f;
+    };
+    const auto confirmation = []() -> const Notice* {
+        const Profile* profile = Shown<Profile>();
+        return profile == nullptr ? nullptr : profile->GetGameObject().GetComponentInChildren<Notice>();
+    };
+    WindowWalk walk;
+    walk.WalkTo("DOW001").UntilStarted("LOG001").Visit("MUS001");
+    walk.Click("the header's menu button",
+               [] {
+                   const auto* header = Shown<UI::Scene::Common::Header>();
+                   return header == nullptr ? nullptr : header->GetGameObject().Find("Simple/MenuButton");
+               })
+        .Then("the status up",
+              [] {
+                  const auto* frame = Shown<HeaderFooterController>();
+                  return frame != nullptr && !frame->IsHeaderAndFooterMove() &&
+                         frame->GetGameObject().Find("Header/PlayerStatus")->ActiveInHierarchy();
+              })
+        .UntilSettled()
+        .Click("the rank",
+               [] {
+                   const auto* frame = Shown<HeaderFooterController>();
+                   return frame == nullptr ? nullptr
+                                           : frame->GetGameObject().Find("Header/PlayerStatus/RankButton");
+               })
+        .Then("the profile at full size", [standing] { return standing(Shown<Profile>()); })
+        .UntilSettled()
+        .Shoot("profile-from-rank")
+        .Click("the player name's change",
+               [] {
+                   const Profile* profile = Shown<Profile>();
+                   return profile == nullptr ? nullptr
+                                             : profile->GetGameObject().Find("Window/UserNameChangeButton");
+               })
+        .Then("the confirmation at full size", [standing, confirmation] { return standing(confirmation()); })
+        .UntilSettled()
+        .Shoot("profile-renamed");
+    ASSERT_EQ(walk.Run(240), "");
 }
 
 }  // namespace
