@@ -112,7 +112,10 @@ public:
     static int TouchCount();
     static Touch GetTouch(int index);
 
-    // The topmost object whose raycast target contains position, or null.
+    // The topmost object whose raycast target contains position, or null. Targets that take no
+    // pointer events (no handler on them or above them) and lie within the rectangle of the first
+    // target below them that takes some are passed over for it: a word or a picture laid on a
+    // button never takes its taps.
     static GameObject* Raycast(Vector2 position);
 
 private:

@@ -67,6 +67,9 @@ Platform::UI::Text& AddText(GameObject& parent, std::string name, const Place& p
     label.SetFontSize(style.fontSize);
     label.SetColor(style.color);
     label.SetAlignment(style.alignment);
+    // Only a button takes a tap: words laid over a button or a row's face took its taps and the
+    // tap did nothing.
+    label.SetRaycastTarget(false);
     return label;
 }
 

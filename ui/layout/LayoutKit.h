@@ -78,6 +78,7 @@ struct TextStyle {
     Platform::UI::TextAnchor alignment = Platform::UI::TextAnchor::MiddleCenter;
 };
 
+// Words take no taps: a tap on them goes to what lies under them.
 Platform::UI::Text& AddText(Platform::Engine::GameObject& parent, std::string name, const Place& place,
                             std::string text = {}, const TextStyle& style = {});
 

@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
+#include "ui/layout/LayoutKit.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/scene/common/battle/HPGauge.h"
 #include "ui/scene/common/battle/HPGaugeImage.h"
@@ -28,6 +29,7 @@
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/card/SpIcon.h"
 #include "ui/scene/common/dialog/CardDetailDialog.h"
+#include "ui/shell/common/DialogBase.h"
 #include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::EndToEnd {
@@ -69,15 +71,19 @@ std::shared_ptr<Platform::Assets::Sprite> Plain(std::uint8_t r, std::uint8_t g, 
 }
 
 // The test's screen: the detail dialog over four tiles (locked, awakened, special, badged) and an
-// HP gauge at half, the tiles and the gauge drawn above the dialog's dimming. The scene's objects
+// HP gauge at half, the tiles and the gauge drawn above the dialog's dimming (a dialog lies above
+// every part of its screen: they are a canvas of a layer above the dialogs'). The scene's objects
 // wake once it is built, so Fill sets them afterwards, as a screen does in its steps.
 void BuildScene() {
     GameObject* canvas = GameObject::CreateUI("Canvas");
     canvas->AddComponent<Platform::UI::Canvas>();
     Platform::Engine::Templates::Instantiate(Layouts::CARD_DETAIL_DIALOG, canvas)->SetName("Detail");
+    GameObject& widgets = UI::Layout::AddPanel(*canvas, "Widgets");
+    widgets.AddComponent<Platform::UI::Canvas>().SetSortingOrder(
+        UI::Common::DialogBase::DIALOG_SORTING_ORDER + 1);
     for (const char* name : {"TileLocked", "TileAwakened", "TileSpecial", "TileBadged"})
-        Platform::Engine::Templates::Instantiate(Layouts::FULL_CARD_ICON, canvas)->SetName(name);
-    Platform::Engine::Templates::Instantiate(Layouts::HP_GAUGE, canvas)->SetName("Gauge");
+        Platform::Engine::Templates::Instantiate(Layouts::FULL_CARD_ICON, &widgets)->SetName(name);
+    Platform::Engine::Templates::Instantiate(Layouts::HP_GAUGE, &widgets)->SetName("Gauge");
 }
 
 void Fill() {

@@ -1,5 +1,9 @@
 #include "tests/e2e/screenshot/WindowWalk.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -21,6 +25,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/render_sdl/WindowHost.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
 #include "tests/e2e/NovelTap.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/db/TempDirectory.h"
@@ -29,6 +35,7 @@
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/shell/common/DialogBase.h"
+#include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/project/SceneBase.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
@@ -114,19 +121,237 @@ bool ScreenStarted() {
     return screen != nullptr && screen->StartStep().IsValid() && screen->StartStep().IsCompleted();
 }
 
-// Reference units (origin bottom-left) to the window's coordinates: the window is the reference size.
-SDL_Event Mouse(Uint32 type, Platform::Engine::Vector2 at) {
+// A pixel's brightness: its strongest channel.
+int Brightness(Platform::UI::Color32 pixel) {
+    return std::max({int{pixel.r}, int{pixel.g}, int{pixel.b}});
+}
+
+// An object's rectangle in the window's pixels (origin top-left), clamped to the window.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool operator==(const PixelBox&) const = default;
+    bool Empty() const { return right <= left || bottom <= top; }
+};
+
+PixelBox BoxInWindow(const GameObject& object, int width, int height) {
+    Platform::Engine::Vector3 corners[4];
+    object.GetRectTransform()->GetWorldCorners(corners);
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Platform::Engine::Vector3& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    const float sx = static_cast<float>(width) / Platform::UI::Canvas::REFERENCE_WIDTH;
+    const float sy = static_cast<float>(height) / Platform::UI::Canvas::REFERENCE_HEIGHT;
+    const auto clamp = [](float value, int limit) {
+        return std::clamp(static_cast<int>(std::lround(value)), 0, limit);
+    };
+    return {clamp(minX * sx, width), clamp((Platform::UI::Canvas::REFERENCE_HEIGHT - maxY) * sy, height),
+            clamp(maxX * sx, width), clamp((Platform::UI::Canvas::REFERENCE_HEIGHT - minY) * sy, height)};
+}
+
+// A graphic the renderer draws with more than half its colour, in reference units.
+bool Drawn(const Platform::UI::Graphic& graphic) {
+    const GameObject& object = graphic.GetGameObject();
+    return graphic.IsActiveAndEnabled() && object.GetRectTransform() != nullptr &&
+           Platform::UI::Canvas::CameraOf(object) == nullptr &&
+           graphic.EffectiveAlpha() * graphic.GetColor().a * graphic.Tint().a > 0.5f;
+}
+
+const GameObject* OverlayObject() {
+    const SceneRoot* root = SceneRoot::I();
+    return root != nullptr && root->OverlayCanvas() != nullptr ? &root->OverlayCanvas()->GetGameObject()
+                                                               : nullptr;
+}
+
+bool InOverlay(const GameObject& object) {
+    const GameObject* overlay = OverlayObject();
+    return overlay != nullptr && object.IsChildOf(overlay);
+}
+
+// Declared to draw above the dialogs: under a tree of a layer above theirs.
+bool AboveTheDialogs(const GameObject& object) {
+    for (const GameObject* each = &object; each != nullptr; each = each->Parent()) {
+        if (const std::optional<int> order = each->SortingOrder()) {
+            return *order > UI::Common::DialogBase::DIALOG_SORTING_ORDER;
+        }
+    }
+    return false;
+}
+
+bool InADialog(const GameObject& object) {
+    for (const GameObject* each = &object; each != nullptr; each = each->Parent()) {
+        if (each->GetComponent<UI::Common::DialogBase>() != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The dialogs standing open with a dim of their own, lowest first; none when one of them (or another
+// dialog) is still opening or closing.
+std::optional<std::vector<const UI::Common::DialogBase*>> StandingDims() {
+    std::vector<const UI::Common::DialogBase*> open;
+    for (const UI::Common::DialogBase* dialog : GameObject::FindObjectsOfType<UI::Common::DialogBase>()) {
+        if (!dialog->GetGameObject().ActiveInHierarchy()) {
+            continue;
+        }
+        const Platform::Engine::Transform* window = dialog->DialogParts().dialogRootTransform;
+        if (window != nullptr && std::fabs(window->LocalScale().x - 1.0f) > 1e-3f) {
+            return std::nullopt;
+        }
+        const Platform::UI::CanvasGroup* bg = dialog->DialogParts().bgCanvasGroup;
+        if (bg == nullptr || !bg->GetGameObject().ActiveInHierarchy()) {
+            continue;
+        }
+        if (Platform::UI::CanvasGroup::AlphaOf(bg->GetGameObject()) < 0.99f) {
+            return std::nullopt;
+        }
+        open.push_back(dialog);
+    }
+    return open;
+}
+
+// The brightness that 98 % of the sampled pixels of a box, outside the masked ones, stay at or under;
+// none where too few pixels are left to tell.
+std::optional<int> BrightPoint(const Platform::RenderSdl::Screenshot& shot, const PixelBox& box,
+                               const std::vector<bool>& masked) {
+    std::array<int, 256> histogram{};
+    int samples = 0;
+    for (int y = box.top; y < box.bottom; y += 2) {
+        for (int x = box.left; x < box.right; x += 2) {
+            if (masked.empty() ||
+                !masked[static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.Width()) +
+                        static_cast<std::size_t>(x)]) {
+                ++histogram[static_cast<std::size_t>(Brightness(shot.PixelAt(x, y)))];
+                ++samples;
+            }
+        }
+    }
+    if (samples < 40) {
+        return std::nullopt;
+    }
+    int seen = 0;
+    for (int level = 0; level < 256; ++level) {
+        seen += histogram[static_cast<std::size_t>(level)];
+        if (seen * 50 >= samples * 49) {
+            return level;
+        }
+    }
+    return 255;
+}
+
+}  // namespace
+
+// The last shot taken with no dialog open, and the parts of the screen it shows.
+struct WindowWalk::Undimmed {
+    struct Part {
+        Platform::Engine::WeakRef<Platform::UI::Graphic> graphic;
+        PixelBox box;
+    };
+    std::string name;
+    Platform::RenderSdl::Screenshot shot;
+    std::vector<Part> parts;
+};
+
+void WindowWalk::CheckTheDim(const std::string& name, const Platform::RenderSdl::Screenshot& shot) {
+    const std::optional<std::vector<const UI::Common::DialogBase*>> dims = StandingDims();
+    if (!dims) {
+        return;
+    }
+    const std::vector<Platform::UI::Graphic*> graphics =
+        GameObject::FindObjectsOfType<Platform::UI::Graphic>();
+    if (dims->empty()) {
+        auto undimmed = std::make_unique<Undimmed>(Undimmed{name, shot, {}});
+        for (Platform::UI::Graphic* graphic : graphics) {
+            if (Drawn(*graphic) && !InOverlay(graphic->GetGameObject())) {
+                const PixelBox box = BoxInWindow(graphic->GetGameObject(), shot.Width(), shot.Height());
+                if (!box.Empty()) {
+                    undimmed->parts.push_back({graphic, box});
+                }
+            }
+        }
+        m_undimmed = std::move(undimmed);
+        return;
+    }
+    if (!m_undimmed) {
+        return;
+    }
+    // What rightly lies over the dims: the dialogs themselves (their windows, a dialog over another)
+    // and the overlay's parts (the tap effect, the loading animation), and what draws in a layer
+    // above the dialogs'. Under a dialog's window a part is hidden, not dimmed.
+    std::vector<bool> masked(static_cast<std::size_t>(shot.Width()) *
+                             static_cast<std::size_t>(shot.Height()));
+    for (const Platform::UI::Graphic* graphic : graphics) {
+        const GameObject& object = graphic->GetGameObject();
+        bool isDim = false;
+        for (const UI::Common::DialogBase* dialog : *dims) {
+            isDim = isDim || object.IsChildOf(&dialog->DialogParts().bgCanvasGroup->GetGameObject());
+        }
+        if (isDim || !Drawn(*graphic) ||
+            !(InADialog(object) || InOverlay(object) || AboveTheDialogs(object))) {
+            continue;
+        }
+        const PixelBox box = BoxInWindow(object, shot.Width(), shot.Height());
+        for (int y = box.top; y < box.bottom; ++y) {
+            std::fill_n(masked.begin() + static_cast<std::ptrdiff_t>(y) * shot.Width() + box.left,
+                        box.right - box.left, true);
+        }
+    }
+    std::string bright;
+    for (const Undimmed::Part& part : m_undimmed->parts) {
+        const Platform::UI::Graphic* graphic = part.graphic.Get();
+        if (graphic == nullptr || !Drawn(*graphic) || InADialog(graphic->GetGameObject()) ||
+            AboveTheDialogs(graphic->GetGameObject()) ||
+            !(BoxInWindow(graphic->GetGameObject(), shot.Width(), shot.Height()) == part.box)) {
+            continue;
+        }
+        const std::optional<int> before = BrightPoint(m_undimmed->shot, part.box, masked);
+        const std::optional<int> now = BrightPoint(shot, part.box, masked);
+        // A dim of black at 70 % leaves under a third of the brightness.
+        if (before && now && *before >= 64 && *now * 10 > *before * 6 + 40) {
+            bright += "\n  " + graphic->GetGameObject().Path() + " (" + std::to_string(*before) + " then " +
+                      std::to_string(*now) + ")";
+        }
+    }
+    if (!bright.empty()) {
+        ADD_FAILURE() << "the shot " << name << ": under the dim of " << dims->back()->GetGameObject().Path()
+                      << " these parts are as bright as in the shot " << m_undimmed->name << ":" << bright;
+    }
+}
+
+void WindowWalk::NoteTheUndimmed(const std::string& name) {
+    const std::optional<std::vector<const UI::Common::DialogBase*>> dims = StandingDims();
+    if (!dims || !dims->empty()) {
+        return;
+    }
+    if (!m_frameDrawn) {
+        m_window->Scene().Draw();
+    }
+    CheckTheDim(name, Platform::RenderSdl::Screenshot::Capture(m_window->Renderer()));
+}
+
+SDL_Event WindowWalk::Mouse(Uint32 type, Platform::Engine::Vector2 at) const {
     SDL_Event event{};
     event.type = type;
     event.button.button = SDL_BUTTON_LEFT;
     event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
-    event.button.x = static_cast<Sint32>(std::lround(at.x));
-    event.button.y = static_cast<Sint32>(std::lround(Platform::UI::Canvas::REFERENCE_HEIGHT - at.y));
+    // Reference units (origin bottom-left) to the window's coordinates (origin top-left).
+    const float sx = static_cast<float>(m_windowWidth) / Platform::UI::Canvas::REFERENCE_WIDTH;
+    const float sy = static_cast<float>(m_windowHeight) / Platform::UI::Canvas::REFERENCE_HEIGHT;
+    event.button.x = static_cast<Sint32>(std::lround(at.x * sx));
+    event.button.y = static_cast<Sint32>(std::lround((Platform::UI::Canvas::REFERENCE_HEIGHT - at.y) * sy));
     return event;
 }
 
-}  // namespace
+namespace {}  // namespace
 
 struct WindowWalk::World {
     explicit World(const Setup& setup)
@@ -156,7 +381,10 @@ struct WindowWalk::World {
     bool titleWaits = false;
 };
 
-WindowWalk::WindowWalk(Setup setup) : m_world(std::make_unique<World>(setup)) {}
+WindowWalk::WindowWalk(Setup setup)
+    : m_world(std::make_unique<World>(setup)),
+      m_windowWidth(setup.windowWidth),
+      m_windowHeight(setup.windowHeight) {}
 
 WindowWalk::~WindowWalk() = default;
 
@@ -221,18 +449,19 @@ WindowWalk& WindowWalk::Click(std::string what, Finder find) {
     });
     UntilSettled();
     auto at = std::make_shared<Platform::Engine::Vector2>();
-    Then(what + " pressed", [find, at] {
+    Then(what + " pressed", [this, find, at, what] {
         const GameObject* found = find();
         if (found == nullptr) {
             return false;
         }
+        NoteTheUndimmed("the screen before " + what);
         *at = Platform::Engine::HeadlessHost::CenterOf(*found);
         SDL_Event down = Mouse(SDL_MOUSEBUTTONDOWN, *at);
         SDL_PushEvent(&down);
         return true;
     });
     Frames(1);
-    Then(what + " released", [at] {
+    Then(what + " released", [this, at] {
         SDL_Event up = Mouse(SDL_MOUSEBUTTONUP, *at);
         SDL_PushEvent(&up);
         return true;
@@ -243,7 +472,7 @@ WindowWalk& WindowWalk::Click(std::string what, Finder find) {
 WindowWalk& WindowWalk::ReadNovelUntil(std::string what, Step done) {
     auto pressed = std::make_shared<std::optional<Platform::Engine::Vector2>>();
     auto pause = std::make_shared<int>(0);
-    return Then(std::move(what), [pressed, pause, done] {
+    return Then(std::move(what), [this, pressed, pause, done] {
         // A press is released on the next frame, and a few frames go by before the next one.
         if (*pressed) {
             SDL_Event up = Mouse(SDL_MOUSEBUTTONUP, **pressed);
@@ -265,6 +494,22 @@ WindowWalk& WindowWalk::ReadNovelUntil(std::string what, Step done) {
             SDL_PushEvent(&down);
         }
         return false;
+    });
+}
+
+WindowWalk& WindowWalk::PressAt(Platform::Engine::Vector2 at) {
+    return Then("a press", [this, at] {
+        SDL_Event down = Mouse(SDL_MOUSEBUTTONDOWN, at);
+        SDL_PushEvent(&down);
+        return true;
+    });
+}
+
+WindowWalk& WindowWalk::ReleaseAt(Platform::Engine::Vector2 at) {
+    return Then("a release", [this, at] {
+        SDL_Event up = Mouse(SDL_MOUSEBUTTONUP, at);
+        SDL_PushEvent(&up);
+        return true;
     });
 }
 
@@ -297,6 +542,7 @@ WindowWalk& WindowWalk::Shoot(std::string name) {
         }
         Platform::RenderSdl::Screenshot shot = Platform::RenderSdl::Screenshot::Capture(m_window->Renderer());
         shot.SavePng(std::filesystem::path(VRDA_SCREENSHOT_DIR) / (name + ".png"));
+        CheckTheDim(name, shot);
         m_shots.insert_or_assign(name, std::move(shot));
         return true;
     });
@@ -416,7 +662,7 @@ std::string WindowWalk::Run(double limitSeconds) {
     {
         Platform::Engine::RealTimeHost host(Platform::Engine::RealTimeHost::Pacing::BackToBack);
         auto framework = KestroFramework::Kestro::SaveStaticsForTesting();
-        Platform::RenderSdl::WindowHost window(host, {"vrda", 1920, 1080, true});
+        Platform::RenderSdl::WindowHost window(host, {"vrda", m_windowWidth, m_windowHeight, true});
         m_window = &window;
         App::ClientStartup::Boot(host.Loop());
         std::size_t next = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/client/ClientStartup.h"
+#include "platform/engine/Math.h"
 #include "platform/render_sdl/Screenshot.h"
 
 namespace Platform::Engine {
@@ -37,6 +38,9 @@ public:
         bool tutorialRead = false;
         // Further tables of the client's settings file.
         std::string extraSettings = {};
+        // The window's size: the reference screen's unless a walk looks at another one.
+        int windowWidth = 1920;
+        int windowHeight = 1080;
     };
     using Finder = std::function<const Platform::Engine::GameObject*()>;
     // Answers true once done; called once per frame until then.
@@ -66,6 +70,9 @@ public:
     WindowWalk& Uncover();
     // Once find answers an active object and the screen has settled, a left click on its centre.
     WindowWalk& Click(std::string what, Finder find);
+    // A left press at a point of the reference screen, and its release (input is read in the next frame).
+    WindowWalk& PressAt(Platform::Engine::Vector2 at);
+    WindowWalk& ReleaseAt(Platform::Engine::Vector2 at);
     // Lets frames frames pass (input sent in one frame is read in the next).
     WindowWalk& Frames(int frames);
     // On the novel screen: taps what it waits for (a page's read, a choice's first option, the
@@ -73,7 +80,12 @@ public:
     WindowWalk& ReadNovelUntil(std::string what, Step done);
     // Events put on SDL's queue as they stand (typed text, input-method compositions, keys).
     WindowWalk& Send(std::vector<SDL_Event> events);
-    // The frame just drawn, kept under name and saved as name.png in the build folder.
+    // The frame just drawn, kept under name and saved as name.png in the build folder. A shot with
+    // a dialog standing open (its window at full scale, its dim at full opacity) is checked against
+    // the last shot without one: every part of the screen shown in both, where nothing of a dialog
+    // or of the overlay is drawn over it, is darker under the dialog's dim; a part that is not fails
+    // the test. The overlay's parts and a canvas of a layer above the dialogs' keep their places.
+    // Each click also keeps the frame it presses on as such a shot when no dialog stands open.
     WindowWalk& Shoot(std::string name);
 
     // The road of a new player from the first tap on the title to the given scene: the terms, the
@@ -109,6 +121,12 @@ public:
 
 private:
     struct World;
+    struct Undimmed;
+    void CheckTheDim(const std::string& name, const Platform::RenderSdl::Screenshot& shot);
+    // Keeps the frame as the shot without a dialog when none stands open (before a click, which may
+    // open one).
+    void NoteTheUndimmed(const std::string& name);
+    SDL_Event Mouse(Uint32 type, Platform::Engine::Vector2 at) const;
     struct Queued {
         std::string what;
         Step step;
@@ -117,6 +135,9 @@ private:
     std::unique_ptr<World> m_world;
     std::vector<Queued> m_steps;
     std::map<std::string, Platform::RenderSdl::Screenshot> m_shots;
+    std::unique_ptr<Undimmed> m_undimmed;
+    int m_windowWidth = 1920;
+    int m_windowHeight = 1080;
     Platform::RenderSdl::WindowHost* m_window = nullptr;
     bool m_frameDrawn = false;
     int m_settledFrames = 0;

@@ -129,6 +129,33 @@ TEST_F(PointerInputTest, EventsBubbleToTheNearestHandlerAndSkipWhatCannotTakeThe
     EXPECT_EQ(PointerInput::Raycast({1000, 540}), label);
 }
 
+// A fight entry's title laid over the entry's face took its taps, and the tap did nothing. What
+// takes no pointer events and lies within the button below it lets the tap through; a wider cover
+// (a panel, a dim, a window) stops it where it is.
+TEST_F(PointerInputTest, WhatIsLaidWithinAButtonLetsItsTapsThroughAndAWiderCoverStopsThem) {
+    GameObject* entry = Box("Entry", {600, 200});
+    entry->AddComponent<Target>(journal, "entry");
+    GameObject* title = Box("Title", {300, 50});
+    title->AddComponent<Host>().SetRaycastTarget(true);
+    GameObject* mark = Box("Mark", {40, 40}, title);
+    mark->AddComponent<Host>().SetRaycastTarget(true);
+
+    EXPECT_EQ(PointerInput::Raycast({960, 540}), entry);
+    host.Tap({960, 540});
+    EXPECT_THAT(journal.lines,
+                ElementsAre("entry.enter", "entry.down", "entry.up", "entry.click", "entry.exit"));
+    journal.Clear();
+
+    GameObject* panel = Box("Panel", {1000, 800});
+    panel->AddComponent<Host>().SetRaycastTarget(true);
+    GameObject* word = Box("Word", {100, 40}, panel);
+    word->AddComponent<Host>().SetRaycastTarget(true);
+    EXPECT_EQ(PointerInput::Raycast({960, 540}), word) << "a word on a panel over the button stops the tap";
+    host.Tap({960, 540});
+    EXPECT_THAT(journal.lines, IsEmpty());
+    EXPECT_EQ(PointerInput::Raycast({1300, 540}), panel);
+}
+
 TEST_F(PointerInputTest, ADragPastTheThresholdGoesToTheDragHandlerAndCancelsTheClick) {
     GameObject* list = Box("List", {1000, 600});
     list->AddComponent<Scroller>(journal);

@@ -410,6 +410,11 @@ void BuildFrameTemplate(GameObject& root) {
 
     Header& header = BuildHeader(root, controller);
     const FooterParts footer = BuildFooter(root, controller);
+    // The menus and the background under them lie over the screen's own parts, built before or after
+    // the frame: a tap anywhere on the screen reaches the background while it shows, and a sub-footer
+    // opens over the screen's panels. In that layer the background keeps its place under the two.
+    for (GameObject* menu : {&bg, &header.GetGameObject(), &footer.footer->GetGameObject()})
+        menu->SetSortingOrder(FRAME_MENU_SORTING_ORDER);
 
     HeaderFooterController::Parts parts = controller.GetParts();
     parts.header = &header;

@@ -13,9 +13,13 @@ namespace VRDA::UI::Layout::Frame {
 // button, with its controller on the root.
 inline constexpr const char* FRAME_TEMPLATE = "HeaderFooter";
 
-// Builds the frame as the last child of a menu screen's canvas (so it draws above the screen's
-// own content) and answers its controller, which the screen's builder hands to its scene manager
-// (SceneBase::SetHeaderFooterController).
+// The drawing layer of the frame's dimming background, header and footer: above every part of the
+// screen, whatever order its builder put them in, below the dialogs (DialogBase's layer). The
+// navigation bar stays among the screen's parts, under the background.
+inline constexpr int FRAME_MENU_SORTING_ORDER = 40;
+
+// Builds the frame as a child of a menu screen's canvas and answers its controller, which the
+// screen's builder hands to its scene manager (SceneBase::SetHeaderFooterController).
 Scene::Common::HeaderFooterController& BuildFrame(Platform::Engine::GameObject& canvas);
 
 // Registers the frame's template.

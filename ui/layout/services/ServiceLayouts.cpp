@@ -155,7 +155,7 @@ void BuildTutorialPageDot(GameObject& root) {
     root.AddComponent<Platform::UI::Image>();
 }
 
-// A dot of one grey level: the current page's is light, the others dark.
+// A dot of one grey level.
 std::shared_ptr<Platform::Assets::Sprite> DotSprite(std::uint8_t level) {
     constexpr int SIDE = 24;
     std::vector<std::uint8_t> rgba;
@@ -181,8 +181,10 @@ void BuildTutorialDialog(GameObject& root) {
         Scene::Common::PageIndicator::Parts{.pageBaseObj = &dotBase,
                                             .pageBaseTemplate = TUTORIAL_PAGE_DOT,
                                             .parentTransForm = &dots,
-                                            .onSprite = DotSprite(240),
-                                            .offSprite = DotSprite(110)});
+                                            // On the white window the current page's dot is the
+                                            // dark one: a light one read as the pages not shown.
+                                            .onSprite = DotSprite(60),
+                                            .offSprite = DotSprite(200)});
     const ButtonParts left =
         AddButton(*frame.window, "LeftArrow", Place::At({100, 160}, {-650, 90}), "<", ButtonRole::Secondary);
     const ButtonParts right =

@@ -5,7 +5,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Exceptions.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -35,16 +34,15 @@ void DialogBase::Awake() {
 
 namespace {
 
-// A dialog made inside one of the screen's parts (the frame's menu, a panel's own dialog) lies with
-// its dim above every part of the screen: in the screen's tree it would lie under each part built
-// after the one that holds it, which took the taps meant for it. The screen's own dialogs keep the
-// places its layout gives them beside its other parts (a production played over an open dialog),
-// a dialog inside a tree that already draws at or above that layer (the overlay's) keeps its
-// place there, and so does one whose template gives it a sorting order.
+// A dialog lies with its dim above every part of its screen: in the screen's tree it would lie
+// under each part built after the one that holds it (or after the dialog itself), and those parts
+// stayed bright over its dim and took the taps meant for it. A dialog inside a tree that already
+// draws at or above that layer (the overlay's, another dialog's) keeps its place there, and so does
+// one whose template gives it a sorting order; a production meant to play over an open dialog
+// lies in a canvas of its own above that layer.
 void LiftAboveTheScreen(Platform::Engine::GameObject& dialog) {
     const Platform::Engine::GameObject* parent = dialog.Parent();
-    if (dialog.SortingOrder() || parent == nullptr ||
-        parent->GetComponent<Platform::UI::Canvas>() != nullptr) {
+    if (dialog.SortingOrder() || parent == nullptr) {
         return;
     }
     for (const Platform::Engine::GameObject* above = parent; above != nullptr; above = above->Parent()) {

@@ -47,9 +47,9 @@ public:
         bool isAutoDestroy = false;
     };
 
-    // The drawing layer of a dialog opened inside one of a screen's parts, with its dim: above the
-    // screen's parts (which draw at 0 and just above), below the overlay's (its loading animation,
-    // touch mask and own dialogs).
+    // The drawing layer of a dialog opened on a screen, with its dim: above the screen's parts
+    // (which draw at 0 and just above) and its frame's menus, below the overlay's (its loading
+    // animation, touch mask and own dialogs).
     static constexpr int DIALOG_SORTING_ORDER = 50;
 
     // Black at 70 % opacity: the tint of every image of the dimming background.

@@ -8,6 +8,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Screen.h"
 #include "ui/shell/project/SceneRoot.h"
 
 namespace VRDA::UI::Common {
@@ -48,7 +49,11 @@ void TapEffectGenerator::Update() {
     if (PointerInput::TouchCount() > 0) {
         const Platform::Engine::Touch touch = PointerInput::GetTouch(0);
         if (touch.phase == Platform::Engine::TouchPhase::Began) {
-            CreateEffect({touch.position.x, touch.position.y, 0});
+            // Touches come in reference units and the effect is placed from screen pixels through its
+            // camera: in a window of any other size than the reference one the ring landed away
+            // from the finger, or off the screen.
+            const Platform::Engine::Vector2 pixels = Platform::UI::Screen::ReferenceToScreen(touch.position);
+            CreateEffect({pixels.x, pixels.y, 0});
         }
     }
 }

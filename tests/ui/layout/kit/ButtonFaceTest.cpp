@@ -59,5 +59,34 @@ TEST(ButtonFaceTest, EachRoleHasAFilledRimmedFaceThatShowsPressAndDisabledStates
     }
 }
 
+// The fight entry's title, laid over the entry's face, took the taps meant for the entry and the tap
+// did nothing. Words of the kit take no taps: a tap on them is the button's under them, whether
+// they lie on its face or beside it in its parent.
+TEST(ButtonFaceTest, WordsLaidOverAButtonLetItsTapsThrough) {
+    Platform::Engine::HeadlessHost host;
+    host.BootEmptyScene();
+    GameObject* canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Platform::UI::Canvas>();
+    GameObject& entry = AddPanel(*canvas, "Entry", Place::At({800, 200}, {0, 0}));
+    Platform::UI::Image& face = AddImage(entry, "Bg", Place::Fill());
+    auto& button = face.GetGameObject().AddComponent<Platform::UI::Button>();
+    int taps = 0;
+    button.OnClick().AddListener([&taps] { ++taps; });
+    const Platform::UI::Text& title =
+        AddText(entry, "Title", Place::At({360, 50}, {-120, 60}), "推奨ＲＡＮＫ３");
+    const Platform::UI::Text& onFace =
+        AddText(face.GetGameObject(), "Label", Place::At({360, 50}, {-120, -60}), "NEW");
+    host.Step();
+    for (const Platform::UI::Text* words : {&title, &onFace}) {
+        EXPECT_FALSE(words->RaycastTarget());
+        EXPECT_EQ(Platform::Engine::PointerInput::Raycast(
+                      Platform::Engine::HeadlessHost::CenterOf(words->GetGameObject())),
+                  &face.GetGameObject());
+    }
+    host.Tap(title.GetGameObject());
+    host.Tap(onFace.GetGameObject());
+    EXPECT_EQ(taps, 2);
+}
+
 }  // namespace
 }  // namespace VRDA::UI::Layout

@@ -134,15 +134,20 @@ TEST_F(DialogBaseTest, TextsAndTheTitleObjectAreSetOnlyWhereTheDialogHasThem) {
 }
 
 // The option menu opened on the training list lay under the list's panel, built after the frame
-// that holds the menu, and the panel took the taps meant for it. A dialog opened inside a screen
-// part lies above every part of the screen (a canvas of its own too); the screen's own dialogs
-// keep their places beside its parts, and one on the overlay keeps the overlay's.
-TEST_F(DialogBaseTest, ADialogOpenedInsideAScreenPartLiesAboveEveryPartOfTheScreen) {
+// that holds the menu, and the panel took the taps meant for it; the screens' own dialogs lay under
+// the parts built after them, which stayed bright over their dims. A dialog lies above every part of
+// its screen, wherever it was made; a canvas of a layer above the dialogs' keeps its place over
+// them, and a dialog on the overlay keeps the overlay's.
+TEST_F(DialogBaseTest, ADialogLiesAboveEveryPartOfTheScreenWhereverItWasMade) {
     const auto make = [](GameObject* parent) -> JournalDialog& {
         return *Platform::Engine::Templates::Instantiate("Journal", parent)->GetComponent<JournalDialog>();
     };
     const auto cover = [](GameObject& parent, const char* name) {
         Layout::AddImage(parent, name, Layout::Place::Fill(), Platform::UI::Color::White());
+    };
+    const auto top = [] {
+        const GameObject* hit = Platform::Engine::PointerInput::Raycast({960, 540});
+        return hit == nullptr ? std::string() : hit->Path();
     };
     GameObject* frame = GameObject::CreateUI("Frame", canvasObject);
     frame->GetRectTransform()->SetSizeDelta(Platform::UI::Canvas::ReferenceSize());
@@ -152,6 +157,8 @@ TEST_F(DialogBaseTest, ADialogOpenedInsideAScreenPartLiesAboveEveryPartOfTheScre
     GameObject* stage = GameObject::CreateUI("StageCanvas");
     stage->AddComponent<Platform::UI::Canvas>().SetSortingOrder(1);
     cover(*stage, "Portrait");
+    GameObject* production = GameObject::CreateUI("ProductionCanvas");
+    production->AddComponent<Platform::UI::Canvas>().SetSortingOrder(DialogBase::DIALOG_SORTING_ORDER + 1);
     GameObject* overlay = GameObject::CreateUI("Overlay");
     overlay->AddComponent<Platform::UI::Canvas>().SetSortingOrder(100);
     GameObject* overlayRoot = GameObject::CreateUI("DialogRoot", overlay);
@@ -159,16 +166,18 @@ TEST_F(DialogBaseTest, ADialogOpenedInsideAScreenPartLiesAboveEveryPartOfTheScre
     JournalDialog& notice = make(overlayRoot);
     host.Step();
 
-    const auto top = [] {
-        const GameObject* hit = Platform::Engine::PointerInput::Raycast({960, 540});
-        return hit == nullptr ? std::string() : hit->Path();
-    };
+    for (JournalDialog* dialog : {&own, &menu}) {
+        dialog->Open();
+        host.Step(30);
+        EXPECT_EQ(top().rfind(dialog->GetGameObject().Path(), 0), 0u) << top();
+        dialog->Close();
+        host.Step(30);
+    }
     own.Open();
+    cover(*production, "Fanfare");
     host.Step(30);
-    EXPECT_EQ(top(), "StageCanvas/Portrait") << "the screen's own dialog keeps its place";
-    menu.Open();
-    host.Step(30);
-    EXPECT_EQ(top().rfind(menu.GetGameObject().Path(), 0), 0u) << top();
+    EXPECT_EQ(top(), "ProductionCanvas/Fanfare")
+        << "a production of a layer above the dialogs' keeps its place";
     notice.Open();
     host.Step(30);
     EXPECT_EQ(top().rfind(notice.GetGameObject().Path(), 0), 0u) << top();

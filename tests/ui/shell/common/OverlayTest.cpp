@@ -10,6 +10,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Screen.h"
 #include "tests/ui/shell/ShellUiTest.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/shell/common/LoadingAnimation.h"
@@ -211,6 +212,34 @@ TEST_F(OverlayTest, AnEffectFollowsAFreshFirstTouchOnlyOutsideTheSplashAndLivesT
     host.RunUntilCompleted(Platform::Engine::SceneManager::LoadSceneAsync("SPL001"));
     host.Tap({400, 300});
     EXPECT_EQ(EffectCount(), 0u);
+}
+
+// The touches are in reference units: in a 1280x720 window a tap at (400, 900) drew its ring at
+// about (597, 810), and taps in the right or the top third drew none on the screen.
+TEST_F(OverlayTest, AnEffectLandsUnderTheTapInAWindowOfAnySize) {
+    struct Window {
+        int width;
+        int height;
+    };
+    const int previousWidth = Platform::UI::Screen::Width();
+    const int previousHeight = Platform::UI::Screen::Height();
+    for (const Window window : {Window{1280, 720}, Window{1920, 1080}, Window{1000, 1000}}) {
+        Platform::UI::Screen::SetSize(window.width, window.height);
+        for (const Platform::Engine::Vector2 at :
+             {Platform::Engine::Vector2{400, 900}, {1800, 1000}, {960, 540}}) {
+            const std::size_t before = EffectCount();
+            host.Tap(at);
+            ASSERT_EQ(EffectCount(), before + 1);
+            const Vector3 placed = overlay->TapEffect()
+                                       ->GetGameObject()
+                                       .GetChild(static_cast<int>(before) + 1)
+                                       ->GetTransform()
+                                       .Position();
+            EXPECT_NEAR(placed.x, at.x, 0.5) << window.width << "x" << window.height;
+            EXPECT_NEAR(placed.y, at.y, 0.5) << window.width << "x" << window.height;
+        }
+    }
+    Platform::UI::Screen::SetSize(previousWidth, previousHeight);
 }
 
 TEST_F(OverlayTest, AnEffectAppearsWhereTheCameraPutsTheTapWithTheCameraRolled) {
