@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -11,7 +12,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -22,6 +25,8 @@ namespace VRDA::DevTools::SampleServer {
 namespace {
 
 constexpr int EVENTS_AT_ONCE = 64;
+// How often a thread looks for kept-alive connections idle past their time.
+constexpr int IDLE_LOOK_MILLISECONDS = 200;
 // The front's threads: a TLS handshake costs milliseconds of one, and a crowd that reconnects at
 // once would otherwise hold a normal client's handshake behind all of theirs.
 constexpr std::size_t FRONT_THREADS = 4;
@@ -68,7 +73,7 @@ ConnectionFront::ConnectionFront(int listenSocket, SSL_CTX* tls, ConnectionTrack
     : m_listenSocket(listenSocket),
       m_tls(tls),
       m_tracker(tracker),
-      m_limits{limits.maxHeadBytes, std::max<std::size_t>(limits.maxWorkers, 1)},
+      m_limits{limits.maxHeadBytes, std::max<std::size_t>(limits.maxWorkers, 1), limits.keepAlive},
       m_serve(std::move(serve)) {
     const int flags = ::fcntl(m_listenSocket, F_GETFL);
     bool made = flags >= 0 && ::fcntl(m_listenSocket, F_SETFL, flags | O_NONBLOCK) == 0;
@@ -150,8 +155,10 @@ void ConnectionFront::Run(Loop& loop) {
     epoll_event events[EVENTS_AT_ONCE];
     bool stopping = false;
     while (!stopping) {
-        const int count = ::epoll_wait(loop.epoll, events, EVENTS_AT_ONCE,
-                                       loop.acceptPaused ? ACCEPT_RETRY_MILLISECONDS : -1);
+        const int wait = loop.acceptPaused   ? ACCEPT_RETRY_MILLISECONDS
+                         : loop.held.empty() ? -1
+                                             : IDLE_LOOK_MILLISECONDS;
+        const int count = ::epoll_wait(loop.epoll, events, EVENTS_AT_ONCE, wait);
         if (count < 0 && errno != EINTR) {
             break;
         }
@@ -173,11 +180,32 @@ void ConnectionFront::Run(Loop& loop) {
                 Advance(loop, held);
             }
         }
+        EndIdle(loop);
     }
     for (auto& [socket, connection] : loop.held) {
         CloseConnection(m_tracker, std::move(connection));
     }
     loop.held.clear();
+}
+
+void ConnectionFront::EndIdle(Loop& loop) {
+    const ConnectionTracker::Clock::time_point now = m_tracker.Now();
+    if (now - loop.idleLookedAt < std::chrono::milliseconds(IDLE_LOOK_MILLISECONDS)) {
+        return;
+    }
+    loop.idleLookedAt = now;
+    for (auto held = loop.held.begin(); held != loop.held.end();) {
+        const auto next = std::next(held);
+        ClientConnection& connection = *held->second;
+        // Bytes that came since the events were taken are a next request, read at the next turn:
+        // a request is never cut in its first bytes because its connection was idle before.
+        pollfd arrived{connection.socket, POLLIN, 0};
+        if (connection.idle && now - connection.idleSince > m_limits.keepAlive &&
+            SSL_pending(connection.ssl) == 0 && ::poll(&arrived, 1, 0) == 0) {
+            CloseConnection(m_tracker, Release(loop, held));
+        }
+        held = next;
+    }
 }
 
 bool ConnectionFront::WatchListener(Loop& loop, bool watching) {
@@ -260,6 +288,7 @@ void ConnectionFront::Advance(Loop& loop, Held::iterator held) {
         char piece[ClientConnection::READ_PIECE];
         result = SSL_read(connection.ssl, piece, sizeof(piece));
         if (result > 0) {
+            connection.idle = false;
             m_tracker.Arrived(connection.socket);
             connection.pending.append(piece, static_cast<std::size_t>(result));
             result = 1;
@@ -301,10 +330,17 @@ void ConnectionFront::TakeReturned(Loop& loop) {
         returned.swap(loop.returned);
         stopping = loop.stopping;
     }
+    const ConnectionTracker::Clock::time_point now = m_tracker.Now();
     for (auto& connection : returned) {
         if (stopping) {
             CloseConnection(m_tracker, std::move(connection));
         } else {
+            // Bytes it brought with its last request already begin its next one.
+            connection->idle = connection->pending.empty();
+            connection->idleSince = now;
+            if (!connection->idle) {
+                m_tracker.Arrived(connection->socket);
+            }
             Hold(loop, std::move(connection));
         }
     }

@@ -34,6 +34,9 @@ struct ClientConnection {
     bool broken = false;
     // The front waits for it to take bytes rather than to bring them.
     bool watchingWrites = false;
+    // Answered, it has brought nothing of its next request since idleSince.
+    bool idle = false;
+    ConnectionTracker::Clock::time_point idleSince{};
     // The front's thread that holds it between its requests.
     std::size_t loop = 0;
 };
@@ -53,6 +56,8 @@ public:
         std::size_t maxHeadBytes;
         // Workers start as heads need them, up to this many; past them heads wait in their order.
         std::size_t maxWorkers;
+        // How long an answered connection is kept for its next request.
+        ConnectionTracker::Clock::duration keepAlive;
     };
 
     // listenSocket listens already; tls holds the server's certificate.
@@ -78,6 +83,7 @@ private:
         // The loop's thread's own.
         Held held;
         bool acceptPaused = false;
+        ConnectionTracker::Clock::time_point idleLookedAt{};
         std::mutex returnMutex;
         std::vector<std::unique_ptr<ClientConnection>> returned;
         bool stopping = false;
@@ -92,6 +98,8 @@ private:
     std::unique_ptr<ClientConnection> Release(Loop& loop, Held::iterator held);
     void TakeReturned(Loop& loop);
     bool WatchListener(Loop& loop, bool watching);
+    // Closes the connections that have waited idle past the keep-alive time.
+    void EndIdle(Loop& loop);
 
     void Enqueue(std::unique_ptr<ClientConnection> connection);
     void Work();

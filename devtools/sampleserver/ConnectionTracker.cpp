@@ -6,9 +6,8 @@
 
 namespace VRDA::DevTools::SampleServer {
 
-ConnectionTracker::ConnectionTracker(Clock::duration readLimit, Clock::duration keepAlive,
-                                     std::function<Clock::time_point()> now)
-    : m_readLimit(readLimit), m_keepAlive(keepAlive), m_now(std::move(now)) {}
+ConnectionTracker::ConnectionTracker(Clock::duration readLimit, std::function<Clock::time_point()> now)
+    : m_readLimit(readLimit), m_now(std::move(now)) {}
 
 ConnectionTracker::Clock::time_point ConnectionTracker::Now() const {
     return m_now ? m_now() : Clock::now();
@@ -67,8 +66,7 @@ void ConnectionTracker::ShutDownSlow() {
     const Clock::time_point now = Now();
     std::lock_guard lock(m_mutex);
     for (const auto& [socket, state] : m_open) {
-        const Clock::duration limit = state.idle ? m_keepAlive : m_readLimit;
-        if (!state.answering && now - state.waitingSince > limit) {
+        if (!state.answering && !state.idle && now - state.waitingSince > m_readLimit) {
             ::shutdown(socket, SHUT_RDWR);
         }
     }

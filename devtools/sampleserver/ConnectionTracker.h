@@ -15,10 +15,9 @@ class ConnectionTracker {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // A connection may wait readLimit for a request to be read whole, and a kept-alive one keepAlive
-    // for the first byte of its next request; now is the clock (steady_clock's when empty).
-    ConnectionTracker(Clock::duration readLimit, Clock::duration keepAlive,
-                      std::function<Clock::time_point()> now = {});
+    // A connection may wait readLimit for a request to be read whole; now is the clock
+    // (steady_clock's when empty).
+    explicit ConnectionTracker(Clock::duration readLimit, std::function<Clock::time_point()> now = {});
 
     Clock::time_point Now() const;
     // A connection was accepted: its first request's wait counts from now. Once the tracker shuts
@@ -26,7 +25,8 @@ public:
     void Opened(int socket);
     // The connection's socket is about to be closed; until then the tracker may shut it down.
     void Closed(int socket);
-    // Bytes of the connection's next request arrived: it waits no longer idle.
+    // Bytes of the connection's next request arrived: it waits no longer idle, and its request is
+    // timed from its last answer.
     void Arrived(int socket);
     // A request's head was read whole and waits for a worker; a worker took it.
     void Queued();
@@ -36,8 +36,9 @@ public:
     void Answering(int socket);
     void Answered(int socket);
     // Shuts down the connections that have waited longer than the read limit for their request to
-    // be read whole (its handshake, its head and its body), and the kept-alive ones idle longer than
-    // their idle time: a client sending a byte now and then holds its connection no longer than that.
+    // be read whole (its handshake, its head and its body): a client sending a byte now and then
+    // holds its connection no longer than that. An idle kept-alive one is the front's to end, which
+    // sees whether a next request has come.
     void ShutDownSlow();
     // Shuts every open connection down, and every one opened from now on.
     void ShutDownAll();
@@ -53,7 +54,6 @@ private:
         bool idle = false;
     };
     const Clock::duration m_readLimit;
-    const Clock::duration m_keepAlive;
     const std::function<Clock::time_point()> m_now;
     mutable std::mutex m_mutex;
     std::map<int, State> m_open;

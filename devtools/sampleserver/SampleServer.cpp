@@ -107,8 +107,7 @@ SampleServer::SampleServer(SampleServerOptions options)
       m_world(m_options.worldFolder),
       m_store(m_options.stateFolder),
       m_log(m_options.requestLog),
-      m_connections(m_options.requestReadLimit, std::chrono::seconds(m_options.keepAliveSeconds),
-                    m_options.connectionClock) {
+      m_connections(m_options.requestReadLimit, m_options.connectionClock) {
     Infrastructure::Networking::ResolverRegister::Register();
     if (!m_options.contentFolder.empty()) {
         m_content = std::make_unique<ContentCatalog>(m_options.contentFolder, m_world,
@@ -264,7 +263,8 @@ void SampleServer::Start() {
     }
     m_front = std::make_unique<ConnectionFront>(
         m_listenSocket, m_server->ssl_context(), m_connections,
-        ConnectionFront::Limits{m_options.maxHeadBytes, m_options.maxWorkers},
+        ConnectionFront::Limits{m_options.maxHeadBytes, m_options.maxWorkers,
+                                std::chrono::seconds(m_options.keepAliveSeconds)},
         [this](ClientConnection& connection) { return Serve(connection); });
     m_front->Start();
     m_watchdog = std::thread([this] {

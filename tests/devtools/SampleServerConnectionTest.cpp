@@ -326,7 +326,8 @@ TEST_F(SampleServerConnectionTest, TwoHundredSilentConnectionsLeaveANormalReques
 }
 
 // The read limit counts from the accept. A connection that sends nothing held the one worker, and
-// the next waited for it; neither holds a worker now, and both are ended at the limit.
+// the next waited for it; neither holds a worker now, and both are ended at the limit. A kept-alive
+// connection is kept for its idle time and ended after it.
 TEST_F(SampleServerConnectionTest, SilentConnectionsHoldNoWorkerAndAreEndedAtTheReadLimitFromTheirAccept) {
     struct TestClock {
         std::mutex mutex;
@@ -336,6 +337,7 @@ TEST_F(SampleServerConnectionTest, SilentConnectionsHoldNoWorkerAndAreEndedAtThe
     Restart([clock](SampleServerOptions& options) {
         options.maxWorkers = 1;
         options.requestReadLimit = 10s;
+        options.keepAliveSeconds = 1;
         options.connectionClock = [clock] {
             std::lock_guard lock(clock->mutex);
             return clock->now;
@@ -346,8 +348,14 @@ TEST_F(SampleServerConnectionTest, SilentConnectionsHoldNoWorkerAndAreEndedAtThe
     ASSERT_TRUE(second.Connected());
     ASSERT_TRUE(Until([&] { return server->Connections().WaitingCount() == 2; }));
     EXPECT_EQ(server->Connections().QueuedCount(), 0u);
-    // The one worker is free for a normal request meanwhile.
+    // The one worker is free for a normal request meanwhile, and its connection is kept.
     Fetch(1);
+    {
+        std::lock_guard lock(clock->mutex);
+        clock->now += 500ms;
+    }
+    Fetch(1);
+    EXPECT_EQ(server->ConnectionCount(), 3u);
     EXPECT_FALSE(first.ClosedByServer());
     EXPECT_FALSE(second.ClosedByServer());
     {
@@ -356,7 +364,10 @@ TEST_F(SampleServerConnectionTest, SilentConnectionsHoldNoWorkerAndAreEndedAtThe
     }
     EXPECT_TRUE(first.WaitUntilClosed());
     EXPECT_TRUE(second.WaitUntilClosed()) << "the second had waited 11 s since its accept";
+    ASSERT_TRUE(Until([&] { return server->Connections().WaitingCount() == 0; }))
+        << "the kept-alive connection is still open";
     Fetch(1);
+    EXPECT_EQ(server->ConnectionCount(), 4u);
 }
 
 // Header lines pushed without end were kept whole until the read limit: past the head's bound in
