@@ -3,17 +3,17 @@
 #include <httplib.h>
 #include <openssl/crypto.h>
 #include <openssl/ssl.h>
+#include <strings.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
-#include <deque>
 #include <fstream>
-#include <functional>
 #include <optional>
-#include <system_error>
 #include <utility>
-#include <vector>
+
+#include "devtools/sampleserver/ConnectionFront.h"
+#include "devtools/sampleserver/ConnectionStream.h"
 
 #include "devtools/sampleserver/NewsPages.h"
 #include "infrastructure/net/cryptography/SHA256.h"
@@ -84,272 +84,23 @@ void KeepPort(const std::filesystem::path& file, int port) {
     std::filesystem::rename(temporary, file);
 }
 
-// A connection's entry with the tracker, hung on its TLS session: OpenSSL frees it when the session
-// goes, which httplib does before it closes the socket, so a socket the tracker holds is still open.
-struct TrackedConnection {
-    ConnectionTracker* tracker;
-    int socket;
-};
-
-void ForgetConnection(void*, void* entry, CRYPTO_EX_DATA*, int, long, void*) {
-    if (auto* tracked = static_cast<TrackedConnection*>(entry)) {
-        tracked->tracker->Closed(tracked->socket);
-        delete tracked;
-    }
-}
-
-int TrackerIndex() {
-    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
-    return index;
-}
-
-int ConnectionIndex() {
-    static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, &ForgetConnection);
-    return index;
-}
-
-// When the connection the worker on this thread serves was accepted: its wait counts from then.
-thread_local std::optional<ConnectionTracker::Clock::time_point> t_acceptedAt;
-
-// The server's workers. They start as connections need them, up to a bound, and take the
-// connections in the order they were accepted, each with the instant of its accept.
-class ConnectionQueue final : public httplib::TaskQueue {
-public:
-    ConnectionQueue(ConnectionTracker& tracker, std::size_t maxWorkers)
-        : m_tracker(tracker), m_maxWorkers(std::max<std::size_t>(maxWorkers, 1)) {}
-    ~ConnectionQueue() override { shutdown(); }
-
-    void enqueue(std::function<void()> serve) override {
-        std::lock_guard lock(m_mutex);
-        m_pending.push_back({m_tracker.Now(), std::move(serve)});
-        m_tracker.Queued();
-        if (m_idle < m_pending.size() && m_workers.size() < m_maxWorkers) {
-            try {
-                m_workers.emplace_back([this] { Work(); });
-            } catch (const std::system_error&) {
-                // Out of threads: the connection waits for one of the workers there are, and is
-                // ended at the read limit like any other that waits too long.
-                if (m_workers.empty()) {
-                    throw;
-                }
-            }
-        }
-        m_wake.notify_one();
-    }
-
-    // Serves what is queued still, then ends the workers.
-    void shutdown() override {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_all();
-        for (auto& worker : m_workers) {
-            if (worker.joinable()) {
-                worker.join();
-            }
-        }
-    }
-
-private:
-    struct Pending {
-        ConnectionTracker::Clock::time_point acceptedAt;
-        std::function<void()> serve;
-    };
-
-    void Work() {
-        for (;;) {
-            Pending next;
-            {
-                std::unique_lock lock(m_mutex);
-                ++m_idle;
-                m_wake.wait(lock, [this] { return m_stopping || !m_pending.empty(); });
-                --m_idle;
-                if (m_pending.empty()) {
-                    return;
-                }
-                next = std::move(m_pending.front());
-                m_pending.pop_front();
-            }
-            m_tracker.Dequeued();
-            t_acceptedAt = next.acceptedAt;
-            try {
-                next.serve();
-            } catch (...) {
-                // The connection is closed by then; the worker goes on with the next.
-            }
-            t_acceptedAt.reset();
-        }
-    }
-
-    ConnectionTracker& m_tracker;
-    const std::size_t m_maxWorkers;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<Pending> m_pending;
-    std::vector<std::thread> m_workers;
-    std::size_t m_idle = 0;
-    bool m_stopping = false;
-};
-
-ConnectionTracker* TrackerOf(const SSL* session) {
-    return static_cast<ConnectionTracker*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(session), TrackerIndex()));
-}
-
-// Called by OpenSSL from C: nothing may be thrown through it.
-void OnTlsEvent(const SSL* session, int where, int) noexcept {
-    if ((where & SSL_CB_HANDSHAKE_START) == 0) {
-        return;
-    }
-    SSL* ssl = const_cast<SSL*>(session);
-    // A later handshake on the same connection is already counted.
-    if (SSL_get_ex_data(ssl, ConnectionIndex()) != nullptr) {
-        return;
-    }
-    ConnectionTracker* tracker = TrackerOf(ssl);
-    const int socket = SSL_get_fd(ssl);
-    if (tracker == nullptr || socket < 0) {
-        return;
-    }
-    try {
-        auto tracked = std::make_unique<TrackedConnection>(TrackedConnection{tracker, socket});
-        tracker->Opened(socket, t_acceptedAt.value_or(tracker->Now()));
-        if (SSL_set_ex_data(ssl, ConnectionIndex(), tracked.get()) == 1) {
-            tracked.release();
-        } else {
-            tracker->Closed(socket);
-        }
-    } catch (...) {
-        // Untracked, the connection still works; only a stop may wait for its idle time.
-    }
-}
-
-// Every TLS record that arrives announces its length in its header: what a connection sends is
-// counted before its head is parsed, however the bytes are spread over lines.
-void OnTlsMessage(int writing, int, int contentType, const void* data, std::size_t length, SSL* ssl,
-                  void*) noexcept {
-    constexpr std::size_t RECORD_HEADER = 5;
-    if (writing != 0 || contentType != SSL3_RT_HEADER || length < RECORD_HEADER ||
-        SSL_get_ex_data(ssl, ConnectionIndex()) == nullptr) {
-        return;
-    }
-    ConnectionTracker* tracker = TrackerOf(ssl);
-    if (tracker == nullptr) {
-        return;
-    }
-    const auto* header = static_cast<const unsigned char*>(data);
-    const std::size_t payload = (static_cast<std::size_t>(header[3]) << 8) | header[4];
-    tracker->Received(SSL_get_fd(ssl), RECORD_HEADER + payload);
-}
+// How long an answer's write may wait for the client to take its bytes, as httplib's own.
+constexpr std::chrono::milliseconds WRITE_WAIT{5000};
 
 }  // namespace
 
-ConnectionTracker::ConnectionTracker(Clock::duration readLimit, std::size_t headLimit,
-                                     std::function<Clock::time_point()> now)
-    : m_readLimit(readLimit), m_headLimit(headLimit), m_now(std::move(now)) {}
+// httplib's server with the reading of a request on a connection the front hands over.
+class FrontedServer final : public httplib::SSLServer {
+public:
+    using SSLServer::SSLServer;
 
-ConnectionTracker::Clock::time_point ConnectionTracker::Now() const {
-    return m_now ? m_now() : Clock::now();
-}
-
-void ConnectionTracker::Queued() {
-    std::lock_guard lock(m_mutex);
-    ++m_accepted;
-    ++m_queued;
-}
-
-void ConnectionTracker::Dequeued() {
-    std::lock_guard lock(m_mutex);
-    if (m_queued > 0) {
-        --m_queued;
+    // False when the answer could not be written; closeRequested when the request asked for the
+    // connection to close after it.
+    bool Serve(httplib::Stream& stream, SSL* ssl, bool& closeRequested) {
+        return process_request(stream, false, closeRequested,
+                               [ssl](httplib::Request& request) { request.ssl = ssl; });
     }
-}
-
-void ConnectionTracker::Opened(int socket, Clock::time_point acceptedAt) {
-    const Clock::time_point now = Now();
-    std::lock_guard lock(m_mutex);
-    m_open[socket] = State{acceptedAt};
-    if (m_closing || now - acceptedAt > m_readLimit) {
-        ::shutdown(socket, SHUT_RDWR);
-    }
-}
-
-void ConnectionTracker::Closed(int socket) {
-    std::lock_guard lock(m_mutex);
-    if (const auto found = m_open.find(socket); found != m_open.end()) {
-        m_open.erase(found);
-    }
-}
-
-void ConnectionTracker::Received(int socket, std::size_t bytes) {
-    std::lock_guard lock(m_mutex);
-    const auto found = m_open.find(socket);
-    if (found == m_open.end() || found->second.answering || found->second.headRead) {
-        return;
-    }
-    found->second.headBytes += bytes;
-    if (found->second.headBytes > m_headLimit) {
-        ::shutdown(socket, SHUT_RDWR);
-    }
-}
-
-void ConnectionTracker::HeadRead(int socket) {
-    std::lock_guard lock(m_mutex);
-    if (const auto found = m_open.find(socket); found != m_open.end()) {
-        found->second.headRead = true;
-    }
-}
-
-void ConnectionTracker::Answering(int socket) {
-    std::lock_guard lock(m_mutex);
-    if (const auto found = m_open.find(socket); found != m_open.end()) {
-        found->second.answering = true;
-    }
-}
-
-void ConnectionTracker::Answered(int socket) {
-    std::lock_guard lock(m_mutex);
-    if (const auto found = m_open.find(socket); found != m_open.end()) {
-        found->second = State{Now()};
-    }
-}
-
-void ConnectionTracker::ShutDownSlow() {
-    const Clock::time_point now = Now();
-    std::lock_guard lock(m_mutex);
-    for (const auto& [socket, state] : m_open) {
-        if (!state.answering && now - state.waitingSince > m_readLimit) {
-            ::shutdown(socket, SHUT_RDWR);
-        }
-    }
-}
-
-void ConnectionTracker::ShutDownAll() {
-    std::lock_guard lock(m_mutex);
-    m_closing = true;
-    for (const auto& [socket, state] : m_open) {
-        ::shutdown(socket, SHUT_RDWR);
-    }
-}
-
-std::size_t ConnectionTracker::Accepted() const {
-    std::lock_guard lock(m_mutex);
-    return m_accepted;
-}
-
-std::size_t ConnectionTracker::QueuedCount() const {
-    std::lock_guard lock(m_mutex);
-    return m_queued;
-}
-
-std::size_t ConnectionTracker::WaitingCount() const {
-    std::lock_guard lock(m_mutex);
-    std::size_t waiting = 0;
-    for (const auto& [socket, state] : m_open) {
-        waiting += state.answering ? 0 : 1;
-    }
-    return waiting;
-}
+};
 
 SampleServer::SampleServer(SampleServerOptions options)
     : m_options(std::move(options)),
@@ -357,7 +108,7 @@ SampleServer::SampleServer(SampleServerOptions options)
       m_world(m_options.worldFolder),
       m_store(m_options.stateFolder),
       m_log(m_options.requestLog),
-      m_connections(m_options.requestReadLimit, m_options.maxHeadBytes, m_options.connectionClock) {
+      m_connections(m_options.requestReadLimit, m_options.connectionClock) {
     Infrastructure::Networking::ResolverRegister::Register();
     if (!m_options.contentFolder.empty()) {
         m_content = std::make_unique<ContentCatalog>(m_options.contentFolder, m_world,
@@ -387,8 +138,8 @@ SampleServer::SampleServer(SampleServerOptions options)
     AddFighterReplies(m_api);
     AddCardCapacityReplies(m_api);
 
-    m_server = std::make_unique<httplib::SSLServer>(m_certificate.certificateFile.c_str(),
-                                                    m_certificate.keyFile.c_str());
+    m_server =
+        std::make_unique<FrontedServer>(m_certificate.certificateFile.c_str(), m_certificate.keyFile.c_str());
     if (!m_server->is_valid()) {
         throw Platform::IOException("the sample server cannot load its certificate");
     }
@@ -401,26 +152,24 @@ SampleServer::SampleServer(SampleServerOptions options)
         m_listenSocket = socket;
     });
     m_server->set_payload_max_length(m_options.maxBodyBytes);
-    // Connections stay open for the next request (a download is hundreds of small ones); the stop
-    // shuts down the idle ones instead of waiting for their time-out.
+    // Connections stay open for the next request (a download is hundreds of small ones); the reply
+    // tells the client how long an idle one is kept.
     m_server->set_keep_alive_max_count(100000);
     m_server->set_keep_alive_timeout(m_options.keepAliveSeconds);
-    // The library's own wait for each read would end a quiet connection before the read limit: the
-    // limit is the one bound of how long a request may take to arrive.
-    m_server->set_read_timeout(m_options.requestReadLimit);
-    // A reply leaves in two writes (head and body): on a kept connection the second waited for the
-    // client's delayed acknowledgement of the first, some 40 ms a reply.
-    m_server->set_tcp_nodelay(true);
-    // Workers as connections need them, each connection timed from its accept; the watchdog ends
-    // those that bring their requests too slowly.
-    m_server->new_task_queue = [this] { return new ConnectionQueue(m_connections, m_options.maxWorkers); };
     SSL_CTX* context = m_server->ssl_context();
-    if (context == nullptr || SSL_CTX_set_ex_data(context, TrackerIndex(), &m_connections) != 1) {
-        throw Platform::IOException("the sample server cannot watch its connections");
+    if (context == nullptr) {
+        throw Platform::IOException("the sample server cannot load its certificate");
     }
-    ConnectionIndex();
-    SSL_CTX_set_info_callback(context, &OnTlsEvent);
-    SSL_CTX_set_msg_callback(context, &OnTlsMessage);
+    // A connection that waits holds no TLS buffers: a crowd of idle ones costs little.
+    SSL_CTX_set_mode(context, SSL_MODE_RELEASE_BUFFERS);
+    // An answer that says it closes the connection closes it: what is left of a refused body is
+    // never read, and the next request could not be found after it.
+    m_server->set_logger([](const httplib::Request&, const httplib::Response& response) {
+        ConnectionStream* stream = ConnectionStream::OnThisThread();
+        if (stream != nullptr && response.get_header_value("Connection") == "close") {
+            stream->CloseAfterAnswer();
+        }
+    });
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         Handle(request, response);
     };
@@ -459,14 +208,18 @@ SampleServer::SampleServer(SampleServerOptions options)
     m_server->Delete(".*", handleWithBody);
     // The other methods' bodies would be read whole before any handler: the game sends none.
     m_server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        if (request.ssl != nullptr) {
-            m_connections.HeadRead(SSL_get_fd(request.ssl));
-        }
         const bool bodyRead =
             request.method == "POST" || request.method == "PUT" || request.method == "DELETE";
-        if (!bodyRead && request.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos) {
+        const std::string transferEncoding = request.get_header_value("Transfer-Encoding");
+        if (!bodyRead && transferEncoding.find("chunked") != std::string::npos) {
             Refuse(response, 413);
             return httplib::Server::HandlerResponse::Handled;
+        }
+        // httplib reads a chunk's size line, the line end after a chunk and the end after the last
+        // one each to its line feed, however long: the stream bounds them.
+        ConnectionStream* stream = ConnectionStream::OnThisThread();
+        if (stream != nullptr && ::strcasecmp(transferEncoding.c_str(), "chunked") == 0) {
+            stream->WatchChunkedFraming();
         }
         return httplib::Server::HandlerResponse::Unhandled;
     });
@@ -492,6 +245,8 @@ void SampleServer::Start() {
     m_port = wanted == 0 ? m_server->bind_to_any_port("127.0.0.1")
                          : (m_server->bind_to_port("127.0.0.1", wanted) ? wanted : -1);
     if (m_port <= 0) {
+        // The library closed the socket it could not bind.
+        m_listenSocket = -1;
         if (kept) {
             throw KeptPortTakenException("the port " + std::to_string(*kept) + " kept in " +
                                          m_options.stateFolder.string() + " is taken");
@@ -501,26 +256,24 @@ void SampleServer::Start() {
     // The library listens with a backlog of five: a crowd of clients connecting at once overflowed
     // it, and the connections it dropped, a normal client's among them, came back only at their
     // SYN's retransmission, a second and more later.
-    int listening = 0;
-    socklen_t size = sizeof(listening);
-    if (m_listenSocket >= 0 &&
-        ::getsockopt(m_listenSocket, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 && listening == 1) {
-        ::listen(m_listenSocket, LISTEN_BACKLOG);
+    if (m_listenSocket < 0 || ::listen(m_listenSocket, LISTEN_BACKLOG) != 0) {
+        throw Platform::IOException("the sample server cannot listen on 127.0.0.1");
     }
     if (m_options.keepPort && !kept) {
         KeepPort(portFile, m_port);
     }
-    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    m_front = std::make_unique<ConnectionFront>(
+        m_listenSocket, m_server->ssl_context(), m_connections,
+        ConnectionFront::Limits{m_options.maxHeadBytes, m_options.maxWorkers,
+                                std::chrono::seconds(m_options.keepAliveSeconds)},
+        [this](ClientConnection& connection) { return Serve(connection); });
+    m_front->Start();
     m_watchdog = std::thread([this] {
         std::unique_lock lock(m_stopMutex);
         while (!m_stopped.wait_for(lock, std::chrono::milliseconds(200), [this] { return m_stopping; })) {
             m_connections.ShutDownSlow();
         }
     });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!m_server->is_running() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
 }
 
 void SampleServer::Stop() {
@@ -532,11 +285,24 @@ void SampleServer::Stop() {
     if (m_watchdog.joinable()) {
         m_watchdog.join();
     }
-    if (m_thread.joinable()) {
-        m_server->stop();
-        m_connections.ShutDownAll();
-        m_thread.join();
+    m_connections.ShutDownAll();
+    if (m_front) {
+        m_front->Stop();
+        m_front.reset();
     }
+    if (m_listenSocket >= 0) {
+        ::close(m_listenSocket);
+        m_listenSocket = -1;
+    }
+}
+
+bool SampleServer::Serve(ClientConnection& connection) {
+    ConnectionStream stream(connection, m_options.requestReadLimit, WRITE_WAIT);
+    bool closeRequested = false;
+    const bool answered = m_server->Serve(stream, connection.ssl, closeRequested);
+    // Written whole: the connection waits idle for its next request from now.
+    m_connections.Answered(connection.socket);
+    return answered && !closeRequested && stream.Reusable();
 }
 
 ContentCatalog& SampleServer::Content() {
@@ -592,13 +358,9 @@ void SampleServer::Refuse(httplib::Response& response, int status) {
 
 void SampleServer::Handle(const httplib::Request& request, httplib::Response& response) {
     // The request is read whole: its answer may take as long as it needs.
-    const int socket = request.ssl != nullptr ? SSL_get_fd(request.ssl) : -1;
-    m_connections.Answering(socket);
-    struct AnsweredAtEnd {
-        ConnectionTracker& connections;
-        int socket;
-        ~AnsweredAtEnd() { connections.Answered(socket); }
-    } answered{m_connections, socket};
+    if (request.ssl != nullptr) {
+        m_connections.Answering(SSL_get_fd(request.ssl));
+    }
     const std::string& method = request.method;
     const std::string& path = request.path;
     m_log.Add({method, path, request.body});

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -14,6 +13,7 @@
 #include <thread>
 #include <type_traits>
 
+#include "devtools/sampleserver/ConnectionTracker.h"
 #include "devtools/sampleserver/ContentCatalog.h"
 #include "devtools/sampleserver/FaultInjector.h"
 #include "devtools/sampleserver/GameApi.h"
@@ -27,10 +27,13 @@
 namespace httplib {
 class Request;
 class Response;
-class SSLServer;
 }  // namespace httplib
 
 namespace VRDA::DevTools::SampleServer {
+
+class ConnectionFront;
+struct ClientConnection;
+class FrontedServer;
 
 struct SampleServerOptions {
     // The players' state and the server's certificate go here.
@@ -55,16 +58,17 @@ struct SampleServerOptions {
     std::size_t maxBodyBytes = 1u << 20;
     // How long a kept-alive connection may wait idle for its next request, in whole seconds.
     int keepAliveSeconds = 1;
-    // How long a connection may take to bring a request whole, its idle wait included, counted from
-    // its accept: the time it waited for a worker counts too.
+    // How long a connection may take to bring a request whole (its handshake, its head and its
+    // body), counted from its accept or from its last answer: the time a whole head waited for a
+    // worker counts too.
     std::chrono::milliseconds requestReadLimit{6000};
-    // How many connections are served at once; workers start as connections need them, so that a
-    // crowd of clients that hold their connections open and send nothing leaves a worker free for
-    // the others. Past this many, connections wait for a worker in the order they came.
+    // How many requests are read to their end and answered at once. A connection holds no worker
+    // until its request's head is read whole, so that a crowd of clients that hold connections open
+    // and send nothing, or their heads a byte at a time, leaves the workers to the others. Workers
+    // start as heads need them; past this many, heads wait for a worker in the order they came.
     std::size_t maxWorkers = 256;
-    // The bytes a connection may send before its request's head (the request line and the header
-    // lines) is read whole, counted as they arrive in TLS records, the handshake's included; past
-    // them the connection is closed. A head smaller than this by a TLS record (16 KiB) always passes.
+    // The bytes of a request's head (its request line and header lines) as the client wrote them,
+    // however they travel in TLS records; past them the connection is closed unanswered.
     std::size_t maxHeadBytes = 64u << 10;
     // The clock the connections' time limits are read on; steady_clock's when empty.
     std::function<std::chrono::steady_clock::time_point()> connectionClock;
@@ -77,63 +81,6 @@ class KeptPortTakenException : public Platform::IOException {
 public:
     using IOException::IOException;
     const char* KindName() const noexcept override { return "KeptPortTakenException"; }
-};
-
-// The server's connections from their accept to their close: so that a stop ends idle kept-alive
-// ones at once instead of waiting out their idle time, connections that bring their requests too
-// slowly or too long are ended, and how many were ever accepted.
-class ConnectionTracker {
-public:
-    using Clock = std::chrono::steady_clock;
-
-    // A connection may wait readLimit for a request to be read whole, and send headLimit bytes
-    // before its head is; now is the clock (steady_clock's when empty).
-    ConnectionTracker(Clock::duration readLimit, std::size_t headLimit,
-                      std::function<Clock::time_point()> now = {});
-
-    Clock::time_point Now() const;
-    // A connection was accepted and waits for a worker.
-    void Queued();
-    // A worker took a queued connection.
-    void Dequeued();
-    // The worker has begun its handshake: the connection's wait counts from acceptedAt. A connection
-    // that has waited past the read limit already is shut down at once.
-    void Opened(int socket, Clock::time_point acceptedAt);
-    void Closed(int socket);
-    // bytes arrived on the connection; while its request's head is being read they count towards
-    // the head limit, past which the connection is shut down.
-    void Received(int socket, std::size_t bytes);
-    // The request's head is read: its body has bounds of its own.
-    void HeadRead(int socket);
-    // A request of the connection was read whole and is being answered; then it is waited for again.
-    void Answering(int socket);
-    void Answered(int socket);
-    // Shuts down the connections that have waited longer than the read limit for their next request
-    // to be read whole (its handshake, its header and its body): a client sending a byte now and then
-    // holds a worker no longer than that.
-    void ShutDownSlow();
-    // Shuts every open connection down, and every one opened from now on.
-    void ShutDownAll();
-    std::size_t Accepted() const;
-    // Connections waiting for a worker, and those a worker holds that wait for their next request.
-    std::size_t QueuedCount() const;
-    std::size_t WaitingCount() const;
-
-private:
-    struct State {
-        Clock::time_point waitingSince;
-        bool answering = false;
-        bool headRead = false;
-        std::size_t headBytes = 0;
-    };
-    const Clock::duration m_readLimit;
-    const std::size_t m_headLimit;
-    const std::function<Clock::time_point()> m_now;
-    mutable std::mutex m_mutex;
-    std::map<int, State> m_open;
-    std::size_t m_accepted = 0;
-    std::size_t m_queued = 0;
-    bool m_closing = false;
 };
 
 // The sample game server on 127.0.0.1 over HTTPS with a certificate of its own: the game API, with
@@ -192,6 +139,9 @@ public:
 
 private:
     void Handle(const httplib::Request& request, httplib::Response& response);
+    // Reads the request whose head the connection brought and answers it; answers whether the
+    // connection may carry another.
+    bool Serve(ClientConnection& connection);
     // A request refused before it is read whole.
     void Refuse(httplib::Response& response, int status);
     // Answers true when the fault took the place of the reply.
@@ -221,10 +171,11 @@ private:
     std::condition_variable m_stopped;
     bool m_stopping = false;
 
-    // Before the server, which it outlives: the server's connections report to it until they close.
+    // Before the server and the front, which it outlives: the connections report to it until they
+    // close.
     ConnectionTracker m_connections;
-    std::unique_ptr<httplib::SSLServer> m_server;
-    std::thread m_thread;
+    std::unique_ptr<FrontedServer> m_server;
+    std::unique_ptr<ConnectionFront> m_front;
     // Ends connections that bring their requests too slowly.
     std::thread m_watchdog;
     int m_port = -1;

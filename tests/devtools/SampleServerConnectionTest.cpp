@@ -1,6 +1,7 @@
 // The server keeps a client's connections open for its next requests, counts every one it accepts,
 // and still stops at once while a kept-alive connection waits idle. Connections that send nothing,
-// or too slowly, or too much before their request's head ends, leave the others answered.
+// or too slowly, or too much before their request's head ends, or a chunked body's framing line
+// without end, leave the others answered.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -43,6 +44,9 @@ public:
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        // A server that never takes the handshake fails the connection rather than the run.
+        timeval cap{10, 0};
+        ::setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &cap, sizeof(cap));
         m_connected = ::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
         if (m_connected && tls != nullptr) {
             m_ssl = SSL_new(tls);
@@ -76,19 +80,26 @@ public:
         const int flags = ::fcntl(m_socket, F_GETFL);
         ::fcntl(m_socket, F_SETFL, flags | O_NONBLOCK);
         bool closed = false;
-        char byte = 0;
         if (m_ssl == nullptr) {
+            char byte = 0;
             const ssize_t got = ::recv(m_socket, &byte, 1, MSG_PEEK);
             closed = got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
         } else {
             // What TLS sends unasked (session tickets) is taken here; only an end of the stream counts.
-            const int got = SSL_read(m_ssl, &byte, 1);
+            char buffer[4096];
+            const int got = SSL_read(m_ssl, buffer, sizeof(buffer));
             const int error = got > 0 ? SSL_ERROR_NONE : SSL_get_error(m_ssl, got);
+            if (got > 0) {
+                m_received.append(buffer, static_cast<std::size_t>(got));
+            }
             closed = error != SSL_ERROR_NONE && error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE;
         }
         ::fcntl(m_socket, F_SETFL, flags);
         return closed;
     }
+
+    // What the server answered on a TLS connection while it was looked at.
+    const std::string& Received() const { return m_received; }
 
     // Waits for the server to close the connection; false when it has not by cap, a bound for a
     // failing run only.
@@ -123,6 +134,7 @@ private:
     int m_socket;
     SSL* m_ssl = nullptr;
     bool m_connected = false;
+    std::string m_received;
 };
 
 class SampleServerConnectionTest : public ::testing::Test {
@@ -286,9 +298,13 @@ TEST_F(SampleServerConnectionTest, AFloodOfRequestsIsCountedInFullWhileTheLogKee
 }
 
 // A hundred connections that never begin their handshake and a hundred that stop in the middle of
-// their request's head held the 64 workers there were: a normal request waited for the read limit.
+// their request's head each held a worker: past the workers there were, a normal request waited for
+// the read limit. A connection holds none until its head is whole, so eight workers serve them all.
 TEST_F(SampleServerConnectionTest, TwoHundredSilentConnectionsLeaveANormalRequestAnsweredWhileTheyStayOpen) {
-    Restart([](SampleServerOptions& options) { options.requestReadLimit = 60s; });
+    Restart([](SampleServerOptions& options) {
+        options.requestReadLimit = 60s;
+        options.maxWorkers = 8;
+    });
     std::vector<std::unique_ptr<RawConnection>> silent;
     for (int i = 0; i < 100; ++i) {
         auto slow = std::make_unique<RawConnection>(server->Port(), Tls());
@@ -302,15 +318,17 @@ TEST_F(SampleServerConnectionTest, TwoHundredSilentConnectionsLeaveANormalReques
     }
     ASSERT_TRUE(Until([&] { return server->Connections().WaitingCount() >= 200; }))
         << server->Connections().WaitingCount() << " connections taken up";
+    EXPECT_EQ(server->Connections().QueuedCount(), 0u);
     Fetch(1);
     for (const auto& connection : silent) {
         EXPECT_FALSE(connection->ClosedByServer());
     }
 }
 
-// The read limit counts from the accept: a connection that waited for a worker as long as the limit
-// is ended when a worker takes it, rather than given the limit again.
-TEST_F(SampleServerConnectionTest, AConnectionThatWaitedForAWorkerPastTheReadLimitIsEndedWhenOneTakesIt) {
+// The read limit counts from the accept. A connection that sends nothing held the one worker, and
+// the next waited for it; neither holds a worker now, and both are ended at the limit. A kept-alive
+// connection is kept for its idle time and ended after it.
+TEST_F(SampleServerConnectionTest, SilentConnectionsHoldNoWorkerAndAreEndedAtTheReadLimitFromTheirAccept) {
     struct TestClock {
         std::mutex mutex;
         std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
@@ -319,56 +337,78 @@ TEST_F(SampleServerConnectionTest, AConnectionThatWaitedForAWorkerPastTheReadLim
     Restart([clock](SampleServerOptions& options) {
         options.maxWorkers = 1;
         options.requestReadLimit = 10s;
+        options.keepAliveSeconds = 1;
         options.connectionClock = [clock] {
             std::lock_guard lock(clock->mutex);
             return clock->now;
         };
     });
     RawConnection first(server->Port(), nullptr);
-    ASSERT_TRUE(Until([&] { return server->Connections().WaitingCount() == 1; }));
-    RawConnection second(server->Port(), nullptr);
-    ASSERT_TRUE(Until([&] { return server->Connections().QueuedCount() == 1; }));
+    RawConnection second(server->Port(), Tls());
+    ASSERT_TRUE(second.Connected());
+    ASSERT_TRUE(Until([&] { return server->Connections().WaitingCount() == 2; }));
+    EXPECT_EQ(server->Connections().QueuedCount(), 0u);
+    // The one worker is free for a normal request meanwhile, and its connection is kept.
+    Fetch(1);
+    {
+        std::lock_guard lock(clock->mutex);
+        clock->now += 500ms;
+    }
+    Fetch(1);
+    EXPECT_EQ(server->ConnectionCount(), 3u);
+    EXPECT_FALSE(first.ClosedByServer());
+    EXPECT_FALSE(second.ClosedByServer());
     {
         std::lock_guard lock(clock->mutex);
         clock->now += 11s;
     }
     EXPECT_TRUE(first.WaitUntilClosed());
     EXPECT_TRUE(second.WaitUntilClosed()) << "the second had waited 11 s since its accept";
-    // The worker is free for the next.
+    ASSERT_TRUE(Until([&] { return server->Connections().WaitingCount() == 0; }))
+        << "the kept-alive connection is still open";
     Fetch(1);
+    EXPECT_EQ(server->ConnectionCount(), 4u);
 }
 
 // Header lines pushed without end were kept whole until the read limit: past the head's bound in
 // bytes the connection is closed unanswered, whatever the head is made of; a head within it passes.
+// The bound counts the head's own bytes: a head written a byte a TLS record was cut at 2,823 bytes.
 TEST_F(SampleServerConnectionTest, AHeadPastItsBoundInBytesIsClosedUnansweredAndOneWithinItIsAnswered) {
     const std::string line = "X-Pad: " + std::string(1000, 'p') + "\r\n";
     std::string manyLines;
     while (manyLines.size() < (1u << 20)) {
         manyLines += line;
     }
+    const std::string answeredHead = "GET /no/such/path HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
     const struct {
         const char* what;
         std::string head;
+        // The bytes of each TLS record the head is written in.
+        std::size_t record;
         bool answered;
     } cases[] = {
-        {"many header lines", "GET /no/such/path HTTP/1.1\r\nHost: 127.0.0.1\r\n" + manyLines + "\r\n",
+        {"many header lines", "GET /no/such/path HTTP/1.1\r\nHost: 127.0.0.1\r\n" + manyLines + "\r\n", 16384,
          false},
         {"one long request line",
-         "GET /" + std::string(1u << 20, 'a') + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", false},
+         "GET /" + std::string(1u << 20, 'a') + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 16384, false},
         {"one long header line",
-         "GET /no/such/path HTTP/1.1\r\nX-Pad: " + std::string(1u << 20, 'p') + "\r\n\r\n", false},
-        {"header lines within the bound",
-         "GET /no/such/path HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
-             manyLines.substr(0, line.size() * 40) + "\r\n",
+         "GET /no/such/path HTTP/1.1\r\nX-Pad: " + std::string(1u << 20, 'p') + "\r\n\r\n", 16384, false},
+        {"header lines within the bound", answeredHead + manyLines.substr(0, line.size() * 60) + "\r\n",
+         16384, true},
+        {"a head of 4 KB a byte a record", answeredHead + manyLines.substr(0, line.size() * 4) + "\r\n", 1,
          true},
+        {"a head within the bound in 16-byte records",
+         answeredHead + manyLines.substr(0, line.size() * 60) + "\r\n", 16, true},
+        {"a head past the bound in 16-byte records",
+         answeredHead + manyLines.substr(0, line.size() * 70) + "\r\n", 16, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RawConnection client(server->Port(), Tls());
         ASSERT_TRUE(client.Connected());
         // Sent in pieces, as a client that pushes its head does; the server may close in between.
-        for (std::size_t at = 0; at < c.head.size(); at += 16384) {
-            if (!client.Send(std::string_view(c.head).substr(at, 16384))) {
+        for (std::size_t at = 0; at < c.head.size(); at += c.record) {
+            if (!client.Send(std::string_view(c.head).substr(at, c.record))) {
                 break;
             }
         }
@@ -380,6 +420,41 @@ TEST_F(SampleServerConnectionTest, AHeadPastItsBoundInBytesIsClosedUnansweredAnd
         }
     }
     Fetch(1);
+}
+
+// httplib reads a chunk's size line, the line end after a chunk and the line after the last chunk
+// each to its line feed, however long: one sent without end grew the server for as long as it came.
+// Past a few dozen bytes such a line is refused and the connection closed, the read limit far off.
+TEST_F(SampleServerConnectionTest, AChunkedBodysFramingLineWithoutEndIsRefusedAtOnce) {
+    Restart([](SampleServerOptions& options) { options.requestReadLimit = 60s; });
+    const std::string head =
+        "POST /user/create HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+        "Transfer-Encoding: chunked\r\n\r\n";
+    const struct {
+        const char* what;
+        std::string framing;
+    } cases[] = {
+        {"a chunk's size", std::string(4096, '1')},
+        {"the line end after a chunk", "1\r\n{" + std::string(4096, ' ')},
+        {"the line after the last chunk", "2\r\n{}\r\n0\r\n" + std::string(4096, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RawConnection client(server->Port(), Tls());
+        ASSERT_TRUE(client.Connected());
+        ASSERT_TRUE(client.Send(head + c.framing));
+        EXPECT_TRUE(client.WaitUntilClosed());
+        EXPECT_EQ(client.Received().substr(0, 12), "HTTP/1.1 400") << client.Received();
+    }
+    // A body in short chunks, framed right, is read whole.
+    RawConnection client(server->Port(), Tls());
+    ASSERT_TRUE(client.Connected());
+    ASSERT_TRUE(client.Send(head + "1\r\n{\r\n1;note=kept\r\n}\r\n0\r\n\r\n"));
+    ASSERT_TRUE(Until([&] {
+        client.ClosedByServer();
+        return client.Received().find("\r\n\r\n") != std::string::npos;
+    }));
+    EXPECT_EQ(client.Received().substr(0, 12), "HTTP/1.1 200") << client.Received();
 }
 
 }  // namespace

@@ -1,0 +1,418 @@
+#include "devtools/sampleserver/ConnectionFront.h"
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "platform/core/Exceptions.h"
+
+namespace VRDA::DevTools::SampleServer {
+namespace {
+
+constexpr int EVENTS_AT_ONCE = 64;
+// How often a thread looks for kept-alive connections idle past their time.
+constexpr int IDLE_LOOK_MILLISECONDS = 200;
+// The front's threads: a TLS handshake costs milliseconds of one, and a crowd that reconnects at
+// once would otherwise hold a normal client's handshake behind all of theirs.
+constexpr std::size_t FRONT_THREADS = 4;
+// How much of what a client sent and nobody read is taken off its connection before the close.
+constexpr std::size_t MAX_DROPPED_AT_CLOSE = 1u << 20;
+// While no descriptor is left for an accept, the listener is looked at again this often.
+constexpr int ACCEPT_RETRY_MILLISECONDS = 50;
+
+// Where the connection's head ends once it is whole (0 before): after its first empty line, as
+// httplib reads it, so that a worker is handed exactly what httplib takes for a head.
+std::size_t HeadEnd(ClientConnection& connection) {
+    const std::string_view pending = connection.pending;
+    const std::size_t from = connection.scanned < 2 ? 0 : connection.scanned - 2;
+    const std::size_t found = pending.find("\n\r\n", from);
+    connection.scanned = pending.size();
+    return found == std::string_view::npos ? 0 : found + 3;
+}
+
+void CloseConnection(ConnectionTracker& tracker, std::unique_ptr<ClientConnection> connection) {
+    // Forgotten before its socket closes: the tracker never shuts down a number given out again.
+    tracker.Closed(connection->socket);
+    if (connection->handshaken && !connection->broken) {
+        // Once, without waiting: a client that reads no more does not hold the thread.
+        SSL_shutdown(connection->ssl);
+    }
+    SSL_free(connection->ssl);
+    // What arrived and was never read is dropped first: a close with unread bytes resets the
+    // connection, and the client loses the answer it was just sent (a refusal among them).
+    char dropped[ClientConnection::READ_PIECE];
+    for (std::size_t total = 0; total < MAX_DROPPED_AT_CLOSE;) {
+        const ssize_t got = ::recv(connection->socket, dropped, sizeof(dropped), MSG_DONTWAIT);
+        if (got <= 0) {
+            break;
+        }
+        total += static_cast<std::size_t>(got);
+    }
+    ::close(connection->socket);
+}
+
+}  // namespace
+
+ConnectionFront::ConnectionFront(int listenSocket, SSL_CTX* tls, ConnectionTracker& tracker, Limits limits,
+                                 Serve serve)
+    : m_listenSocket(listenSocket),
+      m_tls(tls),
+      m_tracker(tracker),
+      m_limits{limits.maxHeadBytes, std::max<std::size_t>(limits.maxWorkers, 1), limits.keepAlive},
+      m_serve(std::move(serve)) {
+    const int flags = ::fcntl(m_listenSocket, F_GETFL);
+    bool made = flags >= 0 && ::fcntl(m_listenSocket, F_SETFL, flags | O_NONBLOCK) == 0;
+    for (std::size_t index = 0; made && index < FRONT_THREADS; ++index) {
+        auto& loop = *m_loops.emplace_back(std::make_unique<Loop>());
+        loop.index = index;
+        loop.epoll = ::epoll_create1(EPOLL_CLOEXEC);
+        loop.wakeUp = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        epoll_event wakeUp{};
+        wakeUp.events = EPOLLIN;
+        wakeUp.data.fd = loop.wakeUp;
+        made = loop.epoll >= 0 && loop.wakeUp >= 0 &&
+               ::epoll_ctl(loop.epoll, EPOLL_CTL_ADD, loop.wakeUp, &wakeUp) == 0 && WatchListener(loop, true);
+    }
+    if (!made) {
+        const int error = errno;
+        for (const auto& loop : m_loops) {
+            if (loop->epoll >= 0) {
+                ::close(loop->epoll);
+            }
+            if (loop->wakeUp >= 0) {
+                ::close(loop->wakeUp);
+            }
+        }
+        throw Platform::IOException("the sample server cannot watch its connections: " +
+                                    std::system_category().message(error));
+    }
+}
+
+ConnectionFront::~ConnectionFront() {
+    Stop();
+    for (const auto& loop : m_loops) {
+        ::close(loop->epoll);
+        ::close(loop->wakeUp);
+    }
+}
+
+void ConnectionFront::Start() {
+    for (const auto& loop : m_loops) {
+        loop->thread = std::thread([this, &loop = *loop] { Run(loop); });
+    }
+}
+
+void ConnectionFront::Stop() {
+    for (const auto& loop : m_loops) {
+        if (loop->thread.joinable()) {
+            {
+                std::lock_guard lock(loop->returnMutex);
+                loop->stopping = true;
+            }
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const ssize_t written = ::write(loop->wakeUp, &one, sizeof(one));
+            loop->thread.join();
+        }
+    }
+    {
+        std::lock_guard lock(m_workMutex);
+        m_workersStopping = true;
+    }
+    m_work.notify_all();
+    // The front has ended: no worker is started any more.
+    for (auto& worker : m_workers) {
+        worker.join();
+    }
+    m_workers.clear();
+    for (const auto& loop : m_loops) {
+        std::vector<std::unique_ptr<ClientConnection>> returned;
+        {
+            std::lock_guard lock(loop->returnMutex);
+            returned.swap(loop->returned);
+        }
+        for (auto& connection : returned) {
+            CloseConnection(m_tracker, std::move(connection));
+        }
+    }
+}
+
+void ConnectionFront::Run(Loop& loop) {
+    epoll_event events[EVENTS_AT_ONCE];
+    bool stopping = false;
+    while (!stopping) {
+        const int wait = loop.acceptPaused   ? ACCEPT_RETRY_MILLISECONDS
+                         : loop.held.empty() ? -1
+                                             : IDLE_LOOK_MILLISECONDS;
+        const int count = ::epoll_wait(loop.epoll, events, EVENTS_AT_ONCE, wait);
+        if (count < 0 && errno != EINTR) {
+            break;
+        }
+        if (loop.acceptPaused) {
+            loop.acceptPaused = false;
+            WatchListener(loop, true);
+        }
+        for (int i = 0; i < count; ++i) {
+            const int socket = events[i].data.fd;
+            if (socket == m_listenSocket) {
+                AcceptSome(loop);
+            } else if (socket == loop.wakeUp) {
+                std::uint64_t wakes = 0;
+                [[maybe_unused]] const ssize_t got = ::read(loop.wakeUp, &wakes, sizeof(wakes));
+                TakeReturned(loop);
+                std::lock_guard lock(loop.returnMutex);
+                stopping = loop.stopping;
+            } else if (const auto held = loop.held.find(socket); held != loop.held.end()) {
+                Advance(loop, held);
+            }
+        }
+        EndIdle(loop);
+    }
+    for (auto& [socket, connection] : loop.held) {
+        CloseConnection(m_tracker, std::move(connection));
+    }
+    loop.held.clear();
+}
+
+void ConnectionFront::EndIdle(Loop& loop) {
+    const ConnectionTracker::Clock::time_point now = m_tracker.Now();
+    if (now - loop.idleLookedAt < std::chrono::milliseconds(IDLE_LOOK_MILLISECONDS)) {
+        return;
+    }
+    loop.idleLookedAt = now;
+    for (auto held = loop.held.begin(); held != loop.held.end();) {
+        const auto next = std::next(held);
+        ClientConnection& connection = *held->second;
+        // Bytes that came since the events were taken are a next request, read at the next turn:
+        // a request is never cut in its first bytes because its connection was idle before.
+        pollfd arrived{connection.socket, POLLIN, 0};
+        if (connection.idle && now - connection.idleSince > m_limits.keepAlive &&
+            SSL_pending(connection.ssl) == 0 && ::poll(&arrived, 1, 0) == 0) {
+            CloseConnection(m_tracker, Release(loop, held));
+        }
+        held = next;
+    }
+}
+
+bool ConnectionFront::WatchListener(Loop& loop, bool watching) {
+    // Each new connection wakes one of the threads, not all of them.
+    epoll_event listener{};
+    listener.events = EPOLLIN | EPOLLEXCLUSIVE;
+    listener.data.fd = m_listenSocket;
+    return ::epoll_ctl(loop.epoll, watching ? EPOLL_CTL_ADD : EPOLL_CTL_DEL, m_listenSocket, &listener) == 0;
+}
+
+void ConnectionFront::AcceptSome(Loop& loop) {
+    // A crowd connecting at once is taken in turns with the connections there are.
+    for (int accepted = 0; accepted < EVENTS_AT_ONCE; ++accepted) {
+        const int socket = ::accept4(m_listenSocket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) {
+                continue;
+            }
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // The rest wait in the backlog until connections close; looked at again shortly
+                // rather than at once, which would spin.
+                WatchListener(loop, false);
+                loop.acceptPaused = true;
+            }
+            return;
+        }
+        // A reply leaves in two writes (head and body): on a kept connection the second waited for
+        // the client's delayed acknowledgement of the first, some 40 ms a reply.
+        const int yes = 1;
+        ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
+        SSL* ssl = SSL_new(m_tls);
+        if (ssl == nullptr || SSL_set_fd(ssl, socket) != 1) {
+            SSL_free(ssl);
+            ::close(socket);
+            continue;
+        }
+        SSL_set_accept_state(ssl);
+        auto connection = std::make_unique<ClientConnection>();
+        connection->socket = socket;
+        connection->ssl = ssl;
+        connection->loop = loop.index;
+        m_tracker.Opened(socket);
+        Hold(loop, std::move(connection));
+    }
+}
+
+void ConnectionFront::Hold(Loop& loop, std::unique_ptr<ClientConnection> connection) {
+    epoll_event event{};
+    event.events = EPOLLIN;
+    event.data.fd = connection->socket;
+    connection->watchingWrites = false;
+    if (::epoll_ctl(loop.epoll, EPOLL_CTL_ADD, connection->socket, &event) != 0) {
+        CloseConnection(m_tracker, std::move(connection));
+        return;
+    }
+    const int socket = connection->socket;
+    // Bytes it brought already (a next request sent at once) need no wait.
+    Advance(loop, loop.held.emplace(socket, std::move(connection)).first);
+}
+
+void ConnectionFront::Advance(Loop& loop, Held::iterator held) {
+    ClientConnection& connection = *held->second;
+    int result = 1;
+    if (!connection.handshaken) {
+        result = SSL_do_handshake(connection.ssl);
+        connection.handshaken = result == 1;
+    }
+    while (result == 1) {
+        const std::size_t headEnd = HeadEnd(connection);
+        if (headEnd > m_limits.maxHeadBytes ||
+            (headEnd == 0 && connection.pending.size() > m_limits.maxHeadBytes)) {
+            // Closed unanswered: its head alone is more than a request may bring.
+            CloseConnection(m_tracker, Release(loop, held));
+            return;
+        }
+        if (headEnd > 0) {
+            Enqueue(Release(loop, held));
+            return;
+        }
+        char piece[ClientConnection::READ_PIECE];
+        result = SSL_read(connection.ssl, piece, sizeof(piece));
+        if (result > 0) {
+            connection.idle = false;
+            m_tracker.Arrived(connection.socket);
+            connection.pending.append(piece, static_cast<std::size_t>(result));
+            result = 1;
+        }
+    }
+    const int error = SSL_get_error(connection.ssl, result);
+    if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
+        Watch(loop, connection, error == SSL_ERROR_WANT_WRITE);
+        return;
+    }
+    // Ended by the client, by a TLS error, or shut down for its time.
+    connection.broken = error != SSL_ERROR_ZERO_RETURN;
+    CloseConnection(m_tracker, Release(loop, held));
+}
+
+void ConnectionFront::Watch(Loop& loop, ClientConnection& connection, bool forWriting) {
+    if (connection.watchingWrites == forWriting) {
+        return;
+    }
+    epoll_event event{};
+    event.events = forWriting ? EPOLLOUT : EPOLLIN;
+    event.data.fd = connection.socket;
+    ::epoll_ctl(loop.epoll, EPOLL_CTL_MOD, connection.socket, &event);
+    connection.watchingWrites = forWriting;
+}
+
+std::unique_ptr<ClientConnection> ConnectionFront::Release(Loop& loop, Held::iterator held) {
+    std::unique_ptr<ClientConnection> connection = std::move(held->second);
+    loop.held.erase(held);
+    ::epoll_ctl(loop.epoll, EPOLL_CTL_DEL, connection->socket, nullptr);
+    return connection;
+}
+
+void ConnectionFront::TakeReturned(Loop& loop) {
+    std::vector<std::unique_ptr<ClientConnection>> returned;
+    bool stopping = false;
+    {
+        std::lock_guard lock(loop.returnMutex);
+        returned.swap(loop.returned);
+        stopping = loop.stopping;
+    }
+    const ConnectionTracker::Clock::time_point now = m_tracker.Now();
+    for (auto& connection : returned) {
+        if (stopping) {
+            CloseConnection(m_tracker, std::move(connection));
+        } else {
+            // Bytes it brought with its last request already begin its next one.
+            connection->idle = connection->pending.empty();
+            connection->idleSince = now;
+            if (!connection->idle) {
+                m_tracker.Arrived(connection->socket);
+            }
+            Hold(loop, std::move(connection));
+        }
+    }
+}
+
+void ConnectionFront::Enqueue(std::unique_ptr<ClientConnection> connection) {
+    std::unique_lock lock(m_workMutex);
+    m_queue.push_back(std::move(connection));
+    m_tracker.Queued();
+    if (m_idleWorkers < m_queue.size() && m_workers.size() < m_limits.maxWorkers) {
+        try {
+            m_workers.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            // Out of threads: the head waits for one of the workers there are.
+        }
+    }
+    if (m_workers.empty()) {
+        // Not one worker could be had: nobody would ever answer it.
+        std::unique_ptr<ClientConnection> unanswered = std::move(m_queue.back());
+        m_queue.pop_back();
+        lock.unlock();
+        m_tracker.Dequeued();
+        CloseConnection(m_tracker, std::move(unanswered));
+        return;
+    }
+    m_work.notify_one();
+}
+
+void ConnectionFront::Work() {
+    for (;;) {
+        std::unique_ptr<ClientConnection> next;
+        {
+            std::unique_lock lock(m_workMutex);
+            ++m_idleWorkers;
+            m_work.wait(lock, [this] { return m_workersStopping || !m_queue.empty(); });
+            --m_idleWorkers;
+            if (m_queue.empty()) {
+                return;
+            }
+            next = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        m_tracker.Dequeued();
+        bool reusable = false;
+        try {
+            reusable = m_serve(*next);
+        } catch (...) {
+            // What the connection carried is out of step: it is closed, the worker goes on.
+            next->broken = true;
+        }
+        if (reusable) {
+            Return(std::move(next));
+        } else {
+            CloseConnection(m_tracker, std::move(next));
+        }
+    }
+}
+
+void ConnectionFront::Return(std::unique_ptr<ClientConnection> connection) {
+    Loop& loop = *m_loops[connection->loop];
+    {
+        std::lock_guard lock(loop.returnMutex);
+        if (!loop.stopping) {
+            loop.returned.push_back(std::move(connection));
+        }
+    }
+    if (connection) {
+        CloseConnection(m_tracker, std::move(connection));
+        return;
+    }
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(loop.wakeUp, &one, sizeof(one));
+}
+
+}  // namespace VRDA::DevTools::SampleServer

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <openssl/types.h>
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "devtools/sampleserver/ConnectionTracker.h"
+
+namespace VRDA::DevTools::SampleServer {
+
+// One client's TLS connection: held by the front while it brings a request's head, by a worker
+// while that request is read to its end and answered.
+struct ClientConnection {
+    // A TLS record's payload at most: a read of this many takes a whole record.
+    static constexpr std::size_t READ_PIECE = 16384;
+
+    int socket = -1;
+    SSL* ssl = nullptr;
+    // Read from the connection and not yet taken: the next request's bytes, its head first.
+    std::string pending;
+    // How much of pending was looked through for the head's end.
+    std::size_t scanned = 0;
+    bool handshaken = false;
+    // A TLS or socket error ended it: it may not be shut down in TLS.
+    bool broken = false;
+    // The front waits for it to take bytes rather than to bring them.
+    bool watchingWrites = false;
+    // Answered, it has brought nothing of its next request since idleSince.
+    bool idle = false;
+    ConnectionTracker::Clock::time_point idleSince{};
+    // The front's thread that holds it between its requests.
+    std::size_t loop = 0;
+};
+
+// The server's front: a few threads that accept the connections, do their TLS handshakes and read
+// their requests' heads, all without blocking, and hand each connection with a whole head to a
+// worker. A connection that sends nothing, or its head a byte at a time, holds no worker, however
+// many there are; between its requests a kept-alive connection comes back to the thread it left.
+class ConnectionFront {
+public:
+    // Answers whether the connection may carry another request.
+    using Serve = std::function<bool(ClientConnection&)>;
+
+    struct Limits {
+        // The bytes of a head as the client wrote them (its request line and header lines); past
+        // them the connection is closed unanswered.
+        std::size_t maxHeadBytes;
+        // Workers start as heads need them, up to this many; past them heads wait in their order.
+        std::size_t maxWorkers;
+        // How long an answered connection is kept for its next request.
+        ConnectionTracker::Clock::duration keepAlive;
+    };
+
+    // listenSocket listens already; tls holds the server's certificate.
+    ConnectionFront(int listenSocket, SSL_CTX* tls, ConnectionTracker& tracker, Limits limits, Serve serve);
+    ~ConnectionFront();
+    ConnectionFront(const ConnectionFront&) = delete;
+    ConnectionFront& operator=(const ConnectionFront&) = delete;
+
+    void Start();
+    // Ends the front, closing the connections it holds, then the workers once they have answered
+    // what they hold and what waits for them.
+    void Stop();
+
+private:
+    using Held = std::unordered_map<int, std::unique_ptr<ClientConnection>>;
+
+    // One of the front's threads, with the connections it holds.
+    struct Loop {
+        std::size_t index = 0;
+        int epoll = -1;
+        int wakeUp = -1;
+        std::thread thread;
+        // The loop's thread's own.
+        Held held;
+        bool acceptPaused = false;
+        ConnectionTracker::Clock::time_point idleLookedAt{};
+        std::mutex returnMutex;
+        std::vector<std::unique_ptr<ClientConnection>> returned;
+        bool stopping = false;
+    };
+
+    void Run(Loop& loop);
+    void AcceptSome(Loop& loop);
+    void Hold(Loop& loop, std::unique_ptr<ClientConnection> connection);
+    // Goes on with the handshake or the head as far as the bytes that came allow.
+    void Advance(Loop& loop, Held::iterator held);
+    void Watch(Loop& loop, ClientConnection& connection, bool forWriting);
+    std::unique_ptr<ClientConnection> Release(Loop& loop, Held::iterator held);
+    void TakeReturned(Loop& loop);
+    bool WatchListener(Loop& loop, bool watching);
+    // Closes the connections that have waited idle past the keep-alive time.
+    void EndIdle(Loop& loop);
+
+    void Enqueue(std::unique_ptr<ClientConnection> connection);
+    void Work();
+    // A worker is done with a connection that may carry another request.
+    void Return(std::unique_ptr<ClientConnection> connection);
+
+    const int m_listenSocket;
+    SSL_CTX* const m_tls;
+    ConnectionTracker& m_tracker;
+    const Limits m_limits;
+    const Serve m_serve;
+    std::vector<std::unique_ptr<Loop>> m_loops;
+
+    std::mutex m_workMutex;
+    std::condition_variable m_work;
+    std::deque<std::unique_ptr<ClientConnection>> m_queue;
+    std::vector<std::thread> m_workers;
+    std::size_t m_idleWorkers = 0;
+    bool m_workersStopping = false;
+};
+
+}  // namespace VRDA::DevTools::SampleServer
