@@ -261,6 +261,7 @@ void BuildStillAlbumScene(GameObject& root) {
     Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
     // Over the frame too: an opened still covers the whole screen.
     GameObject& stillView = AddPanel(root, "StillView");
+    stillView.SetSortingOrder(Frame::FRAME_COVER_SORTING_ORDER);
     auto& panel =
         panelObject.AddComponent<ALB002::UI::StillAlbumUIPanel>(ALB002::UI::StillAlbumUIPanel::Parts{
             .stillPanelTemplate = STILL_PANEL,

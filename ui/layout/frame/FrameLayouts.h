@@ -18,6 +18,10 @@ inline constexpr const char* FRAME_TEMPLATE = "HeaderFooter";
 // navigation bar stays among the screen's parts, under the background.
 inline constexpr int FRAME_MENU_SORTING_ORDER = 40;
 
+// The drawing layer of a screen's part that covers its frame while it shows (the home's messenger, an
+// opened still): above the frame's menus, which cannot be opened under it, and below the dialogs.
+inline constexpr int FRAME_COVER_SORTING_ORDER = FRAME_MENU_SORTING_ORDER + 1;
+
 // Builds the frame as a child of a menu screen's canvas and answers its controller, which the
 // screen's builder hands to its scene manager (SceneBase::SetHeaderFooterController).
 Scene::Common::HeaderFooterController& BuildFrame(Platform::Engine::GameObject& canvas);

@@ -657,6 +657,7 @@ void BuildMypageScene(GameObject& root) {
     GameObject* panelObject = Templates::Instantiate(MYPAGE_PANEL, &root);
     Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
     GameObject* snsObject = Templates::Instantiate(SNS_PANEL, &root);
+    snsObject->SetSortingOrder(Frame::FRAME_COVER_SORTING_ORDER);
     Home::Mission::MissionDialog& missionDialog = BuildMissionDialog(root);
     Home::PresentBox::PresentBoxDialog& presentBoxDialog = BuildPresentBoxDialog(root);
     // The receipt list opens over the missions and the present box.
