@@ -16,6 +16,7 @@
 #include "ui/scene/story/sto002/SceneManager.h"
 #include "ui/scene/story/sto002/ui/EpisodeSelectPanel.h"
 #include "ui/scene/story/sto004/SceneManager.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
 namespace VRDA::EndToEnd {
@@ -25,6 +26,7 @@ using namespace Shots;
 using Platform::Engine::GameObject;
 using Platform::RenderSdl::Screenshot;
 using Tools::Placeholders::PlaceholderGenerator;
+using UI::Scene::Common::Dialog::SingleButtonDialog;
 namespace STO001 = UI::Scene::Story::STO001;
 namespace STO002 = UI::Scene::Story::STO002;
 namespace STO004 = UI::Scene::Story::STO004;
@@ -144,6 +146,10 @@ TEST_F(StorySelectScreenshotTest, TheEventRow) {
 TEST_F(StorySelectScreenshotTest, TheSideStorysFighterAndItsEpisodes) {
     Box bar;
     Box picture;
+    const SingleButtonDialog* condition = nullptr;
+    Box titleBar;
+    Box message;
+    std::string lines;
     WindowWalk walk;
     walk.WalkTo("DOW001")
         .FromTheLoginBonusTo("STO002")
@@ -187,9 +193,43 @@ TEST_F(StorySelectScreenshotTest, TheSideStorysFighterAndItsEpisodes) {
                       screen->GetSceneParts().episodeSelectPanel->GetParts().fighterImage->GetGameObject());
                   return bar.width > 0;
               })
-        .Shoot("story-side-episodes");
+        .Shoot("story-side-episodes")
+        .Click("a locked episode",
+               []() -> const GameObject* {
+                   const auto* screen = GameObject::FindObjectOfType<STO002::SceneManager>();
+                   for (const auto* row : screen->GetSceneParts().episodeSelectPanel->Rows()) {
+                       if (row->GetParts().lock->ActiveInHierarchy())
+                           return &row->GetParts().nameText->GetGameObject();
+                   }
+                   return nullptr;
+               })
+        .Then("its condition standing",
+              [&condition] {
+                  condition = nullptr;
+                  for (const auto* dialog : GameObject::FindObjectsOfType<SingleButtonDialog>()) {
+                      if (dialog->GetGameObject().ActiveInHierarchy() &&
+                          dialog->DialogParts().message != nullptr &&
+                          dialog->DialogParts().dialogRootTransform->LocalScale().x == 1.0f)
+                          condition = dialog;
+                  }
+                  return condition != nullptr;
+              })
+        .UntilSettled()
+        .Then("the condition's places noted",
+              [&condition, &titleBar, &message, &lines] {
+                  titleBar = BoxOf(*condition->DialogParts().titleObject);
+                  message = BoxOf(condition->DialogParts().message->GetGameObject());
+                  lines = condition->DialogParts().message->GetText();
+                  return true;
+              })
+        .Shoot("story-side-condition");
     ASSERT_EQ(walk.Run(), "");
     EXPECT_FALSE(Overlap(picture, bar)) << "the fighter's picture under the navigation bar";
+    // The condition's lines stand below the title bar with a margin, its text drawn inside its box.
+    EXPECT_NE(lines.find("\n"), std::string::npos) << lines;
+    const Screenshot& shown = walk.Shot("story-side-condition");
+    const Box gap{message.left, titleBar.Bottom(), message.width, 12};
+    EXPECT_EQ(DarkPixels(shown, gap), 0) << "the condition's text against the title bar";
 }
 
 }  // namespace
