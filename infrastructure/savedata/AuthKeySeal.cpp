@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/CryptoRandom.h"
@@ -56,10 +58,10 @@ std::vector<unsigned char> Base64Decode(std::string_view text) {
     return bytes;
 }
 
-// Writes the new key to a temporary file of its own (mode 0600) and links it into place. link never
-// replaces an existing file, so of two first saves one wins and the other reads the winner's key; and
-// nobody ever reads half a key.
-void CreateKeyFile(const std::filesystem::path& path, const std::string& key) {
+// Writes the key to a temporary file of its own (mode 0600) beside the key file and answers its path,
+// none when the write failed, so that the key file itself only ever changes by one link or rename and
+// nobody reads half a key.
+std::optional<std::string> WriteTemporaryKey(const std::filesystem::path& path, const std::string& key) {
     std::string temporary = path.string() + ".tmp.XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
@@ -68,26 +70,33 @@ void CreateKeyFile(const std::filesystem::path& path, const std::string& key) {
     const bool written =
         ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
     ::close(fd);
-    const bool linked = written && ::link(temporary.c_str(), path.c_str()) == 0;
-    ::unlink(temporary.c_str());
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return std::nullopt;
+    }
+    return temporary;
+}
+
+// link never replaces an existing file, so of two first saves one wins and the other reads the
+// winner's key.
+void CreateKeyFile(const std::filesystem::path& path, const std::string& key) {
+    const std::optional<std::string> temporary = WriteTemporaryKey(path, key);
+    const bool linked = temporary && ::link(temporary->c_str(), path.c_str()) == 0;
+    if (temporary) {
+        ::unlink(temporary->c_str());
+    }
     if (!linked && !std::filesystem::exists(path)) {
         throw Platform::IOException("cannot write the sealing key file");
     }
 }
 
-// Writes a new key over a damaged one, by a temporary file renamed into place: a reader sees the
-// damaged key or the whole new one.
+// A damaged key is replaced by a rename: a reader sees the damaged key or the whole new one.
 void ReplaceKeyFile(const std::filesystem::path& path, const std::string& key) {
-    std::string temporary = path.string() + ".tmp.XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        throw Platform::IOException("cannot create the sealing key file");
-    }
-    const bool written =
-        ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
+    const std::optional<std::string> temporary = WriteTemporaryKey(path, key);
+    if (!temporary || ::rename(temporary->c_str(), path.c_str()) != 0) {
+        if (temporary) {
+            ::unlink(temporary->c_str());
+        }
         throw Platform::IOException("cannot replace the damaged sealing key file");
     }
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/HomeDialogs.h"
+#include "tests/support/device/RecordingLauncher.h"
 #include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/WebViewDialog.h"
@@ -61,24 +61,6 @@ TEST(HomeNewsWalkTest, ANewsPageTheClientCannotOpenLetsTheRestOfTheVisitCome) {
     EXPECT_TRUE(world.Until([home] { return home->IsPopupEnded(); }, 300)) << "the character speaks";
 }
 
-// The browser the news page goes to, recorded instead; it opens every page.
-class RecordingBrowser final : public Platform::Device::IProcessLauncher {
-public:
-    bool Launch(const std::vector<std::string>& arguments) override {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_urls.push_back(arguments.empty() ? std::string() : arguments.back());
-        return true;
-    }
-    std::vector<std::string> Urls() const {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        return m_urls;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_urls;
-};
-
 const WebViewDialog* ShownPage() {
     for (auto* dialog : GameObject::FindObjectsOfType<WebViewDialog>())
         if (dialog->GetGameObject().ActiveInHierarchy())
@@ -90,7 +72,7 @@ const WebViewDialog* ShownPage() {
 // the browser, and the server answers it with the page (over its own certificate, which a browser
 // asks the player to accept).
 TEST(HomeNewsWalkTest, TheFirstHomeVisitOpensTheNewsPageTheServerServes) {
-    RecordingBrowser browser;
+    Tests::Support::RecordingLauncher browser;
     Platform::Device::ScopedLauncherOverride launcher(browser);
     ClientWorld world;
     ASSERT_TRUE(world.NewPlayerBackOnTheTitle()) << "stopped at " << world.Scene() << world.Logged();

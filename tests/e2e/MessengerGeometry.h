@@ -6,23 +6,16 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "tests/ui/layout/WorldExtent.h"
 #include "ui/scene/mypage/myp001/ui/sns/SnsContactControl.h"
 #include "ui/scene/mypage/myp001/ui/sns/SnsPanelManager.h"
 #include "ui/scene/mypage/myp001/ui/sns/SnsStampAreaControl.h"
 
 namespace VRDA::EndToEnd::Messenger {
 
-struct Extent {
-    float left, bottom, right, top;
-};
-
-inline Extent ExtentOf(const Platform::Engine::GameObject& object) {
-    Platform::Engine::Vector3 corners[4];
-    object.GetRectTransform()->GetWorldCorners(corners);
-    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-}
+using UI::Layout::Extent;
+using UI::Layout::ExtentOf;
 
 inline std::string Describe(const Extent& e) {
     std::ostringstream out;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/NovelPlay.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/device/RecordingLauncher.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/menu/MenuLayouts.h"
 #include "ui/scene/common/dialog/BirthdaySettingDialog.h"
@@ -46,24 +46,6 @@ namespace TitleUi = UI::Scene::Title::TIT001::UI;
 namespace Dialogs = UI::Scene::Common::Dialog;
 namespace Linking = UI::Scene::Common::Dialog::AccountCooperation;
 using Platform::Engine::GameObject;
-
-// The browser the support pages would open, recorded instead.
-class RecordingLauncher final : public Platform::Device::IProcessLauncher {
-public:
-    bool Launch(const std::vector<std::string>& arguments) override {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_urls.push_back(arguments.empty() ? std::string() : arguments.back());
-        return true;
-    }
-    std::vector<std::string> Urls() const {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        return m_urls;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_urls;
-};
 
 template <class T>
 T* Shown() {
@@ -144,7 +126,7 @@ void OpenMenuScene(ClientWorld& world) {
 }
 
 TEST(OptionMenuWalkTest, OnTheTitleDataLinkingTakesOverWithoutARequestAndSupportOpensItsPages) {
-    RecordingLauncher browser;
+    Tests::Support::RecordingLauncher browser;
     Platform::Device::ScopedLauncherOverride launcher(browser);
     ClientWorld world;
     ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene();
