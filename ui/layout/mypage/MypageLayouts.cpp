@@ -78,8 +78,20 @@ void Inset(GameObject& object, float left, float right, float bottom, float top)
     rect.SetAnchoredPosition({(left - right) / 2, (bottom - top) / 2});
 }
 
-// Keeps a scroll content as long as its layout group needs along one axis, so that the view can
-// scroll over everything the group lays out.
+// Makes a scroll content as long as its layout group needs along one axis, so that the view can
+// scroll over everything the group lays out; answers whether its length changed.
+bool FitToGroup(Platform::Engine::RectTransform& content, Platform::UI::LayoutGroup& group, int axis) {
+    const float size = group.PreferredSize(axis);
+    Vector2 delta = content.SizeDelta();
+    float& length = axis == 0 ? delta.x : delta.y;
+    if (length == size)
+        return false;
+    length = size;
+    content.SetSizeDelta(delta);
+    return true;
+}
+
+// Keeps a scroll content fitted to its layout group, frame by frame.
 class FitContent final : public Platform::Engine::Component {
 public:
     FitContent(Platform::UI::LayoutGroup* group, int axis) : m_group(group), m_axis(axis) {}
@@ -87,12 +99,8 @@ public:
 protected:
     void LateUpdate() override {
         Platform::Engine::RectTransform* rect = GetGameObject().GetRectTransform();
-        if (rect == nullptr || m_group == nullptr)
-            return;
-        const float size = m_group->PreferredSize(m_axis);
-        Vector2 delta = rect->SizeDelta();
-        (m_axis == 0 ? delta.x : delta.y) = size;
-        rect->SetSizeDelta(delta);
+        if (rect != nullptr && m_group != nullptr)
+            FitToGroup(*rect, *m_group, m_axis);
     }
 
 private:
@@ -137,11 +145,8 @@ protected:
             view->SetSizeDelta({view->SizeDelta().x, height});
             view->SetAnchoredPosition({view->AnchoredPosition().x, m_parts.top - height / 2});
         }
-        const float fitted = m_parts.group->PreferredSize(1);
-        if (content->SizeDelta().y != fitted) {
-            content->SetSizeDelta({content->SizeDelta().x, fitted});
+        if (FitToGroup(*content, *m_parts.group, 1))
             Platform::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
-        }
         if (showsNewest)
             scroll->SetVerticalNormalizedPosition(0);
     }
