@@ -9,8 +9,11 @@
 
 #include "devtools/sampleserver/PlayerStore.h"
 #include "devtools/sampleserver/SampleServer.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/Sprite.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessHost.h"
+#include "platform/engine/PointerInput.h"
 #include "platform/render_sdl/Screenshot.h"
 #include "platform/sqlite/Database.h"
 #include "platform/ui/Button.h"
@@ -25,6 +28,7 @@
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
+#include "ui/scene/card/car001/CardAwakenProduction00.h"
 #include "ui/scene/card/car001/CardListUIPanel.h"
 #include "ui/scene/card/car001/SceneManager.h"
 #include "ui/scene/card/car001/ui/CardAwakenDialog.h"
@@ -402,6 +406,85 @@ TEST_F(CardScreenScreenshotTest, TheMarksTheFilterTheSpecialEffectsTheAwakeningA
     EXPECT_TRUE(effectShown) << "the event card's mark and its button to the list";
     EXPECT_EQ(specialBlemishes, std::vector<std::string>{});
     EXPECT_EQ(twoLineBlemishes, std::vector<std::string>{});
+}
+
+// The first awakening plays its presentation while the awakening dialog still stands open: the card's
+// art after the awakening is drawn over the dialog's window, and the tap that ends the hold, given
+// where the dialog's "覚醒" lies, reaches the presentation's tap area and not a second awakening.
+TEST_F(CardScreenScreenshotTest, TheFirstAwakeningPlaysOverItsOpenDialogAndItsTapEndsIt) {
+    Placed art;
+    Box window;
+    std::string hitAtWindow;
+    bool dialogStood = false;
+    std::vector<int> awakenings;
+    std::shared_ptr<Platform::Task<bool>> change;
+    const auto holding = [] {
+        const Platform::Animation::Animator* animator = Parts().cardChangeProduction00->GetParts().animator;
+        return Shown(Parts().awakenDialog) && Parts().productionTapImage->ActiveInHierarchy() &&
+               animator->GetCurrentAnimatorStateInfo().IsName("idol");
+    };
+    WindowWalk walk;
+    walk.WalkTo("DOW001")
+        .UntilStarted("LOG001")
+        .Then("a card and awakening items seeded and the card screen asked for",
+              SeedAndEnter(walk, change, {EVENT_CARD}, {{AWAKENING_ITEM, AWAKENING_ITEMS_HELD}}))
+        .UntilScene("CAR001")
+        .Then("the list standing", PastTheHelp(ListStands))
+        .UntilSettled()
+        .Click("the card", TileButton(EVENT_CARD))
+        .Then("its detail up", PastTheHelp([] { return DetailOf(EVENT_CARD); }))
+        .UntilSettled()
+        .Click("the awakening", ButtonOf([] { return Parts().cardDetailUIPanel->GetParts().awakenButton; }))
+        .Then("the awakening dialog up", PastTheHelp([] { return Shown(Parts().awakenDialog); }))
+        .UntilSettled()
+        .Click("the item material", WindowWalk::Named("ItemMode"))
+        .UntilSettled()
+        .Click("覚醒", ButtonOf([] { return Parts().awakenDialog->GetButtonParts().rightButton; }))
+        .Then("the new art held", holding)
+        // The companion glow has left by then.
+        .Frames(20)
+        .Then("the art, the window and what lies on top noted",
+              [&] {
+                  art = PlacedOf(*Parts().cardChangeProduction00->GetParts().afterAwakenImage);
+                  const GameObject& frame =
+                      Parts().awakenDialog->DialogParts().dialogRootTransform->GetGameObject();
+                  window = BoxOf(frame);
+                  dialogStood = holding();
+                  const GameObject* hit = Platform::Engine::PointerInput::Raycast(
+                      Platform::Engine::HeadlessHost::CenterOf(frame));
+                  hitAtWindow = hit != nullptr ? hit->Path() : std::string();
+                  return true;
+              })
+        .Shoot("card-awaken-production")
+        .Click("a tap where the dialog's 覚醒 lies",
+               ButtonOf([] { return Parts().awakenDialog->GetButtonParts().rightButton; }))
+        .Then("the presentation over and the dialog closed",
+              [] { return !Parts().productionTapImage->ActiveInHierarchy() && !Shown(Parts().awakenDialog); })
+        .UntilSettled()
+        .Then("the server's awakenings noted", [&] {
+            walk.Server().WithState([&](DevTools::SampleServer::PlayerStore& store) {
+                Platform::Sqlite::Statement rows =
+                    store.Database().Prepare("SELECT awakening FROM cards WHERE card_id = ?1");
+                rows.Bind(1, EVENT_CARD);
+                while (rows.Step()) {
+                    awakenings.push_back(rows.GetInt32(0));
+                }
+            });
+            return true;
+        });
+    ASSERT_EQ(walk.Run(600), "");
+
+    EXPECT_TRUE(dialogStood) << "the dialog stays open while the presentation plays";
+    const Screenshot& shot = walk.Shot("card-awaken-production");
+    const Point inside{art.box.left + art.box.width / 4, art.box.top + art.box.height * 4 / 5};
+    ASSERT_TRUE(inside.x > window.left && inside.x < window.Right() && inside.y > window.top &&
+                inside.y < window.Bottom())
+        << "the art's sampled point lies on the dialog's window";
+    ASSERT_FALSE(art.picture.empty());
+    EXPECT_TRUE(Near(PictureOf(shot, art.box), PlaceholderGenerator::ColourOf(art.picture)))
+        << art.picture << " " << Describe(PictureOf(shot, art.box));
+    EXPECT_NE(hitAtWindow.find("ProductionTapImage"), std::string::npos) << hitAtWindow;
+    EXPECT_EQ(awakenings, std::vector<int>{1}) << "one awakening, not a second one by the dialog's button";
 }
 
 }  // namespace

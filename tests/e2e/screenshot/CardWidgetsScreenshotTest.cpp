@@ -80,7 +80,7 @@ void BuildScene() {
     Platform::Engine::Templates::Instantiate(Layouts::CARD_DETAIL_DIALOG, canvas)->SetName("Detail");
     GameObject& widgets = UI::Layout::AddPanel(*canvas, "Widgets");
     widgets.AddComponent<Platform::UI::Canvas>().SetSortingOrder(
-        UI::Common::DialogBase::DIALOG_SORTING_ORDER + 1);
+        UI::Common::DialogBase::OVER_DIALOG_SORTING_ORDER);
     for (const char* name : {"TileLocked", "TileAwakened", "TileSpecial", "TileBadged"})
         Platform::Engine::Templates::Instantiate(Layouts::FULL_CARD_ICON, &widgets)->SetName(name);
     Platform::Engine::Templates::Instantiate(Layouts::HP_GAUGE, &widgets)->SetName("Gauge");

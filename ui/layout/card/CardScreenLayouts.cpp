@@ -47,6 +47,7 @@
 #include "ui/scene/common/dialog/CardDetailDialog.h"
 #include "ui/scene/common/dialog/CardFilterDialog.h"
 #include "ui/scene/common/dialog/CardSortDialog.h"
+#include "ui/shell/common/DialogBase.h"
 
 namespace VRDA::UI::Layout::Card {
 namespace {
@@ -668,10 +669,14 @@ void BuildCardListScene(GameObject& root) {
     parts.cardSpEffectDialog = Instance<Car::SpEffectDialog>(SP_EFFECT_DIALOG, root);
     parts.storyOpenDialog = Instance<Scene::Common::StoryOpenDialog>(STORY_OPEN_DIALOG, root);
     parts.cardZoomPanel = Instance<Scene::Common::CardZoomPanel>(CARD_ZOOM_PANEL, root);
-    parts.cardChangeProduction00 = &BuildProduction00(root);
-    parts.cardChangeProduction01 = &BuildProduction01(root);
+    // The first awakening plays while its dialog is still open, and the tap that ends it may land
+    // on the dialog's window: the presentation and its tap area lie above the dialogs.
+    GameObject& productions = AddPanel(root, "Productions");
+    productions.SetSortingOrder(::VRDA::UI::Common::DialogBase::OVER_DIALOG_SORTING_ORDER);
+    parts.cardChangeProduction00 = &BuildProduction00(productions);
+    parts.cardChangeProduction01 = &BuildProduction01(productions);
     auto& scene = GameObject::Create("SceneManager", &root)->AddComponent<Car::SceneManager>();
-    const ButtonParts tap = AddTapArea(root, "ProductionTapImage", Place::Fill());
+    const ButtonParts tap = AddTapArea(productions, "ProductionTapImage", Place::Fill());
     tap.button->OnClick().AddListener([&scene] { scene.OnClickAwakenProduction(); });
     parts.productionTapImage = &tap.button->GetGameObject();
     tap.button->GetGameObject().SetActive(false);

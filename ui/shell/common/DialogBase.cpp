@@ -38,8 +38,8 @@ namespace {
 // under each part built after the one that holds it (or after the dialog itself), and those parts
 // stayed bright over its dim and took the taps meant for it. A dialog inside a tree that already
 // draws at or above that layer (the overlay's, another dialog's) keeps its place there, and so does
-// one whose template gives it a sorting order; a production meant to play over an open dialog
-// lies in a canvas of its own above that layer.
+// one whose template gives it a sorting order; what a screen plays over its open dialog lies in a
+// tree of OVER_DIALOG_SORTING_ORDER.
 void LiftAboveTheScreen(Platform::Engine::GameObject& dialog) {
     const Platform::Engine::GameObject* parent = dialog.Parent();
     if (dialog.SortingOrder() || parent == nullptr) {

@@ -51,6 +51,10 @@ public:
     // (which draw at 0 and just above) and its frame's menus, below the overlay's (its loading
     // animation, touch mask and own dialogs).
     static constexpr int DIALOG_SORTING_ORDER = 50;
+    // The drawing layer of what a screen plays or shows over its own open dialog (a production and
+    // the tap area that ends it, an enlarged picture): drawn and hit above every dialog of the
+    // screen, below the overlay's.
+    static constexpr int OVER_DIALOG_SORTING_ORDER = DIALOG_SORTING_ORDER + 1;
 
     // Black at 70 % opacity: the tint of every image of the dimming background.
     const Platform::UI::Color BG_COLOR{0, 0, 0, 0.7f};

@@ -158,7 +158,7 @@ TEST_F(DialogBaseTest, ADialogLiesAboveEveryPartOfTheScreenWhereverItWasMade) {
     stage->AddComponent<Platform::UI::Canvas>().SetSortingOrder(1);
     cover(*stage, "Portrait");
     GameObject* production = GameObject::CreateUI("ProductionCanvas");
-    production->AddComponent<Platform::UI::Canvas>().SetSortingOrder(DialogBase::DIALOG_SORTING_ORDER + 1);
+    production->AddComponent<Platform::UI::Canvas>().SetSortingOrder(DialogBase::OVER_DIALOG_SORTING_ORDER);
     GameObject* overlay = GameObject::CreateUI("Overlay");
     overlay->AddComponent<Platform::UI::Canvas>().SetSortingOrder(100);
     GameObject* overlayRoot = GameObject::CreateUI("DialogRoot", overlay);
