@@ -6,18 +6,25 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessHost.h"
+#include "platform/engine/PointerInput.h"
 #include "platform/render_sdl/Screenshot.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
+#include "ui/common/component/button/HoldButton.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/scene/album/alb001/SceneManager.h"
 #include "ui/scene/album/alb001/ui/AlbumUIPanel.h"
 #include "ui/scene/album/alb003/SceneManager.h"
 #include "ui/scene/album/alb003/ui/CardAlbumUIPanel.h"
+#include "ui/scene/common/CardZoomPanel.h"
 #include "ui/scene/common/card/SimpleCardIcon.h"
+#include "ui/scene/common/dialog/CardDetailDialog.h"
+#include "ui/shell/common/DialogBase.h"
 #include "ui/shell/common/LoadingAnimation.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/project/SceneRoot.h"
@@ -32,6 +39,7 @@ namespace ALB001 = UI::Scene::Album::ALB001;
 namespace ALB003 = UI::Scene::Album::ALB003;
 
 using AlbumScreenshotTest = DisplayTest;
+using Tools::Placeholders::PlaceholderGenerator;
 
 // The screen's panel is in and opaque, and nothing is loading or changing scene.
 template <class Scene, class Panel>
@@ -116,7 +124,6 @@ TEST_F(AlbumScreenshotTest, TheCardAlbumsIconsAndTheMenusBadges) {
         .Shoot("album-menu");
     ASSERT_EQ(walk.Run(480), "");
 
-    using Tools::Placeholders::PlaceholderGenerator;
     const Screenshot& cards = walk.Shot("album-cards");
     bool owned = false;
     bool missing = false;
@@ -152,6 +159,103 @@ TEST_F(AlbumScreenshotTest, TheCardAlbumsIconsAndTheMenusBadges) {
     EXPECT_GT(PixelsNear(menu, badge, Platform::UI::Color32{230, 51, 64, 255}, 12),
               badge.width * badge.height / 3);
     EXPECT_GT(LightPixels(menu, badge), 40) << "NEW";
+}
+
+const ALB003::SceneManager::Parts* CardAlbumParts() {
+    const auto* scene = GameObject::FindObjectOfType<ALB003::SceneManager>();
+    return scene != nullptr ? &scene->GetSceneParts() : nullptr;
+}
+
+bool Standing(const UI::Common::DialogBase& dialog) {
+    const Platform::Engine::Transform* window = dialog.DialogParts().dialogRootTransform;
+    return dialog.GetGameObject().ActiveInHierarchy() && window != nullptr &&
+           window->LocalScale().x >= 0.999f;
+}
+
+// The album enlarges the picture of its card detail dialog, which stays open under the enlargement:
+// the enlarged picture is drawn over the dialog's window, and a tap on it there reaches the
+// enlargement, which a card short of the top rarity leaves by, back to the dialog.
+TEST_F(AlbumScreenshotTest, TheEnlargedCardLiesOverItsOpenDetailDialog) {
+    Placed zoomed;
+    Box window;
+    std::string hitAtPicture;
+    std::string zoomPath;
+    bool dialogStood = false;
+    bool topRarity = false;
+    bool dialogAfter = false;
+    std::shared_ptr<Platform::Task<bool>> change;
+    const auto ownedIcon = []() -> const GameObject* {
+        const auto* parts = CardAlbumParts();
+        if (parts == nullptr)
+            return nullptr;
+        for (const auto* icon : parts->cardAlbumUIPanel->Icons()) {
+            const Placed placed = PlacedOf(*icon->GetBaseParts().icon);
+            if (icon->GetGameObject().ActiveInHierarchy() && !placed.picture.empty() &&
+                placed.picture.find(UI::Layout::Card::EMPTY_CARD_PICTURE) == std::string::npos)
+                return &icon->GetBaseParts().button->GetGameObject();
+        }
+        return nullptr;
+    };
+    const auto zoom = [] { return CardAlbumParts()->cardZoomPanel; };
+    const auto detail = [] { return CardAlbumParts()->cardDetailDialog; };
+    WindowWalk walk;
+    walk.WalkTo("DOW001")
+        .UntilStarted("LOG001")
+        .Then("the card album asked for",
+              [&change] {
+                  change = std::make_shared<Platform::Task<bool>>(
+                      UI::Project::SceneRoot::I()->ChangeScene("ALB003"));
+                  return true;
+              })
+        .UntilScene("ALB003")
+        .Then("the card album started", AlbumStarted(&CardPanelOf))
+        .UntilSettled()
+        .Click("an owned card", ownedIcon)
+        .Then("its detail up", [&] { return Standing(*detail()); })
+        .UntilSettled()
+        .Click("its picture",
+               [&]() -> const GameObject* {
+                   const Platform::UI::Button* button = detail()->GetDetailParts().cardButton;
+                   return button != nullptr ? &button->GetGameObject() : nullptr;
+               })
+        .Then("the enlargement up", [&] { return zoom()->GetGameObject().ActiveInHierarchy(); })
+        .UntilSettled()
+        .Frames(10)
+        .Then("the picture, the window and what lies on top noted",
+              [&] {
+                  const Platform::UI::Image& picture = *zoom()->GetZoomParts().cardImage;
+                  zoomed = PlacedOf(picture);
+                  window = BoxOf(detail()->DialogParts().dialogRootTransform->GetGameObject());
+                  dialogStood = Standing(*detail());
+                  topRarity = zoom()->IsSSRCard();
+                  zoomPath = picture.GetGameObject().Path();
+                  const GameObject* hit = Platform::Engine::PointerInput::Raycast(
+                      Platform::Engine::HeadlessHost::CenterOf(picture.GetGameObject()));
+                  hitAtPicture = hit != nullptr ? hit->Path() : std::string();
+                  return true;
+              })
+        .Shoot("album-card-zoom")
+        .Click("the enlarged picture", [&] { return &zoom()->GetZoomParts().cardImage->GetGameObject(); })
+        .Frames(5)
+        .Then("the enlargement's answer", [&] {
+            const bool left = !zoom()->GetGameObject().ActiveInHierarchy();
+            const bool full = zoom()->GetZoomParts().ssrCardImage->Enabled();
+            dialogAfter = Standing(*detail());
+            return topRarity ? full : left;
+        });
+    ASSERT_EQ(walk.Run(480), "");
+
+    EXPECT_TRUE(dialogStood) << "the detail dialog stays open under the enlargement";
+    const Screenshot& shot = walk.Shot("album-card-zoom");
+    const Point sampled{zoomed.box.left + zoomed.box.width / 4, zoomed.box.top + zoomed.box.height * 4 / 5};
+    ASSERT_TRUE(sampled.x > window.left && sampled.x < window.Right() && sampled.y > window.top &&
+                sampled.y < window.Bottom())
+        << "the picture's sampled point lies on the dialog's window";
+    ASSERT_FALSE(zoomed.picture.empty());
+    EXPECT_TRUE(Near(PictureOf(shot, zoomed.box), PlaceholderGenerator::ColourOf(zoomed.picture)))
+        << zoomed.picture << " " << Describe(PictureOf(shot, zoomed.box));
+    EXPECT_EQ(hitAtPicture, zoomPath) << "a tap on the enlarged picture reaches it";
+    EXPECT_TRUE(dialogAfter) << "the tap on the enlargement leaves the dialog open";
 }
 
 }  // namespace

@@ -59,6 +59,7 @@
 #include "ui/scene/dialog/FighterRankUpDialog.h"
 #include "ui/scene/dialog/PlayerRankUpDialog.h"
 #include "ui/scene/dialog/ResultItemAcquisitionDialog.h"
+#include "ui/shell/common/DialogBase.h"
 
 namespace VRDA::UI::Layout::Card {
 
@@ -368,6 +369,8 @@ void BuildCardDetailDialog(GameObject& root) {
 
 void BuildCardZoomPanel(GameObject& root) {
     MakeRect(root);
+    // The card album enlarges the picture of its open detail dialog, which stays open under it.
+    root.SetSortingOrder(::VRDA::UI::Common::DialogBase::OVER_DIALOG_SORTING_ORDER);
     auto& panel = root.AddComponent<Scene::Common::CardZoomPanel>();
     Plain(root, "Bg", Place::Fill(), {0, 0, 0, 0.8f});
     Platform::UI::Image& card = AddImage(root, "CardImage", Place::At({560, 800}));
