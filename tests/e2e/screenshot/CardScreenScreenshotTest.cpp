@@ -460,6 +460,14 @@ TEST_F(CardScreenScreenshotTest, TheFirstAwakeningPlaysOverItsOpenDialogAndItsTa
                ButtonOf([] { return Parts().awakenDialog->GetButtonParts().rightButton; }))
         .Then("the presentation over and the dialog closed",
               [] { return !Parts().productionTapImage->ActiveInHierarchy() && !Shown(Parts().awakenDialog); })
+        .Then("the wording under way",
+              [] {
+                  const Platform::Animation::AnimatorStateInfo state =
+                      Parts().cardDetailUIPanel->GetParts().wordingProduction->GetCurrentAnimatorStateInfo();
+                  return state.IsName(Cards::SceneManager::AWAKEN_ANIM_TRIGGER) &&
+                         state.normalizedTime > 0.4f;
+              })
+        .Shoot("card-awaken-wording")
         .UntilSettled()
         .Then("the server's awakenings noted", [&] {
             walk.Server().WithState([&](DevTools::SampleServer::PlayerStore& store) {
