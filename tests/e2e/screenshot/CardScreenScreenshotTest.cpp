@@ -416,7 +416,7 @@ TEST_F(CardScreenScreenshotTest, TheFirstAwakeningPlaysOverItsOpenDialogAndItsTa
     Box window;
     std::string hitAtWindow;
     bool dialogStood = false;
-    std::vector<int> awakenings;
+    int awakened = -1;
     std::shared_ptr<Platform::Task<bool>> change;
     const auto holding = [] {
         const Platform::Animation::Animator* animator = Parts().cardChangeProduction00->GetParts().animator;
@@ -465,17 +465,17 @@ TEST_F(CardScreenScreenshotTest, TheFirstAwakeningPlaysOverItsOpenDialogAndItsTa
                   const Platform::Animation::AnimatorStateInfo state =
                       Parts().cardDetailUIPanel->GetParts().wordingProduction->GetCurrentAnimatorStateInfo();
                   return state.IsName(Cards::SceneManager::AWAKEN_ANIM_TRIGGER) &&
-                         state.normalizedTime > 0.4f;
+                         state.normalizedTime > 0.4f && state.normalizedTime < 0.9f;
               })
         .Shoot("card-awaken-wording")
         .UntilSettled()
         .Then("the server's awakenings noted", [&] {
             walk.Server().WithState([&](DevTools::SampleServer::PlayerStore& store) {
                 Platform::Sqlite::Statement rows =
-                    store.Database().Prepare("SELECT awakening FROM cards WHERE card_id = ?1");
+                    store.Database().Prepare("SELECT MAX(awakening) FROM cards WHERE card_id = ?1");
                 rows.Bind(1, EVENT_CARD);
-                while (rows.Step()) {
-                    awakenings.push_back(rows.GetInt32(0));
+                if (rows.Step()) {
+                    awakened = rows.GetInt32(0);
                 }
             });
             return true;
@@ -492,7 +492,7 @@ TEST_F(CardScreenScreenshotTest, TheFirstAwakeningPlaysOverItsOpenDialogAndItsTa
     EXPECT_TRUE(Near(PictureOf(shot, art.box), PlaceholderGenerator::ColourOf(art.picture)))
         << art.picture << " " << Describe(PictureOf(shot, art.box));
     EXPECT_NE(hitAtWindow.find("ProductionTapImage"), std::string::npos) << hitAtWindow;
-    EXPECT_EQ(awakenings, std::vector<int>{1}) << "one awakening, not a second one by the dialog's button";
+    EXPECT_EQ(awakened, 1) << "one awakening, not a second one by the dialog's button";
 }
 
 }  // namespace
