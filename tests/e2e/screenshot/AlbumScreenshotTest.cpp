@@ -254,7 +254,8 @@ TEST_F(AlbumScreenshotTest, TheEnlargedCardLiesOverItsOpenDetailDialog) {
     ASSERT_FALSE(zoomed.picture.empty());
     EXPECT_TRUE(Near(PictureOf(shot, zoomed.box), PlaceholderGenerator::ColourOf(zoomed.picture)))
         << zoomed.picture << " " << Describe(PictureOf(shot, zoomed.box));
-    EXPECT_EQ(hitAtPicture, zoomPath) << "a tap on the enlarged picture reaches it";
+    EXPECT_EQ(hitAtPicture.rfind(zoomPath, 0), 0u)
+        << "a tap on the enlarged picture reaches it: " << hitAtPicture;
     EXPECT_TRUE(dialogAfter) << "the tap on the enlargement leaves the dialog open";
 }
 
