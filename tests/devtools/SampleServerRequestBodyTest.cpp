@@ -220,12 +220,12 @@ TEST_F(SampleServerRequestBodyTest, TrickledBodiesHoldNoWorkerAndAPlayerFromAnot
     };
     std::vector<Trickle> crowd;
     for (int i = 0; i < 6; ++i) {
-        crowd.push_back({WITH_LENGTH, BODY, 200});
-        crowd.push_back({CHUNKED, Chunked(BODY), 200});
+        crowd.push_back({WITH_LENGTH, BODY, 200, nullptr, 0});
+        crowd.push_back({CHUNKED, Chunked(BODY), 200, nullptr, 0});
         crowd.push_back(
             {Post("Expect: 100-continue\r\nContent-Length: " + std::to_string(BODY.size()) + "\r\n"), BODY,
-             200});
-        crowd.push_back({Post("Content-Length: 4000000\r\n"), std::string(4000000, ' '), 0});
+             200, nullptr, 0});
+        crowd.push_back({Post("Content-Length: 4000000\r\n"), std::string(4000000, ' '), 0, nullptr, 0});
     }
     for (auto& trickle : crowd) {
         trickle.client = Connect();
@@ -284,22 +284,29 @@ TEST_F(SampleServerRequestBodyTest, BodiesEndWhereTheirFramingSaysAndAreAnswered
         std::vector<int> statuses;
         bool endSending = false;
     } cases[] = {
-        {"a length and a request behind", WITH_LENGTH + BODY + next, "", {200, 404}},
-        {"chunked and a request behind", CHUNKED + Chunked(BODY) + next, "", {200, 404}},
+        {"a length and a request behind", WITH_LENGTH + BODY + next, "", {200, 404}, false},
+        {"chunked and a request behind", CHUNKED + Chunked(BODY) + next, "", {200, 404}, false},
         {"a length in a GET is no body",
          "GET /no/such/path HTTP/1.1\r\nContent-Length: 5\r\n\r\n",
          "",
-         {404}},
-        {"told to go on once", Post("Expect: 100-continue\r\nContent-Length: 1000\r\n"), BODY, {100, 200}},
+         {404},
+         false},
+        {"told to go on once",
+         Post("Expect: 100-continue\r\nContent-Length: 1000\r\n"),
+         BODY,
+         {100, 200},
+         false},
         {"refused at once past the bound",
          Post("Expect: 100-continue\r\nContent-Length: 100000\r\n"),
          "",
-         {413}},
+         {413},
+         false},
         {"refused past the bound when sent",
          Post("Content-Length: 100000\r\n") + std::string(100000, ' '),
          "",
-         {413}},
-        {"chunked past the bound", CHUNKED + Chunked(std::string(100000, ' ')), "", {413}},
+         {413},
+         false},
+        {"chunked past the bound", CHUNKED + Chunked(std::string(100000, ' ')), "", {413}, false},
         {"without a length, to the session's end", Post("") + BODY, "", {200}, true},
     };
     for (const auto& c : cases) {
