@@ -34,6 +34,12 @@ constexpr std::size_t FRONT_THREADS = 4;
 constexpr std::size_t MAX_DROPPED_AT_CLOSE = 1u << 20;
 // While no descriptor is left for an accept, the listener is looked at again this often.
 constexpr int ACCEPT_RETRY_MILLISECONDS = 50;
+// How much of a body past the bound is taken and dropped before its refusal, so that a client still
+// sending reads the refusal rather than a reset connection.
+constexpr std::uint64_t MAX_DROPPED_BODY = 16u << 20;
+// Every connection's body may hold this much in the front whatever the others hold: a player's
+// requests are far smaller, and are read there however many large bodies wait beside them.
+constexpr std::size_t BODY_ALLOWANCE = 64u << 10;
 
 // Where the connection's head ends once it is whole (0 before): after its first empty line, as
 // httplib reads it, so that a worker is handed exactly what httplib takes for a head.
@@ -73,7 +79,12 @@ ConnectionFront::ConnectionFront(int listenSocket, SSL_CTX* tls, ConnectionTrack
     : m_listenSocket(listenSocket),
       m_tls(tls),
       m_tracker(tracker),
-      m_limits{limits.maxHeadBytes, std::max<std::size_t>(limits.maxWorkers, 1), limits.keepAlive},
+      m_limits{limits.maxHeadBytes, std::max<std::size_t>(limits.maxWorkers, 1), limits.keepAlive,
+               limits.maxBodyBytes},
+      // The front holds past the allowances at most what the workers could, had they read the bodies:
+      // past it a body is read by its worker, as before.
+      m_bodyBudget(m_limits.maxWorkers *
+                   std::min<std::size_t>(limits.maxBodyBytes, SIZE_MAX / m_limits.maxWorkers)),
       m_serve(std::move(serve)) {
     const int flags = ::fcntl(m_listenSocket, F_GETFL);
     bool made = flags >= 0 && ::fcntl(m_listenSocket, F_SETFL, flags | O_NONBLOCK) == 0;
@@ -236,16 +247,8 @@ void ConnectionFront::AcceptSome(Loop& loop) {
         // the client's delayed acknowledgement of the first, some 40 ms a reply.
         const int yes = 1;
         ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
-        SSL* ssl = SSL_new(m_tls);
-        if (ssl == nullptr || SSL_set_fd(ssl, socket) != 1) {
-            SSL_free(ssl);
-            ::close(socket);
-            continue;
-        }
-        SSL_set_accept_state(ssl);
         auto connection = std::make_unique<ClientConnection>();
         connection->socket = socket;
-        connection->ssl = ssl;
         connection->loop = loop.index;
         m_tracker.Opened(socket);
         Hold(loop, std::move(connection));
@@ -268,20 +271,33 @@ void ConnectionFront::Hold(Loop& loop, std::unique_ptr<ClientConnection> connect
 
 void ConnectionFront::Advance(Loop& loop, Held::iterator held) {
     ClientConnection& connection = *held->second;
+    if (connection.ssl == nullptr && !BeginSession(connection)) {
+        if (connection.broken) {
+            CloseConnection(m_tracker, Release(loop, held));
+        }
+        return;
+    }
     int result = 1;
     if (!connection.handshaken) {
         result = SSL_do_handshake(connection.ssl);
         connection.handshaken = result == 1;
     }
     while (result == 1) {
-        const std::size_t headEnd = HeadEnd(connection);
-        if (headEnd > m_limits.maxHeadBytes ||
-            (headEnd == 0 && connection.pending.size() > m_limits.maxHeadBytes)) {
-            // Closed unanswered: its head alone is more than a request may bring.
-            CloseConnection(m_tracker, Release(loop, held));
-            return;
+        if (connection.headEnd == 0) {
+            const std::size_t headEnd = HeadEnd(connection);
+            if (headEnd > m_limits.maxHeadBytes ||
+                (headEnd == 0 && connection.pending.size() > m_limits.maxHeadBytes)) {
+                // Closed unanswered: its head alone is more than a request may bring.
+                CloseConnection(m_tracker, Release(loop, held));
+                return;
+            }
+            if (headEnd > 0 && !BeginBody(connection, headEnd)) {
+                connection.broken = true;
+                CloseConnection(m_tracker, Release(loop, held));
+                return;
+            }
         }
-        if (headEnd > 0) {
+        if (connection.headEnd > 0 && ReadyForWorker(connection)) {
             Enqueue(Release(loop, held));
             return;
         }
@@ -290,7 +306,7 @@ void ConnectionFront::Advance(Loop& loop, Held::iterator held) {
         if (result > 0) {
             connection.idle = false;
             m_tracker.Arrived(connection.socket);
-            connection.pending.append(piece, static_cast<std::size_t>(result));
+            Take(connection, std::string_view(piece, static_cast<std::size_t>(result)));
             result = 1;
         }
     }
@@ -299,9 +315,146 @@ void ConnectionFront::Advance(Loop& loop, Held::iterator held) {
         Watch(loop, connection, error == SSL_ERROR_WANT_WRITE);
         return;
     }
+    if (error == SSL_ERROR_ZERO_RETURN && connection.headEnd > 0 &&
+        connection.body.kind == RequestBody::Kind::ToEnd) {
+        // A body without a length ends with the session, which the client closed in TLS: it is whole
+        // (a connection merely cut is not).
+        connection.ended = true;
+        Enqueue(Release(loop, held));
+        return;
+    }
     // Ended by the client, by a TLS error, or shut down for its time.
     connection.broken = error != SSL_ERROR_ZERO_RETURN;
     CloseConnection(m_tracker, Release(loop, held));
+}
+
+bool ConnectionFront::BeginSession(ClientConnection& connection) {
+    // A TLS session costs some 50 KB once its handshake has begun (its handshake and record buffers):
+    // it is begun only when the client has sent something, so that a crowd that connects and sends
+    // nothing costs little more than its sockets.
+    char first = 0;
+    const ssize_t got = ::recv(connection.socket, &first, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+        return false;
+    }
+    SSL* ssl = got > 0 ? SSL_new(m_tls) : nullptr;
+    if (ssl == nullptr || SSL_set_fd(ssl, connection.socket) != 1) {
+        SSL_free(ssl);
+        // Ended before its first byte, or no session could be had for it.
+        connection.broken = true;
+        return false;
+    }
+    SSL_set_accept_state(ssl);
+    connection.ssl = ssl;
+    return true;
+}
+
+void ConnectionFront::Take(ClientConnection& connection, std::string_view bytes) {
+    if (connection.headEnd > 0 && connection.framing && !connection.framingBroken) {
+        connection.framingBroken = !connection.framing->Take(bytes);
+    }
+    if (connection.headEnd > 0 && connection.pastBound) {
+        connection.dropped += bytes.size();
+    } else {
+        connection.pending.append(bytes);
+    }
+}
+
+namespace {
+
+// Whether a body within the bound has come whole.
+bool BodyWhole(const ClientConnection& connection) {
+    switch (connection.body.kind) {
+        case RequestBody::Kind::None:
+            return true;
+        case RequestBody::Kind::Length:
+            return connection.pending.size() - connection.headEnd >= connection.body.length;
+        case RequestBody::Kind::Chunked:
+            return connection.framingBroken || connection.framing->Done();
+        case RequestBody::Kind::ToEnd:
+            return connection.ended;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ConnectionFront::BeginBody(ClientConnection& connection, std::size_t headEnd) {
+    connection.headEnd = headEnd;
+    connection.body = RequestBody::Of(std::string_view(connection.pending).substr(0, headEnd));
+    if (connection.body.kind == RequestBody::Kind::Chunked) {
+        connection.framing.emplace();
+        connection.framingBroken =
+            !connection.framing->Take(std::string_view(connection.pending).substr(headEnd));
+    }
+    if (connection.body.kind == RequestBody::Kind::Length && connection.body.length > m_limits.maxBodyBytes) {
+        DropBody(connection);
+        if (connection.body.expectContinue) {
+            // It waits to be told to go on, and is refused at once instead: none of its body comes.
+            connection.continued = true;
+            connection.dropped = connection.body.length;
+        }
+        return true;
+    }
+    if (connection.body.expectContinue && !BodyWhole(connection)) {
+        // Told here, where its body is read: a worker would tell it only once it held the connection.
+        // The interim answer is a few bytes to a client that sends nothing while it waits for them; a
+        // session that cannot take them at once is not one to wait for.
+        const int sent = SSL_write(connection.ssl, ClientConnection::CONTINUE.data(),
+                                   static_cast<int>(ClientConnection::CONTINUE.size()));
+        if (sent != static_cast<int>(ClientConnection::CONTINUE.size())) {
+            return false;
+        }
+        connection.continued = true;
+    }
+    return true;
+}
+
+void ConnectionFront::DropBody(ClientConnection& connection) {
+    connection.pastBound = true;
+    connection.dropped += connection.pending.size() - connection.headEnd;
+    connection.pending.resize(connection.headEnd);
+    connection.pending.shrink_to_fit();
+    m_budgetUsed -= connection.budgeted;
+    connection.budgeted = 0;
+}
+
+bool ConnectionFront::ReadyForWorker(ClientConnection& connection) {
+    using Kind = RequestBody::Kind;
+    if (!connection.pastBound) {
+        if (BodyWhole(connection)) {
+            return true;
+        }
+        const bool past = (connection.body.kind == Kind::Chunked &&
+                           connection.framing->DataBytes() > m_limits.maxBodyBytes) ||
+                          (connection.body.kind == Kind::ToEnd &&
+                           connection.pending.size() - connection.headEnd > m_limits.maxBodyBytes);
+        if (past) {
+            DropBody(connection);
+        } else {
+            // Read by its worker once the front holds what it may.
+            return !Budget(connection);
+        }
+    }
+    const bool bodyOver =
+        (connection.body.kind == Kind::Length && connection.dropped >= connection.body.length) ||
+        (connection.body.kind == Kind::Chunked && (connection.framingBroken || connection.framing->Done()));
+    return bodyOver || connection.dropped >= MAX_DROPPED_BODY;
+}
+
+bool ConnectionFront::Budget(ClientConnection& connection) {
+    const std::size_t kept = connection.pending.size() - connection.headEnd;
+    const std::size_t over = kept > BODY_ALLOWANCE ? kept - BODY_ALLOWANCE : 0;
+    if (over <= connection.budgeted) {
+        return true;
+    }
+    const std::size_t more = over - connection.budgeted;
+    if (m_budgetUsed.fetch_add(more) + more > m_bodyBudget) {
+        m_budgetUsed -= more;
+        return false;
+    }
+    connection.budgeted = over;
+    return true;
 }
 
 void ConnectionFront::Watch(Loop& loop, ClientConnection& connection, bool forWriting) {
@@ -319,6 +472,9 @@ std::unique_ptr<ClientConnection> ConnectionFront::Release(Loop& loop, Held::ite
     std::unique_ptr<ClientConnection> connection = std::move(held->second);
     loop.held.erase(held);
     ::epoll_ctl(loop.epoll, EPOLL_CTL_DEL, connection->socket, nullptr);
+    // Its body is the worker's from here on, or nobody's.
+    m_budgetUsed -= connection->budgeted;
+    connection->budgeted = 0;
     return connection;
 }
 
@@ -348,8 +504,8 @@ void ConnectionFront::TakeReturned(Loop& loop) {
 
 void ConnectionFront::Enqueue(std::unique_ptr<ClientConnection> connection) {
     std::unique_lock lock(m_workMutex);
+    m_tracker.Queued(connection->socket);
     m_queue.push_back(std::move(connection));
-    m_tracker.Queued();
     if (m_idleWorkers < m_queue.size() && m_workers.size() < m_limits.maxWorkers) {
         try {
             m_workers.emplace_back([this] { Work(); });

@@ -2,28 +2,35 @@
 
 #include <openssl/types.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "devtools/sampleserver/ConnectionTracker.h"
+#include "devtools/sampleserver/RequestFraming.h"
 
 namespace VRDA::DevTools::SampleServer {
 
-// One client's TLS connection: held by the front while it brings a request's head, by a worker
-// while that request is read to its end and answered.
+// One client's TLS connection: held by the front while it brings a request (its head, then its
+// body), by a worker while that request is answered.
 struct ClientConnection {
     // A TLS record's payload at most: a read of this many takes a whole record.
     static constexpr std::size_t READ_PIECE = 16384;
+    static constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 
     int socket = -1;
+    // Null until the client has sent its first byte.
     SSL* ssl = nullptr;
     // Read from the connection and not yet taken: the next request's bytes, its head first.
     std::string pending;
@@ -39,12 +46,42 @@ struct ClientConnection {
     ConnectionTracker::Clock::time_point idleSince{};
     // The front's thread that holds it between its requests.
     std::size_t loop = 0;
+
+    // The request being brought: where its head ends in pending once it is whole (0 before) and
+    // how its body is framed.
+    std::size_t headEnd = 0;
+    RequestBody body;
+    std::optional<ChunkedFraming> framing;
+    bool framingBroken = false;
+    // Its body is past the body bound: what came of it is dropped, up to a limit, so that a client
+    // still sending reads its refusal rather than a reset, and the request is refused unread.
+    bool pastBound = false;
+    std::uint64_t dropped = 0;
+    // The front sent the request's "100 Continue", or none is to be sent.
+    bool continued = false;
+    // The client ended its session after the request: nothing more comes on it.
+    bool ended = false;
+    // What its body holds past the allowance every connection has, counted in the front's budget.
+    std::size_t budgeted = 0;
+
+    // Its request was answered: the next one is read from the start.
+    void NextRequest() {
+        scanned = 0;
+        headEnd = 0;
+        body = {};
+        framing.reset();
+        framingBroken = false;
+        pastBound = false;
+        dropped = 0;
+        continued = false;
+    }
 };
 
 // The server's front: a few threads that accept the connections, do their TLS handshakes and read
-// their requests' heads, all without blocking, and hand each connection with a whole head to a
-// worker. A connection that sends nothing, or its head a byte at a time, holds no worker, however
-// many there are; between its requests a kept-alive connection comes back to the thread it left.
+// their requests' heads and bodies, all without blocking, and hand each connection with a whole
+// request to a worker. A connection that sends nothing, or its head or body a byte at a time, holds
+// no worker, however many there are; between its requests a kept-alive connection comes back to the
+// thread it left.
 class ConnectionFront {
 public:
     // Answers whether the connection may carry another request.
@@ -58,6 +95,9 @@ public:
         std::size_t maxWorkers;
         // How long an answered connection is kept for its next request.
         ConnectionTracker::Clock::duration keepAlive;
+        // The bytes of a body (a chunked one's chunks): past them it is dropped as it comes and its
+        // request refused.
+        std::size_t maxBodyBytes;
     };
 
     // listenSocket listens already; tls holds the server's certificate.
@@ -95,6 +135,21 @@ private:
     // Goes on with the handshake or the head as far as the bytes that came allow.
     void Advance(Loop& loop, Held::iterator held);
     void Watch(Loop& loop, ClientConnection& connection, bool forWriting);
+    // Begins the connection's TLS session once it has brought its first byte; false before, or
+    // marked broken when it cannot be had.
+    bool BeginSession(ClientConnection& connection);
+    // Bytes the connection brought: its head's, or its body's, kept or dropped.
+    void Take(ClientConnection& connection, std::string_view bytes);
+    // The head is whole: its body begins with what pending holds past it. False when the
+    // connection cannot be answered any more.
+    bool BeginBody(ClientConnection& connection, std::size_t headEnd);
+    // Whether the connection goes to a worker now: its request is whole, or its body is better read
+    // there.
+    bool ReadyForWorker(ClientConnection& connection);
+    // Takes budget for what the body holds past its allowance; false when the budget is spent.
+    bool Budget(ClientConnection& connection);
+    // The body is past the bound: what it holds is let go, and the rest dropped as it comes.
+    void DropBody(ClientConnection& connection);
     std::unique_ptr<ClientConnection> Release(Loop& loop, Held::iterator held);
     void TakeReturned(Loop& loop);
     bool WatchListener(Loop& loop, bool watching);
@@ -110,8 +165,11 @@ private:
     SSL_CTX* const m_tls;
     ConnectionTracker& m_tracker;
     const Limits m_limits;
+    const std::size_t m_bodyBudget;
     const Serve m_serve;
     std::vector<std::unique_ptr<Loop>> m_loops;
+    // Bodies' bytes past their allowance that the front holds, across its threads.
+    std::atomic<std::size_t> m_budgetUsed{0};
 
     std::mutex m_workMutex;
     std::condition_variable m_work;

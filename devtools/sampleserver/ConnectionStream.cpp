@@ -8,9 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace VRDA::DevTools::SampleServer {
 namespace {
@@ -45,49 +44,6 @@ bool Endpoint(int socket, bool remote, std::string& ip, int& port) {
 
 }  // namespace
 
-bool ChunkedFraming::Take(std::string_view bytes) {
-    while (!bytes.empty() && m_part != Part::Done) {
-        if (m_part == Part::Data) {
-            const auto taken = static_cast<std::size_t>(std::min<std::uint64_t>(m_dataLeft, bytes.size()));
-            m_dataLeft -= taken;
-            bytes.remove_prefix(taken);
-            if (m_dataLeft == 0) {
-                m_part = Part::DataEnd;
-            }
-            continue;
-        }
-        const std::size_t lineEnd = bytes.find('\n');
-        const std::size_t length = lineEnd == std::string_view::npos ? bytes.size() : lineEnd + 1;
-        if (m_line.size() + length > MAX_LINE_BYTES) {
-            return false;
-        }
-        m_line.append(bytes.substr(0, length));
-        bytes.remove_prefix(length);
-        if (lineEnd == std::string_view::npos) {
-            break;
-        }
-        // Each line read as httplib reads it, so that the two agree on where the body ends.
-        if (m_part == Part::Size) {
-            char* end = nullptr;
-            const unsigned long size = std::strtoul(m_line.c_str(), &end, 16);
-            if (end == m_line.c_str() || size == ULONG_MAX) {
-                m_part = Part::Done;
-            } else if (size == 0) {
-                m_part = Part::Last;
-            } else {
-                m_dataLeft = size;
-                m_part = Part::Data;
-            }
-        } else if (m_part == Part::DataEnd) {
-            m_part = m_line == "\r\n" ? Part::Size : Part::Done;
-        } else {
-            m_part = Part::Done;
-        }
-        m_line.clear();
-    }
-    return true;
-}
-
 ConnectionStream::ConnectionStream(ClientConnection& connection, std::chrono::milliseconds readWait,
                                    std::chrono::milliseconds writeWait)
     : m_connection(connection), m_readWait(readWait), m_writeWait(writeWait), m_outer(t_stream) {
@@ -97,7 +53,11 @@ ConnectionStream::ConnectionStream(ClientConnection& connection, std::chrono::mi
 ConnectionStream::~ConnectionStream() {
     t_stream = m_outer;
     m_connection.pending.erase(0, m_taken);
-    m_connection.scanned = 0;
+    if (m_connection.pending.empty()) {
+        // A large body's room is not kept for the connection's idle time.
+        std::string().swap(m_connection.pending);
+    }
+    m_connection.NextRequest();
 }
 
 ConnectionStream* ConnectionStream::OnThisThread() {
@@ -147,6 +107,13 @@ ssize_t ConnectionStream::write(const char* ptr, size_t size) {
     if (size == 0) {
         return 0;
     }
+    // The front sent the interim answer while the body came: httplib's own would be a second one.
+    if (m_connection.continued) {
+        m_connection.continued = false;
+        if (std::string_view(ptr, size) == ClientConnection::CONTINUE) {
+            return static_cast<ssize_t>(size);
+        }
+    }
     const int length = static_cast<int>(std::min(size, MAX_WRITE));
     for (;;) {
         const int sent = SSL_write(m_connection.ssl, ptr, length);
@@ -172,6 +139,11 @@ void ConnectionStream::get_local_ip_and_port(std::string& ip, int& port) const {
 }
 
 bool ConnectionStream::Fill() {
+    // The session ended after the body, or the body was dropped: nothing more of it is read.
+    if (m_connection.ended || m_connection.pastBound) {
+        m_failed = true;
+        return false;
+    }
     char piece[ClientConnection::READ_PIECE];
     for (;;) {
         const int got = SSL_read(m_connection.ssl, piece, sizeof(piece));

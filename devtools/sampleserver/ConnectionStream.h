@@ -10,25 +10,9 @@
 #include <string_view>
 
 #include "devtools/sampleserver/ConnectionFront.h"
+#include "devtools/sampleserver/RequestFraming.h"
 
 namespace VRDA::DevTools::SampleServer {
-
-// Follows a chunked body's framing as its bytes are taken, so that a line of it (a chunk's size, the
-// line end after a chunk, the end after the last one) that goes on without end is refused after a
-// few dozen bytes, instead of being kept whole until the read limit.
-class ChunkedFraming {
-public:
-    static constexpr std::size_t MAX_LINE_BYTES = 64;
-
-    // False once a framing line is longer than MAX_LINE_BYTES.
-    bool Take(std::string_view bytes);
-
-private:
-    enum class Part { Size, Data, DataEnd, Last, Done };
-    Part m_part = Part::Size;
-    std::string m_line;
-    std::uint64_t m_dataLeft = 0;
-};
 
 // One request on a client's connection as httplib reads and answers it: the head the front read,
 // then what follows from the TLS session, each wait bounded. Made by the worker that serves it.
@@ -45,6 +29,8 @@ public:
     static ConnectionStream* OnThisThread();
     // The request's body is chunked: its framing is followed from here on.
     void WatchChunkedFraming();
+    // The request's body is past the body bound: what came of it was dropped unread.
+    bool BodyPastBound() const { return m_connection.pastBound; }
     // The answer says the connection closes after it.
     void CloseAfterAnswer() { m_closeAfterAnswer = true; }
     // Whether the connection can carry another request: nothing failed, its bytes are in step, and

@@ -6,26 +6,61 @@
 
 namespace VRDA::DevTools::SampleServer {
 
-ConnectionTracker::ConnectionTracker(Clock::duration readLimit, std::function<Clock::time_point()> now)
-    : m_readLimit(readLimit), m_now(std::move(now)) {}
+ConnectionTracker::ConnectionTracker(Clock::duration readLimit, std::function<Clock::time_point()> now,
+                                     std::size_t maxOpen)
+    : m_readLimit(readLimit), m_now(std::move(now)), m_maxOpen(maxOpen < 1 ? 1 : maxOpen) {}
 
 ConnectionTracker::Clock::time_point ConnectionTracker::Now() const {
     return m_now ? m_now() : Clock::now();
+}
+
+void ConnectionTracker::Wait(int socket, State& state) {
+    state.order = m_nextOrder++;
+    m_waiting.emplace(state.order, socket);
+}
+
+void ConnectionTracker::Unwait(const State& state) {
+    m_waiting.erase(state.order);
+}
+
+void ConnectionTracker::MakeRoom() {
+    while (m_live > m_maxOpen && !m_waiting.empty()) {
+        const auto oldest = m_waiting.begin();
+        State& state = m_open.at(oldest->second);
+        ::shutdown(oldest->second, SHUT_RDWR);
+        state.ended = true;
+        --m_live;
+        m_waiting.erase(oldest);
+    }
 }
 
 void ConnectionTracker::Opened(int socket) {
     const Clock::time_point now = Now();
     std::lock_guard lock(m_mutex);
     ++m_accepted;
-    m_open[socket] = State{now};
+    State& state = m_open[socket] = State{now};
+    ++m_live;
     if (m_closing) {
         ::shutdown(socket, SHUT_RDWR);
+        state.ended = true;
+        --m_live;
+        return;
     }
+    Wait(socket, state);
+    MakeRoom();
 }
 
 void ConnectionTracker::Closed(int socket) {
     std::lock_guard lock(m_mutex);
-    m_open.erase(socket);
+    if (const auto found = m_open.find(socket); found != m_open.end()) {
+        if (!found->second.ended) {
+            --m_live;
+            if (!found->second.whole) {
+                Unwait(found->second);
+            }
+        }
+        m_open.erase(found);
+    }
 }
 
 void ConnectionTracker::Arrived(int socket) {
@@ -35,9 +70,15 @@ void ConnectionTracker::Arrived(int socket) {
     }
 }
 
-void ConnectionTracker::Queued() {
+void ConnectionTracker::Queued(int socket) {
     std::lock_guard lock(m_mutex);
     ++m_queued;
+    if (const auto found = m_open.find(socket); found != m_open.end() && !found->second.whole) {
+        found->second.whole = true;
+        if (!found->second.ended) {
+            Unwait(found->second);
+        }
+    }
 }
 
 void ConnectionTracker::Dequeued() {
@@ -58,7 +99,16 @@ void ConnectionTracker::Answered(int socket) {
     const Clock::time_point now = Now();
     std::lock_guard lock(m_mutex);
     if (const auto found = m_open.find(socket); found != m_open.end()) {
-        found->second = State{now, false, true};
+        State& state = found->second;
+        if (!state.whole && !state.ended) {
+            Unwait(state);
+        }
+        const bool ended = state.ended;
+        state = State{now, false, true};
+        state.ended = ended;
+        if (!ended) {
+            Wait(socket, state);
+        }
     }
 }
 
@@ -97,6 +147,11 @@ std::size_t ConnectionTracker::WaitingCount() const {
         waiting += state.answering ? 0 : 1;
     }
     return waiting;
+}
+
+std::size_t ConnectionTracker::OpenCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_open.size();
 }
 
 }  // namespace VRDA::DevTools::SampleServer

@@ -1,12 +1,14 @@
 #include "devtools/sampleserver/SampleServer.h"
 
 #include <httplib.h>
+#include <malloc.h>
 #include <openssl/crypto.h>
 #include <openssl/ssl.h>
 #include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <optional>
@@ -84,6 +86,9 @@ void KeepPort(const std::filesystem::path& file, int port) {
     std::filesystem::rename(temporary, file);
 }
 
+// How many connections must have ended since the crowd's peak before their memory is given back.
+constexpr std::size_t TRIMMED_CROWD = 256;
+
 // How long an answer's write may wait for the client to take its bytes, as httplib's own.
 constexpr std::chrono::milliseconds WRITE_WAIT{5000};
 
@@ -108,7 +113,7 @@ SampleServer::SampleServer(SampleServerOptions options)
       m_world(m_options.worldFolder),
       m_store(m_options.stateFolder),
       m_log(m_options.requestLog),
-      m_connections(m_options.requestReadLimit, m_options.connectionClock) {
+      m_connections(m_options.requestReadLimit, m_options.connectionClock, m_options.maxConnections) {
     Infrastructure::Networking::ResolverRegister::Register();
     if (!m_options.contentFolder.empty()) {
         m_content = std::make_unique<ContentCatalog>(m_options.contentFolder, m_world,
@@ -208,6 +213,12 @@ SampleServer::SampleServer(SampleServerOptions options)
     m_server->Delete(".*", handleWithBody);
     // The other methods' bodies would be read whole before any handler: the game sends none.
     m_server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        // The front dropped a body past the bound as it came: nothing of it is left to read.
+        if (ConnectionStream* stream = ConnectionStream::OnThisThread();
+            stream != nullptr && stream->BodyPastBound()) {
+            Refuse(response, 413);
+            return httplib::Server::HandlerResponse::Handled;
+        }
         const bool bodyRead =
             request.method == "POST" || request.method == "PUT" || request.method == "DELETE";
         const std::string transferEncoding = request.get_header_value("Transfer-Encoding");
@@ -265,13 +276,22 @@ void SampleServer::Start() {
     m_front = std::make_unique<ConnectionFront>(
         m_listenSocket, m_server->ssl_context(), m_connections,
         ConnectionFront::Limits{m_options.maxHeadBytes, m_options.maxWorkers,
-                                std::chrono::seconds(m_options.keepAliveSeconds)},
+                                std::chrono::seconds(m_options.keepAliveSeconds), m_options.maxBodyBytes},
         [this](ClientConnection& connection) { return Serve(connection); });
     m_front->Start();
     m_watchdog = std::thread([this] {
         std::unique_lock lock(m_stopMutex);
+        std::size_t crowd = 0;
         while (!m_stopped.wait_for(lock, std::chrono::milliseconds(200), [this] { return m_stopping; })) {
             m_connections.ShutDownSlow();
+            // What a crowd of connections held goes back to the system once most of them ended: the
+            // allocator keeps freed memory in its arenas, and the server stayed at its peak.
+            const std::size_t open = m_connections.OpenCount();
+            crowd = std::max(crowd, open);
+            if (crowd - open >= TRIMMED_CROWD && open <= crowd / 2) {
+                ::malloc_trim(0);
+                crowd = open;
+            }
         }
     });
 }

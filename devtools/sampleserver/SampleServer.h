@@ -62,11 +62,15 @@ struct SampleServerOptions {
     // body), counted from its accept or from its last answer: the time a whole head waited for a
     // worker counts too.
     std::chrono::milliseconds requestReadLimit{6000};
-    // How many requests are read to their end and answered at once. A connection holds no worker
-    // until its request's head is read whole, so that a crowd of clients that hold connections open
-    // and send nothing, or their heads a byte at a time, leaves the workers to the others. Workers
-    // start as heads need them; past this many, heads wait for a worker in the order they came.
+    // How many requests are answered at once. A connection holds no worker until its request is
+    // read whole, head and body, so that a crowd of clients that hold connections open and send
+    // nothing, or their requests a byte at a time, leaves the workers to the others. Workers start as
+    // requests need them; past this many, requests wait for a worker in the order they came.
     std::size_t maxWorkers = 256;
+    // How many connections may be open at once. Past them a new connection ends the one that has
+    // waited longest for its next request, so that a crowd holding connections open neither grows
+    // the server without end nor keeps a new client out.
+    std::size_t maxConnections = 4096;
     // The bytes of a request's head (its request line and header lines) as the client wrote them,
     // however they travel in TLS records; past them the connection is closed unanswered.
     std::size_t maxHeadBytes = 64u << 10;

@@ -48,6 +48,34 @@ TEST(SentenceParserTest, LinesBreakAt30UnitsKeepingOneClosingMark) {
     }
 }
 
+// An overlong form of a line feed broke the line there. Bytes that are not UTF-8 are no line feed and
+// no closing mark: each stands as one unit of its own and stays in the line, as the text code counts it.
+TEST(SentenceParserTest, InvalidSequencesAreKeptAsSingleUnitsAndNeverBreakALine) {
+    const std::string a29 = Times("あ", 29);
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"an overlong line feed", "a\xC0\x8Az", {"a\xC0\x8Az"}},
+        {"an overlong line feed in three bytes", "a\xE0\x80\x8Az", {"a\xE0\x80\x8Az"}},
+        {"an overlong line feed in four bytes", "a\xF0\x80\x80\x8Az", {"a\xF0\x80\x80\x8Az"}},
+        // Overlong forms of 。 and a surrogate's encoding: never taken for a closing mark to carry.
+        {"an overlong closing mark", a29 + "い\xF0\x83\x80\x82", {a29 + "い", "\xF0\x83\x80\x82"}},
+        {"an encoded surrogate", a29 + "い\xED\xA0\x80", {a29 + "い", "\xED\xA0\x80"}},
+        {"past the last code point", a29 + "い\xF4\x90\x80\x80", {a29 + "い", "\xF4\x90\x80\x80"}},
+        // Each invalid byte counts one unit: 28 + 2 fill the line.
+        {"invalid bytes fill a line", Times("あ", 28) + "\xC0\x8Az", {Times("あ", 28) + "\xC0\x8A", "z"}},
+        {"a truncated sequence at the end", "a\xE3\x81", {"a\xE3\x81"}},
+    };
+    const SentenceParser parser;
+    for (const auto& c : cases) {
+        EXPECT_EQ(parser.Parser(c.text), c.lines) << c.what;
+    }
+    EXPECT_EQ(SentenceParser::GetNextCharacter("\xC0\x8A", 0), U'\xFFFD');
+    EXPECT_EQ(SentenceParser::GetNextCharacter("\xED\xA0\x80", 0), U'\xFFFD');
+}
+
 TEST(SentenceParserTest, NamesReplaceTheirPlaceholdersAndNeverOpenATag) {
     const struct {
         const char* text;

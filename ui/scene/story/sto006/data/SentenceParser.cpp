@@ -18,7 +18,9 @@ bool IsContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 
-// The code point at index; a malformed byte stands alone as one unit.
+// The code point at index; a malformed byte stands alone as one unit. Overlong forms, encoded
+// surrogates and values past the last code point are malformed too: an overlong line feed or closing
+// mark would otherwise break or carry a line the text code counts as replacement characters.
 CodePoint Decode(std::string_view text, std::size_t index) {
     if (index >= text.size()) {
         return {};
@@ -26,15 +28,19 @@ CodePoint Decode(std::string_view text, std::size_t index) {
     const auto lead = static_cast<unsigned char>(text[index]);
     std::size_t length = 1;
     char32_t value = lead;
+    char32_t minimum = 0;
     if (lead >= 0xF0 && lead < 0xF8) {
         length = 4;
         value = lead & 0x07;
+        minimum = 0x10000;
     } else if (lead >= 0xE0) {
         length = lead < 0xF0 ? 3 : 1;
         value = lead & 0x0F;
+        minimum = 0x800;
     } else if (lead >= 0xC0) {
         length = 2;
         value = lead & 0x1F;
+        minimum = 0x80;
     } else if (lead >= 0x80) {
         return {0xFFFD, 1, 1};
     }
@@ -50,6 +56,9 @@ CodePoint Decode(std::string_view text, std::size_t index) {
             return {0xFFFD, 1, 1};
         }
         value = (value << 6) | (c & 0x3F);
+    }
+    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        return {0xFFFD, 1, 1};
     }
     return {value, length, length == 4 ? std::size_t{2} : std::size_t{1}};
 }
