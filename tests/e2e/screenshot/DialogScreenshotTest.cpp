@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devtools/sampleserver/SampleServer.h"
+#include "infrastructure/data/training/TrainingData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Templates.h"
@@ -246,6 +247,7 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
     std::map<std::string, Box> boxes;
     std::size_t questionLines = 0;
     bool detailHasTitle = true;
+    bool nameShown = true;
     const std::vector<Case> cases{
         {"full-voice-question", UI::Layout::Services::FULL_VOICE_DOWNLOAD_CONFIRMATION_DIALOG,
          [](GameObject& root) {
@@ -328,13 +330,10 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
         // Two rows with their marks up: a suspended new course, a cleared mission.
         {"training-row", UI::Layout::Training::TRAINING_BUTTON,
          [](GameObject& root) {
-             const auto& parts =
-                 root.GetComponent<UI::Scene::Training::TRA001::UI::TrainingButton>()->GetParts();
-             parts.bgImage->SetSprite(parts.normal);
-             parts.teamText->SetText("地獄の強化合宿");
-             parts.tpText->SetText("40");
-             parts.suspensionImage->SetActive(true);
-             parts.newImage->SetActive(true);
+             using Course = Infrastructure::Data::Training::TrainingData;
+             root.GetComponent<UI::Scene::Training::TRA001::UI::TrainingButton>()->Init(
+                 Course(101, Course::Difficulty::Normal, Course::ClearState::New, "地獄の強化合宿", 40, false,
+                        true, 1));
          }},
         {"mission-row", UI::Layout::Mypage::MISSION_ROW,
          [](GameObject& root) {
@@ -372,7 +371,7 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
                   })
             .UntilSettled()
             .Then("the " + each.shot + " noted",
-                  [canvas, &boxes, &questionLines, &detailHasTitle, shot = each.shot] {
+                  [canvas, &boxes, &questionLines, &detailHasTitle, &nameShown, shot = each.shot] {
                       GameObject& root = *(*canvas)->GetChild(0);
                       for (const char* part :
                            {"Window", "Window/LeftButton", "Window/CenterButton", "Window/RightButton",
@@ -386,13 +385,16 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
                            {"Window/Point/Value", "Window/Point/Unit", "Window/Rival0/Enable/Chara",
                             "Window/Rival0/Enable/ランクCaption", "Window/List", "Window/List/Content/Tier0",
                             "Window/List/Content/Tier1", "Bg/TeamText", "Bg/Suspension", "Bg/New",
-                            "ItemIcon/Root/Icon", "Cleared", "Description"}) {
+                            "Bg/TpCaption", "Bg/TpText", "ItemIcon/Root/Icon", "Cleared", "Description"}) {
                           if (const GameObject* found = root.Find(part)) {
                               boxes[shot + "/" + part] = BoxOf(*found);
                           }
                       }
                       if (shot == "entrust-question") {
                           questionLines = LinesOf(*root.GetComponent<Double>()->DialogParts().message);
+                      }
+                      if (shot == "training-row") {
+                          nameShown = root.Find("Bg/TeamText")->ActiveInHierarchy();
                       }
                       if (shot == "item-detail") {
                           detailHasTitle = root.GetComponent<Detail>()->DialogParts().titleObject != nullptr;
@@ -432,9 +434,17 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
     const Box& first = boxes["event-rewards/Window/List/Content/Tier0"];
     EXPECT_GE(first.top, boxes["event-rewards/Window/List"].top) << "the first tier cut at the top";
     EXPECT_LE(first.Bottom(), boxes["event-rewards/Window/List/Content/Tier1"].top) << "the tiers overlap";
-    for (const char* other : {"Bg/TeamText", "Bg/New"}) {
-        EXPECT_FALSE(
-            Shots::Overlap(boxes["training-row/Bg/Suspension"], boxes[std::string("training-row/") + other]))
+    // The suspended course's mark stands in its name's stead: where the name starts, on its line,
+    // its word drawn, the name itself hidden; clear of NEW and of the cost.
+    const Box& suspension = boxes["training-row/Bg/Suspension"];
+    const Box& name = boxes["training-row/Bg/TeamText"];
+    EXPECT_FALSE(nameShown) << "the suspended course's name still drawn";
+    EXPECT_NEAR(suspension.left, name.left, 2) << "中断中 away from the name's start";
+    EXPECT_GE(suspension.top, name.top - 2);
+    EXPECT_LE(suspension.Bottom(), name.Bottom() + 2);
+    EXPECT_GT(Shots::LightPixels(walk.Shot("training-row"), suspension), 100) << "no 中断中 drawn";
+    for (const char* other : {"Bg/New", "Bg/TpCaption", "Bg/TpText"}) {
+        EXPECT_FALSE(Shots::Overlap(suspension, boxes[std::string("training-row/") + other]))
             << "中断中 over " << other;
     }
     for (const char* other : {"ItemIcon/Root/Icon", "Description"}) {

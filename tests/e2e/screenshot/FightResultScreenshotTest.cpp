@@ -9,7 +9,9 @@
 #include "devtools/sampleserver/PlayerStore.h"
 #include "devtools/sampleserver/SampleServer.h"
 #include "devtools/sampleserver/ServerClock.h"
+#include "infrastructure/api/IEventApi.h"
 #include "infrastructure/api/IFightApi.h"
+#include "infrastructure/data/event/TrespassingFightReward.h"
 #include "infrastructure/data/fight/FightResult.h"
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/engine/GameObject.h"
@@ -25,6 +27,8 @@
 #include "ui/api/GameApiManager.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/scene/battle/bat003/SceneManager.h"
+#include "ui/scene/battle/bat003/ui/AchievedRewardDialog.h"
+#include "ui/scene/battle/bat003/ui/PointAcqusitionDialog.h"
 #include "ui/scene/common/AcquisitionItem.h"
 #include "ui/scene/dialog/PlayerRankUpDialog.h"
 #include "ui/scene/dialog/ResultItemAcquisitionDialog.h"
@@ -32,6 +36,7 @@
 #include "ui/scene/training/tra003/ui/ResultIntimacy.h"
 #include "ui/scene/training/tra003/ui/ResultPanel.h"
 #include "ui/shell/cache/FightCache.h"
+#include "ui/shell/cache/TrespassingFightCache.h"
 #include "ui/shell/project/AppData.h"
 #include "ui/shell/project/SceneRoot.h"
 
@@ -46,6 +51,16 @@ using Shots::Placed;
 using Tools::Placeholders::PlaceholderGenerator;
 using FightResultShotScreen = UI::Scene::Battle::BAT003::SceneManager;
 constexpr std::int64_t FIGHT_RESULT_SHOT_MONDAY = 1'798'426'800'000;
+// Noon of a Sunday of the sample challenger event (event 1), its intruder about.
+const std::int64_t INTRUDER_SHOT_SUNDAY =
+    DevTools::SampleServer::ServerClock::FromWallTime(Platform::DateTime(2025, 6, 1, 12, 0, 0));
+constexpr std::int32_t INTRUDER_SHOT_EVENT = 1;
+// Where a tap on the result's full-screen button lands.
+constexpr Platform::Engine::Vector2 SCREEN_CENTRE{960, 540};
+// The first of the event's intruder fights: its win ranks nobody up from the first ranks and its
+// points reach the first point reward only, so the result goes from its gauges to its tap and the
+// tap to the three dialogs.
+constexpr std::int32_t INTRUDER_SHOT_BATTLE = 9001;
 
 class FightResultScreenshotTest : public Shots::DisplayTest {};
 
@@ -81,6 +96,69 @@ struct FightResultShotRoad {
     decltype(std::declval<Api&>().GetFightListInfoData()) list;
     decltype(std::declval<Api&>().Start(0, 1)) start;
     decltype(std::declval<Api&>().Finish(Infrastructure::Data::Fight::FightResult(true, {}))) finish;
+};
+
+// The event's intruder met, fought and beaten on the server as the entry and the playback call
+// them, one call a step, and its reward handed over as the playback hands it.
+struct IntruderResultShotRoad {
+    using Api = Infrastructure::Api::IEventApi;
+
+    bool Run(WindowWalk& walk) {
+        UI::Project::SceneRoot& root = *UI::Project::SceneRoot::I();
+        Api& api = root.Api()->EventApi();
+        if (!top.IsValid())
+            top = api.GetEventInfoData(INTRUDER_SHOT_EVENT);
+        if (!top.IsCompleted())
+            return false;
+        if (!intruder.IsValid()) {
+            if (!top.Result().IsSuccess())
+                return false;
+            walk.Server().WithState([](DevTools::SampleServer::PlayerStore& store) {
+                Platform::Sqlite::Statement players = store.Database().Prepare("SELECT user_id FROM players");
+                while (players.Step()) {
+                    const std::string user = players.GetText(0);
+                    if (auto met = store.FindIntruder(user, INTRUDER_SHOT_EVENT)) {
+                        met->battleId = INTRUDER_SHOT_BATTLE;
+                        met->rank = 1;
+                        store.StoreIntruder(user, *met);
+                    }
+                    auto player = store.Find(user);
+                    player->exp = 0;
+                    store.Update(*player);
+                }
+            });
+            intruder = api.GetTrespassingFightData(INTRUDER_SHOT_EVENT);
+        }
+        if (!intruder.IsCompleted())
+            return false;
+        if (!start.IsValid()) {
+            if (!intruder.Result().IsSuccess() || !intruder.Result().Data())
+                return false;
+            start = api.StartTrespassingFight(INTRUDER_SHOT_EVENT, intruder.Result().Data()->FightID(), 1);
+        }
+        if (!start.IsCompleted())
+            return false;
+        if (!finish.IsValid()) {
+            if (!start.Result().IsSuccess())
+                return false;
+            root.App()->FightCache().SaveFightData(true, start.Result().Data());
+            finish = api.FinishTrespassingFight(Infrastructure::Data::Fight::FightResult(true, {}), {});
+        }
+        if (!finish.IsCompleted() || !finish.Result().Data())
+            return false;
+        root.App()->FightCache().SaveTrespassingFightReward(
+            std::make_shared<const Infrastructure::Data::Event::TrespassingFightReward>(
+                *finish.Result().Data()));
+        root.App()->TrespassingFightCache().SaveEventTop();
+        Platform::Task<bool> change = root.ChangeScene("BAT003");
+        return true;
+    }
+
+    decltype(std::declval<Api&>().GetEventInfoData(0)) top;
+    decltype(std::declval<Api&>().GetTrespassingFightData(0)) intruder;
+    decltype(std::declval<Api&>().StartTrespassingFight(0, 0, 1)) start;
+    decltype(std::declval<Api&>().FinishTrespassingFight(Infrastructure::Data::Fight::FightResult(true, {}),
+                                                         {})) finish;
 };
 
 TEST_F(FightResultScreenshotTest, TheWonResultAfterTheEntryShowsTheWinMarkAndTheFightersPictures) {
@@ -217,11 +295,11 @@ TEST_F(FightResultScreenshotTest, TheRankUpAndTheItemsWonStandInTheirDialogsWith
             "the tap hint lit",
             [&] { return alphaOf(screen()->GetSceneParts().resultPanel->GetParts().tapScreenImage) >= 0.9f; })
         .Shoot("fight-result-after-rank-up")
-        .Click(
-            "the screen",
-            [&]() -> const GameObject* {
-                return &screen()->GetSceneParts().resultPanel->GetParts().fullScreenButton->GetGameObject();
-            })
+        // Tapped on that frame, so that the dims after it are held against the hint lit.
+        .PressAt(SCREEN_CENTRE)
+        .Frames(1)
+        .ReleaseAt(SCREEN_CENTRE)
+        .Frames(1)
         .Then("the items dialog at full size with its rows",
               [&] {
                   const auto* dialog = screen() != nullptr ? screen()->GetSceneParts().itemDialog : nullptr;
@@ -296,10 +374,86 @@ TEST_F(FightResultScreenshotTest, TheRankUpAndTheItemsWonStandInTheirDialogsWith
         EXPECT_LE(row.count.Right(), row.row.Right());
         EXPECT_GT(Shots::LightPixels(items, row.count), 20) << "no count drawn";
     }
-    // One prompt to tap while the dialog is up: the dialog's, its words drawn; the result's own has
-    // gone out, words and all.
+    // One prompt to tap while the dialog is up: the dialog's, its words drawn on its window, away
+    // from the result's own under the dim, which has gone out, words and all.
     EXPECT_GT(Shots::DarkPixels(items, itemPrompt), 150) << "no TAP SCREEN on the dialog";
+    EXPECT_GE(itemPrompt.top, itemWindow.top);
+    EXPECT_LE(itemPrompt.Bottom(), itemWindow.Bottom()) << "the dialog's TAP SCREEN off its window";
+    EXPECT_FALSE(Shots::Overlap(itemPrompt, hint)) << "the dialog's TAP SCREEN over the result's own";
     EXPECT_EQ(resultWords, 0.0f) << "the result's TAP SCREEN still drawn under the dialog";
+}
+
+// A won intruder fight: the tap on the lit hint brings the points, the point rewards reached and the
+// items won, each dialog over the result's dim while the result's hint ends its blink beneath.
+TEST_F(FightResultScreenshotTest, TheIntrudersResultLiesUnderThePointRewardAndItemDialogs) {
+    WindowWalk walk;
+    walk.Server().Clock().Fix(INTRUDER_SHOT_SUNDAY);
+    IntruderResultShotRoad road;
+    const auto screen = [] { return GameObject::FindObjectOfType<FightResultShotScreen>(); };
+    const auto standing = [screen](auto pick) {
+        return [screen, pick] {
+            const auto* shown = screen();
+            const UI::Common::DialogBase* dialog = shown != nullptr ? pick(shown->GetSceneParts()) : nullptr;
+            return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy() &&
+                   dialog->DialogParts().dialogRootTransform->LocalScale().x == 1.0f;
+        };
+    };
+    using Parts = FightResultShotScreen::Parts;
+    Box points;
+    walk.WalkTo("DOW001")
+        .Then("home or the login bonus",
+              [] {
+                  const std::string scene = UI::Project::SceneRoot::I()->CurrentSceneName();
+                  return scene == "LOG001" || scene == "MYP001";
+              })
+        .UntilSettled()
+        .Then("the intruder beaten on the server and handed over", [&] { return road.Run(walk); })
+        .UntilScene("BAT003")
+        .Then("the tap hint lit",
+              [&] {
+                  const auto* shown = screen();
+                  if (shown == nullptr)
+                      return false;
+                  const auto& panel = shown->GetSceneParts().resultPanel->GetParts();
+                  return panel.fullScreenButton->Interactable() && panel.tapScreenImage->GetColor().a >= 0.9f;
+              })
+        .Shoot("intruder-result")
+        .PressAt(SCREEN_CENTRE)
+        .Frames(1)
+        .ReleaseAt(SCREEN_CENTRE)
+        .Frames(1)
+        .Then("the point dialog standing", standing([](const Parts& parts) { return parts.pointDialog; }))
+        .Then("its points noted",
+              [&] {
+                  points = BoxOf(
+                      *screen()->GetSceneParts().pointDialog->GetGameObject().Find("Window/Point/Value"));
+                  return true;
+              })
+        .Shoot("intruder-result-points")
+        .Click("the point dialog's button",
+               [&]() -> const GameObject* {
+                   return &screen()->GetSceneParts().pointDialog->GetButtonParts().button->GetGameObject();
+               })
+        .Then("the point rewards standing",
+              standing([](const Parts& parts) { return parts.achievedRewardDialog; }))
+        .Shoot("intruder-result-rewards")
+        .Click("the point rewards' button",
+               [&]() -> const GameObject* {
+                   return &screen()
+                               ->GetSceneParts()
+                               .achievedRewardDialog->GetButtonParts()
+                               .button->GetGameObject();
+               })
+        .Then("the items dialog standing with its rows",
+              [&] {
+                  const auto* dialog = screen() != nullptr ? screen()->GetSceneParts().itemDialog : nullptr;
+                  return standing([](const Parts& parts) { return parts.itemDialog; })() &&
+                         dialog->LoadedRowCount() >= dialog->RowsToWaitFor();
+              })
+        .Shoot("intruder-result-items");
+    ASSERT_EQ(walk.Run(600), "");
+    // The dims themselves are checked by the walk; the point dialog shows its figure.
+    EXPECT_GT(Shots::DarkPixels(walk.Shot("intruder-result-points"), points), 50) << "no points drawn";
 }
 
 }  // namespace

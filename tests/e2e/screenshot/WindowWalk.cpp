@@ -53,6 +53,10 @@ constexpr int SETTLE_FRAMES = 10;
 // One frame in this many is drawn (a third of a second of play): enough for the renderer to meet
 // every state a screen holds for longer.
 constexpr std::int64_t DRAW_EVERY = 10;
+// How long the frames after a shot under a standing dim go on being checked: the slowest pulse of
+// the screens' parts (a tap highlight's second in and second out) and one drawn frame beyond, so
+// that a part that pulses is met lit whatever its phase on the shot's own frame.
+constexpr int DIM_WATCH_FRAMES = 2 * 30 + static_cast<int>(DRAW_EVERY);
 
 struct FreshInstances {
     FreshInstances() {
@@ -260,10 +264,10 @@ struct WindowWalk::Undimmed {
     std::vector<Part> parts;
 };
 
-void WindowWalk::CheckTheDim(const std::string& name, const Platform::RenderSdl::Screenshot& shot) {
+bool WindowWalk::CheckTheDim(const std::string& name, const Platform::RenderSdl::Screenshot& shot) {
     const std::optional<std::vector<const UI::Common::DialogBase*>> dims = StandingDims();
     if (!dims) {
-        return;
+        return true;
     }
     const std::vector<Platform::UI::Graphic*> graphics =
         GameObject::FindObjectsOfType<Platform::UI::Graphic>();
@@ -278,10 +282,10 @@ void WindowWalk::CheckTheDim(const std::string& name, const Platform::RenderSdl:
             }
         }
         m_undimmed = std::move(undimmed);
-        return;
+        return true;
     }
     if (!m_undimmed) {
-        return;
+        return true;
     }
     // What rightly lies over the dims: the dialogs themselves (their windows, a dialog over another)
     // and the overlay's parts (the tap effect, the loading animation), and what draws in a layer
@@ -324,6 +328,7 @@ void WindowWalk::CheckTheDim(const std::string& name, const Platform::RenderSdl:
         ADD_FAILURE() << "the shot " << name << ": under the dim of " << dims->back()->GetGameObject().Path()
                       << " these parts are as bright as in the shot " << m_undimmed->name << ":" << bright;
     }
+    return bright.empty();
 }
 
 void WindowWalk::NoteTheUndimmed(const std::string& name) {
@@ -536,15 +541,38 @@ WindowWalk& WindowWalk::Send(std::vector<SDL_Event> events) {
 }
 
 WindowWalk& WindowWalk::Shoot(std::string name) {
-    return Then("the shot " + name, [this, name] {
-        if (!m_frameDrawn) {
-            m_window->Scene().Draw();
+    struct Watch {
+        // The dims of the shot's frame, and the frames run since.
+        std::vector<const UI::Common::DialogBase*> dims;
+        std::optional<int> frames;
+    };
+    auto watch = std::make_shared<Watch>();
+    return Then("the shot " + name, [this, name, watch] {
+        if (!watch->frames) {
+            if (!m_frameDrawn) {
+                m_window->Scene().Draw();
+            }
+            Platform::RenderSdl::Screenshot shot =
+                Platform::RenderSdl::Screenshot::Capture(m_window->Renderer());
+            shot.SavePng(std::filesystem::path(VRDA_SCREENSHOT_DIR) / (name + ".png"));
+            const bool dimmed = CheckTheDim(name, shot);
+            m_shots.insert_or_assign(name, std::move(shot));
+            const std::optional<std::vector<const UI::Common::DialogBase*>> dims = StandingDims();
+            if (!dimmed || !dims || dims->empty()) {
+                return true;
+            }
+            watch->dims = *dims;
+            watch->frames = 0;
+            return false;
         }
-        Platform::RenderSdl::Screenshot shot = Platform::RenderSdl::Screenshot::Capture(m_window->Renderer());
-        shot.SavePng(std::filesystem::path(VRDA_SCREENSHOT_DIR) / (name + ".png"));
-        CheckTheDim(name, shot);
-        m_shots.insert_or_assign(name, std::move(shot));
-        return true;
+        // Until the dialogs change, the frames drawn on are checked as the shot was, to the first
+        // that fails.
+        const std::optional<std::vector<const UI::Common::DialogBase*>> dims = StandingDims();
+        if (++*watch->frames > DIM_WATCH_FRAMES || !dims || *dims != watch->dims) {
+            return true;
+        }
+        return m_frameDrawn && !CheckTheDim(name + ", " + std::to_string(*watch->frames) + " frames on",
+                                            Platform::RenderSdl::Screenshot::Capture(m_window->Renderer()));
     });
 }
 

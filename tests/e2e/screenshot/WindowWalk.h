@@ -85,7 +85,10 @@ public:
     // the last shot without one: every part of the screen shown in both, where nothing of a dialog
     // or of the overlay is drawn over it, is darker under the dialog's dim; a part that is not fails
     // the test. The overlay's parts and a canvas of a layer above the dialogs' keep their places.
-    // Each click also keeps the frame it presses on as such a shot when no dialog stands open.
+    // A part that pulses may be dark on the shot's frame alone: the frames drawn after such a shot
+    // are checked too, while the same dialogs stand, for the slowest pulse of the screens' parts
+    // (the walk's next step waits for them). Each click also keeps the frame it presses on as the
+    // shot without a dialog when none stands open.
     WindowWalk& Shoot(std::string name);
 
     // The road of a new player from the first tap on the title to the given scene: the terms, the
@@ -122,7 +125,8 @@ public:
 private:
     struct World;
     struct Undimmed;
-    void CheckTheDim(const std::string& name, const Platform::RenderSdl::Screenshot& shot);
+    // Answers false when a part under the dim was found as bright as before it.
+    bool CheckTheDim(const std::string& name, const Platform::RenderSdl::Screenshot& shot);
     // Keeps the frame as the shot without a dialog when none stands open (before a click, which may
     // open one).
     void NoteTheUndimmed(const std::string& name);

@@ -690,8 +690,11 @@ void BuildResultItemAcquisitionDialog(GameObject& root) {
                        Platform::UI::TextAnchor::MiddleCenter);
     note.SetText("所持上限を超えたアイテム、カードはプレゼントボックスに送付されます。");
     note.GetGameObject().SetActive(false);
-    // Where the result screens' own prompt lies, so that while that one fades out the two read as one.
-    Platform::UI::Image& prompt = Plain(root, "TapScreen", Place::At({440, 66}, {0, -500}), {1, 1, 1, 0});
+    // The dialog's own prompt lies on its window, under the note: on the dim at the place of the
+    // result screens' own prompt, which blinks on beneath the dim a moment after the tap, it read as
+    // that one shining through the dim.
+    Platform::UI::Image& prompt =
+        Plain(window, "TapScreen", Place::At({440, 62}, {0, -LARGE.y / 2 + 45}), {1, 1, 1, 0});
     AddWordsOn(prompt, "TAP SCREEN", {.fontSize = 40, .color = {0.1f, 0.1f, 0.2f, 1}});
     ButtonParts close = AddTapArea(root, "CloseArea", Place::Fill());
     close.button->OnClick().AddListener([&dialog] { dialog.OnCloseButton(); });

@@ -56,9 +56,10 @@ constexpr Vector2 BANNER{300, 90};
 constexpr Vector2 TAB{260, 70};
 
 // A word on a coloured plate, hidden until the state shows it.
-GameObject& AddMark(GameObject& parent, std::string name, const Place& place, Color color, const char* word) {
+GameObject& AddMark(GameObject& parent, std::string name, const Place& place, Color color, const char* word,
+                    int fontSize = 24) {
     GameObject& mark = Plain(parent, std::move(name), place, color).GetGameObject();
-    Label(mark, "Text", Place::Fill(), 24, Color::White(), TextAnchor::MiddleCenter, word);
+    Label(mark, "Text", Place::Fill(), fontSize, Color::White(), TextAnchor::MiddleCenter, word);
     mark.SetActive(false);
     return mark;
 }
@@ -79,17 +80,21 @@ void BuildTrainingButton(GameObject& root) {
     parts.normal = plate(Battle::DIFFICULTY_COLOURS[1]);
     parts.hard = plate(Battle::DIFFICULTY_COLOURS[2]);
     parts.expart = plate(Battle::DIFFICULTY_COLOURS[3]);
-    parts.teamText = &Label(face, "TeamText", Place::At({520, 60}, {-140, 10}), 34, Color::White());
+    const Place name = Place::At({520, 60}, {-140, 10});
+    parts.teamText = &Label(face, "TeamText", name, 34, Color::White());
     Label(face, "TpCaption", Place::At({120, 40}, {250, -30}), 24, Color::White(), TextAnchor::MiddleRight,
           "消費TP");
     parts.tpText = &Label(face, "TpText", Place::At({110, 44}, {380, -30}), 30, Color::White());
     parts.newImage = &AddMark(face, "New", Place::At({110, 40}, {340, 30}), {0.95f, 0.25f, 0.2f, 1}, "NEW");
     parts.clearImage =
         &AddMark(face, "Clear", Place::At({110, 40}, {340, 30}), {0.2f, 0.6f, 0.95f, 1}, "CLEAR");
-    // A plate of its own beside the NEW and CLEAR marks, which a suspended course may show too: laid
-    // over the course name it hid the name.
-    parts.suspensionImage =
-        &AddMark(face, "Suspension", Place::At({110, 40}, {220, 30}), {0.1f, 0.1f, 0.15f, 0.85f}, "中断中");
+    // A suspended course shows this mark in its name's stead (the name is hidden then): it starts
+    // where the name starts, on the name's line, clear of the NEW and CLEAR marks.
+    const Vector2 suspension{170, 52};
+    parts.suspensionImage = &AddMark(
+        face, "Suspension",
+        Place::At(suspension, {name.position.x - name.size.x / 2 + suspension.x / 2, name.position.y}),
+        {0.1f, 0.1f, 0.15f, 0.85f}, "中断中", 32);
     // The cover of a locked course takes its taps with a button of its own: the row never hears them.
     Platform::UI::Image& lock = AddImage(root, "Lock", Place::Fill(), {0.1f, 0.1f, 0.12f, 0.7f});
     lock.GetGameObject().AddComponent<Platform::UI::Button>().SetTargetGraphic(&lock);
