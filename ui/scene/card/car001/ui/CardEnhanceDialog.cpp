@@ -72,6 +72,8 @@ Platform::Engine::OwnedTask<bool> CardEnhanceDialog::SetCard(DetailRecord detail
     }
     if (m_parts.cardIcon) {
         m_parts.cardIcon->SetCardData(cardData);
+        // The tile leaves its stage to its owner, and this one shows the card as the list does.
+        m_parts.cardIcon->SetAwakenIcon(cardData->AwakeningCount());
     }
     Platform::Task<std::shared_ptr<Platform::Assets::Sprite>> loading =
         Common::Card::Assets().LoadCardIcon(IconIdOf(*cardData));
