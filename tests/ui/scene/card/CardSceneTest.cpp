@@ -286,12 +286,13 @@ TEST_F(CardSceneTest, HoldingPlusStepsAfterOneAndAHalfSecondsThenEveryTenthUntil
     Platform::Engine::PointerInput::Up(0, Platform::Engine::HeadlessHost::CenterOf(minus));
 }
 
+// The strength keeps the tenth the card's skill text shows, unchanged or not.
 TEST_F(CardSceneTest, AnEffectValueTheTargetLevelSharesIsNotColouredAsAChange) {
     const CardList cards = MakeCards({{.uid = 1}, {.uid = 2}});
     ASSERT_TRUE(w.Enter(cards));
     ASSERT_TRUE(OpenDetail(cards[0]));
-    Infrastructure::Data::List<Param> rows{std::make_shared<const Param>(1, 110, 0),
-                                           std::make_shared<const Param>(2, 110, 100),
+    Infrastructure::Data::List<Param> rows{std::make_shared<const Param>(1, 110.5F, 0),
+                                           std::make_shared<const Param>(2, 110.5F, 100),
                                            std::make_shared<const Param>(3, 120, 200)};
     w.facades.Card().OnGetCardStrengtheningInfoData.Answer(Answer<Data::StrengtheningInfoData>::Success(
         std::make_shared<const Data::StrengtheningInfoData>(std::move(rows), 1000)));
@@ -299,8 +300,9 @@ TEST_F(CardSceneTest, AnEffectValueTheTargetLevelSharesIsNotColouredAsAChange) {
     ASSERT_TRUE(Done(press));
     auto& dialog = *Screen().GetParts().enhanceDialog;
     const auto& parts = dialog.GetParts();
+    EXPECT_EQ(parts.beforeEffectValueText->GetText(), "110.5%");
     dialog.OnClickAddLevelButton();
-    EXPECT_EQ(parts.afterEffectValueText->GetText(), "110%");
+    EXPECT_EQ(parts.afterEffectValueText->GetText(), "110.5%");
     EXPECT_EQ(parts.afterEffectValueText->GetColor(), parts.defaultTextColor);
     EXPECT_EQ(parts.afterLevelText->GetColor(), parts.redTextColor);
     dialog.OnClickAddLevelButton();
