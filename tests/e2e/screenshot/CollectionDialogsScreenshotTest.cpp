@@ -216,7 +216,7 @@ TEST_F(CollectionDialogsScreenshotTest, TheCardsEnhancementItsLimitBreakAndTheSe
         .Frames(10)
         .UntilSettled()
         .Then("the texts noted",
-              [&whole] {
+              [&] {
                   const Enhance::Parts& parts = Shown<Enhance>()->GetParts();
                   for (const auto& [name, text] :
                        std::map<std::string, Platform::UI::Text*>{{"level before", parts.beforeLevelText},

@@ -19,6 +19,7 @@
 #include "platform/engine/HeadlessHost.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/support/ui/FakeApiLinks.h"
 #include "tests/ui/scene/card/CardWorld.h"

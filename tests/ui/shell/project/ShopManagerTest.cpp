@@ -504,7 +504,7 @@ TEST_F(ShopManagerTest, TheConfirmationStatesWhatIsSpentForEachUse) {
         if (c.warning) {
             // True on any such draw, whether paid crystals are held or not.
             const auto* notice =
-                dialog->ConsumParts().warningObject->GetComponentInChildren<Platform::UI::Text>();
+                dialog->ConsumParts().warningObject->GetComponentInChildren<Platform::UI::Text>(true);
             ASSERT_NE(notice, nullptr);
             EXPECT_EQ(notice->GetText(), "※無償クリスタルから先に消費されます");
         }
