@@ -12,7 +12,16 @@ namespace VRDA::Domain::Card {
 // -15 gives -1). No range check.
 struct SpecialSkillPower final : ValueObject::OneValue<SpecialSkillPower, std::int32_t> {
     explicit SpecialSkillPower(std::int32_t effectValue)
-        : OneValue(static_cast<std::int32_t>(static_cast<float>(effectValue) * 0.1F)) {}
+        : OneValue(static_cast<std::int32_t>(static_cast<float>(effectValue) * 0.1F)),
+          m_percent(static_cast<float>(effectValue) * 0.1F) {}
+
+    // The same tenth before the cut (1345 gives 134.5), as the skill's text writes it: a screen
+    // that shows the strength writes this one, so that it never disagrees with the text by the
+    // fraction. Equality stays that of the fight's value.
+    float Percent() const noexcept { return m_percent; }
+
+private:
+    float m_percent;
 };
 
 }  // namespace VRDA::Domain::Card

@@ -104,7 +104,7 @@ Data::Shared<Card::StrengtheningInfoData> ConvertToStrengtheningInfo(
         const auto& card = Held(info.ICard(), "card at a level");
         const auto& special = card.SpecialSkill();
         parameters.push_back(std::make_shared<const Card::StrengtheningInfoData::ParameterData>(
-            card.Level().Value(), special ? special->Power().Value() : 0, Stars(info.IFightStar())));
+            card.Level().Value(), special ? special->Power().Percent() : 0.0F, Stars(info.IFightStar())));
     }
     return std::make_shared<const Card::StrengtheningInfoData>(std::move(parameters),
                                                                Stars(output.IFightStar()));

@@ -13,18 +13,19 @@ public:
     // One level the card can be raised to.
     class ParameterData final {
     public:
-        ParameterData(std::int32_t level, std::int32_t effectValue, std::int32_t requireFightStar)
+        ParameterData(std::int32_t level, float effectValue, std::int32_t requireFightStar)
             : m_level(level), m_effectValue(effectValue), m_requireFightStar(requireFightStar) {}
 
         std::int32_t Level() const noexcept { return m_level; }
-        // The special skill's power at that level.
-        std::int32_t EffectValue() const noexcept { return m_effectValue; }
+        // The special skill's power at that level in percent, with the tenth the card's skill text
+        // shows (134.5), so that the preview and the detail after the level-up read alike.
+        float EffectValue() const noexcept { return m_effectValue; }
         // The fight stars the level-up to that level costs.
         std::int32_t RequireFightStar() const noexcept { return m_requireFightStar; }
 
     private:
         std::int32_t m_level;
-        std::int32_t m_effectValue;
+        float m_effectValue;
         std::int32_t m_requireFightStar;
     };
 

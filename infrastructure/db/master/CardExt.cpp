@@ -37,9 +37,10 @@ const T& Require(const std::shared_ptr<const T>& row, const Card& card, const ch
     return *row;
 }
 
-// The effect's value in tenths, as the skill text shows it: 155 reads "15.5", 150 "15".
+// The effect's value in tenths, as the skill text shows it: 155 reads "15.5", 150 "15". The
+// power's own percent, so that the level-up preview writes the same figure.
 std::string SpecialSkillText(const CardSpecialSkill& skill, const CardSpecialSkillEffect& effect) {
-    const float strength = static_cast<float>(effect.EffectValue) * 0.1F;
+    const float strength = DomainCard::SpecialSkillPower(effect.EffectValue).Percent();
     return Platform::Text::Replace(skill.DisplaySpecialSkillText(), CardExt::CardBodyString,
                                    Platform::Text::Format::ToString(strength));
 }

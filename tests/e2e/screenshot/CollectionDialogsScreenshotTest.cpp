@@ -1,6 +1,6 @@
 // The dialogs and counters of the collection screens a player opens, as a player meets them in the
-// window: the card's enhancement and the sell count, a locked track's condition, the still album's
-// tabs, the player's profile and a fighter's profile.
+// window: the card's enhancement, its limit break and the sell count, a locked track's condition, the still
+// album's tabs, the player's profile and a fighter's profile.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,8 +35,11 @@
 #include "ui/scene/card/car001/SceneManager.h"
 #include "ui/scene/card/car001/ui/CardDetailUIPanel.h"
 #include "ui/scene/card/car001/ui/CardEnhanceDialog.h"
+#include "ui/scene/card/car001/ui/CardLimitBreakDialog.h"
+#include "ui/scene/common/card/AwakeningIcon.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/card/ShowCardIcon.h"
+#include "ui/scene/common/card/StrengthenCardIcon.h"
 #include "ui/scene/common/dialog/OptionDialog.h"
 #include "ui/scene/common/dialog/PlayerProfileDialog.h"
 #include "ui/scene/fighter/fig001/SceneManager.h"
@@ -151,10 +154,27 @@ WindowWalk::Finder Tile(std::int32_t cardId, std::size_t n) {
 
 using CollectionDialogsScreenshotTest = DisplayTest;
 
-TEST_F(CollectionDialogsScreenshotTest, TheCardsEnhancementAndTheSellCount) {
+// The stage picture the tile of a card operation's dialog shows, -1 when it shows none.
+int StageOf(const UI::Scene::Common::Card::StrengthenCardIcon& tile) {
+    const auto& stage = tile.GetParts().awakeningIcon->GetParts();
+    if (!stage.icon->GetGameObject().ActiveInHierarchy()) {
+        return -1;
+    }
+    for (std::size_t i = 0; i < stage.awakeningSprites.size(); ++i) {
+        if (stage.icon->GetSprite() == stage.awakeningSprites[i]) {
+            return static_cast<int>(i);
+        }
+    }
+    return -2;
+}
+
+TEST_F(CollectionDialogsScreenshotTest, TheCardsEnhancementItsLimitBreakAndTheSellCount) {
     using Enhance = Cards::UI::CardEnhanceDialog;
+    using LimitBreak = Cards::UI::CardLimitBreakDialog;
     using Help = UI::Scene::Common::Dialog::TutorialDialog;
     std::map<std::string, bool> whole;
+    int enhanceStage = -3, limitBreakStage = -3;
+    std::string effectBefore, effectAfter, skillText;
     std::string sellCount;
     Span count, limit;
     WindowWalk walk;
@@ -165,7 +185,10 @@ TEST_F(CollectionDialogsScreenshotTest, TheCardsEnhancementAndTheSellCount) {
             Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
             while (rows.Step()) {
                 for (int copy = 0; copy < 3; ++copy) {
-                    store.AddCard(rows.GetText(0), SEEDED_CARD, now);
+                    // Awakened once, which the operations' tiles show as the list does.
+                    DevTools::SampleServer::OwnedCard card = store.AddCard(rows.GetText(0), SEEDED_CARD, now);
+                    card.awakening = 1;
+                    store.UpdateCard(rows.GetText(0), card);
                 }
                 store.AddItem(rows.GetText(0), DevTools::SampleServer::Rewards::FIGHT_STAR_ITEM, 500);
             }
@@ -193,7 +216,7 @@ TEST_F(CollectionDialogsScreenshotTest, TheCardsEnhancementAndTheSellCount) {
         .Frames(10)
         .UntilSettled()
         .Then("the texts noted",
-              [&whole] {
+              [&] {
                   const Enhance::Parts& parts = Shown<Enhance>()->GetParts();
                   for (const auto& [name, text] :
                        std::map<std::string, Platform::UI::Text*>{{"level before", parts.beforeLevelText},
@@ -203,11 +226,44 @@ TEST_F(CollectionDialogsScreenshotTest, TheCardsEnhancementAndTheSellCount) {
                                                                   {"left", parts.afterHaveText}}) {
                       whole[name] = Whole(*text);
                   }
+                  enhanceStage = StageOf(*parts.cardIcon);
+                  effectBefore = parts.beforeEffectValueText->GetText();
+                  effectAfter = parts.afterEffectValueText->GetText();
                   return true;
               })
         .Shoot("card-enhance")
-        .Click("the enhancement closed",
-               [] { return &Shown<Enhance>()->GetButtonParts().leftButton->GetGameObject(); })
+        .Click("the level-up",
+               [] { return &Shown<Enhance>()->GetButtonParts().rightButton->GetGameObject(); })
+        .Then("the detail refilled at the new level",
+              [] {
+                  const auto& detail = CardScreen().GetParts().cardDetailUIPanel->GetParts();
+                  return Shown<Enhance>() == nullptr && detail.levelText->GetText().rfind("2/", 0) == 0;
+              })
+        .UntilSettled()
+        .Frames(30)
+        .Then("the skill's text noted",
+              [&skillText] {
+                  skillText =
+                      CardScreen().GetParts().cardDetailUIPanel->GetParts().spSkillDescription->GetText();
+                  return true;
+              })
+        .Click("the limit break",
+               [] {
+                   return &CardScreen()
+                               .GetParts()
+                               .cardDetailUIPanel->GetParts()
+                               .limitBreakButton->GetGameObject();
+               })
+        .Then("the limit break at full size", PastTheHelp(AtFullSize<LimitBreak>))
+        .UntilSettled()
+        .Then("its tile noted",
+              [&limitBreakStage] {
+                  limitBreakStage = StageOf(*Shown<LimitBreak>()->GetParts().cardIcon);
+                  return true;
+              })
+        .Shoot("card-limit-break")
+        .Click("the limit break closed",
+               [] { return &Shown<LimitBreak>()->GetButtonParts().leftButton->GetGameObject(); })
         .UntilSettled()
         .Click("back to the list", WindowWalk::Named("BackButton"))
         .Then("the list again",
@@ -243,6 +299,13 @@ TEST_F(CollectionDialogsScreenshotTest, TheCardsEnhancementAndTheSellCount) {
     for (const auto& [name, drawn] : whole) {
         EXPECT_TRUE(drawn) << "the enhancement's " << name << " is cut";
     }
+    // Awakened once: the stage-one mark, as on the card's tile in the list.
+    EXPECT_EQ(enhanceStage, 1);
+    EXPECT_EQ(limitBreakStage, 1);
+    // Half a percent a level: the figure promised is the one the raised card's text then reads.
+    EXPECT_EQ(effectBefore, "110%");
+    EXPECT_EQ(effectAfter, "110.5%");
+    EXPECT_NE(skillText.find("の" + effectAfter + "の"), std::string::npos) << skillText;
     EXPECT_EQ(sellCount, "2");
     EXPECT_LT(count.right, limit.left) << "the count runs into its limit";
 }

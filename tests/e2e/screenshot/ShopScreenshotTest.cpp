@@ -229,7 +229,7 @@ TEST_F(ShopScreenshotTest,
     EXPECT_GT(Shots::PixelsNear(shop, afterChange, blue, 30), 20) << "no blue count left";
     // The purchase's question stands above the counts and says itself which crystals go first.
     EXPECT_LE(question.Bottom(), firstCount.top) << "the question runs over the counts";
-    EXPECT_TRUE(paidNotice);  // as on every crystal use but the draws that hide it
+    EXPECT_FALSE(paidNotice);  // a draw's notice: the question says which crystals go first
 
     const Screenshot& items = walk.Shot("item-list");
     // The Consume tab is on (its blue face), and the first row drew its name in dark text.
@@ -244,6 +244,102 @@ TEST_F(ShopScreenshotTest,
     EXPECT_GT(Shots::PixelsNear(recovery, resultWindow, Color32(255, 255, 255, 255), 30),
               resultWindow.width * resultWindow.height / 4)
         << "no result window drawn";
+}
+
+// Free crystals only, and FP empty: the recovery by crystals asked twice through the confirmation
+// that stays open beneath each result.
+TEST_F(ShopScreenshotTest, TheCrystalConfirmationUsedTwiceCountsFromWhatTheFirstUseLeft) {
+    using Confirm = UI::Project::CrystalConsumConfirmDialog;
+    struct Figures {
+        std::string beforeFree, afterFree, beforePaid, afterPaid;
+        bool notice = true;
+    };
+    Figures first, second;
+    const auto noted = [](Figures& into) {
+        const Confirm* dialog = Shown<Confirm>();
+        if (dialog == nullptr || dialog->DialogParts().dialogRootTransform->LocalScale().x != 1.0f) {
+            return false;
+        }
+        const auto& parts = dialog->ConsumParts();
+        into = {parts.beforeFreeCrystalText->GetText(), parts.afterFreeCrystalText->GetText(),
+                parts.beforePaidCrystalText->GetText(), parts.afterPaidCrystalText->GetText(),
+                parts.warningObject->ActiveInHierarchy()};
+        return true;
+    };
+    const auto resultUp = [] {
+        const auto* result = Shown<ShopUi::DiffConfirmationDialog>();
+        return result != nullptr && result->DialogParts().dialogRootTransform->LocalScale().x == 1.0f;
+    };
+    const auto use = [] { return &Shown<Confirm>()->GetButtonParts().rightButton->GetGameObject(); };
+    const auto closeResult = []() -> const GameObject* {
+        const auto* result = Shown<ShopUi::DiffConfirmationDialog>();
+        return result == nullptr ? nullptr : &result->GetButtonParts().button->GetGameObject();
+    };
+    WindowWalk walk;
+    DevTools::SampleServer::SampleServer* server = &walk.Server();
+    walk.WalkTo("DOW001").UntilStarted("LOG001").Then("crystals seeded and FP spent", [server] {
+        const std::int64_t fpFullAt = server->Clock().NowMilliseconds() + 24LL * 60 * 60 * 1000;
+        server->WithState([fpFullAt](DevTools::SampleServer::PlayerStore& store) {
+            Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
+            while (rows.Step()) {
+                auto player = store.Find(rows.GetText(0));
+                player->freeCrystal = 3000;
+                player->paidCrystal = 0;
+                player->fpFullAt = fpFullAt;
+                player->fpOverflow = 0;
+                store.Update(*player);
+            }
+        });
+        return true;
+    });
+    Enter(walk, "ITE001")
+        .Then("the FP recovery list opened",
+              [] {
+                  Platform::Task<void> opening = UI::Project::SceneRoot::I()->Item()->OpenFpItemListDialog();
+                  return true;
+              })
+        .Click("the crystals' use button",
+               []() -> const GameObject* {
+                   const auto* list = Shown<UI::Scene::Common::Dialog::ItemListDialog>();
+                   if (list == nullptr || list->DialogParts().dialogRootTransform->LocalScale().x != 1.0f)
+                       return nullptr;
+                   for (const auto* row : list->Rows())
+                       if (row != nullptr && row->GetItemId() == UI::Scene::Common::ItemGroup::NO_ITEM_ID)
+                           return &row->GetParts().button->GetGameObject();
+                   return nullptr;
+               })
+        .Then("the confirmation noted", [&] { return noted(first); })
+        .UntilSettled()
+        .Frames(5)
+        .Shoot("fp-crystal-confirm")
+        .Click("use", use)
+        .Then("the first result up", resultUp)
+        .UntilSettled()
+        .Click("the first result closed", closeResult)
+        .UntilSettled()
+        .Then("the confirmation noted again",
+              [&] { return noted(second) && second.beforeFree != first.beforeFree; })
+        .Frames(5)
+        .Shoot("fp-crystal-confirm-again")
+        .Click("use again", use)
+        .Then("the second result up", resultUp)
+        .UntilSettled();
+    ASSERT_EQ(walk.Run(360), "");
+
+    EXPECT_EQ(first.beforeFree, "3,000");
+    EXPECT_EQ(first.afterFree, "<color=#6699DDFF>2,950</color>");
+    EXPECT_EQ(first.afterPaid, "<color=#606060FF>0</color>");
+    EXPECT_FALSE(first.notice) << "no paid crystals held, and none to spend";
+    EXPECT_EQ(second.beforeFree, "2,950");
+    EXPECT_EQ(second.afterFree, "<color=#6699DDFF>2,900</color>");
+    EXPECT_EQ(second.beforePaid, "0");
+    EXPECT_FALSE(second.notice);
+    server->WithState([](DevTools::SampleServer::PlayerStore& store) {
+        Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
+        while (rows.Step()) {
+            EXPECT_EQ(store.Find(rows.GetText(0))->freeCrystal, 2900) << "two uses of 50";
+        }
+    });
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "infrastructure/api/CardApi.h"
+#include "infrastructure/data/card/SpSkillData.h"
 #include "infrastructure/db/Connection.h"
+#include "platform/core/Format.h"
 #include "platform/sqlite/Database.h"
 #include "tests/infrastructure/repository/MyCardRepositoryTestSupport.h"
 #include "tests/support/api/FacadeTest.h"
@@ -94,6 +96,33 @@ TEST_F(CardApiGrowthTest, ALevelUpAnswersTheNewLevelTheVoiceAndTheStarsLeft) {
     const auto refused = Await(api.Strengthening(1, 61));
     EXPECT_EQ(refused.ErrorCode(), 31001004);
     EXPECT_EQ(server.Count("/card/levelUp"), 1u) << "refused before anything is sent";
+}
+
+// Sample card 101 gains half a percent a level: the preview of level 10 promises the figure that
+// the skill text of the raised card then reads, fraction and all.
+TEST_F(CardApiGrowthTest, ThePreviewWritesTheStrengthAsTheRaisedCardsSkillTextDoes) {
+    server.Reply(
+        "/info/header",
+        R"({"total_exp":0,"ap":{"recovery_time":1000,"overflow":0,"max_point":100},)"
+        R"("bp":{"recovery_time":1000,"overflow":0,"max_point":5},"crystal":{"free":0,"paid":0},"fight_star":900})");
+    Own({{.uid = 1, .cardId = 101, .rank = 9}});
+    const auto preview = Await(api.GetCardStrengtheningInfoData(1));
+    ASSERT_TRUE(preview.IsSuccess()) << preview.ErrorCode();
+    const auto& list = preview.Data()->ParameterList();
+    ASSERT_GE(list.size(), 2u);
+    ASSERT_EQ(list[1]->Level(), 10);
+    const std::string promised = Platform::Text::Format::ToString(list[1]->EffectValue()) + "%";
+    EXPECT_EQ(promised, "144.5%");
+
+    server.ReplyOnce(CARD_LIST, CardList({{.uid = 1, .cardId = 101, .rank = 9}}));
+    server.Reply(
+        "/card/levelUp",
+        R"({"card_uid":1,"from_rank":9,"to_rank":10,"item":{"item_id":1,"use_quantity":100,"total_quantity":800}})");
+    server.ReplyOnce(CARD_LIST, CardList({{.uid = 1, .cardId = 101, .rank = 10}}));
+    const auto raised = Await(api.Strengthening(1, 10));
+    ASSERT_TRUE(raised.IsSuccess()) << raised.ErrorCode();
+    const std::string text = raised.Data()->DetailData()->SpecialSkillData()->Descript();
+    EXPECT_NE(text.find("の" + promised + "の"), std::string::npos) << text;
 }
 
 // The server has taken the stars: the answer is a success whatever display data is missing.

@@ -169,13 +169,14 @@ void BuildExchangeDialog(GameObject& root) {
     AddText(body, "Arrow", Place::At({80, 60}, {260, 70}), "→", {.fontSize = 34});
     parts.havePointAfter = &AddText(body, "HavePointAfter", Place::At({220, 60}, {420, 70}), "0",
                                     {.fontSize = 34, .alignment = TextAnchor::MiddleRight});
+    // The count chosen reads after its arrow, as the balance after the exchange does above it.
     parts.exchangeQuantityBefore = &row("交換数", -10, "ExchangeQuantityBefore");
     AddText(body, "QuantityArrow", Place::At({80, 60}, {260, -10}), "→", {.fontSize = 34});
-    parts.exchangeQuantityAfter =
-        &AddText(body, "ExchangeQuantityAfter", Place::At({160, 90}, {0, -120}), "0", {.fontSize = 60});
-    parts.minusButton = &AddStepper(body, "MinusButton", "－", {-220, -120}, dialog,
+    parts.exchangeQuantityAfter = &AddText(body, "ExchangeQuantityAfter", Place::At({220, 60}, {420, -10}),
+                                           "0", {.fontSize = 34, .alignment = TextAnchor::MiddleRight});
+    parts.minusButton = &AddStepper(body, "MinusButton", "－", {-90, -120}, dialog,
                                     &ExchangeUI::ExchangeDialog::OnCliskMinusButton);
-    parts.plusButton = &AddStepper(body, "PlusButton", "＋", {220, -120}, dialog,
+    parts.plusButton = &AddStepper(body, "PlusButton", "＋", {90, -120}, dialog,
                                    &ExchangeUI::ExchangeDialog::OnCliskPlusButton);
     parts.exchangeButton = right.button;
     parts.plusOnSprite = SolidSprite(FaceOf(ButtonRole::Primary).fill, 4, 4);

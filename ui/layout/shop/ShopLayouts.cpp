@@ -250,8 +250,10 @@ void BuildCrystalConsumConfirmDialog(GameObject& root) {
     auto& afterFree = count("AfterFreeCrystalText", {220, -60});
     auto& beforePaid = count("BeforePaidCrystalText", {-130, -130});
     auto& afterPaid = count("AfterPaidCrystalText", {220, -130});
+    // Shown only for a draw that takes either kind, where it is true whatever the player holds.
     GameObject& warning = AddPanel(*frame.window, "Warning", Place::At({1000, 50}, {0, -200}));
-    AddText(warning, "WarningText", Place::Fill(), "※有償クリスタルも消費されます", {.fontSize = 26});
+    warning.SetActive(false);
+    AddText(warning, "WarningText", Place::Fill(), "※無償クリスタルから先に消費されます", {.fontSize = 26});
     dialog.SetConsumParts({
         .beforeFreeCrystalText = &beforeFree,
         .afterFreeCrystalText = &afterFree,

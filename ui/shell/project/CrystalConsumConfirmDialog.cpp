@@ -38,6 +38,11 @@ void CrystalConsumConfirmDialog::Prepare(const std::string& left, const std::str
                                          const std::string& message) {
     SetRightButton(true);
     SetTitleActive(false);
+    // The notice belongs to the draws that may spend either kind; the other uses say it in their
+    // question, and a dialog kept for a second use must not carry a draw's notice over.
+    if (m_consumParts.warningObject) {
+        m_consumParts.warningObject->SetActive(false);
+    }
     RegisterClickLeftButtonCallback([this] { return OnClickCancelButton(); });
     RegisterClickRightButtonCallback([this] { return OnClickOkButton(); });
     SetLeftButtonText(left);

@@ -225,6 +225,7 @@ void ItemUseManager::OpenCrystalUseDialog(std::shared_ptr<Platform::Assets::Spri
         m_crystalConsumConfirmDialog = created;
     }
     CrystalConsumConfirmDialog* dialog = m_crystalConsumConfirmDialog.Get();
+    m_crystalConsume = consume;
     dialog->CrystalConsumPointRecovery(freeQuantity, paidQuantity, consume, isTp);
     dialog->RegisterClickOkButtonCallback([this, isTp] { return OnClickUseCrystalButton(isTp); });
     dialog->Open();
@@ -293,6 +294,11 @@ Platform::Task<void> ItemUseManager::UseCrystal(bool isTp) {
     if (ListDialog* list = m_itemListDialog.Get()) {
         list->UpdataItemDisplay(ItemGroup::NO_ITEM_ID, result->PaidCrystal() + result->FreeCrystal());
         list->SetInvalidButton();
+    }
+    // The confirmation stays open beneath the result and may be used again: it counts from the
+    // crystals now held, as the list's row does.
+    if (CrystalConsumConfirmDialog* confirm = m_crystalConsumConfirmDialog.Get()) {
+        confirm->SetCrystalConsum(result->FreeCrystal(), result->PaidCrystal(), m_crystalConsume);
     }
     ShowDifference(result->BeforePointData(), result->AfterPointData()->Point(), isTp);
 }

@@ -110,6 +110,8 @@ private:
     Platform::Engine::WeakRef<Scene::Common::Dialog::ItemListDialog> m_itemListDialog;
     Platform::Engine::WeakRef<Common::DialogBase> m_consumeItemDetailDialog;
     Platform::Engine::WeakRef<CrystalConsumConfirmDialog> m_crystalConsumConfirmDialog;
+    // What one recovery by crystals costs, for the figures of the confirmation after a use.
+    std::int32_t m_crystalConsume = 0;
     bool m_isTp = false;
 };
 

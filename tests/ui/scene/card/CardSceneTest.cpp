@@ -19,6 +19,7 @@
 #include "platform/engine/HeadlessHost.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/support/ui/FakeApiLinks.h"
 #include "tests/ui/scene/card/CardWorld.h"
@@ -31,7 +32,9 @@
 #include "ui/scene/card/car001/ui/CardSellCompleteDialog.h"
 #include "ui/scene/card/car001/ui/CardSellConfirmDialog.h"
 #include "ui/scene/common/StoryOpenDialog.h"
+#include "ui/scene/common/card/AwakeningIcon.h"
 #include "ui/scene/common/card/CardDetailLockIcon.h"
+#include "ui/scene/common/card/StrengthenCardIcon.h"
 #include "ui/scene/common/dialog/CardDetailDialog.h"
 #include "ui/scene/common/dialog/CardSpEffectDialog.h"
 #include "ui/shell/project/PlayerManager.h"
@@ -284,12 +287,13 @@ TEST_F(CardSceneTest, HoldingPlusStepsAfterOneAndAHalfSecondsThenEveryTenthUntil
     Platform::Engine::PointerInput::Up(0, Platform::Engine::HeadlessHost::CenterOf(minus));
 }
 
+// The strength keeps the tenth the card's skill text shows, unchanged or not.
 TEST_F(CardSceneTest, AnEffectValueTheTargetLevelSharesIsNotColouredAsAChange) {
     const CardList cards = MakeCards({{.uid = 1}, {.uid = 2}});
     ASSERT_TRUE(w.Enter(cards));
     ASSERT_TRUE(OpenDetail(cards[0]));
-    Infrastructure::Data::List<Param> rows{std::make_shared<const Param>(1, 110, 0),
-                                           std::make_shared<const Param>(2, 110, 100),
+    Infrastructure::Data::List<Param> rows{std::make_shared<const Param>(1, 110.5F, 0),
+                                           std::make_shared<const Param>(2, 110.5F, 100),
                                            std::make_shared<const Param>(3, 120, 200)};
     w.facades.Card().OnGetCardStrengtheningInfoData.Answer(Answer<Data::StrengtheningInfoData>::Success(
         std::make_shared<const Data::StrengtheningInfoData>(std::move(rows), 1000)));
@@ -297,8 +301,9 @@ TEST_F(CardSceneTest, AnEffectValueTheTargetLevelSharesIsNotColouredAsAChange) {
     ASSERT_TRUE(Done(press));
     auto& dialog = *Screen().GetParts().enhanceDialog;
     const auto& parts = dialog.GetParts();
+    EXPECT_EQ(parts.beforeEffectValueText->GetText(), "110.5%");
     dialog.OnClickAddLevelButton();
-    EXPECT_EQ(parts.afterEffectValueText->GetText(), "110%");
+    EXPECT_EQ(parts.afterEffectValueText->GetText(), "110.5%");
     EXPECT_EQ(parts.afterEffectValueText->GetColor(), parts.defaultTextColor);
     EXPECT_EQ(parts.afterLevelText->GetColor(), parts.redTextColor);
     dialog.OnClickAddLevelButton();
@@ -387,6 +392,52 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"ExactlyEnough", 1, 5, "あと<color=RED>1</color>回上限突破可能", "60", "0", true},
         LimitCase{"Plenty", 1, 1234, "あと<color=RED>1</color>回上限突破可能", "60", "1,229", true}),
     [](const auto& info) { return info.param.name; });
+
+struct CardOperationTileCase {
+    std::string name;
+    bool limitBreak;
+    std::int32_t awakening;
+};
+
+class CardOperationTileTest : public CardSceneTest,
+                              public ::testing::WithParamInterface<CardOperationTileCase> {};
+
+// The dialogs' tile shows the stage the card list shows: none before the first awakening, else
+// the stage's own mark.
+TEST_P(CardOperationTileTest, TheTileShowsTheCardsAwakeningStage) {
+    const CardOperationTileCase& c = GetParam();
+    const CardList cards = MakeCards({{.uid = 1, .awakening = c.awakening}, {.uid = 2}});
+    ASSERT_TRUE(w.Enter(cards));
+    ASSERT_TRUE(OpenDetail(cards[0]));
+    Common::Card::StrengthenCardIcon* tile = nullptr;
+    Platform::Task<void> press;
+    if (c.limitBreak) {
+        w.facades.Card().OnGetCardLimitBreakInfoData.Answer(
+            Answer<Data::LimitBreakInfoData>::Success(std::make_shared<const Data::LimitBreakInfoData>(
+                60, 1, std::make_shared<const ItemData>(7, "素材", "", 9, "item_7"), 5)));
+        press = Detail().OnClickLimitBreakButton();
+        tile = Screen().GetParts().limitBreakDialog->GetParts().cardIcon;
+    } else {
+        w.facades.Card().OnGetCardStrengtheningInfoData.Answer(
+            Answer<Data::StrengtheningInfoData>::Success(Table(1000)));
+        press = Detail().OnClickEnhanceButton();
+        tile = Screen().GetParts().enhanceDialog->GetParts().cardIcon;
+    }
+    ASSERT_TRUE(Done(press));
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(tile->GetGameObject().ActiveInHierarchy());
+    const auto& stage = tile->GetParts().awakeningIcon->GetParts();
+    EXPECT_EQ(stage.icon->GetGameObject().ActiveInHierarchy(), c.awakening > 0);
+    EXPECT_EQ(stage.icon->GetSprite(), stage.awakeningSprites[static_cast<std::size_t>(c.awakening)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, CardOperationTileTest,
+                         ::testing::Values(CardOperationTileCase{"EnhanceNeverAwakened", false, 0},
+                                           CardOperationTileCase{"EnhanceAwakenedOnce", false, 1},
+                                           CardOperationTileCase{"EnhanceFullyAwakened", false, 3},
+                                           CardOperationTileCase{"LimitBreakNeverAwakened", true, 0},
+                                           CardOperationTileCase{"LimitBreakAwakenedOnce", true, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(CardSceneTest, ABreakThatUnlocksStoriesListsThemOverTheRefilledDetail) {
     const CardList cards = MakeCards({{.uid = 1}, {.uid = 2}});

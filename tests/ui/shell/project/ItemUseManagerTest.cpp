@@ -245,6 +245,44 @@ TEST_F(ItemUseManagerTest, ARecoveryByCrystalsDisablesTheWholeListEvenBelowTheMa
               (std::vector<std::string>{"1", "10", "TPを回復しました。", ""}));
 }
 
+// The confirmation stays open beneath each result and may be used again: every use counts from
+// the crystals that the last reply left, not from those the list was opened with.
+TEST_F(ItemUseManagerTest, TheConfirmationKeptOpenCountsFromTheCrystalsEachUseLeft) {
+    ItemListDialog* list = OpenList(false, Info({}, 3000, 0, 50), Point(1, 10));
+    Use(list->Rows().back());
+    CrystalConsumConfirmDialog* confirmation = items->CrystalConsumConfirm();
+    ASSERT_NE(confirmation, nullptr);
+    const auto& parts = confirmation->ConsumParts();
+    const auto figures = [&] {
+        return std::vector<std::string>{
+            TextOf(parts.beforeFreeCrystalText), TextOf(parts.afterFreeCrystalText),
+            TextOf(parts.beforePaidCrystalText), TextOf(parts.afterPaidCrystalText)};
+    };
+    EXPECT_EQ(figures(), (std::vector<std::string>{"3,000", "<color=#6699DDFF>2,950</color>", "0",
+                                                   "<color=#606060FF>0</color>"}));
+    const struct {
+        int freeLeft;
+        std::vector<std::string> figures;
+    } uses[] = {
+        {2950, {"2,950", "<color=#6699DDFF>2,900</color>", "0", "<color=#606060FF>0</color>"}},
+        {2900, {"2,900", "<color=#6699DDFF>2,850</color>", "0", "<color=#606060FF>0</color>"}},
+    };
+    int point = 1;
+    for (const auto& use : uses) {
+        host.Step();
+        userApi.OnRecoveryFpByCrystal.Answer(Ok(std::make_shared<const RecoveryByCrystalResultData>(
+            Point(point + 1, 10), point, 1, 0, use.freeLeft)));
+        Click(confirmation->GetButtonParts().rightButton);
+        host.Step(2);
+        ++point;
+        ASSERT_EQ(items->CrystalConsumConfirm(), confirmation) << "kept open beneath the result";
+        EXPECT_EQ(figures(), use.figures) << use.freeLeft;
+        EXPECT_EQ(TextOf(list->Rows().back()->GetParts().itemIcon->GetParts().quantity),
+                  std::to_string(use.freeLeft));
+    }
+    EXPECT_EQ(userApi.OnRecoveryFpByCrystal.CallCount(), 2u);
+}
+
 TEST_F(ItemUseManagerTest, AFailedRecoveryClosesItsDialogsAndGivesTheScreenBack) {
     ItemListDialog* list = OpenList(false, Info({Item(1, true, 1, false)}, 0, 0), Point(1, 10));
     Use(list->Rows().front());

@@ -18,6 +18,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 #include "tests/ui/shell/project/ShopTestWorld.h"
 #include "ui/common/utility/StringUtility.h"
 #include "ui/shell/project/AgeVerificationDialog.h"
@@ -463,24 +464,31 @@ TEST_F(ShopManagerTest, AMissingScreenDialogTemplateIsNamed) {
     named([&] { shop->ShowPurchaseCardCapacity(1, 2); }, "MissingDiffConfirmationDialog");
 }
 
+// The notice under the counts belongs to the draws that take either kind; the other uses say in
+// their question which kind goes first, with or without paid crystals held.
 TEST_F(ShopManagerTest, TheConfirmationStatesWhatIsSpentForEachUse) {
     const struct {
         std::function<void(CrystalConsumConfirmDialog&)> setUp;
         std::string message, left, right;
         bool warning;
     } cases[] = {
-        {[](auto& d) { d.CrystalConsumPointRecovery(5, 5, 10, true); },
-         "クリスタルを<color=#BB4DA0>10</"
+        {[](auto& d) { d.CrystalConsumPointRecovery(3000, 0, 50, true); },
+         "クリスタルを<color=#BB4DA0>50</"
          "color>個使用して\nTPを全回復させますか？\n※無償クリスタルから先に消費されます",
-         "閉じる", "使用する", true},
+         "閉じる", "使用する", false},
         {[](auto& d) { d.CrystalConsumPointRecovery(5, 5, 10, false); },
          "クリスタルを<color=#BB4DA0>10</"
          "color>個使用して\nFPを1回復させますか？\n※無償クリスタルから先に消費されます",
-         "閉じる", "使用する", true},
+         "閉じる", "使用する", false},
+        {[](auto& d) { d.CrystalConsumCardCapacityAdd(200, 0, 150, 15); },
+         "クリスタルを<color=#BB4DA0>150</"
+         "color>個使用して\nカード所持枠を<color=#BB4DA0>15</"
+         "color>交換します\n※無償クリスタルから先に消費されます",
+         "閉じる", "交換する", false},
         {[](auto& d) { d.CrystalConsumGachaRoll(300, 500, true, 250, 10); },
          "クリスタル（有償）を<color=#BB4DA0>250</color>個消費して\n<color=#BB4DA0>10</color>回引きますか？",
          "いいえ", "はい", false},
-        {[](auto& d) { d.CrystalConsumGachaRoll(300, 500, false, 25, 1); },
+        {[](auto& d) { d.CrystalConsumGachaRoll(300, 0, false, 25, 1); },
          "クリスタルを<color=#BB4DA0>25</color>個消費して\n<color=#BB4DA0>1</color>回引きますか？", "いいえ",
          "はい", true},
     };
@@ -493,6 +501,13 @@ TEST_F(ShopManagerTest, TheConfirmationStatesWhatIsSpentForEachUse) {
         EXPECT_EQ(TextOf(dialog->GetButtonParts().leftButtonText), c.left);
         EXPECT_EQ(TextOf(dialog->GetButtonParts().rightButtonText), c.right);
         EXPECT_EQ(dialog->ConsumParts().warningObject->ActiveSelf(), c.warning) << c.message;
+        if (c.warning) {
+            // True on any such draw, whether paid crystals are held or not.
+            const auto* notice =
+                dialog->ConsumParts().warningObject->GetComponentInChildren<Platform::UI::Text>(true);
+            ASSERT_NE(notice, nullptr);
+            EXPECT_EQ(notice->GetText(), "※無償クリスタルから先に消費されます");
+        }
         EXPECT_TRUE(dialog->GetButtonParts().rightButton->Interactable());
         Platform::Engine::Destroy(&dialog->GetGameObject());
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/assets/Sprite.h"
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -27,6 +28,12 @@ void Switch(Platform::UI::Button* button, ::VRDA::UI::Component::Button::LongTap
     if (detector) {
         detector->SetIsActive(on);
     }
+}
+
+// Written as the card's skill text writes the same strength, so the detail after the level-up
+// reads the figure promised here.
+std::string PercentOf(const Infrastructure::Data::Card::StrengtheningInfoData::ParameterData& entry) {
+    return Platform::Text::Format::ToString(entry.EffectValue()) + "%";
 }
 
 }  // namespace
@@ -72,6 +79,8 @@ Platform::Engine::OwnedTask<bool> CardEnhanceDialog::SetCard(DetailRecord detail
     }
     if (m_parts.cardIcon) {
         m_parts.cardIcon->SetCardData(cardData);
+        // The tile leaves its stage to its owner, and this one shows the card as the list does.
+        m_parts.cardIcon->SetAwakenIcon(cardData->AwakeningCount());
     }
     Platform::Task<std::shared_ptr<Platform::Assets::Sprite>> loading =
         Common::Card::Assets().LoadCardIcon(IconIdOf(*cardData));
@@ -84,8 +93,7 @@ Platform::Engine::OwnedTask<bool> CardEnhanceDialog::SetCard(DetailRecord detail
     }
     WriteText(m_parts.nameText, detailData->CrownName(), m_parts.defaultTextColor);
     WriteText(m_parts.beforeLevelText, std::to_string(m_settingLevel), m_parts.defaultTextColor);
-    WriteText(m_parts.beforeEffectValueText, std::to_string(current->EffectValue()) + "%",
-              m_parts.defaultTextColor);
+    WriteText(m_parts.beforeEffectValueText, PercentOf(*current), m_parts.defaultTextColor);
     WriteText(m_parts.beforeHaveText,
               StringUtility::ConvertNumToCommaSeparatedNum(m_strengtheningInfoData->FightStar()),
               m_parts.defaultTextColor);
@@ -116,7 +124,7 @@ void CardEnhanceDialog::UpdateText() {
         // Levels often share an effect value; one that stays is not shown as a change.
         const Parameter* current = EntryOf(m_beforeLevel);
         const bool effectChanges = !current || current->EffectValue() != target->EffectValue();
-        WriteText(m_parts.afterEffectValueText, std::to_string(target->EffectValue()) + "%",
+        WriteText(m_parts.afterEffectValueText, PercentOf(*target),
                   effectChanges ? m_parts.redTextColor : plain);
         WriteText(m_parts.requiredText,
                   StringUtility::ConvertNumToCommaSeparatedNum(target->RequireFightStar()),

@@ -46,6 +46,8 @@ Platform::Engine::OwnedTask<void> CardLimitBreakDialog::SetCard(DetailRecord det
     Project::AssetLoader& assets = Common::Card::Assets();
     if (m_parts.cardIcon) {
         m_parts.cardIcon->SetCardData(cardData);
+        // The tile leaves its stage to its owner, and this one shows the card as the list does.
+        m_parts.cardIcon->SetAwakenIcon(cardData->AwakeningCount());
     }
     Platform::Task<std::shared_ptr<Platform::Assets::Sprite>> icon = assets.LoadCardIcon(IconIdOf(*cardData));
     auto picture = co_await icon;
