@@ -216,8 +216,9 @@ const SnsForm HOME_FORM{
     .fighterList = Place::At({520, 900}, {-620, -40}),
     .contactHeader = Place::At({1180, 110}, {290, 355}),
     .contactList = Place::At({1180, 790}, {290, -95}),
-    // Open, the area ends inside the window; closed, its button waits over the screen's bottom edge.
-    .stampRoot = Place::At({1180, 400}, {290, -300}),
+    // Open, the area ends inside the window; closed (moved down by its hidden offset), its button
+    // rests inside the window's bottom edge, which it had straddled.
+    .stampRoot = Place::At({1180, 400}, {290, -260}),
     .stampPage = {1000, 330},
     .stampCell = {200, 150},
     .stampSpacing = {50, 20},
