@@ -345,6 +345,8 @@ CarUI::CardDetailUIPanel& BuildCardDetailPanel(GameObject& parent) {
     const auto locked = BuiltInPicture(LOCK_PICTURE, {0.85f, 0.2f, 0.2f, 1});
     const auto unlocked = BuiltInPicture(UNLOCK_PICTURE, {0.3f, 0.8f, 0.3f, 1});
     lock.image->SetSprite(unlocked);
+    // The picture is the button's face, in its own colours rather than tinted by the plain face's fill.
+    lock.image->SetColor(Color::White());
     auto& lockIcon = lock.button->GetGameObject().AddComponent<CardUI::CardDetailLockIcon>(
         CardUI::CardDetailLockIcon::Parts{lock.button, lock.image, locked, unlocked});
     lock.button->OnClick().AddListener([&panel] { (void)panel.ChangeCardLock(); });
