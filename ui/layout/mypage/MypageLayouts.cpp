@@ -216,9 +216,8 @@ const SnsForm HOME_FORM{
     .fighterList = Place::At({520, 900}, {-620, -40}),
     .contactHeader = Place::At({1180, 110}, {290, 355}),
     .contactList = Place::At({1180, 790}, {290, -95}),
-    // Open, the area ends inside the window; closed (moved down by its hidden offset), its button
-    // rests inside the window's bottom edge, which it had straddled.
-    .stampRoot = Place::At({1180, 400}, {290, -260}),
+    // Open, the area ends inside the window; closed, its button waits over the screen's bottom edge.
+    .stampRoot = Place::At({1180, 400}, {290, -300}),
     .stampPage = {1000, 330},
     .stampCell = {200, 150},
     .stampSpacing = {50, 20},
@@ -443,7 +442,9 @@ Sns::SnsPanelManager& BuildSnsLayer(GameObject& root, const SnsForm& form) {
     }
     GameObject& sns = AddPanel(root, "Sns");
     if (!form.download)
-        AddImage(sns, "Window", Place::At({1800, 960}, {0, -30}), WINDOW).SetRaycastTarget(false);
+        // Down to the screen's bottom edge, where the closed stamp area's button waits: ending above
+        // it, the window's edge ran across the button.
+        AddImage(sns, "Window", Place::At({1800, 990}, {0, -45}), WINDOW).SetRaycastTarget(false);
 
     const VerticalList fighters = AddVerticalList(sns, "FighterList", form.fighterList, 8);
     auto& fighterList = sns.AddComponent<Sns::SnsFighterListControl>(Sns::SnsFighterListControl::Parts{
