@@ -172,7 +172,7 @@ TEST_F(FrameScreenshotTest, TheHomeLayoutAndTheSimpleOneAfterTheMenuButton) {
     const Screenshot& management = walk.Shot("frame-management-footer");
     for (const int x : {subFooter.left + 20, subFooter.Right() - 20}) {
         const Color32 pixel = management.PixelAt(x, subFooter.top + subFooter.height / 2);
-        EXPECT_TRUE(Shots::Near(pixel, bar, 3)) << Describe(pixel) << " at " << x;
+        EXPECT_TRUE(Shots::Near(pixel, bar, 1)) << Describe(pixel) << " at " << x;
     }
 
     // The simple layout hides the status panel and the main footer until the menu button.
