@@ -75,6 +75,14 @@ inline constexpr const char* LOGIN_BONUS_LOGO = "600x200";
 // the fight list and the rival rows; its training picture in the training team's slot.
 inline constexpr const char* FIGHT_EDIT_PICTURE = "220x300";
 inline constexpr const char* TRAINING_EDIT_PICTURE = "300x300";
+// A fighter's name plates in the gacha's reveal: its name, the alphabet name under it, and the sign
+// of a rare card.
+inline constexpr const char* GACHA_NAME = "420x140";
+inline constexpr const char* GACHA_ALPHABET_NAME = "420x60";
+inline constexpr const char* GACHA_SIGN = "360x200";
+// A fighter's portrait in the fight's opening versus, and its small figure in its profile.
+inline constexpr const char* VERSUS_PICTURE = "220x300";
+inline constexpr const char* PROFILE_MINI = "160x160";
 // A fighter's picture in the rank-up dialog of the results, and in the results' row of three.
 inline constexpr const char* RANK_UP_PICTURE = "600x900";
 inline constexpr const char* RESULT_PICTURE = "400x500";
@@ -97,9 +105,9 @@ inline constexpr Column COLUMNS[] = {
     {"m_card_voice", "level_up_voice", Kind::Voice},
     {"m_card_voice", "limit_break_voice", Kind::Voice},
     {"m_card_voice", "awakening_voice", Kind::Voice},
-    {"m_character_gacha_image", "chara_name", Kind::Picture},
-    {"m_character_gacha_image", "chara_name_ruby", Kind::Picture},
-    {"m_character_gacha_image", "chara_name_sign", Kind::Picture},
+    {"m_character_gacha_image", "chara_name", Kind::Picture, GACHA_NAME},
+    {"m_character_gacha_image", "chara_name_ruby", Kind::Picture, GACHA_ALPHABET_NAME},
+    {"m_character_gacha_image", "chara_name_sign", Kind::Picture, GACHA_SIGN},
     {"m_gacha_voice", "voice", Kind::Voice},
     {"m_character_image", "chara_up_body_01", Kind::Picture, RESULT_PICTURE},
     {"m_character_image", "chara_up_face", Kind::Picture, FIGHTER_FACE},
@@ -111,7 +119,7 @@ inline constexpr Column COLUMNS[] = {
     {"m_character_image", "chara_fight_win_shadow", Kind::Picture, RANK_UP_PICTURE},
     {"m_character_image", "chara_sns_icon", Kind::Picture, MESSENGER_PICTURE},
     {"m_character_image", "chara_photo", Kind::Picture},
-    {"m_character_image", "chara_mini", Kind::Picture},
+    {"m_character_image", "chara_mini", Kind::Picture, PROFILE_MINI},
     {"m_character_image", "fighter_icon", Kind::Picture},
     {"m_character_spine", "character_spine_1", Kind::Figure},
     {"m_character_spine", "character_spine_2", Kind::Figure},
@@ -128,7 +136,7 @@ inline constexpr Column COLUMNS[] = {
     {"m_character_spine", "training_effect_spine_strong_1", Kind::Effect},
     {"m_character_skill_text_image", "skill_1", Kind::Picture},
     {"m_character_skill_text_image", "skill_2", Kind::Picture},
-    {"m_fight_fighter_image", "fight_vs", Kind::Picture},
+    {"m_fight_fighter_image", "fight_vs", Kind::Picture, VERSUS_PICTURE},
     {"m_fight_fighter_image", "fight_header", Kind::Picture},
     {"m_fight_fighter_image", "fight_sp", Kind::Picture},
     {"m_fight_fighter_image", "fight_ssp", Kind::Picture},

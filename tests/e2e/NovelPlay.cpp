@@ -8,10 +8,12 @@
 
 namespace VRDA::EndToEnd {
 
-bool PlayNovel(ClientWorld& world, std::vector<std::string>* notices, int maxSteps) {
+bool PlayNovel(ClientWorld& world, std::vector<std::string>* notices, int maxSteps,
+               const std::function<void()>& atTheEnd) {
     if (!world.UntilScene("STO006")) {
         return false;
     }
+    bool endSeen = false;
     for (int step = 0; step < maxSteps; ++step) {
         if (world.Scene() != "STO006") {
             return true;
@@ -25,6 +27,12 @@ bool PlayNovel(ClientWorld& world, std::vector<std::string>* notices, int maxSte
             // The open animation ends before the button takes taps.
             world.Until([] { return false; }, 20);
             notices->push_back(reward->DialogParts().message->GetText());
+        }
+        if (atTheEnd && !endSeen && target != nullptr && novel != nullptr &&
+            novel->GetUiContainer() != nullptr &&
+            target == NovelTap::Shown(novel->GetUiContainer()->ScreenButton().GetParts().endNextButton)) {
+            endSeen = true;
+            atTheEnd();
         }
         if (target != nullptr) {
             world.Host().Tap(*target);

@@ -288,6 +288,11 @@ TEST(OptionMenuWalkTest, WhatTheMenuStoresLastsAndASecondDeviceTakesTheAccountOv
         ASSERT_TRUE(device.TapWhenShown(NoticeButton("データの引き継ぎが完了しました"))) << device.Logged();
         ASSERT_TRUE(device.Until([] { return Shown<Linking::PlayerIdCooperationDialog>() == nullptr; }));
         EXPECT_FALSE(device.DataRootHolds(password));
+        // The title under the dialog names the account taken over, before its tap logs in with it.
+        const auto* title = GameObject::FindObjectOfType<UI::Scene::Title::TIT001::SceneManager>();
+        ASSERT_NE(title, nullptr);
+        const Platform::UI::Text& shownId = *title->GetParts().mainPanel->GetParts().playerIdText;
+        EXPECT_TRUE(device.Until([&] { return shownId.GetText() == "ID:" + playerId; })) << shownId.GetText();
     }
     // The next start of that device is the first account's.
     ClientWorld again(second);

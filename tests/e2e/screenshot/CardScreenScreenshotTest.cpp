@@ -34,6 +34,8 @@
 #include "ui/scene/card/car001/ui/CardAwakenDialog.h"
 #include "ui/scene/card/car001/ui/CardDetailUIPanel.h"
 #include "ui/scene/common/SpEffectUI.h"
+#include "ui/scene/common/card/CardDetailAttributeIcon.h"
+#include "ui/scene/common/card/CardDetailLockIcon.h"
 #include "ui/scene/common/card/EntryIcon.h"
 #include "ui/scene/common/card/FullCardIcon.h"
 #include "ui/scene/common/card/ShowCardIcon.h"
@@ -210,6 +212,8 @@ TEST_F(CardScreenScreenshotTest, TheOwnedCardsInTheGridAndOneCardsDetailWithItsA
     bool effectButtonShown = true;
     Box before;
     Box after;
+    // The attribute and lock marks, with the width of the picture each is given.
+    std::vector<std::pair<Placed, float>> marks;
     std::shared_ptr<Platform::Task<bool>> change;
     WindowWalk walk;
     walk.WalkTo("DOW001")
@@ -250,6 +254,12 @@ TEST_F(CardScreenScreenshotTest, TheOwnedCardsInTheGridAndOneCardsDetailWithItsA
                   const auto& switches = detail.awakenToggleButton->Buttons();
                   before = BoxOf(switches[0]->GetGameObject());
                   after = BoxOf(switches[1]->GetGameObject());
+                  marks.clear();
+                  for (const Platform::UI::Image* mark : {detail.attributeIcon->GetParts().icon,
+                                                          detail.cardDetailLockIcon->GetParts().lockImage}) {
+                      const auto& sprite = mark->GetSprite();
+                      marks.emplace_back(PlacedOf(*mark), sprite != nullptr ? sprite->GetRect().width : 0.0f);
+                  }
                   return !art.picture.empty();
               })
         .Shoot("card-detail");
@@ -271,6 +281,16 @@ TEST_F(CardScreenScreenshotTest, TheOwnedCardsInTheGridAndOneCardsDetailWithItsA
         << Describe(FaceOf(detail, before)) << " and " << Describe(FaceOf(detail, after));
     EXPECT_TRUE(Near(PictureOf(detail, art.box), PlaceholderGenerator::ColourOf(art.picture)))
         << art.picture << " " << Describe(PictureOf(detail, art.box));
+    // The attribute and the lock show the pictures the card dialogs show, at the size they are made at.
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].first.picture.rfind("card_attribute_", 0), 0u) << marks[0].first.picture;
+    EXPECT_EQ(marks[1].first.picture.rfind("card_detail_", 0), 0u) << marks[1].first.picture;
+    for (const auto& [mark, width] : marks) {
+        SCOPED_TRACE(mark.picture);
+        EXPECT_NEAR(mark.box.width, width, 1);
+        EXPECT_TRUE(Near(PictureOf(detail, mark.box), PlaceholderGenerator::ColourOf(mark.picture)))
+            << Describe(PictureOf(detail, mark.box));
+    }
 }
 
 TEST_F(CardScreenScreenshotTest, TheMarksTheFilterTheSpecialEffectsTheAwakeningAndATwoLineSkill) {

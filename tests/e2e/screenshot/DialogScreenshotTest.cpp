@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "devtools/sampleserver/SampleServer.h"
@@ -34,7 +35,9 @@
 #include "ui/scene/battle/bat003/ui/PointAcqusitionDialog.h"
 #include "ui/scene/common/Rival.h"
 #include "ui/scene/common/dialog/RivalDetailDialog.h"
+#include "ui/scene/dialog/FighterRankUpDialog.h"
 #include "ui/scene/event/eve001/ui/EventPayDialog.h"
+#include "ui/scene/event/eve001/ui/PointReward.h"
 #include "ui/scene/event/eve001/ui/RankingReward.h"
 #include "ui/scene/exchange/kou001/ui/ExchangeDialog.h"
 #include "ui/scene/item/ite001/ui/NomalItemDetailDialog.h"
@@ -327,6 +330,29 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
                  }
              }
          }},
+        // A reached point reward of the event, as its list and the fight result's list show it.
+        {"point-reward-row", UI::Layout::Event::POINT_REWARD,
+         [](GameObject& root) {
+             const auto& parts = root.GetComponent<UI::Scene::Event::EVE001::UI::PointReward>()->GetParts();
+             parts.eventPointText->SetText("1,000");
+             parts.itemMessageText->SetText("ガチャチケット×1");
+             parts.stamp->SetActive(true);
+         }},
+        // A fighter's rank-up with every value changed, opened as the results open it.
+        {"fighter-rank-up", UI::Layout::Card::FIGHTER_RANK_UP_DIALOG,
+         [](GameObject& root) {
+             auto& dialog = *root.GetComponent<UI::Scene::Dialog::FighterRankUpDialog>();
+             const auto& parts = dialog.GetParts();
+             for (auto [before, after, from, to] :
+                  {std::tuple{parts.beforeRank, parts.afterRank, "3", "4"},
+                   std::tuple{parts.beforeHp, parts.afterHp, "1,200", "1,260"},
+                   std::tuple{parts.beforeAttack, parts.afterAttack, "130", "136"},
+                   std::tuple{parts.beforeSpeed, parts.afterSpeed, "120", "125"}}) {
+                 before->SetText(from);
+                 after->SetText(to);
+             }
+             (void)dialog.Open();
+         }},
         // Two rows with their marks up: a suspended new course, a cleared mission.
         {"training-row", UI::Layout::Training::TRAINING_BUTTON,
          [](GameObject& root) {
@@ -365,7 +391,11 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
                   })
             .Then("the " + each.shot + " at full size",
                   [canvas] {
-                      const GameObject* window = (*canvas)->GetChild(0)->Find("Window");
+                      const GameObject& root = *(*canvas)->GetChild(0);
+                      const GameObject* window = root.Find("Window");
+                      if (window == nullptr) {
+                          window = root.Find("Bg/Panel");
+                      }
                       // A row has no window to grow.
                       return window == nullptr || window->GetTransform().LocalScale().x >= 1;
                   })
@@ -381,11 +411,27 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
                               boxes[shot + "/" + part] = BoxOf(*found);
                           }
                       }
-                      for (const char* part :
-                           {"Window/Point/Value", "Window/Point/Unit", "Window/Rival0/Enable/Chara",
-                            "Window/Rival0/Enable/ランクCaption", "Window/List", "Window/List/Content/Tier0",
-                            "Window/List/Content/Tier1", "Bg/TeamText", "Bg/Suspension", "Bg/New",
-                            "Bg/TpCaption", "Bg/TpText", "ItemIcon/Root/Icon", "Cleared", "Description"}) {
+                      for (const char* part : {"Window/Point/Value",
+                                               "Window/Point/Unit",
+                                               "Window/Rival0/Enable/Chara",
+                                               "Window/Rival0/Enable/ランクCaption",
+                                               "Window/List",
+                                               "Window/List/Content/Tier0",
+                                               "Window/List/Content/Tier1",
+                                               "Bg/TeamText",
+                                               "Bg/Suspension",
+                                               "Bg/New",
+                                               "Bg/TpCaption",
+                                               "Bg/TpText",
+                                               "ItemIcon/Root/Icon",
+                                               "Cleared",
+                                               "Description",
+                                               "EventPoint",
+                                               "PointCaption",
+                                               "Bg/Panel/Button",
+                                               "Bg/Panel/素早さCaption",
+                                               "Bg/Panel/素早さBefore",
+                                               "Bg/Panel/素早さAfter"}) {
                           if (const GameObject* found = root.Find(part)) {
                               boxes[shot + "/" + part] = BoxOf(*found);
                           }
@@ -428,6 +474,13 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
     EXPECT_GE(boxes["point-dialog/Window/Point/Unit"].left,
               boxes["point-dialog/Window/Point/Value"].Right() + 8)
         << "Pt against the digits";
+    EXPECT_GE(boxes["point-reward-row/PointCaption"].left, boxes["point-reward-row/EventPoint"].Right() + 8)
+        << "Pt against the digits of a point reward";
+    for (const char* value : {"素早さCaption", "素早さBefore", "素早さAfter"}) {
+        EXPECT_GE(boxes["fighter-rank-up/Bg/Panel/Button"].top,
+                  boxes[std::string("fighter-rank-up/Bg/Panel/") + value].Bottom() + 10)
+            << "ＯＫ against " << value;
+    }
     EXPECT_FALSE(Shots::Overlap(boxes["rival-detail/Window/Rival0/Enable/Chara"],
                                 boxes["rival-detail/Window/Rival0/Enable/ランクCaption"]))
         << "ランク under the picture's edge";

@@ -10,6 +10,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render_sdl/WindowHost.h"
+#include "platform/ui/Canvas.h"
 #include "tests/e2e/Shown.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
@@ -82,7 +83,8 @@ protected:
 };
 
 TEST_F(FrameScreenshotTest, TheHomeLayoutAndTheSimpleOneAfterTheMenuButton) {
-    Box rank, crystal, header, footer, navigation;
+    Box rank, crystal, header, footer, navigation, subFooter;
+    GameObject* lightPart = nullptr;
     WindowWalk walk;
     // A new player named on the title is logged in from then on: its first story's stand-in follows.
     walk.UntilTitleWaits()
@@ -109,7 +111,39 @@ TEST_F(FrameScreenshotTest, TheHomeLayoutAndTheSimpleOneAfterTheMenuButton) {
                   navigation = BoxOf(*root.Find("Navigation/Root/Bar"));
                   return true;
               })
-        .Shoot("frame-home");
+        .Shoot("frame-home")
+        // A light part of the screen under the sub-footer, under the frame's menus.
+        .Then(
+            "a light part of the screen",
+            [&lightPart] {
+                lightPart = GameObject::CreateUI("LightPart");
+                lightPart->AddComponent<Platform::UI::Canvas>().SetSortingOrder(1);
+                UI::Layout::AddImage(*lightPart, "Plate", UI::Layout::Place::Fill(), {0.9f, 0.92f, 0.96f, 1});
+                return true;
+            })
+        .Click("the management button",
+               [] {
+                   return Frame() ? Frame()->GetGameObject().Find("Footer/MainFooter/ManagementButton")
+                                  : nullptr;
+               })
+        .Then("the sub-footer up",
+              [] {
+                  const GameObject* sub =
+                      Frame() ? Frame()->GetGameObject().Find("Footer/SubFooter") : nullptr;
+                  return sub != nullptr && sub->ActiveInHierarchy() && !Frame()->IsHeaderAndFooterMove();
+              })
+        .UntilSettled()
+        .Frames(10)
+        .Then("the sub-footer's bar noted",
+              [&subFooter] {
+                  subFooter = BoxOf(*Frame()->GetGameObject().Find("Footer/SubFooter/Bar"));
+                  return true;
+              })
+        .Shoot("frame-management-footer")
+        .Then("the light part gone", [&lightPart] {
+            Platform::Engine::Destroy(lightPart);
+            return true;
+        });
     EnterFrame(walk, "FRAMESHOT2", SceneConstant::Type::Music)
         .Shoot("frame-simple-closed")
         .Click("the menu button",
@@ -132,6 +166,14 @@ TEST_F(FrameScreenshotTest, TheHomeLayoutAndTheSimpleOneAfterTheMenuButton) {
     EXPECT_GT(Shots::LightPixels(home, navigation, 200), 100);
     EXPECT_GT(Shots::LightPixels(home, rank, 200), 0) << "no rank drawn";
     EXPECT_GT(Shots::LightPixels(home, crystal, 200), 40) << "no crystals drawn";
+
+    // The management sub-footer's bar hides what lies under it: its ends, beside its buttons, are the
+    // bar's own colour over the light screen and the dimming.
+    const Screenshot& management = walk.Shot("frame-management-footer");
+    for (const int x : {subFooter.left + 20, subFooter.Right() - 20}) {
+        const Color32 pixel = management.PixelAt(x, subFooter.top + subFooter.height / 2);
+        EXPECT_TRUE(Shots::Near(pixel, bar, 1)) << Describe(pixel) << " at " << x;
+    }
 
     // The simple layout hides the status panel and the main footer until the menu button.
     const Screenshot& closed = walk.Shot("frame-simple-closed");

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "devtools/sampleserver/PlayerStore.h"
 #include "platform/engine/GameObject.h"
@@ -37,6 +38,20 @@ constexpr std::int32_t STANDARD_GROUP = 11;
 // The select ticket of the sample world, which offers its cards of SR and above.
 constexpr std::int32_t SELECT_TICKET = 1102;
 constexpr auto TICKET_GROUP = Infrastructure::Data::Gacha::GachaGroupData::Category::Ticket;
+constexpr auto STEP_UP_GROUP = Infrastructure::Data::Gacha::GachaGroupData::Category::StepUp;
+
+// The shown draw buttons' balloons: how many, and how many of them say nothing.
+std::pair<int, int> Balloons() {
+    std::pair<int, int> counted{0, 0};
+    for (const auto* button : GameObject::FindObjectsOfType<GachaUi::GachaRollButton>()) {
+        const auto& face = button->GetParts();
+        if (button->GetGameObject().ActiveInHierarchy() && face.balloonObject->ActiveSelf()) {
+            ++counted.first;
+            counted.second += face.balloonText->GetText().empty() ? 1 : 0;
+        }
+    }
+    return counted;
+}
 
 GachaUi::GachaUIPanel* Panel() {
     const auto* scene = GameObject::FindObjectOfType<UI::Scene::Gacha::GAC001::SceneManager>();
@@ -57,6 +72,7 @@ TEST_F(GachaScreenshotTest, TheStandardGroupWithItsBackgroundButtonsAndBalloonsT
     bool extraUseButton = true;
     Box question;
     Box description;
+    std::pair<int, int> stepUpBalloons;
     WindowWalk walk;
     GachaShots::IntoTheGachaTop(
         walk, "a select ticket seeded",
@@ -65,6 +81,17 @@ TEST_F(GachaScreenshotTest, TheStandardGroupWithItsBackgroundButtonsAndBalloonsT
         },
         change)
         .UntilSettled()
+        // The column opens on it; each of its buttons always shows its balloon.
+        .Then("the step-up group's balloons noted",
+              [&stepUpBalloons] {
+                  auto* panel = Panel();
+                  if (panel == nullptr || panel->SelectedGachaGroupData() == nullptr ||
+                      panel->SelectedGachaGroupData()->GachaCategory() != STEP_UP_GROUP)
+                      return false;
+                  stepUpBalloons = Balloons();
+                  return true;
+              })
+        .Shoot("gacha-step-up")
         .Then("the standard group shown",
               [&frames] {
                   auto* panel = Panel();
@@ -175,6 +202,8 @@ TEST_F(GachaScreenshotTest, TheStandardGroupWithItsBackgroundButtonsAndBalloonsT
     EXPECT_TRUE(Near(shot.PixelAt(1300, 600), PlaceholderGenerator::ColourOf(background)))
         << background << " " << Describe(shot.PixelAt(1300, 600));
     EXPECT_GT(DarkPixels(shot, balloon), 60) << "the balloon's text";
+    EXPECT_GT(stepUpBalloons.first, 0) << "the step-up group's balloons";
+    EXPECT_EQ(stepUpBalloons.second, 0) << "an empty balloon over a step-up button";
 
     // The ticket's question stands clear of the ticket's description, with only いいえ and はい under it.
     EXPECT_FALSE(extraUseButton);

@@ -231,6 +231,8 @@ TEST_F(MypageScreenshotTest, TheHomeMessengerAfterAnExchange) {
     WindowWalk walk;
     Platform::Task<void> sending;
     Shots::Box partnerMark;
+    Shots::Box closedButton;
+    Shots::Box window;
     int marks = 0;
     std::string placement = "not noted";
     HomeAfterItsPopups(walk)
@@ -253,6 +255,16 @@ TEST_F(MypageScreenshotTest, TheHomeMessengerAfterAnExchange) {
                   return sending.IsCompleted() &&
                          messenger()->GetParts().snsStampAreaControl->Status() == Status::OutWait;
               })
+        .UntilSettled()
+        .Then("the closed stamp area's button noted",
+              [&closedButton, &window, messenger] {
+                  const GameObject& area =
+                      *messenger()->GetParts().snsStampAreaControl->GetParts().snsStampAreaObject;
+                  closedButton = Shots::BoxOf(*area.FindChild("InOutButton"));
+                  window = Shots::BoxOf(*messenger()->GetParts().snsObject->FindChild("Window"));
+                  return true;
+              })
+        .Shoot("messenger-closed")
         .Click(
             "the stamp area's button",
             [messenger] {
@@ -279,6 +291,9 @@ TEST_F(MypageScreenshotTest, TheHomeMessengerAfterAnExchange) {
     EXPECT_EQ(marks, 1) << "the partner's panel alone";
     EXPECT_EQ(placement, "") << "the newest message above the open stamp area";
     EXPECT_GT(Shots::LightPixels(walk.Shot("messenger-home"), partnerMark), 40) << "the mark's word";
+    // Closed, the stamp area's button lies inside the messenger's window, not across its bottom edge.
+    EXPECT_GE(closedButton.top, window.top);
+    EXPECT_LE(closedButton.Bottom(), window.Bottom()) << "▲ スタンプ across the window's edge";
 }
 
 }  // namespace

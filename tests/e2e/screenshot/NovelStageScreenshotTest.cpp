@@ -13,6 +13,7 @@
 #include "ui/scene/story/sto006/ui/Character.h"
 #include "ui/scene/story/sto006/ui/CharacterPanel.h"
 #include "ui/scene/story/sto006/ui/CharacterStandImage.h"
+#include "ui/scene/story/sto006/ui/ScreenButtonPanel.h"
 #include "ui/scene/story/sto006/ui/SpeechPanel.h"
 #include "ui/scene/story/sto006/ui/StillPanel.h"
 #include "ui/scene/story/sto006/ui/UiContainer.h"
@@ -77,6 +78,7 @@ class NovelStageScreenshotTest : public Shots::DisplayTest {};
 TEST_F(NovelStageScreenshotTest, TheTutorialStageWithASpeakerAGreyListenerAGlowingMobAndThenAStill) {
     Body speaker, listener, mob;
     Box still;
+    bool windowsAtTheEnd = true;
     WindowWalk::Setup setup;
     setup.tutorialRead = false;
     WindowWalk walk(setup);
@@ -107,8 +109,21 @@ TEST_F(NovelStageScreenshotTest, TheTutorialStageWithASpeakerAGreyListenerAGlowi
                   still = Shots::BoxOf(Ui()->Still().GetParts().stillImage->GetGameObject());
                   return true;
               })
-        .Shoot("novel-stage-still");
+        .Shoot("novel-stage-still")
+        .ReadNovelUntil("the closing picture",
+                        [] {
+                            const auto* next = Ui()->ScreenButton().GetParts().endNextButton;
+                            return next != nullptr && next->GetGameObject().ActiveInHierarchy();
+                        })
+        .Frames(10)
+        .Then("the windows at the end noted",
+              [&windowsAtTheEnd] {
+                  windowsAtTheEnd = Ui()->Speech().IsShowWindow() || Ui()->StillSpeech().IsShowWindow();
+                  return true;
+              })
+        .Shoot("novel-end");
     ASSERT_EQ(walk.Run(600), "");
+    EXPECT_FALSE(windowsAtTheEnd) << "an emptied speech window under the closing picture";
 
     const Screenshot& stage = walk.Shot("novel-stage-characters");
     const auto at = [&stage](const Body& body) {

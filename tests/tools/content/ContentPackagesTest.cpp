@@ -252,6 +252,12 @@ TEST_F(ContentPackages, EachKindOfPictureIsPackagedAtTheSizeItsScreenShowsItAt) 
         {"chara_up_body_0101_01", {400, 500}},         // in a lost fight's results
         {"standing_body_0101_1_01", {800, 1000}},      // the interaction screen's standing body
         {"standing_face_0101_1_01_02", {256, 256}},    // and the face over it
+        {"gacha_name_0101_4", {420, 140}},             // a fighter's name in the gacha's reveal
+        {"gacha_name_ruby_0101_4", {420, 60}},         // its alphabet name under it
+        {"gacha_sign_0101", {360, 200}},               // a rare card's sign there
+        {"chara_bat_vs_0101_1", {220, 300}},           // a player's fighter in the fight's versus
+        {"chara_bat_vs_0001_2", {220, 300}},           // a rival there
+        {"chara_mini_0101", {160, 160}},               // the small figure in a fighter's profile
     };
     for (const auto& each : cases) {
         EXPECT_EQ(PictureSize(each.id), each.size) << each.id;

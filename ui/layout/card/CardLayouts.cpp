@@ -605,7 +605,7 @@ void BuildFighterRankUpDialog(GameObject& root) {
     GameObject& bg = AddPanel(root, "Bg", Place::Fill());
     Plain(bg, "Dim", Place::Fill(), {0, 0, 0, 0.7f});
     GameObject& panel =
-        Plain(bg, "Panel", Place::At({1100, 560}, {200, 0}), {0.3f, 0.12f, 0.16f, 1}).GetGameObject();
+        Plain(bg, "Panel", Place::At({1100, 620}, {200, 0}), {0.3f, 0.12f, 0.16f, 1}).GetGameObject();
     panel.GetTransform().SetLocalScale({0.0001f, 0.0001f, 0.0001f});
     Label(panel, "Title", Place::At({800, 80}, {100, 200}), 48, {1, 0.85f, 0.2f, 1},
           Platform::UI::TextAnchor::MiddleCenter)
@@ -614,7 +614,8 @@ void BuildFighterRankUpDialog(GameObject& root) {
     const auto [beforeHp, afterHp] = AddChange(panel, "HP", 20);
     const auto [beforeAtk, afterAtk] = AddChange(panel, "攻撃", -60);
     const auto [beforeAgi, afterAgi] = AddChange(panel, "素早さ", -140);
-    ButtonParts button = AddButton(panel, "Button", Place::At(BUTTON, {100, -220}), "ＯＫ");
+    // Clear of the last row of values, which the button stood against.
+    ButtonParts button = AddButton(panel, "Button", Place::At(BUTTON, {100, -245}), "ＯＫ");
     auto& bgAnimator = bg.AddComponent<Platform::Animation::Animator>();
     bgAnimator.SetController(FIGHTER_RANK_UP_BG_ANIMATOR);
 

@@ -301,12 +301,14 @@ CarUI::CardDetailUIPanel& BuildCardDetailPanel(GameObject& parent) {
     // Below the navigation line, which ends some 320 above the middle of the screen.
     GameObject& info = AddPanel(*center, "Info", Place::At({1000, 700}, {330, -40}));
     auto& name = Label(info, "Name", Place::At({760, 60}, {-20, 310}), 38);
-    Platform::UI::Image& attribute = AddImage(info, "Attribute", Place::At({70, 70}, {-460, 310}));
+    // The marks are the card dialogs' own pictures, at the size those are made at.
+    Platform::UI::Image& attribute = AddImage(info, "Attribute", Place::At({80, 80}, {-460, 310}));
     std::vector<CardUI::CardDetailAttributeIcon::AttributeSprite> attributes;
     const Color attributeColors[] = {
         {0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.4f, 0.9f, 1}, {0.2f, 0.8f, 0.3f, 1}, {0.9f, 0.7f, 0.1f, 1}};
     for (int i = 0; i < 4; ++i) {
-        attributes.emplace_back(static_cast<Attribute>(i + 1), SolidSprite(attributeColors[i], 4, 4));
+        attributes.emplace_back(static_cast<Attribute>(i + 1),
+                                BuiltInPicture(ATTRIBUTE_PICTURES[i], attributeColors[i]));
     }
     auto& attributeIcon = attribute.GetGameObject().AddComponent<CardUI::CardDetailAttributeIcon>(
         CardUI::CardDetailAttributeIcon::Parts{&attribute, std::move(attributes)});
@@ -340,10 +342,12 @@ CarUI::CardDetailUIPanel& BuildCardDetailPanel(GameObject& parent) {
                                          "特別効果", ButtonRole::Secondary);
     effect.button->OnClick().AddListener([&panel] { (void)panel.OnClickSpEffectButton(); });
     const ButtonParts lock =
-        AddButton(info, "Lock", Place::At({80, 80}, {-440, -235}), {}, ButtonRole::Secondary);
-    const auto locked = SolidSprite({0.85f, 0.2f, 0.2f, 1}, 4, 4);
-    const auto unlocked = SolidSprite({0.3f, 0.8f, 0.3f, 1}, 4, 4);
+        AddButton(info, "Lock", Place::At({90, 90}, {-440, -235}), {}, ButtonRole::Secondary);
+    const auto locked = BuiltInPicture(LOCK_PICTURE, {0.85f, 0.2f, 0.2f, 1});
+    const auto unlocked = BuiltInPicture(UNLOCK_PICTURE, {0.3f, 0.8f, 0.3f, 1});
     lock.image->SetSprite(unlocked);
+    // The picture is the button's face, in its own colours rather than tinted by the plain face's fill.
+    lock.image->SetColor(Color::White());
     auto& lockIcon = lock.button->GetGameObject().AddComponent<CardUI::CardDetailLockIcon>(
         CardUI::CardDetailLockIcon::Parts{lock.button, lock.image, locked, unlocked});
     lock.button->OnClick().AddListener([&panel] { (void)panel.ChangeCardLock(); });

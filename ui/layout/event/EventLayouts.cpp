@@ -211,8 +211,9 @@ void BuildPointReward(GameObject& root) {
     MakeRect(root, Place::At(POINT_ROW));
     Plain(root, "Bg", Place::Fill(), Color::White());
     EventUI::PointReward::Parts parts;
+    // The number ends a space short of its unit, as the ranking tiers write "1,000 Pt".
     parts.eventPointText =
-        &Label(root, "EventPoint", Place::At({300, 60}, {-440, 0}), 34, INK, TextAnchor::MiddleRight);
+        &Label(root, "EventPoint", Place::At({300, 60}, {-452, 0}), 34, INK, TextAnchor::MiddleRight);
     Label(root, "PointCaption", Place::At({60, 60}, {-260, 0}), 26, INK, TextAnchor::MiddleLeft, "Pt");
     parts.itemIcon = &Plain(root, "ItemIcon", Place::At({120, 120}, {-130, 0}), Color::White());
     parts.itemMessageText = &Label(root, "Message", Place::At({560, 80}, {240, 0}), 30, INK);

@@ -260,7 +260,10 @@ FooterParts BuildFooter(GameObject& frame, HeaderFooterController& controller) {
     // The sub-footer comes first so that the main footer draws over its lower edge.
     GameObject& sub = AddPanel(root, "SubFooter");
     sub.AddComponent<Platform::UI::CanvasGroup>();
-    AddImage(sub, "Bar", Bottom({1300, 130}, {0, FOOTER_HEIGHT + 75}), BAR_COLOR).SetRaycastTarget(false);
+    // Opaque: it opens over the screen's own parts, which showed through the bars' slight transparency.
+    AddImage(sub, "Bar", Bottom({1300, 130}, {0, FOOTER_HEIGHT + 75}),
+             {BAR_COLOR.r, BAR_COLOR.g, BAR_COLOR.b, 1})
+        .SetRaycastTarget(false);
     GameObject& story = AddPanel(sub, "Story");
     GameObject& management = AddPanel(sub, "Management");
     const Vector2 subSize{280, 100};

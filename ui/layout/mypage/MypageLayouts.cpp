@@ -442,7 +442,9 @@ Sns::SnsPanelManager& BuildSnsLayer(GameObject& root, const SnsForm& form) {
     }
     GameObject& sns = AddPanel(root, "Sns");
     if (!form.download)
-        AddImage(sns, "Window", Place::At({1800, 960}, {0, -30}), WINDOW).SetRaycastTarget(false);
+        // Down to the screen's bottom edge, where the closed stamp area's button waits: ending above
+        // it, the window's edge ran across the button.
+        AddImage(sns, "Window", Place::At({1800, 990}, {0, -45}), WINDOW).SetRaycastTarget(false);
 
     const VerticalList fighters = AddVerticalList(sns, "FighterList", form.fighterList, 8);
     auto& fighterList = sns.AddComponent<Sns::SnsFighterListControl>(Sns::SnsFighterListControl::Parts{

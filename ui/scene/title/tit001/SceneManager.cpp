@@ -434,8 +434,23 @@ OwnedTask<void> SceneManager::OpenAccountCooperation() {
     auto& dialog =
         Common::Dialog::InstantiateChildDialog<Common::Dialog::AccountCooperation::AccountCooperationDialog>(
             m_parts.accountCooperationDialogTemplate, *m_parts.dialogTransform);
+    // A take-over replaces the saved account: the title then names the account its tap logs in with.
+    const WeakRef<SceneManager> self(this);
+    dialog.RegisterTakeOverCallback([self] {
+        if (!self.IsDestroyed()) {
+            (void)self->ShowPlayerId();
+        }
+    });
     Task<void> opening = dialog.Initialize(true);
     co_await opening;
+}
+
+OwnedTask<void> SceneManager::ShowPlayerId() {
+    Task<Response<std::string>> identifying = ApiManager().UserApi().GetPlayerID();
+    const Response<std::string> playerId = co_await identifying;
+    if (playerId.IsSuccess() && m_parts.mainPanel) {
+        m_parts.mainPanel->SetPlayerId(playerId.Data());
+    }
 }
 
 void SceneManager::OpenCacheClear() {

@@ -79,6 +79,8 @@ private:
     void RegisterMenuHandlers();
     void OpenCacheClear();
     Platform::Engine::OwnedTask<void> OpenAccountCooperation();
+    // The saved account's id, read again into the panel.
+    Platform::Engine::OwnedTask<void> ShowPlayerId();
     Platform::Engine::OwnedTask<void> RunCacheClear(
         Platform::Engine::WeakRef<Common::Dialog::DoubleButtonDialog> confirm);
 

@@ -279,7 +279,15 @@ OwnedTask<void> AccountCooperationDialog::Transfer(TransferType type, WeakRef<Ta
         open->Close();
     }
     if (taken.IsSuccess()) {
+        TakenOver();
         CreateSingleButtonDialog("データの引き継ぎが完了しました", "閉じる", {});
+    }
+}
+
+void AccountCooperationDialog::TakenOver() const {
+    if (m_takeOverCallback) {
+        const TakeOverCallback callback = m_takeOverCallback;
+        callback();
     }
 }
 
@@ -294,6 +302,10 @@ void AccountCooperationDialog::OnClickUserIdButton() {
     const WeakRef<AccountCooperationDialog> self(this);
     dialog.RegisterOpenSuccessDialogCallback([self, weakEntry](const std::string& message) {
         if (auto* owner = self.Get()) {
+            // In take-over mode the player-ID dialog succeeds only by taking the account over.
+            if (owner->m_isTakeOver) {
+                owner->TakenOver();
+            }
             owner->CreateSingleButtonDialog(message, "閉じる", [weakEntry] {
                 if (auto* entry = weakEntry.Get()) {
                     entry->Close();

@@ -72,6 +72,10 @@ public:
 
     AccountCooperationDialog();
 
+    // Called each time an account has been taken over to this device, before its message shows.
+    using TakeOverCallback = std::function<void()>;
+    void RegisterTakeOverCallback(TakeOverCallback callback) { m_takeOverCallback = std::move(callback); }
+
     void SetParts(Parts parts) { m_parts = std::move(parts); }
     const Parts& GetParts() const noexcept { return m_parts; }
 
@@ -109,7 +113,10 @@ private:
                                                Platform::Engine::WeakRef<TakeOverDialog> confirm);
     void ApplyRow(const RowParts& row, const RowTexts& texts, std::int32_t state);
 
+    void TakenOver() const;
+
     Parts m_parts;
+    TakeOverCallback m_takeOverCallback;
     std::shared_ptr<const TransferInfoData> m_transferInfoData;
     bool m_isTakeOver = false;
     Platform::UI::Color32 m_buttonFont;

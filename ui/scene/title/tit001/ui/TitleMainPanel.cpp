@@ -13,6 +13,10 @@ void TitleMainPanel::Init(const std::string& version, const std::string& playerI
     if (m_titleParts.versionText) {
         m_titleParts.versionText->SetText("Ver:" + version);
     }
+    SetPlayerId(playerId);
+}
+
+void TitleMainPanel::SetPlayerId(const std::string& playerId) {
     if (m_titleParts.playerIdText) {
         m_titleParts.playerIdText->SetText("ID:" + playerId);
     }

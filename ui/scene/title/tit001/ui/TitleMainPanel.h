@@ -35,6 +35,7 @@ public:
     const Parts& GetParts() const noexcept { return m_titleParts; }
 
     void Init(const std::string& version, const std::string& playerId);
+    void SetPlayerId(const std::string& playerId);
     void RegisterClickMenuButtonCallback(ClickCallback callback) {
         m_OnClickMenuButtonCallback = std::move(callback);
     }
