@@ -54,7 +54,7 @@ void StorageFolder::SetReadOnly(bool readOnly) {
     }
 }
 
-void StorageFolder::Fill() {
+void StorageFolder::Fill(std::uint64_t leave) {
     const std::filesystem::path filler = m_path / FILLER;
     const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -68,6 +68,13 @@ void StorageFolder::Fill() {
                 break;
             }
             size /= 2;
+        }
+    }
+    if (leave > 0) {
+        const off_t filled = ::lseek(fd, 0, SEEK_END);
+        const off_t kept = filled > static_cast<off_t>(leave) ? filled - static_cast<off_t>(leave) : 0;
+        if (::ftruncate(fd, kept) != 0) {
+            ::unlink(filler.c_str());
         }
     }
     ::close(fd);

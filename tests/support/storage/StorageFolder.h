@@ -23,8 +23,8 @@ public:
 
     // The folder and everything in it refuse writes, or take them again.
     void SetReadOnly(bool readOnly);
-    // Takes every byte left with a file of its own, or gives them back.
-    void Fill();
+    // Takes every byte left but leave with a file of its own, or gives them back.
+    void Fill(std::uint64_t leave = 0);
     void Free();
 
 private:
