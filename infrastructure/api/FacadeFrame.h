@@ -37,6 +37,7 @@
 #include "domain/system/handling/Code.h"
 #include "domain/system/handling/IError.h"
 #include "domain/system/handling/Message.h"
+#include "domain/system/handling/Type.h"
 #include "infrastructure/db/Connection.h"
 #include "infrastructure/response/ErrorHandler.h"
 #include "infrastructure/response/Response.h"
@@ -44,9 +45,18 @@
 #include "infrastructure/savedata/SaveDataConnection.h"
 #include "platform/async/Task.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Storage.h"
 #include "platform/sqlite/Database.h"
 
 namespace VRDA::Infrastructure::Api {
+
+// What the player is told of a write the device's storage refused (a data folder that cannot be
+// written, or a full disk), in place of the failed step's own words.
+inline constexpr const char* STORAGE_UNWRITABLE_MESSAGE =
+    "端末にデータを保存できませんでした。\n"
+    "空き容量が不足しているか、\n"
+    "保存先に書き込めない状態です。\n"
+    "空き容量をご確認のうえ、再度お試しください。";
 
 class FacadeFrame {
 public:
@@ -120,6 +130,9 @@ public:
     // Fail for a use case's failure, with its message where the variant passes it through. Whatever
     // the variant, a failure whose cause is a save file that cannot be read says so: the unexpected
     // error's own words would leave the player no way on.
+    // Likewise a save data lost from the device, and a write the device's storage refused: that
+    // one is no fault of the game's, nothing was lost by it, and the same step works again once the
+    // storage has room, so the player stays where they are.
     template <class R, class Output>
     static Platform::Task<R> Fail(const Domain::System::Failure<Output>& failure,
                                   Variant variant = Variant::Plain) {
@@ -128,6 +141,14 @@ public:
                            Domain::System::Handling::Message(SaveData::SAVE_DATA_UNREADABLE_MESSAGE),
                            variant);
         }
+        if (SaveData::SaveDataConnection::IsLost(failure.Exception())) {
+            return Fail<R>(failure.ErrorCode(),
+                           Domain::System::Handling::Message(SaveData::SAVE_DATA_LOST_MESSAGE), variant);
+        }
+        if (Platform::Storage::IsStorageFailure(failure.Exception())) {
+            return FailStaying<R>(failure.ErrorCode(),
+                                  Domain::System::Handling::Message(STORAGE_UNWRITABLE_MESSAGE));
+        }
         return Fail<R>(
             failure.ErrorCode(),
             variant == Variant::PassThroughMessage ? failure.Message() : Domain::System::Handling::Message(),
@@ -135,6 +156,16 @@ public:
     }
 
 private:
+    // The failed R for code with message, of the kind that keeps the player on the screen.
+    template <class R>
+    static Platform::Task<R> FailStaying(Domain::System::Handling::Code code,
+                                         Domain::System::Handling::Message message) {
+        Platform::Task<R> failing = Fail<R>(code, std::move(message));
+        const R failed = co_await failing;
+        co_return R::Failure(Domain::System::Handling::Type::Retry, failed.ErrorCode(),
+                             failed.ErrorMessage());
+    }
+
     // Builds the use case and starts Execute on the caller's thread; anything thrown on the way is
     // the answered task's fault.
     template <class R, class Make, class Protocol, class Continue>

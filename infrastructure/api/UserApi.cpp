@@ -1,5 +1,6 @@
 #include "infrastructure/api/UserApi.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "domain/login/ILoginBonus.h"
 #include "domain/system/Protocol.h"
+#include "domain/system/Result.h"
 #include "domain/system/handling/ErrorCode.h"
 #include "domain/system/handling/Message.h"
 #include "infrastructure/api/FacadeFrame.h"
@@ -128,22 +130,25 @@ Data::List<User::LoginBonusData> ConvertToBonuses(const UseCase::Login::LoginUse
     return records;
 }
 
-// A save file that cannot be read is a failure that says so, not a fault nobody names.
+// A save file that cannot be read (or that is lost, or that the storage kept from being written
+// back) is a failure that says so, not a fault nobody names.
 Platform::Task<IUserApi::Response<std::string>> SavedUserId() {
     if (!SaveData::SaveDataConnection::Exists()) {
         co_return IUserApi::Response<std::string>::Success(std::string());
     }
     std::optional<SaveData::Data> data;
+    std::exception_ptr error;
     try {
         Platform::Task<SaveData::Data> loading = SaveData::SaveDataConnection::Instance().Load();
         data = co_await loading;
-    } catch (const SaveData::SaveDataUnreadableException&) {
+    } catch (...) {
+        error = std::current_exception();
     }
     if (!data) {
+        const auto failed = Domain::System::Result::Failure<std::string>(
+            Domain::System::Handling::ErrorCode::E99999999, error);
         Platform::Task<IUserApi::Response<std::string>> failing =
-            FacadeFrame::Fail<IUserApi::Response<std::string>>(
-                Domain::System::Handling::ErrorCode::E99999999,
-                Domain::System::Handling::Message(SaveData::SAVE_DATA_UNREADABLE_MESSAGE));
+            FacadeFrame::Fail<IUserApi::Response<std::string>>(*failed.AsFailure());
         co_return co_await failing;
     }
     co_return IUserApi::Response<std::string>::Success(data->UserHash.value_or(std::string()));
@@ -152,6 +157,12 @@ Platform::Task<IUserApi::Response<std::string>> SavedUserId() {
 }  // namespace
 
 Platform::Task<IUserApi::Response<bool>> UserApi::ExistsUser() {
+    if (SaveData::SaveDataConnection::TakeLostNotice()) {
+        // Said once, before the new player's road makes an account in the old one's place.
+        return FacadeFrame::Fail<IUserApi::Response<bool>>(
+            Domain::System::Handling::ErrorCode::E99999999,
+            Domain::System::Handling::Message(SaveData::SAVE_DATA_LOST_MESSAGE));
+    }
     return FacadeFrame::Run(
         [] { return std::make_unique<UseCase::Login::ExistsUserUseCase>(LoginRepository::Instance()); },
         Domain::System::Protocol::Void(), [](bool exists) { return exists; });

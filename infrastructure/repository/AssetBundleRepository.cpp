@@ -1,5 +1,8 @@
 #include "infrastructure/repository/AssetBundleRepository.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,8 +24,11 @@
 #include "infrastructure/db/resource/StoryVoice.h"
 #include "infrastructure/net/asset/Version.h"
 #include "infrastructure/repository/LazyInstance.h"
+#include "platform/assets/PackageCache.h"
+#include "platform/core/DevicePaths.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
+#include "platform/core/Storage.h"
 #include "platform/engine/FrameWaits.h"
 
 namespace VRDA::Infrastructure::Repository {
@@ -88,6 +94,34 @@ void StartSizeCheck(const PreloadList& preloadList, const std::shared_ptr<CallFl
             flags->error = true;
             flags->completed = true;
         });
+}
+
+// Room enough for the package lists of a version.
+constexpr std::uint64_t LIST_ROOM_BYTES = 256 * 1024;
+
+// A failed download names the storage when the package cache cannot take what was to come: its
+// transfers end alike whether the network broke or the disk refused their bytes.
+IResult<bool> DownloadFailure(std::uint64_t bytes) {
+    const std::filesystem::path folder = Platform::Assets::PackageCache::Instance().Folder();
+    if (const int refusal = Platform::Storage::RefusalOf(folder, bytes); refusal != 0) {
+        Platform::Log::Error("the package cache cannot take the download: " + folder.string());
+        return Result::Failure<bool>(
+            ErrorCode::E11000009, std::make_exception_ptr(Platform::StorageException(
+                                      "the package cache cannot be written: " + folder.string(), refusal)));
+    }
+    return Result::Failure<bool>(ErrorCode::E11000009);
+}
+
+// The lists are kept in the data folder: one that cannot take them fails their download alike.
+IResult<bool> ListFailure() {
+    const std::filesystem::path folder = Platform::DevicePaths::PersistentDataPath();
+    if (const int refusal = Platform::Storage::RefusalOf(folder, LIST_ROOM_BYTES); refusal != 0) {
+        Platform::Log::Error("the data folder cannot take the package lists: " + folder.string());
+        return Result::Failure<bool>(ErrorCode::E11000000,
+                                     std::make_exception_ptr(Platform::StorageException(
+                                         "the data folder cannot be written: " + folder.string(), refusal)));
+    }
+    return Result::Failure<bool>(ErrorCode::E11000000);
 }
 
 Platform::Task<bool> WaitFor(std::shared_ptr<CallFlags> flags) {
@@ -159,7 +193,7 @@ Platform::Task<IResult<bool>> Impl::DownloadAssetBundleInfoList() {
         auto done = Platform::Engine::WaitUntil([flags] { return flags->completed; });
         co_await done;
         if (*failed) {
-            co_return Result::Failure<bool>(ErrorCode::E11000000);
+            co_return ListFailure();
         }
     }
     co_return Result::Success(true);
@@ -243,7 +277,7 @@ Platform::Task<IResult<bool>> Impl::DownloadAssetBundles(Type::IType type,
     auto running = WaitFor(flags);
     if (!co_await running) {
         Platform::Log::Error("エラーが発生した");
-        co_return Result::Failure<bool>(ErrorCode::E11000009);
+        co_return DownloadFailure(static_cast<std::uint64_t>(std::max<std::int64_t>(checked->totalBytes, 0)));
     }
 
     auto reopening = DB::Connection::Initialize(DB::From::AssetBundle);

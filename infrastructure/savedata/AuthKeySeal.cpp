@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "platform/core/CryptoRandom.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Storage.h"
 
 namespace VRDA::Infrastructure::SaveData {
 namespace {
@@ -65,13 +67,17 @@ std::optional<std::string> WriteTemporaryKey(const std::filesystem::path& path, 
     std::string temporary = path.string() + ".tmp.XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        throw Platform::IOException("cannot create the sealing key file");
+        Platform::Storage::ThrowWriteError("cannot create the sealing key file", errno);
     }
     const bool written =
         ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
+    const int writeError = errno;
     ::close(fd);
     if (!written) {
         ::unlink(temporary.c_str());
+        if (Platform::Storage::IsStorageError(writeError)) {
+            Platform::Storage::ThrowWriteError("cannot write the sealing key file", writeError);
+        }
         return std::nullopt;
     }
     return temporary;

@@ -13,6 +13,7 @@
 #include "infrastructure/savedata/DataFormatter.h"
 #include "infrastructure/savedata/SavedataPath.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Storage.h"
 
 namespace VRDA::Infrastructure::SaveData {
 namespace {
@@ -23,8 +24,9 @@ std::filesystem::path SaveFilePath() {
     return std::filesystem::path(SavedataPath::GetSecureDataPath()) / "data.bin";
 }
 
+// A failed write names the storage when it was the storage that refused it.
 [[noreturn]] void ThrowIo(const std::string& what) {
-    throw Platform::IOException(what + ": " + std::strerror(errno));
+    Platform::Storage::ThrowWriteError(what, errno);
 }
 
 class FileDescriptor {
@@ -37,6 +39,16 @@ public:
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        if (this != &other) {
+            if (m_fd >= 0) {
+                ::close(m_fd);
+            }
+            m_fd = other.m_fd;
+            other.m_fd = -1;
+        }
+        return *this;
+    }
     int Get() const { return m_fd; }
 
 private:
@@ -56,6 +68,14 @@ public:
 
     SaveFileLock(const std::filesystem::path& saveFile, Mode mode)
         : m_file(::open(LockPathOf(saveFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        if (m_file.Get() < 0 && mode == Mode::Shared && Platform::Storage::IsStorageError(errno)) {
+            // A folder that cannot be written still reads: a read-only descriptor takes a shared
+            // lock, and where there is no lock file to open, nobody can be writing here either.
+            m_file = FileDescriptor(::open(LockPathOf(saveFile).c_str(), O_RDONLY | O_CLOEXEC));
+            if (m_file.Get() < 0) {
+                return;
+            }
+        }
         if (m_file.Get() < 0) {
             ThrowIo("cannot open the lock file of " + saveFile.string());
         }
@@ -77,6 +97,10 @@ Data WithAuthKey(Data data, const std::optional<std::string>& authKey) {
     return data;
 }
 
+bool HasAccount(const Data& data) {
+    return data.UserHash && !data.UserHash->empty() && data.AuthKey && !data.AuthKey->empty();
+}
+
 }  // namespace
 
 SaveDataConnection::SaveDataConnectionImpl::SaveDataConnectionImpl(
@@ -84,36 +108,64 @@ SaveDataConnection::SaveDataConnectionImpl::SaveDataConnectionImpl(
     : m_persistentSaveDataPath(std::move(persistentSaveDataPath)),
       m_seal(m_persistentSaveDataPath.parent_path() / "data.key") {}
 
-std::vector<std::uint8_t> SaveDataConnection::SaveDataConnectionImpl::Encode(const Data& data) const {
+void SaveDataConnection::SaveDataConnectionImpl::Held::Set(const Data& data) {
+    std::lock_guard lock(mutex);
+    record = data;
+}
+
+std::optional<Data> SaveDataConnection::SaveDataConnectionImpl::Held::Get() {
+    std::lock_guard lock(mutex);
+    return record;
+}
+
+bool SaveDataConnection::SaveDataConnectionImpl::HoldsAccount() const {
+    const std::optional<Data> held = m_held->Get();
+    return held && HasAccount(*held);
+}
+
+bool SaveDataConnection::SaveDataConnectionImpl::TakeLostNotice() {
+    std::error_code error;
+    if (std::filesystem::exists(m_persistentSaveDataPath, error) || HoldsAccount() ||
+        !std::filesystem::exists(m_persistentSaveDataPath.parent_path() / "data.key", error)) {
+        return false;
+    }
+    return !m_lostNoticeTaken.exchange(true);
+}
+
+std::vector<std::uint8_t> SaveDataConnection::SaveDataConnectionImpl::Encode(const Data& data,
+                                                                             const AuthKeySeal& seal) {
     if (!data.AuthKey) {
         return DataFormatter::Serialize(data);
     }
-    return DataFormatter::Serialize(WithAuthKey(data, m_seal.Seal(*data.AuthKey)));
+    return DataFormatter::Serialize(WithAuthKey(data, seal.Seal(*data.AuthKey)));
 }
 
-Data SaveDataConnection::SaveDataConnectionImpl::Decode(const std::vector<std::uint8_t>& bytes) const {
+Data SaveDataConnection::SaveDataConnectionImpl::Decode(const std::vector<std::uint8_t>& bytes,
+                                                        const AuthKeySeal& seal) {
     Data data = DataFormatter::Deserialize(bytes);
     if (data.AuthKey) {
-        data.AuthKey = m_seal.Open(*data.AuthKey);
+        data.AuthKey = seal.Open(*data.AuthKey);
     }
     return data;
 }
 
-void SaveDataConnection::SaveDataConnectionImpl::WriteReplacing(const std::vector<std::uint8_t>& bytes) {
-    const auto step = [this](SaveStep at) {
-        if (m_stepHook) {
-            m_stepHook(at);
+void SaveDataConnection::SaveDataConnectionImpl::WriteReplacing(
+    const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
+    const std::function<void(SaveStep)>& stepHook) {
+    const auto step = [&stepHook](SaveStep at) {
+        if (stepHook) {
+            stepHook(at);
         }
     };
     std::filesystem::path temporary;
-    const std::filesystem::path folder = m_persistentSaveDataPath.parent_path();
+    const std::filesystem::path folder = path.parent_path();
     try {
         step(SaveStep::CreateTemporary);
         // A name of its own per write (mode 0600), so no other writer can truncate or rename it.
-        std::string pattern = m_persistentSaveDataPath.string() + ".tmp.XXXXXX";
+        std::string pattern = path.string() + ".tmp.XXXXXX";
         FileDescriptor file(::mkostemp(pattern.data(), O_CLOEXEC));
         if (file.Get() < 0) {
-            ThrowIo("cannot create a temporary file beside " + m_persistentSaveDataPath.string());
+            ThrowIo("cannot create a temporary file beside " + path.string());
         }
         temporary = pattern;
         step(SaveStep::Write);
@@ -140,8 +192,8 @@ void SaveDataConnection::SaveDataConnectionImpl::WriteReplacing(const std::vecto
     }
     try {
         step(SaveStep::Rename);
-        if (::rename(temporary.c_str(), m_persistentSaveDataPath.c_str()) != 0) {
-            ThrowIo("cannot replace " + m_persistentSaveDataPath.string());
+        if (::rename(temporary.c_str(), path.c_str()) != 0) {
+            ThrowIo("cannot replace " + path.string());
         }
     } catch (...) {
         ::unlink(temporary.c_str());
@@ -157,9 +209,10 @@ void SaveDataConnection::SaveDataConnectionImpl::WriteReplacing(const std::vecto
 
 // Only a writer holding the exclusive lock makes temporaries, so under that lock any that remain
 // belong to a writer that died mid-save.
-void SaveDataConnection::SaveDataConnectionImpl::RemoveAbandonedTemporaries() const {
-    const std::filesystem::path folder = m_persistentSaveDataPath.parent_path();
-    const std::string saveTemporary = m_persistentSaveDataPath.filename().string() + ".tmp.";
+void SaveDataConnection::SaveDataConnectionImpl::RemoveAbandonedTemporaries(
+    const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path();
+    const std::string saveTemporary = path.filename().string() + ".tmp.";
     const std::string keyTemporary = "data.key.tmp.";
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
@@ -173,14 +226,46 @@ void SaveDataConnection::SaveDataConnectionImpl::RemoveAbandonedTemporaries() co
 Data SaveDataConnection::SaveDataConnectionImpl::Save(const Data& data) {
     // Sealing happens under the lock too: the sealing key a save uses is the one the file is read with.
     SaveFileLock lock(m_persistentSaveDataPath, SaveFileLock::Mode::Exclusive);
-    RemoveAbandonedTemporaries();
-    const std::vector<std::uint8_t> bytes = Encode(data);
-    WriteReplacing(bytes);
-    return Decode(bytes);
+    RemoveAbandonedTemporaries(m_persistentSaveDataPath);
+    const std::vector<std::uint8_t> bytes = Encode(data, m_seal);
+    WriteReplacing(m_persistentSaveDataPath, bytes, m_stepHook);
+    Data saved = Decode(bytes, m_seal);
+    m_held->Set(saved);
+    return saved;
 }
 
-Data SaveDataConnection::SaveDataConnectionImpl::LoadFile(std::filesystem::path path, AuthKeySeal seal) {
+Data SaveDataConnection::SaveDataConnectionImpl::Restore(const std::filesystem::path& path,
+                                                         const AuthKeySeal& seal, Held& held,
+                                                         const Data& kept) {
+    {
+        SaveFileLock lock(path, SaveFileLock::Mode::Exclusive);
+        if (!std::filesystem::exists(path)) {
+            try {
+                const std::vector<std::uint8_t> bytes = Encode(kept, seal);
+                WriteReplacing(path, bytes, nullptr);
+                Data restored = Decode(bytes, seal);
+                held.Set(restored);
+                return restored;
+            } catch (const Platform::StorageException&) {
+                // The account stays held: the load after the storage has room writes it back.
+                throw;
+            } catch (const std::exception& e) {
+                throw SaveDataLostException(
+                    std::string("the save file is gone and cannot be written back: ") + e.what());
+            }
+        }
+    }
+    // A save came first and put a file of its own in place.
+    return LoadFile(path, seal, held);
+}
+
+Data SaveDataConnection::SaveDataConnectionImpl::LoadFile(const std::filesystem::path& path,
+                                                          const AuthKeySeal& seal, Held& held) {
     if (!std::filesystem::exists(path)) {
+        const std::optional<Data> kept = held.Get();
+        if (kept && HasAccount(*kept)) {
+            return Restore(path, seal, held, *kept);
+        }
         throw Platform::IOException("cannot open the save file " + path.string());
     }
     SaveFileLock lock(path, SaveFileLock::Mode::Shared);
@@ -193,10 +278,11 @@ Data SaveDataConnection::SaveDataConnectionImpl::LoadFile(std::filesystem::path 
         if (in.bad()) {
             throw Platform::IOException("cannot read the save file " + path.string());
         }
-        Data data = DataFormatter::Deserialize(bytes);
-        if (data.AuthKey) {
-            data.AuthKey = seal.Open(*data.AuthKey);
+        Data data = Decode(bytes, seal);
+        if (!data.AuthKey || data.AuthKey->empty()) {
+            throw SaveDataUnreadableException("the save record holds no auth key");
         }
+        held.Set(data);
         return data;
     } catch (const Platform::Exception& e) {
         throw SaveDataUnreadableException(e.Message());
@@ -206,17 +292,48 @@ Data SaveDataConnection::SaveDataConnectionImpl::LoadFile(std::filesystem::path 
 }
 
 Platform::Task<Data> SaveDataConnection::SaveDataConnectionImpl::Load() {
-    return Platform::Tasks::Run(
-        [path = m_persistentSaveDataPath, seal = m_seal] { return LoadFile(path, seal); });
+    return Platform::Tasks::Run([path = m_persistentSaveDataPath, seal = m_seal, held = m_held] {
+        return LoadFile(path, seal, *held);
+    });
 }
 
 bool SaveDataConnection::Exists() {
-    if (auto* replacement = g_testInstance.load()) {
-        if (auto* file = dynamic_cast<SaveDataConnectionImpl*>(replacement)) {
-            return std::filesystem::exists(file->Path());
-        }
+    ISaveDataConnection* connection = g_testInstance.load();
+    if (connection == nullptr) {
+        connection = &Instance();
+    }
+    if (auto* file = dynamic_cast<SaveDataConnectionImpl*>(connection)) {
+        return std::filesystem::exists(file->Path()) || file->HoldsAccount();
     }
     return std::filesystem::exists(SaveFilePath());
+}
+
+bool SaveDataConnection::TakeLostNotice() {
+    ISaveDataConnection* connection = g_testInstance.load();
+    if (connection == nullptr) {
+        connection = &Instance();
+    }
+    auto* file = dynamic_cast<SaveDataConnectionImpl*>(connection);
+    return file != nullptr && file->TakeLostNotice();
+}
+
+bool SaveDataConnection::IsLost(const std::exception_ptr& error) {
+    if (!error) {
+        return false;
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const SaveDataLostException&) {
+        return true;
+    } catch (const Platform::AggregateException& aggregate) {
+        for (const std::exception_ptr& inner : aggregate.InnerExceptions()) {
+            if (IsLost(inner)) {
+                return true;
+            }
+        }
+    } catch (...) {
+    }
+    return false;
 }
 
 bool SaveDataConnection::IsUnreadable(const std::exception_ptr& error) {

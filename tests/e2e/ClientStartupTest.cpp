@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -73,6 +74,18 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
                                 Platform::DateTime::MinValue(), std::nullopt));
              write(folder / "data.key", "short");
          }},
+        {"an auth key lost to three damaged bytes of its name",
+         [&](const std::filesystem::path& folder) {
+             SaveData::SaveDataConnection::Instance().Save(
+                 SaveData::Data("u-lost", "k-lost", std::nullopt, false, false, true, std::nullopt,
+                                Platform::DateTime::MinValue(), std::nullopt));
+             std::ifstream in(folder / "data.bin", std::ios::binary);
+             std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             const std::size_t name = bytes.find("auth_key");
+             ASSERT_NE(name, std::string::npos);
+             bytes.replace(name + 2, 3, "###");
+             write(folder / "data.bin", bytes);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,6 +128,39 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
         })) << world.Logged();
         EXPECT_EQ(world.Trail().Scenes().back(), "TIT001");
     }
+}
+
+// A save that reads but whose account the server refuses (another device's, a changed id): every
+// title tap sent the login, met its refusal, and showed nothing. Each tap now says that the save data
+// could not log in and points to the title's data linking, which opens.
+TEST(ClientStartupTest, ALoginRefusedOnTheTitleIsToldWithTheWayToTakeAnAccountOver) {
+    namespace SaveData = Infrastructure::SaveData;
+    ClientWorld world;
+    SaveData::SaveDataConnection::Instance().Save(
+        SaveData::Data("u-elsewhere", "k-elsewhere", std::nullopt, false, false, true, std::nullopt,
+                       Platform::DateTime::MinValue(), std::nullopt));
+    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene() << world.Logged();
+    for (std::size_t tap = 1; tap <= 2; ++tap) {
+        SCOPED_TRACE(tap);
+        ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
+        const std::optional<std::string> told = world.AnswerNotice();
+        ASSERT_TRUE(told) << world.Logged();
+        EXPECT_NE(told->find("エラーコード[11000011]"), std::string::npos) << *told;
+        EXPECT_NE(told->find("ログインできませんでした。"), std::string::npos) << *told;
+        EXPECT_NE(told->find("「データ連携」"), std::string::npos) << *told;
+        EXPECT_EQ(world.Server().Log().Count("/login"), tap);
+        ASSERT_TRUE(world.UntilTouchable()) << world.Logged();
+        EXPECT_EQ(world.Scene(), "TIT001");
+    }
+    EXPECT_EQ(world.Server().Log().Count("/user/create"), 0U);
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("MenuButton")));
+    ASSERT_TRUE(world.TapWhenShown(
+        ClientWorld::Below<UI::Scene::Title::TIT001::UI::TitleMenuDialog>("Window/AccountButton")));
+    ASSERT_TRUE(world.Until([] {
+        const auto* linking =
+            Shown<UI::Scene::Common::Dialog::AccountCooperation::AccountCooperationDialog>();
+        return linking != nullptr && linking->IsTakeOver();
+    })) << world.Logged();
 }
 
 }  // namespace

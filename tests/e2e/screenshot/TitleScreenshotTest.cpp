@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,10 +10,14 @@
 
 #include "app/client/ClientStartup.h"
 #include "framework/Kestro.h"
+#include "infrastructure/api/FacadeFrame.h"
 #include "infrastructure/db/Connection.h"
 #include "infrastructure/repository/InstanceResets.h"
+#include "infrastructure/savedata/Data.h"
+#include "infrastructure/savedata/SaveDataConnection.h"
 #include "infrastructure/savedata/SavedataPath.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/DevicePaths.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/GameObject.h"
@@ -26,7 +31,11 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/sampleserver/SampleServerFixture.h"
+#include "tests/support/storage/StorageFolder.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
+#include "ui/scene/title/tit001/ui/AgreementDialog.h"
+#include "ui/scene/title/tit001/ui/NameInputDialog.h"
+#include "ui/shell/project/ErrorHandling.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
@@ -199,6 +208,114 @@ TEST(TitleScreenshotTest, AnUnreadableSaveFileIsNamedOverTheTitle) {
     EXPECT_GT(lowestGlyph.top, window.top);
     EXPECT_LT(lowestGlyph.Bottom(), window.Bottom());
     EXPECT_GT(Shots::DarkPixels(walk.Shot("title-unreadable-save"), lowestGlyph), 20);
+}
+
+// The open error dialog whose message holds text.
+const UI::Scene::Common::Dialog::SingleButtonDialog* ErrorSaying(const std::string& text) {
+    for (const auto* dialog :
+         Platform::Engine::GameObject::FindObjectsOfType<UI::Scene::Common::Dialog::SingleButtonDialog>()) {
+        const Platform::UI::Text* message = dialog->DialogParts().message;
+        if (dialog->GetGameObject().ActiveInHierarchy() && message != nullptr &&
+            message->GetText().find(text) != std::string::npos) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+// The title's word for each way its tap can find the account gone or refused, and for a data folder
+// that takes no write: each message stands whole inside its dialog's window.
+TEST(TitleScreenshotTest, ALostSaveARefusedLoginAndAFullDiskAreNamedOverTheTitle) {
+    using Platform::Engine::GameObject;
+    namespace SaveData = Infrastructure::SaveData;
+    namespace TitleUi = UI::Scene::Title::TIT001::UI;
+    const auto below = [](auto* owner, const char* path) -> const GameObject* {
+        return owner == nullptr || !owner->GetGameObject().ActiveInHierarchy()
+                   ? nullptr
+                   : owner->GetGameObject().Find(path);
+    };
+    const struct {
+        const char* shot;
+        std::string message;
+        bool newPlayer;
+    } cases[] = {
+        {"title-save-data-lost", SaveData::SAVE_DATA_LOST_MESSAGE, false},
+        {"title-login-refused", UI::Project::ErrorHandling::LOGIN_REFUSED_MESSAGE, false},
+        {"title-storage-full", Infrastructure::Api::STORAGE_UNWRITABLE_MESSAGE, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        WindowWalk walk;
+        const std::filesystem::path files = SaveData::SavedataPath::GetSecureDataPath();
+        std::optional<Tests::Support::StorageFolder> disk;
+        if (std::string(c.shot) == "title-save-data-lost") {
+            // The sealing key a save with an account made, and no save file beside it.
+            std::ofstream(files / "data.key", std::ios::binary) << std::string(32, 'k');
+        } else if (std::string(c.shot) == "title-login-refused") {
+            SaveData::SaveDataConnection::Instance().Save(
+                SaveData::Data("u-elsewhere", "k-elsewhere", std::nullopt, false, false, true, std::nullopt,
+                               Platform::DateTime::MinValue(), std::nullopt));
+        } else {
+            disk.emplace(files, std::uint64_t{16} << 20);
+            if (!disk->CanBeFilled()) {
+                GTEST_SKIP() << "this process cannot make a full disk";
+            }
+        }
+        Shots::Box window;
+        Shots::Box lowestGlyph;
+        walk.UntilTitleWaits().Click("the title's tap area", WindowWalk::Named("TapArea"));
+        if (c.newPlayer) {
+            walk.Click("the terms' agreement",
+                       [&] {
+                           return below(GameObject::FindObjectOfType<TitleUi::AgreementDialog>(),
+                                        "Window/RightButton");
+                       })
+                .Click("the player name field",
+                       [&] {
+                           return below(GameObject::FindObjectOfType<TitleUi::NameInputDialog>(),
+                                        "Window/InputPlayerName");
+                       })
+                .Send({WindowWalk::TextInput("ゆうき")})
+                .Then("the disk full",
+                      [&] {
+                          disk->Fill();
+                          return true;
+                      })
+                .Click("the name dialog's button", [&] {
+                    return below(GameObject::FindObjectOfType<TitleUi::NameInputDialog>(), "Window/Button");
+                });
+        }
+        walk.Then("the error", [&] { return ErrorSaying(c.message) != nullptr; })
+            .UntilSettled()
+            .Then("the dialog noted",
+                  [&] {
+                      const auto* dialog = ErrorSaying(c.message);
+                      const GameObject* frame =
+                          dialog != nullptr ? dialog->GetGameObject().Find("Window") : nullptr;
+                      if (frame == nullptr || dialog->DialogParts().message->Glyphs().empty()) {
+                          return false;
+                      }
+                      const Platform::UI::Text& message = *dialog->DialogParts().message;
+                      window = Shots::BoxOf(*frame);
+                      const auto& placed = message.GetGameObject().GetTransform();
+                      float bottom = 1e9f;
+                      for (const auto& glyph : message.Glyphs()) {
+                          if (glyph.rect.y < bottom) {
+                              bottom = glyph.rect.y;
+                              lowestGlyph = Shots::WindowBox(
+                                  placed.TransformPoint({glyph.rect.x, glyph.rect.y, 0}),
+                                  placed.TransformPoint({glyph.rect.x + glyph.rect.width,
+                                                         glyph.rect.y + glyph.rect.height, 0}));
+                          }
+                      }
+                      return true;
+                  })
+            .Shoot(c.shot);
+        ASSERT_EQ(walk.Run(), "");
+        EXPECT_GT(lowestGlyph.top, window.top);
+        EXPECT_LT(lowestGlyph.Bottom(), window.Bottom());
+        EXPECT_GT(Shots::DarkPixels(walk.Shot(c.shot), lowestGlyph), 20);
+    }
 }
 
 }  // namespace

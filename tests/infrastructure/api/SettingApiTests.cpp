@@ -94,7 +94,10 @@ TEST_F(SettingApiTest, AVolumeOutOfRangeFailsAndChangesNothing) {
 }
 
 TEST_F(SettingApiTest, WithoutASaveFileTheDefaultsAnswer) {
+    // A device that never held an account: the fixture's connection would write its own back.
     std::filesystem::remove(folder / "data.bin");
+    SaveData::SaveDataConnection::SaveDataConnectionImpl device{folder / "data.bin"};
+    Tests::Support::ScopedSaveDataConnection deviceScope{device};
 
     const auto response = Await(SettingApi().Load());
     ASSERT_TRUE(response.IsSuccess());

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "domain/system/handling/ErrorCode.h"
 #include "infrastructure/net/VRDAServerHttpClientWithAuth.h"
 #include "infrastructure/savedata/SaveDataConnection.h"
+#include "platform/core/DateTime.h"
 #include "tests/infrastructure/repository/TrainingFixture.h"
 
 namespace VRDA::Infrastructure::Repository {
@@ -188,7 +190,8 @@ TEST_F(TrainingListTest, TheSpeedIsKeptInTheSaveFileAcrossARestart) {
     const auto path = directory / "savedata";
     {
         SaveData::SaveDataConnection::SaveDataConnectionImpl file(path);
-        file.Save(SaveData::Data());
+        file.Save(SaveData::Data("u1", "k1", std::nullopt, false, false, true, std::nullopt,
+                                 Platform::DateTime::MinValue(), std::nullopt));
         Cache::TrainingCache::TrainingCacheImpl ownCache;
         TrainingRepository::TrainingRepositoryImpl speeds(
             ownCache, Networking::VRDAServerHttpClientWithAuth::Instance(), file);

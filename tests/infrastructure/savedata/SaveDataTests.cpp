@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +15,9 @@
 #include "infrastructure/savedata/DataFormatter.h"
 #include "infrastructure/savedata/SaveDataConnection.h"
 #include "platform/core/DevicePaths.h"
+#include "platform/core/Storage.h"
+#include "tests/support/db/TempDirectory.h"
+#include "tests/support/storage/StorageFolder.h"
 
 namespace VRDA::Infrastructure::SaveData {
 namespace {
@@ -314,7 +318,8 @@ TEST_F(SaveDataConnectionTest, AMissingFileFaultsTheLoad) {
 
 // A save file or key file that is there but damaged faults every load as unreadable, which the login
 // and the title tell the player in words of their own; and a save (the take-over's new account)
-// still replaces it. A key file of the wrong length used to fail every save as well.
+// still replaces it. A key file of the wrong length used to fail every save as well, and a record
+// without its auth key loaded, and sent a login that could only be refused.
 TEST_F(SaveDataConnectionTest, ADamagedSaveOrKeyFileIsUnreadableAndASaveStillReplacesIt) {
     const std::filesystem::path keyFile = Connection().Path().parent_path() / "data.key";
     const auto write = [](const std::filesystem::path& file, const std::string& text) {
@@ -333,6 +338,31 @@ TEST_F(SaveDataConnectionTest, ADamagedSaveOrKeyFileIsUnreadableAndASaveStillRep
         {"a truncated key file", [&] { write(keyFile, "short"); }},
         {"an empty key file", [&] { write(keyFile, ""); }},
         {"another key of the right length", [&] { write(keyFile, std::string(32, 'k')); }},
+        // A record that no login can be made with: its auth key lost to three damaged bytes of its
+        // name (the reader skips an unknown key), or stored as nothing.
+        {"an auth key under a damaged name",
+         [&] {
+             Bytes bytes = FileBytes();
+             const std::string name = "auth_key";
+             const auto at = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+             ASSERT_NE(at, bytes.end());
+             std::fill(at + 2, at + 5, std::uint8_t{'#'});
+             write(Connection().Path(), std::string(bytes.begin(), bytes.end()));
+         }},
+        {"a nil auth key",
+         [&] {
+             Data keyless = NewPlayer();
+             keyless.AuthKey.reset();
+             const Bytes bytes = DataFormatter::Serialize(keyless);
+             write(Connection().Path(), std::string(bytes.begin(), bytes.end()));
+         }},
+        {"an empty auth key",
+         [&] {
+             Data keyless = NewPlayer();
+             keyless.AuthKey = "";
+             const Bytes bytes = DataFormatter::Serialize(keyless);
+             write(Connection().Path(), std::string(bytes.begin(), bytes.end()));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -352,6 +382,96 @@ TEST_F(SaveDataConnectionTest, ADamagedSaveOrKeyFileIsUnreadableAndASaveStillRep
         const Data loaded = Connection().Load().Result();
         EXPECT_EQ(loaded.UserHash, "u2");
         EXPECT_EQ(loaded.AuthKey, "k-2");
+    }
+}
+
+// The save file removed while the client runs: the connection that read or wrote the account writes
+// it back at its next load, so the load-change-save that follows keeps the account on the device.
+// A connection that never held it (a new start) finds no file, and tells once that the save data
+// was lost, since the sealing key that only an account's save makes is still there.
+TEST_F(SaveDataConnectionTest, ASaveFileRemovedUnderTheConnectionIsWrittenBackWithTheAccountItHeld) {
+    const struct {
+        const char* what;
+        bool byLoad;
+    } cases[] = {{"held by its save", false}, {"held by its load", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Data player = NewPlayer();
+        player.Volume.BGM = 2;
+        const Data saved = Connection().Save(player);
+        SaveDataConnection::SaveDataConnectionImpl holder(Connection().Path());
+        if (c.byLoad) {
+            ASSERT_EQ(holder.Load().Result(), saved);
+        } else {
+            holder.Save(saved);
+        }
+        std::filesystem::remove(Connection().Path());
+        EXPECT_TRUE(holder.HoldsAccount());
+
+        EXPECT_EQ(holder.Load().Result(), saved);
+        ASSERT_TRUE(std::filesystem::exists(Connection().Path()));
+        SaveDataConnection::SaveDataConnectionImpl fresh(Connection().Path());
+        EXPECT_EQ(fresh.Load().Result(), saved) << "the file holds the account again";
+        EXPECT_FALSE(holder.TakeLostNotice());
+    }
+
+    std::filesystem::remove(Connection().Path());
+    SaveDataConnection::SaveDataConnectionImpl restarted(Connection().Path());
+    EXPECT_FALSE(restarted.HoldsAccount());
+    try {
+        restarted.Load().Result();
+        ADD_FAILURE() << "the load succeeded";
+    } catch (const Platform::AggregateException& failure) {
+        EXPECT_THROW(std::rethrow_exception(failure.InnerException()), Platform::IOException);
+    }
+    EXPECT_TRUE(restarted.TakeLostNotice());
+    EXPECT_FALSE(restarted.TakeLostNotice()) << "told once";
+    std::filesystem::remove(Connection().Path().parent_path() / "data.key");
+    EXPECT_FALSE(SaveDataConnection::SaveDataConnectionImpl(Connection().Path()).TakeLostNotice())
+        << "a device that never held an account lost nothing";
+}
+
+// A write the storage refuses (a read-only folder, a full disk) fails as the storage's, leaves the
+// file as it was and still lets it be read; an account held over a removed file stays held until the
+// storage takes it again.
+TEST(SaveDataStorageTest, AWriteTheStorageRefusesFailsAsTheStoragesAndLosesNothing) {
+    Tests::Support::TempDirectory root;
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "a full disk" : "a read-only folder");
+        Tests::Support::StorageFolder disk(root / (full ? "full" : "readonly"), 1 << 20);
+        if (full ? !disk.CanBeFilled() : !disk.CanBeReadOnly()) {
+            GTEST_SKIP() << "this process cannot make such a folder";
+        }
+        std::filesystem::create_directories(disk.Path() / "files");
+        SaveDataConnection::SaveDataConnectionImpl connection(disk.Path() / "files" / "data.bin");
+        const Data first = connection.Save(NewPlayer());
+        Data second = first;
+        second.Volume.SE = 9;
+        if (full) {
+            disk.Fill();
+        } else {
+            disk.SetReadOnly(true);
+        }
+        EXPECT_THROW(connection.Save(second), Platform::StorageException);
+        EXPECT_EQ(connection.Load().Result(), first);
+        EXPECT_EQ(SaveDataConnection::SaveDataConnectionImpl(connection.Path()).Load().Result(), first);
+        if (full) {
+            std::filesystem::remove(connection.Path());
+            disk.Fill();
+            try {
+                connection.Load().Result();
+                ADD_FAILURE() << "the load succeeded";
+            } catch (const Platform::AggregateException& failure) {
+                EXPECT_TRUE(Platform::Storage::IsStorageFailure(failure.InnerException()))
+                    << Platform::DescribeException(failure.InnerException());
+            }
+            EXPECT_TRUE(connection.HoldsAccount());
+            disk.Free();
+            EXPECT_EQ(connection.Load().Result(), first) << "written back once the disk has room";
+        } else {
+            disk.SetReadOnly(false);
+        }
+        EXPECT_EQ(connection.Save(second).Volume.SE, 9);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "domain/system/handling/ErrorCode.h"
 #include "infrastructure/api/IWebApi.h"
 #include "infrastructure/response/ErrorHandler.h"
 #include "platform/core/Exceptions.h"
@@ -164,7 +165,7 @@ Platform::Task<bool> ErrorHandling::ProcError(Infrastructure::Response::Response
             break;
         }
         case Type::ForceRelogin: {
-            Platform::Task<void> reaction = ProcForceRelogin();
+            Platform::Task<void> reaction = ProcForceRelogin(code);
             co_await reaction;
             break;
         }
@@ -219,7 +220,16 @@ Platform::Task<void> ErrorHandling::ProcDeprecatedApplicationVersion(std::string
     }
 }
 
-Platform::Task<void> ErrorHandling::ProcForceRelogin() {
+Platform::Task<void> ErrorHandling::ProcForceRelogin(std::int32_t errorCode) {
+    if (IsScene(SceneConstant::Type::Title) &&
+        errorCode == Domain::System::Handling::ErrorCode::E11000011.Value()) {
+        // The title's own login was refused: a re-login would be refused the same way, and a
+        // silent title leaves the player tapping it for ever.
+        Platform::Task<void> shown = ShowError({}, CreateErrorMessage(errorCode, LOGIN_REFUSED_MESSAGE),
+                                               OK_BUTTON_TEXT, &FinishAndClose);
+        co_await shown;
+        co_return;
+    }
     if (IsBeforeTitle())
         co_return;
     // The login bonus screen bounds the entries this policy makes, not the ones a player asks for.

@@ -22,6 +22,14 @@ public:
     // The built-in text of a code without a row, where a fatal error moves nowhere (the start-up
     // screens and the title): the built-in text's promise of a return to the title left out.
     static constexpr const char* UNKNOWN_CODE_MESSAGE_STAYING = "エラーが発生しました。";
+    // A login the server refused for its credentials, on the title, where a forced re-login has
+    // nowhere to go: the save data on the device is not an account the server takes, and only a
+    // take-over puts one there.
+    static constexpr const char* LOGIN_REFUSED_MESSAGE =
+        "この端末のセーブデータでは\n"
+        "ログインできませんでした。\n"
+        "タイトル画面のメニューの「データ連携」から\n"
+        "データを引き継ぐことができます。";
 
     // Answers false, for a success at once, otherwise once the reaction to the failure is over (the
     // button pressed, any scene move awaited).
@@ -37,7 +45,7 @@ private:
     Platform::Task<void> ProcRetryError(std::int32_t errorCode, std::string message);
     Platform::Task<void> ProcCancelPurchase(std::int32_t errorCode, std::string message);
     Platform::Task<void> ProcDeprecatedApplicationVersion(std::string message);
-    static Platform::Task<void> ProcForceRelogin();
+    static Platform::Task<void> ProcForceRelogin(std::int32_t errorCode);
     static Platform::Task<void> ProcMaintenance(std::string message);
 };
 

@@ -151,6 +151,44 @@ TEST_F(ErrorHandlingTest, EachHandlingTypeShowsItsDialogAndMovesWhereItsSceneAsk
     EXPECT_EQ(launcher.launches[0].back(), "https://store.example/app");
 }
 
+// A forced re-login moves nowhere from the title, so a login the server refused for its credentials
+// there was met by a silent title, tap after tap. It says so and points to the take-over; other
+// forced re-logins on the title, and the refusal on the splash, stay silent.
+TEST_F(ErrorHandlingTest, ARefusedLoginOnTheTitleIsToldWithTheWayToTakeAnAccountOver) {
+    const struct {
+        std::string scene;
+        std::int32_t code;
+        bool told;
+    } cases[] = {
+        {"TIT001", 11000011, true},
+        {"TIT001", 11000007, false},
+        {"SPL001", 11000011, false},
+    };
+    for (const auto& c : cases) {
+        const std::string row = std::to_string(c.code) + " on " + c.scene;
+        auto world = WorldOn(c.scene);
+        const auto task = world->Root().ErrorHandling().ProcError(
+            ResponseSimple::Failure(Type::ForceRelogin, c.code, "ログインの有効期限が切れました。"));
+        world->Host().Step(2);
+        SingleButtonDialog* dialog = ShownDialog();
+        if (!c.told) {
+            EXPECT_EQ(dialog, nullptr) << row;
+            world->Finish(task);
+        } else {
+            ASSERT_NE(dialog, nullptr) << row;
+            EXPECT_EQ(dialog->DialogParts().message->GetText(),
+                      ErrorHandling::CreateErrorMessage(c.code, ErrorHandling::LOGIN_REFUSED_MESSAGE))
+                << row;
+            EXPECT_NE(dialog->DialogParts().message->GetText().find("「データ連携」"), std::string::npos);
+            EXPECT_FALSE(task.IsCompleted()) << row;
+            Press(*world, *dialog, task);
+        }
+        ASSERT_TRUE(task.IsCompletedSuccessfully()) << row;
+        EXPECT_EQ(world->Root().CurrentSceneName(), c.scene) << row;
+        EXPECT_TRUE(arrivals.empty()) << row;
+    }
+}
+
 TEST_F(ErrorHandlingTest, ASuccessAndAnUnknownTypeShowNothingAndAnswerFalse) {
     auto world = WorldOn("MYP001");
     const auto success = world->Root().ErrorHandling().ProcError(ResponseSimple::Success());

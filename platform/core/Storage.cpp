@@ -1,0 +1,77 @@
+#include "platform/core/Storage.h"
+
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace Platform {
+
+bool Storage::IsStorageError(int error) noexcept {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Storage::ThrowWriteError(const std::string& what, int error) {
+    const std::string message = what + ": " + std::strerror(error);
+    if (IsStorageError(error)) {
+        throw StorageException(message, error);
+    }
+    throw IOException(message);
+}
+
+bool Storage::IsStorageFailure(const std::exception_ptr& error) {
+    if (!error) {
+        return false;
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const StorageException&) {
+        return true;
+    } catch (const AggregateException& aggregate) {
+        for (const std::exception_ptr& inner : aggregate.InnerExceptions()) {
+            if (IsStorageFailure(inner)) {
+                return true;
+            }
+        }
+    } catch (...) {
+    }
+    return false;
+}
+
+int Storage::RefusalOf(const std::filesystem::path& folder, std::uint64_t bytes) {
+    struct statvfs stats {};
+    if (::statvfs(folder.c_str(), &stats) == 0) {
+        if ((stats.f_flag & ST_RDONLY) != 0) {
+            return EROFS;
+        }
+        const std::uint64_t room = static_cast<std::uint64_t>(stats.f_bavail) * stats.f_frsize;
+        if (room < bytes) {
+            return ENOSPC;
+        }
+    }
+    // Permissions and quotas show only in a write of our own.
+    std::string probe = (folder / ".probe.XXXXXX").string();
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return IsStorageError(errno) ? errno : 0;
+    }
+    const char block[512] = {};
+    const bool written = ::write(fd, block, sizeof block) == static_cast<ssize_t>(sizeof block);
+    const int writeError = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return !written && IsStorageError(writeError) ? writeError : 0;
+}
+
+}  // namespace Platform

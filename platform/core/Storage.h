@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "platform/core/Exceptions.h"
+
+namespace Platform {
+
+// A write the device's storage refused: the folder is read-only or not the app's to write, or the
+// disk is full. Nothing is wrong with the data itself; the write can be tried again once the
+// storage takes it.
+class StorageException : public IOException {
+public:
+    StorageException(std::string message, int error) : IOException(std::move(message)), m_error(error) {}
+    const char* KindName() const noexcept override { return "StorageException"; }
+    // The errno the write failed with.
+    int Error() const noexcept { return m_error; }
+
+private:
+    int m_error;
+};
+
+class Storage {
+public:
+    Storage() = delete;
+
+    // Whether a write that failed with this errno failed for the storage itself.
+    static bool IsStorageError(int error) noexcept;
+    // Throws StorageException when error is a storage errno, IOException otherwise; what and the
+    // errno's text make the message.
+    [[noreturn]] static void ThrowWriteError(const std::string& what, int error);
+    // Whether error is (or holds) a StorageException.
+    static bool IsStorageFailure(const std::exception_ptr& error);
+    // After a write into folder has failed for a reason it did not tell: why the folder cannot take
+    // bytes more (EROFS, ENOSPC, EACCES...: its file system is read-only or short of that room, or a
+    // small file cannot be made in it), or 0 when it can.
+    static int RefusalOf(const std::filesystem::path& folder, std::uint64_t bytes);
+};
+
+}  // namespace Platform
