@@ -1,6 +1,9 @@
 #include <SDL_ttf.h>
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RichText.h"
@@ -103,6 +106,41 @@ TEST_F(TextTest, WrapsAtSpacesWithinTheWidthAndBreaksUnspacedTextAnywhere) {
 
     text.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
     EXPECT_EQ(text.PreferredHeight(), face.Size("w").y);
+}
+
+// Japanese lines break between any two characters, not only at spaces, and keep the marks that may
+// neither begin nor end a line with their neighbours. Full-width characters are 30 wide at size 30.
+TEST_F(TextTest, JapaneseBreaksBetweenCharactersAndNoClosingMarkBeginsALine) {
+    const struct {
+        const char* text;
+        int columns;  // full-width characters the width holds
+        std::vector<std::string> lines;
+    } cases[] = {
+        // A space early in the line does not waste the rest of it.
+        {"おはよう！ 朝のロードワーク、一緒に行くか？",
+         15,
+         {"おはよう！ 朝のロードワーク、", "一緒に行くか？"}},
+        // A closing mark that overflows takes the character before it along.
+        {"あいうえお。", 5, {"あいうえ", "お。"}},
+        {"あいうえお？", 5, {"あいうえ", "お？"}},
+        {"あいうえおっ", 5, {"あいうえ", "おっ"}},
+        {"あいうえおー", 5, {"あいうえ", "おー"}},
+        // An opening mark goes down with what it opens.
+        {"あいう「えお」", 4, {"あいう", "「えお」"}},
+        // A run of marks with nothing to break at still wraps somewhere.
+        {"。。。。。。", 5, {"。。。。。", "。"}},
+        // Latin text between Japanese keeps its words whole.
+        {"あいword", 4, {"あい", "word"}},
+    };
+    for (const auto& c : cases) {
+        const float width = 30.0f * static_cast<float>(c.columns) + 2;
+        const auto lines = MakeText(c.text, 30, width).Layout(width);
+        std::vector<std::string> texts;
+        for (const Text::Line& line : lines) {
+            texts.push_back(line.runs.empty() ? std::string() : line.runs[0].text);
+        }
+        EXPECT_EQ(texts, c.lines) << c.text;
+    }
 }
 
 TEST(RichTextTest, TagsBecomeStylesAndEverythingElseStaysText) {
