@@ -313,9 +313,18 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
         if (m_verticalOverflow == VerticalWrapMode::Truncate && bottom < rect.y - 0.5f) {
             break;
         }
+        // Aligned by the width the glyphs take as placed here, advance after advance: the face's
+        // measure of a run stops at the last glyph's ink, and a full line centred by it ran past
+        // its box.
+        float drawn = 0;
+        for (const TextRun& run : line.runs) {
+            for (std::size_t k = 0; k < run.text.size();) {
+                drawn += static_cast<float>(font.Advance(DecodeAt(run.text, k), run.size.value_or(size)));
+            }
+        }
         float x = column == 0   ? rect.x
-                  : column == 1 ? rect.x + (rect.width - line.width) / 2
-                                : rect.x + rect.width - line.width;
+                  : column == 1 ? rect.x + (rect.width - drawn) / 2
+                                : rect.x + rect.width - drawn;
         for (const TextRun& run : line.runs) {
             const int runSize = run.size.value_or(size);
             const Color color =

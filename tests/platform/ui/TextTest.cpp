@@ -143,6 +143,25 @@ TEST_F(TextTest, JapaneseBreaksBetweenCharactersAndNoClosingMarkBeginsALine) {
     }
 }
 
+// A line as wide as its box stays inside it however it is aligned: the face's measure of a run
+// stops short of the last glyph's advance, and centring by it pushed that glyph past the box.
+TEST_F(TextTest, AFullLineStaysInsideItsBoxWhateverItsAlignment) {
+    const std::string message = "所持上限を超えたアイテム、カードはプレゼントボックスに送付されます。";
+    for (const TextAnchor alignment :
+         {TextAnchor::UpperLeft, TextAnchor::MiddleCenter, TextAnchor::LowerRight}) {
+        Text& text = MakeText(message, 36, 720);
+        text.SetAlignment(alignment);
+        text.Mesh();
+        const Engine::Rect box = text.LastRect();
+        ASSERT_FALSE(text.Glyphs().empty());
+        for (const GlyphPlacement& glyph : text.Glyphs()) {
+            EXPECT_GE(glyph.rect.x, box.x - 0.5f) << static_cast<int>(alignment);
+            EXPECT_LE(glyph.rect.x + glyph.rect.width, box.x + box.width + 0.5f)
+                << static_cast<int>(alignment);
+        }
+    }
+}
+
 TEST(RichTextTest, TagsBecomeStylesAndEverythingElseStaysText) {
     using Runs = std::vector<TextRun>;
     const Color red = Color::Red();
