@@ -21,6 +21,14 @@ bool Templates::Contains(std::string_view name) {
     return builders.find(name) != builders.end();
 }
 
+std::vector<std::string> Templates::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : FrameLoop::Require().TemplateBuilders().builders) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 GameObject* Templates::Instantiate(std::string_view name, GameObject* parent, bool keepWorldPosition) {
     FrameLoop& loop = FrameLoop::Require();
     const auto found = loop.TemplateBuilders().builders.find(name);

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform::Engine {
 
@@ -21,6 +22,8 @@ public:
     // Throws ArgumentException when the name is taken.
     static void Register(std::string name, TemplateBuilder builder);
     static bool Contains(std::string_view name);
+    // Every registered name, in name order.
+    static std::vector<std::string> Names();
 
     // Builds an instance named "<name>(Clone)" under parent (or at the root of the active scene),
     // then awakens it. keepWorldPosition keeps the built position, rotation and scale as world

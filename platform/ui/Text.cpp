@@ -1,6 +1,7 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/ui/FontLibrary.h"
 
@@ -38,6 +39,31 @@ struct Piece {
     std::size_t run;
     std::string bytes;
 };
+
+// Japanese text has no spaces between its words: a line may end between any two of its characters,
+// as long as no closing mark, small kana or prolonged-sound mark begins a line and no opening mark
+// ends one. Latin words still break only at their spaces.
+bool IsWide(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+bool MayNotBeginALine(char32_t c) {
+    static constexpr std::u32string_view CLOSING =
+        U"、。，．,.・：；:;？！?!)]}）］｝」』】〉》〕〙〗〟’”｣ヽヾゝゞ々〻ー゛゜"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ…‥〜～";
+    return CLOSING.find(c) != std::u32string_view::npos;
+}
+
+bool MayNotEndALine(char32_t c) {
+    static constexpr std::u32string_view OPENING = U"([{（［｛「『【〈《〔〘〖〝‘“｢";
+    return OPENING.find(c) != std::u32string_view::npos;
+}
+
+// Whether a line may end between before and after, two characters with no space between them.
+bool MayBreakBetween(char32_t before, char32_t after) {
+    return (IsWide(before) || IsWide(after)) && !MayNotBeginALine(after) && !MayNotEndALine(before);
+}
 
 }  // namespace
 
@@ -173,14 +199,20 @@ std::vector<Text::Line> Text::Layout(float wrapWidth, int fontSize) const {
     for (auto& hard : hardLines) {
         std::vector<Piece> current;
         float width = 0;
-        std::ptrdiff_t lastSpace = -1;
+        // Where the next line would begin if this one broke at its last opportunity (0: none), and
+        // whether a space ends this line there and is dropped with the break.
+        std::size_t breakAt = 0;
+        bool spaceBefore = false;
         for (Piece& piece : hard) {
             const auto advance = static_cast<float>(font.Advance(piece.codepoint, sizeOf(runs[piece.run])));
             if (!current.empty() && width + advance > wrapWidth && piece.codepoint != U' ') {
                 std::vector<Piece> rest;
-                if (lastSpace >= 0) {
-                    rest.assign(current.begin() + lastSpace + 1, current.end());
-                    current.resize(static_cast<std::size_t>(lastSpace));
+                if (current.back().codepoint != U' ' &&
+                    !MayBreakBetween(current.back().codepoint, piece.codepoint) && breakAt > 0) {
+                    rest.assign(current.begin() + static_cast<std::ptrdiff_t>(breakAt), current.end());
+                    current.resize(spaceBefore ? breakAt - 1 : breakAt);
+                } else if (current.back().codepoint == U' ') {
+                    current.pop_back();
                 }
                 lines.push_back(std::move(current));
                 current = std::move(rest);
@@ -188,10 +220,16 @@ std::vector<Text::Line> Text::Layout(float wrapWidth, int fontSize) const {
                 for (const Piece& kept : current) {
                     width += static_cast<float>(font.Advance(kept.codepoint, sizeOf(runs[kept.run])));
                 }
-                lastSpace = -1;
+                breakAt = 0;
+                spaceBefore = false;
             }
             if (piece.codepoint == U' ') {
-                lastSpace = static_cast<std::ptrdiff_t>(current.size());
+                breakAt = current.size() + 1;
+                spaceBefore = true;
+            } else if (!current.empty() && current.back().codepoint != U' ' &&
+                       MayBreakBetween(current.back().codepoint, piece.codepoint)) {
+                breakAt = current.size();
+                spaceBefore = false;
             }
             width += advance;
             current.push_back(std::move(piece));
@@ -275,9 +313,18 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
         if (m_verticalOverflow == VerticalWrapMode::Truncate && bottom < rect.y - 0.5f) {
             break;
         }
+        // Aligned by the width the glyphs take as placed here, advance after advance: the face's
+        // measure of a run stops at the last glyph's ink, and a full line centred by it ran past
+        // its box.
+        float drawn = 0;
+        for (const TextRun& run : line.runs) {
+            for (std::size_t k = 0; k < run.text.size();) {
+                drawn += static_cast<float>(font.Advance(DecodeAt(run.text, k), run.size.value_or(size)));
+            }
+        }
         float x = column == 0   ? rect.x
-                  : column == 1 ? rect.x + (rect.width - line.width) / 2
-                                : rect.x + rect.width - line.width;
+                  : column == 1 ? rect.x + (rect.width - drawn) / 2
+                                : rect.x + rect.width - drawn;
         for (const TextRun& run : line.runs) {
             const int runSize = run.size.value_or(size);
             const Color color =

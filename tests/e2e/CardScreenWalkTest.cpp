@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 #include "ui/common/component/button/HoldButton.h"
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/button/ToggleButtonGroup.h"
@@ -123,7 +124,7 @@ bool CloseTheHelp(ClientWorld& world) {
 
 std::string FightStarsShown() {
     const auto* header = GameObject::FindObjectOfType<UI::Scene::Common::Header>();
-    return header && header->GetParts().fightStar ? header->GetParts().fightStar->GetText() : "";
+    return header && header->GetParts().fightStar ? Read(header->GetParts().fightStar) : "";
 }
 
 int Number(std::string text) {
@@ -182,7 +183,7 @@ TEST(CardScreenWalkTest, FromTheFooterACardIsRaisedTwoAreSoldAndOneIsLockedOneRe
         << world.Logged();
     ASSERT_TRUE(world.Until([&] { return enhance->SettingLevel() == 2; }, 60));
     ASSERT_TRUE(world.TapWhenShown([&] { return &enhance->GetButtonParts().rightButton->GetGameObject(); }));
-    ASSERT_TRUE(world.Until([&] { return detail->GetParts().levelText->GetText().starts_with("2/"); }))
+    ASSERT_TRUE(world.Until([&] { return Read(detail->GetParts().levelText).starts_with("2/"); }))
         << world.Logged();
     ASSERT_TRUE(world.Until([&] { return Number(FightStarsShown()) < starsBefore; })) << world.Logged();
     const int starsAfterLevel = Number(FightStarsShown());
@@ -211,7 +212,7 @@ TEST(CardScreenWalkTest, FromTheFooterACardIsRaisedTwoAreSoldAndOneIsLockedOneRe
     // The hidden row template is left out.
     for (const auto* row :
          effects->GetGameObject().GetComponentsInChildren<UI::Scene::Common::SpecialEffectUI>()) {
-        rows.push_back(row->GetParts().specialEffectName->GetText());
+        rows.push_back(Read(row->GetParts().specialEffectName));
     }
     ASSERT_FALSE(rows.empty());
     for (const std::string& name : rows) {

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/scene/common/card/FullCardIcon.h"
@@ -112,13 +113,13 @@ TEST(CardWidgetsWalkTest, ThePlayersCardsFillTheTilesAndTheDetailAndATapDelivers
         const auto& base = scene.tiles[i]->GetBaseParts();
         EXPECT_NE(base.icon->GetSprite(), nullptr) << i;
         EXPECT_NE(base.icon->GetSprite(), base.emptySprite) << "tile " << i << " got no picture";
-        EXPECT_EQ(scene.tiles[i]->GetParts().levelDisplay->GetParts().levelText->GetText(),
+        EXPECT_EQ(Read(scene.tiles[i]->GetParts().levelDisplay->GetParts().levelText),
                   std::to_string(scene.list->CardList()[i]->Level()));
     }
     ASSERT_TRUE(scene.detailShown) << world.Logged();
     const auto& first = *scene.list->CardList()[0];
-    EXPECT_EQ(scene.dialog->GetDetailParts().nameText->GetText(), scene.detail->CrownName());
-    EXPECT_EQ(scene.dialog->GetDetailParts().levelText->GetText(),
+    EXPECT_EQ(Read(scene.dialog->GetDetailParts().nameText), scene.detail->CrownName());
+    EXPECT_EQ(Read(scene.dialog->GetDetailParts().levelText),
               std::to_string(first.Level()) + "/" + std::to_string(scene.detail->MaxLevel()));
     EXPECT_NE(scene.dialog->GetDetailParts().cardImage->GetSprite(), nullptr);
 

@@ -21,6 +21,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/Shown.h"
 #include "ui/scene/common/dialog/accountcooperation/AccountCooperationDialog.h"
 #include "ui/scene/title/tit001/SceneManager.h"
@@ -108,7 +109,7 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
         ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene() << world.Logged();
         const auto* title = Shown<UI::Scene::Title::TIT001::SceneManager>();
         ASSERT_NE(title, nullptr);
-        EXPECT_EQ(title->GetParts().mainPanel->GetParts().playerIdText->GetText(), "ID:");
+        EXPECT_EQ(Read(title->GetParts().mainPanel->GetParts().playerIdText), "ID:");
 
         ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
         const std::optional<std::string> tapped = world.AnswerNotice();

@@ -16,6 +16,7 @@
 #include "platform/ui/HeadlessUi.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/NovelPlay.h"
+#include "tests/e2e/Read.h"
 #include "ui/scene/battle/bat001/SceneManager.h"
 #include "ui/scene/battle/bat001/ui/FightListUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
@@ -236,7 +237,7 @@ std::optional<std::string> ClientWorld::AnswerNotice(int maxFrames) {
     std::string texts;
     for (const Platform::UI::Text* text :
          dialog->GetGameObject().GetComponentsInChildren<Platform::UI::Text>()) {
-        texts += text->GetText() + "\n";
+        texts += Read(text) + "\n";
     }
     m_host.Tap(*button);
     return texts;

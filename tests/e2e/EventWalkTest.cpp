@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationConFirmationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightStartButton.h"
@@ -133,8 +134,8 @@ TEST(EventWalkTest, TheTrainingListsBannerOpensTheEventTopItsDialogsAndTheIntrud
     ASSERT_TRUE(CloseDialog<UI::Scene::Common::Dialog::TutorialDialog>(world)) << world.Logged();
     // A new player has not entered the event yet.
     const auto& standing = GameObject::FindObjectOfType<EventUi::EventPenetrationPanel>()->GetEventParts();
-    EXPECT_EQ(standing.rankingText->GetText(), "-");
-    EXPECT_EQ(standing.eventPointText->GetText(), "-");
+    EXPECT_EQ(Read(standing.rankingText), "-");
+    EXPECT_EQ(Read(standing.eventPointText), "-");
 
     // The ranking asks for the top and for the player's own neighbourhood.
     const std::string ranking = "/event/" + std::to_string(CHALLENGER_EVENT) + "/ranking";
@@ -174,9 +175,7 @@ IntruderResultSeen TapThroughTheIntruderResult(ClientWorld& world, const std::st
     using Screen = UI::Scene::Battle::BAT003::SceneManager;
     IntruderResultSeen seen;
     bool tapped = false;
-    const auto text = [](const Platform::UI::Text* shown) {
-        return shown ? shown->GetText() : std::string();
-    };
+    const auto text = [](const Platform::UI::Text* shown) { return shown ? Read(shown) : std::string(); };
     const auto standing = [](const UI::Common::DialogBase* dialog) {
         return Shown(dialog) && dialog->DialogParts().dialogRootTransform->LocalScale().x == 1.0f;
     };
@@ -253,7 +252,7 @@ TEST(EventWalkTest, TheIntruderEntrysTeamChoiceStartsTheFightAndItsResultShowsTh
     })) << world.Logged();
     const auto* first = rivals->RivalUiList().front();
     EXPECT_TRUE(first->GetParts().enableObj->ActiveInHierarchy());
-    EXPECT_FALSE(first->GetParts().characterNameText->GetText().empty());
+    EXPECT_FALSE(Read(first->GetParts().characterNameText).empty());
     ASSERT_TRUE(CloseDialog<UI::Scene::Common::Dialog::RivalDetailDialog>(world)) << world.Logged();
 
     // The team choice opens on the last edited team; the next page is the team to fight with.

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/Shown.h"
 #include "ui/scene/exchange/kou001/SceneManager.h"
 #include "ui/scene/exchange/kou001/ui/CompleteDialog.h"
@@ -38,7 +39,7 @@ bool ExchangeSettled(ClientWorld& world) {
 ClientWorld::Finder ExchangeNamed(std::string name) {
     return [name]() -> const GameObject* {
         for (const auto* button : GameObject::FindObjectsOfType<ExchangeUi::ExchangeButton>()) {
-            if (button->GetGameObject().ActiveInHierarchy() && button->GetParts().text->GetText() == name)
+            if (button->GetGameObject().ActiveInHierarchy() && Read(button->GetParts().text) == name)
                 return button->GetGameObject().Find("Button");
         }
         return nullptr;
@@ -48,7 +49,7 @@ ClientWorld::Finder ExchangeNamed(std::string name) {
 ClientWorld::Finder RowNamed(std::string name) {
     return [name]() -> const GameObject* {
         for (const auto* row : GameObject::FindObjectsOfType<ExchangeUi::ExchangeItemButton>()) {
-            if (row->GetGameObject().ActiveInHierarchy() && row->GetParts().nameText->GetText() == name)
+            if (row->GetGameObject().ActiveInHierarchy() && Read(row->GetParts().nameText) == name)
                 return row->GetGameObject().Find("Button");
         }
         return nullptr;
@@ -73,11 +74,8 @@ TEST(ExchangeWalkTest, TheOptionMenusExchangeEntryOpensTheMenuAndAnItemIsExchang
          {"アイテム交換所", "イベントその１交換所", "イベント名が少し長いタイプの交換所"}) {
         EXPECT_NE(ExchangeNamed(name)(), nullptr) << name;
     }
-    EXPECT_FALSE(ExchangeScreen()
-                     ->GetParts()
-                     .exchangeMenuPanel->GetMenuParts()
-                     .characterSpeechText->GetText()
-                     .empty());
+    EXPECT_FALSE(
+        Read(ExchangeScreen()->GetParts().exchangeMenuPanel->GetMenuParts().characterSpeechText).empty());
 
     ASSERT_TRUE(world.TapWhenShown(ExchangeNamed("アイテム交換所")));
     ASSERT_TRUE(world.Until([] {
@@ -105,7 +103,7 @@ TEST(ExchangeWalkTest, TheOptionMenusExchangeEntryOpensTheMenuAndAnItemIsExchang
     ExchangeUi::CompleteDialog* complete = ExchangeScreen()->GetParts().completeDialog;
     ASSERT_TRUE(world.Until([complete] { return complete->GetGameObject().ActiveInHierarchy(); }))
         << world.Logged();
-    EXPECT_EQ(complete->GetCompleteParts().itemNameText->GetText(), "交換所アイテムその２ ×2");
+    EXPECT_EQ(Read(complete->GetCompleteParts().itemNameText), "交換所アイテムその２ ×2");
     EXPECT_EQ(items->Point(), before - 200) << "the balance follows the exchange";
     world.Host().Step(20);
     ASSERT_TRUE(
@@ -115,8 +113,7 @@ TEST(ExchangeWalkTest, TheOptionMenusExchangeEntryOpensTheMenuAndAnItemIsExchang
         for (const auto* notice :
              GameObject::FindObjectsOfType<UI::Scene::Common::Dialog::SingleButtonDialog>()) {
             if (notice->GetGameObject().ActiveInHierarchy() && notice->DialogParts().message &&
-                notice->DialogParts().message->GetText().find("プレゼントボックスに送付") !=
-                    std::string::npos)
+                Read(notice->DialogParts().message).find("プレゼントボックスに送付") != std::string::npos)
                 return true;
         }
         return false;

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 #include "ui/common/component/button/HoldButton.h"
 #include "ui/scene/battle/bat001/SceneManager.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationConFirmationUIPanel.h"
@@ -220,7 +221,7 @@ TEST(FightListWalkTest, WithTooLittleFpTheStartOpensTheRecoveriesAndCrystalsBuyT
     using Confirm = UI::Project::CrystalConsumConfirmDialog;
     using Difference = UI::Scene::Shop::UI::DiffConfirmationDialog;
     ASSERT_TRUE(world.Until([] { return CrystalRow() != nullptr; })) << world.Logged();
-    EXPECT_EQ(CrystalRow()->GetParts().description->GetText(), "クリスタルを50個消費してFPを1回復します");
+    EXPECT_EQ(Read(CrystalRow()->GetParts().description), "クリスタルを50個消費してFPを1回復します");
     ASSERT_TRUE(world.TapWhenShown([]() -> const GameObject* {
         const auto* row = CrystalRow();
         return row == nullptr ? nullptr : &row->GetParts().button->GetGameObject();
@@ -231,8 +232,8 @@ TEST(FightListWalkTest, WithTooLittleFpTheStartOpensTheRecoveriesAndCrystalsBuyT
         return shown != nullptr && shown->GetGameObject().ActiveInHierarchy();
     })) << world.Logged();
     const auto& difference = GameObject::FindObjectOfType<Difference>()->DiffParts();
-    EXPECT_EQ(difference.beforeText->GetText(), "0");
-    EXPECT_EQ(difference.afterText->GetText(), "1");
+    EXPECT_EQ(Read(difference.beforeText), "0");
+    EXPECT_EQ(Read(difference.afterText), "1");
     EXPECT_EQ(ServersFp(world), 1);
     EXPECT_EQ(world.Server().Log().Count("/recovery/BP"), 1u);
 }

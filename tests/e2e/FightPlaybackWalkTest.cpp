@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/FightPlaybackRoad.h"
+#include "tests/e2e/Read.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/scene/battle/bat002/SceneManager.h"
 #include "ui/scene/battle/bat002/battle/BattleManager.h"
@@ -224,10 +225,9 @@ TEST(FightPlaybackWalkTest, ASkipDuringTheVersusLeavesOutTheCutInsAndTheFightSti
     ASSERT_TRUE(UntilAnsweringRetries(
         world, [&] { return perform() != nullptr && perform()->GetGameObject().ActiveSelf(); }, answered))
         << "stopped at " << world.Scene() << ": " << answered << world.Logged();
-    EXPECT_EQ(perform()->GetParts().playerName->GetText(),
+    EXPECT_EQ(Read(perform()->GetParts().playerName),
               fightData->FightResources()->PerformSerif().PlayerName());
-    EXPECT_EQ(perform()->GetParts().enemyName->GetText(),
-              fightData->FightResources()->PerformSerif().EnemyName());
+    EXPECT_EQ(Read(perform()->GetParts().enemyName), fightData->FightResources()->PerformSerif().EnemyName());
 
     const auto* screen = GameObject::FindObjectOfType<FightScreen>();
     world.Host().Tap(*screen->GetSceneParts().uiManager->GetParts().skipButton);

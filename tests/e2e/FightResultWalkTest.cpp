@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/scene/battle/bat001/SceneManager.h"
 #include "ui/scene/battle/bat001/ui/FightListUIPanel.h"
@@ -125,8 +126,8 @@ std::vector<std::string> TapThroughTheFightResult(ClientWorld& world, const std:
                 world.Host().Tap(parts.storyOpenDialog->GetButtonParts().button->GetGameObject());
             } else if (FightResultShown(parts.pointDialog) &&
                        parts.pointDialog->DialogParts().dialogRootTransform->LocalScale().x == 1.0f) {
-                note("points " + parts.pointDialog->GetPointParts().pointText->GetText() + " of " +
-                     parts.pointDialog->GetPointParts().totalText->GetText());
+                note("points " + Read(parts.pointDialog->GetPointParts().pointText) + " of " +
+                     Read(parts.pointDialog->GetPointParts().totalText));
                 world.Host().Tap(parts.pointDialog->GetButtonParts().button->GetGameObject());
             } else if (FightResultShown(parts.achievedRewardDialog) &&
                        parts.achievedRewardDialog->DialogParts().dialogRootTransform->LocalScale().x ==

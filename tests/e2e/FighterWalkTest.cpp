@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/fighter/fig001/SceneManager.h"
 #include "ui/scene/fighter/fig001/ui/FighterDetailsUIPanel.h"
@@ -109,7 +110,7 @@ TEST(FighterWalkTest, ANewPlayerChoosesAPartnerAndTapsItAgainstTheSampleServer) 
     // The details again, then the interaction.
     ASSERT_TRUE(world.TapWhenShown(Within(list, "OkButtonRoot/OkButton")));
     ASSERT_TRUE(world.Until([details] { return Shown(details) && ClientWorld::Idle(); }));
-    const std::string before = details->GetParts().intimacyText->GetText();
+    const std::string before = Read(details->GetParts().intimacyText);
     const auto* interact = Parts().fighterInteractUIPanel;
     const auto* reaction = interact->GetParts().fighterIntimacyUp;
     // A reaction's voice loads after its line has begun, so the reaction can look over between the
@@ -148,7 +149,7 @@ TEST(FighterWalkTest, ANewPlayerChoosesAPartnerAndTapsItAgainstTheSampleServer) 
     ASSERT_TRUE(tap());
     EXPECT_EQ(world.Server().Log().Count("/fighter/interaction/tap"), taps + 1);
     ASSERT_TRUE(back());
-    EXPECT_EQ(details->GetParts().intimacyText->GetText(), std::to_string(std::stoi(before) + 1))
+    EXPECT_EQ(Read(details->GetParts().intimacyText), std::to_string(std::stoi(before) + 1))
         << "the server's friendship after the tap";
 
     ASSERT_TRUE(enter());
@@ -157,7 +158,7 @@ TEST(FighterWalkTest, ANewPlayerChoosesAPartnerAndTapsItAgainstTheSampleServer) 
     EXPECT_EQ(world.Server().Log().Count("/fighter/interaction/tap"), taps + 3)
         << "a fourth tap within the hour is not sent";
     ASSERT_TRUE(back());
-    EXPECT_EQ(details->GetParts().intimacyText->GetText(), std::to_string(std::stoi(before) + 3));
+    EXPECT_EQ(Read(details->GetParts().intimacyText), std::to_string(std::stoi(before) + 3));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/ui/HeadlessUi.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 #include "tests/ui/scene/common/FrameTestScene.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightPanel.h"
@@ -53,7 +54,7 @@ std::size_t GameRequests(ClientWorld& world) {
 }
 
 std::string Text(const HeaderFooterController& frame, const char* path) {
-    return frame.GetGameObject().Find(path)->GetComponent<Platform::UI::Text>()->GetText();
+    return Read(frame.GetGameObject().Find(path)->GetComponent<Platform::UI::Text>());
 }
 
 HeaderFooterController* Frame() {

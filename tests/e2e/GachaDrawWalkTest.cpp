@@ -11,6 +11,7 @@
 #include "platform/sqlite/Database.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/Shown.h"
 #include "ui/scene/common/card/SimpleCardIcon.h"
 #include "ui/scene/gacha/gac001/SceneManager.h"
@@ -66,7 +67,7 @@ ClientWorld::Finder DrawButtonPriced(std::string price) {
     return [price]() -> const GameObject* {
         for (const auto* button : GameObject::FindObjectsOfType<TopUi::GachaRollButton>()) {
             if (button->GetGameObject().ActiveInHierarchy() &&
-                button->GetParts().requireQuantityText->GetText() == price)
+                Read(button->GetParts().requireQuantityText) == price)
                 return button->GetGameObject().Find("Button");
         }
         return nullptr;

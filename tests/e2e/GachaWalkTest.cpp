@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/Shown.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/common/component/button/HoldButton.h"
@@ -113,7 +114,7 @@ ClientWorld::Finder RollButtonPriced(std::string price) {
     return [price]() -> const GameObject* {
         for (const auto* button : GameObject::FindObjectsOfType<GachaUi::GachaRollButton>()) {
             if (button->GetGameObject().ActiveInHierarchy() &&
-                button->GetParts().requireQuantityText->GetText() == price)
+                Read(button->GetParts().requireQuantityText) == price)
                 return button->GetGameObject().Find("Button");
         }
         return nullptr;
@@ -123,7 +124,7 @@ ClientWorld::Finder RollButtonPriced(std::string price) {
 ClientWorld::Finder TicketUseButtonOf(std::string name) {
     return [name]() -> const GameObject* {
         for (const auto* row : GameObject::FindObjectsOfType<GachaUi::GachaTicketItem>()) {
-            if (row->GetGameObject().ActiveInHierarchy() && row->GetParts().nameText->GetText() == name)
+            if (row->GetGameObject().ActiveInHierarchy() && Read(row->GetParts().nameText) == name)
                 return &row->GetParts().ticketUseButton->GetGameObject();
         }
         return nullptr;
@@ -216,7 +217,7 @@ TEST(GachaWalkTest, ACrystalDrawASelectTicketDrawAndAShortageFromTheHomeScreensF
              GameObject::FindObjectsOfType<UI::Scene::Common::Dialog::DoubleButtonDialog>()) {
             if (dialog != &choice && dialog->GetGameObject().ActiveInHierarchy() &&
                 dialog->DialogParts().message &&
-                dialog->DialogParts().message->GetText().find("を獲得します") != std::string::npos)
+                Read(dialog->DialogParts().message).find("を獲得します") != std::string::npos)
                 return dialog->GetGameObject().Find("Window/RightButton");
         }
         return nullptr;
@@ -241,7 +242,7 @@ TEST(GachaWalkTest, ACrystalDrawASelectTicketDrawAndAShortageFromTheHomeScreensF
         for (const auto* dialog :
              GameObject::FindObjectsOfType<UI::Scene::Common::Dialog::DoubleButtonDialog>()) {
             if (dialog->GetGameObject().ActiveInHierarchy() && dialog->DialogParts().message &&
-                dialog->DialogParts().message->GetText() == SceneManager::CRYSTAL_SHOTAGE_WARNING_TEXT)
+                Read(dialog->DialogParts().message) == SceneManager::CRYSTAL_SHOTAGE_WARNING_TEXT)
                 return dialog->GetGameObject().Find("Window/RightButton");
         }
         return nullptr;

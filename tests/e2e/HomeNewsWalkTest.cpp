@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/HomeDialogs.h"
+#include "tests/e2e/Read.h"
 #include "tests/support/device/RecordingLauncher.h"
 #include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
@@ -81,7 +82,7 @@ TEST(HomeNewsWalkTest, TheFirstHomeVisitOpensTheNewsPageTheServerServes) {
         [] {
             const WebViewDialog* page = ShownPage();
             return page != nullptr && page->DialogParts().message != nullptr &&
-                   page->DialogParts().message->GetText() == "ブラウザでページを開きました。";
+                   Read(page->DialogParts().message) == "ブラウザでページを開きました。";
         },
         900))
         << "the news page did not open" << world.Logged();

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/common/scene/common/item/ItemIcon.h"
 #include "ui/scene/item/ite001/SceneManager.h"
@@ -50,7 +51,7 @@ const GameObject* RowOf(std::int32_t itemId) {
     }
     for (auto* rect : Screen()->GetParts().itemListPanel->GetParts().scroll->PooledItems()) {
         const auto* row = rect->GetGameObject().GetComponent<Items::UI::ItemButton>();
-        if (rect->GetGameObject().ActiveInHierarchy() && row->GetParts().nameText->GetText() == name) {
+        if (rect->GetGameObject().ActiveInHierarchy() && Read(row->GetParts().nameText) == name) {
             return &row->GetParts().button->GetGameObject();
         }
     }
@@ -93,11 +94,11 @@ TEST(ItemWalkTest, ATpItemUsedOnTheItemScreenShowsTheServersGaugeAndTheListHolds
     })) << world.Logged();
     EXPECT_EQ(world.Server().Log().Count("/item/use/recovery"), uses + 1);
     const auto* result = GameObject::FindObjectOfType<UI::Scene::Shop::UI::DiffConfirmationDialog>();
-    const int before = std::stoi(result->DiffParts().beforeText->GetText());
-    const int after = std::stoi(result->DiffParts().afterText->GetText());
+    const int before = std::stoi(Read(result->DiffParts().beforeText));
+    const int after = std::stoi(Read(result->DiffParts().afterText));
     // The master's 50 points of the drink, all below the gauge's top.
     EXPECT_EQ(after - before, 50);
-    EXPECT_EQ(result->DialogParts().message->GetText(), "TPを回復しました。");
+    EXPECT_EQ(Read(result->DialogParts().message), "TPを回復しました。");
 
     world.Host().Step(20);
     const std::size_t lists = world.Server().Log().Count("/item/list/1");
@@ -110,7 +111,7 @@ TEST(ItemWalkTest, ATpItemUsedOnTheItemScreenShowsTheServersGaugeAndTheListHolds
     if (held > 1) {
         const auto* row = RowOf(TP_ITEM)->GetComponentInParent<Items::UI::ItemButton>();
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->GetParts().icon->GetParts().quantity->GetText(), std::to_string(held - 1));
+        EXPECT_EQ(Read(row->GetParts().icon->GetParts().quantity), std::to_string(held - 1));
     }
 }
 

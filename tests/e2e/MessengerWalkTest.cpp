@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/MessengerGeometry.h"
+#include "tests/e2e/Read.h"
 #include "ui/layout/mypage/MypageLayouts.h"
 #include "ui/scene/mypage/myp001/ui/sns/SnsContactControl.h"
 #include "ui/scene/mypage/myp001/ui/sns/SnsFighterListControl.h"
@@ -41,7 +42,7 @@ std::size_t Panels(const SnsPanelManager& manager) {
 }
 
 std::string FirstText(const GameObject& panel) {
-    return panel.GetComponentInChildren<Platform::UI::Text>(true)->GetText();
+    return Read(panel.GetComponentInChildren<Platform::UI::Text>(true));
 }
 
 // Sends the stamp at index by the player's taps: the area's in/out button, the stamp, the

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/MusicRows.h"
+#include "tests/e2e/Read.h"
 #include "ui/scene/music/mus001/ui/MusicGroup.h"
 #include "ui/scene/music/mus001/ui/MusicUIPanel.h"
 #include "ui/shell/common/LoadingAnimation.h"
@@ -100,7 +101,7 @@ TEST(MusicWalkTest, TheMusicScreenListsPlaysPausesResumesAndDownloadsAgainstTheS
     std::set<std::string> titles;
     for (const MusicGroup* row : Panel()->MusicGroupList()) {
         if (row->GetGameObject().ActiveInHierarchy())
-            titles.insert(row->GetParts().titleText->GetText());
+            titles.insert(Read(row->GetParts().titleText));
     }
     EXPECT_EQ(titles, (std::set<std::string>{"ファイティング・ハート", "ミナトベイの朝", "この拳に誓って",
                                              "勝利のファンファーレ"}));

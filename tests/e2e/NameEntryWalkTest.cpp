@@ -9,6 +9,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
 #include "ui/shell/defines/GameConfig.h"
@@ -40,8 +41,8 @@ TEST(NameEntryWalkTest, TheHeroinesEmptyFieldsShowAndSendHerDefaultNames) {
     const auto& parts = dialog()->GetInputParts();
     EXPECT_TRUE(parts.inputSurname->GetText().empty());
     EXPECT_TRUE(parts.inputName->GetText().empty());
-    EXPECT_EQ(parts.surnamePlaceholder->GetText(), Config::DEFAULT_LAST_NAME);
-    EXPECT_EQ(parts.namePlaceholder->GetText(), Config::DEFAULT_NAME);
+    EXPECT_EQ(Read(parts.surnamePlaceholder), Config::DEFAULT_LAST_NAME);
+    EXPECT_EQ(Read(parts.namePlaceholder), Config::DEFAULT_NAME);
     EXPECT_TRUE(parts.surnamePlaceholder->GetGameObject().ActiveInHierarchy());
     EXPECT_TRUE(parts.namePlaceholder->GetGameObject().ActiveInHierarchy());
 

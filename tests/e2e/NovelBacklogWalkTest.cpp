@@ -15,6 +15,7 @@
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/NovelPlay.h"
 #include "tests/e2e/NovelTap.h"
+#include "tests/e2e/Read.h"
 #include "ui/scene/common/StoryOpenDialog.h"
 #include "ui/scene/story/sto006/SceneManager.h"
 #include "ui/scene/story/sto006/ui/MenuPanel.h"
@@ -118,8 +119,7 @@ TEST(NovelBacklogWalkTest, TheBacklogTheUnlockedStoriesTheHeroinesNameAndTheRead
     for (std::size_t i = 0; i < content.ChildCount(); ++i) {
         if (content.GetChild(i)->ActiveSelf()) {
             opened.push_back(content.GetChild(i));
-            EXPECT_FALSE(
-                content.GetChild(i)->GetComponentInChildren<Platform::UI::Text>()->GetText().empty());
+            EXPECT_FALSE(Read(content.GetChild(i)->GetComponentInChildren<Platform::UI::Text>()).empty());
         }
     }
     EXPECT_FALSE(opened.empty());
@@ -152,7 +152,7 @@ TEST(NovelBacklogWalkTest, TheBacklogTheUnlockedStoriesTheHeroinesNameAndTheRead
         if (Screen() == nullptr || Screen()->StoryLogDialog()->Logs().size() < 2) {
             return false;
         }
-        opening = Screen()->StoryLogDialog()->Logs()[0]->GetParts().logText1->GetText();
+        opening = Read(Screen()->StoryLogDialog()->Logs()[0]->GetParts().logText1);
         return true;
     }));
     EXPECT_NE(opening.find("アサギ ユウ"), std::string::npos) << opening;

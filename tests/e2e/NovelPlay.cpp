@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/NovelTap.h"
+#include "tests/e2e/Read.h"
 #include "ui/scene/story/sto006/SceneManager.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
@@ -26,7 +27,7 @@ bool PlayNovel(ClientWorld& world, std::vector<std::string>* notices, int maxSte
             reward->GetGameObject().ActiveInHierarchy()) {
             // The open animation ends before the button takes taps.
             world.Until([] { return false; }, 20);
-            notices->push_back(reward->DialogParts().message->GetText());
+            notices->push_back(Read(reward->DialogParts().message));
         }
         if (atTheEnd && !endSeen && target != nullptr && novel != nullptr &&
             novel->GetUiContainer() != nullptr &&

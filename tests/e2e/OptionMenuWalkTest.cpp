@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/NovelPlay.h"
+#include "tests/e2e/Read.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/device/RecordingLauncher.h"
 #include "ui/layout/LayoutKit.h"
@@ -61,8 +62,7 @@ T* Shown() {
 ClientWorld::Finder NoticeButton(std::string message) {
     return [message]() -> const GameObject* {
         for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::SingleButtonDialog>()) {
-            if (dialog->DialogParts().message != nullptr &&
-                dialog->DialogParts().message->GetText() == message &&
+            if (dialog->DialogParts().message != nullptr && Read(dialog->DialogParts().message) == message &&
                 dialog->GetGameObject().ActiveInHierarchy()) {
                 return dialog->GetGameObject().Find("Window/Button");
             }
@@ -142,7 +142,7 @@ TEST(OptionMenuWalkTest, OnTheTitleDataLinkingTakesOverWithoutARequestAndSupport
         world.TapWhenShown(ClientWorld::Below<Linking::AccountCooperationDialog>("Window/TwitterButton")));
     ASSERT_TRUE(world.TapWhenShown(ErrorButton())) << "no error for the sign-in\n" << world.Logged();
     ASSERT_TRUE(world.Until([] { return Shown<Linking::TakeOverDialog>() == nullptr; }));
-    EXPECT_EQ(Shown<Linking::AccountCooperationDialog>()->GetParts().twitter.titleText->GetText(),
+    EXPECT_EQ(Read(Shown<Linking::AccountCooperationDialog>()->GetParts().twitter.titleText),
               "Twitterを使ったデータ引き継ぎ");
     EXPECT_EQ(world.Server().Log().Entries().size(), requests);
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<Linking::AccountCooperationDialog>("Window/Button")));
@@ -206,7 +206,7 @@ TEST(OptionMenuWalkTest, WhatTheMenuStoresLastsAndASecondDeviceTakesTheAccountOv
         Shown<Dialogs::BirthdaySettingDialog>()->GetParts().dayDropdown->SetValue(28);
         ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<Dialogs::BirthdaySettingDialog>("Window/Button")));
         ASSERT_TRUE(world.Until([&] { return Shown<Dialogs::BirthdaySettingDialog>() == nullptr; }));
-        EXPECT_EQ(profile->GetParts().birthdayDisplayText->GetText(), "表示");
+        EXPECT_EQ(Read(profile->GetParts().birthdayDisplayText), "表示");
         ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<Dialogs::PlayerProfileDialog>("Window/Button")));
         ASSERT_TRUE(world.Until([] { return Shown<Dialogs::PlayerProfileDialog>() == nullptr; }));
         // The next read of the profile has both.
@@ -217,8 +217,8 @@ TEST(OptionMenuWalkTest, WhatTheMenuStoresLastsAndASecondDeviceTakesTheAccountOv
         EXPECT_EQ(profile->GetParts().userNameInputText->GetText(), "あおい");
         ASSERT_TRUE(
             world.TapWhenShown(ClientWorld::Below<Dialogs::PlayerProfileDialog>("Window/BirthdayButton")));
-        EXPECT_EQ(profile->GetParts().birthdayText->GetText(), "2月29日");
-        playerId = profile->GetParts().userIdText->GetText();
+        EXPECT_EQ(Read(profile->GetParts().birthdayText), "2月29日");
+        playerId = Read(profile->GetParts().userIdText);
         ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<Dialogs::PlayerProfileDialog>("Window/Button")));
         ASSERT_TRUE(world.Until([] { return Shown<Dialogs::PlayerProfileDialog>() == nullptr; }));
 
@@ -252,7 +252,7 @@ TEST(OptionMenuWalkTest, WhatTheMenuStoresLastsAndASecondDeviceTakesTheAccountOv
         ASSERT_TRUE(world.Until([] { return Shown<Linking::PlayerIdCooperationDialog>() != nullptr; }));
         world.Host().Step(20);
         auto* entry = Shown<Linking::PlayerIdCooperationDialog>();
-        EXPECT_EQ(entry->GetParts().playerIdText->GetText(), playerId);
+        EXPECT_EQ(Read(entry->GetParts().playerIdText), playerId);
         Type(world, *entry, "Window/PasswordInput", password);
         ASSERT_TRUE(
             world.TapWhenShown(ClientWorld::Below<Linking::PlayerIdCooperationDialog>("Window/RightButton")));
@@ -283,7 +283,7 @@ TEST(OptionMenuWalkTest, WhatTheMenuStoresLastsAndASecondDeviceTakesTheAccountOv
         ASSERT_TRUE(device.Until([] { return Shown<Linking::TakeOverDialog>() != nullptr; }))
             << device.Logged();
         device.Host().Step(20);
-        EXPECT_EQ(Shown<Linking::TakeOverDialog>()->GetParts().playerNameText->GetText(), "あおい");
+        EXPECT_EQ(Read(Shown<Linking::TakeOverDialog>()->GetParts().playerNameText), "あおい");
         ASSERT_TRUE(device.TapWhenShown(ClientWorld::Below<Linking::TakeOverDialog>("Window/RightButton")));
         ASSERT_TRUE(device.TapWhenShown(NoticeButton("データの引き継ぎが完了しました"))) << device.Logged();
         ASSERT_TRUE(device.Until([] { return Shown<Linking::PlayerIdCooperationDialog>() == nullptr; }));
@@ -299,7 +299,7 @@ TEST(OptionMenuWalkTest, WhatTheMenuStoresLastsAndASecondDeviceTakesTheAccountOv
     ASSERT_TRUE(again.UntilTitleWaits()) << "stopped at " << again.Scene();
     auto* title = GameObject::FindObjectOfType<UI::Scene::Title::TIT001::SceneManager>();
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->GetParts().mainPanel->GetParts().playerIdText->GetText(), "ID:" + playerId);
+    EXPECT_EQ(Read(title->GetParts().mainPanel->GetParts().playerIdText), "ID:" + playerId);
     ASSERT_TRUE(again.TapWhenShown(ClientWorld::Named("TapArea")));
     ASSERT_TRUE(again.Until([&] { return again.Server().Log().Count("/login") > 0; })) << again.Logged();
 }

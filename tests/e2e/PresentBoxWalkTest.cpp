@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/HomeDialogs.h"
+#include "tests/e2e/Read.h"
 #include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/scene/mypage/myp001/ui/MypagePanel.h"
 #include "ui/scene/mypage/myp001/ui/mission/Mission.h"
@@ -87,9 +88,8 @@ TEST(PresentBoxWalkTest, ClearedMissionsAreReceivedOneAndAllAndThePresentsTheySe
         },
         600))
         << "the expiry notice";
-    EXPECT_NE(expiry()->DialogParts().message->GetText().find("<color=#ff5d9a>3日以内</color>"),
-              std::string::npos)
-        << expiry()->DialogParts().message->GetText();
+    EXPECT_NE(Read(expiry()->DialogParts().message).find("<color=#ff5d9a>3日以内</color>"), std::string::npos)
+        << Read(expiry()->DialogParts().message);
     const std::size_t confirmations = world.Server().Log().Count("/myPage/confirmed");
     world.Host().Step(20);
     ASSERT_TRUE(world.TapWhenShown([&expiry]() -> const GameObject* {

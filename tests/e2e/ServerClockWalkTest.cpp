@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/Shown.h"
 #include "ui/scene/common/Header.h"
 
@@ -27,7 +28,7 @@ std::string HeaderText(const std::string& path) {
     const GameObject* part =
         header == nullptr ? nullptr : header->GetGameObject().Find("PlayerStatus/" + path);
     const auto* text = part == nullptr ? nullptr : part->GetComponent<Platform::UI::Text>();
-    return text == nullptr ? std::string() : text->GetText();
+    return text == nullptr ? std::string() : Read(text);
 }
 
 TEST(ServerClockWalkTest, AServerClockMovedAfterLoginLeavesTheNextHeaderAnswered) {

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/Shown.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/shop/SceneManager.h"
@@ -80,8 +81,8 @@ TEST(ShopWalkTest, TwoCardCapacityUnitsBoughtThenTheCrystalShopAsksTheAgeAndBack
     EXPECT_GT(after.cardCapacity, before.cardCapacity);
     EXPECT_LT(after.freeCrystal, before.freeCrystal);
     const auto* diff = Shown<ShopUi::DiffConfirmationDialog>();
-    EXPECT_EQ(diff->DiffParts().beforeText->GetText(), std::to_string(before.cardCapacity) + "枚");
-    EXPECT_EQ(diff->DiffParts().afterText->GetText(), std::to_string(after.cardCapacity) + "枚");
+    EXPECT_EQ(Read(diff->DiffParts().beforeText), std::to_string(before.cardCapacity) + "枚");
+    EXPECT_EQ(Read(diff->DiffParts().afterText), std::to_string(after.cardCapacity) + "枚");
     EXPECT_EQ(UI::Project::SceneRoot::I()->Player()->TotalCrystal(), after.freeCrystal + after.paidCrystal);
     world.Host().Step(30);
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<ShopUi::DiffConfirmationDialog>("Window/Button")));
@@ -114,7 +115,7 @@ TEST(ShopWalkTest, TwoCardCapacityUnitsBoughtThenTheCrystalShopAsksTheAgeAndBack
     };
     ASSERT_TRUE(world.Until([&notice] { return notice() != nullptr; })) << world.Logged();
     world.Host().Step(20);
-    EXPECT_FALSE(notice()->DialogParts().message->GetText().empty());
+    EXPECT_FALSE(Read(notice()->DialogParts().message).empty());
     world.Host().Tap(*notice()->GetGameObject().Find("Window/Button"));
     ASSERT_TRUE(world.Until([&notice] { return notice() == nullptr; }, 300));
     EXPECT_EQ(world.Server().Log().Count("/shop/product/buy"), 0u);

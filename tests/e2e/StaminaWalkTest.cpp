@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/Shown.h"
 #include "tests/support/db/TempDirectory.h"
 #include "ui/common/scene/common/item/ItemIcon.h"
@@ -61,7 +62,7 @@ std::string HeadersTp() {
     const GameObject* point =
         header == nullptr ? nullptr : header->GetGameObject().Find("PlayerStatus/TpGauge/Point");
     const auto* text = point == nullptr ? nullptr : point->GetComponent<Platform::UI::Text>();
-    return text == nullptr ? std::string() : text->GetText();
+    return text == nullptr ? std::string() : Read(text);
 }
 
 const GameObject* UseButtonOf(std::int32_t itemId) {
@@ -84,7 +85,7 @@ struct DrinkSeen {
 };
 
 std::string TextOf(const Platform::UI::Text* text) {
-    return text == nullptr ? std::string() : text->GetText();
+    return text == nullptr ? std::string() : Read(text);
 }
 
 // The header's TP button, the drink's use button in the list, the use in its detail, then the

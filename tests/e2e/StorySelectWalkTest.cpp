@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/NovelPlay.h"
+#include "tests/e2e/Read.h"
 #include "ui/common/component/button/HoldButton.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/scene/common/card/SimpleCardIcon.h"
@@ -97,7 +98,7 @@ void CloseTheStoryHelp(ClientWorld& world) {
 template <class Row>
 const Row* StoryRow(const std::string& name) {
     for (const Row* row : GameObject::FindObjectsOfType<Row>()) {
-        if (row->GetGameObject().ActiveInHierarchy() && row->GetParts().nameText->GetText() == name)
+        if (row->GetGameObject().ActiveInHierarchy() && Read(row->GetParts().nameText) == name)
             return row;
     }
     return nullptr;
@@ -297,7 +298,7 @@ TEST(StorySelectWalkTest, AFullVoiceEpisodeIsChosenHeardAndReturnedToWithItsMark
     EXPECT_TRUE(EpisodeRow(RANK_3_EPISODE)->GetParts().lock->ActiveSelf()) << "opened at rank 1";
     ASSERT_TRUE(world.TapWhenShown(RowNamed<STO001::UI::MainStoryEpisodeButton>(RANK_3_EPISODE)));
     ASSERT_TRUE(world.Until([] { return ShownCondition() != nullptr; })) << "no condition dialog";
-    EXPECT_EQ(ShownCondition()->DialogParts().message->GetText(), "プレイヤーランク 3以上で解放されます。");
+    EXPECT_EQ(Read(ShownCondition()->DialogParts().message), "プレイヤーランク 3以上で解放されます。");
     world.Host().Step(20);
     ASSERT_TRUE(world.TapWhenShown([]() -> const GameObject* {
         const auto* shown = ShownCondition();
@@ -356,7 +357,7 @@ TEST(StorySelectWalkTest, ASideStoryEarnedByLevelAndRankIsReadAndTheReturnOpensO
     const Side* screen = nullptr;
     ASSERT_NO_FATAL_FAILURE(ChooseTheStoryFighterIn<Side>(world, EarnTheSideStory, "SideStoryButton",
                                                           "STO002", Side::State::EpisodeSelect, screen));
-    EXPECT_EQ(screen->GetSceneParts().episodeSelectPanel->GetParts().fighterRankText->GetText(), "2");
+    EXPECT_EQ(Read(screen->GetSceneParts().episodeSelectPanel->GetParts().fighterRankText), "2");
     ASSERT_NO_FATAL_FAILURE(ExpectNewMark<Row>(world, SIDE_EPISODE, true));
 
     ASSERT_TRUE(world.TapWhenShown(RowNamed<Row>(SIDE_EPISODE)));

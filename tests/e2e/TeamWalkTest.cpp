@@ -17,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/layout/team/TeamLayouts.h"
 #include "ui/scene/common/team/FightEditFighter.h"
@@ -214,8 +215,7 @@ TEST(TeamWalkTest, ThePlayersTeamsFillTheGroupsAndASwapThroughEachPickerIsSentAn
             << slot->Order();
         if (!slot->IsEmptyCard()) {
             ASSERT_NE(widget->CardData(), nullptr) << slot->Order();
-            EXPECT_EQ(widget->GetParts().cardLevelText->GetText(),
-                      std::to_string(widget->CardData()->Level()));
+            EXPECT_EQ(Read(widget->GetParts().cardLevelText), std::to_string(widget->CardData()->Level()));
         }
     }
 
@@ -235,7 +235,7 @@ TEST(TeamWalkTest, ThePlayersTeamsFillTheGroupsAndASwapThroughEachPickerIsSentAn
     ASSERT_TRUE(world.Until([&scene] { return scene.fightAnswered; })) << world.Logged();
     ASSERT_EQ(scene.fightSent.size(), 3u);
     EXPECT_EQ(scene.fightSent[0].FighterId, fighters[fightChoice]->ID());
-    EXPECT_EQ(scene.fightGroup->SlotWidget(fightTeam, 1)->GetParts().nameText->GetText(),
+    EXPECT_EQ(Read(scene.fightGroup->SlotWidget(fightTeam, 1)->GetParts().nameText),
               fighters[fightChoice]->FullName());
 
     // The training team: slot 1 tapped, another fighter tapped in its picker, sent at once.

@@ -9,6 +9,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -31,7 +32,7 @@ std::string PageCounter() {
     const Platform::Engine::GameObject* counter =
         panel == nullptr ? nullptr : panel->GetGameObject().Find("CenterRoot/PageText");
     const auto* text = counter == nullptr ? nullptr : counter->GetComponent<Platform::UI::Text>();
-    return text == nullptr ? std::string() : text->GetText();
+    return text == nullptr ? std::string() : Read(text);
 }
 
 TEST(TestFightWalkTest, TheStartSceneOpensTheSimulatorWhoseRunAsksTheServerNothing) {

@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Read.h"
 #include "ui/common/component/scroll/ItemRecyclingScroll.h"
 #include "ui/scene/battle/bat001/ui/FightStartButton.h"
 #include "ui/scene/common/HeaderFooterController.h"
@@ -65,7 +66,7 @@ const ListUi::TrainingButton* RowButton(std::int32_t trainingId) {
             name = course->TeamName();
     }
     for (const auto* row : GameObject::FindObjectsOfType<ListUi::TrainingButton>()) {
-        if (!name.empty() && row->GetParts().teamText->GetText() == name)
+        if (!name.empty() && Read(row->GetParts().teamText) == name)
             return row;
     }
     return nullptr;
@@ -112,7 +113,7 @@ int HeaderTp() {
     auto* frame = GameObject::FindObjectOfType<UI::Scene::Common::HeaderFooterController>();
     const GameObject* point =
         frame != nullptr ? frame->GetGameObject().Find("Header/PlayerStatus/TpGauge/Point") : nullptr;
-    return point != nullptr ? std::stoi(point->GetComponent<Platform::UI::Text>()->GetText()) : -1;
+    return point != nullptr ? std::stoi(Read(point->GetComponent<Platform::UI::Text>())) : -1;
 }
 
 bool PauseTheRun(ClientWorld& world) {

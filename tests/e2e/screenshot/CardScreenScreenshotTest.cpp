@@ -20,6 +20,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/screenshot/HelpSteps.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
@@ -339,7 +340,7 @@ TEST_F(CardScreenScreenshotTest, TheMarksTheFilterTheSpecialEffectsTheAwakeningA
                   for (const auto& toggle : Parts().cardFilterDialog->GetFilterParts().fighterToggleList) {
                       const auto* label =
                           toggle.toggle->GetGameObject().GetComponentInChildren<Platform::UI::Text>();
-                      filterNames.push_back(label ? label->GetText() : std::string());
+                      filterNames.push_back(label ? Read(label) : std::string());
                   }
                   return true;
               })
@@ -372,7 +373,7 @@ TEST_F(CardScreenScreenshotTest, TheMarksTheFilterTheSpecialEffectsTheAwakeningA
                 if (!row) {
                     return false;
                 }
-                effectName = row->GetParts().specialEffectName->GetText();
+                effectName = Read(row->GetParts().specialEffectName);
                 effectRowWhole = Whole(*row->GetParts().specialEffectName) &&
                                  Whole(*row->GetParts().specialEffectDescription);
                 return true;
@@ -387,8 +388,8 @@ TEST_F(CardScreenScreenshotTest, TheMarksTheFilterTheSpecialEffectsTheAwakeningA
         .Frames(10)
         .Then("the item counts noted",
               [&] {
-                  heldItems = Parts().awakenDialog->GetParts().beforeHaveText->GetText();
-                  leftItems = Parts().awakenDialog->GetParts().afterHaveText->GetText();
+                  heldItems = Read(Parts().awakenDialog->GetParts().beforeHaveText);
+                  leftItems = Read(Parts().awakenDialog->GetParts().afterHaveText);
                   return true;
               })
         .Shoot("card-awaken")

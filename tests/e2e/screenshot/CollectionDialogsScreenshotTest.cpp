@@ -24,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/MusicRows.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/Shown.h"
 #include "tests/e2e/screenshot/HelpSteps.h"
 #include "tests/e2e/screenshot/MenuSteps.h"
@@ -287,7 +288,7 @@ TEST_F(CollectionDialogsScreenshotTest, TheCardsEnhancementItsLimitBreakAndTheSe
             [&] {
                 const auto& panel = *CardScreen().GetParts().cardListUIPanel;
                 Platform::UI::Text& number = *panel.GetParts().selectCardText;
-                sellCount = number.GetText();
+                sellCount = Read(number);
                 count = InkOf(number);
                 limit = InkOf(
                     *panel.GetParts().sellUIGroupObj->Find("SelectMax")->GetComponent<Platform::UI::Text>());

@@ -15,6 +15,7 @@
 #include "platform/render_sdl/Screenshot.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/common/component/scroll/InfiniteScroll.h"
@@ -132,7 +133,7 @@ TEST_F(DeveloperScenesScreenshotTest, TheDebugSceneShowsItsStartButtonAndItsSwit
                   if (text == nullptr || below("GameStartButton") == nullptr) {
                       return false;
                   }
-                  label = text->GetComponent<Platform::UI::Text>()->GetText();
+                  label = Read(text->GetComponent<Platform::UI::Text>());
                   start = BoxOf(*below("GameStartButton"));
                   toggle = BoxOf(*below("FightBgmChangeButton"));
                   return label == "ON";

@@ -19,6 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/common/scene/common/item/ItemIcon.h"
@@ -36,6 +37,8 @@
 #include "ui/scene/common/Rival.h"
 #include "ui/scene/common/dialog/RivalDetailDialog.h"
 #include "ui/scene/dialog/FighterRankUpDialog.h"
+#include "ui/scene/download/dow001/ui/DownloadMainPanel.h"
+#include "ui/scene/download/dow001/ui/FighterProfilePage.h"
 #include "ui/scene/event/eve001/ui/EventPayDialog.h"
 #include "ui/scene/event/eve001/ui/PointReward.h"
 #include "ui/scene/event/eve001/ui/RankingReward.h"
@@ -102,7 +105,7 @@ WindowWalk::Step Note(std::map<std::string, Box>& boxes, std::vector<std::string
 // Whether some active text of the tree reads with this beginning.
 bool TextShown(const std::string& beginning) {
     for (const Platform::UI::Text* text : GameObject::FindObjectsOfType<Platform::UI::Text>()) {
-        if (text->GetGameObject().ActiveInHierarchy() && text->GetText().starts_with(beginning)) {
+        if (text->GetGameObject().ActiveInHierarchy() && Read(text).starts_with(beginning)) {
             return true;
         }
     }
@@ -139,8 +142,7 @@ TEST_F(DialogScreenshotTest, TheTitleMenuAndTheCacheClearConfirmationShowButtonF
                       const GameObject* left = dialog->GetGameObject().Find("Window/LeftButton");
                       const GameObject* right = dialog->GetGameObject().Find("Window/RightButton");
                       const Platform::UI::Text* message = dialog->DialogParts().message;
-                      if (message != nullptr &&
-                          message->GetText().ends_with("キャッシュデータを削除しますか？") &&
+                      if (message != nullptr && Read(message).ends_with("キャッシュデータを削除しますか？") &&
                           left != nullptr && right != nullptr) {
                           confirmation["left"] = BoxOf(*left);
                           confirmation["right"] = BoxOf(*right);
@@ -215,12 +217,38 @@ TEST_F(DialogScreenshotTest, TheDownloadScreenWhileTheGameDataComesDown) {
     // The game data's first package answers late, so the screen is seen while it downloads.
     walk.Server().Faults().Inject("GET", "/main_assets/Android/2019.10.31.00/master",
                                   DevTools::SampleServer::Fault::Delay(std::chrono::seconds(20)), 1);
+    std::string name;
+    Box nameBox;
     walk.WalkTo("DOW001")
         .Then("the download line", [] { return TextShown("ダウンロード中"); })
         .UntilSettled()
+        // The fighter's name heads the profile page shown between the arrows.
+        .Then("the shown profile's name read",
+              [&] {
+                  const auto* panel =
+                      GameObject::FindObjectOfType<UI::Scene::Download::DOW001::UI::DownloadMainPanel>();
+                  const GameObject* view =
+                      panel == nullptr ? nullptr : panel->GetGameObject().Find("Left/Pager");
+                  if (view == nullptr)
+                      return false;
+                  const Box shown = BoxOf(*view);
+                  for (const auto* page :
+                       GameObject::FindObjectsOfType<UI::Scene::Download::DOW001::UI::FighterProfilePage>()) {
+                      const Box box = BoxOf(page->GetGameObject());
+                      const int middle = box.left + box.width / 2;
+                      if (page->GetGameObject().ActiveInHierarchy() && middle > shown.left &&
+                          middle < shown.Right()) {
+                          name = Read(*page->PageParts().characterName);
+                          nameBox = BoxOf(page->PageParts().characterName->GetGameObject());
+                      }
+                  }
+                  return !name.empty();
+              })
         .Shoot("download");
     ASSERT_EQ(walk.Run(), "");
     EXPECT_EQ(walk.Trail().Scenes().back(), "DOW001");
+    // A name box lower than a line of its face had drawn no name at all.
+    EXPECT_GT(DarkPixels(walk.Shot("download"), nameBox), 50) << name;
 }
 
 // The lines a text was laid out in, from where its glyphs were placed.

@@ -9,6 +9,7 @@
 #include "platform/render_sdl/Screenshot.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/layout/LayoutKit.h"
@@ -49,17 +50,14 @@ TEST_F(ExchangeScreenshotTest, TheMenuWithItsExchangeButtonsAndTheCharactersLine
                   return true;
               })
         .UntilScene("KOU001")
-        .Then("the menu shown",
-              [] {
-                  const auto* scene =
-                      GameObject::FindObjectOfType<UI::Scene::Exchange::KOU001::SceneManager>();
-                  return scene != nullptr &&
-                         scene->GetParts().exchangeMenuPanel->GetGameObject().ActiveInHierarchy() &&
-                         !scene->GetParts()
-                              .exchangeMenuPanel->GetMenuParts()
-                              .characterSpeechText->GetText()
-                              .empty();
-              })
+        .Then(
+            "the menu shown",
+            [] {
+                const auto* scene = GameObject::FindObjectOfType<UI::Scene::Exchange::KOU001::SceneManager>();
+                return scene != nullptr &&
+                       scene->GetParts().exchangeMenuPanel->GetGameObject().ActiveInHierarchy() &&
+                       !Read(scene->GetParts().exchangeMenuPanel->GetMenuParts().characterSpeechText).empty();
+            })
         .UntilSettled()
         .Then("the menu noted",
               [&buttons, &speech] {
@@ -74,7 +72,7 @@ TEST_F(ExchangeScreenshotTest, TheMenuWithItsExchangeButtonsAndTheCharactersLine
                       buttons.push_back(BoxOf(*button->GetGameObject().Find("Button")));
                   const auto* text = scene->GetParts().exchangeMenuPanel->GetMenuParts().characterSpeechText;
                   speech = BoxOf(text->GetGameObject());
-                  return buttons.size() == 3 && !text->GetText().empty();
+                  return buttons.size() == 3 && !Read(text).empty();
               })
         .Frames(3)
         .Shoot("exchange-menu")

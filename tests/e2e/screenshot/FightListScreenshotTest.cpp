@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
@@ -189,7 +190,7 @@ TEST_F(FightListScreenshotTest, TheOrganisationPanelDrawsTheRivalBarAtItsCompute
                   difficulty = Shots::PlacedOf(*parts.difficultyImage);
                   meterWidth = parts.cpuTeamHpMeter->SizeDelta().x;
                   // "ＨＰ <hp>/<max>"
-                  const std::string hp = parts.cpuTeamHpText->GetText();
+                  const std::string hp = Read(parts.cpuTeamHpText);
                   const auto space = hp.find(' ');
                   const auto slash = hp.find('/');
                   expectedWidth = FightListUi::FightOrganizationUIPanel::HpMeterWidth(

@@ -21,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/FightPlaybackRoad.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/api/GameApiManager.h"
@@ -83,7 +84,7 @@ void AnswerRetries() {
     }
     for (const auto* dialog : GameObject::FindObjectsOfType<DoubleButtonDialog>()) {
         const auto* text = dialog->GetButtonParts().rightButtonText;
-        if (text != nullptr && text->GetText() == UI::Scene::Common::StalledScreenDialog::RETRY_BUTTON_TEXT &&
+        if (text != nullptr && Read(text) == UI::Scene::Common::StalledScreenDialog::RETRY_BUTTON_TEXT &&
             dialog->GetGameObject().ActiveInHierarchy())
             dialog->GetButtonParts().rightButton->OnClick().Invoke();
     }
@@ -228,7 +229,7 @@ TEST(FightPlaybackScreenshotTest, TheVersusThenTheBattleScreenWithBothTeamsHpLab
               [&] {
                   const auto& parts = Screen()->GetSceneParts().uiManager->GetParts();
                   for (const auto* team : {parts.playerTeamStatusView, parts.enemyTeamStatusView}) {
-                      hpLabels.push_back(team->GetParts().hpLabel->GetText());
+                      hpLabels.push_back(Read(team->GetParts().hpLabel));
                       hpGauges.push_back(CentreOf(team->GetParts().hpGauge->GetGameObject()));
                   }
                   for (std::int32_t position = 0; position < 6; ++position) {
@@ -247,7 +248,7 @@ TEST(FightPlaybackScreenshotTest, TheVersusThenTheBattleScreenWithBothTeamsHpLab
                   if (!pause->GetGameObject().ActiveInHierarchy() ||
                       pause->DialogParts().dialogRootTransform->LocalScale().x != 1.0f)
                       return false;
-                  pauseBody = pause->DialogParts().message->GetText();
+                  pauseBody = Read(pause->DialogParts().message);
                   pauseMessage = Shots::BoxOf(pause->DialogParts().message->GetGameObject());
                   return true;
               })

@@ -17,6 +17,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/screenshot/HelpSteps.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
@@ -223,7 +224,7 @@ TEST_F(FighterScreenshotTest, TheListAndTheInteractionUprightAndSideways) {
               [&] {
                   auto& rank = *Parts().fighterDetailsUIPanel->GetParts().rankText;
                   rank.Mesh();
-                  rankShown = rank.GetText();
+                  rankShown = Read(rank);
                   rankGlyphs = rank.Glyphs().size();
                   return true;
               })

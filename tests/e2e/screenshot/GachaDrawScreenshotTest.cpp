@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render_sdl/Screenshot.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/screenshot/GachaShots.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
@@ -87,7 +88,7 @@ TEST_F(GachaDrawScreenshotTest, TheResultOfATenCardDrawWithItsIconsAndOk) {
                   for (const char* label : {"Window/FreeCrystalLabel", "Window/PaidCrystalLabel"}) {
                       const GameObject* found = dialog->GetGameObject().Find(label);
                       const auto* text = found ? found->GetComponent<Platform::UI::Text>() : nullptr;
-                      rowLabels.push_back(text ? text->GetText() : std::string());
+                      rowLabels.push_back(text ? Read(text) : std::string());
                   }
                   question = BoxOf(dialog->DialogParts().message->GetGameObject());
                   firstRow = BoxOf(dialog->ConsumParts().beforeFreeCrystalText->GetGameObject());

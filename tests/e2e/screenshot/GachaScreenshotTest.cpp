@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/screenshot/GachaShots.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
@@ -120,7 +121,7 @@ TEST_F(GachaScreenshotTest, TheStandardGroupWithItsBackgroundButtonsAndBalloonsT
                   for (const auto* button : GameObject::FindObjectsOfType<GachaUi::GachaRollButton>()) {
                       const auto& face = button->GetParts();
                       if (button->GetGameObject().ActiveInHierarchy() && face.balloonObject->ActiveSelf() &&
-                          !face.balloonText->GetText().empty())
+                          !Read(face.balloonText).empty())
                           balloon = BoxOf(*face.balloonObject);
                   }
                   return !banner.picture.empty() && !background.empty() && balloon.width > 0;
@@ -143,7 +144,7 @@ TEST_F(GachaScreenshotTest, TheStandardGroupWithItsBackgroundButtonsAndBalloonsT
                []() -> const GameObject* {
                    for (const auto* row : GameObject::FindObjectsOfType<GachaUi::GachaTicketItem>()) {
                        if (row->GetGameObject().ActiveInHierarchy() &&
-                           row->GetParts().nameText->GetText() == "SR以上確定セレクトチケット")
+                           Read(row->GetParts().nameText) == "SR以上確定セレクトチケット")
                            return &row->GetParts().ticketUseButton->GetGameObject();
                    }
                    return nullptr;

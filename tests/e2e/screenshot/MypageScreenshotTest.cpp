@@ -9,11 +9,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "tests/e2e/MessengerGeometry.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/button/ToggleButtonGroup.h"
+#include "ui/common/component/serif/SerifControl.h"
 #include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/scene/mypage/myp001/ui/CharacterController.h"
 #include "ui/scene/mypage/myp001/ui/MypagePanel.h"
@@ -218,6 +221,66 @@ TEST_F(MypageScreenshotTest, TheHomeScreenAfterItsPopups) {
     EXPECT_FALSE(Near(fighter, bg)) << "the fighter's picture " << Describe(fighter);
     const Color32 top = shot.PixelAt(header.x, header.y);
     EXPECT_FALSE(Near(top, bg)) << "the header " << Describe(top);
+}
+
+// The home fighter's balloon saying the sample master's morning line, in the reference window and in
+// the client's default one: the line drawn whole, its closing mark too (it had been wrapped alone onto
+// a third line that the balloon dropped).
+TEST_F(MypageScreenshotTest, TheHomeBalloonSaysItsWholeLine) {
+    const std::string morning = "おはよう！ 朝のロードワーク、一緒に行くか？";
+    const struct {
+        int width;
+        int height;
+        const char* shot;
+    } windows[] = {{1920, 1080, "mypage-balloon-1920"}, {1280, 720, "mypage-balloon-1280"}};
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.shot);
+        WindowWalk walk(WindowWalk::Setup{.windowWidth = window.width, .windowHeight = window.height});
+        const Platform::UI::Text* balloon = nullptr;
+        std::string said;
+        Shots::Box last;
+        bool asked = false;
+        HomeAfterItsPopups(walk)
+            .Then("the balloon shown with the morning line",
+                  [&] {
+                      const auto* character =
+                          Screen()->SceneParts().mypagePanel->GetParts().characterController;
+                      UI::Component::Serif::SerifControl* serif = character->GetParts().serif;
+                      if (!asked) {
+                          // The line as the screen says it, held long enough to be shot.
+                          Platform::Task<void> line = serif->SetSerif(morning, 60000);
+                          (void)line;
+                          asked = true;
+                      }
+                      balloon = serif->GetGameObject().Find("Text")->GetComponent<Platform::UI::Text>();
+                      const auto* group = serif->GetGameObject().GetComponent<Platform::UI::CanvasGroup>();
+                      return group != nullptr && group->Alpha() >= 1.0f;
+                  })
+            .Then("the line read",
+                  [&] {
+                      said = Read(*balloon);
+                      const_cast<Platform::UI::Text*>(balloon)->Mesh();
+                      const Platform::Engine::Rect box = balloon->LastRect();
+                      const Platform::Engine::Rect glyph = balloon->Glyphs().back().rect;
+                      const Shots::Point low = At(balloon->GetGameObject(), (glyph.x - box.x) / box.width,
+                                                  1 - (glyph.y + glyph.height - box.y) / box.height);
+                      const Shots::Point high =
+                          At(balloon->GetGameObject(), (glyph.x + glyph.width - box.x) / box.width,
+                             1 - (glyph.y - box.y) / box.height);
+                      last = {low.x, low.y, high.x - low.x, high.y - low.y};
+                      return true;
+                  })
+            .Shoot(window.shot);
+        ASSERT_EQ(walk.Run(600), "");
+        EXPECT_EQ(said, morning);
+        // The closing mark inked where it was laid out, in the window's own pixels.
+        const float scale = static_cast<float>(window.width) / 1920;
+        const Shots::Box mark{static_cast<int>(static_cast<float>(last.left) * scale),
+                              static_cast<int>(static_cast<float>(last.top) * scale),
+                              static_cast<int>(static_cast<float>(last.width) * scale),
+                              static_cast<int>(static_cast<float>(last.height) * scale)};
+        EXPECT_GT(Shots::DarkPixels(walk.Shot(window.shot), mark), 5) << "the closing mark";
+    }
 }
 
 // The messenger opened from home after an exchange with the partner, its stamp area open: the fighter

@@ -15,6 +15,7 @@
 #include "platform/sqlite/Database.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/Shown.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
@@ -167,7 +168,7 @@ TEST_F(ShopScreenshotTest,
                       return false;
                   }
                   const auto* row = screen->GetParts().itemListPanel->Rows().front();
-                  if (row->GetParts().nameText->GetText().empty()) {
+                  if (Read(row->GetParts().nameText).empty()) {
                       return false;
                   }
                   consumeTab = BoxOf(screen->GetParts()
@@ -176,7 +177,7 @@ TEST_F(ShopScreenshotTest,
                                          ->GetGameObject());
                   firstRow = BoxOf(row->GetGameObject());
                   for (const auto* shown : screen->GetParts().itemListPanel->Rows()) {
-                      itemNames.push_back(shown->GetParts().nameText->GetText());
+                      itemNames.push_back(Read(shown->GetParts().nameText));
                   }
                   return true;
               })
@@ -210,9 +211,8 @@ TEST_F(ShopScreenshotTest,
                   const auto* result = Shown<ShopUi::DiffConfirmationDialog>();
                   if (result == nullptr || result->DialogParts().dialogRootTransform->LocalScale().x != 1.0f)
                       return false;
-                  recovered = {result->DiffParts().beforeText->GetText(),
-                               result->DiffParts().afterText->GetText(),
-                               result->DialogParts().message->GetText()};
+                  recovered = {Read(result->DiffParts().beforeText), Read(result->DiffParts().afterText),
+                               Read(result->DialogParts().message)};
                   resultWindow = BoxOf(*result->GetGameObject().Find("Window"));
                   return true;
               })

@@ -7,6 +7,7 @@
 #include "platform/render_sdl/Screenshot.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
@@ -219,7 +220,7 @@ TEST_F(StorySelectScreenshotTest, TheSideStorysFighterAndItsEpisodes) {
               [&condition, &titleBar, &message, &lines] {
                   titleBar = BoxOf(*condition->DialogParts().titleObject);
                   message = BoxOf(condition->DialogParts().message->GetGameObject());
-                  lines = condition->DialogParts().message->GetText();
+                  lines = Read(condition->DialogParts().message);
                   return true;
               })
         .Shoot("story-side-condition");

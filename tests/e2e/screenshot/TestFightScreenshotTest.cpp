@@ -11,6 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render_sdl/WindowHost.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 
@@ -80,7 +81,7 @@ TEST(TestFightScreenshotTest, AfterARunTheLogShowsItsBlueHeadingsAndTheCounterIt
         .Then("the first page",
               [] {
                   return TextAt("CenterRoot/PageText") != nullptr &&
-                         TextAt("CenterRoot/PageText")->GetText().starts_with("1/");
+                         Read(TextAt("CenterRoot/PageText")).starts_with("1/");
               })
         .UntilSettled()
         .Then("the log noted",
@@ -93,7 +94,7 @@ TEST(TestFightScreenshotTest, AfterARunTheLogShowsItsBlueHeadingsAndTheCounterIt
                   log = BoxOf(*view);
                   heading = FirstBlueLine(*text);
                   counter = BoxOf(TextAt("CenterRoot/PageText")->GetGameObject());
-                  counterText = TextAt("CenterRoot/PageText")->GetText();
+                  counterText = Read(TextAt("CenterRoot/PageText"));
                   return true;
               })
         .Shoot("test-fight");

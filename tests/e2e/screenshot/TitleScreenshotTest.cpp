@@ -26,6 +26,7 @@
 #include "platform/render_sdl/Screenshot.h"
 #include "platform/render_sdl/WindowHost.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tests/support/TestEnvironment.h"
@@ -152,7 +153,7 @@ const UI::Scene::Common::Dialog::SingleButtonDialog* SaveDataError() {
          Platform::Engine::GameObject::FindObjectsOfType<UI::Scene::Common::Dialog::SingleButtonDialog>()) {
         const Platform::UI::Text* message = dialog->DialogParts().message;
         if (dialog->GetGameObject().ActiveInHierarchy() && message != nullptr &&
-            message->GetText().find("セーブデータを読み込めませんでした。") != std::string::npos) {
+            Read(message).find("セーブデータを読み込めませんでした。") != std::string::npos) {
             return dialog;
         }
     }

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/e2e/Read.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
@@ -203,7 +204,7 @@ TEST_F(TrainingListScreenshotTest, TheEventTopDrawsTheEventsPictureAndTheIntrude
                   boxes["seconds"] = BoxOf(parts.secondsText->GetGameObject());
                   boxes["rank"] = BoxOf(parts.rankingText->GetGameObject());
                   boxes["next"] = BoxOf(parts.nextRewardText->GetGameObject());
-                  return parts.trespassingFight->ActiveInHierarchy() && !parts.hourText->GetText().empty();
+                  return parts.trespassingFight->ActiveInHierarchy() && !Read(parts.hourText).empty();
               })
         .Shoot("event-top");
     ASSERT_EQ(walk.Run(800), "");
@@ -315,7 +316,7 @@ TEST_F(TrainingListScreenshotTest, TheRankingsEmptyNeighbourhoodIsDrawnEmpty) {
                   auto* panel =
                       GameObject::FindObjectOfType<UI::Scene::Battle::BAT001::UI::FightOrganizationUIPanel>();
                   return panel != nullptr && panel->GetGameObject().ActiveInHierarchy() &&
-                         !panel->GetOrganizationParts().fightTitleText->GetText().empty();
+                         !Read(panel->GetOrganizationParts().fightTitleText).empty();
               })
         .UntilSettled()
         .Frames(30)

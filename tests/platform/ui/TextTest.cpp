@@ -1,6 +1,9 @@
 #include <SDL_ttf.h>
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RichText.h"
@@ -103,6 +106,60 @@ TEST_F(TextTest, WrapsAtSpacesWithinTheWidthAndBreaksUnspacedTextAnywhere) {
 
     text.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
     EXPECT_EQ(text.PreferredHeight(), face.Size("w").y);
+}
+
+// Japanese lines break between any two characters, not only at spaces, and keep the marks that may
+// neither begin nor end a line with their neighbours. Full-width characters are 30 wide at size 30.
+TEST_F(TextTest, JapaneseBreaksBetweenCharactersAndNoClosingMarkBeginsALine) {
+    const struct {
+        const char* text;
+        int columns;  // full-width characters the width holds
+        std::vector<std::string> lines;
+    } cases[] = {
+        // A space early in the line does not waste the rest of it.
+        {"おはよう！ 朝のロードワーク、一緒に行くか？",
+         15,
+         {"おはよう！ 朝のロードワーク、", "一緒に行くか？"}},
+        // A closing mark that overflows takes the character before it along.
+        {"あいうえお。", 5, {"あいうえ", "お。"}},
+        {"あいうえお？", 5, {"あいうえ", "お？"}},
+        {"あいうえおっ", 5, {"あいうえ", "おっ"}},
+        {"あいうえおー", 5, {"あいうえ", "おー"}},
+        // An opening mark goes down with what it opens.
+        {"あいう「えお」", 4, {"あいう", "「えお」"}},
+        // A run of marks with nothing to break at still wraps somewhere.
+        {"。。。。。。", 5, {"。。。。。", "。"}},
+        // Latin text between Japanese keeps its words whole.
+        {"あいword", 4, {"あい", "word"}},
+    };
+    for (const auto& c : cases) {
+        const float width = 30.0f * static_cast<float>(c.columns) + 2;
+        const auto lines = MakeText(c.text, 30, width).Layout(width);
+        std::vector<std::string> texts;
+        for (const Text::Line& line : lines) {
+            texts.push_back(line.runs.empty() ? std::string() : line.runs[0].text);
+        }
+        EXPECT_EQ(texts, c.lines) << c.text;
+    }
+}
+
+// A line as wide as its box stays inside it however it is aligned: the face's measure of a run
+// stops short of the last glyph's advance, and centring by it pushed that glyph past the box.
+TEST_F(TextTest, AFullLineStaysInsideItsBoxWhateverItsAlignment) {
+    const std::string message = "所持上限を超えたアイテム、カードはプレゼントボックスに送付されます。";
+    for (const TextAnchor alignment :
+         {TextAnchor::UpperLeft, TextAnchor::MiddleCenter, TextAnchor::LowerRight}) {
+        Text& text = MakeText(message, 36, 720);
+        text.SetAlignment(alignment);
+        text.Mesh();
+        const Engine::Rect box = text.LastRect();
+        ASSERT_FALSE(text.Glyphs().empty());
+        for (const GlyphPlacement& glyph : text.Glyphs()) {
+            EXPECT_GE(glyph.rect.x, box.x - 0.5f) << static_cast<int>(alignment);
+            EXPECT_LE(glyph.rect.x + glyph.rect.width, box.x + box.width + 0.5f)
+                << static_cast<int>(alignment);
+        }
+    }
 }
 
 TEST(RichTextTest, TagsBecomeStylesAndEverythingElseStaysText) {

@@ -543,7 +543,7 @@ BAT002::Effect::SkillCutIn& BuildSkillCutIn(GameObject& parent) {
     parts.crownName = &AddText(panel, "CrownName", Place::At({900, 50}, {160, 240}), {}, white);
     parts.name = &AddText(
         panel, "Name", Place::At({900, 70}, {160, 180}), {},
-        {.fontSize = 52, .color = Color::White(), .alignment = Platform::UI::TextAnchor::MiddleLeft});
+        {.fontSize = 48, .color = Color::White(), .alignment = Platform::UI::TextAnchor::MiddleLeft});
     const auto slot = [&panel, &white](int index, float y, Platform::UI::Image*& icon,
                                        Platform::UI::Text*& name, Platform::UI::Text*& description) {
         GameObject& object =

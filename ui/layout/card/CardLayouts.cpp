@@ -651,7 +651,7 @@ void BuildAcquisitionItem(GameObject& root) {
     // The row sets the count's place from the centre (it moves aside for a bonus), but the list
     // hangs its rows from their top left: the count hangs from a holder that keeps the centre.
     GameObject& numRoot = AddPanel(root, "NumRoot", Place::Fill());
-    auto& num = Label(numRoot, "Num", Place::At({200, 50}, {0, -95}), 35, Color::White(),
+    auto& num = Label(numRoot, "Num", Place::At({200, 52}, {0, -95}), 35, Color::White(),
                       Platform::UI::TextAnchor::MiddleCenter);
     GameObject& bonus =
         Plain(root, "Bonus", Place::At({60, 40}, {75, -95}), {0.95f, 0.6f, 0.1f, 1}).GetGameObject();
@@ -746,7 +746,8 @@ Scene::Common::Rival& AddRivalRow(GameObject& parent, int i) {
     const auto stat = [&enable](const char* caption, float x, float y) -> Platform::UI::Text& {
         Label(enable, std::string(caption) + "Caption", Place::At({120, 40}, {x, y}), 24, Color::Gray())
             .SetText(caption);
-        return Label(enable, caption, Place::At({140, 40}, {x + 130, y}), 28);
+        // A value's box holds a line of its face, or the value draws nothing.
+        return Label(enable, caption, Place::At({140, 42}, {x + 130, y}), 28);
     };
     auto& rank = stat("ランク", -420, -30);
     auto& hp = stat("HP", -140, -30);

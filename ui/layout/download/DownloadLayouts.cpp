@@ -34,8 +34,10 @@ const Color BACKGROUND{0.93f, 0.86f, 0.9f, 1};
 const Color PAGE_BACKGROUND{1, 1, 1, 0.85f};
 const Color PHOTO{0.75f, 0.7f, 0.8f, 1};
 
-Platform::UI::Text& AddLine(GameObject& page, const char* name, float y, int fontSize = 32) {
-    return AddText(page, name, Place::At({520, 60}, {200, y}), {},
+// A line's box holds one line of its face: a truncating label lower than that draws nothing.
+Platform::UI::Text& AddLine(GameObject& page, const char* name, float y, int fontSize = 32,
+                            float height = 60) {
+    return AddText(page, name, Place::At({520, height}, {200, y}), {},
                    {.fontSize = fontSize, .alignment = Platform::UI::TextAnchor::MiddleLeft});
 }
 
@@ -46,7 +48,7 @@ void BuildFighterProfile(GameObject& root) {
     photo.SetRaycastTarget(false);
     root.AddComponent<FighterProfilePage>(FighterProfilePage::Parts{
         .character = &photo,
-        .characterName = &AddLine(root, "CharacterName", 300, 48),
+        .characterName = &AddLine(root, "CharacterName", 300, 48, 72),
         .cvName = &AddLine(root, "CvName", 230),
         .birthplaceText = &AddLine(root, "Birthplace", 140),
         .heightText = &AddLine(root, "Height", 70),

@@ -31,42 +31,19 @@ std::string PathOf(const GameObject& object, const GameObject& root) {
 }
 
 // A label drops every line whose bottom falls below its box, the first one too: a box lower than
-// one line of its face draws nothing at all, whatever it is given. Every label of these screens
-// and dialogs holds at least one line at the smallest size it may be drawn at.
-TEST(LabelLineFitTest, EveryLabelOfTheCollectionScreensAndMenusHoldsALineOfItsFace) {
+// one line of its face draws nothing at all, whatever it is given. Every label of every template
+// the layouts register holds at least one line at the smallest size it may be drawn at.
+TEST(LabelLineFitTest, EveryLabelOfEveryRegisteredTemplateHoldsALineOfItsFace) {
     ShellWorld world;
     // Built under a hidden holder: measured, never started.
     GameObject* holder = GameObject::Create("Holder", world.Root().OverlayCanvas()->OverlayDialogRoot());
     holder->SetActive(false);
-    const char* templates[] = {
-        "CAR001",
-        "CardDetailDialog",
-        "CardSpecialEffectDialog",
-        "SpecialEffectRow",
-        "CardFilterDialog",
-        "CardSortDialog",
-        "FullCardIcon",
-        "SimpleCardIcon",
-        "GAC001",
-        "GAC003",
-        "GachaTicketItem",
-        "FIG001",
-        "ALB001",
-        "ALB003",
-        "ALB004",
-        "ITE001",
-        "ItemButton",
-        "KOU001",
-        "ExchangeDialog",
-        "HEN001",
-        "TitleScene",
-        "PlayerProfileDialog",
-        "OptionDialog",
-    };
+    const std::vector<std::string> templates = Platform::Engine::Templates::Names();
+    // The registry is the layouts' own: a handful of names would mean the walk missed it.
+    ASSERT_GT(templates.size(), 100u);
     Platform::UI::FontLibrary& face = Platform::UI::FontLibrary::Default();
-    for (const char* name : templates) {
+    for (const std::string& name : templates) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(Platform::Engine::Templates::Contains(name));
         GameObject* made = Platform::Engine::Templates::Instantiate(name, holder);
         ASSERT_NE(made, nullptr);
         for (const Platform::UI::Text* label : made->GetComponentsInChildren<Platform::UI::Text>(true)) {
