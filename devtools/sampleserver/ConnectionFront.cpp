@@ -486,14 +486,13 @@ void ConnectionFront::TakeReturned(Loop& loop) {
         returned.swap(loop.returned);
         stopping = loop.stopping;
     }
-    const ConnectionTracker::Clock::time_point now = m_tracker.Now();
     for (auto& connection : returned) {
         if (stopping) {
             CloseConnection(m_tracker, std::move(connection));
         } else {
-            // Bytes it brought with its last request already begin its next one.
+            // Bytes it brought with its last request already begin its next one. Its idle time
+            // counts from its answer, stamped by the worker.
             connection->idle = connection->pending.empty();
-            connection->idleSince = now;
             if (!connection->idle) {
                 m_tracker.Arrived(connection->socket);
             }

@@ -320,7 +320,10 @@ bool SampleServer::Serve(ClientConnection& connection) {
     ConnectionStream stream(connection, m_options.requestReadLimit, WRITE_WAIT);
     bool closeRequested = false;
     const bool answered = m_server->Serve(stream, connection.ssl, closeRequested);
-    // Written whole: the connection waits idle for its next request from now.
+    // Written whole: the connection waits idle for its next request from now. Its idle time is
+    // taken before the tracker learns of the answer, never when the front takes it back later:
+    // whoever sees it answered knows the instant its idle time counts from.
+    connection.idleSince = m_connections.Now();
     m_connections.Answered(connection.socket);
     return answered && !closeRequested && stream.Reusable();
 }

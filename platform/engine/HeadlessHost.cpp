@@ -1,12 +1,25 @@
 #include "platform/engine/HeadlessHost.h"
 
+#include <optional>
 #include <thread>
 
+#include "platform/async/TaskScheduler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/engine/SceneManager.h"
 
 namespace Platform::Engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long a frame waits for the thread pool to come to rest before it runs anyway: the loop's
+// context may hold what the pool's work waits for.
+constexpr std::chrono::milliseconds POOL_LOOK = 1ms;
+// A bound for a failing run only: far past what a loaded machine's pool takes for a stretch of work.
+constexpr std::chrono::steady_clock::duration POOL_LIMIT = 60s;
+
+}  // namespace
 
 HeadlessHost::HeadlessHost()
     : m_context(ManualSynchronizationContext::Create()),
@@ -37,13 +50,30 @@ void HeadlessHost::Step(int frames) {
 }
 
 int HeadlessHost::RunUntil(const std::function<bool()>& predicate, int maxFrames) {
-    for (int frames = 0;; ++frames) {
+    // Headless frames cost next to nothing: a wait for an asset the thread pool loads ran out of
+    // its frames before a busy machine had run the load. While the pool has work under way, the
+    // frames are spent waiting for it and bounded by wall-clock time; only the frames run with the
+    // pool at rest are the loop's own and count.
+    std::optional<std::chrono::steady_clock::time_point> poolBusySince;
+    for (int frames = 0, own = 0;; ++frames) {
         if (predicate()) {
             return frames;
         }
-        if (frames == maxFrames) {
-            throw TimeoutException("The condition still did not hold after " + std::to_string(maxFrames) +
-                                   " frames.");
+        const auto now = std::chrono::steady_clock::now();
+        if (!TaskScheduler::SettleDefault(POOL_LOOK)) {
+            poolBusySince.reset();
+            if (own++ == maxFrames) {
+                throw TimeoutException("The condition still did not hold after " + std::to_string(maxFrames) +
+                                       " frames.");
+            }
+        } else if (!poolBusySince) {
+            poolBusySince = now;
+        } else if (now - *poolBusySince > POOL_LIMIT) {
+            throw TimeoutException(
+                "The condition still did not hold, the thread pool busy for " +
+                std::to_string(
+                    std::chrono::duration_cast<std::chrono::seconds>(now - *poolBusySince).count()) +
+                " s without a rest.");
         }
         m_loop->RunFrame(FrameSeconds());
     }

@@ -32,7 +32,9 @@ public:
     double FrameSeconds() const noexcept;
     void Step(int frames = 1);
     // Runs frames until predicate holds (tested before each frame) and answers how many ran.
-    // Throws TimeoutException when it still does not hold after maxFrames frames.
+    // Throws TimeoutException when it still does not hold after maxFrames frames. A frame run while
+    // the thread pool has work under way waits a moment for it and does not count: that work is
+    // bounded by wall-clock time instead.
     int RunUntil(const std::function<bool()>& predicate, int maxFrames = 600);
     template <class T>
     int RunUntilCompleted(const Task<T>& task, int maxFrames = 600) {

@@ -358,6 +358,10 @@ TEST_F(SampleServerConnectionTest, SilentConnectionsHoldNoWorkerAndAreEndedAtThe
     EXPECT_EQ(server->ConnectionCount(), 3u);
     EXPECT_FALSE(first.ClosedByServer());
     EXPECT_FALSE(second.ClosedByServer());
+    // The reply reaches the client before the server has marked its connection answered: the clock
+    // moved before then stood still at the instant the idle time counts from, and it never ended.
+    ASSERT_TRUE(Until([&] { return server->Connections().WaitingCount() == 3; }))
+        << "the kept-alive connection is still being answered";
     {
         std::lock_guard lock(clock->mutex);
         clock->now += 11s;

@@ -9,6 +9,7 @@
 #include "infrastructure/repository/InstanceResets.h"
 #include "infrastructure/savedata/SavedataPath.h"
 #include "platform/assets/AssetSettings.h"
+#include "platform/async/TaskScheduler.h"
 #include "platform/core/Settings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sqlite/Database.h"
@@ -102,10 +103,13 @@ bool ClientWorld::Until(const std::function<bool()>& predicate, int maxFrames) {
             if (predicate()) {
                 return true;
             }
-            // The budget is the client's own frames: those spent waiting for the server, which a
-            // loaded machine answers late, do not count. A request ends at the latest by its own
-            // time-out, so the wait stays bounded.
-            if (m_sample.RequestsInFlight() == 0 && ++frames >= maxFrames) {
+            // The budget is the client's own frames: those spent waiting for the server or the
+            // thread pool (the save file, the assets), which a loaded machine answers late, do not
+            // count. A request ends at the latest by its own time-out and the pool's work by the
+            // host's bound, so the wait stays bounded.
+            if (m_sample.RequestsInFlight() == 0 &&
+                !Platform::TaskScheduler::SettleDefault(std::chrono::milliseconds(0)) &&
+                ++frames >= maxFrames) {
                 return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

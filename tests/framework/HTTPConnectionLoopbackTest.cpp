@@ -71,6 +71,7 @@ public:
             response.set_chunked_content_provider("text/plain",
                                                   [this](size_t offset, httplib::DataSink& sink) {
                                                       if (offset > 200) {
+                                                          trickled = true;
                                                           sink.done();
                                                           return true;
                                                       }
@@ -126,6 +127,8 @@ public:
     LoopbackHttpServer server;
     LoopbackHttpServer other;
     std::atomic<bool> hungUp{false};
+    // The trickle sent its last byte: a reply some four seconds long at the least.
+    std::atomic<bool> trickled{false};
     TempDirectory directory;
     std::unique_ptr<Platform::Settings> settings;
     std::unique_ptr<Platform::ScopedSettingsOverride> settingsScope;
@@ -166,11 +169,12 @@ TEST_F(HTTPConnectionLoopbackTest, GzipRepliesAreInflated) {
 }
 
 TEST_F(HTTPConnectionLoopbackTest, ASlowReplyPastAShortDeadlineIsAbortedAndTheServerSeesIt) {
-    const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(Run(connection.Get("c", std::make_shared<Dictionary>(), server.Url("/other/trickle"), TextOk(),
                                  Fail(), 0.3)),
               "fail|408|timeout. sec:0.3");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+    // Ended by its deadline while the reply still came, not by the reply's end: the wall time the
+    // request took says little on a loaded machine, where it passed three seconds.
+    EXPECT_FALSE(trickled.load());
     EXPECT_TRUE(StepUntil([&] { return hungUp.load(); }, 3000ms)) << "the transfer was dropped";
 }
 

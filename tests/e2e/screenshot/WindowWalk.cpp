@@ -16,6 +16,7 @@
 #include "infrastructure/savedata/SavedataPath.h"
 #include "platform/assets/AssetSettings.h"
 #include "platform/assets/PackageCache.h"
+#include "platform/async/TaskScheduler.h"
 #include "platform/core/DevicePaths.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Settings.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "tests/e2e/NovelTap.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/db/TempDirectory.h"
@@ -114,6 +116,11 @@ std::string OpenDialogs() {
     for (const UI::Common::DialogBase* dialog : GameObject::FindObjectsOfType<UI::Common::DialogBase>()) {
         if (dialog->GetGameObject().ActiveInHierarchy()) {
             open += (open.empty() ? "; open: " : ", ") + dialog->GetGameObject().Path();
+            // An error dialog's own words tell which request failed and how.
+            if (const Platform::UI::Text* message = dialog->DialogParts().message;
+                message != nullptr && !message->GetText().empty()) {
+                open += " \"" + message->GetText() + "\"";
+            }
         }
     }
     return open;
@@ -708,7 +715,10 @@ std::string WindowWalk::Run(double limitSeconds) {
             while (next < m_steps.size() && m_steps[next].step()) {
                 ++next;
             }
-            if (m_world->sample.RequestsInFlight() == 0) {
+            // Frames spent waiting for the server or the thread pool do not count: a loaded
+            // machine answers both late.
+            if (m_world->sample.RequestsInFlight() == 0 &&
+                !Platform::TaskScheduler::SettleDefault(std::chrono::milliseconds(0))) {
                 ++counted;
             }
             if (next == m_steps.size() || counted > frameLimit) {

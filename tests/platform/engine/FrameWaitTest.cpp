@@ -227,6 +227,31 @@ TEST(HeadlessHostTest, RunUntilFailsLoudlyAtItsCap) {
     EXPECT_THROW(Time::SetTimeScale(-1), ArgumentOutOfRangeException);
 }
 
+// Headless frames cost next to nothing: a wait by frames for an asset the thread pool loads ran out
+// of its frames on a busy machine before the pool had run the load. The pool's work here asks the
+// loop for something first, so the frames must go on meanwhile.
+TEST(HeadlessHostTest, TheFrameFormWaitsOutThePoolsWorkAndCountsOnlyTheFramesRunWithThePoolAtRest) {
+    HeadlessHost host;
+    const auto loop = host.Context();
+    std::atomic<bool> asked = false;
+    std::atomic<bool> done = false;
+    Task<void> work = Tasks::Run([&] {
+        loop->Post([&] { asked = true; });
+        const auto cap = std::chrono::steady_clock::now() + 10s;
+        while (!asked && std::chrono::steady_clock::now() < cap) {
+            std::this_thread::sleep_for(1ms);
+        }
+        std::this_thread::sleep_for(300ms);
+        done = true;
+    });
+    EXPECT_NO_THROW(host.RunUntil([&] { return done.load(); }, 5));
+    EXPECT_TRUE(asked);
+    host.RunUntilCompleted(work, std::chrono::seconds(10));
+    const int before = host.Loop().FrameCount();
+    EXPECT_THROW(host.RunUntil([] { return false; }, 5), TimeoutException);
+    EXPECT_EQ(host.Loop().FrameCount() - before, 5);
+}
+
 TEST(HeadlessHostTest, TheWallClockFormWaitsForAnotherThreadHoweverManyFramesPass) {
     HeadlessHost host;
     std::atomic<bool> done = false;

@@ -212,7 +212,8 @@ TEST_F(FighterDetailsTest, AProfileRowGrowsAFontSizeALineCountingUtf16Units) {
 TEST_F(FighterDetailsTest, TheProfileFillsEveryTextAndAnswersFalseWithoutItsPhoto) {
     FighterProfileDialog& dialog = *FighterWorld::Screen()->GetSceneParts().fighterProfileDialog;
     Platform::Task<bool> filled = dialog.SetFighter(*Profile("no_such_photo"));
-    w.world.Finish(filled);
+    // The photo is looked for on the thread pool.
+    w.world.Host().RunUntilCompleted(filled, std::chrono::seconds(10));
     EXPECT_FALSE(filled.Result());
     EXPECT_EQ(dialog.GetProfileParts().fullName->GetText(), "天城 ハヤト");
     EXPECT_EQ(dialog.GetProfileParts().voiceActor->GetText(), "CV.新田 湊");
