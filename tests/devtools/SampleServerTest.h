@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "infrastructure/repository/LoginRepository.h"
@@ -26,9 +27,14 @@ protected:
         ASSERT_TRUE(logged.IsSuccess()) << logged.AsFailure()->ErrorCode().Value();
     }
 
-    // Another new player in place of the one the save file holds: the file goes, a player is created.
+    // Another new player in place of the one the save file holds, as on a fresh device: the file
+    // goes, and so does the connection that held its account (which would write it back), and a
+    // player is created.
     void CreateAnotherAndLogIn() {
         std::filesystem::remove(folder / "data.bin");
+        m_deviceScope.reset();
+        m_device.emplace(folder / "data.bin");
+        m_deviceScope.emplace(*m_device);
         CreateAndLogIn();
     }
 
@@ -45,6 +51,10 @@ protected:
     // After the base, so that its settings and web client win.
     Tests::Support::SampleServerFixture sample;
     DevTools::SampleServer::SampleServer& server = sample.Server();
+
+private:
+    std::optional<Infrastructure::SaveData::SaveDataConnection::SaveDataConnectionImpl> m_device;
+    std::optional<Tests::Support::ScopedSaveDataConnection> m_deviceScope;
 };
 
 }  // namespace VRDA::DevTools::SampleServer::Testing
