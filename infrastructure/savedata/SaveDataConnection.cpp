@@ -13,6 +13,7 @@
 #include "infrastructure/savedata/DataFormatter.h"
 #include "infrastructure/savedata/SavedataPath.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/HoldsException.h"
 #include "platform/core/Storage.h"
 
 namespace VRDA::Infrastructure::SaveData {
@@ -318,41 +319,11 @@ bool SaveDataConnection::TakeLostNotice() {
 }
 
 bool SaveDataConnection::IsLost(const std::exception_ptr& error) {
-    if (!error) {
-        return false;
-    }
-    try {
-        std::rethrow_exception(error);
-    } catch (const SaveDataLostException&) {
-        return true;
-    } catch (const Platform::AggregateException& aggregate) {
-        for (const std::exception_ptr& inner : aggregate.InnerExceptions()) {
-            if (IsLost(inner)) {
-                return true;
-            }
-        }
-    } catch (...) {
-    }
-    return false;
+    return Platform::HoldsException<SaveDataLostException>(error);
 }
 
 bool SaveDataConnection::IsUnreadable(const std::exception_ptr& error) {
-    if (!error) {
-        return false;
-    }
-    try {
-        std::rethrow_exception(error);
-    } catch (const SaveDataUnreadableException&) {
-        return true;
-    } catch (const Platform::AggregateException& aggregate) {
-        for (const std::exception_ptr& inner : aggregate.InnerExceptions()) {
-            if (IsUnreadable(inner)) {
-                return true;
-            }
-        }
-    } catch (...) {
-    }
-    return false;
+    return Platform::HoldsException<SaveDataUnreadableException>(error);
 }
 
 ISaveDataConnection& SaveDataConnection::Instance() {

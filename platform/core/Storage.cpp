@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/core/HoldsException.h"
+
 namespace Platform {
 
 bool Storage::IsStorageError(int error) noexcept {
@@ -31,22 +33,7 @@ void Storage::ThrowWriteError(const std::string& what, int error) {
 }
 
 bool Storage::IsStorageFailure(const std::exception_ptr& error) {
-    if (!error) {
-        return false;
-    }
-    try {
-        std::rethrow_exception(error);
-    } catch (const StorageException&) {
-        return true;
-    } catch (const AggregateException& aggregate) {
-        for (const std::exception_ptr& inner : aggregate.InnerExceptions()) {
-            if (IsStorageFailure(inner)) {
-                return true;
-            }
-        }
-    } catch (...) {
-    }
-    return false;
+    return HoldsException<StorageException>(error);
 }
 
 int Storage::RefusalOf(const std::filesystem::path& folder, std::uint64_t bytes) {
