@@ -101,6 +101,8 @@ public:
               VRDA::Infrastructure::SaveData::SaveDataConnection::SetInstanceForTesting(&m_saveFile)) {
         // A logged-in player's save file, pushes on: every ask re-schedules the stamina reminder.
         VRDA::Infrastructure::SaveData::Data saved;
+        saved.UserHash = "bench-player";
+        saved.AuthKey = "bench-key";
         saved.IsEnabledPushNotifications = true;
         m_saveFile.Save(saved);
         VRDA::UI::Project::SceneRoot::ResetForTesting();
