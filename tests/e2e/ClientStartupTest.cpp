@@ -23,10 +23,8 @@
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/Read.h"
 #include "tests/e2e/Shown.h"
-#include "ui/scene/common/dialog/accountcooperation/AccountCooperationDialog.h"
 #include "ui/scene/title/tit001/SceneManager.h"
 #include "ui/scene/title/tit001/ui/TitleMainPanel.h"
-#include "ui/scene/title/tit001/ui/TitleMenuDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::EndToEnd {
@@ -119,14 +117,7 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
         EXPECT_EQ(world.Server().Log().Count("/login"), 0U);
 
         ASSERT_TRUE(world.UntilTouchable()) << world.Logged();
-        ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("MenuButton")));
-        ASSERT_TRUE(world.TapWhenShown(
-            ClientWorld::Below<UI::Scene::Title::TIT001::UI::TitleMenuDialog>("Window/AccountButton")));
-        ASSERT_TRUE(world.Until([] {
-            const auto* linking =
-                Shown<UI::Scene::Common::Dialog::AccountCooperation::AccountCooperationDialog>();
-            return linking != nullptr && linking->IsTakeOver();
-        })) << world.Logged();
+        ASSERT_TRUE(world.OpenTitleDataLinking()) << world.Logged();
         EXPECT_EQ(world.Trail().Scenes().back(), "TIT001");
     }
 }
@@ -154,14 +145,7 @@ TEST(ClientStartupTest, ALoginRefusedOnTheTitleIsToldWithTheWayToTakeAnAccountOv
         EXPECT_EQ(world.Scene(), "TIT001");
     }
     EXPECT_EQ(world.Server().Log().Count("/user/create"), 0U);
-    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("MenuButton")));
-    ASSERT_TRUE(world.TapWhenShown(
-        ClientWorld::Below<UI::Scene::Title::TIT001::UI::TitleMenuDialog>("Window/AccountButton")));
-    ASSERT_TRUE(world.Until([] {
-        const auto* linking =
-            Shown<UI::Scene::Common::Dialog::AccountCooperation::AccountCooperationDialog>();
-        return linking != nullptr && linking->IsTakeOver();
-    })) << world.Logged();
+    ASSERT_TRUE(world.OpenTitleDataLinking()) << world.Logged();
 }
 
 }  // namespace

@@ -18,16 +18,19 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/NovelPlay.h"
 #include "tests/e2e/Read.h"
+#include "tests/e2e/Shown.h"
 #include "ui/scene/battle/bat001/SceneManager.h"
 #include "ui/scene/battle/bat001/ui/FightListUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightPanel.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/common/dialog/OptionDialog.h"
+#include "ui/scene/common/dialog/accountcooperation/AccountCooperationDialog.h"
 #include "ui/scene/loginbonus/log001/ui/TotalLoginBonusDialog.h"
 #include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
+#include "ui/scene/title/tit001/ui/TitleMenuDialog.h"
 #include "ui/shell/common/LoadingAnimation.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/common/TouchMask.h"
@@ -321,6 +324,16 @@ bool ClientWorld::TapThroughTheLoginBonus() {
         Until([this] { return Scene() != "LOG001"; }, 150);
     }
     return UntilScene("MYP001");
+}
+
+bool ClientWorld::OpenTitleDataLinking() {
+    return TapWhenShown(Named("MenuButton")) &&
+           TapWhenShown(Below<UI::Scene::Title::TIT001::UI::TitleMenuDialog>("Window/AccountButton")) &&
+           Until([] {
+               const auto* linking =
+                   Shown<UI::Scene::Common::Dialog::AccountCooperation::AccountCooperationDialog>();
+               return linking != nullptr && linking->IsTakeOver();
+           });
 }
 
 bool ClientWorld::UntilTouchable(int maxFrames) {

@@ -85,6 +85,8 @@ public:
             return owner == nullptr ? nullptr : owner->GetGameObject().Find(path);
         };
     }
+    // From the touchable title: its menu, then its data linking, until the take-over page is shown.
+    bool OpenTitleDataLinking();
     // Answers the first two-button dialog other than the title's terms, once it has opened.
     bool AnswerConfirmation(bool agree, int maxFrames = 10000);
     // Taps the button of the first one-button dialog (an error or a notice) once it has opened,

@@ -19,10 +19,8 @@
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/storage/StorageFolder.h"
 #include "ui/scene/common/dialog/SettingDialog.h"
-#include "ui/scene/common/dialog/accountcooperation/AccountCooperationDialog.h"
 #include "ui/scene/title/tit001/SceneManager.h"
 #include "ui/scene/title/tit001/ui/TitleMainPanel.h"
-#include "ui/scene/title/tit001/ui/TitleMenuDialog.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
@@ -180,14 +178,7 @@ TEST(SaveDataWalkTest, OnAReadOnlyDataFolderTheTitleAndItsMenuOpenAndAWriteNames
         EXPECT_EQ(world.Scene(), "TIT001");
 
         ASSERT_TRUE(world.UntilTouchable()) << world.Logged();
-        ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("MenuButton")));
-        ASSERT_TRUE(world.TapWhenShown(
-            ClientWorld::Below<UI::Scene::Title::TIT001::UI::TitleMenuDialog>("Window/AccountButton")));
-        ASSERT_TRUE(world.Until([] {
-            const auto* linking =
-                Shown<UI::Scene::Common::Dialog::AccountCooperation::AccountCooperationDialog>();
-            return linking != nullptr && linking->IsTakeOver();
-        })) << world.Logged();
+        ASSERT_TRUE(world.OpenTitleDataLinking()) << world.Logged();
     }
     data.SetReadOnly(false);
     EXPECT_EQ(FileText(data.Path() / "files" / "data.bin"), saved);

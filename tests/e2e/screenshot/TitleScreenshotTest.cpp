@@ -160,6 +160,30 @@ const UI::Scene::Common::Dialog::SingleButtonDialog* SaveDataError() {
     return nullptr;
 }
 
+// Notes an error dialog's window and its message's lowest line of glyphs, once the message is laid
+// out: the shot then shows whether the message's last line stands inside the window.
+bool NoteMessage(const UI::Scene::Common::Dialog::SingleButtonDialog* dialog, Shots::Box& window,
+                 Shots::Box& lowestGlyph) {
+    const Platform::Engine::GameObject* frame =
+        dialog != nullptr ? dialog->GetGameObject().Find("Window") : nullptr;
+    if (frame == nullptr || dialog->DialogParts().message->Glyphs().empty()) {
+        return false;
+    }
+    const Platform::UI::Text& message = *dialog->DialogParts().message;
+    window = Shots::BoxOf(*frame);
+    const auto& placed = message.GetGameObject().GetTransform();
+    float bottom = 1e9f;
+    for (const auto& glyph : message.Glyphs()) {
+        if (glyph.rect.y < bottom) {
+            bottom = glyph.rect.y;
+            lowestGlyph = Shots::WindowBox(placed.TransformPoint({glyph.rect.x, glyph.rect.y, 0}),
+                                           placed.TransformPoint({glyph.rect.x + glyph.rect.width,
+                                                                  glyph.rect.y + glyph.rect.height, 0}));
+        }
+    }
+    return true;
+}
+
 // A start on a save file that cannot be read: the start's settings load says so on the splash, and
 // the title's id says so again over the title, its message whole inside the dialog's window.
 TEST(TitleScreenshotTest, AnUnreadableSaveFileIsNamedOverTheTitle) {
@@ -181,29 +205,7 @@ TEST(TitleScreenshotTest, AnUnreadableSaveFileIsNamedOverTheTitle) {
         .Then("the title's error", [] { return SaveDataError() != nullptr; })
         // Not settled: the title opens once the error is answered, so its cover stays up beneath it.
         .Frames(30)
-        .Then("the dialog noted",
-              [&] {
-                  const auto* dialog = SaveDataError();
-                  const GameObject* frame =
-                      dialog != nullptr ? dialog->GetGameObject().Find("Window") : nullptr;
-                  if (frame == nullptr || dialog->DialogParts().message->Glyphs().empty()) {
-                      return false;
-                  }
-                  const Platform::UI::Text& message = *dialog->DialogParts().message;
-                  window = Shots::BoxOf(*frame);
-                  const auto& placed = message.GetGameObject().GetTransform();
-                  float bottom = 1e9f;
-                  for (const auto& glyph : message.Glyphs()) {
-                      if (glyph.rect.y < bottom) {
-                          bottom = glyph.rect.y;
-                          lowestGlyph =
-                              Shots::WindowBox(placed.TransformPoint({glyph.rect.x, glyph.rect.y, 0}),
-                                               placed.TransformPoint({glyph.rect.x + glyph.rect.width,
-                                                                      glyph.rect.y + glyph.rect.height, 0}));
-                      }
-                  }
-                  return true;
-              })
+        .Then("the dialog noted", [&] { return NoteMessage(SaveDataError(), window, lowestGlyph); })
         .Shoot("title-unreadable-save");
     ASSERT_EQ(walk.Run(), "");
     EXPECT_GT(lowestGlyph.top, window.top);
@@ -289,28 +291,7 @@ TEST(TitleScreenshotTest, ALostSaveARefusedLoginAndAFullDiskAreNamedOverTheTitle
         walk.Then("the error", [&] { return ErrorSaying(c.message) != nullptr; })
             .UntilSettled()
             .Then("the dialog noted",
-                  [&] {
-                      const auto* dialog = ErrorSaying(c.message);
-                      const GameObject* frame =
-                          dialog != nullptr ? dialog->GetGameObject().Find("Window") : nullptr;
-                      if (frame == nullptr || dialog->DialogParts().message->Glyphs().empty()) {
-                          return false;
-                      }
-                      const Platform::UI::Text& message = *dialog->DialogParts().message;
-                      window = Shots::BoxOf(*frame);
-                      const auto& placed = message.GetGameObject().GetTransform();
-                      float bottom = 1e9f;
-                      for (const auto& glyph : message.Glyphs()) {
-                          if (glyph.rect.y < bottom) {
-                              bottom = glyph.rect.y;
-                              lowestGlyph = Shots::WindowBox(
-                                  placed.TransformPoint({glyph.rect.x, glyph.rect.y, 0}),
-                                  placed.TransformPoint({glyph.rect.x + glyph.rect.width,
-                                                         glyph.rect.y + glyph.rect.height, 0}));
-                          }
-                      }
-                      return true;
-                  })
+                  [&] { return NoteMessage(ErrorSaying(c.message), window, lowestGlyph); })
             .Shoot(c.shot);
         ASSERT_EQ(walk.Run(), "");
         EXPECT_GT(lowestGlyph.top, window.top);
