@@ -51,6 +51,12 @@ function(vrda_test_code target)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
 endfunction()
 
+# Writes a generated source only when its text changed: a file written again at every configure is
+# newer than what was built from it, and the build compiles it again with nothing changed.
+function(vrda_write_generated path text)
+  file(CONFIGURE OUTPUT ${path} CONTENT "${text}" @ONLY)
+endfunction()
+
 option(VRDA_LIBRARY_PCH "Precompile the headers most files of the larger libraries include" ON)
 
 # What nearly every file of a library parses: the standard headers, and for the layers above them
@@ -91,7 +97,7 @@ function(vrda_library_pch target layer count)
     set(pch vrda_library_pch_result)
   endif()
   if(NOT TARGET ${pch})
-    file(WRITE ${CMAKE_BINARY_DIR}/${pch}.cpp "// The precompiled header's own translation unit.\n")
+    vrda_write_generated(${CMAKE_BINARY_DIR}/${pch}.cpp "// The precompiled header's own translation unit.\n")
     add_library(${pch} OBJECT ${CMAKE_BINARY_DIR}/${pch}.cpp)
     target_include_directories(${pch} PRIVATE ${CMAKE_SOURCE_DIR})
     target_link_libraries(${pch} PRIVATE Threads::Threads)
@@ -172,7 +178,7 @@ function(vrda_test_pch_target name)
   if(TARGET ${name})
     return()
   endif()
-  file(WRITE ${CMAKE_BINARY_DIR}/${name}.cpp "// The precompiled header's own translation unit.\n")
+  vrda_write_generated(${CMAKE_BINARY_DIR}/${name}.cpp "// The precompiled header's own translation unit.\n")
   add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/${name}.cpp)
   target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest platform_async)
   if(TARGET vrda_test_support)

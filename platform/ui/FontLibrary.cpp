@@ -1,6 +1,7 @@
 #include "platform/ui/FontLibrary.h"
 
 #include <SDL_ttf.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <string>
@@ -40,8 +41,37 @@ void EnsureTtf() {
 }
 }  // namespace
 
+namespace {
+constexpr const char* DEFAULT_FACE = "fonts/NotoSansCJK-Regular.ttc";
+
+// The build keeps its copy of the face in a "fonts" folder above this library (or the executable
+// that links it statically), and an installed tree beside it. Looked up from the module's own
+// place, not a path fixed when the build was configured, so that a clone, a moved tree and an
+// installed one all find theirs, and the objects of one clone serve another from the compiler cache.
+std::filesystem::path FindDefaultFace() {
+    Dl_info info{};
+    std::filesystem::path folder;
+    if (::dladdr(reinterpret_cast<void*>(&FindDefaultFace), &info) != 0 && info.dli_fname && *info.dli_fname) {
+        std::error_code error;
+        folder = std::filesystem::weakly_canonical(info.dli_fname, error).parent_path();
+    }
+    for (int depth = 0; !folder.empty() && depth < 8; ++depth) {
+        std::error_code missing;
+        if (std::filesystem::is_regular_file(folder / DEFAULT_FACE, missing)) {
+            return folder / DEFAULT_FACE;
+        }
+        if (folder == folder.parent_path()) {
+            break;
+        }
+        folder = folder.parent_path();
+    }
+    // Opening it names the missing file in its error.
+    return DEFAULT_FACE;
+}
+}  // namespace
+
 FontLibrary& FontLibrary::Default() {
-    static FontLibrary library(VRDA_UI_DEFAULT_FONT, 0);
+    static FontLibrary library(FindDefaultFace(), 0);
     return library;
 }
 

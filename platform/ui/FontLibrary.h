@@ -28,7 +28,8 @@ public:
         int ascent = 0;
     };
 
-    // The build's copy of the default face (its path is fixed when the build is configured).
+    // The build's copy of the default face, found in a "fonts" folder beside this library or in one
+    // of its parents.
     static FontLibrary& Default();
 
     FontLibrary(std::filesystem::path path, int faceIndex,

@@ -16,7 +16,7 @@ namespace {
 // Measures with SDL2_ttf directly, on the same face the widgets use.
 struct DirectMeasure {
     explicit DirectMeasure(int size)
-        : font((FontLibrary::Default(), TTF_OpenFontIndex(VRDA_UI_DEFAULT_FONT, size, 0))) {}
+        : font((FontLibrary::Default(), TTF_OpenFontIndex(FontLibrary::Default().Path().c_str(), size, 0))) {}
     ~DirectMeasure() { TTF_CloseFont(font); }
     Engine::Vector2 Size(const std::string& text) const {
         int w = 0, h = 0;
