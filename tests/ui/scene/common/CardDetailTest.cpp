@@ -132,6 +132,34 @@ TEST_F(CardDetailTest, AnAwakenedAlbumCardStartsAfterAndOnlyTheOtherToggleFlipsT
     EXPECT_EQ(Parts().cardImage->GetSprite(), before);
 }
 
+// The switch marks the picture shown even where it cannot be tapped, also after an awakened card
+// marked the other one, and whether or not the dialog has opened yet.
+TEST_F(CardDetailTest, TheAlbumSwitchMarksThePictureShownOnEveryCard) {
+    const auto face = [](const ::VRDA::UI::Component::Button::ToggleButton* toggle) {
+        return toggle->Button()->GetGameObject().GetComponent<Platform::UI::Image>()->GetSprite();
+    };
+    const auto& toggles = Parts().toggleButtonGroup->Buttons();
+    ASSERT_EQ(toggles.size(), 2u);
+    Sprite marked;
+    int step = 0;
+    for (const bool awakened : {false, true, false}) {
+        SCOPED_TRACE(step);
+        const std::string tag = "card" + std::to_string(step++);
+        for (const Sprite& answer : {Picture(), Picture(), Picture(3), Picture(4)})
+            NextPicture(answer);
+        ASSERT_TRUE(Finish(dialog.Setup_CardAlbum(Detail(tag), Attribute::Strike, awakened)).Result());
+        Host().Step(30);
+        const std::size_t shown = awakened ? 1 : 0;
+        EXPECT_TRUE(toggles[shown]->IsOn());
+        EXPECT_FALSE(toggles[1 - shown]->IsOn());
+        ASSERT_NE(face(toggles[shown]), face(toggles[1 - shown])) << "the picture shown is marked";
+        if (!marked)
+            marked = face(toggles[shown]);
+        EXPECT_EQ(face(toggles[shown]), marked);
+        EXPECT_EQ(dialog.IsBeforeToggleEnable(), !awakened);
+    }
+}
+
 TEST_F(CardDetailTest, AFailedPictureAnswersFalseAndTheAlbumLiftsItsTouchBlock) {
     // Owned: the second skill icon fails.
     NextPicture(Picture());

@@ -169,7 +169,9 @@ Platform::Engine::OwnedTask<bool> CardDetailDialog::Setup_CardAlbum(DetailRecord
     m_awakenState = isAwakening ? AwakenState::After : AwakenState::Before;
     if (::VRDA::UI::Component::Button::ToggleButtonGroup* group = m_parts.toggleButtonGroup) {
         group->GetGameObject().SetActive(true);
-        group->SetInteractable(isAwakening);
+        // A toggle paints its state only while it can be tapped: the chosen picture is marked first,
+        // then the switch is locked, so a card never awakened does not keep the last card's mark.
+        group->SetInteractable(true);
         // By position: the group numbers its toggles only once it has woken, and the album sets the
         // dialog up before its first opening wakes it.
         const auto& toggles = group->Buttons();
@@ -177,6 +179,7 @@ Platform::Engine::OwnedTask<bool> CardDetailDialog::Setup_CardAlbum(DetailRecord
             toggles[i]->SetIsOn(static_cast<std::int32_t>(i) == static_cast<std::int32_t>(m_awakenState));
             toggles[i]->UpdateUI();
         }
+        group->SetInteractable(isAwakening);
         group->RegisterClickEvent([this](::VRDA::UI::Component::Button::ToggleButton& toggle) {
             return OnClickToggle(toggle.Index());
         });
