@@ -4,11 +4,13 @@
 #include "platform/core/Exceptions.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/FontLibrary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/ui/UiFixture.h"
 #include "ui/common/FighterSerif.h"
 #include "ui/common/component/sort/SortSibilingIndexByPositionY.h"
+#include "ui/common/component/text/Ellipsis.h"
 #include "ui/common/component/text/Gradation.h"
 #include "ui/common/scene/common/PageIndicator.h"
 
@@ -137,6 +139,55 @@ TEST_F(SmallWidgetsTest, TheYellBalloonDriftsForThreeUnscaledSecondsAndEachShowS
         EXPECT_NEAR(furthest - start.x, 90 * FighterSerif::MAX_YELL_SERIF_MOVE_SPEED, 0.4f) << show;
         EXPECT_FALSE(balloon->ActiveSelf());
         EXPECT_EQ(balloon->GetTransform().LocalPosition().x, start.x);
+    }
+}
+
+// A text longer than its label's box is cut to the longest head that fits with the ellipsis mark,
+// never inside a colour tag; one that fits, or a label that draws past its box, keeps it whole.
+TEST_F(SmallWidgetsTest, ATextCutToItsBoxEndsWithTheEllipsisMark) {
+    constexpr int SIZE = 24;
+    const float line = static_cast<float>(Platform::UI::FontLibrary::Default().Metrics(SIZE).height);
+    const std::string reason = "カード所持枠がいっぱいのため、プレゼントボックスに送付されました。";
+    const struct {
+        std::string text;
+        float glyphs;  // the box's width in glyphs of the size
+        bool overflow;
+        bool cut;
+    } cases[] = {
+        {"短い理由", 10, false, false},
+        {reason, 20, false, true},
+        {reason, 10.5f, false, true},
+        {"ab <color=#C9E9FFff>とても長い色付きの文字列です</color>", 8, false, true},
+        {reason, 10, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + " in " + std::to_string(c.glyphs));
+        auto& label = MakeRect("Label", canvasObject, {}, {c.glyphs * SIZE, line + 4})
+                          ->AddComponent<Platform::UI::Text>();
+        label.SetFontSize(SIZE);
+        label.SetVerticalOverflow(c.overflow ? Platform::UI::VerticalWrapMode::Overflow
+                                             : Platform::UI::VerticalWrapMode::Truncate);
+        Component::Text::SetTextWithEllipsis(label, c.text);
+        const std::string shown = label.GetText();
+        if (!c.cut) {
+            EXPECT_EQ(shown, c.text);
+            continue;
+        }
+        const std::string mark = Component::Text::ELLIPSIS;
+        // A colour cut short is closed after the mark, which it colours too.
+        const std::string closing = c.text.find("</color>") != std::string::npos ? "</color>" : "";
+        ASSERT_TRUE(shown.ends_with(mark + closing)) << shown;
+        const std::string head = shown.substr(0, shown.size() - mark.size() - closing.size());
+        ASSERT_FALSE(head.empty());
+        EXPECT_TRUE(c.text.starts_with(head)) << shown;
+        const float width = c.glyphs * SIZE;
+        EXPECT_EQ(label.Layout(width).size(), 1u) << shown;
+        // One character more would not have fitted.
+        std::size_t next = head.size() + 1;
+        while (next < c.text.size() && (static_cast<unsigned char>(c.text[next]) & 0xC0) == 0x80)
+            ++next;
+        label.SetText(c.text.substr(0, next) + mark + closing);
+        EXPECT_GT(label.Layout(width).size(), 1u) << label.GetText();
     }
 }
 

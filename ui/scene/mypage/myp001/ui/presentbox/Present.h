@@ -11,6 +11,7 @@
 #include "platform/engine/OwnedTask.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/common/component/text/Ellipsis.h"
 #include "ui/common/utility/StringUtility.h"
 
 namespace VRDA::UI::Scene::Mypage::MYP001::UI::PresentBox {
@@ -53,8 +54,9 @@ public:
             return false;
         if (name != nullptr)
             name->SetText(NameWithQuantity(entry.ItemName(), entry.ItemQuantity()));
+        // One line beside the dates: a reason longer than that ends in the ellipsis mark.
         if (description != nullptr)
-            description->SetText(entry.ItemDescript());
+            ::VRDA::UI::Component::Text::SetTextWithEllipsis(*description, entry.ItemDescript());
         if (acquired != nullptr)
             acquired->SetText(Utility::StringUtility::ConvertDateTimeToTimeFormat(entry.AcquiredDate()));
         return true;
