@@ -21,6 +21,7 @@
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/button/ToggleButtonGroup.h"
+#include "ui/common/scene/common/item/ItemIcon.h"
 #include "ui/scene/common/HeaderFooterController.h"
 #include "ui/scene/item/ite001/SceneManager.h"
 #include "ui/scene/item/ite001/ui/ConsumeItemDetailDialog.h"
@@ -255,6 +256,7 @@ TEST_F(ShopScreenshotTest, TheCrystalConfirmationUsedTwiceCountsFromWhatTheFirst
         bool notice = true;
     };
     Figures first, second;
+    std::string crystalCount;
     const auto noted = [](Figures& into) {
         const Confirm* dialog = Shown<Confirm>();
         if (dialog == nullptr || dialog->DialogParts().dialogRootTransform->LocalScale().x != 1.0f) {
@@ -298,6 +300,20 @@ TEST_F(ShopScreenshotTest, TheCrystalConfirmationUsedTwiceCountsFromWhatTheFirst
                   Platform::Task<void> opening = UI::Project::SceneRoot::I()->Item()->OpenFpItemListDialog();
                   return true;
               })
+        .Then("the crystals' row counted",
+              [&crystalCount] {
+                  const auto* list = Shown<UI::Scene::Common::Dialog::ItemListDialog>();
+                  if (list == nullptr || list->DialogParts().dialogRootTransform->LocalScale().x != 1.0f)
+                      return false;
+                  for (const auto* row : list->Rows())
+                      if (row != nullptr && row->GetItemId() == UI::Scene::Common::ItemGroup::NO_ITEM_ID &&
+                          row->GetParts().itemIcon != nullptr)
+                          crystalCount = Read(row->GetParts().itemIcon->GetParts().quantity);
+                  return crystalCount != "0" && !crystalCount.empty();
+              })
+        .UntilSettled()
+        .Frames(5)
+        .Shoot("fp-recovery-list")
         .Click("the crystals' use button",
                []() -> const GameObject* {
                    const auto* list = Shown<UI::Scene::Common::Dialog::ItemListDialog>();
@@ -326,6 +342,8 @@ TEST_F(ShopScreenshotTest, TheCrystalConfirmationUsedTwiceCountsFromWhatTheFirst
         .UntilSettled();
     ASSERT_EQ(walk.Run(360), "");
 
+    // The row counts the crystals as the header and the confirmation do.
+    EXPECT_EQ(crystalCount, "3,000");
     EXPECT_EQ(first.beforeFree, "3,000");
     EXPECT_EQ(first.afterFree, "<color=#6699DDFF>2,950</color>");
     EXPECT_EQ(first.afterPaid, "<color=#606060FF>0</color>");

@@ -127,6 +127,9 @@ Platform::Task<void> ItemUseManager::SetItemList(
         if (!row) {
             co_return;
         }
+        if (Scene::Common::Item::ItemIcon* tile = row->GetParts().itemIcon) {
+            tile->SetQuantityGrouped(true);
+        }
         row->SetItemIcon(std::move(icon), static_cast<std::int32_t>(crystals),
                          Scene::Common::Item::ItemIcon::TP_FP_SCALE, true);
         if (crystals < require) {

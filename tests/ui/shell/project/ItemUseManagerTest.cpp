@@ -249,6 +249,7 @@ TEST_F(ItemUseManagerTest, ARecoveryByCrystalsDisablesTheWholeListEvenBelowTheMa
 // the crystals that the last reply left, not from those the list was opened with.
 TEST_F(ItemUseManagerTest, TheConfirmationKeptOpenCountsFromTheCrystalsEachUseLeft) {
     ItemListDialog* list = OpenList(false, Info({}, 3000, 0, 50), Point(1, 10));
+    EXPECT_EQ(TextOf(list->Rows().back()->GetParts().itemIcon->GetParts().quantity), "3,000");
     Use(list->Rows().back());
     CrystalConsumConfirmDialog* confirmation = items->CrystalConsumConfirm();
     ASSERT_NE(confirmation, nullptr);
@@ -277,8 +278,8 @@ TEST_F(ItemUseManagerTest, TheConfirmationKeptOpenCountsFromTheCrystalsEachUseLe
         ++point;
         ASSERT_EQ(items->CrystalConsumConfirm(), confirmation) << "kept open beneath the result";
         EXPECT_EQ(figures(), use.figures) << use.freeLeft;
-        EXPECT_EQ(TextOf(list->Rows().back()->GetParts().itemIcon->GetParts().quantity),
-                  std::to_string(use.freeLeft));
+        // The row counts the crystals as the confirmation and the header write them.
+        EXPECT_EQ(TextOf(list->Rows().back()->GetParts().itemIcon->GetParts().quantity), use.figures[0]);
     }
     EXPECT_EQ(userApi.OnRecoveryFpByCrystal.CallCount(), 2u);
 }

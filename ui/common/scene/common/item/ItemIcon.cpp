@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/common/utility/StringUtility.h"
 
 namespace VRDA::UI::Scene::Common::Item {
 
@@ -15,9 +16,10 @@ const Platform::Engine::Vector3 ItemIcon::EXCHANGE_ITEMLIST_SCALE{0.65f, 0.65f, 
 
 namespace {
 
-void SetNumber(Platform::UI::Text* text, std::int32_t value) {
+void SetNumber(Platform::UI::Text* text, std::int32_t value, bool grouped = false) {
     if (text) {
-        text->SetText(std::to_string(value));
+        text->SetText(grouped ? ::VRDA::UI::Utility::StringUtility::ConvertNumToCommaSeparatedNum(value)
+                              : std::to_string(value));
     }
 }
 
@@ -42,7 +44,7 @@ void ItemIcon::SetPicture(std::shared_ptr<Platform::Assets::Sprite> picture,
 void ItemIcon::SetItemIcon(std::shared_ptr<Platform::Assets::Sprite> picture, std::int32_t quantity,
                            Platform::Engine::Vector3 scale, bool isQuantity) {
     SetPicture(std::move(picture), scale);
-    SetNumber(m_parts.quantity, quantity);
+    SetNumber(m_parts.quantity, quantity, m_quantityGrouped);
     Show(m_parts.quantityFrame, isQuantity);
     Show(m_parts.quantityExChangeFrame, false);
 }
@@ -56,7 +58,7 @@ void ItemIcon::SetItemIconExChange(std::shared_ptr<Platform::Assets::Sprite> pic
 }
 
 void ItemIcon::SetQuantity(std::int32_t quantity) {
-    SetNumber(m_parts.quantity, quantity);
+    SetNumber(m_parts.quantity, quantity, m_quantityGrouped);
 }
 
 }  // namespace VRDA::UI::Scene::Common::Item

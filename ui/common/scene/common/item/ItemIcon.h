@@ -44,6 +44,9 @@ public:
     void SetItemIconExChange(std::shared_ptr<Platform::Assets::Sprite> picture, std::int32_t quantity,
                              Platform::Engine::Vector3 scale, bool isQuantity);
     void SetQuantity(std::int32_t quantity);
+    // The plain quantity is written in plain digits, or, for a count of crystals, with thousands
+    // separators as every other crystal count is written.
+    void SetQuantityGrouped(bool grouped) noexcept { m_quantityGrouped = grouped; }
 
     const Parts& GetParts() const noexcept { return m_parts; }
 
@@ -51,6 +54,7 @@ private:
     void SetPicture(std::shared_ptr<Platform::Assets::Sprite> picture, Platform::Engine::Vector3 scale);
 
     Parts m_parts;
+    bool m_quantityGrouped = false;
 };
 
 }  // namespace VRDA::UI::Scene::Common::Item
