@@ -36,6 +36,8 @@
 #include "tools/placeholders/PlaceholderGenerator.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
+#include "ui/shell/common/LoadingAnimation.h"
+#include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/project/ErrorHandling.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
@@ -266,6 +268,7 @@ TEST(TitleScreenshotTest, ALostSaveARefusedLoginAndAFullDiskAreNamedOverTheTitle
         }
         Shots::Box window;
         Shots::Box lowestGlyph;
+        bool ringShown = true;
         walk.UntilTitleWaits().Click("the title's tap area", WindowWalk::Named("TapArea"));
         if (c.newPlayer) {
             walk.Click("the terms' agreement",
@@ -291,9 +294,15 @@ TEST(TitleScreenshotTest, ALostSaveARefusedLoginAndAFullDiskAreNamedOverTheTitle
         walk.Then("the error", [&] { return ErrorSaying(c.message) != nullptr; })
             .UntilSettled()
             .Then("the dialog noted",
-                  [&] { return NoteMessage(ErrorSaying(c.message), window, lowestGlyph); })
+                  [&] {
+                      const auto* ring = UI::Project::SceneRoot::I()->OverlayCanvas()->LoadingAnimation();
+                      ringShown = ring->AnimationObject()->ActiveInHierarchy();
+                      return NoteMessage(ErrorSaying(c.message), window, lowestGlyph);
+                  })
             .Shoot(c.shot);
         ASSERT_EQ(walk.Run(), "");
+        // The call that failed is over: no loading ring turns on under its answer.
+        EXPECT_FALSE(ringShown);
         EXPECT_GT(lowestGlyph.top, window.top);
         EXPECT_LT(lowestGlyph.Bottom(), window.Bottom());
         EXPECT_GT(Shots::DarkPixels(walk.Shot(c.shot), lowestGlyph), 20);

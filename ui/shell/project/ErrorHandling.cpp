@@ -101,6 +101,9 @@ Platform::Task<void> ShowAndWait(SingleButtonDialog* dialog, Callback onClick) {
     auto completion = std::make_shared<Completion>();
     completion->dialog = dialog;
     dialog->RegisterClickButtonCallback([completion, onClick] { return onClick(completion); });
+    // The call that failed is over: its loading ring would go on turning under the answer. The
+    // touch mask stays with whoever set it.
+    Root().SetActiveLoadingAnime(false);
     dialog->Open();
     Platform::Engine::FrameWait wait = Platform::Engine::WaitUntil(
         [completion] { return completion->finished || completion->dialog.IsDestroyed(); });
