@@ -296,6 +296,7 @@ TEST_F(MypageScreenshotTest, TheHomeMessengerAfterAnExchange) {
     Shots::Box partnerMark;
     Shots::Box closedButton;
     Shots::Box window;
+    Shots::Box backButton;
     int marks = 0;
     std::string placement = "not noted";
     HomeAfterItsPopups(walk)
@@ -320,11 +321,15 @@ TEST_F(MypageScreenshotTest, TheHomeMessengerAfterAnExchange) {
               })
         .UntilSettled()
         .Then("the closed stamp area's button noted",
-              [&closedButton, &window, messenger] {
+              [&closedButton, &window, &backButton, messenger] {
                   const GameObject& area =
                       *messenger()->GetParts().snsStampAreaControl->GetParts().snsStampAreaObject;
                   closedButton = Shots::BoxOf(*area.FindChild("InOutButton"));
                   window = Shots::BoxOf(*messenger()->GetParts().snsObject->FindChild("Window"));
+                  const GameObject* back = messenger()->GetGameObject().Find("Navigation/BackButton");
+                  if (back == nullptr)
+                      return false;
+                  backButton = Shots::BoxOf(*back);
                   return true;
               })
         .Shoot("messenger-closed")
@@ -357,6 +362,9 @@ TEST_F(MypageScreenshotTest, TheHomeMessengerAfterAnExchange) {
     // Closed, the stamp area's button lies inside the messenger's window, not across its bottom edge.
     EXPECT_GE(closedButton.top, window.top);
     EXPECT_LE(closedButton.Bottom(), window.Bottom()) << "▲ スタンプ across the window's edge";
+    // 戻る stands above the window, inside the screen, not across the window's top edge.
+    EXPECT_GE(backButton.top, 0);
+    EXPECT_LE(backButton.Bottom(), window.top) << "戻る across the window's edge";
 }
 
 }  // namespace

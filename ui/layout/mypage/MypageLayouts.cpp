@@ -431,7 +431,8 @@ Sns::SnsPanelManager& BuildSnsLayer(GameObject& root, const SnsForm& form) {
     GameObject& navigation = AddPanel(root, "Navigation");
     GameObject* back = nullptr;
     if (!form.download) {
-        back = &AddButton(navigation, "BackButton", Place::At({220, 90}, {-820, 470}), "戻る",
+        // Above the window, clear of its top edge and of the screen's.
+        back = &AddButton(navigation, "BackButton", Place::At({220, 80}, {-820, 482}), "戻る",
                           ButtonRole::Secondary)
                     .button->GetGameObject();
     }
@@ -443,8 +444,8 @@ Sns::SnsPanelManager& BuildSnsLayer(GameObject& root, const SnsForm& form) {
     GameObject& sns = AddPanel(root, "Sns");
     if (!form.download)
         // Down to the screen's bottom edge, where the closed stamp area's button waits: ending above
-        // it, the window's edge ran across the button.
-        AddImage(sns, "Window", Place::At({1800, 990}, {0, -45}), WINDOW).SetRaycastTarget(false);
+        // it, the window's edge ran across the button. Its top stands just above the lists'.
+        AddImage(sns, "Window", Place::At({1800, 960}, {0, -60}), WINDOW).SetRaycastTarget(false);
 
     const VerticalList fighters = AddVerticalList(sns, "FighterList", form.fighterList, 8);
     auto& fighterList = sns.AddComponent<Sns::SnsFighterListControl>(Sns::SnsFighterListControl::Parts{
