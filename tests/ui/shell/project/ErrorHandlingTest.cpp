@@ -216,6 +216,25 @@ TEST_F(ErrorHandlingTest, RetryEndsWithTheLoadingHiddenAndTouchesBack) {
     EXPECT_FALSE(root.OverlayCanvas()->TouchMask()->MaskObject()->ActiveSelf());
 }
 
+// The call that failed is over once its answer shows: no loading ring turns on under the dialog,
+// whichever it is; the touch mask stays as the caller set it.
+TEST_F(ErrorHandlingTest, EveryErrorDialogTakesTheLoadingRingDownAsItOpens) {
+    for (const Type type : {Type::Fatal, Type::Retry, Type::CancelPurchase,
+                            Type::DeprecatedApplicationVersion, Type::Maintenance}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        auto world = WorldOn("TIT001");
+        SceneRoot& root = world->Root();
+        root.SetActiveLoadingAnime(true);
+        root.SetEnableTouch(false);
+        const auto task = root.ErrorHandling().ProcError(ResponseSimple::Failure(type, 7, "refused"));
+        world->Host().Step(2);
+        ASSERT_NE(ShownDialog(), nullptr);
+        EXPECT_FALSE(root.OverlayCanvas()->LoadingAnimation()->AnimationObject()->ActiveSelf());
+        EXPECT_TRUE(root.OverlayCanvas()->TouchMask()->MaskObject()->ActiveSelf());
+        Press(*world, *ShownDialog(), task);
+    }
+}
+
 TEST_F(ErrorHandlingTest, AnAlreadyCoveredScreenWaitsASecondInsteadOfFading) {
     auto world = WorldOn("MYP001");
     SceneRoot& root = world->Root();
