@@ -195,6 +195,10 @@ TEST_F(FighterScreenshotTest, TheListAndTheInteractionUprightAndSideways) {
     std::vector<Box> emptySlots;
     std::string rankShown;
     std::size_t rankGlyphs = 0;
+    float firstSkillHeight = 0;
+    float firstSkillBox = 0;
+    Box firstSkillText;
+    Box secondSkillName;
     WindowWalk walk;
     walk.WalkTo("DOW001")
         .FromTheLoginBonusTo("FIG001")
@@ -226,6 +230,13 @@ TEST_F(FighterScreenshotTest, TheListAndTheInteractionUprightAndSideways) {
                   rank.Mesh();
                   rankShown = Read(rank);
                   rankGlyphs = rank.Glyphs().size();
+                  const auto& details = Parts().fighterDetailsUIPanel->GetParts();
+                  const Platform::UI::Text& first = *details.spAttack01MessageText;
+                  const Platform::Engine::Rect text = first.GetGameObject().GetRectTransform()->GetRect();
+                  firstSkillHeight = first.StackHeight(first.Layout(text.width));
+                  firstSkillBox = text.height;
+                  firstSkillText = BoxOf(first.GetGameObject());
+                  secondSkillName = BoxOf(details.spAttack02Text->GetGameObject());
                   return true;
               })
         .Shoot("fighter-details")
@@ -272,6 +283,10 @@ TEST_F(FighterScreenshotTest, TheListAndTheInteractionUprightAndSideways) {
     // The current rank is drawn, not only the highest.
     EXPECT_FALSE(rankShown.empty());
     EXPECT_EQ(rankGlyphs, rankShown.size()) << rankShown;
+    // The first skill's description, of two lines, holds inside its box, which ends a gap above the
+    // second skill's name.
+    EXPECT_LE(firstSkillHeight, firstSkillBox);
+    EXPECT_GE(secondSkillName.top, firstSkillText.Bottom() + 6) << "the description against the next name";
 
     for (const auto& [shotName, pose] :
          {std::pair{"fighter-interaction", landscape}, std::pair{"fighter-interaction-portrait", portrait}}) {

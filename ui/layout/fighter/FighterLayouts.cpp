@@ -215,10 +215,14 @@ FighterDetailsUIPanel& BuildDetailsPanel(GameObject& parent) {
     Platform::UI::Text& attack = AddStatus(box, "攻撃", 40);
     Platform::UI::Text& agility = AddStatus(box, "素早さ", 100, 40);
     Platform::UI::Text& intimacy = AddStatus(box, "親密度", 40, 40);
-    Platform::UI::Text& skill1 = AddLabel(box, "Skill1Name", Place::At({880, 50}, {0, -30}), {}, 32);
-    Platform::UI::Text& skill1Text = AddLabel(box, "Skill1Text", Place::At({880, 70}, {0, -90}), {}, 24);
-    Platform::UI::Text& skill2 = AddLabel(box, "Skill2Name", Place::At({880, 50}, {0, -150}), {}, 32);
-    Platform::UI::Text& skill2Text = AddLabel(box, "Skill2Text", Place::At({880, 70}, {0, -210}), {}, 24);
+    // Each skill's description holds two lines under its name, from the top, with a gap before the
+    // next skill's name: a full box ran into it.
+    Platform::UI::Text& skill1 = AddLabel(box, "Skill1Name", Place::At({880, 50}, {0, -20}), {}, 32);
+    Platform::UI::Text& skill1Text =
+        AddLabel(box, "Skill1Text", Place::At({880, 80}, {0, -95}), {}, 24, TextAnchor::UpperLeft);
+    Platform::UI::Text& skill2 = AddLabel(box, "Skill2Name", Place::At({880, 50}, {0, -170}), {}, 32);
+    Platform::UI::Text& skill2Text =
+        AddLabel(box, "Skill2Text", Place::At({880, 80}, {0, -245}), {}, 24, TextAnchor::UpperLeft);
 
     const ButtonParts partner = AddButton(right, "PartnerButton", Place::At({280, 100}, {110, -420}),
                                           "パートナー", ButtonRole::Secondary);
