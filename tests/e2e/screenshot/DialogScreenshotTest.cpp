@@ -4,13 +4,17 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "devtools/sampleserver/SampleServer.h"
+#include "infrastructure/data/presentbox/PresentData.h"
+#include "infrastructure/data/presentbox/PresentThumbnailData.h"
 #include "infrastructure/data/training/TrainingData.h"
+#include "platform/core/DateTime.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Templates.h"
@@ -32,6 +36,7 @@
 #include "ui/layout/item/ItemLayouts.h"
 #include "ui/layout/mypage/MypageDialogs.h"
 #include "ui/layout/services/ServiceLayouts.h"
+#include "ui/layout/shop/ShopLayouts.h"
 #include "ui/layout/training/TrainingListLayouts.h"
 #include "ui/scene/battle/bat003/ui/PointAcqusitionDialog.h"
 #include "ui/scene/common/Rival.h"
@@ -45,7 +50,9 @@
 #include "ui/scene/exchange/kou001/ui/ExchangeDialog.h"
 #include "ui/scene/item/ite001/ui/NomalItemDetailDialog.h"
 #include "ui/scene/mypage/myp001/ui/mission/Mission.h"
+#include "ui/scene/mypage/myp001/ui/presentbox/Present.h"
 #include "ui/scene/training/tra001/ui/TrainingButton.h"
+#include "ui/shell/project/CrystalPurchaseCompleteDialog.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/TripleButtonDialog.h"
 
@@ -260,6 +267,9 @@ std::size_t LinesOf(const Platform::UI::Text& text) {
     return lines.size();
 }
 
+// The reason the sample world gives a card sent to the present box by a full card box.
+constexpr const char* PRESENT_REASON = "カード所持枠がいっぱいのため、プレゼントボックスに送りました。";
+
 // Dialogs of the screens opened alone over the title, each at full size: the full-voice question's
 // three buttons inside its window, the team's entrusting question on one line, the item detail under
 // no empty title bar, the exchange's icon clear of its point rows, the points apart from their unit,
@@ -279,6 +289,9 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
     std::size_t questionLines = 0;
     bool detailHasTitle = true;
     bool nameShown = true;
+    std::string reasonShown;
+    std::vector<Platform::UI::GlyphPlacement> reasonGlyphs;
+    Platform::Engine::Rect reasonBox;
     const std::vector<Case> cases{
         {"full-voice-question", UI::Layout::Services::FULL_VOICE_DOWNLOAD_CONFIRMATION_DIALOG,
          [](GameObject& root) {
@@ -401,6 +414,22 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
              parts.background->SetSprite(parts.clearedBack);
              parts.cleared->SetActive(true);
          }},
+        // A purchase of 120 crystals over 3,120 free ones: each count after the shop list's caption.
+        // After the rows, which have no dim: the walk tells a dim from the shot before it.
+        {"purchase-complete", UI::Layout::Shop::CRYSTAL_PURCHASE_COMPLETE_DIALOG,
+         [](GameObject& root) {
+             root.GetComponent<UI::Project::CrystalPurchaseCompleteDialog>()->SetCrystal(120, 3120, true);
+         }},
+        // A card sent to the box by a full card box: its reason is longer than the row's line.
+        {"present-row", UI::Layout::Mypage::PRESENT_ROW,
+         [](GameObject& root) {
+             using Thumbnail = Infrastructure::Data::PresentBox::PresentThumbnailData;
+             root.GetComponent<UI::Scene::Mypage::MYP001::UI::PresentBox::Present>()->Init(
+                 Infrastructure::Data::PresentBox::PresentData(
+                     1, std::make_shared<const Thumbnail>(Thumbnail::ItemType::Card, false, "card"),
+                     "天城 ハヤト［炎の拳］", std::string(PRESENT_REASON), 1, Platform::DateTime()),
+                 UI::Layout::SolidSprite({0.9f, 0.5f, 0.3f, 1}, 8, 8));
+         }},
     };
     WindowWalk walk;
     walk.UntilTitleWaits();
@@ -429,7 +458,8 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
                   })
             .UntilSettled()
             .Then("the " + each.shot + " noted",
-                  [canvas, &boxes, &questionLines, &detailHasTitle, &nameShown, shot = each.shot] {
+                  [canvas, &boxes, &questionLines, &detailHasTitle, &nameShown, &reasonShown, &reasonGlyphs,
+                   &reasonBox, shot = each.shot] {
                       GameObject& root = *(*canvas)->GetChild(0);
                       for (const char* part :
                            {"Window", "Window/LeftButton", "Window/CenterButton", "Window/RightButton",
@@ -440,6 +470,12 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
                           }
                       }
                       for (const char* part : {"Window/Point/Value",
+                                               "Window/AllFreeCrystalLabel",
+                                               "Window/AllFreeCrystalText",
+                                               "Window/PaidCrystalLabel",
+                                               "Window/PaidCrystalText",
+                                               "Window/FreeCrystalLabel",
+                                               "Window/FreeCrystalText",
                                                "Window/Point/Unit",
                                                "Window/Rival0/Enable/Chara",
                                                "Window/Rival0/Enable/ランクCaption",
@@ -463,6 +499,16 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
                           if (const GameObject* found = root.Find(part)) {
                               boxes[shot + "/" + part] = BoxOf(*found);
                           }
+                      }
+                      if (shot == "present-row") {
+                          auto& reason =
+                              *root.GetComponent<UI::Scene::Mypage::MYP001::UI::PresentBox::Present>()
+                                   ->GetParts()
+                                   .itemDescriptionText;
+                          reason.Mesh();
+                          reasonShown = Read(reason);
+                          reasonGlyphs = reason.Glyphs();
+                          reasonBox = reason.GetGameObject().GetRectTransform()->GetRect();
                       }
                       if (shot == "entrust-question") {
                           questionLines = LinesOf(*root.GetComponent<Double>()->DialogParts().message);
@@ -527,6 +573,32 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
     for (const char* other : {"Bg/New", "Bg/TpCaption", "Bg/TpText"}) {
         EXPECT_FALSE(Shots::Overlap(suspension, boxes[std::string("training-row/") + other]))
             << "中断中 over " << other;
+    }
+    // Each crystal count of the purchase stands after its caption, both drawn.
+    const Screenshot& purchase = walk.Shot("purchase-complete");
+    for (const char* count : {"AllFreeCrystal", "PaidCrystal", "FreeCrystal"}) {
+        const Box& caption = boxes[std::string("purchase-complete/Window/") + count + "Label"];
+        const Box& value = boxes[std::string("purchase-complete/Window/") + count + "Text"];
+        ASSERT_GT(caption.width, 0) << count << " has no caption";
+        EXPECT_LE(caption.Right(), value.left) << count;
+        EXPECT_GT(Shots::DarkPixels(purchase, caption), 50) << count << "'s caption is not drawn";
+        // The free count in the highlight of crystals just added.
+        EXPECT_GT(std::string(count) == "FreeCrystal"
+                      ? Shots::PixelsNear(purchase, value, Platform::UI::Color32(0xEB, 0x26, 0x5E, 255), 40)
+                      : Shots::DarkPixels(purchase, value),
+                  30)
+            << count << " is not drawn";
+    }
+    // The present's reason, cut to its line, says that it is cut, and draws inside its box.
+    EXPECT_TRUE(reasonShown.ends_with("…")) << reasonShown;
+    EXPECT_TRUE(std::string(PRESENT_REASON).starts_with(reasonShown.substr(0, reasonShown.size() - 3)))
+        << reasonShown;
+    ASSERT_FALSE(reasonGlyphs.empty());
+    EXPECT_EQ(reasonGlyphs.back().codepoint, U'…');
+    for (const Platform::UI::GlyphPlacement& glyph : reasonGlyphs) {
+        EXPECT_GE(glyph.rect.x, reasonBox.x - 0.5f);
+        EXPECT_LE(glyph.rect.x + glyph.rect.width, reasonBox.x + reasonBox.width + 0.5f);
+        EXPECT_GE(glyph.rect.y, reasonBox.y - 0.5f);
     }
     for (const char* other : {"ItemIcon/Root/Icon", "Description"}) {
         EXPECT_FALSE(Shots::Overlap(boxes["mission-row/Cleared"], boxes[std::string("mission-row/") + other]))

@@ -269,11 +269,22 @@ void BuildCrystalPurchaseCompleteDialog(GameObject& root) {
     auto& dialog = root.AddComponent<Project::CrystalPurchaseCompleteDialog>();
     constexpr Vector2 window{1000, 600};
     const DialogFrameParts frame = SingleFrame(root, dialog, window);
-    auto& all = AddText(*frame.window, "AllFreeCrystalText", Place::At({400, 60}, {0, 80}));
-    auto& paid =
-        AddText(*frame.window, "PaidCrystalText", Place::At({400, 50}, {0, 10}), {}, {.fontSize = 30});
-    auto& free =
-        AddText(*frame.window, "FreeCrystalText", Place::At({400, 50}, {0, -50}), {}, {.fontSize = 30});
+    // Each count after its caption, in the shop list's words: three bare numbers read as nothing.
+    using Platform::UI::TextAnchor;
+    const auto caption = [&](std::string name, std::string text, float y) {
+        AddText(*frame.window, std::move(name), Place::At({300, 50}, {-150, y}), std::move(text),
+                {.fontSize = 30, .alignment = TextAnchor::MiddleRight});
+    };
+    const auto count = [&](std::string name, float y, int size) -> Platform::UI::Text& {
+        return AddText(*frame.window, std::move(name), Place::At({300, 60}, {180, y}), {},
+                       {.fontSize = size, .alignment = TextAnchor::MiddleLeft});
+    };
+    caption("AllFreeCrystalLabel", "所持クリスタル", 80);
+    auto& all = count("AllFreeCrystalText", 80, 36);
+    caption("PaidCrystalLabel", "有償", 10);
+    auto& paid = count("PaidCrystalText", 10, 30);
+    caption("FreeCrystalLabel", "無償", -60);
+    auto& free = count("FreeCrystalText", -60, 30);
     dialog.SetCompleteParts({.allFreeCrystalText = &all, .freeCrystalText = &free, .paidCrystalText = &paid});
 }
 
