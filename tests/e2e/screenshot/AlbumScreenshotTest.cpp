@@ -16,6 +16,8 @@
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
 #include "ui/common/component/button/HoldButton.h"
+#include "ui/common/component/button/ToggleButton.h"
+#include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/scene/album/alb001/SceneManager.h"
 #include "ui/scene/album/alb001/ui/AlbumUIPanel.h"
@@ -183,6 +185,10 @@ TEST_F(AlbumScreenshotTest, TheEnlargedCardLiesOverItsOpenDetailDialog) {
     bool dialogStood = false;
     bool topRarity = false;
     bool dialogAfter = false;
+    bool shownBefore = false;
+    Box beforeToggle;
+    Box afterToggle;
+    int marked = -1;
     std::shared_ptr<Platform::Task<bool>> change;
     const auto ownedIcon = []() -> const GameObject* {
         const auto* parts = CardAlbumParts();
@@ -213,6 +219,16 @@ TEST_F(AlbumScreenshotTest, TheEnlargedCardLiesOverItsOpenDetailDialog) {
         .Click("an owned card", ownedIcon)
         .Then("its detail up", [&] { return Standing(*detail()); })
         .UntilSettled()
+        .Then("the switch noted",
+              [&] {
+                  const auto& toggles = detail()->GetDetailParts().toggleButtonGroup->Buttons();
+                  shownBefore = detail()->IsBeforeToggleEnable();
+                  beforeToggle = BoxOf(toggles[0]->GetGameObject());
+                  afterToggle = BoxOf(toggles[1]->GetGameObject());
+                  marked = toggles[0]->IsOn() ? 0 : toggles[1]->IsOn() ? 1 : -1;
+                  return true;
+              })
+        .Shoot("album-card-switch")
         .Click("its picture",
                [&]() -> const GameObject* {
                    const Platform::UI::Button* button = detail()->GetDetailParts().cardButton;
@@ -244,6 +260,19 @@ TEST_F(AlbumScreenshotTest, TheEnlargedCardLiesOverItsOpenDetailDialog) {
             return topRarity ? full : left;
         });
     ASSERT_EQ(walk.Run(480), "");
+
+    // The first owned card of the sample player was never awakened: its before picture shows, and
+    // the switch marks 覚醒前, drawn in the toggles' on face (blue), 覚醒後 in the off face (grey).
+    EXPECT_TRUE(shownBefore) << "the card shows its picture before awakening";
+    EXPECT_EQ(marked, 0) << "the switch's mark";
+    const Screenshot& switchShot = walk.Shot("album-card-switch");
+    const auto blueness = [&switchShot](const Box& toggle) {
+        const Platform::UI::Color32 face = switchShot.PixelAt(toggle.left + 12, toggle.top + 10);
+        return static_cast<int>(face.b) - static_cast<int>(face.r);
+    };
+    EXPECT_GT(blueness(beforeToggle), blueness(afterToggle) + 40)
+        << "覚醒前 " << Describe(switchShot.PixelAt(beforeToggle.left + 12, beforeToggle.top + 10))
+        << ", 覚醒後 " << Describe(switchShot.PixelAt(afterToggle.left + 12, afterToggle.top + 10));
 
     EXPECT_TRUE(dialogStood) << "the detail dialog stays open under the enlargement";
     const Screenshot& shot = walk.Shot("album-card-zoom");
