@@ -245,7 +245,7 @@ std::vector<Text::Line> Text::Layout(float wrapWidth, int fontSize) const {
         return result;
     }
 
-    // Hard lines first; each piece remembers the run it came from.
+    // Each hard line is broken into lines as soon as it ends; each piece remembers its run.
     std::vector<Line> result;
     std::vector<Piece> hard;
     std::vector<std::pair<std::size_t, std::size_t>> ranges;
