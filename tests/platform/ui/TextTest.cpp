@@ -268,15 +268,15 @@ std::string Unfaithful(const std::string& text, const std::vector<std::string>& 
     return at == text.size() ? std::string() : "the text's end is missing";
 }
 
-// Many small random texts of Japanese, marks, Latin, spaces and breaks, in boxes from half a
-// character to a few wide: nothing but the spaces at a break is dropped, repeated or moved, and
-// where every character fits the box alone, every glyph is drawn inside it however it is aligned.
+// Many small random texts of Japanese, marks, Latin, spaces and breaks, some characters set larger
+// or smaller by a size tag, in boxes from half a character to a few wide: nothing but the spaces at
+// a break is dropped, repeated or moved, and where every character fits the box alone, every glyph
+// is drawn inside it however it is aligned.
 TEST_F(TextTest, RandomTextsKeepTheirCharactersInOrderAndInsideTheBox) {
     static constexpr std::u32string_view ALPHABET = U"あ漢カ。、ッー「」（）！⁉‼…aWg1%!( \n";
     const TextAnchor alignments[] = {TextAnchor::UpperLeft, TextAnchor::UpperCenter, TextAnchor::UpperRight};
     FontLibrary& font = FontLibrary::Default();
     Text& text = MakeText("");
-    text.SetSupportRichText(false);
     text.SetVerticalOverflow(VerticalWrapMode::Overflow);
     std::uint32_t state = 20261231;
     const auto next = [&state](std::size_t bound) {
@@ -287,21 +287,25 @@ TEST_F(TextTest, RandomTextsKeepTheirCharactersInOrderAndInsideTheBox) {
         const int size = 20 + static_cast<int>(next(3)) * 5;
         const float width = static_cast<float>(size) * (0.5f + static_cast<float>(next(50)) / 10.0f);
         std::string value;
+        std::string plain;
         std::size_t drawable = 0;
         bool eachFits = true;
         for (std::size_t k = next(13); k > 0; --k) {
             const char32_t c = ALPHABET[next(ALPHABET.size())];
-            value += Utf8(c);
+            const int tagged = next(6) == 0 ? 14 + static_cast<int>(next(2)) * 22 : 0;
+            plain += Utf8(c);
+            value += tagged > 0 ? "<size=" + std::to_string(tagged) + ">" + Utf8(c) + "</size>" : Utf8(c);
             if (c != U' ' && c != U'\n') {
                 ++drawable;
-                eachFits = eachFits && static_cast<float>(font.Advance(c, size)) <= width;
+                eachFits =
+                    eachFits && static_cast<float>(font.Advance(c, tagged > 0 ? tagged : size)) <= width;
             }
         }
         text.SetText(value);
         text.SetFontSize(size);
         text.SetAlignment(alignments[next(3)]);
         text.GetGameObject().GetRectTransform()->SetSizeDelta({width, 200});
-        const std::string why = Unfaithful(value, LineTexts(text.Layout(width)));
+        const std::string why = Unfaithful(plain, LineTexts(text.Layout(width)));
         ASSERT_EQ(why, "") << "\"" << value << "\" at " << size << " in " << width;
         if (eachFits) {
             ASSERT_EQ(GlyphsOutside(text), "") << "\"" << value << "\" at " << size << " in " << width;
