@@ -34,24 +34,33 @@ char32_t DecodeAt(const std::string& text, std::size_t& index) {
     return value;
 }
 
+// One character of a hard line: where its bytes lie in its run, and its advance at the run's size.
 struct Piece {
     char32_t codepoint;
     std::size_t run;
-    std::string bytes;
+    std::size_t begin;
+    std::size_t length;
+    float advance;
 };
+
+// The doubled exclamation and question marks are set as Japanese punctuation: a line may end after
+// one even when a Latin word follows, but none may begin a line.
+bool IsDoubledMark(char32_t c) {
+    return c == 0x203C || (c >= 0x2047 && c <= 0x2049);
+}
 
 // Japanese text has no spaces between its words: a line may end between any two of its characters,
 // as long as no closing mark, small kana or prolonged-sound mark begins a line and no opening mark
 // ends one. Latin words still break only at their spaces.
 bool IsWide(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF) || IsDoubledMark(c);
 }
 
 bool MayNotBeginALine(char32_t c) {
     static constexpr std::u32string_view CLOSING =
         U"、。，．,.・：；:;？！?!)]}）］｝」』】〉》〕〙〗〟’”｣ヽヾゝゞ々〻ー゛゜"
-        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ…‥〜～";
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ…‥〜～‼⁇⁈⁉";
     return CLOSING.find(c) != std::u32string_view::npos;
 }
 
@@ -60,9 +69,65 @@ bool MayNotEndALine(char32_t c) {
     return OPENING.find(c) != std::u32string_view::npos;
 }
 
-// Whether a line may end between before and after, two characters with no space between them.
-bool MayBreakBetween(char32_t before, char32_t after) {
-    return (IsWide(before) || IsWide(after)) && !MayNotBeginALine(after) && !MayNotEndALine(before);
+// Whether a line may end after before and the next begin with after, with or without spaces
+// between them (spaces are dropped with the break). Spaces make a break between any two
+// characters, yet still keep a closing mark with what it closes and an opening one with what it opens.
+bool MayBreakBetween(char32_t before, char32_t after, bool spaced) {
+    return (spaced || IsWide(before) || IsWide(after)) && !MayNotBeginALine(after) && !MayNotEndALine(before);
+}
+
+// Breaks one hard line into lines no wider than width, as [begin, end) ranges of its pieces. A line
+// ends at its last break that keeps the marks with their neighbours, and what follows that break is
+// measured again from its start. Where a line has no such break, it ends before the character that
+// does not fit; a character wider than the box stands on a line of its own. The spaces at a break
+// are dropped, on both sides of it; a space never breaks a line by itself, as the line's trailing
+// spaces are not drawn.
+void BreakHardLine(const std::vector<Piece>& pieces, float width,
+                   std::vector<std::pair<std::size_t, std::size_t>>& lines) {
+    constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+    const std::size_t count = pieces.size();
+    std::size_t start = 0;
+    while (true) {
+        float used = 0;
+        std::size_t last = NONE;  // the line's last character that is not a space
+        std::size_t breakEnd = NONE;
+        std::size_t breakNext = NONE;
+        std::size_t i = start;
+        for (; i < count; ++i) {
+            const Piece& piece = pieces[i];
+            if (piece.codepoint == U' ') {
+                used += piece.advance;
+                continue;
+            }
+            if (last != NONE && MayBreakBetween(pieces[last].codepoint, piece.codepoint, last + 1 < i)) {
+                breakEnd = last + 1;
+                breakNext = i;
+            }
+            if (used + piece.advance > width) {
+                if (last != NONE) {
+                    break;
+                }
+                if (i > start) {
+                    // Spaces that open a hard line and push its first character out are a break
+                    // with nothing before it: dropped, with no empty line above.
+                    start = i;
+                    used = 0;
+                }
+            }
+            used += piece.advance;
+            last = i;
+        }
+        if (i == count) {
+            lines.emplace_back(start, count);
+            return;
+        }
+        if (breakEnd == NONE) {
+            breakEnd = last + 1;
+            breakNext = i;
+        }
+        lines.emplace_back(start, breakEnd);
+        start = breakNext;
+    }
 }
 
 }  // namespace
@@ -180,78 +245,44 @@ std::vector<Text::Line> Text::Layout(float wrapWidth, int fontSize) const {
         return result;
     }
 
-    // Hard lines first; each piece remembers the run it came from.
-    std::vector<std::vector<Piece>> hardLines(1);
+    // Each hard line is broken into lines as soon as it ends; each piece remembers its run.
+    std::vector<Line> result;
+    std::vector<Piece> hard;
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    auto breakHard = [&] {
+        ranges.clear();
+        BreakHardLine(hard, wrapWidth, ranges);
+        for (const auto& [begin, end] : ranges) {
+            Line line;
+            for (std::size_t k = begin; k < end; ++k) {
+                const Piece& piece = hard[k];
+                const TextRun& run = runs[piece.run];
+                if (line.runs.empty() || line.runs.back().color != run.color ||
+                    line.runs.back().size != run.size) {
+                    line.runs.push_back({{}, run.color, run.size});
+                }
+                line.runs.back().text.append(run.text, piece.begin, piece.length);
+            }
+            finish(line);
+            result.push_back(std::move(line));
+        }
+        hard.clear();
+    };
     for (std::size_t r = 0; r < runs.size(); ++r) {
         const std::string& text = runs[r].text;
+        const int size = sizeOf(runs[r]);
         for (std::size_t i = 0; i < text.size();) {
             const std::size_t start = i;
             const char32_t codepoint = DecodeAt(text, i);
             if (codepoint == U'\n') {
-                hardLines.emplace_back();
+                breakHard();
                 continue;
             }
-            hardLines.back().push_back({codepoint, r, text.substr(start, i - start)});
+            hard.push_back(
+                {codepoint, r, start, i - start, static_cast<float>(font.Advance(codepoint, size))});
         }
     }
-
-    std::vector<std::vector<Piece>> lines;
-    for (auto& hard : hardLines) {
-        std::vector<Piece> current;
-        float width = 0;
-        // Where the next line would begin if this one broke at its last opportunity (0: none), and
-        // whether a space ends this line there and is dropped with the break.
-        std::size_t breakAt = 0;
-        bool spaceBefore = false;
-        for (Piece& piece : hard) {
-            const auto advance = static_cast<float>(font.Advance(piece.codepoint, sizeOf(runs[piece.run])));
-            if (!current.empty() && width + advance > wrapWidth && piece.codepoint != U' ') {
-                std::vector<Piece> rest;
-                if (current.back().codepoint != U' ' &&
-                    !MayBreakBetween(current.back().codepoint, piece.codepoint) && breakAt > 0) {
-                    rest.assign(current.begin() + static_cast<std::ptrdiff_t>(breakAt), current.end());
-                    current.resize(spaceBefore ? breakAt - 1 : breakAt);
-                } else if (current.back().codepoint == U' ') {
-                    current.pop_back();
-                }
-                lines.push_back(std::move(current));
-                current = std::move(rest);
-                width = 0;
-                for (const Piece& kept : current) {
-                    width += static_cast<float>(font.Advance(kept.codepoint, sizeOf(runs[kept.run])));
-                }
-                breakAt = 0;
-                spaceBefore = false;
-            }
-            if (piece.codepoint == U' ') {
-                breakAt = current.size() + 1;
-                spaceBefore = true;
-            } else if (!current.empty() && current.back().codepoint != U' ' &&
-                       MayBreakBetween(current.back().codepoint, piece.codepoint)) {
-                breakAt = current.size();
-                spaceBefore = false;
-            }
-            width += advance;
-            current.push_back(std::move(piece));
-        }
-        lines.push_back(std::move(current));
-    }
-
-    std::vector<Line> result;
-    result.reserve(lines.size());
-    for (const auto& pieces : lines) {
-        Line line;
-        for (const Piece& piece : pieces) {
-            const TextRun& run = runs[piece.run];
-            if (line.runs.empty() || line.runs.back().color != run.color ||
-                line.runs.back().size != run.size) {
-                line.runs.push_back({{}, run.color, run.size});
-            }
-            line.runs.back().text += piece.bytes;
-        }
-        finish(line);
-        result.push_back(std::move(line));
-    }
+    breakHard();
     return result;
 }
 
@@ -315,13 +346,18 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
         }
         // Aligned by the width the glyphs take as placed here, advance after advance: the face's
         // measure of a run stops at the last glyph's ink, and a full line centred by it ran past
-        // its box.
+        // its box. Spaces after the last glyph draw nothing and count for nothing.
         float drawn = 0;
+        float trailing = 0;
         for (const TextRun& run : line.runs) {
             for (std::size_t k = 0; k < run.text.size();) {
-                drawn += static_cast<float>(font.Advance(DecodeAt(run.text, k), run.size.value_or(size)));
+                const char32_t codepoint = DecodeAt(run.text, k);
+                const auto advance = static_cast<float>(font.Advance(codepoint, run.size.value_or(size)));
+                trailing = codepoint == U' ' ? trailing + advance : 0;
+                drawn += advance;
             }
         }
+        drawn -= trailing;
         float x = column == 0   ? rect.x
                   : column == 1 ? rect.x + (rect.width - drawn) / 2
                                 : rect.x + rect.width - drawn;

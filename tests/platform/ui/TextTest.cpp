@@ -1,7 +1,9 @@
 #include <SDL_ttf.h>
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/FontLibrary.h"
@@ -140,6 +142,177 @@ TEST_F(TextTest, JapaneseBreaksBetweenCharactersAndNoClosingMarkBeginsALine) {
             texts.push_back(line.runs.empty() ? std::string() : line.runs[0].text);
         }
         EXPECT_EQ(texts, c.lines) << c.text;
+    }
+}
+
+// The texts of the lines a text is laid out in, the runs of each joined.
+std::vector<std::string> LineTexts(const std::vector<Text::Line>& lines) {
+    std::vector<std::string> texts;
+    for (const Text::Line& line : lines) {
+        std::string joined;
+        for (const TextRun& run : line.runs) {
+            joined += run.text;
+        }
+        texts.push_back(joined);
+    }
+    return texts;
+}
+
+std::string Utf8(char32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// Where the glyphs of a drawn text stand outside its box's width, or empty when none does.
+std::string GlyphsOutside(Text& text) {
+    text.Mesh();
+    const Engine::Rect box = text.LastRect();
+    std::string outside;
+    for (const GlyphPlacement& glyph : text.Glyphs()) {
+        if (glyph.rect.x < box.x - 0.5f || glyph.rect.x + glyph.rect.width > box.x + box.width + 0.5f) {
+            outside += " " + Utf8(glyph.codepoint) + " at " + std::to_string(glyph.rect.x - box.x) + ".." +
+                       std::to_string(glyph.rect.x + glyph.rect.width - box.x) + " of " +
+                       std::to_string(box.width);
+        }
+    }
+    return outside;
+}
+
+// The edges of line breaking, each a smallest text that once broke wrong: a line must end at a
+// break that keeps every glyph inside the box and every mark with its neighbour, and the spaces at
+// a break are gone before the line is aligned.
+TEST_F(TextTest, LinesBreakInsideTheBoxAndKeepMarksWithTheirNeighboursAtEveryEdge) {
+    const struct {
+        const char* text;
+        int size;
+        float columns;     // the box's width in full-width characters of the size
+        const char* fits;  // or, when set, just wider than this text
+        TextAnchor alignment;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // What follows the last break is measured again: the small kana may not begin a line, but
+        // it and the kana before it do not fit together either.
+        {"aa%あッ", 24, 1.92f, nullptr, TextAnchor::UpperLeft, {"aa", "%", "あ", "ッ"}},
+        {"40%アップ", 24, 1.92f, nullptr, TextAnchor::UpperLeft, {"40", "%", "ア", "ッ", "プ"}},
+        // A space is a break only where no closing mark begins the line after it and no opening
+        // mark ends the line before it.
+        {"ああ 。", 30, 3.05f, nullptr, TextAnchor::UpperLeft, {"あ", "あ 。"}},
+        {"あ「 あ", 30, 3.05f, nullptr, TextAnchor::UpperLeft, {"あ", "「 あ"}},
+        // The doubled marks close a sentence as ！ and ？ do, and a word may follow on the next line.
+        {"あいう⁉", 30, 3.05f, nullptr, TextAnchor::UpperLeft, {"あい", "う⁉"}},
+        {"⁇Gaaaaaaa", 30, 0, "Gaaaaaaa", TextAnchor::UpperLeft, {"⁇", "Gaaaaaaa"}},
+        // Spaces that open a hard line are no break above it.
+        {" ｛", 30, 1.05f, nullptr, TextAnchor::UpperLeft, {"｛"}},
+        {"あ\n ｛", 30, 1.05f, nullptr, TextAnchor::UpperLeft, {"あ", "｛"}},
+        // Every space at a break goes, and trailing spaces draw nothing, however the line is aligned.
+        {"あ  あ", 30, 1.05f, nullptr, TextAnchor::MiddleCenter, {"あ", "あ"}},
+        {"word   word", 30, 0, "word", TextAnchor::UpperRight, {"word", "word"}},
+        {"（ ", 30, 1.05f, nullptr, TextAnchor::UpperRight, {"（ "}},
+    };
+    FontLibrary& font = FontLibrary::Default();
+    for (const auto& c : cases) {
+        float width = static_cast<float>(c.size) * c.columns;
+        if (c.fits != nullptr) {
+            width = 1;  // the text is Latin: one byte, one character
+            for (const char* at = c.fits; *at != 0; ++at) {
+                width += static_cast<float>(font.Advance(static_cast<unsigned char>(*at), c.size));
+            }
+        }
+        Text& text = MakeText(c.text, c.size, width);
+        text.SetAlignment(c.alignment);
+        EXPECT_EQ(LineTexts(text.Layout(width)), c.lines) << c.text;
+        EXPECT_EQ(GlyphsOutside(text), "") << c.text;
+    }
+}
+
+// Why the lines do not hold the text as it stands but for the spaces at their breaks (all of them,
+// on both sides) and spaces that open a hard line, or empty when they do.
+std::string Unfaithful(const std::string& text, const std::vector<std::string>& lines) {
+    std::size_t at = 0;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const std::string& line = lines[l];
+        bool hard = l == 0;
+        if (l > 0 && at < text.size() && text[at] == '\n') {
+            ++at;
+            hard = true;
+        }
+        const std::size_t kept =
+            line.find_first_not_of(' ') == std::string::npos ? line.size() : line.find_first_not_of(' ');
+        std::size_t spaces = 0;
+        while (at + spaces < text.size() && text[at + spaces] == ' ') {
+            ++spaces;
+        }
+        if (!hard && (kept > 0 || lines[l - 1].empty() || lines[l - 1].back() == ' ')) {
+            return "line " + std::to_string(l) + " breaks without dropping every space at the break";
+        }
+        if (spaces < kept || text.compare(at + spaces - kept, line.size(), line) != 0) {
+            return "line " + std::to_string(l) + " is not what the text holds there";
+        }
+        at += spaces - kept + line.size();
+    }
+    return at == text.size() ? std::string() : "the text's end is missing";
+}
+
+// Many small random texts of Japanese, marks, Latin, spaces and breaks, some characters set larger
+// or smaller by a size tag, in boxes from half a character to a few wide: nothing but the spaces at
+// a break is dropped, repeated or moved, and where every character fits the box alone, every glyph
+// is drawn inside it however it is aligned.
+TEST_F(TextTest, RandomTextsKeepTheirCharactersInOrderAndInsideTheBox) {
+    static constexpr std::u32string_view ALPHABET = U"あ漢カ。、ッー「」（）！⁉‼…aWg1%!( \n";
+    const TextAnchor alignments[] = {TextAnchor::UpperLeft, TextAnchor::UpperCenter, TextAnchor::UpperRight};
+    FontLibrary& font = FontLibrary::Default();
+    Text& text = MakeText("");
+    text.SetVerticalOverflow(VerticalWrapMode::Overflow);
+    std::uint32_t state = 20261231;
+    const auto next = [&state](std::size_t bound) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<std::size_t>(state >> 8) % bound;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        const int size = 20 + static_cast<int>(next(3)) * 5;
+        const float width = static_cast<float>(size) * (0.5f + static_cast<float>(next(50)) / 10.0f);
+        std::string value;
+        std::string plain;
+        std::size_t drawable = 0;
+        bool eachFits = true;
+        for (std::size_t k = next(13); k > 0; --k) {
+            const char32_t c = ALPHABET[next(ALPHABET.size())];
+            const int tagged = next(6) == 0 ? 14 + static_cast<int>(next(2)) * 22 : 0;
+            plain += Utf8(c);
+            value += tagged > 0 ? "<size=" + std::to_string(tagged) + ">" + Utf8(c) + "</size>" : Utf8(c);
+            if (c != U' ' && c != U'\n') {
+                ++drawable;
+                eachFits =
+                    eachFits && static_cast<float>(font.Advance(c, tagged > 0 ? tagged : size)) <= width;
+            }
+        }
+        text.SetText(value);
+        text.SetFontSize(size);
+        text.SetAlignment(alignments[next(3)]);
+        text.GetGameObject().GetRectTransform()->SetSizeDelta({width, 200});
+        const std::string why = Unfaithful(plain, LineTexts(text.Layout(width)));
+        ASSERT_EQ(why, "") << "\"" << value << "\" at " << size << " in " << width;
+        if (eachFits) {
+            ASSERT_EQ(GlyphsOutside(text), "") << "\"" << value << "\" at " << size << " in " << width;
+        } else {
+            text.Mesh();
+        }
+        ASSERT_EQ(text.Glyphs().size(), drawable) << "\"" << value << "\"";
     }
 }
 
