@@ -963,7 +963,7 @@ INSERT INTO m_enemy_attack (enemy_id, attack_id, effect_area, effect_value, rati
   (1, 1, 1, 120, 60), (1, 2, 2, 90, 40), (2, 1, 1, 110, 70), (2, 2, 1, 100, 30),
   (3, 1, 1, 100, 100), (4, 1, 1, 100, 100), (5, 1, 1, 100, 100), (6, 1, 1, 100, 100);
 
--- Stage type 1 fight, 2 intruder fight; reward type 1 item, 2 card.
+-- Stage type 1 fight, 2 intruder fight, 3 training; reward type 1 item, 2 card.
 INSERT INTO m_stage_reward_lot (stage_reward_lot_id, stage_type, stage_id, reward_type, reward_id, reward_quantity, ratio, is_pickup) VALUES
   (1, 1, 1001, 1, 5001, 3, 60, 1),
   (2, 1, 1001, 1, 4001, 100, 40, 0),
@@ -983,7 +983,22 @@ INSERT INTO m_stage_reward_lot (stage_reward_lot_id, stage_type, stage_id, rewar
   (16, 1, 1006, 1, 3001, 1, 50, 1),
   (17, 1, 1006, 1, 5001, 4, 50, 0),
   (18, 1, 1007, 1, 3004, 1, 50, 1),
-  (19, 1, 1007, 1, 5001, 5, 50, 0);
+  (19, 1, 1007, 1, 5001, 5, 50, 0),
+  (20, 3, 501, 1, 5001, 2, 70, 1),
+  (21, 3, 501, 1, 4001, 50, 30, 0),
+  (22, 3, 502, 1, 5001, 3, 60, 1),
+  (23, 3, 502, 1, 3002, 1, 40, 0),
+  (24, 3, 503, 1, 5002, 1, 60, 1),
+  (25, 3, 503, 1, 3003, 1, 40, 0),
+  (26, 3, 504, 1, 5002, 2, 50, 1),
+  (27, 3, 504, 1, 2001, 1, 30, 1),
+  (28, 3, 504, 1, 3004, 1, 20, 0),
+  (29, 3, 505, 1, 5001, 2, 70, 1),
+  (30, 3, 505, 1, 4001, 50, 30, 0),
+  (31, 3, 506, 1, 5001, 3, 60, 1),
+  (32, 3, 506, 1, 3001, 1, 40, 0),
+  (33, 3, 507, 1, 5001, 4, 60, 1),
+  (34, 3, 507, 1, 3003, 1, 40, 0);
 
 INSERT INTO m_drop_box_lot (drop_box_lot_id, quantity, ratio) VALUES (1, 1, 70), (1, 2, 30), (2, 2, 60), (2, 3, 40);
 

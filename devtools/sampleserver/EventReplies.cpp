@@ -396,7 +396,10 @@ Reply Finish(Call& call) {
         reply.EventPoint.PointChange = points;
         for (const auto& reward : PointRewards(call.world, intruder->eventId)) {
             if (reward.RequiredEventPoint > before && reward.RequiredEventPoint <= before + points) {
-                Rewards::Grant(call, reward.RewardType, reward.RewardId, reward.RewardQuantity);
+                const Rewards::Sent sent =
+                    Rewards::Grant(call, reward.RewardType, reward.RewardId, reward.RewardQuantity);
+                reply.IsItemOverflow |= sent.items ? 1 : 0;
+                reply.IsCardOverflow |= sent.cards ? 1 : 0;
                 reply.Rewards->push_back({reward.RewardType, reward.RewardId, reward.RewardQuantity, 0});
                 reply.EventPoint.EventPointRewardIds->push_back(reward.EventPointRewardId);
             }

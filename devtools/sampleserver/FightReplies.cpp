@@ -158,8 +158,9 @@ Reply StartFight(Call& call) {
     return Reply::Json(reply);
 }
 
-// The drops of a won fight: how many from the fight's drop box, each one of its reward entries.
-std::vector<Finish::RewardPostResponse> Drops(Call& call, const Master::Battle& battle) {
+// The drops of a won fight: how many from the fight's drop box, each one of its reward entries;
+// sent tells which of them the player's holdings sent to the present box.
+std::vector<Finish::RewardPostResponse> Drops(Call& call, const Master::Battle& battle, Rewards::Sent& sent) {
     auto& db = *call.world.Master();
     std::vector<std::int32_t> countWeights;
     std::vector<std::int32_t> counts;
@@ -186,7 +187,9 @@ std::vector<Finish::RewardPostResponse> Drops(Call& call, const Master::Battle& 
             break;
         }
         const auto& lot = lots[static_cast<std::size_t>(picked)];
-        Rewards::Grant(call, lot.RewardType, lot.RewardId, lot.RewardQuantity);
+        const Rewards::Sent each = Rewards::Grant(call, lot.RewardType, lot.RewardId, lot.RewardQuantity);
+        sent.items = sent.items || each.items;
+        sent.cards = sent.cards || each.cards;
         drops.push_back({lot.RewardType, lot.RewardId, lot.RewardQuantity, 0});
     }
     return drops;
@@ -212,7 +215,10 @@ Reply FinishFight(Call& call) {
         // The team the fight was started with, as it is stored now.
         reply.Fighters = FightTeams::Rewarded<Finish::FighterPostResponse>(
             call, open->teamNumber, battle.AddFighterExp, battle.AddFighterFavorite);
-        reply.Rewards = Drops(call, battle);
+        Rewards::Sent sent;
+        reply.Rewards = Drops(call, battle, sent);
+        reply.IsItemOverflow = sent.items ? 1 : 0;
+        reply.IsCardOverflow = sent.cards ? 1 : 0;
         // The experience may reach the rank an episode waits for.
         for (const std::int32_t story : Stories::OpenReached(call, player.userId, player.exp)) {
             reply.Stories->push_back({story});

@@ -2,6 +2,8 @@
 // ones only, or in tickets; then each card drawn by the master data's rarity and card weights),
 // each gacha's limit of draws a day or in all, the step a step-up category is at, the list of
 // what the player has drawn, and a select ticket spent on a card of the list the ticket offers.
+// Cards past the card box's capacity wait in the present box, as both draws' overflow tells the
+// client.
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -217,7 +219,9 @@ Reply Draw(Call& call) {
             Protocol::GachaDrawPostResponse::Card card;
             card.CardId = cardId;
             card.IsNew = owned.insert(cardId).second ? 1 : 0;
-            call.store.AddCard(userId, cardId, call.now);
+            if (Rewards::Grant(call, Infrastructure::DB::Component::REWARD_CARD, cardId, 1).cards) {
+                reply.IsOverflow = 1;
+            }
             Tallies::Count(call, Tallies::GACHA_DRAWS);
             reply.Cards->push_back(card);
         }
@@ -225,8 +229,6 @@ Reply Draw(Call& call) {
     return Reply::Json(reply);
 }
 
-// The ticket's card goes to the present box when the card box is full, as the reply's overflow
-// tells the client.
 Reply DrawSelect(Call& call) {
     const auto request = call.Read<Protocol::GachaDrawselectPostRequest>();
     auto& db = *call.world.Master();
@@ -255,18 +257,8 @@ Reply DrawSelect(Call& call) {
                                     [&](const OwnedCard& card) { return card.cardId == request.CardId; })
                            ? 1
                            : 0;
-    if (cards.size() >= static_cast<std::size_t>(std::max(call.Signed().cardCapacity, 0))) {
-        reply.IsOverflow = 1;
-        call.store.AddPresent(userId, {0,
-                                       Infrastructure::DB::Component::REWARD_CARD,
-                                       request.CardId,
-                                       1,
-                                       "カード所持枠がいっぱいのため、プレゼントボックスに送りました。",
-                                       call.now,
-                                       {}});
-    } else {
-        call.store.AddCard(userId, request.CardId, call.now);
-    }
+    reply.IsOverflow =
+        Rewards::Grant(call, Infrastructure::DB::Component::REWARD_CARD, request.CardId, 1).cards ? 1 : 0;
     reply.Item.ItemId = request.ItemId;
     reply.Item.Quantity = call.store.ItemQuantity(userId, request.ItemId);
     return Reply::Json(reply);

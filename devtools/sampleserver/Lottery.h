@@ -14,6 +14,9 @@ public:
     // An index into weights, drawn with probability weight / sum (weight 0 is never drawn); -1 when
     // the weights are empty or all 0.
     static int Pick(const std::vector<std::int32_t>& weights);
+    // The same choice by a number the caller drew (any 64-bit value), for draws that must come out
+    // alike each time they are made again.
+    static int PickBy(const std::vector<std::int32_t>& weights, std::uint64_t draw);
 
 private:
     static std::mt19937_64& Generator();

@@ -1,4 +1,5 @@
-// The present box: what waits (some of it only until a time), what was received, and receiving.
+// The present box: what waits (some of it only until a time), what was received, and receiving
+// what the player's holdings have room for.
 #include <algorithm>
 #include <optional>
 #include <set>
@@ -81,6 +82,11 @@ Reply Receive(Call& call) {
                                         [&](const Present& present) { return present.presentId == id; });
         if (found == waiting.end()) {
             throw Refusal(400, RefusalCodes::BAD_REQUEST, "no such present waits: " + std::to_string(id));
+        }
+        // What the player cannot hold stays in the box, and the reply says the holdings are full.
+        if (!Rewards::Fits(call, found->rewardType, found->rewardId, found->quantity)) {
+            reply.Errors.IsOverflow = 1;
+            continue;
         }
         Rewards::Grant(call, found->rewardType, found->rewardId, found->quantity);
         call.store.MarkReceived(player.userId, id, call.now);

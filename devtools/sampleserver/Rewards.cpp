@@ -1,6 +1,9 @@
 #include "devtools/sampleserver/Rewards.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "devtools/sampleserver/GameApi.h"
@@ -15,34 +18,86 @@ namespace VRDA::DevTools::SampleServer {
 namespace Component = Infrastructure::DB::Component;
 namespace Master = Infrastructure::DB::Master;
 
-void Rewards::Grant(Call& call, std::int32_t rewardType, std::int32_t rewardId, std::int32_t quantity) {
+namespace {
+
+constexpr const char* ITEMS_FULL = "アイテム所持数が上限に達したため、プレゼントボックスに送りました。";
+constexpr const char* CARDS_FULL = "カード所持枠がいっぱいのため、プレゼントボックスに送りました。";
+
+// How many more of the item the player may hold: an item the master data lacks has no limit.
+std::int64_t ItemRoom(Call& call, std::int32_t itemId) {
+    for (const auto& item : Master::Item::Map().ReadAll(*call.world.Master())) {
+        if (item.ItemId == itemId) {
+            return std::max<std::int64_t>(
+                std::int64_t{item.LimitQuantity} - call.store.ItemQuantity(call.Signed().userId, itemId), 0);
+        }
+    }
+    return std::numeric_limits<std::int32_t>::max();
+}
+
+std::int64_t CardRoom(Call& call) {
+    const Player& player = call.Signed();
+    return std::max<std::int64_t>(
+        std::int64_t{player.cardCapacity} - static_cast<std::int64_t>(call.store.Cards(player.userId).size()),
+        0);
+}
+
+}  // namespace
+
+Rewards::Sent Rewards::Grant(Call& call, std::int32_t rewardType, std::int32_t rewardId,
+                             std::int32_t quantity) {
     const std::string& userId = call.Signed().userId;
+    Sent sent;
     switch (static_cast<Domain::Reward::Type>(rewardType)) {
-        case Domain::Reward::Type::Item:
-            call.store.AddItem(userId, rewardId, quantity);
-            return;
+        case Domain::Reward::Type::Item: {
+            const auto kept =
+                static_cast<std::int32_t>(std::clamp<std::int64_t>(quantity, 0, ItemRoom(call, rewardId)));
+            call.store.AddItem(userId, rewardId, kept);
+            if (kept < quantity) {
+                call.store.AddPresent(
+                    userId, {0, Component::REWARD_ITEM, rewardId, quantity - kept, ITEMS_FULL, call.now, {}});
+                sent.items = true;
+            }
+            return sent;
+        }
         case Domain::Reward::Type::Card:
             for (std::int32_t i = 0; i < quantity; ++i) {
-                call.store.AddCard(userId, rewardId, call.now);
+                if (CardRoom(call) > 0) {
+                    call.store.AddCard(userId, rewardId, call.now);
+                } else {
+                    call.store.AddPresent(userId,
+                                          {0, Component::REWARD_CARD, rewardId, 1, CARDS_FULL, call.now, {}});
+                    sent.cards = true;
+                }
             }
-            return;
+            return sent;
         case Domain::Reward::Type::Story:
             call.store.Open(userId, UnlockKind::Story, rewardId, call.now);
-            return;
+            return sent;
         case Domain::Reward::Type::Still:
             call.store.Open(userId, UnlockKind::Still, rewardId, call.now);
-            return;
+            return sent;
         case Domain::Reward::Type::Music:
             call.store.Open(userId, UnlockKind::Music, rewardId, call.now);
-            return;
+            return sent;
         case Domain::Reward::Type::Voice:
             call.store.Open(userId, UnlockKind::Voice, rewardId, call.now);
-            return;
+            return sent;
         case Domain::Reward::Type::Sns:
             call.store.Open(userId, UnlockKind::MessengerRoom, rewardId, call.now);
-            return;
+            return sent;
         default:
-            return;  // fighters come with their cards
+            return sent;  // fighters come with their cards
+    }
+}
+
+bool Rewards::Fits(Call& call, std::int32_t rewardType, std::int32_t rewardId, std::int32_t quantity) {
+    switch (static_cast<Domain::Reward::Type>(rewardType)) {
+        case Domain::Reward::Type::Item:
+            return quantity <= ItemRoom(call, rewardId);
+        case Domain::Reward::Type::Card:
+            return quantity <= CardRoom(call);
+        default:
+            return true;
     }
 }
 

@@ -2,7 +2,8 @@
 // and stills that need it and, the first time, grants the episode's rewards of the master. An episode
 // that asks for a player rank opens only once the rank is reached: at the reading that follows, at the
 // next list of its part, or at the fight or training that reaches it. A new player has the episodes
-// that need nothing opened (and, with the start option, the first main episode read).
+// that need nothing opened (and, with the start option, the first main episode read). The first
+// reading also gives the friendship the master data ties to the choices made in it.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -16,11 +17,13 @@
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/ServerClock.h"
 #include "devtools/sampleserver/Stories.h"
+#include "devtools/sampleserver/Tallies.h"
 #include "domain/reward/Type.h"
 #include "infrastructure/db/master/Music.h"
 #include "infrastructure/db/master/Still.h"
 #include "infrastructure/db/master/Story.h"
 #include "infrastructure/db/master/StoryChapter.h"
+#include "infrastructure/db/master/StoryChoiceBonus.h"
 #include "infrastructure/db/master/StoryDependency.h"
 #include "infrastructure/db/master/StoryPart.h"
 #include "infrastructure/db/master/StoryReward.h"
@@ -168,6 +171,19 @@ void GrantRewards(Call& call, std::int32_t storyId, Protocol::StroyFinishPostRes
     }
 }
 
+// The friendship the master data gives a fighter for the choices made in the episode.
+void GrantChoiceBonuses(Call& call, const Protocol::StoryFinishPostRequest& request) {
+    const auto bonuses = Master::StoryChoiceBonus::Map().ReadAll(*call.world.Master());
+    for (const auto& choice : request.Choices.value_or(decltype(request.Choices)::value_type{})) {
+        for (const auto& bonus : bonuses) {
+            if (bonus.StoryId == request.StoryId && bonus.GroupIndex == choice.GroupIndex &&
+                bonus.ChoiceIndex == choice.ChoiceIndex && bonus.FavoritePoints > 0) {
+                Tallies::Count(call, Tallies::Favorite(bonus.FighterId), bonus.FavoritePoints);
+            }
+        }
+    }
+}
+
 Reply Finish(Call& call) {
     const auto request = call.Read<Protocol::StoryFinishPostRequest>();
     const std::string& userId = call.Signed().userId;
@@ -189,6 +205,7 @@ Reply Finish(Call& call) {
         }
         OpenAlbum(call, request.StoryId, reply.Activates);
         GrantRewards(call, request.StoryId, reply);
+        GrantChoiceBonuses(call, request);
     }
     return Reply::Json(reply);
 }

@@ -1,24 +1,29 @@
 // Trainings: the list (the day's, each cleared once finished), one run at a time started
 // with the training's TP and the chosen training team, its progress of up to ten targets, resuming,
-// retiring, and the finish (experience and friendship for the team's fighters). The third target of
-// a run brings the intruder of a running challenger event. The sample world gives trainings no drop
-// lots, so a run drops nothing.
+// retiring, and the finish (experience and friendship for the team's fighters, and the run's drops).
+// The third target of a run brings the intruder of a running challenger event.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/Gauges.h"
 #include "devtools/sampleserver/Intruders.h"
+#include "devtools/sampleserver/Lottery.h"
+#include "devtools/sampleserver/Rewards.h"
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/ServerClock.h"
 #include "devtools/sampleserver/Stories.h"
 #include "devtools/sampleserver/Tallies.h"
 #include "devtools/sampleserver/Teams.h"
 #include "devtools/sampleserver/Tokens.h"
+#include "infrastructure/db/component/RewardType.h"
+#include "infrastructure/db/master/DropBoxLot.h"
+#include "infrastructure/db/master/StageRewardLot.h"
 #include "infrastructure/db/master/Training.h"
 #include "infrastructure/net/endpoint/Training.h"
 #include "infrastructure/protocol/Training/TrainingFormatters.h"
@@ -37,16 +42,82 @@ constexpr std::int32_t STATE_NEW = 0;
 constexpr std::int32_t STATE_CLEARED = 2;
 constexpr std::int32_t STATE_LOCKED = 3;
 
-// One drop step per target: the sample world's trainings drop nothing, but the client breaks a
+// The stage type of a training's reward entries.
+constexpr std::int32_t STAGE_TYPE_TRAINING = 3;
+
+// One drop of a run: the reward entry and the target that drops it.
+struct Drop {
+    std::int32_t target = 0;
+    Master::StageRewardLot lot;
+};
+
+// A number of the run's own: the same key gives the same numbers, so that the start, a resume and
+// the finish of a run name the same drops without keeping them.
+std::uint64_t DrawOf(const std::string& hashKey, std::int32_t index) {
+    std::uint64_t value = 14695981039346656037ULL;
+    for (const char each : hashKey + "/" + std::to_string(index)) {
+        value = (value ^ static_cast<unsigned char>(each)) * 1099511628211ULL;
+    }
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111ebULL;
+    return value ^ (value >> 31);
+}
+
+// A run's drops, as a fight's: how many from the training's drop box, each one of the training's
+// reward entries, at one of the targets.
+std::vector<Drop> DropsOf(const SampleWorld& world, const Master::Training& training,
+                          const std::string& hashKey) {
+    auto& db = *world.Master();
+    std::vector<std::int32_t> counts;
+    std::vector<std::int32_t> countWeights;
+    for (const auto& lot : Master::DropBoxLot::Map().ReadAll(db)) {
+        if (lot.DropBoxLotId == training.DropBoxLotId) {
+            counts.push_back(lot.Quantity);
+            countWeights.push_back(lot.Ratio);
+        }
+    }
+    std::vector<Master::StageRewardLot> lots;
+    std::vector<std::int32_t> lotWeights;
+    for (auto& lot : Master::StageRewardLot::Map().ReadAll(db)) {
+        if (lot.StageType == STAGE_TYPE_TRAINING && lot.StageId == training.TrainingId) {
+            lotWeights.push_back(lot.Ratio);
+            lots.push_back(std::move(lot));
+        }
+    }
+    const int countIndex = Lottery::PickBy(countWeights, DrawOf(hashKey, 0));
+    const std::int32_t count = countIndex < 0 ? 0 : counts[static_cast<std::size_t>(countIndex)];
+    std::vector<Drop> drops;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const int picked = Lottery::PickBy(lotWeights, DrawOf(hashKey, 2 * i + 1));
+        if (picked < 0) {
+            break;
+        }
+        const auto target = static_cast<std::int32_t>(DrawOf(hashKey, 2 * i + 2) % TARGETS) + 1;
+        drops.push_back({target, lots[static_cast<std::size_t>(picked)]});
+    }
+    return drops;
+}
+
+// One drop step per target, each naming the reward entries dropped there: the client breaks a
 // target only when the run names its step.
 template <class Reward>
-std::vector<Reward> EmptyDropSteps() {
+std::vector<Reward> DropSteps(const std::vector<Drop>& drops) {
     std::vector<Reward> steps;
     for (std::int32_t target = 1; target <= TARGETS; ++target) {
         Reward step;
         step.SortNum = target;
         step.DropItems.emplace();
         step.DropCards.emplace();
+        for (const Drop& drop : drops) {
+            if (drop.target != target) {
+                continue;
+            }
+            if (drop.lot.RewardType == Infrastructure::DB::Component::REWARD_CARD) {
+                step.DropCards->push_back({drop.lot.StageRewardLotId});
+            } else {
+                step.DropItems->push_back({drop.lot.StageRewardLotId});
+            }
+        }
         steps.push_back(std::move(step));
     }
     return steps;
@@ -160,7 +231,8 @@ Reply Start(Call& call) {
     reply.Ap = TpOf(player);
     reply.Bp = FpOf(player);
     reply.Team = TeamOf<Protocol::TrainingStartPostResponse::TeamPostResponse>(call, run);
-    reply.Rewards = EmptyDropSteps<Protocol::TrainingStartPostResponse::RewardPostResponse>();
+    reply.Rewards = DropSteps<Protocol::TrainingStartPostResponse::RewardPostResponse>(
+        DropsOf(call.world, training, run.hashKey));
     return Reply::Json(reply);
 }
 
@@ -192,7 +264,8 @@ Reply Resume(Call& call) {
     reply.TrainingId = run.id;
     reply.TrainingNumber = run.progress;
     reply.Team = TeamOf<Protocol::TrainingResumeGetResponse::TeamGetResponse>(call, run);
-    reply.Rewards = EmptyDropSteps<Protocol::TrainingResumeGetResponse::RewardPostResponse>();
+    reply.Rewards = DropSteps<Protocol::TrainingResumeGetResponse::RewardPostResponse>(
+        DropsOf(call.world, FindTraining(call.world, run.id), run.hashKey));
     return Reply::Json(reply);
 }
 
@@ -239,7 +312,15 @@ Reply Finish(Call& call) {
     for (const std::int32_t story : Stories::OpenReached(call, player.userId, player.exp)) {
         reply.Stories->push_back({story});
     }
+    // A finished run has broken every target: all its drops are the player's.
     reply.Rewards.emplace();
+    for (const Drop& drop : DropsOf(call.world, training, run.hashKey)) {
+        const auto& lot = drop.lot;
+        const Rewards::Sent sent = Rewards::Grant(call, lot.RewardType, lot.RewardId, lot.RewardQuantity);
+        reply.IsItemOverflow |= sent.items ? 1 : 0;
+        reply.IsCardOverflow |= sent.cards ? 1 : 0;
+        reply.Rewards->push_back({lot.RewardType, lot.RewardId, lot.RewardQuantity, 0});
+    }
     return Reply::Json(reply);
 }
 

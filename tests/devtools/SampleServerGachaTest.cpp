@@ -17,9 +17,10 @@ using Infrastructure::Repository::GachaRepository;
 using Infrastructure::Repository::MyCardRepository;
 using Infrastructure::Repository::PlayerRepository;
 
-// The sample world's one-card draw for 30 crystals; its step-up (open 2024 to 2034) in three
-// steps; its once-a-day draw for paid crystals.
+// The sample world's one-card draw for 30 crystals and ten-card draw for 300; its step-up (open 2024 to 2034)
+// in three steps; its once-a-day draw for paid crystals.
 constexpr std::int32_t SINGLE_DRAW = 111;
+constexpr std::int32_t TEN_DRAW = 112;
 constexpr std::int32_t STEP_ONE = 211;
 constexpr std::int32_t STEP_TWO = 221;
 constexpr std::int32_t STEP_THREE = 231;
@@ -117,6 +118,43 @@ TEST_F(SampleServerGachaTest, AStepUpIsDrawnStepByStepAndADailyGachaOnceADay) {
     EXPECT_FALSE(draw(DAILY));
     server.Clock().Advance(std::chrono::hours(24));
     EXPECT_TRUE(draw(DAILY));
+}
+
+// A ten-card draw into a card box with one place left keeps one card and sends the other nine to the
+// present box, and its reply says so: the draw stored all ten past the capacity, saying nothing.
+TEST_F(SampleServerGachaTest, ADrawPastTheCardBoxsCapacitySendsTheRestToThePresentBox) {
+    CreateAndLogIn();
+    SetCrystals(600, 0);
+    const auto userId = *Stored().UserHash;
+    const auto cards = [&] {
+        return server.WithState([&](PlayerStore& store) { return store.Cards(userId); });
+    };
+    const auto presents = [&] {
+        return server.WithState([&](PlayerStore& store) { return store.Presents(userId, false); });
+    };
+    const std::size_t held = cards().size();
+    const std::size_t waiting = presents().size();
+    auto& gacha = GachaRepository::Instance();
+    const auto roomy = Ok(Await(gacha.Draw(Domain::Gacha::GachaId(TEN_DRAW))));
+    EXPECT_FALSE(roomy.IsOverflow());
+    EXPECT_EQ(cards().size(), held + 10);
+
+    server.WithState([&](PlayerStore& store) {
+        auto player = *store.Find(userId);
+        player.cardCapacity = static_cast<std::int32_t>(held + 11);
+        store.Update(player);
+    });
+    const auto full = Ok(Await(gacha.Draw(Domain::Gacha::GachaId(TEN_DRAW))));
+    EXPECT_TRUE(full.IsOverflow());
+    EXPECT_EQ(full.Cards().size(), 10u) << "the reply names every card drawn";
+    EXPECT_EQ(cards().size(), held + 11);
+    const auto sent = presents();
+    ASSERT_EQ(sent.size(), waiting + 9);
+    for (std::size_t i = waiting; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].rewardType, 2);
+        EXPECT_EQ(sent[i].quantity, 1);
+        EXPECT_EQ(sent[i].message, "カード所持枠がいっぱいのため、プレゼントボックスに送りました。");
+    }
 }
 
 // The sample world's select ticket (1102) offers the cards of rarity 3 and up.

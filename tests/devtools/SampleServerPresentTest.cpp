@@ -95,6 +95,45 @@ TEST_F(SampleServerPresentTest, APresentNamedSeveralTimesInOneReceiveIsGrantedOn
     EXPECT_EQ(cards.size(), startingCards.size() + 1);
 }
 
+// A present the player's holdings have no room for stays in the box, and the reply says they are full:
+// 9,995 dumbbells and a present of 10 made 10,005 of a limit of 9,999.
+TEST_F(SampleServerPresentTest, APresentPastAHoldingLimitStaysInTheBoxAndTheReplySaysTheHoldingsAreFull) {
+    constexpr std::int32_t DUMBBELL = 5001;  // held up to 9,999
+    CreateAndLogIn();
+    const auto userId = *Stored().UserHash;
+    server.WithState([&](PlayerStore& store) {
+        auto player = *store.Find(userId);
+        player.cardCapacity = static_cast<std::int32_t>(store.Cards(userId).size());
+        store.Update(player);
+        store.AddItem(userId, DUMBBELL, 9995);
+    });
+    struct Case {
+        std::int32_t rewardType, rewardId, quantity;
+        bool received;
+        std::int32_t dumbbellsAfter;
+    };
+    using Infrastructure::DB::Component::REWARD_CARD;
+    using Infrastructure::DB::Component::REWARD_ITEM;
+    for (const Case c :
+         {Case{REWARD_ITEM, DUMBBELL, 10, false, 9995}, Case{REWARD_ITEM, DUMBBELL, 4, true, 9999},
+          Case{REWARD_ITEM, DUMBBELL, 1, false, 9999}, Case{REWARD_CARD, 202, 1, false, 9999}}) {
+        SCOPED_TRACE(std::to_string(c.rewardId) + " x" + std::to_string(c.quantity));
+        const Present present = server.WithState([&](PlayerStore& store) {
+            return store.AddPresent(userId, {0, c.rewardType, c.rewardId, c.quantity, "テスト", 0, {}});
+        });
+        const auto received =
+            Ok(Await(PresentBoxRepository::Instance().RecievePresent({PresentBoxId(present.presentId)})));
+        EXPECT_EQ(received.IsOverflow(), !c.received);
+        EXPECT_EQ(received.PresentInfo().size(), c.received ? 1u : 0u);
+        const auto& left = received.PresentBoxes();
+        EXPECT_EQ(std::any_of(left.begin(), left.end(),
+                              [&](const auto& each) { return each->Id().Value() == present.presentId; }),
+                  !c.received);
+        EXPECT_EQ(server.WithState([&](PlayerStore& store) { return store.ItemQuantity(userId, DUMBBELL); }),
+                  c.dumbbellsAfter);
+    }
+}
+
 // The sample world speaks Japanese: the welcome presents and the card a full card box sent to the
 // present box carried English texts.
 TEST_F(SampleServerPresentTest, ThePresentTextsOfTheSampleWorldAreJapanese) {

@@ -2,10 +2,15 @@
 // episode for a demo.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "infrastructure/net/VRDAServerHttpClientWithAuth.h"
 #include "infrastructure/net/WebRequestExt.h"
 #include "infrastructure/protocol/Story/StoryFormatters.h"
 #include "infrastructure/repository/FightRepository.h"
+#include "infrastructure/repository/FighterRepository.h"
 #include "infrastructure/repository/StoryRepository.h"
 #include "tests/devtools/SampleServerTest.h"
 
@@ -159,6 +164,45 @@ TEST_F(SampleServerStoryTest, AnEpisodeOpensOnlyOnceThePlayerHasItsRank) {
     ASSERT_EQ(won.Episodes().size(), 1u);
     EXPECT_EQ(won.Episodes()[0]->Id().Value(), 10201);
     EXPECT_EQ(listed(10201), State::New);
+}
+
+// The master data ties episode 10102's first choice to 10 points of fighter 101's friendship and its
+// second to 5: the first reading gives them, a reading again gives nothing more.
+TEST_F(SampleServerStoryTest, AChoiceGivesTheFriendshipTheMasterDataTiesToItAtTheFirstReading) {
+    using Domain::Story::ChoiceIndex;
+    using Domain::Story::GroupIndex;
+    struct Case {
+        std::int32_t choice;
+        std::int32_t friendship;
+    };
+    for (const Case c : {Case{1, 10}, Case{2, 5}, Case{3, 0}}) {
+        SCOPED_TRACE(c.choice);
+        CreateAnotherAndLogIn();
+        auto& stories = StoryRepository::Instance();
+        const auto read = [&](std::int32_t episode, std::vector<Domain::Story::IRepository::Choice> choices) {
+            const auto found = Await(stories.FindEpisodeByEpisodeId(EpisodeId(episode)));
+            const auto reading = found.AsSuccess()->Result()->Read().AsSuccess()->Result();
+            Ok(Await(stories.Read(reading, std::move(choices))));
+        };
+        const auto friendship = [&]() -> std::int64_t {
+            const auto fetched =
+                Ok(Await(Infrastructure::Repository::FighterRepository::Instance().FetchFighters()));
+            for (const auto& fighter : fetched.Fighters()) {
+                if (fighter->Id().Value() == 101) {
+                    return fighter->Friendship().Value();
+                }
+            }
+            ADD_FAILURE() << "no fighter 101";
+            return -1;
+        };
+        read(TUTORIAL, {});
+        read(FIRST, {});
+        const auto before = friendship();
+        read(SECOND, {{GroupIndex(1), ChoiceIndex(c.choice)}});
+        EXPECT_EQ(friendship(), before + c.friendship);
+        read(SECOND, {{GroupIndex(1), ChoiceIndex(c.choice)}});
+        EXPECT_EQ(friendship(), before + c.friendship) << "read again";
+    }
 }
 
 class SampleServerTutorialReadTest : public Infrastructure::Repository::SaveFileRepositoryTest {

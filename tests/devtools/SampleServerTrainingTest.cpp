@@ -1,12 +1,17 @@
 // A training run through the client's training repository: started on its weekday with its TP,
-// carried through its targets and finished, which the header and the daily mission then show.
+// carried through its targets and finished, which the header and the daily mission then show, with
+// the drops it names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "infrastructure/repository/FightRepository.h"
 #include "infrastructure/repository/PlayerRepository.h"
 #include "infrastructure/repository/TrainingRepository.h"
 #include "tests/devtools/SampleServerTest.h"
@@ -120,6 +125,120 @@ TEST_F(SampleServerTrainingTest, TheThirdTargetOfARunBringsTheRunningEventsIntru
             server.WithState([&](PlayerStore& store) { return store.FindIntruder(userId, 1); });
         EXPECT_EQ(intruder.has_value(), event != 0) << when;
         Ok(Await(training.Finish(Domain::Training::TrainingId(TUESDAY_TRAINING))));
+    }
+}
+
+// Trainings drop as fights do: the start names each target's drops, a resume names the same ones,
+// and the finish hands them over. No training dropped anything.
+TEST_F(SampleServerTrainingTest, ARunsDropsAreNamedAtItsStartAndResumeAndGivenAtItsFinish) {
+    server.Clock().Fix(TUESDAY_NOON);
+    CreateAndLogIn();
+    const auto userId = *Stored().UserHash;
+    auto& training = TrainingRepository::Instance();
+    const Domain::Training::TrainingId tuesday(TUESDAY_TRAINING);
+    ASSERT_TRUE(Await(training.GetTraingListInfo()).IsSuccess());
+    const auto named = [](const auto& run) {
+        std::vector<std::int32_t> items;
+        for (const auto& step : run->Rewards()) {
+            for (const auto& item : step->Items()) {
+                items.push_back(item.Value());
+            }
+        }
+        std::sort(items.begin(), items.end());
+        return items;
+    };
+    const auto started = named(Ok(Await(training.Start(tuesday, Domain::Team::TeamNumber(1)))));
+    ASSERT_FALSE(started.empty()) << "training 501 drops one or two items";
+    ASSERT_TRUE(Await(training.Progress()).IsSuccess());
+    ASSERT_TRUE(Await(training.Suspend(tuesday)).IsSuccess());
+    EXPECT_EQ(named(Ok(Await(training.Resume(tuesday)))), started);
+
+    const auto held = [&] {
+        return server.WithState([&](PlayerStore& store) { return store.Items(userId); });
+    };
+    const auto before = held();
+    const auto finished = Ok(Await(training.Finish(tuesday)));
+    std::vector<std::int32_t> given;
+    std::map<std::int32_t, std::int32_t> expected(before.begin(), before.end());
+    for (const auto& reward : finished.Items()) {
+        given.push_back(reward.Item()->Id().Value());
+        expected[reward.Item()->Id().Value()] += reward.RewardQuantity().Value();
+    }
+    std::sort(given.begin(), given.end());
+    EXPECT_EQ(given, started);
+    EXPECT_FALSE(finished.IsItemSendToBox());
+    const auto after = held();
+    const std::map<std::int32_t, std::int32_t> holdings(after.begin(), after.end());
+    EXPECT_EQ(holdings, expected);
+}
+
+// Drops past an item's holding limit wait in the present box, and the finish says so: 9,995
+// dumbbells and 4 from a fight made 10,009 of a limit of 9,999. Fight 1001 and training 501 drop
+// dumbbells or fight stars, both held to their limits here.
+TEST_F(SampleServerTrainingTest, DropsPastAHoldingLimitWaitInThePresentBoxAndTheFinishSaysSo) {
+    constexpr std::int32_t DUMBBELL = 5001;
+    constexpr std::int32_t FIGHT_STAR = 4001;
+    struct Dropped {
+        bool sentToBox = false;
+        std::vector<std::pair<std::int32_t, std::int32_t>> items;  // id and quantity
+    };
+    struct Case {
+        const char* what;
+        std::int64_t day;
+        std::function<Dropped()> run;
+    };
+    const Case cases[] = {
+        {"a won fight", MONDAY_NOON,
+         [this] {
+             auto& fights = Infrastructure::Repository::FightRepository::Instance();
+             Ok(Await(fights.GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(1))));
+             const auto won = Ok(Await(fights.Finish(true, {})));
+             Dropped dropped{won.IsSendToBox(), {}};
+             for (const auto& item : won.Items()) {
+                 dropped.items.emplace_back(item.Item()->Id().Value(), item.Quantity().Value());
+             }
+             return dropped;
+         }},
+        {"a finished training", TUESDAY_NOON,
+         [this] {
+             auto& training = TrainingRepository::Instance();
+             const Domain::Training::TrainingId tuesday(TUESDAY_TRAINING);
+             Ok(Await(training.Start(tuesday, Domain::Team::TeamNumber(1))));
+             const auto finished = Ok(Await(training.Finish(tuesday)));
+             Dropped dropped{finished.IsItemSendToBox(), {}};
+             for (const auto& item : finished.Items()) {
+                 dropped.items.emplace_back(item.Item()->Id().Value(), item.RewardQuantity().Value());
+             }
+             return dropped;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.Clock().Fix(c.day);
+        CreateAnotherAndLogIn();
+        const auto userId = *Stored().UserHash;
+        const auto stock = [&](std::int32_t item) {
+            return server.WithState([&](PlayerStore& store) { return store.ItemQuantity(userId, item); });
+        };
+        server.WithState([&](PlayerStore& store) {
+            store.AddItem(userId, DUMBBELL, 9999);
+            store.AddItem(userId, FIGHT_STAR, 999999 - store.ItemQuantity(userId, FIGHT_STAR));
+        });
+        const auto waiting =
+            server.WithState([&](PlayerStore& store) { return store.Presents(userId, false); });
+
+        const Dropped dropped = c.run();
+        ASSERT_FALSE(dropped.items.empty());
+        EXPECT_TRUE(dropped.sentToBox);
+        EXPECT_EQ(stock(DUMBBELL), 9999);
+        EXPECT_EQ(stock(FIGHT_STAR), 999999);
+        const auto presents =
+            server.WithState([&](PlayerStore& store) { return store.Presents(userId, false); });
+        std::vector<std::pair<std::int32_t, std::int32_t>> sent;
+        for (std::size_t i = waiting.size(); i < presents.size(); ++i) {
+            sent.emplace_back(presents[i].rewardId, presents[i].quantity);
+        }
+        EXPECT_EQ(sent, dropped.items);
     }
 }
 

@@ -10,10 +10,12 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "tests/e2e/ClientWorld.h"
+#include "tests/e2e/Shown.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/scene/common/StoryOpenDialog.h"
 #include "ui/scene/dialog/FighterRankUpDialog.h"
 #include "ui/scene/dialog/PlayerRankUpDialog.h"
+#include "ui/scene/dialog/ResultItemAcquisitionDialog.h"
 #include "ui/scene/training/tra001/ui/TrainingListPanel.h"
 #include "ui/scene/training/tra002/ui/TrainingMainPanel.h"
 #include "ui/scene/training/tra003/ui/ResultPanel.h"
@@ -63,7 +65,8 @@ bool StartAndEnterTheRun(ClientWorld& world) {
     return world.UntilScene("TRA002", 600);
 }
 
-// Taps the result through: the rank-up and story dialogs as they come, the screen once they are done.
+// Taps the result through: the rank-up and story dialogs as they come, the screen once they are done,
+// and the dialog of the run's drops that the tap opens.
 bool TapThroughTheResult(ClientWorld& world) {
     for (int i = 0; i < 40 && world.Scene() == "TRA003"; ++i) {
         const GameObject* target = nullptr;
@@ -76,6 +79,10 @@ bool TapThroughTheResult(ClientWorld& world) {
         else if (auto* story = GameObject::FindObjectOfType<UI::Scene::Common::StoryOpenDialog>();
                  story && story->GetButtonParts().button)
             target = &story->GetButtonParts().button->GetGameObject();
+        else if (auto* items = Shown<UI::Scene::Dialog::ResultItemAcquisitionDialog>();
+                 items && items->DialogParts().dialogRootTransform->LocalScale().x == 1.0f &&
+                 items->LoadedRowCount() >= items->RowsToWaitFor())
+            target = items->GetGameObject().Find("CloseArea");
         else if (auto* panel = GameObject::FindObjectOfType<UI::Scene::Training::TRA003::UI::ResultPanel>();
                  panel && panel->GetParts().fullScreenButton->Interactable())
             target = &panel->GetParts().fullScreenButton->GetGameObject();

@@ -76,7 +76,7 @@ TEST_F(SampleMasterQueriesTest, EveryQueryBuildsOverTheSampleWorld) {
         {"VoiceeEx", [&] { return VoiceeEx::FetchVoices(db)->size(); }, 29},
         {"StillEx", [&] { return StillEx::FetchStills(db)->size(); }, 5},
         {"FighterExt", [&] { return FighterExt::FetchFighters(db)->size(); }, 4},
-        {"StageRewardLotEx", [&] { return StageRewardLotEx::FetchStageRewardLots(db)->size(); }, 19},
+        {"StageRewardLotEx", [&] { return StageRewardLotEx::FetchStageRewardLots(db)->size(); }, 34},
         {"BattleEx", [&] { return BattleEx::FetchBattles(db)->size(); }, 7},
         {"OutbreakBattleEx", [&] { return OutbreakBattleEx::FetchOutbreakBattles(db)->size(); }, 2},
         {"CampaignEx", [&] { return CampaignEx::FetchCampaigns(db)->size(); }, 3},
