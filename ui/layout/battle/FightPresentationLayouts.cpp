@@ -538,7 +538,7 @@ BAT002::Effect::SkillCutIn& BuildSkillCutIn(GameObject& parent) {
     BAT002::Effect::SkillCutIn::Parts parts;
     parts.fighter = &Picture(panel, "Card", Place::At({360, 500}, {-540, 0}));
     // The attribute mark stands between the fighter's picture and the names, apart from both.
-    parts.attribute = &Picture(panel, "Attribute", Place::At({80, 80}, {-310, 230}));
+    parts.attribute = &Picture(panel, "Attribute", Place::At({80, 80}, {-305, 230}));
     const TextStyle white{
         .fontSize = 34, .color = Color::White(), .alignment = Platform::UI::TextAnchor::MiddleLeft};
     parts.crownName = &AddText(panel, "CrownName", Place::At({860, 50}, {180, 240}), {}, white);
