@@ -43,6 +43,8 @@
 #include "ui/scene/common/card/SpIcon.h"
 #include "ui/scene/common/dialog/CardFilterDialog.h"
 #include "ui/scene/common/dialog/CardSpEffectDialog.h"
+#include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/common/TouchMask.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
@@ -104,6 +106,14 @@ bool Loading() {
 }
 
 using HelpSteps::PastTheHelp;
+
+// The awakening dialog's four skill levels as the player reads them: skill 1 before and after, then
+// skill 2 before and after.
+std::vector<std::string> SkillLevels() {
+    const auto& parts = Parts().awakenDialog->GetParts();
+    return {Read(parts.beforeSkill1Level), Read(parts.afterSkill1Level), Read(parts.beforeSkill2Level),
+            Read(parts.afterSkill2Level)};
+}
 
 // The tile of the first card of this master id in the list.
 const UI::Scene::Common::Card::ShowCardIcon* TileOf(std::int32_t cardId) {
@@ -302,6 +312,7 @@ TEST_F(CardScreenScreenshotTest, TheMarksTheFilterTheSpecialEffectsTheAwakeningA
     std::string effectName;
     std::string heldItems;
     std::string leftItems;
+    std::vector<std::string> firstLevels;
     bool skillWhole = false;
     bool effectShown = false;
     std::vector<std::string> specialBlemishes;
@@ -386,10 +397,11 @@ TEST_F(CardScreenScreenshotTest, TheMarksTheFilterTheSpecialEffectsTheAwakeningA
         .Then("the awakening dialog up", PastTheHelp([] { return Shown(Parts().awakenDialog); }))
         .UntilSettled()
         .Frames(10)
-        .Then("the item counts noted",
+        .Then("the item counts and the skill levels noted",
               [&] {
                   heldItems = Read(Parts().awakenDialog->GetParts().beforeHaveText);
                   leftItems = Read(Parts().awakenDialog->GetParts().afterHaveText);
+                  firstLevels = SkillLevels();
                   return true;
               })
         .Shoot("card-awaken")
@@ -423,6 +435,11 @@ TEST_F(CardScreenScreenshotTest, TheMarksTheFilterTheSpecialEffectsTheAwakeningA
     EXPECT_TRUE(effectRowWhole) << "the effect's name and whole description";
     EXPECT_EQ(heldItems, std::to_string(AWAKENING_ITEMS_HELD));
     EXPECT_EQ(leftItems.find(','), std::string::npos) << leftItems;
+    // Before the first awakening the second skill is locked; every level the dialog writes is drawn.
+    ASSERT_EQ(firstLevels.size(), 4u);
+    EXPECT_EQ(firstLevels[0].rfind("Lv.", 0), 0u) << firstLevels[0];
+    EXPECT_EQ(firstLevels[1].rfind("Lv.", 0), 0u) << firstLevels[1];
+    EXPECT_EQ(firstLevels[2], "未解放");
     EXPECT_TRUE(skillWhole) << "both lines of the special skill";
     EXPECT_TRUE(effectShown) << "the event card's mark and its button to the list";
     EXPECT_EQ(specialBlemishes, std::vector<std::string>{});
@@ -438,6 +455,7 @@ TEST_F(CardScreenScreenshotTest, TheFirstAwakeningPlaysOverItsOpenDialogAndItsTa
     std::string hitAtWindow;
     bool dialogStood = false;
     int awakened = -1;
+    std::vector<std::string> secondLevels;
     std::shared_ptr<Platform::Task<bool>> change;
     const auto holding = [] {
         const Platform::Animation::Animator* animator = Parts().cardChangeProduction00->GetParts().animator;
@@ -461,6 +479,13 @@ TEST_F(CardScreenScreenshotTest, TheFirstAwakeningPlaysOverItsOpenDialogAndItsTa
         .Click("the item material", WindowWalk::Named("ItemMode"))
         .UntilSettled()
         .Click("覚醒", ButtonOf([] { return Parts().awakenDialog->GetButtonParts().rightButton; }))
+        .Then("the presentation begun",
+              [] {
+                  const Platform::Animation::AnimatorStateInfo state =
+                      Parts().cardChangeProduction00->GetParts().animator->GetCurrentAnimatorStateInfo();
+                  return state.IsName("in") && state.normalizedTime < 0.3f;
+              })
+        .Shoot("card-awaken-production-in")
         .Then("the new art held", holding)
         // The companion glow has left by then.
         .Frames(20)
@@ -490,6 +515,29 @@ TEST_F(CardScreenScreenshotTest, TheFirstAwakeningPlaysOverItsOpenDialogAndItsTa
               })
         .Shoot("card-awaken-wording")
         .UntilSettled()
+        .Then("the wording over and the screen open to taps",
+              [] {
+                  const GameObject* mask =
+                      UI::Project::SceneRoot::I()->OverlayCanvas()->TouchMask()->MaskObject();
+                  return !mask->ActiveInHierarchy() && !Loading();
+              })
+        .UntilSettled()
+        .Click("the second awakening",
+               ButtonOf([] { return Parts().cardDetailUIPanel->GetParts().awakenButton; }))
+        .Then("the awakening dialog up again", PastTheHelp([] { return Shown(Parts().awakenDialog); }))
+        .UntilSettled()
+        .Click("the item material", WindowWalk::Named("ItemMode"))
+        .UntilSettled()
+        .Frames(10)
+        .Then("the skill levels noted",
+              [&] {
+                  secondLevels = SkillLevels();
+                  return true;
+              })
+        .Shoot("card-awaken-second")
+        .Click("the awakening closed",
+               ButtonOf([] { return Parts().awakenDialog->GetButtonParts().leftButton; }))
+        .UntilSettled()
         .Then("the server's awakenings noted", [&] {
             walk.Server().WithState([&](DevTools::SampleServer::PlayerStore& store) {
                 Platform::Sqlite::Statement rows =
@@ -514,6 +562,11 @@ TEST_F(CardScreenScreenshotTest, TheFirstAwakeningPlaysOverItsOpenDialogAndItsTa
         << art.picture << " " << Describe(PictureOf(shot, art.box));
     EXPECT_NE(hitAtWindow.find("ProductionTapImage"), std::string::npos) << hitAtWindow;
     EXPECT_EQ(awakened, 1) << "one awakening, not a second one by the dialog's button";
+    // From stage 1 both skills are active: four levels, each drawn.
+    ASSERT_EQ(secondLevels.size(), 4u);
+    for (const std::string& level : secondLevels) {
+        EXPECT_EQ(level.rfind("Lv.", 0), 0u) << level;
+    }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "ui/scene/battle/bat002/SceneManager.h"
 #include "ui/scene/battle/bat002/battle/BattleManager.h"
 #include "ui/scene/battle/bat002/effect/EffectManager.h"
+#include "ui/scene/battle/bat002/effect/SkillCutIn.h"
 #include "ui/scene/battle/bat002/effect/StartPerform.h"
 #include "ui/scene/battle/bat002/ui/BattleStage.h"
 #include "ui/scene/battle/bat002/ui/FighterStatusView.h"
@@ -217,6 +218,19 @@ TEST(FightPlaybackScreenshotTest, TheVersusThenTheBattleScreenWithBothTeamsHpLab
               })
         .Frames(15)
         .Shoot("fight-versus")
+        .Then("a skill cut-in slid in",
+              [] {
+                  AnswerRetries();
+                  const auto* cutIn =
+                      GameObject::FindObjectOfType<UI::Scene::Battle::BAT002::Effect::SkillCutIn>();
+                  if (cutIn == nullptr || !cutIn->GetGameObject().ActiveInHierarchy()) {
+                      return false;
+                  }
+                  const Platform::Animation::AnimatorStateInfo state =
+                      cutIn->GetParts().animator->GetCurrentAnimatorStateInfo();
+                  return state.shortName.find("enter") != std::string::npos && state.normalizedTime > 0.3f;
+              })
+        .Shoot("fight-skill-cutin")
         .Then("the battle controls up",
               [] {
                   AnswerRetries();

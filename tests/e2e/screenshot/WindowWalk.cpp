@@ -30,6 +30,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/NovelTap.h"
+#include "tests/e2e/Read.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/sampleserver/SampleServerFixture.h"
@@ -258,6 +259,17 @@ std::optional<int> BrightPoint(const Platform::RenderSdl::Screenshot& shot, cons
     return 255;
 }
 
+// A label the shot shows some of: active, not faded out, and on the screen.
+bool ShownInTheShot(const Platform::UI::Text& label, int width, int height) {
+    const GameObject& object = label.GetGameObject();
+    if (!label.IsActiveAndEnabled() || label.GetText().empty() || object.GetRectTransform() == nullptr ||
+        label.EffectiveAlpha() * label.GetColor().a * label.Tint().a < 0.01f) {
+        return false;
+    }
+    // A canvas drawn through a camera of its own is placed by that camera, not by the window.
+    return Platform::UI::Canvas::CameraOf(object) != nullptr || !BoxInWindow(object, width, height).Empty();
+}
+
 }  // namespace
 
 // The last shot taken with no dialog open, and the parts of the screen it shows.
@@ -336,6 +348,21 @@ bool WindowWalk::CheckTheDim(const std::string& name, const Platform::RenderSdl:
                       << " these parts are as bright as in the shot " << m_undimmed->name << ":" << bright;
     }
     return bright.empty();
+}
+
+void WindowWalk::CheckTheLabels(const std::string& name, const Platform::RenderSdl::Screenshot& shot) {
+    std::string cut;
+    for (const Platform::UI::Text* label : GameObject::FindObjectsOfType<Platform::UI::Text>()) {
+        if (!ShownInTheShot(*label, shot.Width(), shot.Height())) {
+            continue;
+        }
+        if (const std::string why = CutShort(*label); !why.empty()) {
+            cut += "\n  " + LabelPath(label->GetGameObject()) + " \"" + label->GetText() + "\": " + why;
+        }
+    }
+    if (!cut.empty()) {
+        ADD_FAILURE() << "the shot " << name << " shows labels that do not draw all of their text:" << cut;
+    }
 }
 
 void WindowWalk::NoteTheUndimmed(const std::string& name) {
@@ -562,6 +589,7 @@ WindowWalk& WindowWalk::Shoot(std::string name) {
             Platform::RenderSdl::Screenshot shot =
                 Platform::RenderSdl::Screenshot::Capture(m_window->Renderer());
             shot.SavePng(std::filesystem::path(VRDA_SCREENSHOT_DIR) / (name + ".png"));
+            CheckTheLabels(name, shot);
             const bool dimmed = CheckTheDim(name, shot);
             m_shots.insert_or_assign(name, std::move(shot));
             const std::optional<std::vector<const UI::Common::DialogBase*>> dims = StandingDims();

@@ -88,7 +88,9 @@ public:
     // A part that pulses may be dark on the shot's frame alone: the frames drawn after such a shot
     // are checked too, while the same dialogs stand, for the slowest pulse of the screens' parts
     // (the walk's next step waits for them). Each click also keeps the frame it presses on as the
-    // shot without a dialog when none stands open.
+    // shot without a dialog when none stands open. Every label the shot shows, whether a walk reads
+    // it or not, must draw all of its text inside its box as it stands then (Read): a size or a text
+    // that a screen sets at run time is held as the template's are.
     WindowWalk& Shoot(std::string name);
 
     // The road of a new player from the first tap on the title to the given scene: the terms, the
@@ -127,6 +129,8 @@ private:
     struct Undimmed;
     // Answers false when a part under the dim was found as bright as before it.
     bool CheckTheDim(const std::string& name, const Platform::RenderSdl::Screenshot& shot);
+    // Fails the walk for every label shown in the shot that cuts its text short.
+    void CheckTheLabels(const std::string& name, const Platform::RenderSdl::Screenshot& shot);
     // Keeps the frame as the shot without a dialog when none stands open (before a click, which may
     // open one).
     void NoteTheUndimmed(const std::string& name);

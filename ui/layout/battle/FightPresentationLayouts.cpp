@@ -537,12 +537,13 @@ BAT002::Effect::SkillCutIn& BuildSkillCutIn(GameObject& parent) {
     GameObject& panel = Picture(root, "Panel", Place::At({1560, 600}), BAND).GetGameObject();
     BAT002::Effect::SkillCutIn::Parts parts;
     parts.fighter = &Picture(panel, "Card", Place::At({360, 500}, {-540, 0}));
-    parts.attribute = &Picture(panel, "Attribute", Place::At({80, 80}, {-300, 230}));
+    // The attribute mark stands between the fighter's picture and the names, apart from both.
+    parts.attribute = &Picture(panel, "Attribute", Place::At({80, 80}, {-305, 230}));
     const TextStyle white{
         .fontSize = 34, .color = Color::White(), .alignment = Platform::UI::TextAnchor::MiddleLeft};
-    parts.crownName = &AddText(panel, "CrownName", Place::At({900, 50}, {160, 240}), {}, white);
+    parts.crownName = &AddText(panel, "CrownName", Place::At({860, 50}, {180, 240}), {}, white);
     parts.name = &AddText(
-        panel, "Name", Place::At({900, 70}, {160, 180}), {},
+        panel, "Name", Place::At({860, 70}, {180, 180}), {},
         {.fontSize = 48, .color = Color::White(), .alignment = Platform::UI::TextAnchor::MiddleLeft});
     const auto slot = [&panel, &white](int index, float y, Platform::UI::Image*& icon,
                                        Platform::UI::Text*& name, Platform::UI::Text*& description) {

@@ -184,6 +184,14 @@ CardUI::CardIconBase::BaseParts AddTileBase(GameObject& root) {
             .emptySprite = Shared().empty};
 }
 
+// A darkened tile darkens its marks with its picture: the overlay is drawn over every part built
+// after the base.
+void DarkOverTheMarks(GameObject& root) {
+    if (GameObject* dark = root.FindChild("Dark")) {
+        dark->SetAsLastSibling();
+    }
+}
+
 void BuildFullCardIcon(GameObject& root) {
     auto& tile = root.AddComponent<CardUI::FullCardIcon>();
     CardUI::CardIconBase::BaseParts base = AddTileBase(root);
@@ -208,6 +216,7 @@ void BuildFullCardIcon(GameObject& root) {
                    .specialIcon = &AddSpecial(root),
                    .badgeIcon = &badgeIcon,
                    .selectFrameObject = &frame.GetGameObject()});
+    DarkOverTheMarks(root);
 }
 
 void BuildSimpleCardIcon(GameObject& root) {
@@ -218,6 +227,7 @@ void BuildSimpleCardIcon(GameObject& root) {
     Label(mark, "Text", Place::Fill(), 24, Color::White(), Platform::UI::TextAnchor::MiddleCenter)
         .SetText("NEW");
     tile.SetNewIcon(&mark.AddComponent<CardUI::NewIcon>(&mark));
+    DarkOverTheMarks(root);
 }
 
 void BuildStrengthenCardIcon(GameObject& root) {
@@ -236,6 +246,7 @@ void BuildStrengthenCardIcon(GameObject& root) {
                    .entryIcon = &AddEntry(root),
                    .maxAwakenText = &maxText,
                    .bgImage = &bg});
+    DarkOverTheMarks(root);
 }
 
 void BuildFightEditCardIcon(GameObject& root) {

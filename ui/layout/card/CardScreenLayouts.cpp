@@ -134,6 +134,16 @@ Platform::Animation::AnimationTrack ScaleTrack(const char* path, std::vector<std
     return track;
 }
 
+Platform::Animation::AnimationTrack AlphaTrack(const char* path, std::vector<std::pair<float, float>> keys) {
+    Platform::Animation::AnimationTrack track;
+    track.path = path;
+    track.property = Platform::Animation::TrackProperty::Alpha;
+    for (const auto& [time, alpha] : keys) {
+        track.keys.push_back(Platform::Animation::Keyframe{time, {alpha, 0, 0, 0}});
+    }
+    return track;
+}
+
 // States reached from every state by the trigger of their own name, each with its length.
 Platform::Animation::AnimatorControllerData Triggered(
     std::vector<Platform::Animation::AnimatorStateData> states) {
@@ -171,6 +181,8 @@ Platform::Animation::AnimationTrack Pop(const char* path, float length) {
 
 void RegisterAnimators() {
     using Platform::Animation::AnimatorControllers;
+    // The first awakening's dim of the screen behind its pictures.
+    constexpr float DIM = 0.75f;
     if (!AnimatorControllers::Find(CARD_WORDING_ANIMATOR)) {
         AnimatorControllers::Register(
             CARD_WORDING_ANIMATOR,
@@ -182,16 +194,20 @@ void RegisterAnimators() {
         AnimatorControllers::Register(
             CARD_AWAKEN_PRODUCTION00_ANIMATOR,
             Triggered({State("in", 1.0f,
-                             {ScaleTrack("Stage", {{0, 0}, {1.0f, 1}}), ScaleTrack("Stage/Before", {{0, 1}}),
-                              ScaleTrack("Stage/After", {{0, 0}})}),
+                             {AlphaTrack("Bg", {{0, DIM}}), ScaleTrack("Stage", {{0, 0}, {1.0f, 1}}),
+                              ScaleTrack("Stage/Before", {{0, 1}}), ScaleTrack("Stage/After", {{0, 0}})}),
                        State("get", 1.0f,
-                             {ScaleTrack("Stage", {{0, 1}}), ScaleTrack("Stage/Before", {{0, 1}, {1.0f, 0}}),
+                             {AlphaTrack("Bg", {{0, DIM}}), ScaleTrack("Stage", {{0, 1}}),
+                              ScaleTrack("Stage/Before", {{0, 1}, {1.0f, 0}}),
                               ScaleTrack("Stage/After", {{0, 0}, {1.0f, 1}})}),
                        State("idol", 1.0f,
-                             {ScaleTrack("Stage", {{0, 1}}), ScaleTrack("Stage/Before", {{0, 0}}),
+                             {AlphaTrack("Bg", {{0, DIM}}), ScaleTrack("Stage", {{0, 1}}),
+                              ScaleTrack("Stage/Before", {{0, 0}}),
                               ScaleTrack("Stage/After", {{0, 1}, {0.5f, 1.05f}, {1.0f, 1}})},
                              true),
-                       State("out", 0.5f, {ScaleTrack("Stage", {{0, 1}, {0.5f, 0}})})}));
+                       State("out", 0.5f,
+                             {AlphaTrack("Bg", {{0, DIM}, {0.5f, 0}}),
+                              ScaleTrack("Stage", {{0, 1}, {0.5f, 0}})})}));
     }
     if (!AnimatorControllers::Find(CARD_AWAKEN_PRODUCTION01_ANIMATOR)) {
         AnimatorControllers::Register(
@@ -481,9 +497,9 @@ void BuildCardLimitBreakDialog(GameObject& root) {
     CardUI::StrengthenCardIcon* icon = Tile(window, "CardIcon", {-480, 120});
     auto& name = Label(window, "Name", Place::At({800, 60}, {150, 280}), 34);
     const auto [levelBefore, levelAfter] = Change(window, "MaxLevel", "最大レベル", 190);
-    auto& remain = Label(window, "LimitBreakCount", Place::At({800, 56}, {150, 110}), 30);
+    auto& remain = Label(window, "LimitBreakCount", Place::At({800, 56}, {110, 110}), 30);
     Platform::UI::Image& item = AddImage(window, "ItemImage", Place::At({110, 110}, {-480, -130}));
-    auto& required = Field(window, "Required", "必要素材数", {150, 30}, 700);
+    auto& required = ChangedValue(window, "Required", "Required", "必要素材数", 30);
     const auto [haveBefore, haveAfter] = Change(window, "Have", "所持素材数", -50);
     dialog.SetParts({.cardIcon = icon,
                      .itemImage = &item,
@@ -509,12 +525,20 @@ void BuildCardAwakenDialog(GameObject& root) {
         Label(window, "AwakenBefore", Place::At({120, 50}, {-640, 100}), 30, {}, TextAnchor::MiddleCenter);
     auto& stageAfter =
         Label(window, "AwakenAfter", Place::At({120, 50}, {-340, 100}), 30, {}, TextAnchor::MiddleCenter);
-    auto& skill1Before = Label(window, "Skill1Before", Place::At({160, 50}, {-640, -30}), 30);
-    auto& skill1After = Label(window, "Skill1After", Place::At({160, 50}, {-400, -30}), 30);
-    auto& skill1Text = Label(window, "Skill1Description", Place::At({700, 50}, {-440, -80}), 24);
-    auto& skill2Before = Label(window, "Skill2Before", Place::At({160, 50}, {-640, -140}), 30);
-    auto& skill2After = Label(window, "Skill2After", Place::At({160, 50}, {-400, -140}), 30);
-    auto& skill2Text = Label(window, "Skill2Description", Place::At({700, 50}, {-440, -190}), 24);
+    // Under the tiles, as the stages are: before, an arrow, after. The dialog writes an active skill's
+    // level at 40, larger than the template's size: a box of 60 holds a line of the face at 40.
+    const auto levelLabel = [&window](const char* name, float x, float y) -> Platform::UI::Text& {
+        return Label(window, name, Place::At({160, 60}, {x, y}), 30, {}, TextAnchor::MiddleCenter);
+    };
+    auto& skill1Before = levelLabel("Skill1Before", -640, -30);
+    auto& skill1After = levelLabel("Skill1After", -340, -30);
+    for (const auto& [arrow, y] : {std::pair{"Skill1Arrow", -30.0f}, std::pair{"Skill2Arrow", -150.0f}}) {
+        Label(window, arrow, Place::At({60, 60}, {-490, y}), 40, "→", TextAnchor::MiddleCenter);
+    }
+    auto& skill1Text = Label(window, "Skill1Description", Place::At({700, 50}, {-440, -90}), 24);
+    auto& skill2Before = levelLabel("Skill2Before", -640, -150);
+    auto& skill2After = levelLabel("Skill2After", -340, -150);
+    auto& skill2Text = Label(window, "Skill2Description", Place::At({700, 50}, {-440, -210}), 24);
 
     GameObject& modes = AddPanel(window, "Modes", Place::At({440, 80}, {360, 330}));
     std::vector<ToggleButton*> toggles{
@@ -626,8 +650,9 @@ Car::CardAwakenProduction00& BuildProduction00(GameObject& parent) {
     GameObject& object = AddPanel(parent, "CardChangeProduction00");
     auto& animator = object.AddComponent<Platform::Animation::Animator>();
     animator.SetController(CARD_AWAKEN_PRODUCTION00_ANIMATOR);
+    // The dim covers the whole screen from the first frame on; only the pictures grow in.
+    AddImage(object, "Bg", Place::Fill(), {0, 0, 0, 0}).SetRaycastTarget(false);
     GameObject& stage = AddPanel(object, "Stage");
-    AddImage(stage, "Bg", Place::Fill(), {0, 0, 0, 0.75f}).SetRaycastTarget(false);
     Platform::UI::Image& before = AddImage(stage, "Before", Place::At({600, 840}));
     Platform::UI::Image& after = AddImage(stage, "After", Place::At({600, 840}));
     for (Platform::UI::Image* image : {&before, &after}) {

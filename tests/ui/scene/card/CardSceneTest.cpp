@@ -493,6 +493,76 @@ TEST_F(CardSceneTest, TheAwakeningDialogOrdersAndGuardsItsMaterials) {
     EXPECT_EQ(dialog.SelectCardMaterial(), freed);
 }
 
+// Whether a label draws every character of its text inside its box, as it stands now.
+bool DrawnWhole(Platform::UI::Text& label) {
+    label.Mesh();
+    std::size_t drawable = 0;
+    for (const char byte : label.GetText()) {
+        const auto unit = static_cast<unsigned char>(byte);
+        drawable += (unit & 0xC0) != 0x80 && unit != ' ' && unit != '\n' ? 1 : 0;
+    }
+    if (drawable == 0 || label.Glyphs().size() != drawable) {
+        return false;
+    }
+    const Platform::Engine::Rect box = label.LastRect();
+    for (const Platform::UI::GlyphPlacement& glyph : label.Glyphs()) {
+        if (glyph.rect.x < box.x - 0.5f || glyph.rect.x + glyph.rect.width > box.x + box.width + 0.5f ||
+            glyph.rect.y < box.y - 0.5f || glyph.rect.y + glyph.rect.height > box.y + box.height + 0.5f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The dialog writes an active skill's level larger than a locked one's "未解放": all four levels draw
+// whole at the size the dialog gives them, the first awakening's as well as a later one's, and the
+// after levels that rise are red.
+TEST_F(CardSceneTest, TheAwakeningDialogDrawsTheFourSkillLevelsWhole) {
+    struct Case {
+        const char* name;
+        std::int32_t stage;
+        bool secondActive;
+        std::vector<std::string> levels;  // skill 1 before and after, skill 2 before and after
+        bool secondRises;
+    };
+    const auto skill = [](std::int32_t level, bool active) {
+        return std::make_shared<const SkillData>(level, "効果", SkillData::Type::AtkUp, active, "skill_icon");
+    };
+    for (const Case& c : {Case{"first", 0, false, {"Lv.1", "Lv.2", "未解放", "Lv.1"}, false},
+                          Case{"second", 1, true, {"Lv.1", "Lv.2", "Lv.1", "Lv.2"}, true}}) {
+        SCOPED_TRACE(c.name);
+        CardWorld fresh;
+        const CardList cards = MakeCards({{.uid = 1, .awakening = c.stage}, {.uid = 2}});
+        fresh.facades.Card().OnGetCardDetailData.AnswerAlways(
+            Answer<Data::DetailData>::Success(std::make_shared<const Data::DetailData>(
+                "[春]カード", 50, skill(1, true), skill(1, c.secondActive),
+                std::make_shared<const SpSkill>("必殺", "説明"), SpEffectList{}, "thumb_before",
+                "thumb_after", "image_before", "image_after")));
+        fresh.facades.Card().OnGetCardAwakeningInfoData.AnswerAlways(
+            Answer<Data::AwakeningInfoData>::Success(std::make_shared<const Data::AwakeningInfoData>(
+                MakeCards({{.uid = 11}}), nullptr, 3, skill(2, true), skill(c.secondActive ? 2 : 1, true))));
+        ASSERT_TRUE(fresh.Enter(cards));
+        Platform::Task<void> opening = CardWorld::Screen()->OpenCardDetail(cards[0]);
+        fresh.Host().RunUntil([&] { return opening.IsCompleted(); }, 300);
+        Platform::Task<void> press =
+            CardWorld::Screen()->GetParts().cardDetailUIPanel->OnClickAwakeningButton();
+        fresh.Host().RunUntil([&] { return press.IsCompleted(); }, 300);
+        fresh.Host().Step(30);
+        const auto& parts = CardWorld::Screen()->GetParts().awakenDialog->GetParts();
+        ASSERT_TRUE(parts.beforeSkill1Level->GetGameObject().ActiveInHierarchy());
+        const std::vector<Platform::UI::Text*> labels{parts.beforeSkill1Level, parts.afterSkill1Level,
+                                                      parts.beforeSkill2Level, parts.afterSkill2Level};
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            SCOPED_TRACE(labels[i]->GetGameObject().Name());
+            EXPECT_EQ(labels[i]->GetText(), c.levels[i]);
+            EXPECT_TRUE(DrawnWhole(*labels[i])) << "at size " << labels[i]->FontSize();
+        }
+        EXPECT_EQ(parts.afterSkill1Level->GetColor(), parts.redTextColor);
+        EXPECT_EQ(parts.afterSkill2Level->GetColor(),
+                  c.secondRises ? parts.redTextColor : parts.defaultTextColor);
+    }
+}
+
 TEST_F(CardSceneTest, TheAwakeningDialogWritesTheItemCountsAsPlainNumbers) {
     struct Case {
         std::int32_t held;

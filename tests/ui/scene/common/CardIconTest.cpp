@@ -146,6 +146,25 @@ TEST_F(CardIconTest, NotDarkTintsPureWhiteWhateverTheTintWas) {
     EXPECT_FALSE(overlay.ActiveSelf());
 }
 
+// A darkened tile is dark all over: its overlay is drawn after every other part of the tile, so that
+// the team mark, the level and the other marks darken with the picture.
+TEST_F(CardIconTest, ADarkenedTileDarkensEveryMarkWithItsPicture) {
+    auto& full = Make<FullCardIcon>(Layouts::FULL_CARD_ICON);
+    auto& simple = Make<SimpleCardIcon>(Layouts::SIMPLE_CARD_ICON);
+    auto& strengthen = Make<StrengthenCardIcon>(Layouts::STRENGTHEN_CARD_ICON);
+    const auto card = Card({.level = 12, .awakeningCount = 1, .isEntry = true});
+    for (CardIconBase* tile : std::initializer_list<CardIconBase*>{&full, &simple, &strengthen}) {
+        SCOPED_TRACE(tile->Name());
+        tile->SetCardData(card);
+        tile->SetDark(true);
+        const Platform::Engine::GameObject& overlay = *tile->GetBaseParts().overlayObjects.at(0);
+        // In tree order, which is the order of drawing.
+        const auto graphics = tile->GetGameObject().GetComponentsInChildren<Platform::UI::Graphic>(true);
+        ASSERT_FALSE(graphics.empty());
+        EXPECT_EQ(&graphics.back()->GetGameObject(), &overlay) << graphics.back()->GetGameObject().Path();
+    }
+}
+
 TEST_F(CardIconTest, ClicksDeliverTheRecordShownAtTheTapAndListenersAddUpUntilCleared) {
     auto& tile = Make<FullCardIcon>(Layouts::FULL_CARD_ICON);
     Host().Step();
