@@ -82,11 +82,13 @@ std::vector<FightTeams::Favorite> FightTeams::Raise(Call& call, std::int32_t tea
                                                     std::int32_t favorite) {
     std::vector<Favorite> raised;
     for (const Ally& ally : Allies(call, teamNumber)) {
+        const auto expBefore = Tallies::Total(call, Tallies::FighterExp(ally.fighterId));
         Tallies::Count(call, Tallies::Favorite(ally.fighterId), favorite);
         Tallies::Count(call, Tallies::FighterExp(ally.fighterId), exp);
         raised.push_back(
             {ally.fighterId,
              static_cast<std::int32_t>(Tallies::Total(call, Tallies::Favorite(ally.fighterId))),
+             static_cast<std::int32_t>(expBefore),
              static_cast<std::int32_t>(Tallies::Total(call, Tallies::FighterExp(ally.fighterId)))});
     }
     return raised;

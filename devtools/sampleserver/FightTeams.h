@@ -69,7 +69,7 @@ public:
     }
 
     // A won fight's fighter records, for either finish reply: each ally of the team gains exp and
-    // favorite, both counted in the player's tallies and their new totals reported.
+    // favorite, both counted in the player's tallies, and its experience before and after reported.
     template <class Record>
     static std::vector<Record> Rewarded(Call& call, std::int32_t teamNumber, std::int32_t exp,
                                         std::int32_t favorite) {
@@ -77,6 +77,7 @@ public:
         for (const Favorite& raised : Raise(call, teamNumber, exp, favorite)) {
             Record fighter;
             fighter.FighterId = raised.fighterId;
+            fighter.ExpBefore = raised.expBefore;
             fighter.ExpChange = exp;
             fighter.ExpTotal = raised.exp;
             fighter.FavoriteChange = favorite;
@@ -90,6 +91,7 @@ private:
     struct Favorite {
         std::int32_t fighterId = 0;
         std::int32_t total = 0;
+        std::int32_t expBefore = 0;
         std::int32_t exp = 0;
     };
     static std::vector<Favorite> Raise(Call& call, std::int32_t teamNumber, std::int32_t exp,

@@ -11,8 +11,6 @@
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/ServerClock.h"
-#include "devtools/sampleserver/Teams.h"
-#include "infrastructure/db/master/Card.h"
 #include "infrastructure/db/master/SnsFighterResponse.h"
 #include "infrastructure/db/master/SnsFighterResponseLot.h"
 #include "infrastructure/db/master/SnsStamp.h"
@@ -58,20 +56,6 @@ std::vector<Record> Records(const std::vector<MessengerEntry>& entries) {
     return records;
 }
 
-std::int32_t FavoriteFighter(Call& call) {
-    const auto masters = Master::Card::Map().ReadAll(*call.world.Master());
-    for (const TeamSlot& slot : Teams::Slots(call, Teams::FAVORITE, 1)) {
-        const auto card =
-            slot.cardSerial ? call.store.FindCard(call.Signed().userId, *slot.cardSerial) : std::nullopt;
-        for (const auto& master : masters) {
-            if (card && master.CardId == card->cardId) {
-                return master.FighterId;
-            }
-        }
-    }
-    return 0;
-}
-
 Reply Index(Call& call) {
     const auto rooms = Rooms(call.world);
     std::vector<MessengerEntry> latest;
@@ -82,7 +66,8 @@ Reply Index(Call& call) {
         }
     }
     Protocol::SnsIndexGetResponse reply;
-    reply.FavoriteFighterId = FavoriteFighter(call);
+    // The partner chosen on the fighter screen, 0 while there is none.
+    reply.FavoriteFighterId = call.Signed().partnerFighterId;
     reply.FighterIds = std::vector<std::int32_t>(rooms.begin(), rooms.end());
     reply.SnsHistories = Records<Protocol::SnsIndexGetResponse::SnsHistoriesGetRequest>(latest);
     return Reply::Json(reply);

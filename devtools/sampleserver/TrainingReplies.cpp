@@ -296,8 +296,10 @@ Reply Finish(Call& call) {
     for (const std::int32_t fighter : TeamFighters(call, run.teamNumber)) {
         Protocol::TrainingFinishPostResponse::FighterPostResponse entry;
         entry.FighterId = fighter;
+        entry.ExpBefore = static_cast<std::int32_t>(Tallies::Total(call, Tallies::FighterExp(fighter)));
+        Tallies::Count(call, Tallies::FighterExp(fighter), training.AddFighterExp);
         entry.ExpChange = training.AddFighterExp;
-        entry.ExpTotoal = training.AddFighterExp;
+        entry.ExpTotoal = static_cast<std::int32_t>(Tallies::Total(call, Tallies::FighterExp(fighter)));
         entry.FavoriteChange = training.AddFighterFavorite;
         Tallies::Count(call, Tallies::Favorite(fighter), training.AddFighterFavorite);
         entry.FavoriteTotal = static_cast<std::int32_t>(Tallies::Total(call, Tallies::Favorite(fighter)));

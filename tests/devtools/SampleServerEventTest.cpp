@@ -88,6 +88,28 @@ TEST_F(SampleServerEventTest, ABeatenIntruderEarnsItsPointsAndRanksThePlayerAndA
     EXPECT_EQ(Ok(Await(events.GetOutbreakFightByEventId(EventId(EVENT))))->FightLevel().Value(), 2);
 }
 
+// Each fighter's experience before the reward is what the fighter had: the result counts from it
+// and announces a rank-up only where the reward crossed into the next rank.
+TEST_F(SampleServerEventTest, ABeatenIntrudersResultStartsEachFighterAtTheRankItHeld) {
+    server.Clock().Fix(DURING_THE_EVENT);
+    CreateAndLogIn();
+    GiveFightersExp(120);
+    ASSERT_TRUE(Standing()->ExistsOutbreak());
+    StartAttempt();
+    const auto won = Ok(Await(EventRepository::Instance().FinishOutbreakFight(true, {}, {})));
+    ASSERT_EQ(won.ResultFighters().size(), 3u);
+    for (const auto& fighter : won.ResultFighters()) {
+        SCOPED_TRACE(fighter->FighterId().Value());
+        const auto& before = *fighter->BeforeStatus().first;
+        const auto& after = *fighter->AfterStatus().first;
+        EXPECT_EQ(before.Exp().Value(), 120);
+        EXPECT_EQ(before.Exp().Value(), after.Exp().Value() - fighter->Exp().Value());
+        EXPECT_EQ(before.Rank().Value(), 2);
+        EXPECT_EQ(after.Rank().Value(), 2)
+            << "either intruder's experience keeps 120 in the second rank (100 to 299)";
+    }
+}
+
 // The entry's 保留 sends the retire and its あきらめる the cancel: held, the intruder waits as it was;
 // given up, a fresh one of the same rank comes with a full hour.
 TEST_F(SampleServerEventTest, AHeldIntruderWaitsAsItWasAndOneGivenUpMakesWayForOneOfTheSameRank) {

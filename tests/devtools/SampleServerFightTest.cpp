@@ -62,6 +62,26 @@ TEST_F(SampleServerFightTest, AWonFightSpendsAnFPAndItsExperienceShowsInTheNextH
     EXPECT_EQ(again.AsFailure()->ErrorCode().Value(), 30000000);
 }
 
+// Each fighter's experience before the reward is what the fighter had, which the result counts its
+// gauge from: a fighter at the second rank does not start the count at the first.
+TEST_F(SampleServerFightTest, AWonFightReportsEachFightersExperienceBeforeItsReward) {
+    server.Clock().Fix(MONDAY_NOON);
+    CreateAndLogIn();
+    GiveFightersExp(150);
+    auto& fights = FightRepository::Instance();
+    ASSERT_TRUE(Await(fights.GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(1)))
+                    .IsSuccess());
+    const auto finished = Ok(Await(fights.Finish(true, {})));
+    ASSERT_EQ(finished.FighterInfos().size(), 3u);
+    for (const auto& fighter : finished.FighterInfos()) {
+        SCOPED_TRACE(fighter.FighterId().Value());
+        EXPECT_GT(fighter.FighterExp().Value(), 0);
+        EXPECT_EQ(fighter.FighterExpBefore().Value(), 150);
+        EXPECT_EQ(fighter.FighterExpBefore().Value(),
+                  fighter.FighterExpTotal().Value() - fighter.FighterExp().Value());
+    }
+}
+
 TEST_F(SampleServerFightTest, TheFightIsFoughtAndRewardedWithTheStoredTeamOfItsNumber) {
     server.Clock().Fix(MONDAY_NOON);
     CreateAndLogIn();

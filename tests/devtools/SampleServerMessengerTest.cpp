@@ -4,12 +4,14 @@
 // nothing is kept.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "domain/sns/IHistory.h"
 #include "infrastructure/api/LoadingSnsApi.h"
 #include "infrastructure/net/VRDAServerHttpClientWithAuth.h"
+#include "infrastructure/repository/FighterRepository.h"
 #include "infrastructure/repository/SnsRepository.h"
 #include "tests/devtools/SampleServerTest.h"
 
@@ -71,6 +73,38 @@ TEST_F(SampleServerMessengerTest, AStampAndTheFightersRepliesAreStoredAndReadBac
     EXPECT_EQ(stored.front().stampId, 1);
     EXPECT_TRUE(
         Ok(Await(messenger.FindSnsHistoryByFighterId(Domain::Sns::FighterId(101)))).Histories().empty());
+}
+
+// The messenger tags the partner chosen on the fighter screen, and nobody while there is none.
+TEST_F(SampleServerMessengerTest, TheMessengersPartnerIsTheFighterChosenAsPartner) {
+    CreateAndLogIn();
+    const auto tagged = [this] {
+        std::vector<std::int32_t> partners;
+        const auto offered = Ok(Await(SnsRepository::Instance().FetchSnsCharacterData()));
+        for (const auto& fighter : offered.Fighters()) {
+            if (fighter->IsPartner()) {
+                partners.push_back(fighter->Id().Value());
+            }
+        }
+        return partners;
+    };
+    EXPECT_EQ(tagged(), std::vector<std::int32_t>{}) << "no partner chosen yet";
+
+    auto& fighters = Infrastructure::Repository::FighterRepository::Instance();
+    const auto chosen = [&](std::int32_t id) {
+        const auto owned = Ok(Await(fighters.FetchFighters()));
+        for (const auto& fighter : owned.Fighters()) {
+            if (fighter->Id().Value() == id) {
+                return fighter;
+            }
+        }
+        throw std::runtime_error("no such fighter");
+    };
+    ASSERT_EQ(Ok(Await(fighters.RegisterPartnerFighter(chosen(102)))).Value(), 102);
+    EXPECT_EQ(tagged(), std::vector<std::int32_t>{102});
+
+    ASSERT_EQ(Ok(Await(fighters.UnRegisterPartnerFighter(chosen(102)))).Value(), 102);
+    EXPECT_EQ(tagged(), std::vector<std::int32_t>{});
 }
 
 TEST_F(SampleServerMessengerTest, ASpeechTheMasterCannotHaveMadeIsRefusedAndNothingIsStored) {

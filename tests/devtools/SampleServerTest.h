@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "infrastructure/repository/LoginRepository.h"
 #include "tests/infrastructure/repository/SaveFileRepositoryTest.h"
@@ -36,6 +37,17 @@ protected:
         m_device.emplace(folder / "data.bin");
         m_deviceScope.emplace(*m_device);
         CreateAndLogIn();
+    }
+
+    // Each of the sample world's fighters (101 to 104) given exp experience on the server, as
+    // earned before, so that a reward lands on a rank above the first.
+    void GiveFightersExp(std::int64_t exp) {
+        const auto userId = *Stored().UserHash;
+        server.WithState([&](PlayerStore& store) {
+            for (int fighter = 101; fighter <= 104; ++fighter) {
+                store.AddTally(userId, "fighter_exp/" + std::to_string(fighter), exp);
+            }
+        });
     }
 
     // The value of a result that must succeed; a failure fails the test, naming its code.

@@ -106,6 +106,35 @@ TEST_F(SampleServerTrainingTest, ARunSpendsItsTPAndItsFinishShowsInTheNextHeader
     EXPECT_TRUE(Await(training.Finish(Domain::Training::TrainingId(TUESDAY_TRAINING))).IsFailure());
 }
 
+// A run's fighters gain the course's experience on the server, and each one's experience before it
+// is what the fighter had, which the result counts its gauge from.
+TEST_F(SampleServerTrainingTest, AFinishedRunReportsEachFightersExperienceBeforeAndAfterItsReward) {
+    server.Clock().Fix(TUESDAY_NOON);
+    CreateAndLogIn();
+    GiveFightersExp(150);
+    auto& training = TrainingRepository::Instance();
+    ASSERT_TRUE(Await(training.GetTraingListInfo()).IsSuccess());
+    Ok(Await(training.Start(Domain::Training::TrainingId(TUESDAY_TRAINING), Domain::Team::TeamNumber(1))));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Await(training.Progress()).IsSuccess());
+    }
+    const auto finished = Ok(Await(training.Finish(Domain::Training::TrainingId(TUESDAY_TRAINING))));
+    ASSERT_EQ(finished.Fighters().size(), 3u);
+    const auto userId = *Stored().UserHash;
+    for (const auto& fighter : finished.Fighters()) {
+        SCOPED_TRACE(fighter.FighterId().Value());
+        EXPECT_GT(fighter.FighterExp().Value(), 0);
+        EXPECT_EQ(fighter.FighterExpBefore().Value(), 150);
+        EXPECT_EQ(fighter.FighterExpBefore().Value(),
+                  fighter.FighterExpTotal().Value() - fighter.FighterExp().Value());
+        EXPECT_EQ(server.WithState([&](PlayerStore& store) {
+            return store.Tally(userId, "fighter_exp/" + std::to_string(fighter.FighterId().Value()));
+        }),
+                  fighter.FighterExpTotal().Value())
+            << "the total is what the fighter now holds";
+    }
+}
+
 // Tuesday 2025-06-03, noon in Tokyo: the challenger event 1 runs, and training 501 is open.
 TEST_F(SampleServerTrainingTest, TheThirdTargetOfARunBringsTheRunningEventsIntruder) {
     const std::int64_t duringTheEvent = ServerClock::FromWallTime(Platform::DateTime(2025, 6, 3, 12, 0, 0));

@@ -30,11 +30,13 @@
 #include "ui/scene/battle/bat003/ui/AchievedRewardDialog.h"
 #include "ui/scene/battle/bat003/ui/PointAcqusitionDialog.h"
 #include "ui/scene/common/AcquisitionItem.h"
+#include "ui/scene/dialog/FighterRankUpDialog.h"
 #include "ui/scene/dialog/PlayerRankUpDialog.h"
 #include "ui/scene/dialog/ResultItemAcquisitionDialog.h"
 #include "ui/scene/training/tra003/ui/ResultFighter.h"
 #include "ui/scene/training/tra003/ui/ResultIntimacy.h"
 #include "ui/scene/training/tra003/ui/ResultPanel.h"
+#include "ui/scene/training/tra003/ui/ResultRank.h"
 #include "ui/shell/cache/FightCache.h"
 #include "ui/shell/cache/TrespassingFightCache.h"
 #include "ui/shell/project/AppData.h"
@@ -113,7 +115,7 @@ struct IntruderResultShotRoad {
         if (!intruder.IsValid()) {
             if (!top.Result().IsSuccess())
                 return false;
-            walk.Server().WithState([](DevTools::SampleServer::PlayerStore& store) {
+            walk.Server().WithState([exp = fighterExp](DevTools::SampleServer::PlayerStore& store) {
                 Platform::Sqlite::Statement players = store.Database().Prepare("SELECT user_id FROM players");
                 while (players.Step()) {
                     const std::string user = players.GetText(0);
@@ -125,6 +127,10 @@ struct IntruderResultShotRoad {
                     auto player = store.Find(user);
                     player->exp = 0;
                     store.Update(*player);
+                    for (int fighter = 101; fighter <= 104; ++fighter) {
+                        const std::string name = "fighter_exp/" + std::to_string(fighter);
+                        store.AddTally(user, name, exp - store.Tally(user, name));
+                    }
                 }
             });
             intruder = api.GetTrespassingFightData(INTRUDER_SHOT_EVENT);
@@ -154,6 +160,8 @@ struct IntruderResultShotRoad {
         return true;
     }
 
+    // Each fighter's experience before the fight.
+    std::int64_t fighterExp = 0;
     decltype(std::declval<Api&>().GetEventInfoData(0)) top;
     decltype(std::declval<Api&>().GetTrespassingFightData(0)) intruder;
     decltype(std::declval<Api&>().StartTrespassingFight(0, 0, 1)) start;
@@ -454,6 +462,62 @@ TEST_F(FightResultScreenshotTest, TheIntrudersResultLiesUnderThePointRewardAndIt
     ASSERT_EQ(walk.Run(600), "");
     // The dims themselves are checked by the walk; the point dialog shows its figure.
     EXPECT_GT(Shots::DarkPixels(walk.Shot("intruder-result-points"), points), 50) << "no points drawn";
+}
+
+// Fighters of the second rank (100 to 299 experience) beat the intruder and stay there: each row
+// counts from the rank its fighter held, and no fighter's rank-up is announced on the way to the
+// result's tap.
+TEST_F(FightResultScreenshotTest, TheIntrudersFighterRowsStartAtTheRankTheFightersHeld) {
+    WindowWalk walk;
+    walk.Server().Clock().Fix(INTRUDER_SHOT_SUNDAY);
+    IntruderResultShotRoad road;
+    road.fighterExp = 120;
+    const auto screen = [] { return GameObject::FindObjectOfType<FightResultShotScreen>(); };
+    bool rankUpShown = false;
+    std::vector<std::int32_t> startRanks;
+    std::vector<std::string> rankTexts;
+    walk.WalkTo("DOW001")
+        .Then("home or the login bonus",
+              [] {
+                  const std::string scene = UI::Project::SceneRoot::I()->CurrentSceneName();
+                  return scene == "LOG001" || scene == "MYP001";
+              })
+        .UntilSettled()
+        .Then("the intruder beaten on the server and handed over", [&] { return road.Run(walk); })
+        .UntilScene("BAT003")
+        .Then("the rows set up",
+              [&] {
+                  const auto* shown = screen();
+                  if (shown == nullptr || !shown->IsFinishedAnim())
+                      return false;
+                  for (const auto* fighter : shown->GetSceneParts().resultPanel->GetParts().fighters) {
+                      startRanks.push_back(fighter->GetParts().gauge->ShownRank());
+                  }
+                  return true;
+              })
+        .Then("the tap hint lit",
+              [&] {
+                  const auto* shown = screen();
+                  if (shown == nullptr)
+                      return false;
+                  const auto* rankUp = shown->GetSceneParts().characterRankUpDialog;
+                  rankUpShown =
+                      rankUpShown || (rankUp != nullptr && rankUp->GetGameObject().ActiveInHierarchy());
+                  const auto& panel = shown->GetSceneParts().resultPanel->GetParts();
+                  return panel.fullScreenButton->Interactable() && panel.tapScreenImage->GetColor().a >= 0.9f;
+              })
+        .Then("the rows' ranks read",
+              [&] {
+                  for (const auto* fighter : screen()->GetSceneParts().resultPanel->GetParts().fighters) {
+                      rankTexts.push_back(fighter->GetParts().gauge->GetParts().rankText->GetText());
+                  }
+                  return true;
+              })
+        .Shoot("intruder-result-fighter-ranks");
+    ASSERT_EQ(walk.Run(600), "");
+    EXPECT_EQ(startRanks, (std::vector<std::int32_t>{2, 2, 2}));
+    EXPECT_EQ(rankTexts, (std::vector<std::string>{"2", "2", "2"}));
+    EXPECT_FALSE(rankUpShown) << "a fighter's rank-up announced that did not happen";
 }
 
 }  // namespace

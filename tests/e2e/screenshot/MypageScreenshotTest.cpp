@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "infrastructure/api/IFighterApi.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/render_sdl/WindowHost.h"
@@ -14,6 +15,7 @@
 #include "tests/e2e/Read.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
+#include "ui/api/GameApiManager.h"
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/common/component/serif/SerifControl.h"
@@ -283,9 +285,10 @@ TEST_F(MypageScreenshotTest, TheHomeBalloonSaysItsWholeLine) {
     }
 }
 
-// The messenger opened from home after an exchange with the partner, its stamp area open: the fighter
-// list's panels, the partner's at the top with its mark, which reads as the partner's (a bare coloured
-// corner was taken for an unread mark that never cleared), and the newest message above the area.
+// The messenger opened from home after レイ was chosen as partner (as the fighter screen chooses
+// her) and an exchange with her, its stamp area open: the fighter list's panels, hers at the top
+// with its mark, which reads as the partner's (a bare coloured corner was taken for an unread mark
+// that never cleared), and the newest message above the area.
 TEST_F(MypageScreenshotTest, TheHomeMessengerAfterAnExchange) {
     using Sns = UI::Scene::Mypage::MYP001::UI::SNS::SnsPanelManager;
     using Status = UI::Scene::Mypage::MYP001::UI::SNS::SnsStampAreaControl::StampAreaStatus;
@@ -298,8 +301,16 @@ TEST_F(MypageScreenshotTest, TheHomeMessengerAfterAnExchange) {
     Shots::Box window;
     Shots::Box backButton;
     int marks = 0;
+    std::int32_t partner = 0;
     std::string placement = "not noted";
+    Platform::Task<Infrastructure::Response::ResponseSimple> choosing;
     HomeAfterItsPopups(walk)
+        .Then("レイ chosen as partner",
+              [&choosing] {
+                  if (!choosing.IsValid())
+                      choosing = UI::Project::SceneRoot::I()->Api()->FighterApi().RegisterPartner(102);
+                  return choosing.IsCompleted() && choosing.Result().IsSuccess();
+              })
         .Click("the messenger side button", WindowWalk::Named("SnsButton"))
         .Then("the messenger shown",
               [messenger] {
@@ -343,13 +354,14 @@ TEST_F(MypageScreenshotTest, TheHomeMessengerAfterAnExchange) {
               [messenger] { return messenger()->GetParts().snsStampAreaControl->Status() == Status::InWait; })
         .UntilSettled()
         .Then("the partner's mark noted",
-              [&partnerMark, &marks, &placement, messenger] {
+              [&partnerMark, &marks, &partner, &placement, messenger] {
                   placement = EndToEnd::Messenger::NewestClearOfTheStampArea(*messenger());
                   marks = 0;
                   for (const auto* panel : GameObject::FindObjectsOfType<Fighter>()) {
                       if (!panel->GetGameObject().ActiveInHierarchy() || !panel->IsPartnerFighter())
                           continue;
                       ++marks;
+                      partner = panel->GetFighterId();
                       partnerMark = Shots::BoxOf(panel->GetParts().partnerIconImage->GetGameObject());
                   }
                   return marks > 0;
@@ -357,6 +369,7 @@ TEST_F(MypageScreenshotTest, TheHomeMessengerAfterAnExchange) {
         .Shoot("messenger-home");
     ASSERT_EQ(walk.Run(480), "");
     EXPECT_EQ(marks, 1) << "the partner's panel alone";
+    EXPECT_EQ(partner, 102) << "the fighter chosen as partner";
     EXPECT_EQ(placement, "") << "the newest message above the open stamp area";
     EXPECT_GT(Shots::LightPixels(walk.Shot("messenger-home"), partnerMark), 40) << "the mark's word";
     // Closed, the stamp area's button lies inside the messenger's window, not across its bottom edge.

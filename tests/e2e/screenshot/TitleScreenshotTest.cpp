@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -40,6 +41,7 @@
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/project/ErrorHandling.h"
 #include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::EndToEnd {
@@ -307,6 +309,64 @@ TEST(TitleScreenshotTest, ALostSaveARefusedLoginAndAFullDiskAreNamedOverTheTitle
         EXPECT_LT(lowestGlyph.Bottom(), window.Bottom());
         EXPECT_GT(Shots::DarkPixels(walk.Shot(c.shot), lowestGlyph), 20);
     }
+}
+
+// A server that has a new player's tutorial read already: the name entry leads on as a login does,
+// to the download's confirmation over the title and the download, never to the episode, whose
+// game data a new device does not hold yet.
+TEST(TitleScreenshotTest, ANewPlayerWhoseTutorialIsReadGoesFromTheNameEntryToTheDownload) {
+    using Platform::Engine::GameObject;
+    namespace TitleUi = UI::Scene::Title::TIT001::UI;
+    const auto below = [](auto* owner, const char* path) -> const GameObject* {
+        return owner == nullptr || !owner->GetGameObject().ActiveInHierarchy()
+                   ? nullptr
+                   : owner->GetGameObject().Find(path);
+    };
+    const auto confirmation = []() -> const UI::Scene::Common::Dialog::DoubleButtonDialog* {
+        for (const auto* dialog :
+             GameObject::FindObjectsOfType<UI::Scene::Common::Dialog::DoubleButtonDialog>()) {
+            if (dynamic_cast<const TitleUi::AgreementDialog*>(dialog) == nullptr &&
+                dialog->GetGameObject().ActiveInHierarchy()) {
+                return dialog;
+            }
+        }
+        return nullptr;
+    };
+    WindowWalk::Setup setup;
+    setup.tutorialRead = true;
+    WindowWalk walk(setup);
+    walk.UntilTitleWaits()
+        .Click("the title's tap area", WindowWalk::Named("TapArea"))
+        .Click("the terms' agreement",
+               [&] {
+                   return below(GameObject::FindObjectOfType<TitleUi::AgreementDialog>(),
+                                "Window/RightButton");
+               })
+        .Click("the player name field",
+               [&] {
+                   return below(GameObject::FindObjectOfType<TitleUi::NameInputDialog>(),
+                                "Window/InputPlayerName");
+               })
+        .Send({WindowWalk::TextInput("ゆうき")})
+        .Click(
+            "the name dialog's button",
+            [&] { return below(GameObject::FindObjectOfType<TitleUi::NameInputDialog>(), "Window/Button"); })
+        .Then("the download's confirmation over the title",
+              [&] {
+                  return UI::Project::SceneRoot::I()->CurrentSceneName() == "TIT001" &&
+                         confirmation() != nullptr;
+              })
+        .UntilSettled()
+        .Shoot("title-tutorial-read-download")
+        .Click("the download confirmation's agreement",
+               [&] { return below(confirmation(), "Window/RightButton"); })
+        .UntilStarted("LOG001")
+        .UntilSettled()
+        .Shoot("title-tutorial-read-login-bonus");
+    ASSERT_EQ(walk.Run(), "");
+    const auto& scenes = walk.Trail().Scenes();
+    EXPECT_EQ(std::find(scenes.begin(), scenes.end(), "STO006"), scenes.end()) << walk.Trail().Text();
+    EXPECT_NE(std::find(scenes.begin(), scenes.end(), "DOW001"), scenes.end()) << walk.Trail().Text();
 }
 
 }  // namespace

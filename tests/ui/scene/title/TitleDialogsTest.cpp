@@ -130,6 +130,7 @@ TEST(NameEntryTest, AFailedCreationKeepsTheDialogOpenWithItsTextsAndASecondPress
     w.facades.User().OnExistsUser.Answer(Response<bool>::Success(false));
     w.facades.User().OnCreatePlayer.Answer(ResponseSimple::Failure(HandlingType::Retry, 10000001, "network"));
     w.facades.User().OnCreatePlayer.Answer(ResponseSimple::Success());
+    w.facades.Tutorial().OnIsTutorial.Answer(Response<bool>::Success(true));
     auto& names = OpenNameEntry(w, title);
     Platform::UI::HeadlessUi(w.Host()).Type(names.GetGameObject().Path() + "/Window/InputPlayerName",
                                             "ゆうき");

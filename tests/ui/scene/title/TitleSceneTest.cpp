@@ -114,8 +114,30 @@ TEST(TitleDecisionTest, EachOutcomeLeadsToItsSceneOrKeepsATappableTitle) {
          [](Facades& f) {
              f.User().OnExistsUser.Answer(Response<bool>::Success(false));
              f.User().OnCreatePlayer.Answer(Ok());
+             f.Tutorial().OnIsTutorial.Answer(Response<bool>::Success(true));
          },
          AgreeAndRegister, "STO006", true},
+        // A server that has the tutorial read already: on as a login, to the download.
+        {"new player, tutorial read",
+         [](Facades& f) {
+             f.User().OnExistsUser.Answer(Response<bool>::Success(false));
+             f.User().OnCreatePlayer.Answer(Ok());
+             f.Tutorial().OnIsTutorial.AnswerAlways(Response<bool>::Success(false));
+             f.User().OnLogin.Answer(Ok());
+             f.Download().OnCheckGameAssetDownload.Answer(Check(true));
+         },
+         [](TitleWorld& w) {
+             AgreeAndRegister(w);
+             AnswerDownload(w, true);
+         },
+         "DOW001", true},
+        {"new player, tutorial check fails",
+         [](Facades& f) {
+             f.User().OnExistsUser.Answer(Response<bool>::Success(false));
+             f.User().OnCreatePlayer.Answer(Ok());
+             f.Tutorial().OnIsTutorial.Answer(FailedWith<bool>());
+         },
+         AgreeAndRegister, nullptr, true},
         {"tutorial pending", [](Facades& f) { ExistingPlayer(f, true, false, 0); }, nullptr, "STO006", true},
         {"download agreed", [](Facades& f) { ExistingPlayer(f, false, true, 0); },
          [](TitleWorld& w) { AnswerDownload(w, true); }, "DOW001", true},

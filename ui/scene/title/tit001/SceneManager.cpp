@@ -303,6 +303,26 @@ OwnedTask<void> SceneManager::OnEntryResult(bool isSuccess) {
         m_parts.nameInputDialog->Close();
     }
     Root().SetActiveLoadingAnime(true);
+    // A new player's tutorial is pending, and the first episode plays it from the built-in
+    // resources. A server may have it read already; the episode would then need the game data no
+    // new device holds, so that player goes on as one who logs in: the download, then home.
+    Project::TutorialManager* tutorial = Root().Tutorial();
+    if (tutorial == nullptr) {
+        throw Platform::NullReferenceException("the scene root has no tutorial manager");
+    }
+    Task<Response<bool>> asking = tutorial->IsTutorial();
+    const Response<bool> pending = co_await asking;
+    if (!pending.IsSuccess()) {
+        SetBusy(false);
+        co_return;
+    }
+    if (!pending.Data()) {
+        Task<bool> loggingIn = CheckUserLogin();
+        if (!co_await loggingIn) {
+            SetBusy(false);
+        }
+        co_return;
+    }
     SaveFirstStory();
     Task<void> changing = ChangeScene(SceneConstant::Type::Novel);
     co_await changing;
