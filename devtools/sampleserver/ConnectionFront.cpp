@@ -19,6 +19,7 @@
 #include <system_error>
 #include <utility>
 
+#include "devtools/sampleserver/TlsCalls.h"
 #include "platform/core/Exceptions.h"
 
 namespace VRDA::DevTools::SampleServer {
@@ -56,7 +57,7 @@ void CloseConnection(ConnectionTracker& tracker, std::unique_ptr<ClientConnectio
     tracker.Closed(connection->socket);
     if (connection->handshaken && !connection->broken) {
         // Once, without waiting: a client that reads no more does not hold the thread.
-        SSL_shutdown(connection->ssl);
+        Tls::Shutdown(connection->ssl);
     }
     SSL_free(connection->ssl);
     // What arrived and was never read is dropped first: a close with unread bytes resets the
@@ -279,7 +280,7 @@ void ConnectionFront::Advance(Loop& loop, Held::iterator held) {
     }
     int result = 1;
     if (!connection.handshaken) {
-        result = SSL_do_handshake(connection.ssl);
+        result = Tls::Handshake(connection.ssl);
         connection.handshaken = result == 1;
     }
     while (result == 1) {
@@ -302,7 +303,7 @@ void ConnectionFront::Advance(Loop& loop, Held::iterator held) {
             return;
         }
         char piece[ClientConnection::READ_PIECE];
-        result = SSL_read(connection.ssl, piece, sizeof(piece));
+        result = Tls::Read(connection.ssl, piece, sizeof(piece));
         if (result > 0) {
             connection.idle = false;
             m_tracker.Arrived(connection.socket);
@@ -400,8 +401,8 @@ bool ConnectionFront::BeginBody(ClientConnection& connection, std::size_t headEn
         // Told here, where its body is read: a worker would tell it only once it held the connection.
         // The interim answer is a few bytes to a client that sends nothing while it waits for them; a
         // session that cannot take them at once is not one to wait for.
-        const int sent = SSL_write(connection.ssl, ClientConnection::CONTINUE.data(),
-                                   static_cast<int>(ClientConnection::CONTINUE.size()));
+        const int sent = Tls::Write(connection.ssl, ClientConnection::CONTINUE.data(),
+                                    static_cast<int>(ClientConnection::CONTINUE.size()));
         if (sent != static_cast<int>(ClientConnection::CONTINUE.size())) {
             return false;
         }

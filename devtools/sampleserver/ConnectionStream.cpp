@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "devtools/sampleserver/TlsCalls.h"
+
 namespace VRDA::DevTools::SampleServer {
 namespace {
 
@@ -116,7 +118,7 @@ ssize_t ConnectionStream::write(const char* ptr, size_t size) {
     }
     const int length = static_cast<int>(std::min(size, MAX_WRITE));
     for (;;) {
-        const int sent = SSL_write(m_connection.ssl, ptr, length);
+        const int sent = Tls::Write(m_connection.ssl, ptr, length);
         if (sent > 0) {
             return sent;
         }
@@ -146,7 +148,7 @@ bool ConnectionStream::Fill() {
     }
     char piece[ClientConnection::READ_PIECE];
     for (;;) {
-        const int got = SSL_read(m_connection.ssl, piece, sizeof(piece));
+        const int got = Tls::Read(m_connection.ssl, piece, sizeof(piece));
         if (got > 0) {
             m_connection.pending.append(piece, static_cast<std::size_t>(got));
             return true;

@@ -58,6 +58,13 @@ inline constexpr const char* STORAGE_UNWRITABLE_MESSAGE =
     "保存先に書き込めない状態です。\n"
     "空き容量をご確認のうえ、再度お試しください。";
 
+// What the player is told of a read the device's storage refused (a data folder this user may not
+// read): nothing in it is lost, and it reads again once the folder is open to the app.
+inline constexpr const char* STORAGE_UNREADABLE_MESSAGE =
+    "端末に保存したデータを読み込めませんでした。\n"
+    "保存先を読み込めない状態です。\n"
+    "端末の設定をご確認のうえ、再度お試しください。";
+
 class FacadeFrame {
 public:
     FacadeFrame() = delete;
@@ -130,7 +137,7 @@ public:
     // Fail for a use case's failure, with its message where the variant passes it through. Whatever
     // the variant, a failure whose cause is a save file that cannot be read says so: the unexpected
     // error's own words would leave the player no way on.
-    // Likewise a save data lost from the device, and a write the device's storage refused: that
+    // Likewise a save data lost from the device, and a read or write the device's storage refused: that
     // one is no fault of the game's, nothing was lost by it, and the same step works again once the
     // storage has room, so the player stays where they are.
     template <class R, class Output>
@@ -144,6 +151,10 @@ public:
         if (SaveData::SaveDataConnection::IsLost(failure.Exception())) {
             return Fail<R>(failure.ErrorCode(),
                            Domain::System::Handling::Message(SaveData::SAVE_DATA_LOST_MESSAGE), variant);
+        }
+        if (Platform::Storage::IsStorageReadFailure(failure.Exception())) {
+            return FailStaying<R>(failure.ErrorCode(),
+                                  Domain::System::Handling::Message(STORAGE_UNREADABLE_MESSAGE));
         }
         if (Platform::Storage::IsStorageFailure(failure.Exception())) {
             return FailStaying<R>(failure.ErrorCode(),

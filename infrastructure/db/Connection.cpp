@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <optional>
 #include <system_error>
 
@@ -10,6 +11,7 @@
 #include "infrastructure/db/master/MasterRecords.h"
 #include "infrastructure/db/resource/ResourceRecords.h"
 #include "platform/core/Log.h"
+#include "platform/core/Storage.h"
 
 namespace VRDA::Infrastructure::DB {
 namespace {
@@ -119,9 +121,26 @@ Platform::Task<void> Connection::DBConnection::InitFromAssetBundle() {
 }
 
 Platform::Task<void> Connection::DBConnection::RunInit(std::shared_ptr<DBConnection> self) {
-    self->CopyFromPackage();
+    try {
+        self->CopyFromPackage();
+    } catch (const std::exception& e) {
+        // A data folder the storage refuses (not this user's to read, or read-only or full without a
+        // copy in it) keeps no local copy: the packaged one is opened where it stands, read-only, so
+        // that the screens can still say what is wrong. The next start takes its local copy again.
+        const fs::path& local = self->m_persistentDatabasePath;
+        const std::string& packaged = self->m_streamingAssetsDatabasePath;
+        std::error_code error;
+        const auto size = fs::file_size(packaged, error);
+        if (error || IsArchivePath(packaged) ||
+            Platform::Storage::RefusalOf(local.parent_path(), static_cast<std::uint64_t>(size)) == 0) {
+            throw;
+        }
+        Platform::Log::Warning("database " + self->m_masterName + ": the data folder refuses its copy (" +
+                               e.what() + "); reading the packaged file in place");
+        self->SetInstance(Platform::Sqlite::Database::Open(packaged, Platform::Sqlite::OpenMode::ReadOnly));
+        co_return;
+    }
     self->Open();
-    co_return;
 }
 
 const std::vector<std::string>& Connection::DBConnection::ExpectedTables() const {

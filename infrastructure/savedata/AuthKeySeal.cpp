@@ -91,7 +91,8 @@ void CreateKeyFile(const std::filesystem::path& path, const std::string& key) {
     if (temporary) {
         ::unlink(temporary->c_str());
     }
-    if (!linked && !std::filesystem::exists(path)) {
+    std::error_code error;
+    if (!linked && !std::filesystem::exists(path, error)) {
         throw Platform::IOException("cannot write the sealing key file");
     }
 }
@@ -120,7 +121,9 @@ bool AuthKeySeal::IsSealed(std::string_view stored) {
 }
 
 std::string AuthKeySeal::LoadKey(bool createWhenMissing) const {
-    if (createWhenMissing && !std::filesystem::exists(m_keyFile)) {
+    // A folder that refuses the look refuses the read after it, which says so.
+    std::error_code error;
+    if (createWhenMissing && !std::filesystem::exists(m_keyFile, error) && !error) {
         CreateKeyFile(m_keyFile, NewKey());
     }
     std::ifstream in(m_keyFile, std::ios::binary);

@@ -309,8 +309,13 @@ Data DataFormatter::Deserialize(std::span<const std::uint8_t> bytes) {
     // No container, text or extension can hold more items than there are bytes left.
     const msgpack::unpack_limit limit(size, size, size, size, size, 32);
     try {
-        msgpack::object_handle handle =
-            msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), size, nullptr, nullptr, limit);
+        std::size_t offset = 0;
+        msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), size,
+                                                        offset, nullptr, nullptr, limit);
+        if (offset != size) {
+            // Bytes after the record are none of ours: the file is not the one the client wrote.
+            Malformed("bytes follow the record");
+        }
         return ReadData(handle.get());
     } catch (const msgpack::unpack_error& error) {
         throw Platform::FormatException(std::string("save file: ") + error.what());

@@ -2,13 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "infrastructure/savedata/DataFormatter.h"
 #include "infrastructure/savedata/SavedataPath.h"
@@ -91,6 +90,58 @@ public:
 private:
     FileDescriptor m_file;
 };
+
+// The bytes of the save file, refused unread when it is larger than any record the client writes:
+// a file past that is not one of ours, and reading it whole would cost its size in memory and time.
+std::vector<std::uint8_t> ReadBounded(const std::filesystem::path& path) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0) {
+        Platform::Storage::ThrowReadError("cannot open the save file " + path.string(), errno);
+    }
+    if (status.st_size > static_cast<off_t>(MAX_SAVE_FILE_BYTES)) {
+        throw SaveDataUnreadableException("the save file holds " + std::to_string(status.st_size) +
+                                          " bytes, more than a save record takes");
+    }
+    // One byte more than the bound shows a file that grew since its size was read.
+    std::vector<std::uint8_t> bytes(MAX_SAVE_FILE_BYTES + 1);
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(file.Get(), bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            Platform::Storage::ThrowReadError("cannot read the save file " + path.string(), errno);
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > MAX_SAVE_FILE_BYTES) {
+        throw SaveDataUnreadableException("the save file holds more bytes than a save record takes");
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+// Whether the save file is there; a look the folder refused throws as the storage's.
+bool SaveFileThere(const std::filesystem::path& path) {
+    std::error_code error;
+    const bool there = std::filesystem::exists(path, error);
+    if (error) {
+        Platform::Storage::ThrowReadError("cannot look for the save file " + path.string(), error.value());
+    }
+    return there;
+}
+
+// Whether the save file is there, or may be: a folder that refuses a look may hold one, and a new
+// account is never made over it.
+bool SaveFileMayBeThere(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error) || error;
+}
 
 // Keeps the auth key sealed on disk and plain in memory.
 Data WithAuthKey(Data data, const std::optional<std::string>& authKey) {
@@ -229,6 +280,11 @@ Data SaveDataConnection::SaveDataConnectionImpl::Save(const Data& data) {
     SaveFileLock lock(m_persistentSaveDataPath, SaveFileLock::Mode::Exclusive);
     RemoveAbandonedTemporaries(m_persistentSaveDataPath);
     const std::vector<std::uint8_t> bytes = Encode(data, m_seal);
+    if (bytes.size() > MAX_SAVE_FILE_BYTES) {
+        // A file the next load would refuse is never put in place of a readable one.
+        throw Platform::InvalidOperationException("a save record of " + std::to_string(bytes.size()) +
+                                                  " bytes is more than the save file may hold");
+    }
     WriteReplacing(m_persistentSaveDataPath, bytes, m_stepHook);
     Data saved = Decode(bytes, m_seal);
     m_held->Set(saved);
@@ -240,7 +296,7 @@ Data SaveDataConnection::SaveDataConnectionImpl::Restore(const std::filesystem::
                                                          const Data& kept) {
     {
         SaveFileLock lock(path, SaveFileLock::Mode::Exclusive);
-        if (!std::filesystem::exists(path)) {
+        if (!SaveFileThere(path)) {
             try {
                 const std::vector<std::uint8_t> bytes = Encode(kept, seal);
                 WriteReplacing(path, bytes, nullptr);
@@ -262,7 +318,7 @@ Data SaveDataConnection::SaveDataConnectionImpl::Restore(const std::filesystem::
 
 Data SaveDataConnection::SaveDataConnectionImpl::LoadFile(const std::filesystem::path& path,
                                                           const AuthKeySeal& seal, Held& held) {
-    if (!std::filesystem::exists(path)) {
+    if (!SaveFileThere(path)) {
         const std::optional<Data> kept = held.Get();
         if (kept && HasAccount(*kept)) {
             return Restore(path, seal, held, *kept);
@@ -271,20 +327,15 @@ Data SaveDataConnection::SaveDataConnectionImpl::LoadFile(const std::filesystem:
     }
     SaveFileLock lock(path, SaveFileLock::Mode::Shared);
     try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            throw Platform::IOException("cannot open the save file " + path.string());
-        }
-        std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
-        if (in.bad()) {
-            throw Platform::IOException("cannot read the save file " + path.string());
-        }
-        Data data = Decode(bytes, seal);
+        Data data = Decode(ReadBounded(path), seal);
         if (!data.AuthKey || data.AuthKey->empty()) {
             throw SaveDataUnreadableException("the save record holds no auth key");
         }
         held.Set(data);
         return data;
+    } catch (const Platform::StorageException&) {
+        // The file may be whole: it is the folder that refused it.
+        throw;
     } catch (const Platform::Exception& e) {
         throw SaveDataUnreadableException(e.Message());
     } catch (const std::exception& e) {
@@ -304,9 +355,9 @@ bool SaveDataConnection::Exists() {
         connection = &Instance();
     }
     if (auto* file = dynamic_cast<SaveDataConnectionImpl*>(connection)) {
-        return std::filesystem::exists(file->Path()) || file->HoldsAccount();
+        return SaveFileMayBeThere(file->Path()) || file->HoldsAccount();
     }
-    return std::filesystem::exists(SaveFilePath());
+    return SaveFileMayBeThere(SaveFilePath());
 }
 
 bool SaveDataConnection::TakeLostNotice() {

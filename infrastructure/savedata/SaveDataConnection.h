@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -45,6 +46,10 @@ inline constexpr const char* SAVE_DATA_LOST_MESSAGE =
     "セーブデータが見つかりませんでした。\n"
     "タイトル画面のメニューの「データ連携」から\n"
     "データを引き継ぐことができます。";
+
+// The most bytes a save file may hold. A record the client writes takes a few hundred; a larger file
+// is unreadable without being read.
+inline constexpr std::size_t MAX_SAVE_FILE_BYTES = 64u << 10;
 
 class ISaveDataConnection {
 public:

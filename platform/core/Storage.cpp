@@ -32,8 +32,24 @@ void Storage::ThrowWriteError(const std::string& what, int error) {
     throw IOException(message);
 }
 
+bool Storage::IsReadRefusal(int error) noexcept {
+    return error == EACCES || error == EPERM;
+}
+
+void Storage::ThrowReadError(const std::string& what, int error) {
+    const std::string message = what + ": " + std::strerror(error);
+    if (IsReadRefusal(error)) {
+        throw StorageReadException(message, error);
+    }
+    throw IOException(message);
+}
+
 bool Storage::IsStorageFailure(const std::exception_ptr& error) {
     return HoldsException<StorageException>(error);
+}
+
+bool Storage::IsStorageReadFailure(const std::exception_ptr& error) {
+    return HoldsException<StorageReadException>(error);
 }
 
 int Storage::RefusalOf(const std::filesystem::path& folder, std::uint64_t bytes) {

@@ -23,6 +23,14 @@ private:
     int m_error;
 };
 
+// A read the device's storage refused: the data folder is not this user's to read (another user's,
+// or closed to the app). What it holds is not lost, and reads again once the folder is open to it.
+class StorageReadException : public StorageException {
+public:
+    using StorageException::StorageException;
+    const char* KindName() const noexcept override { return "StorageReadException"; }
+};
+
 class Storage {
 public:
     Storage() = delete;
@@ -32,8 +40,14 @@ public:
     // Throws StorageException when error is a storage errno, IOException otherwise; what and the
     // errno's text make the message.
     [[noreturn]] static void ThrowWriteError(const std::string& what, int error);
-    // Whether error is (or holds) a StorageException.
+    // Whether a read or a status call that failed with this errno was refused by the storage.
+    static bool IsReadRefusal(int error) noexcept;
+    // Throws StorageReadException when error is a read refusal, IOException otherwise.
+    [[noreturn]] static void ThrowReadError(const std::string& what, int error);
+    // Whether error is (or holds) a StorageException (a StorageReadException among them).
     static bool IsStorageFailure(const std::exception_ptr& error);
+    // Whether error is (or holds) a StorageReadException.
+    static bool IsStorageReadFailure(const std::exception_ptr& error);
     // After a write into folder has failed for a reason it did not tell: why the folder cannot take
     // bytes more (EROFS, ENOSPC, EACCES...: its file system is read-only or short of that room, or a
     // small file cannot be made in it), or 0 when it can.

@@ -117,6 +117,27 @@ public:
         return true;
     }
 
+    // One reply, its head and a body of its Content-Length; empty when the server closed before it.
+    std::string ReadReply() {
+        std::string reply;
+        char buffer[4096];
+        std::size_t whole = std::string::npos;
+        while (whole == std::string::npos || reply.size() < whole) {
+            const int got = SSL_read(m_ssl, buffer, sizeof(buffer));
+            if (got <= 0) {
+                return {};
+            }
+            reply.append(buffer, static_cast<std::size_t>(got));
+            const std::size_t headEnd = reply.find("\r\n\r\n");
+            if (whole == std::string::npos && headEnd != std::string::npos) {
+                const std::size_t length = reply.find("Content-Length: ");
+                whole = headEnd + 4 +
+                        (length < headEnd ? std::stoul(reply.substr(length + 16, headEnd - length - 16)) : 0);
+            }
+        }
+        return reply;
+    }
+
     // What the server answers until it closes the connection (its status line first, if any).
     std::string ReadToEnd() {
         std::string reply;
@@ -459,6 +480,76 @@ TEST_F(SampleServerConnectionTest, AChunkedBodysFramingLineWithoutEndIsRefusedAt
         return client.Received().find("\r\n\r\n") != std::string::npos;
     }));
     EXPECT_EQ(client.Received().substr(0, 12), "HTTP/1.1 200") << client.Received();
+}
+
+// A burst of fresh connections, one request each: a front thread took an error that one connection's
+// TLS read left on its queue for the next connection's, and a request whose body had yet to come was
+// closed unanswered, some in every burst. Clients that end without a TLS close leave such errors: the
+// burst's own, once answered, and here some on purpose while the others wait amid their bodies.
+TEST_F(SampleServerConnectionTest, EveryRequestOfABurstOfFreshConnectionsIsAnswered) {
+    Restart([](SampleServerOptions& options) { options.requestReadLimit = 60s; });
+    const auto head = [](bool body) {
+        return std::string(body ? "POST" : "GET") + " /no/such/path HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+               (body ? "Content-Type: application/json\r\nContent-Length: 7\r\n" : "") + "\r\n";
+    };
+    const std::string body = "{\"a\":1}";
+    SSL_CTX* const tls = Tls();
+    constexpr int AT_ONCE = 40;
+    for (int round = 0; round < 4; ++round) {
+        for (const bool withBody : {false, true}) {
+            SCOPED_TRACE(withBody ? "with bodies" : "without bodies");
+            std::atomic<int> ready{0};
+            std::atomic<int> answered{0};
+            std::vector<std::thread> clients;
+            for (int i = 0; i < AT_ONCE; ++i) {
+                clients.emplace_back([&] {
+                    ++ready;
+                    while (ready < AT_ONCE) {
+                        std::this_thread::yield();
+                    }
+                    RawConnection client(server->Port(), tls);
+                    // The head and the body in records of their own, as a client writes them; the
+                    // connection ends without a TLS close once its reply is read.
+                    if (client.Connected() && client.Send(head(withBody)) &&
+                        (!withBody || client.Send(body)) && client.ReadReply().starts_with("HTTP/1.1 ")) {
+                        ++answered;
+                    }
+                });
+            }
+            for (auto& thread : clients) {
+                thread.join();
+            }
+            EXPECT_EQ(answered, AT_ONCE) << "round " << round;
+        }
+    }
+
+    for (int round = 0; round < 4; ++round) {
+        std::vector<std::unique_ptr<RawConnection>> waiting;
+        for (int i = 0; i < 16; ++i) {
+            auto& client = waiting.emplace_back(std::make_unique<RawConnection>(server->Port(), Tls()));
+            ASSERT_TRUE(client->Connected());
+            ASSERT_TRUE(client->Send(head(true) + body.substr(0, 2)));
+        }
+        ASSERT_TRUE(Until([&] { return server->Connections().OpenCount() == waiting.size(); }));
+        for (int i = 0; i < 16; ++i) {
+            RawConnection cut(server->Port(), Tls());
+            ASSERT_TRUE(cut.Connected());
+            ASSERT_TRUE(cut.Send(head(false)));
+            ASSERT_TRUE(cut.ReadReply().starts_with("HTTP/1.1 "));
+        }
+        ASSERT_TRUE(Until([&] { return server->Connections().OpenCount() == waiting.size(); }));
+        // Each byte comes in a record of its own: the front reads it and waits for the next.
+        for (std::size_t at = 2; at < body.size(); ++at) {
+            for (const auto& client : waiting) {
+                client->Send(body.substr(at, 1));
+            }
+        }
+        int answered = 0;
+        for (const auto& client : waiting) {
+            answered += client->ReadReply().starts_with("HTTP/1.1 ") ? 1 : 0;
+        }
+        EXPECT_EQ(answered, 16) << "round " << round;
+    }
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST(ClientStartupTest, LargeBlocksFreedOnWorkerThreadsAreGivenBackToTheSystem) 
 #endif
 
 // A start on a save file or key file that cannot be read left the player at a title whose every tap
-// answered an unexpected error, with no word of the save data and no way on. The player is told
+// answered an unexpected error, with no word of the save data and no way on; a save file of any size
+// was read whole, and bytes after its record were passed over. The player is told
 // that the save data could not be read, the account on the device is never replaced unasked (no
 // user is created, no login sent), and the title's data linking, which takes an account over, opens.
 TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHand) {
@@ -85,11 +86,29 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
              bytes.replace(name + 2, 3, "###");
              write(folder / "data.bin", bytes);
          }},
+        // Read whole, however large, and a record with bytes after it taken as it stood.
+        {"a save file past the bound of a save record",
+         [&](const std::filesystem::path& folder) {
+             write(folder / "data.bin", std::string(SaveData::MAX_SAVE_FILE_BYTES + 1, '\xc0'));
+         }},
+        {"a save record with bytes after it",
+         [&](const std::filesystem::path& folder) {
+             SaveData::SaveDataConnection::Instance().Save(
+                 SaveData::Data("u-padded", "k-padded", std::nullopt, false, false, true, std::nullopt,
+                                Platform::DateTime::MinValue(), std::nullopt));
+             std::ofstream(folder / "data.bin", std::ios::binary | std::ios::app) << std::string(4096, '\0');
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ClientWorld world;
-        c.damage(SaveData::SavedataPath::GetSecureDataPath());
+        const std::filesystem::path folder = SaveData::SavedataPath::GetSecureDataPath();
+        c.damage(folder);
+        const auto text = [](const std::filesystem::path& file) {
+            std::ifstream in(file, std::ios::binary);
+            return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        };
+        const std::string damaged = text(folder / "data.bin");
 
         // The start's settings load and the title's id each meet the file and say so.
         int notices = 0;
@@ -119,6 +138,7 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
         ASSERT_TRUE(world.UntilTouchable()) << world.Logged();
         ASSERT_TRUE(world.OpenTitleDataLinking()) << world.Logged();
         EXPECT_EQ(world.Trail().Scenes().back(), "TIT001");
+        EXPECT_TRUE(text(folder / "data.bin") == damaged) << "the save file was rewritten";
     }
 }
 

@@ -184,6 +184,67 @@ TEST(SaveDataWalkTest, OnAReadOnlyDataFolderTheTitleAndItsMenuOpenAndAWriteNames
     EXPECT_EQ(FileText(data.Path() / "files" / "data.bin"), saved);
 }
 
+// A start on a data folder this user may not read (another user's, closed to others) showed two
+// unexpected errors and then nothing: a status call on the save file threw inside a screen's start
+// step and the master data could not be opened. The title opens and says the data folder cannot be
+// read, its menu and data linking at hand, and once the folder reads again the next start is the
+// same player with the save's bytes as they were. Run without root's power over permissions.
+TEST(SaveDataWalkTest, OnADataFolderThatCannotBeReadTheTitleAndItsMenuOpenAndNothingIsLost) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (const std::optional<int> run = Tests::Support::RunWithoutPermissionOverride(
+            std::string(test->test_suite_name()) + "." + test->name())) {
+        if (*run < 0) {
+            GTEST_SKIP() << "this process cannot give a folder to another user";
+        }
+        EXPECT_EQ(*run, 0) << "the run without root's power over permissions failed";
+        return;
+    }
+    Tests::Support::TempDirectory home;
+    ClientWorld::Setup setup;
+    setup.dataHome = home / "player";
+    setup.serverState = home / "server";
+    std::string playerId;
+    {
+        ClientWorld world(setup);
+        ASSERT_TRUE(world.NewPlayerBackOnTheTitle()) << "stopped at " << world.Scene() << world.Logged();
+        const Platform::Task<SaveData::Data> loading = SaveData::SaveDataConnection::Instance().Load();
+        ASSERT_TRUE(world.Until([&] { return loading.IsCompleted(); }));
+        playerId = loading.Result().UserHash.value_or("");
+        ASSERT_FALSE(playerId.empty());
+    }
+    const std::filesystem::path files = setup.dataHome.value() / "files";
+    const std::string saved = FileText(files / "data.bin");
+    ASSERT_TRUE(Tests::Support::GiveAway(files, true));
+    {
+        ClientWorld world(setup);
+        ASSERT_TRUE(world.Until([&] { return world.Scene() == "TIT001"; })) << world.Logged();
+        const std::vector<std::string> notices = AnswerEveryNotice(world, 300);
+        for (const std::string& notice : notices) {
+            EXPECT_NE(notice.find(Infrastructure::Api::STORAGE_UNREADABLE_MESSAGE), std::string::npos)
+                << notice;
+        }
+        ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene() << world.Logged();
+
+        ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("TapArea")));
+        const std::optional<std::string> told = world.AnswerNotice();
+        ASSERT_TRUE(told) << world.Logged();
+        EXPECT_NE(told->find(Infrastructure::Api::STORAGE_UNREADABLE_MESSAGE), std::string::npos) << *told;
+        EXPECT_EQ(world.Scene(), "TIT001");
+        EXPECT_EQ(world.Server().Log().Count("/user/create"), 0U);
+
+        ASSERT_TRUE(world.UntilTouchable()) << world.Logged();
+        ASSERT_TRUE(world.OpenTitleDataLinking()) << world.Logged();
+    }
+    ASSERT_TRUE(Tests::Support::GiveAway(files, false));
+    EXPECT_EQ(FileText(files / "data.bin"), saved);
+    ClientWorld again(setup);
+    ASSERT_TRUE(again.UntilTitleWaits()) << "stopped at " << again.Scene() << again.Logged();
+    const auto* title = Shown<UI::Scene::Title::TIT001::SceneManager>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetParts().mainPanel->GetParts().playerIdText->GetText(), "ID:" + playerId);
+    EXPECT_EQ(again.IssuedAuthKeys().size(), 1U) << "the server holds one player";
+}
+
 // A disk that fills up: the download said to find a better connection, and a settings save gave an
 // unexpected error and went back to the title. Both name the full disk; the player stays where they
 // were, the download's retry fetches everything once there is room again, and the save's bytes stay.

@@ -197,6 +197,12 @@ TEST(DataFormatterTest, MalformedFilesThrowWithoutReadingPastTheirEnd) {
                                         .Build()},
         {"an array claiming four billion items",
          {0x81, 0xA8, 't', 'u', 't', 'o', 'r', 'i', 'a', 'l', 0xDD, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
+        {"a whole record with a byte after it",
+         [&] {
+             Bytes padded = whole;
+             padded.push_back(0xC0);
+             return padded;
+         }()},
         {"a string longer than the file",
          {0x81, 0xA9, 'u', 's', 'e', 'r', '_', 'h', 'a', 's', 'h', 0xDB, 0x7F, 0xFF, 0xFF, 0xFF}},
     };
@@ -363,6 +369,14 @@ TEST_F(SaveDataConnectionTest, ADamagedSaveOrKeyFileIsUnreadableAndASaveStillRep
              const Bytes bytes = DataFormatter::Serialize(keyless);
              write(Connection().Path(), std::string(bytes.begin(), bytes.end()));
          }},
+        // Refused before it is read: a file past the bound is none the client wrote.
+        {"a file past the bound",
+         [&] { write(Connection().Path(), std::string(MAX_SAVE_FILE_BYTES + 1, '\xc0')); }},
+        {"a whole record with bytes after it",
+         [&] {
+             const Bytes whole = FileBytes();
+             write(Connection().Path(), std::string(whole.begin(), whole.end()) + std::string(1, '\0'));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -383,6 +397,17 @@ TEST_F(SaveDataConnectionTest, ADamagedSaveOrKeyFileIsUnreadableAndASaveStillRep
         EXPECT_EQ(loaded.UserHash, "u2");
         EXPECT_EQ(loaded.AuthKey, "k-2");
     }
+}
+
+// The load refuses a file past the bound, so a save never puts one in place of a readable file.
+TEST_F(SaveDataConnectionTest, ARecordPastTheBoundIsNeverWrittenAndTheFileStaysAsItWas) {
+    Connection().Save(NewPlayer());
+    const Bytes before = FileBytes();
+    Data large = NewPlayer();
+    large.MypageNews.NewsIds = std::vector<std::int64_t>(MAX_SAVE_FILE_BYTES / 8, std::int64_t{1} << 40);
+    EXPECT_THROW(Connection().Save(large), Platform::InvalidOperationException);
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_EQ(Connection().Load().Result().UserHash, NewPlayer().UserHash);
 }
 
 // The save file removed while the client runs: the connection that read or wrote the account writes

@@ -1,7 +1,11 @@
 #include "tests/support/storage/StorageFolder.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <spawn.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -83,6 +87,47 @@ void StorageFolder::Fill(std::uint64_t leave) {
 void StorageFolder::Free() {
     std::error_code error;
     std::filesystem::remove(m_path / FILLER, error);
+}
+
+std::optional<int> RunWithoutPermissionOverride(const std::string& gtestFilter) {
+    if (::geteuid() != 0) {
+        return -1;
+    }
+    if (::prctl(PR_CAPBSET_READ, CAP_DAC_OVERRIDE, 0, 0, 0) == 0) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || ::access("/usr/bin/setpriv", X_OK) != 0) {
+        return -1;
+    }
+    std::vector<std::string> arguments = {"/usr/bin/setpriv",
+                                          "--bounding-set=-dac_override,-dac_read_search,-fowner", "--",
+                                          self.string(), "--gtest_filter=" + gtestFilter};
+    std::vector<char*> argv;
+    for (auto& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        return -1;
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) {
+            return -1;
+        }
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool GiveAway(const std::filesystem::path& folder, bool away) {
+    constexpr uid_t NOBODY = 65534;
+    if (away) {
+        return ::chmod(folder.c_str(), 0700) == 0 && ::chown(folder.c_str(), NOBODY, NOBODY) == 0;
+    }
+    return ::chown(folder.c_str(), ::geteuid(), ::getegid()) == 0 && ::chmod(folder.c_str(), 0700) == 0;
 }
 
 }  // namespace VRDA::Tests::Support

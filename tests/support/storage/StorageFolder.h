@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace VRDA::Tests::Support {
 
@@ -32,5 +34,15 @@ private:
     bool m_root;
     bool m_mounted = false;
 };
+
+// Tests often run as root, whom no folder's permissions stop, and a folder a process owns it may
+// always open again. A test that needs a folder of another user, closed to the client, runs itself
+// again (through setpriv) as root without the powers to pass over permissions or to change another
+// user's folder; it keeps the power to give a folder away and take it back (see GiveAway).
+// Answers std::nullopt in that run, which is to do the work; otherwise the exit status of that run
+// of this program with gtestFilter, or -1 when it cannot be had (not root, or no setpriv).
+std::optional<int> RunWithoutPermissionOverride(const std::string& gtestFilter);
+// Makes folder another user's (nobody's, mode 0700), or this process's again; false when it cannot.
+bool GiveAway(const std::filesystem::path& folder, bool away);
 
 }  // namespace VRDA::Tests::Support
