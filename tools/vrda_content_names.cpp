@@ -3,11 +3,12 @@
 // the client looks for it in, each package named like its one asset.
 //   vrda_content_names <resource.db> <out names list>
 // The master.db beside the resource database says which story a chapter belongs to, and so the size
-// of its button picture.
+// of its button picture, and how long each track of the music list is, and so its music's length.
 // Every text column of the database must be known (tools/ContentNames.h), as an asset column or as
 // one that names no asset, so a new table cannot leave its assets out of the content unnoticed.
 // Object templates are listed with the animations their screens play, for the placeholder
 // generator's skeletons.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -15,10 +16,12 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "domain/music/PlayTime.h"
 #include "platform/sqlite/Database.h"
 #include "platform/sqlite/Statement.h"
 #include "tools/ContentNames.h"
@@ -44,6 +47,7 @@ struct Asset {
     Kind kind = Kind::None;
     std::string animations;      // for a template: its role and the animations it plays
     const char* size = nullptr;  // for a picture: its size when not the small default
+    double seconds = 0;          // for a sound: its length when not the short default
 };
 
 // A WIDTHxHEIGHT size's pixels; the small default's for none.
@@ -56,6 +60,13 @@ long Area(const char* size) {
     return static_cast<long>(width) * height;
 }
 
+// A length as the names list takes it, without trailing zeros ("185", "0.5").
+std::string Seconds(double seconds) {
+    std::ostringstream text;
+    text << seconds;
+    return text.str();
+}
+
 std::string Line(const std::string& name, const Asset& asset) {
     const std::string folder = "/" + name + "/" + name;
     switch (asset.kind) {
@@ -63,7 +74,8 @@ std::string Line(const std::string& name, const Asset& asset) {
             return "content/main_assets" + folder + ".png " +
                    (asset.size != nullptr ? asset.size : PICTURE_SIZE);
         case Kind::Music:
-            return "content/music_assets" + folder + ".wav " + SOUND_SECONDS;
+            return "content/music_assets" + folder + ".wav " +
+                   (asset.seconds > 0 ? Seconds(asset.seconds) : SOUND_SECONDS);
         case Kind::Voice:
             return "content/voice_assets" + folder + ".wav " + SOUND_SECONDS;
         case Kind::Figure:
@@ -77,20 +89,20 @@ std::string Line(const std::string& name, const Asset& asset) {
     return {};
 }
 
+// The master.db beside the resource database, as the build makes both.
+std::unique_ptr<Platform::Sqlite::Database> OpenMaster(const std::filesystem::path& masterFile) {
+    if (!std::filesystem::is_regular_file(masterFile)) {
+        throw Refusal("no master data beside the resource data: " + masterFile.string());
+    }
+    return Platform::Sqlite::Database::Open(masterFile.string(), Platform::Sqlite::OpenMode::ReadOnly);
+}
+
 // The pictures shown at a size of their row's own (Tools::Content::ROW_SIZES), which the master data
-// decides: read from the master.db beside the resource database, as the build makes both.
-void ApplyRowSizes(Platform::Sqlite::Database& database, const std::filesystem::path& masterFile,
+// decides.
+void ApplyRowSizes(Platform::Sqlite::Database& database, Platform::Sqlite::Database& master,
                    std::map<std::string, Asset>& names) {
-    std::unique_ptr<Platform::Sqlite::Database> master;
     for (const auto& rule : Tools::Content::ROW_SIZES) {
-        if (!master) {
-            if (!std::filesystem::is_regular_file(masterFile)) {
-                throw Refusal("no master data beside the resource data: " + masterFile.string());
-            }
-            master =
-                Platform::Sqlite::Database::Open(masterFile.string(), Platform::Sqlite::OpenMode::ReadOnly);
-        }
-        auto codes = master->Prepare(rule.masterCodes);
+        auto codes = master.Prepare(rule.masterCodes);
         while (codes.Step()) {
             // Both names come from the table above, never from the database's text.
             auto values = database.Prepare(std::string("SELECT ") + rule.column + " FROM " + rule.table +
@@ -101,6 +113,31 @@ void ApplyRowSizes(Platform::Sqlite::Database& database, const std::filesystem::
                 if (found != names.end()) {
                     found->second.size = rule.size;
                 }
+            }
+        }
+    }
+}
+
+// A track's music as long as the track the master data lists: the music screen counts a track down
+// from its clip's length and shows that length once the clip has played.
+void ApplyMusicLengths(Platform::Sqlite::Database& database, Platform::Sqlite::Database& master,
+                       std::map<std::string, Asset>& names) {
+    auto tracks = master.Prepare("SELECT resource_code, play_time FROM m_music WHERE resource_code <> ''");
+    while (tracks.Step()) {
+        const std::string code = tracks.GetText(0);
+        double seconds = 0;
+        try {
+            seconds = VRDA::Domain::Music::PlayTime(tracks.GetText(1)).Value().TotalSeconds();
+        } catch (const std::exception&) {
+            throw Refusal("the track " + code + " has no length \"m:ss\": \"" + tracks.GetText(1) + "\"");
+        }
+        auto musics =
+            database.Prepare("SELECT music FROM m_album_music WHERE resource_code = ?1 AND music <> ''");
+        musics.Bind(1, code);
+        while (musics.Step()) {
+            const auto found = names.find(musics.GetText(0));
+            if (found != names.end() && found->second.kind == Kind::Music) {
+                found->second.seconds = std::max(found->second.seconds, seconds);
             }
         }
     }
@@ -187,7 +224,9 @@ int main(int argc, char** argv) {
     try {
         auto database = Platform::Sqlite::Database::Open(argv[1], Platform::Sqlite::OpenMode::ReadOnly);
         auto names = AssetNames(*database);
-        ApplyRowSizes(*database, std::filesystem::path(argv[1]).parent_path() / "master.db", names);
+        const auto master = OpenMaster(std::filesystem::path(argv[1]).parent_path() / "master.db");
+        ApplyRowSizes(*database, *master, names);
+        ApplyMusicLengths(*database, *master, names);
         std::ofstream out(std::string(argv[2]) + ".tmp", std::ios::trunc);
         out << "# Made by vrda_content_names from " << argv[1] << ": one package per asset name.\n";
         std::map<Kind, int> counts;

@@ -121,9 +121,11 @@ TEST(MusicWalkTest, TheMusicScreenListsPlaysPausesResumesAndDownloadsAgainstTheS
     ASSERT_NE(music.Clip(), nullptr);
     EXPECT_TRUE(music.Clip()->Name().ends_with("/music_vocal_theme")) << music.Clip()->Name();
     EXPECT_FALSE(music.Loop());
-    ASSERT_TRUE(world.Until([] { return StateOf(BUILT_IN_TRACK) == PlayState::Stop; }))
-        << "the clip did not run to its end";
-    EXPECT_FALSE(Sound().IsPlayingBgm());
+    // The clip is as long as the track: the row counts down from the length it listed.
+    EXPECT_NEAR(music.Clip()->Length(), 185, 0.05);
+    world.Host().Step(2);
+    const std::string counting = Read(RowOf(BUILT_IN_TRACK)->GetParts().playTimeText);
+    EXPECT_TRUE(counting == "3:05" || counting == "3:04") << counting;
     EXPECT_EQ(Requests(world, "/music_assets/"), packages);
 
     // The packaged track asks, downloads its package after agreement and plays it.
@@ -134,6 +136,8 @@ TEST(MusicWalkTest, TheMusicScreenListsPlaysPausesResumesAndDownloadsAgainstTheS
     EXPECT_GT(Requests(world, "/music_assets/"), packages);
     EXPECT_EQ(music.Clip()->Name(), "bgm_home");
     EXPECT_TRUE(Sound().IsPlayingBgm());
+    EXPECT_EQ(StateOf(BUILT_IN_TRACK), PlayState::Stop);
+    EXPECT_EQ(Read(RowOf(BUILT_IN_TRACK)->GetParts().playTimeText), "3:05") << "stopped, its length again";
 
     // Paused and resumed in place: no second report.
     const std::size_t reported = world.Server().Log().Count("/album/music/finish");

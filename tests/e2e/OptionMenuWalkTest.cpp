@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "infrastructure/savedata/SaveDataConnection.h"
+#include "infrastructure/savedata/SavedataPath.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -20,6 +24,8 @@
 #include "tests/e2e/Read.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/device/RecordingLauncher.h"
+#include "ui/common/component/button/ToggleButton.h"
+#include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/menu/MenuLayouts.h"
 #include "ui/scene/common/dialog/BirthdaySettingDialog.h"
@@ -104,6 +110,31 @@ void NewPlayerBackOnTheTitle(ClientWorld& world) {
 }
 
 constexpr const char* MENU_SCENE = "OPTWALK";
+
+// What the settings dialog shows: the three volumes as its numbers read, and whether its push
+// switch stands on "on".
+struct ShownSettings {
+    std::string bgm;
+    std::string se;
+    std::string voice;
+    bool push = false;
+    bool operator==(const ShownSettings&) const = default;
+};
+
+void PrintTo(const ShownSettings& shown, std::ostream* out) {
+    *out << shown.bgm << " / " << shown.se << " / " << shown.voice << (shown.push ? " push on" : " push off");
+}
+
+ShownSettings SettingsShown(const Dialogs::SettingDialog& dialog) {
+    const auto& parts = dialog.GetParts();
+    ShownSettings shown{Read(parts.numberTextList[0]), Read(parts.numberTextList[1]),
+                        Read(parts.numberTextList[2])};
+    for (const auto* toggle : parts.toggleButtonGroup->Buttons()) {
+        if (toggle->IsOn())
+            shown.push = toggle->Index() == 1;
+    }
+    return shown;
+}
 
 // A screen of the test's own with the option menu open on it, until the screens' frame opens it.
 void OpenMenuScene(ClientWorld& world) {
@@ -267,6 +298,17 @@ TEST(OptionMenuWalkTest, WhatTheMenuStoresLastsAndASecondDeviceTakesTheAccountOv
     second.serverState = home / "server";
     {
         ClientWorld device(second);
+        // A save file the device cannot read: the start's settings load fails, and the way on it
+        // names is the take-over.
+        std::ofstream(
+            std::filesystem::path(Infrastructure::SaveData::SavedataPath::GetSecureDataPath()) / "data.bin",
+            std::ios::binary | std::ios::trunc)
+            << "\x93garbage";
+        for (int notices = 0; notices < 2; ++notices) {
+            const std::optional<std::string> notice = device.AnswerNotice(1000);
+            ASSERT_TRUE(notice) << "the unreadable save was not told " << device.Logged();
+            device.Until([] { return Shown<Dialogs::SingleButtonDialog>() == nullptr; }, 100);
+        }
         ASSERT_TRUE(device.UntilTitleWaits()) << "stopped at " << device.Scene();
         ASSERT_TRUE(device.TapWhenShown(ClientWorld::Named("MenuButton")));
         ASSERT_TRUE(
@@ -293,6 +335,42 @@ TEST(OptionMenuWalkTest, WhatTheMenuStoresLastsAndASecondDeviceTakesTheAccountOv
         ASSERT_NE(title, nullptr);
         const Platform::UI::Text& shownId = *title->GetParts().mainPanel->GetParts().playerIdText;
         EXPECT_TRUE(device.Until([&] { return shownId.GetText() == "ID:" + playerId; })) << shownId.GetText();
+
+        // The take-over wrote a record of its own, with the settings' defaults, and the settings
+        // show it, not the shell's defaults of a failed load; closing them stores what they show.
+        OpenMenuScene(device);
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(device.TapWhenShown(ClientWorld::Below<Dialogs::OptionDialog>("Window/SettingButton")));
+        ASSERT_TRUE(device.Until([] { return Shown<Dialogs::SettingDialog>() != nullptr; }));
+        device.Host().Step(20);
+        EXPECT_EQ(SettingsShown(*Shown<Dialogs::SettingDialog>()), (ShownSettings{"7", "3", "8", true}))
+            << device.Logged();
+        ASSERT_TRUE(device.TapWhenShown(ClientWorld::Below<Dialogs::SettingDialog>("Window/Button")));
+        ASSERT_TRUE(device.Until([] { return Shown<Dialogs::SettingDialog>() == nullptr; }));
+    }
+    // After a restart the same; a change made then lasts to the next start.
+    {
+        ClientWorld restarted(second);
+        ASSERT_TRUE(restarted.UntilTitleWaits()) << "stopped at " << restarted.Scene();
+        OpenMenuScene(restarted);
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(
+            restarted.TapWhenShown(ClientWorld::Below<Dialogs::OptionDialog>("Window/SettingButton")));
+        ASSERT_TRUE(restarted.Until([] { return Shown<Dialogs::SettingDialog>() != nullptr; }));
+        restarted.Host().Step(20);
+        EXPECT_EQ(SettingsShown(*Shown<Dialogs::SettingDialog>()), (ShownSettings{"7", "3", "8", true}))
+            << restarted.Logged();
+        ASSERT_TRUE(
+            restarted.TapWhenShown(ClientWorld::Below<Dialogs::SettingDialog>("Window/SeMinusButton")));
+        ASSERT_TRUE(restarted.TapWhenShown(
+            ClientWorld::Below<Dialogs::SettingDialog>("Window/PushToggleGroup/OffToggle")));
+        EXPECT_EQ(SettingsShown(*Shown<Dialogs::SettingDialog>()), (ShownSettings{"7", "2", "8", false}));
+        ASSERT_TRUE(restarted.TapWhenShown(ClientWorld::Below<Dialogs::SettingDialog>("Window/Button")));
+        ASSERT_TRUE(restarted.Until([] { return Shown<Dialogs::SettingDialog>() == nullptr; }));
     }
     // The next start of that device is the first account's.
     ClientWorld again(second);
@@ -302,6 +380,16 @@ TEST(OptionMenuWalkTest, WhatTheMenuStoresLastsAndASecondDeviceTakesTheAccountOv
     EXPECT_EQ(Read(title->GetParts().mainPanel->GetParts().playerIdText), "ID:" + playerId);
     ASSERT_TRUE(again.TapWhenShown(ClientWorld::Named("TapArea")));
     ASSERT_TRUE(again.Until([&] { return again.Server().Log().Count("/login") > 0; })) << again.Logged();
+    ASSERT_TRUE(again.AnswerConfirmation(true)) << "no download question " << again.Logged();
+    ASSERT_TRUE(again.Until([&] { return again.Scene() == "LOG001" || again.Scene() == "MYP001"; }))
+        << "stopped at " << again.Scene();
+    ASSERT_TRUE(again.TapThroughTheLoginBonus()) << "stopped at " << again.Scene();
+    ASSERT_TRUE(again.CloseTheHomePopups()) << "the home screen's pop-ups stayed";
+    ASSERT_TRUE(again.ThroughTheOptionMenu("SettingButton")) << again.Logged();
+    ASSERT_TRUE(again.Until([] { return Shown<Dialogs::SettingDialog>() != nullptr; }));
+    again.Host().Step(20);
+    EXPECT_EQ(SettingsShown(*Shown<Dialogs::SettingDialog>()), (ShownSettings{"7", "2", "8", false}))
+        << again.Logged();
 }
 
 }  // namespace

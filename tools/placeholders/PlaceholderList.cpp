@@ -130,11 +130,15 @@ std::vector<PlaceholderEntry> ParseNamesList(std::string_view text) {
                     entry.labelled = false;
                 }
             } else {
+                // A tone stands in for a track as long as the master data's longest ("59:59"); a
+                // clip is a logo's moment, made by a slower tool.
+                const double longest = entry.kind == PlaceholderKind::Tone ? 3600 : 60;
                 double seconds = 0;
                 const char* end = option.data() + option.size();
                 if (std::from_chars(option.data(), end, seconds).ptr != end || !(seconds > 0) ||
-                    seconds > 60) {
-                    Fail(number, "\"" + option + "\" is not a length of up to 60 seconds");
+                    seconds > longest) {
+                    Fail(number, "\"" + option + "\" is not a length of up to " +
+                                     std::to_string(static_cast<int>(longest)) + " seconds");
                 }
                 entry.seconds = seconds;
             }

@@ -4,6 +4,7 @@
 // with its template, whose packaged figure reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,9 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "domain/music/PlayTime.h"
 #include "framework/AssetBundles/AssetBundleList.h"
 #include "infrastructure/db/resource/ResourceConstants.h"
 #include "platform/animation/PackagedTemplates.h"
+#include "platform/assets/AudioClip.h"
 #include "platform/assets/LoadedPackage.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/sqlite/Database.h"
@@ -132,6 +135,49 @@ TEST_F(ContentPackages, EveryAssetOfTheResourceDataIsPackagedInItsList) {
     }
     EXPECT_GT(checked, 100);
     EXPECT_TRUE(missing.empty()) << "no package for: " << ::testing::PrintToString(missing);
+}
+
+// The length of the sound asset id of a package file; 0 when it holds none.
+double SoundLength(const std::filesystem::path& file, const std::string& packageName, const std::string& id) {
+    auto package = Platform::Assets::LoadedPackage::FromFile(packageName, file);
+    std::string error;
+    auto clip =
+        package->LoadAsset(id, typeid(Platform::Assets::AudioClip), &error).As<Platform::Assets::AudioClip>();
+    EXPECT_NE(clip, nullptr) << id << ": " << error;
+    return clip ? clip->Length() : 0;
+}
+
+// The music screen counts a track down from its clip's length and shows that length once the clip
+// has played: each track's music, packaged and built in, is as long as the master data lists it.
+TEST_F(ContentPackages, EachTracksMusicIsAsLongAsTheMasterDataListsTheTrack) {
+    auto master = Platform::Sqlite::Database::Open(std::string(VRDA_SAMPLE_DATA_DIR) + "/master.db",
+                                                   Platform::Sqlite::OpenMode::ReadOnly);
+    auto resource = Platform::Sqlite::Database::Open(std::string(VRDA_SAMPLE_DATA_DIR) + "/resource.db",
+                                                     Platform::Sqlite::OpenMode::ReadOnly);
+    const auto& builtIn = SoundManager::ResourcesBgmFileNames();
+    int tracks = 0;
+    int builtInTracks = 0;
+    auto rows = master->Prepare("SELECT resource_code, play_time FROM m_music");
+    while (rows.Step()) {
+        const std::string code = rows.GetText(0);
+        SCOPED_TRACE(code);
+        const double seconds = VRDA::Domain::Music::PlayTime(rows.GetText(1)).Value().TotalSeconds();
+        auto music = resource->Prepare("SELECT music FROM m_album_music WHERE resource_code = ?1");
+        music.Bind(1, code);
+        ASSERT_TRUE(music.Step());
+        const std::string id = music.GetText(0);
+        ++tracks;
+        ASSERT_NE(Package(MUSIC, id), nullptr) << id;
+        EXPECT_NEAR(SoundLength(ListFolder(MUSIC) / id, id, id), seconds, 0.05) << id;
+        if (std::find(builtIn.begin(), builtIn.end(), id) != builtIn.end()) {
+            ++builtInTracks;
+            EXPECT_NEAR(SoundLength(VRDA_PACKED_RESOURCES, "resources", SoundManager::BGM_PATH + id), seconds,
+                        0.05)
+                << "the built-in " << id;
+        }
+    }
+    EXPECT_GE(tracks, 4);
+    EXPECT_GE(builtInTracks, 1);
 }
 
 // Every template the resource data or the fight names, opened from its package file as the client

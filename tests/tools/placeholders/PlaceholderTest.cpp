@@ -26,8 +26,9 @@ TEST(NamesList, ReadsPathsKindsAndOptionsAndSkipsCommentsAndBlankLines) {
         "  resources/Sounds/SE/se_01_tap_common.wav 0.15\n"
         "resources/Movies/logo_studio.mp4\n"
         "resources/Images/Menu/btn_plus_on.png 100x100 unlabelled\n"
-        "resources/Images/Menu/btn_plus_off.png unlabelled\n");
-    ASSERT_EQ(entries.size(), 6U);
+        "resources/Images/Menu/btn_plus_off.png unlabelled\n"
+        "resources/Sounds/BGM/track.wav 185\n");
+    ASSERT_EQ(entries.size(), 7U);
     EXPECT_TRUE(entries[0].labelled);
     EXPECT_FALSE(entries[4].labelled);
     EXPECT_EQ(entries[4].width, 100);
@@ -43,6 +44,7 @@ TEST(NamesList, ReadsPathsKindsAndOptionsAndSkipsCommentsAndBlankLines) {
     EXPECT_DOUBLE_EQ(entries[2].seconds, 0.15);
     EXPECT_EQ(entries[3].kind, PlaceholderKind::Video);
     EXPECT_DOUBLE_EQ(entries[3].seconds, 2);
+    EXPECT_DOUBLE_EQ(entries[6].seconds, 185);  // a whole track's length
 }
 
 TEST(NamesList, RefusesPathsThatLeaveTheOutputFolderAndMalformedLines) {
@@ -65,6 +67,8 @@ TEST(NamesList, RefusesPathsThatLeaveTheOutputFolderAndMalformedLines) {
         {"resources/a.wav -1", "seconds"},
         {"resources/a.wav 1s", "seconds"},
         {"resources/a.wav 1 2", "unexpected"},
+        {"resources/a.wav 3601", "up to 3600 seconds"},
+        {"resources/a.mp4 61", "up to 60 seconds"},
         {"content/a/a.template", "role"},
         {"content/a/a.template hero", "no template role"},
         {"content/a/a.template plain", "names its animations"},

@@ -455,10 +455,16 @@ OwnedTask<void> SceneManager::OpenAccountCooperation() {
         Common::Dialog::InstantiateChildDialog<Common::Dialog::AccountCooperation::AccountCooperationDialog>(
             m_parts.accountCooperationDialogTemplate, *m_parts.dialogTransform);
     // A take-over replaces the saved account: the title then names the account its tap logs in with.
+    // It also replaced the save record, settings and all: the settings the shell loaded at start
+    // (another account's, or none when the old record could not be read) give way to the stored
+    // ones, or the settings dialog would show them and its close would store them over the new record.
     const WeakRef<SceneManager> self(this);
     dialog.RegisterTakeOverCallback([self] {
         if (!self.IsDestroyed()) {
             (void)self->ShowPlayerId();
+            if (Project::AppData* app = Root().App()) {
+                (void)app->LoadSettingData();
+            }
         }
     });
     Task<void> opening = dialog.Initialize(true);
