@@ -215,6 +215,18 @@ function(vrda_test_precompiled_headers exe layer)
   target_precompile_headers(${exe} REUSE_FROM ${pch})
 endfunction()
 
+# Gives the tests gtest_discover_tests found in exe VRDA_TEST_ENVIRONMENT, the tree's folders. Its
+# PROPERTIES cannot carry a list (it splits the value at every semicolon), so the tests get it from a
+# file of the directory's ctest script, read after the one that declares them.
+function(vrda_test_environment exe)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${exe}_environment.cmake)
+  vrda_write_generated(${script} "if(DEFINED ${exe}_TESTS)
+  set_tests_properties(\${${exe}_TESTS} PROPERTIES ENVIRONMENT [==[${VRDA_TEST_ENVIRONMENT}]==])
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
 # A test executable's tests for ctest, one process a test. Under the address sanitizer a process takes
 # about a second to start and end (the relocation of the libraries' sanitizer data, the leak check at
 # exit), longer than most tests take: there a suite runs in shards instead, each one process of an
@@ -224,6 +236,7 @@ set(VRDA_SANITIZER_SHARDS 8 CACHE STRING "Processes each suite's tests are share
 function(vrda_add_gtests exe timeout)
   if(NOT VRDA_SANITIZE)
     gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout})
+    vrda_test_environment(${exe})
     return()
   endif()
   math(EXPR last "${VRDA_SANITIZER_SHARDS} - 1")
@@ -232,7 +245,7 @@ function(vrda_add_gtests exe timeout)
              COMMAND sh -c "test -x \"$0\" || exit 77; exec \"$0\" \"$@\"" $<TARGET_FILE:${exe}>
                      --gtest_brief=1 --gtest_filter=-*Slow.*)
     set_tests_properties(${exe}.Shard${shard} PROPERTIES TIMEOUT 1200 SKIP_RETURN_CODE 77 ENVIRONMENT
-                         "GTEST_TOTAL_SHARDS=${VRDA_SANITIZER_SHARDS};GTEST_SHARD_INDEX=${shard}")
+                         "GTEST_TOTAL_SHARDS=${VRDA_SANITIZER_SHARDS};GTEST_SHARD_INDEX=${shard};${VRDA_TEST_ENVIRONMENT}")
   endforeach()
 endfunction()
 

@@ -31,6 +31,7 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/NovelTap.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestFolders.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/sampleserver/SampleServerFixture.h"
 #include "tests/support/savedata/FakeSaveDataConnection.h"
@@ -368,7 +369,7 @@ namespace {}  // namespace
 struct WindowWalk::World {
     explicit World(const Setup& setup)
         : dataRoot(root / "data"),
-          assets("VRDA_ASSETS_DIR", VRDA_CLIENT_ASSETS_DIR),
+          assets("VRDA_ASSETS_DIR", PlatformTests::TestFolders::ClientAssets().c_str()),
           data(dataRoot),
           saveFile(std::filesystem::path(Infrastructure::SaveData::SavedataPath::GetSecureDataPath()) /
                    "data.bin"),
@@ -561,7 +562,7 @@ WindowWalk& WindowWalk::Shoot(std::string name) {
             }
             Platform::RenderSdl::Screenshot shot =
                 Platform::RenderSdl::Screenshot::Capture(m_window->Renderer());
-            shot.SavePng(std::filesystem::path(VRDA_SCREENSHOT_DIR) / (name + ".png"));
+            shot.SavePng(PlatformTests::TestFolders::Screenshots() / (name + ".png"));
             const bool dimmed = CheckTheDim(name, shot);
             m_shots.insert_or_assign(name, std::move(shot));
             const std::optional<std::vector<const UI::Common::DialogBase*>> dims = StandingDims();

@@ -20,6 +20,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/sqlite/Database.h"
 #include "platform/sqlite/Statement.h"
+#include "tests/support/TestFolders.h"
 #include "tools/ContentNames.h"
 #include "ui/shell/project/SoundManager.h"
 
@@ -35,7 +36,7 @@ constexpr const char* VOICE = "voice_assets";
 constexpr const char* VERSION = "1.0.0";
 
 std::filesystem::path ListFolder(const std::string& identity) {
-    return std::filesystem::path(VRDA_SAMPLE_CONTENT_DIR) / identity / "Android" / VERSION;
+    return PlatformTests::TestFolders::SampleContent() / identity / "Android" / VERSION;
 }
 
 // The packages of each list, as the content server hands the lists to the client.
@@ -106,8 +107,9 @@ TEST_F(ContentPackages, EverySoundTheClientLoadsByNameIsPackaged) {
 }
 
 TEST_F(ContentPackages, EveryAssetOfTheResourceDataIsPackagedInItsList) {
-    auto database = Platform::Sqlite::Database::Open(std::string(VRDA_SAMPLE_DATA_DIR) + "/resource.db",
-                                                     Platform::Sqlite::OpenMode::ReadOnly);
+    auto database =
+        Platform::Sqlite::Database::Open((PlatformTests::TestFolders::SampleData() / "resource.db").string(),
+                                         Platform::Sqlite::OpenMode::ReadOnly);
     std::vector<std::string> missing;
     int checked = 0;
     for (const Column& column : COLUMNS) {
@@ -138,8 +140,9 @@ TEST_F(ContentPackages, EveryAssetOfTheResourceDataIsPackagedInItsList) {
 // does: its first asset is the template, which names a figure builder and carries a skeleton that
 // reads, with the animations its screens play.
 TEST_F(ContentPackages, EveryTemplateOpensWithItsTemplateAndItsFigureReads) {
-    auto database = Platform::Sqlite::Database::Open(std::string(VRDA_SAMPLE_DATA_DIR) + "/resource.db",
-                                                     Platform::Sqlite::OpenMode::ReadOnly);
+    auto database =
+        Platform::Sqlite::Database::Open((PlatformTests::TestFolders::SampleData() / "resource.db").string(),
+                                         Platform::Sqlite::OpenMode::ReadOnly);
     std::map<std::string, std::string> templates;  // id to an animation it must have
     std::set<std::string> widgets;                 // ids whose builder is the client's of their name
     for (const Column& column : COLUMNS) {
@@ -186,8 +189,9 @@ TEST_F(ContentPackages, EveryTemplateOpensWithItsTemplateAndItsFigureReads) {
 // A still or a background is drawn over the whole screen: its stand-in has the screen's size, not
 // an icon's, whichever column names it.
 TEST_F(ContentPackages, StillsAndBackgroundsArePackagedAtTheScreensSize) {
-    auto database = Platform::Sqlite::Database::Open(std::string(VRDA_SAMPLE_DATA_DIR) + "/resource.db",
-                                                     Platform::Sqlite::OpenMode::ReadOnly);
+    auto database =
+        Platform::Sqlite::Database::Open((PlatformTests::TestFolders::SampleData() / "resource.db").string(),
+                                         Platform::Sqlite::OpenMode::ReadOnly);
     int checked = 0;
     for (const char* table : {"m_still_image", "m_story_chapter_image", "m_event_image"}) {
         for (const Column& column : COLUMNS) {
