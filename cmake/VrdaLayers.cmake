@@ -71,12 +71,10 @@ option(VRDA_LIBRARY_PCH "Precompile the headers most files of the larger librari
 # ask for, so defining them for every C++ file changes no declaration and lets one header serve all.
 add_compile_definitions($<$<COMPILE_LANGUAGE:CXX>:_REENTRANT> $<$<COMPILE_LANGUAGE:CXX>:_DEFAULT_SOURCE>
                         $<$<COMPILE_LANGUAGE:CXX>:_XOPEN_SOURCE=600>)
-# The target that makes a precompiled header compiles under the cache's folder-bound launcher.
-function(vrda_pch_launcher target)
-  if(VRDA_PCH_LAUNCHER)
-    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${VRDA_PCH_LAUNCHER}")
-  endif()
-endfunction()
+# The headers of our own are named from the source folder, which every target has among its include
+# folders, never by an absolute path: the generated header that includes them, the compiler's command
+# (the cache rewrites its include folders relative to the build folder) and so the precompiled header
+# are the same in every clone, so the cache serves the header, and every file built with it, to each.
 
 function(vrda_library_pch target layer count)
   if(NOT VRDA_LIBRARY_PCH OR count LESS 6 OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
@@ -89,11 +87,11 @@ function(vrda_library_pch target layer count)
   list(FIND VRDA_LAYERS platform/async async)
   list(FIND VRDA_LAYERS domain domain)
   if(own GREATER async)
-    list(APPEND headers ${CMAKE_SOURCE_DIR}/platform/async/Task.h)
+    list(APPEND headers [["platform/async/Task.h"]])
     set(pch vrda_library_pch_task)
   endif()
   if(own GREATER domain)
-    list(APPEND headers ${CMAKE_SOURCE_DIR}/domain/system/Result.h ${CMAKE_SOURCE_DIR}/domain/system/ResultExt.h)
+    list(APPEND headers [["domain/system/Result.h"]] [["domain/system/ResultExt.h"]])
     set(pch vrda_library_pch_result)
   endif()
   if(NOT TARGET ${pch})
@@ -105,7 +103,6 @@ function(vrda_library_pch target layer count)
     set_target_properties(${pch} PROPERTIES POSITION_INDEPENDENT_CODE ${VRDA_SHARED_LIBS})
     vrda_warnings(${pch})
     target_precompile_headers(${pch} PRIVATE ${headers})
-    vrda_pch_launcher(${pch})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
@@ -186,14 +183,13 @@ function(vrda_test_pch_target name)
   endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   set(headers <gtest/gtest.h> <gmock/gmock.h> <functional> <memory> <optional> <string> <vector>
-      ${CMAKE_SOURCE_DIR}/platform/async/Task.h)
+      [["platform/async/Task.h"]])
   if(name STREQUAL "vrda_test_pch_domain")
     target_link_libraries(${name} PRIVATE vrda_domain)
-    list(APPEND headers ${CMAKE_SOURCE_DIR}/domain/system/Result.h)
+    list(APPEND headers [["domain/system/Result.h"]])
   endif()
   target_precompile_headers(${name} PRIVATE ${headers})
   vrda_test_code(${name})
-  vrda_pch_launcher(${name})
   vrda_warnings(${name})
 endfunction()
 
