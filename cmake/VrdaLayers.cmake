@@ -75,6 +75,16 @@ add_compile_definitions($<$<COMPILE_LANGUAGE:CXX>:_REENTRANT> $<$<COMPILE_LANGUA
 # folders, never by an absolute path: the generated header that includes them, the compiler's command
 # (the cache rewrites its include folders relative to the build folder) and so the precompiled header
 # are the same in every clone, so the cache serves the header, and every file built with it, to each.
+# The target that makes one removes the older header first (cmake/pch-fresh.sh says why).
+function(vrda_pch_target_launcher target)
+  if(CCACHE_PROGRAM)
+    get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
+    if(NOT launcher)
+      set(launcher ${CMAKE_CXX_COMPILER_LAUNCHER})
+    endif()
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "sh;${CMAKE_SOURCE_DIR}/cmake/pch-fresh.sh;${launcher}")
+  endif()
+endfunction()
 
 function(vrda_library_pch target layer count)
   if(NOT VRDA_LIBRARY_PCH OR count LESS 6 OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
@@ -103,6 +113,7 @@ function(vrda_library_pch target layer count)
     set_target_properties(${pch} PROPERTIES POSITION_INDEPENDENT_CODE ${VRDA_SHARED_LIBS})
     vrda_warnings(${pch})
     target_precompile_headers(${pch} PRIVATE ${headers})
+    vrda_pch_target_launcher(${pch})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
@@ -189,6 +200,7 @@ function(vrda_test_pch_target name)
     list(APPEND headers [["domain/system/Result.h"]])
   endif()
   target_precompile_headers(${name} PRIVATE ${headers})
+  vrda_pch_target_launcher(${name})
   vrda_test_code(${name})
   vrda_warnings(${name})
 endfunction()
