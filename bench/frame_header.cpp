@@ -38,6 +38,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "tests/support/TestFolders.h"
 #include "ui/api/GameApiManager.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/layout/Layouts.h"
@@ -94,7 +95,8 @@ public:
     explicit World(bool withHeader)
         : m_root(MakeRoot()),
           m_data(m_root),
-          m_connections({Platform::DevicePaths::FilesPath(), VRDA_CLIENT_ASSETS_DIR}, nullptr),
+          m_connections({Platform::DevicePaths::FilesPath(), PlatformTests::TestFolders::ClientAssets()},
+                        nullptr),
           m_saveFile(fs::path(VRDA::Infrastructure::SaveData::SavedataPath::GetSecureDataPath()) /
                      "data.bin"),
           m_previousSaveFile(

@@ -58,6 +58,7 @@
 #include "platform/engine/RealTimeHost.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/net/CurlWebClient.h"
+#include "tests/support/TestFolders.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ struct World {
     World() {
         VRDA::DevTools::SampleServer::SampleServerOptions options;
         options.stateFolder = ScratchFolder("server");
-        options.worldFolder = VRDA_SAMPLE_DATA_DIR;
-        options.contentFolder = VRDA_SAMPLE_CONTENT_DIR;
+        options.worldFolder = PlatformTests::TestFolders::SampleData();
+        options.contentFolder = PlatformTests::TestFolders::SampleContent();
         server = std::make_unique<SampleServer>(options);
         server->Start();
         const auto listed = server->Content().Serve(server->Content().ListPath(IDENTITY));

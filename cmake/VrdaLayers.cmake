@@ -71,10 +71,18 @@ option(VRDA_LIBRARY_PCH "Precompile the headers most files of the larger librari
 # ask for, so defining them for every C++ file changes no declaration and lets one header serve all.
 add_compile_definitions($<$<COMPILE_LANGUAGE:CXX>:_REENTRANT> $<$<COMPILE_LANGUAGE:CXX>:_DEFAULT_SOURCE>
                         $<$<COMPILE_LANGUAGE:CXX>:_XOPEN_SOURCE=600>)
-# The target that makes a precompiled header compiles under the cache's folder-bound launcher.
-function(vrda_pch_launcher target)
-  if(VRDA_PCH_LAUNCHER)
-    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${VRDA_PCH_LAUNCHER}")
+# The headers of our own are named from the source folder, which every target has among its include
+# folders, never by an absolute path: the generated header that includes them, the compiler's command
+# (the cache rewrites its include folders relative to the build folder) and so the precompiled header
+# are the same in every clone, so the cache serves the header, and every file built with it, to each.
+# The target that makes one removes the older header first (cmake/pch-fresh.sh says why).
+function(vrda_pch_target_launcher target)
+  if(CCACHE_PROGRAM)
+    get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
+    if(NOT launcher)
+      set(launcher ${CMAKE_CXX_COMPILER_LAUNCHER})
+    endif()
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "sh;${CMAKE_SOURCE_DIR}/cmake/pch-fresh.sh;${launcher}")
   endif()
 endfunction()
 
@@ -89,11 +97,11 @@ function(vrda_library_pch target layer count)
   list(FIND VRDA_LAYERS platform/async async)
   list(FIND VRDA_LAYERS domain domain)
   if(own GREATER async)
-    list(APPEND headers ${CMAKE_SOURCE_DIR}/platform/async/Task.h)
+    list(APPEND headers [["platform/async/Task.h"]])
     set(pch vrda_library_pch_task)
   endif()
   if(own GREATER domain)
-    list(APPEND headers ${CMAKE_SOURCE_DIR}/domain/system/Result.h ${CMAKE_SOURCE_DIR}/domain/system/ResultExt.h)
+    list(APPEND headers [["domain/system/Result.h"]] [["domain/system/ResultExt.h"]])
     set(pch vrda_library_pch_result)
   endif()
   if(NOT TARGET ${pch})
@@ -105,7 +113,7 @@ function(vrda_library_pch target layer count)
     set_target_properties(${pch} PROPERTIES POSITION_INDEPENDENT_CODE ${VRDA_SHARED_LIBS})
     vrda_warnings(${pch})
     target_precompile_headers(${pch} PRIVATE ${headers})
-    vrda_pch_launcher(${pch})
+    vrda_pch_target_launcher(${pch})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
@@ -186,14 +194,14 @@ function(vrda_test_pch_target name)
   endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   set(headers <gtest/gtest.h> <gmock/gmock.h> <functional> <memory> <optional> <string> <vector>
-      ${CMAKE_SOURCE_DIR}/platform/async/Task.h)
+      [["platform/async/Task.h"]])
   if(name STREQUAL "vrda_test_pch_domain")
     target_link_libraries(${name} PRIVATE vrda_domain)
-    list(APPEND headers ${CMAKE_SOURCE_DIR}/domain/system/Result.h)
+    list(APPEND headers [["domain/system/Result.h"]])
   endif()
   target_precompile_headers(${name} PRIVATE ${headers})
+  vrda_pch_target_launcher(${name})
   vrda_test_code(${name})
-  vrda_pch_launcher(${name})
   vrda_warnings(${name})
 endfunction()
 
@@ -215,6 +223,18 @@ function(vrda_test_precompiled_headers exe layer)
   target_precompile_headers(${exe} REUSE_FROM ${pch})
 endfunction()
 
+# Gives the tests gtest_discover_tests found in exe VRDA_TEST_ENVIRONMENT, the tree's folders. Its
+# PROPERTIES cannot carry a list (it splits the value at every semicolon), so the tests get it from a
+# file of the directory's ctest script, read after the one that declares them.
+function(vrda_test_environment exe)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${exe}_environment.cmake)
+  vrda_write_generated(${script} "if(DEFINED ${exe}_TESTS)
+  set_tests_properties(\${${exe}_TESTS} PROPERTIES ENVIRONMENT [==[${VRDA_TEST_ENVIRONMENT}]==])
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
 # A test executable's tests for ctest, one process a test. Under the address sanitizer a process takes
 # about a second to start and end (the relocation of the libraries' sanitizer data, the leak check at
 # exit), longer than most tests take: there a suite runs in shards instead, each one process of an
@@ -224,6 +244,7 @@ set(VRDA_SANITIZER_SHARDS 8 CACHE STRING "Processes each suite's tests are share
 function(vrda_add_gtests exe timeout)
   if(NOT VRDA_SANITIZE)
     gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout})
+    vrda_test_environment(${exe})
     return()
   endif()
   math(EXPR last "${VRDA_SANITIZER_SHARDS} - 1")
@@ -232,7 +253,7 @@ function(vrda_add_gtests exe timeout)
              COMMAND sh -c "test -x \"$0\" || exit 77; exec \"$0\" \"$@\"" $<TARGET_FILE:${exe}>
                      --gtest_brief=1 --gtest_filter=-*Slow.*)
     set_tests_properties(${exe}.Shard${shard} PROPERTIES TIMEOUT 1200 SKIP_RETURN_CODE 77 ENVIRONMENT
-                         "GTEST_TOTAL_SHARDS=${VRDA_SANITIZER_SHARDS};GTEST_SHARD_INDEX=${shard}")
+                         "GTEST_TOTAL_SHARDS=${VRDA_SANITIZER_SHARDS};GTEST_SHARD_INDEX=${shard};${VRDA_TEST_ENVIRONMENT}")
   endforeach()
 endfunction()
 

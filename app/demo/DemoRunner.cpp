@@ -5,6 +5,7 @@
 
 #include "app/demo/DemoScene.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DevicePaths.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/engine/RealTimeHost.h"
@@ -18,7 +19,9 @@ namespace Vrda::App {
 using namespace Platform::RenderSdl;
 
 std::filesystem::path DemoRunner::DefaultScreenshot() {
-    return std::filesystem::path(VRDA_BUILD_DIR) / "demo-screenshot.png";
+    // The build tree's top, which holds the packed resources the demo draws with.
+    const auto packed = Platform::DevicePaths::FindAboveProgram("packed");
+    return (packed ? packed->parent_path() : Platform::DevicePaths::ProgramFolder()) / "demo-screenshot.png";
 }
 
 namespace {

@@ -57,7 +57,10 @@ std::filesystem::path Resources::PackagePath() {
     if (std::filesystem::is_regular_file(shipped, error)) {
         return shipped;
     }
-    return std::filesystem::path(VRDA_PACKED_DIR) / PACKAGE_FILE_NAME;
+    // A run from the build tree: the build packs them into "packed" at the tree's top, not a folder
+    // named "assets", which would stand in for the shipped one.
+    const auto packed = std::filesystem::path("packed") / PACKAGE_FILE_NAME;
+    return DevicePaths::FindAboveProgram(packed).value_or(packed);
 }
 
 void Resources::SetPackagePathForTesting(std::optional<std::filesystem::path> path) {

@@ -66,20 +66,29 @@ std::filesystem::path DevicePaths::StreamingAssetsPath() {
     if (const auto assets = FromEnvironment("VRDA_ASSETS_DIR")) {
         return *assets;
     }
+    return FindAboveProgram("assets").value_or("assets");
+}
+
+std::filesystem::path DevicePaths::ProgramFolder() {
     std::error_code error;
-    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    for (int depth = 0; !error && !folder.empty() && depth < 8; ++depth) {
-        // A folder that is not there is no error here: look one level up.
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
+}
+
+std::optional<std::filesystem::path> DevicePaths::FindAboveProgram(const std::filesystem::path& relative) {
+    std::filesystem::path folder = ProgramFolder();
+    for (int depth = 0; !folder.empty() && depth < 8; ++depth) {
+        // A path that is not there is no error here: look one level up.
         std::error_code missing;
-        if (std::filesystem::is_directory(folder / "assets", missing)) {
-            return folder / "assets";
+        if (std::filesystem::exists(folder / relative, missing)) {
+            return folder / relative;
         }
         if (folder == folder.parent_path()) {
             break;
         }
         folder = folder.parent_path();
     }
-    return "assets";
+    return std::nullopt;
 }
 
 void DevicePaths::SetDataRootForTesting(std::optional<std::filesystem::path> root) {

@@ -51,7 +51,8 @@ constexpr const char* DEFAULT_FACE = "fonts/NotoSansCJK-Regular.ttc";
 std::filesystem::path FindDefaultFace() {
     Dl_info info{};
     std::filesystem::path folder;
-    if (::dladdr(reinterpret_cast<void*>(&FindDefaultFace), &info) != 0 && info.dli_fname && *info.dli_fname) {
+    if (::dladdr(reinterpret_cast<void*>(&FindDefaultFace), &info) != 0 && info.dli_fname &&
+        *info.dli_fname) {
         std::error_code error;
         folder = std::filesystem::weakly_canonical(info.dli_fname, error).parent_path();
     }

@@ -18,6 +18,7 @@
 #include "infrastructure/protocol/ResolverRegister.h"
 #include "platform/async/SynchronizationContext.h"
 #include "platform/net/CurlWebClient.h"
+#include "tests/support/TestFolders.h"
 #include "tests/support/db/TempDirectory.h"
 
 extern char** environ;
@@ -37,7 +38,7 @@ protected:
     }
 
     static pid_t Spawn(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), VRDA_SAMPLESERVER_PROGRAM);
+        arguments.insert(arguments.begin(), PlatformTests::TestFolders::SampleServerProgram().string());
         std::vector<char*> argv;
         for (std::string& argument : arguments) {
             argv.push_back(argument.data());

@@ -19,6 +19,7 @@
 #include "tests/e2e/NovelPlay.h"
 #include "tests/e2e/Read.h"
 #include "tests/e2e/Shown.h"
+#include "tests/support/TestFolders.h"
 #include "ui/scene/battle/bat001/SceneManager.h"
 #include "ui/scene/battle/bat001/ui/FightListUIPanel.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationUIPanel.h"
@@ -79,7 +80,7 @@ Tests::Support::SampleServerFixture::Setup ServerSetup(const ClientWorld::Setup&
 
 ClientWorld::ClientWorld(Setup setup)
     : m_dataRoot(setup.dataHome.value_or(m_root / "data")),
-      m_assets("VRDA_ASSETS_DIR", VRDA_CLIENT_ASSETS_DIR),
+      m_assets("VRDA_ASSETS_DIR", PlatformTests::TestFolders::ClientAssets().c_str()),
       m_data(m_dataRoot),
       m_saveFile(std::filesystem::path(Infrastructure::SaveData::SavedataPath::GetSecureDataPath()) /
                  "data.bin"),

@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/Read.h"
+#include "tests/support/TestFolders.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -18,7 +19,7 @@ using UI::Scene::Test_Fight::UI::LogUIPanel;
 
 std::string StartSceneSettings(const std::string& scene) {
     return "[development]\nenabled = true\nstart_scene = \"" + scene + "\"\nfight_fixture_folder = \"" +
-           std::string(VRDA_TEST_FIGHT_FIXTURES) + "/\"\n";
+           PlatformTests::TestFolders::FightFixtures().string() + "/\"\n";
 }
 
 ClientWorld::Setup StartingIn(const std::string& scene) {

@@ -34,7 +34,6 @@ function(vrda_add_fuzz_targets)
     elseif(stem STREQUAL "sampleserver_request")
       # The whole sample server in the target's process, serving the sample world the build makes.
       target_link_libraries(fuzz_${stem} PRIVATE vrda_devtools_sampleserver)
-      target_compile_definitions(fuzz_${stem} PRIVATE VRDA_SAMPLE_DATA_DIR="${VRDA_SAMPLE_DATA_DIR}")
       add_dependencies(fuzz_${stem} vrda_sample_databases)
     else()
       target_link_libraries(fuzz_${stem} PRIVATE vrda_protocol vrda_savedata vrda_net platform_net platform_core)

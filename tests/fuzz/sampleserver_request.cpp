@@ -19,6 +19,7 @@
 
 #include "devtools/sampleserver/SampleServer.h"
 #include "platform/core/Log.h"
+#include "tests/support/TestFolders.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     }
     VRDA::DevTools::SampleServer::SampleServerOptions options;
     options.stateFolder = std::filesystem::path(folder) / "state";
-    options.worldFolder = VRDA_SAMPLE_DATA_DIR;
+    options.worldFolder = PlatformTests::TestFolders::SampleData();
     options.signingSalt = "FuzzSigningSalt00000000000000000";
     options.requestReadLimit = std::chrono::milliseconds(2000);
     g_server = new SampleServer(options);

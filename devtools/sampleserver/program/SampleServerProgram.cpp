@@ -8,6 +8,7 @@
 // --keep-port keeps the first start's port in the state folder and binds it again at every later
 // start, as a client stores the address it first met; when it is taken, the program says so and
 // ends with status 3.
+// Without --world and --content it serves the sample world and content its build tree made beside it.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 
 #include "devtools/sampleserver/SampleServer.h"
 #include "platform/core/AppSettings.h"
+#include "platform/core/DevicePaths.h"
 #include "platform/core/Settings.h"
 
 namespace {
@@ -29,6 +31,11 @@ volatile std::sig_atomic_t g_stop = 0;
 
 void OnSignal(int) {
     g_stop = 1;
+}
+
+// A folder of the build tree, found by a file it holds: "data/master.db" for "data".
+std::filesystem::path BuiltFolder(const std::filesystem::path& marker) {
+    return Platform::DevicePaths::FindAboveProgram(marker).value_or(marker).parent_path();
 }
 
 int Usage() {
@@ -44,8 +51,8 @@ int Usage() {
 int main(int argc, char** argv) {
     using namespace VRDA::DevTools::SampleServer;
     SampleServerOptions options;
-    options.worldFolder = VRDA_SAMPLE_DATA_DIR;
-    options.contentFolder = VRDA_SAMPLE_CONTENT_DIR;
+    options.worldFolder = BuiltFolder("data/master.db");
+    options.contentFolder = BuiltFolder("content/main_assets");
     std::filesystem::path settingsFile;
     std::filesystem::path addressFile;
     std::vector<std::string> faults;

@@ -15,6 +15,7 @@
 #include "platform/device/UrlOpener.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
+#include "tests/support/TestFolders.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/ui/shell/ShellWorld.h"
 
@@ -57,11 +58,9 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& text
 
 // The shipped fixture files as text, to be edited by a case.
 struct FixtureTexts {
-    std::string fight = ReadFile(std::filesystem::path(VRDA_TEST_FIGHT_FIXTURES) / "FightData.json");
-    std::string players =
-        ReadFile(std::filesystem::path(VRDA_TEST_FIGHT_FIXTURES) / "PlayerFightersData.json");
-    std::string enemies =
-        ReadFile(std::filesystem::path(VRDA_TEST_FIGHT_FIXTURES) / "EnemyFightersData.json");
+    std::string fight = ReadFile(PlatformTests::TestFolders::FightFixtures() / "FightData.json");
+    std::string players = ReadFile(PlatformTests::TestFolders::FightFixtures() / "PlayerFightersData.json");
+    std::string enemies = ReadFile(PlatformTests::TestFolders::FightFixtures() / "EnemyFightersData.json");
 };
 
 // The simulator scene on the real scene root, headless, in a temporary working folder whose

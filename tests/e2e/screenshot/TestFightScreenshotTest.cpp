@@ -14,6 +14,7 @@
 #include "tests/e2e/Read.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
+#include "tests/support/TestFolders.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -67,7 +68,7 @@ TEST(TestFightScreenshotTest, AfterARunTheLogShowsItsBlueHeadingsAndTheCounterIt
     WindowWalk::Setup setup;
     setup.extraSettings =
         "[development]\nenabled = true\nstart_scene = \"Test_Fight\"\nfight_fixture_folder = \"" +
-        std::string(VRDA_TEST_FIGHT_FIXTURES) + "/\"\n";
+        PlatformTests::TestFolders::FightFixtures().string() + "/\"\n";
     Box log;
     Box heading;
     Box counter;

@@ -31,6 +31,7 @@
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestFolders.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/sampleserver/SampleServerFixture.h"
 #include "tests/support/storage/StorageFolder.h"
@@ -90,7 +91,8 @@ std::optional<Screenshot> CaptureTitle(std::string& trail) {
     Infrastructure::Repository::InstanceResets::ResetAllForTesting();
     UI::Project::SceneRoot::ResetForTesting();
     Tests::Support::TempDirectory root;
-    const PlatformTests::EnvironmentGuard assets("VRDA_ASSETS_DIR", VRDA_CLIENT_ASSETS_DIR);
+    const PlatformTests::EnvironmentGuard assets("VRDA_ASSETS_DIR",
+                                                 PlatformTests::TestFolders::ClientAssets().c_str());
     const Platform::ScopedDataRoot data(root / "data");
     const Infrastructure::DB::Connection::TestScope connections({}, nullptr);
     Tests::Support::SampleServerFixture sample;
@@ -133,7 +135,7 @@ TEST(TitleScreenshotTest, TheTitleShowsItsBackgroundAndItsVersionAndIdLines) {
     std::string trail;
     const std::optional<Screenshot> shot = CaptureTitle(trail);
     ASSERT_TRUE(shot.has_value()) << "the title did not settle; scenes: " << trail;
-    shot->SavePng(std::filesystem::path(VRDA_SCREENSHOT_DIR) / "title-screenshot.png");
+    shot->SavePng(PlatformTests::TestFolders::Screenshots() / "title-screenshot.png");
     ASSERT_EQ(shot->Width(), 1920);
     ASSERT_EQ(shot->Height(), 1080);
 

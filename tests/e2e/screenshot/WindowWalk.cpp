@@ -32,6 +32,7 @@
 #include "tests/e2e/NovelTap.h"
 #include "tests/e2e/Read.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestFolders.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/sampleserver/SampleServerFixture.h"
 #include "tests/support/savedata/FakeSaveDataConnection.h"
@@ -395,7 +396,7 @@ namespace {}  // namespace
 struct WindowWalk::World {
     explicit World(const Setup& setup)
         : dataRoot(root / "data"),
-          assets("VRDA_ASSETS_DIR", VRDA_CLIENT_ASSETS_DIR),
+          assets("VRDA_ASSETS_DIR", PlatformTests::TestFolders::ClientAssets().c_str()),
           data(dataRoot),
           saveFile(std::filesystem::path(Infrastructure::SaveData::SavedataPath::GetSecureDataPath()) /
                    "data.bin"),
@@ -588,7 +589,7 @@ WindowWalk& WindowWalk::Shoot(std::string name) {
             }
             Platform::RenderSdl::Screenshot shot =
                 Platform::RenderSdl::Screenshot::Capture(m_window->Renderer());
-            shot.SavePng(std::filesystem::path(VRDA_SCREENSHOT_DIR) / (name + ".png"));
+            shot.SavePng(PlatformTests::TestFolders::Screenshots() / (name + ".png"));
             CheckTheLabels(name, shot);
             const bool dimmed = CheckTheDim(name, shot);
             m_shots.insert_or_assign(name, std::move(shot));

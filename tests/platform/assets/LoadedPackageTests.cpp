@@ -12,6 +12,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/assets/VideoClip.h"
 #include "tests/platform/assets/PackageTestFiles.h"
+#include "tests/support/TestFolders.h"
 #include "tests/support/db/TempDirectory.h"
 
 namespace Platform::Assets {
@@ -80,7 +81,7 @@ TEST(LoadedPackage, UnloadWithObjectsDestroysEveryHandle) {
 }
 
 TEST(LoadedPackage, SamplePicturesDecodeAsTexturesAndSpritesWithTheirSettings) {
-    const auto folder = std::filesystem::path(VRDA_SAMPLE_CONTENT_DIR) / "main_assets/Android/1.0.0";
+    const auto folder = PlatformTests::TestFolders::SampleContent() / "main_assets/Android/1.0.0";
     auto package = LoadedPackage::FromFile("ui_common", folder / "ui_common");
     auto texture = Wait(package->LoadAssetAsync<Texture2D>("frame")).As<Texture2D>();
     ASSERT_NE(texture, nullptr);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/Exceptions.h"
+#include "tests/support/TestFolders.h"
 
 namespace VRDA::Tests::Support {
 namespace {
@@ -16,7 +17,7 @@ std::string Key(const std::string& identity, const std::string& version) {
 }  // namespace
 
 std::filesystem::path FakeContentServer::DefaultFixture() {
-    return VRDA_CONTENT_FIXTURE_DIR;
+    return PlatformTests::TestFolders::ContentFixture();
 }
 
 FakeContentServer::FakeContentServer(std::filesystem::path fixture, std::string version) {

@@ -6,6 +6,7 @@
 #include "infrastructure/db/master/MasterRecords.h"
 #include "infrastructure/db/resource/ResourceRecords.h"
 #include "platform/core/Exceptions.h"
+#include "tests/support/TestFolders.h"
 
 namespace VRDA::Tests::Support {
 
@@ -58,7 +59,7 @@ std::filesystem::path FixtureDatabase::Build() {
 }
 
 std::filesystem::path SampleDatabasePath(std::string_view name) {
-    return std::filesystem::path(VRDA_SAMPLE_DATA_DIR) / (std::string(name) + ".db");
+    return PlatformTests::TestFolders::SampleData() / (std::string(name) + ".db");
 }
 
 }  // namespace VRDA::Tests::Support

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/net/CurlWebClient.h"
+#include "tests/support/TestFolders.h"
 #include "tests/support/db/FixtureDatabase.h"
 
 namespace VRDA::Tests::Support {
@@ -56,7 +57,7 @@ SampleServerFixture::SampleServerFixture(Setup setup, std::optional<std::filesys
     options.stateFolder = keptState.value_or(m_directory / "server");
     options.keepPort = keptState.has_value();
     options.worldFolder = SampleDatabasePath("master").parent_path();
-    options.contentFolder = VRDA_SAMPLE_CONTENT_DIR;
+    options.contentFolder = PlatformTests::TestFolders::SampleContent();
     options.signingSalt = SigningSalt;
     options.webUser = WebUser;
     options.webPassword = WebPassword;

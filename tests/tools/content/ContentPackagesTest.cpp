@@ -20,9 +20,11 @@
 #include "platform/animation/PackagedTemplates.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/LoadedPackage.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/sqlite/Database.h"
 #include "platform/sqlite/Statement.h"
+#include "tests/support/TestFolders.h"
 #include "tools/ContentNames.h"
 #include "ui/shell/project/SoundManager.h"
 
@@ -38,7 +40,7 @@ constexpr const char* VOICE = "voice_assets";
 constexpr const char* VERSION = "1.0.0";
 
 std::filesystem::path ListFolder(const std::string& identity) {
-    return std::filesystem::path(VRDA_SAMPLE_CONTENT_DIR) / identity / "Android" / VERSION;
+    return PlatformTests::TestFolders::SampleContent() / identity / "Android" / VERSION;
 }
 
 // The packages of each list, as the content server hands the lists to the client.
@@ -109,8 +111,9 @@ TEST_F(ContentPackages, EverySoundTheClientLoadsByNameIsPackaged) {
 }
 
 TEST_F(ContentPackages, EveryAssetOfTheResourceDataIsPackagedInItsList) {
-    auto database = Platform::Sqlite::Database::Open(std::string(VRDA_SAMPLE_DATA_DIR) + "/resource.db",
-                                                     Platform::Sqlite::OpenMode::ReadOnly);
+    auto database =
+        Platform::Sqlite::Database::Open((PlatformTests::TestFolders::SampleData() / "resource.db").string(),
+                                         Platform::Sqlite::OpenMode::ReadOnly);
     std::vector<std::string> missing;
     int checked = 0;
     for (const Column& column : COLUMNS) {
@@ -150,9 +153,9 @@ double SoundLength(const std::filesystem::path& file, const std::string& package
 // The music screen counts a track down from its clip's length and shows that length once the clip
 // has played: each track's music, packaged and built in, is as long as the master data lists it.
 TEST_F(ContentPackages, EachTracksMusicIsAsLongAsTheMasterDataListsTheTrack) {
-    auto master = Platform::Sqlite::Database::Open(std::string(VRDA_SAMPLE_DATA_DIR) + "/master.db",
+    auto master = Platform::Sqlite::Database::Open((PlatformTests::TestFolders::SampleData() / "master.db").string(),
                                                    Platform::Sqlite::OpenMode::ReadOnly);
-    auto resource = Platform::Sqlite::Database::Open(std::string(VRDA_SAMPLE_DATA_DIR) + "/resource.db",
+    auto resource = Platform::Sqlite::Database::Open((PlatformTests::TestFolders::SampleData() / "resource.db").string(),
                                                      Platform::Sqlite::OpenMode::ReadOnly);
     const auto& builtIn = SoundManager::ResourcesBgmFileNames();
     int tracks = 0;
@@ -171,7 +174,7 @@ TEST_F(ContentPackages, EachTracksMusicIsAsLongAsTheMasterDataListsTheTrack) {
         EXPECT_NEAR(SoundLength(ListFolder(MUSIC) / id, id, id), seconds, 0.05) << id;
         if (std::find(builtIn.begin(), builtIn.end(), id) != builtIn.end()) {
             ++builtInTracks;
-            EXPECT_NEAR(SoundLength(VRDA_PACKED_RESOURCES, "resources", SoundManager::BGM_PATH + id), seconds,
+            EXPECT_NEAR(SoundLength(Platform::Assets::Resources::PackagePath(), "resources", SoundManager::BGM_PATH + id), seconds,
                         0.05)
                 << "the built-in " << id;
         }
@@ -184,8 +187,9 @@ TEST_F(ContentPackages, EachTracksMusicIsAsLongAsTheMasterDataListsTheTrack) {
 // does: its first asset is the template, which names a figure builder and carries a skeleton that
 // reads, with the animations its screens play.
 TEST_F(ContentPackages, EveryTemplateOpensWithItsTemplateAndItsFigureReads) {
-    auto database = Platform::Sqlite::Database::Open(std::string(VRDA_SAMPLE_DATA_DIR) + "/resource.db",
-                                                     Platform::Sqlite::OpenMode::ReadOnly);
+    auto database =
+        Platform::Sqlite::Database::Open((PlatformTests::TestFolders::SampleData() / "resource.db").string(),
+                                         Platform::Sqlite::OpenMode::ReadOnly);
     std::map<std::string, std::string> templates;  // id to an animation it must have
     std::set<std::string> widgets;                 // ids whose builder is the client's of their name
     for (const Column& column : COLUMNS) {
@@ -232,8 +236,9 @@ TEST_F(ContentPackages, EveryTemplateOpensWithItsTemplateAndItsFigureReads) {
 // A still or a background is drawn over the whole screen: its stand-in has the screen's size, not
 // an icon's, whichever column names it.
 TEST_F(ContentPackages, StillsAndBackgroundsArePackagedAtTheScreensSize) {
-    auto database = Platform::Sqlite::Database::Open(std::string(VRDA_SAMPLE_DATA_DIR) + "/resource.db",
-                                                     Platform::Sqlite::OpenMode::ReadOnly);
+    auto database =
+        Platform::Sqlite::Database::Open((PlatformTests::TestFolders::SampleData() / "resource.db").string(),
+                                         Platform::Sqlite::OpenMode::ReadOnly);
     int checked = 0;
     for (const char* table : {"m_still_image", "m_story_chapter_image", "m_event_image"}) {
         for (const Column& column : COLUMNS) {

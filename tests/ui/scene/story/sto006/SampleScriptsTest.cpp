@@ -15,6 +15,7 @@
 #include "infrastructure/api/ApiManager.h"
 #include "infrastructure/api/IAssetApi.h"
 #include "platform/assets/LoadedPackage.h"
+#include "tests/support/TestFolders.h"
 #include "tests/support/ui/shell/ShellWorld.h"
 #include "ui/scene/story/sto006/data/ArgumentReader.h"
 #include "ui/scene/story/sto006/data/CommandFactory.h"
@@ -56,7 +57,8 @@ public:
     Answer<T> Load(const std::string& id) {
         ++calls;
         for (const char* identity : {"main_assets", "music_assets", "voice_assets"}) {
-            const fs::path file = fs::path(VRDA_SAMPLE_CONTENT_DIR) / identity / "Android" / "1.0.0" / id;
+            const fs::path file =
+                PlatformTests::TestFolders::SampleContent() / identity / "Android" / "1.0.0" / id;
             if (id.find('/') == std::string::npos && fs::is_regular_file(file)) {
                 auto package = Platform::Assets::LoadedPackage::FromFile(id, file);
                 m_open.push_back(package);
