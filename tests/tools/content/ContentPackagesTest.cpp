@@ -153,10 +153,12 @@ double SoundLength(const std::filesystem::path& file, const std::string& package
 // The music screen counts a track down from its clip's length and shows that length once the clip
 // has played: each track's music, packaged and built in, is as long as the master data lists it.
 TEST_F(ContentPackages, EachTracksMusicIsAsLongAsTheMasterDataListsTheTrack) {
-    auto master = Platform::Sqlite::Database::Open((PlatformTests::TestFolders::SampleData() / "master.db").string(),
-                                                   Platform::Sqlite::OpenMode::ReadOnly);
-    auto resource = Platform::Sqlite::Database::Open((PlatformTests::TestFolders::SampleData() / "resource.db").string(),
-                                                     Platform::Sqlite::OpenMode::ReadOnly);
+    auto master =
+        Platform::Sqlite::Database::Open((PlatformTests::TestFolders::SampleData() / "master.db").string(),
+                                         Platform::Sqlite::OpenMode::ReadOnly);
+    auto resource =
+        Platform::Sqlite::Database::Open((PlatformTests::TestFolders::SampleData() / "resource.db").string(),
+                                         Platform::Sqlite::OpenMode::ReadOnly);
     const auto& builtIn = SoundManager::ResourcesBgmFileNames();
     int tracks = 0;
     int builtInTracks = 0;
@@ -174,8 +176,9 @@ TEST_F(ContentPackages, EachTracksMusicIsAsLongAsTheMasterDataListsTheTrack) {
         EXPECT_NEAR(SoundLength(ListFolder(MUSIC) / id, id, id), seconds, 0.05) << id;
         if (std::find(builtIn.begin(), builtIn.end(), id) != builtIn.end()) {
             ++builtInTracks;
-            EXPECT_NEAR(SoundLength(Platform::Assets::Resources::PackagePath(), "resources", SoundManager::BGM_PATH + id), seconds,
-                        0.05)
+            EXPECT_NEAR(SoundLength(Platform::Assets::Resources::PackagePath(), "resources",
+                                    SoundManager::BGM_PATH + id),
+                        seconds, 0.05)
                 << "the built-in " << id;
         }
     }
