@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/sampleserver/Drops.h"
 #include "devtools/sampleserver/FightTeams.h"
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/Gauges.h"
@@ -19,9 +20,7 @@
 #include "domain/player/GaugeExt.h"
 #include "infrastructure/db/master/Battle.h"
 #include "infrastructure/db/master/BattleEnemyStatus.h"
-#include "infrastructure/db/master/DropBoxLot.h"
 #include "infrastructure/db/master/EnemyAttack.h"
-#include "infrastructure/db/master/StageRewardLot.h"
 #include "infrastructure/net/endpoint/Battle.h"
 #include "infrastructure/protocol/Battle/BattleFormatters.h"
 
@@ -35,7 +34,6 @@ using Start = Protocol::BattleStartPostResponse;
 using Finish = Protocol::BattleFinishPostResponse;
 
 constexpr std::int32_t REFUSED_TODAY = 21003001;
-constexpr std::int32_t STAGE_TYPE_FIGHT = 1;
 
 Master::Battle FindBattle(const SampleWorld& world, std::int32_t battleId) {
     for (auto& battle : Master::Battle::Map().ReadAll(*world.Master())) {
@@ -161,32 +159,16 @@ Reply StartFight(Call& call) {
 // The drops of a won fight: how many from the fight's drop box, each one of its reward entries;
 // sent tells which of them the player's holdings sent to the present box.
 std::vector<Finish::RewardPostResponse> Drops(Call& call, const Master::Battle& battle, Rewards::Sent& sent) {
-    auto& db = *call.world.Master();
-    std::vector<std::int32_t> countWeights;
-    std::vector<std::int32_t> counts;
-    for (const auto& lot : Master::DropBoxLot::Map().ReadAll(db)) {
-        if (lot.DropBoxLotId == battle.DropBoxLotId) {
-            counts.push_back(lot.Quantity);
-            countWeights.push_back(lot.Ratio);
-        }
-    }
-    std::vector<Master::StageRewardLot> lots;
-    std::vector<std::int32_t> lotWeights;
-    for (auto& lot : Master::StageRewardLot::Map().ReadAll(db)) {
-        if (lot.StageType == STAGE_TYPE_FIGHT && lot.StageId == battle.BattleId) {
-            lotWeights.push_back(lot.Ratio);
-            lots.push_back(std::move(lot));
-        }
-    }
+    const DropTable table =
+        DropTable::Read(call.world, battle.DropBoxLotId, DropTable::STAGE_TYPE_FIGHT, battle.BattleId);
     std::vector<Finish::RewardPostResponse> drops;
-    const int countIndex = Lottery::Pick(countWeights);
-    const std::int32_t count = countIndex < 0 ? 0 : counts[static_cast<std::size_t>(countIndex)];
+    const std::int32_t count = table.CountAt(Lottery::Pick(table.countWeights));
     for (std::int32_t i = 0; i < count; ++i) {
-        const int picked = Lottery::Pick(lotWeights);
+        const int picked = Lottery::Pick(table.lotWeights);
         if (picked < 0) {
             break;
         }
-        const auto& lot = lots[static_cast<std::size_t>(picked)];
+        const auto& lot = table.lots[static_cast<std::size_t>(picked)];
         const Rewards::Sent each = Rewards::Grant(call, lot.RewardType, lot.RewardId, lot.RewardQuantity);
         sent.items = sent.items || each.items;
         sent.cards = sent.cards || each.cards;

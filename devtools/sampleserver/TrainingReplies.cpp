@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "devtools/sampleserver/Drops.h"
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/Gauges.h"
 #include "devtools/sampleserver/Intruders.h"
@@ -22,7 +23,6 @@
 #include "devtools/sampleserver/Teams.h"
 #include "devtools/sampleserver/Tokens.h"
 #include "infrastructure/db/component/RewardType.h"
-#include "infrastructure/db/master/DropBoxLot.h"
 #include "infrastructure/db/master/StageRewardLot.h"
 #include "infrastructure/db/master/Training.h"
 #include "infrastructure/net/endpoint/Training.h"
@@ -41,9 +41,6 @@ constexpr std::int32_t INTRUDER_TARGET = 3;
 constexpr std::int32_t STATE_NEW = 0;
 constexpr std::int32_t STATE_CLEARED = 2;
 constexpr std::int32_t STATE_LOCKED = 3;
-
-// The stage type of a training's reward entries.
-constexpr std::int32_t STAGE_TYPE_TRAINING = 3;
 
 // One drop of a run: the reward entry and the target that drops it.
 struct Drop {
@@ -67,33 +64,17 @@ std::uint64_t DrawOf(const std::string& hashKey, std::int32_t index) {
 // reward entries, at one of the targets.
 std::vector<Drop> DropsOf(const SampleWorld& world, const Master::Training& training,
                           const std::string& hashKey) {
-    auto& db = *world.Master();
-    std::vector<std::int32_t> counts;
-    std::vector<std::int32_t> countWeights;
-    for (const auto& lot : Master::DropBoxLot::Map().ReadAll(db)) {
-        if (lot.DropBoxLotId == training.DropBoxLotId) {
-            counts.push_back(lot.Quantity);
-            countWeights.push_back(lot.Ratio);
-        }
-    }
-    std::vector<Master::StageRewardLot> lots;
-    std::vector<std::int32_t> lotWeights;
-    for (auto& lot : Master::StageRewardLot::Map().ReadAll(db)) {
-        if (lot.StageType == STAGE_TYPE_TRAINING && lot.StageId == training.TrainingId) {
-            lotWeights.push_back(lot.Ratio);
-            lots.push_back(std::move(lot));
-        }
-    }
-    const int countIndex = Lottery::PickBy(countWeights, DrawOf(hashKey, 0));
-    const std::int32_t count = countIndex < 0 ? 0 : counts[static_cast<std::size_t>(countIndex)];
+    const DropTable table =
+        DropTable::Read(world, training.DropBoxLotId, DropTable::STAGE_TYPE_TRAINING, training.TrainingId);
+    const std::int32_t count = table.CountAt(Lottery::PickBy(table.countWeights, DrawOf(hashKey, 0)));
     std::vector<Drop> drops;
     for (std::int32_t i = 0; i < count; ++i) {
-        const int picked = Lottery::PickBy(lotWeights, DrawOf(hashKey, 2 * i + 1));
+        const int picked = Lottery::PickBy(table.lotWeights, DrawOf(hashKey, 2 * i + 1));
         if (picked < 0) {
             break;
         }
         const auto target = static_cast<std::int32_t>(DrawOf(hashKey, 2 * i + 2) % TARGETS) + 1;
-        drops.push_back({target, lots[static_cast<std::size_t>(picked)]});
+        drops.push_back({target, table.lots[static_cast<std::size_t>(picked)]});
     }
     return drops;
 }
