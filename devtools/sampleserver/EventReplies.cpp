@@ -318,6 +318,7 @@ Reply Start(Call& call) {
     for (const FightTeams::Ally& ally : FightTeams::Allies(call, request.TeamNum)) {
         reply.Allies->push_back(FightTeams::As<StartReply::AllyPostResponse>(ally));
     }
+    reply.SupportSkillEffectValue = FightTeams::SupportRate(call, request.TeamNum);
     Gauges::Spend(player.fpFullAt, player.fpOverflow, Gauges::FPMaximum(),
                   Gauges::FPMillisecondsPerPoint(call.world), call.now, Domain::Player::FPConsume().Value(),
                   RefusalCodes::NOT_ENOUGH_FP);

@@ -144,6 +144,7 @@ Reply StartFight(Call& call) {
     Player& player = call.Signed();
     Start reply;
     reply.Allies = Allies(call, request.TeamNum);
+    reply.SupportSkillEffectValue = FightTeams::SupportRate(call, request.TeamNum);
     Gauges::Spend(player.fpFullAt, player.fpOverflow, Gauges::FPMaximum(),
                   Gauges::FPMillisecondsPerPoint(call.world), call.now, Domain::Player::FPConsume().Value(),
                   RefusalCodes::NOT_ENOUGH_FP);

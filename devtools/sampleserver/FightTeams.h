@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "devtools/sampleserver/PlayerStore.h"
 #include "devtools/sampleserver/SampleWorld.h"
 
 namespace VRDA::DevTools::SampleServer {
@@ -10,8 +11,9 @@ namespace VRDA::DevTools::SampleServer {
 struct Call;
 
 // The allies a fight or an intruder fight starts with: the fighters of the player's stored battle
-// team, in slot order, each with the card of its slot, its status and attacks at its rank and the
-// card's special skill. Both start replies carry them in records of the same shape.
+// team, in slot order, each with the card of its slot, its status and attacks at the rank its
+// experience reaches and the card's special skill, and the rate the team's support cards add to
+// all three. Both start replies carry them in records of the same shape.
 class FightTeams {
 public:
     struct Attack {
@@ -38,6 +40,14 @@ public:
 
     // The battle team of that number; a team without three fighters is a bad request.
     static std::vector<Ally> Allies(Call& call, std::int32_t teamNumber);
+
+    // The support cards of the battle team of that number: the player's other cards of the team's
+    // fighters, in the order they were obtained.
+    static std::vector<OwnedCard> SupportCards(Call& call, std::int32_t teamNumber);
+    // What those cards add to each ally's HP, attack and agility, in thousandths: the sum of the
+    // support skill of each card's rarity and awakening, the same sum the support dialog shows in
+    // per cent.
+    static std::int32_t SupportRate(Call& call, std::int32_t teamNumber);
 
     template <class Record>
     static Record As(const Ally& ally) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devtools/sampleserver/CardRows.h"
+#include "devtools/sampleserver/FightTeams.h"
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/SampleWorld.h"
 #include "devtools/sampleserver/Teams.h"
@@ -169,8 +170,7 @@ Reply Update(Call& call) {
     throw Refusal(400, RefusalCodes::BAD_REQUEST, "no team category " + category);
 }
 
-// The support cards of a battle team: the player's other cards of the team's fighters, in the order
-// they were obtained.
+// The support cards of a battle team, those whose support skills its fights start with.
 Reply Support(Call& call) {
     std::int32_t number = 0;
     const auto tail = call.pathTail;
@@ -178,25 +178,11 @@ Reply Support(Call& call) {
     if (error != std::errc() || end != tail.data() + tail.size() || number < 1 || number > Teams::COUNT) {
         throw Refusal(400, RefusalCodes::BAD_REQUEST, "a team is number 1 to 4");
     }
-    const auto masters = Master::Card::Map().ReadAll(*call.world.Master());
-    std::set<std::int32_t> fighters;
-    std::set<std::int64_t> placed;
-    for (const TeamSlot& slot : Teams::Slots(call, Teams::BATTLE, number)) {
-        if (slot.fighterId) {
-            fighters.insert(*slot.fighterId);
-        }
-        if (slot.cardSerial) {
-            placed.insert(*slot.cardSerial);
-        }
-    }
     Protocol::TeamSupportGetResponse reply;
     reply.Cards.emplace();
-    for (const OwnedCard& card : call.store.Cards(call.Signed().userId)) {
-        const auto fighter = FighterOfCard(masters, card);
-        if (fighter && fighters.count(*fighter) != 0 && placed.count(card.serial) == 0) {
-            reply.Cards->push_back(
-                CardRows::Of<Infrastructure::Networking::API::Protocol::Row::RCardInfoRow>(card));
-        }
+    for (const OwnedCard& card : FightTeams::SupportCards(call, number)) {
+        reply.Cards->push_back(
+            CardRows::Of<Infrastructure::Networking::API::Protocol::Row::RCardInfoRow>(card));
     }
     return Reply::Json(reply);
 }

@@ -9,7 +9,12 @@
 #include "domain/fight/AttackResult.h"
 #include "domain/fight/IRepository.h"
 #include "domain/fight/Position.h"
+#include "infrastructure/api/FightApi.h"
 #include "infrastructure/net/VRDAServerHttpClientWithAuth.h"
+#include "infrastructure/net/WebRequestExt.h"
+#include "infrastructure/protocol/Battle/BattleFormatters.h"
+#include "infrastructure/protocol/OutbreakBattle/OutbreakBattleFormatters.h"
+#include "infrastructure/repository/EventRepository.h"
 #include "infrastructure/repository/FightRepository.h"
 #include "infrastructure/repository/PlayerRepository.h"
 #include "tests/devtools/SampleServerTest.h"
@@ -22,9 +27,42 @@ using Infrastructure::Repository::PlayerRepository;
 
 // Monday 2020-01-06, noon in Tokyo: the day of the sample world's fight 1001.
 constexpr std::int64_t MONDAY_NOON = 1578279600000;
+// Monday 2025-06-02, noon in Tokyo: the sample world's challenger event 1 is running.
+constexpr std::int64_t INTRUDER_DAY_NOON = 1748833200000;
+
+// A fighter's master status at a rank.
+struct RankStatus {
+    std::int32_t fighterId;
+    std::int32_t hp;
+    std::int32_t atk;
+    std::int32_t agi;
+};
 
 class SampleServerFightTest : public SampleServerTest {
 protected:
+    // The start reply's records as the server sent them, for a fight or an intruder fight.
+    template <class Reply>
+    Reply StartReply(const std::string& path, const std::string& body) {
+        const auto response =
+            Await(Infrastructure::Networking::VRDAServerHttpClientWithAuth::Instance().Post(path, body));
+        if (response.statusCode != 200) {
+            ADD_FAILURE() << path << " answered " << response.statusCode;
+            throw std::runtime_error("no start");
+        }
+        return Infrastructure::Networking::WebRequestExt::Deserialize<Reply>(response);
+    }
+    static void ExpectAllies(const auto& allies, std::int32_t rank, const std::vector<RankStatus>& statuses) {
+        ASSERT_EQ(allies.size(), statuses.size());
+        for (std::size_t i = 0; i < statuses.size(); ++i) {
+            SCOPED_TRACE(statuses[i].fighterId);
+            EXPECT_EQ(allies[i].FighterId, statuses[i].fighterId);
+            EXPECT_EQ(allies[i].Rank, rank);
+            EXPECT_EQ(allies[i].Hp, statuses[i].hp);
+            EXPECT_EQ(allies[i].Atk, statuses[i].atk);
+            EXPECT_EQ(allies[i].Agi, statuses[i].agi);
+        }
+    }
+
     std::shared_ptr<const Domain::Player::IPlayer> Header() {
         const auto header = Await(PlayerRepository::Instance().GetHeaderInfoRefresh());
         if (!header.IsSuccess()) {
@@ -312,6 +350,99 @@ TEST_F(SampleServerFightTest, ASupportCardIsAnotherCardOfAFighterInTheTeam) {
     // A second player sees none of the first one's cards.
     CreateAnotherAndLogIn();
     EXPECT_TRUE(Ok(Await(fights.GetSupportCardUIds(Domain::Team::TeamNumber(1)))).CardIds().empty());
+}
+
+// Each ally starts at the rank its experience reaches (rank r holds 50*(r-1)*r to 50*r*(r+1)-1),
+// with the master's HP, attack and agility of that rank; the fight the client builds from the reply
+// holds the same, raised by the third card's passive skill (+3.0 % HP for the whole team).
+TEST_F(SampleServerFightTest, EachAllyStartsWithTheStatusOfTheRankItsExperienceReaches) {
+    server.Clock().Fix(MONDAY_NOON);
+    CreateAndLogIn();
+    struct Case {
+        std::int64_t expGiven;
+        std::int32_t rank;
+        std::vector<RankStatus> statuses;
+        float teamHp;
+    };
+    const std::vector<Case> cases{
+        {0, 1, {{101, 1200, 130, 120}, {102, 1000, 150, 110}, {103, 1400, 120, 90}}, 3708},
+        {100, 2, {{101, 1260, 138, 125}, {102, 1060, 158, 115}, {103, 1460, 128, 95}}, 3894},
+        {199, 2, {{101, 1260, 138, 125}, {102, 1060, 158, 115}, {103, 1460, 128, 95}}, 3894},
+        {1, 3, {{101, 1320, 146, 130}, {102, 1120, 166, 120}, {103, 1520, 136, 100}}, 4080},
+    };
+    auto& fights = FightRepository::Instance();
+    std::int64_t exp = 0;
+    for (const Case& row : cases) {
+        GiveFightersExp(row.expGiven);
+        exp += row.expGiven;
+        SCOPED_TRACE(exp);
+        const auto reply =
+            StartReply<Infrastructure::Networking::API::Protocol::Battle::BattleStartPostResponse>(
+                "/battle/start", R"({"battle_id":1001,"team_num":1})");
+        ASSERT_TRUE(reply.Allies.has_value());
+        ExpectAllies(*reply.Allies, row.rank, row.statuses);
+        EXPECT_EQ(reply.SupportSkillEffectValue, 0) << "no support card";
+
+        const auto started =
+            Ok(Await(fights.GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(1))));
+        const auto& team = *started.Fight()->PlayerTeam();
+        EXPECT_EQ(team.Leader()->Rank().Value(), row.rank);
+        EXPECT_EQ(team.Leader()->Attack().Value(), row.statuses[0].atk);
+        EXPECT_EQ(team.MaxHP().Value(), row.teamHp);
+    }
+}
+
+// The rate the fight start gives all three allies is the sum the support dialog shows for the team
+// (in tenths of a per cent): card 102 (rarity 2, not awakened) 1.0 % and card 202 (rarity 1, second
+// awakening) 1.5 %; card 402's fighter is outside the team and adds nothing.
+TEST_F(SampleServerFightTest, TheFightStartsWithTheSupportRateTheTeamsSupportCardsShow) {
+    server.Clock().Fix(MONDAY_NOON);
+    CreateAndLogIn();
+    const auto userId = *Stored().UserHash;
+    server.WithState([&](PlayerStore& store) {
+        store.AddCard(userId, 102, MONDAY_NOON);
+        OwnedCard awakened = store.AddCard(userId, 202, MONDAY_NOON);
+        awakened.awakening = 2;
+        store.UpdateCard(userId, awakened);
+        OwnedCard outsider = store.AddCard(userId, 402, MONDAY_NOON);
+        outsider.awakening = 3;
+        store.UpdateCard(userId, outsider);
+    });
+    const auto dialog = Await(Infrastructure::Api::FightApi().GetSupportCardInfo(1));
+    ASSERT_TRUE(dialog.IsSuccess()) << dialog.ErrorCode();
+    EXPECT_FLOAT_EQ(dialog.Data()->HpUpRatio(), 2.5f);
+
+    const auto reply = StartReply<Infrastructure::Networking::API::Protocol::Battle::BattleStartPostResponse>(
+        "/battle/start", R"({"battle_id":1001,"team_num":1})");
+    EXPECT_EQ(reply.SupportSkillEffectValue, 25);
+    const auto started = Ok(Await(FightRepository::Instance().GetFightStartData(
+        Domain::Fight::FightId(1001), Domain::Team::TeamNumber(1))));
+    for (const auto& fighter : started.Fight()->PlayerTeam()->Fighters()) {
+        SCOPED_TRACE(fighter->Id().Value());
+        // The support rate and the third card's +3.0 % for the whole team.
+        EXPECT_EQ(fighter->Buff().HPRate().Value(), 25 + 30);
+    }
+    // The first ally's 1200 HP raised by 5.5 %.
+    EXPECT_EQ(started.Fight()->PlayerTeam()->Leader()->HP().Value(), 1266.0f);
+}
+
+// An intruder fight's allies start at their ranks as well, with the team's support rate.
+TEST_F(SampleServerFightTest, AnIntruderFightsAlliesStartAtTheirRanksWithTheSupportRate) {
+    server.Clock().Fix(INTRUDER_DAY_NOON);
+    CreateAndLogIn();
+    GiveFightersExp(300);
+    const auto userId = *Stored().UserHash;
+    server.WithState([&](PlayerStore& store) { store.AddCard(userId, 102, INTRUDER_DAY_NOON); });
+    // The event's standing is what brings its intruder.
+    ASSERT_TRUE(Ok(Await(Infrastructure::Repository::EventRepository::Instance().FindActiveEventById(
+                       Domain::Event::EventId(1))))
+                    ->ExistsOutbreak());
+    const auto reply = StartReply<
+        Infrastructure::Networking::API::Protocol::OutbreakBattle::OutbreakBattleStartPostResponse>(
+        "/outbreakBattle/start", R"({"event_id":1,"team_num":1})");
+    ASSERT_TRUE(reply.Allies.has_value());
+    ExpectAllies(*reply.Allies, 3, {{101, 1320, 146, 130}, {102, 1120, 166, 120}, {103, 1520, 136, 100}});
+    EXPECT_EQ(reply.SupportSkillEffectValue, 10);
 }
 
 }  // namespace
