@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "devtools/sampleserver/PlayerStore.h"
 #include "domain/fight/Position.h"
 #include "infrastructure/api/IFightApi.h"
+#include "infrastructure/data/fight/FightResult.h"
 #include "infrastructure/data/fight/ListInfoData.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -298,6 +300,98 @@ TEST(FightPlaybackScreenshotTest, TheVersusThenTheBattleScreenWithBothTeamsHpLab
         EXPECT_FALSE(shown.r > 240 && shown.g > 240 && shown.b > 240)
             << "at " << face.left << "," << face.top << ": " << Shots::Describe(shown);
     }
+}
+
+// Twenty points short of the third rank, the team wins a fight on the server and ranks up; the next
+// fight's battle screen shows the team's HP at rank 3 (1320, 1120 and 1520 in the master), raised by
+// the third card's +3.0 % for the whole team and the +2.0 % of the support card (card 102 at its
+// second awakening), as the support dialog promises: 1386 + 1176 + 1596.
+TEST(FightPlaybackScreenshotTest, AfterARankUpTheNextFightShowsTheTeamsHpAtTheNewRanks) {
+    std::string problem;
+    ASSERT_TRUE(Platform::RenderSdl::WindowHost::VideoAvailable(&problem)) << problem;
+    using ListAnswer =
+        Infrastructure::Response::Response<std::shared_ptr<const Infrastructure::Data::Fight::ListInfoData>>;
+    using StartAnswer =
+        Infrastructure::Response::Response<std::shared_ptr<const Infrastructure::Data::Fight::FightData>>;
+    using FinishAnswer =
+        Infrastructure::Response::Response<std::optional<Infrastructure::Data::Fight::FightReward>>;
+    std::optional<Platform::Task<ListAnswer>> listing;
+    std::optional<Platform::Task<StartAnswer>> won;
+    std::optional<Platform::Task<FinishAnswer>> finished;
+    std::optional<Platform::Task<StartAnswer>> next;
+    std::optional<Platform::Task<bool>> entering;
+    std::string teamHp;
+    WindowWalk walk;
+    FightPlaybackRoad::OnAMonday(walk.Server());
+    walk.WalkTo("DOW001")
+        .UntilStarted("LOG001")
+        .Then("twenty points short of the third rank, with a support card",
+              [&walk] {
+                  const std::int64_t now = walk.Server().Clock().NowMilliseconds();
+                  walk.Server().WithState([now](DevTools::SampleServer::PlayerStore& store) {
+                      Platform::Sqlite::Statement players =
+                          store.Database().Prepare("SELECT user_id FROM players");
+                      while (players.Step()) {
+                          const std::string user = players.GetText(0);
+                          for (int fighter = 101; fighter <= 104; ++fighter) {
+                              const std::string name = "fighter_exp/" + std::to_string(fighter);
+                              store.AddTally(user, name, 280 - store.Tally(user, name));
+                          }
+                          DevTools::SampleServer::OwnedCard support = store.AddCard(user, 102, now);
+                          support.awakening = 2;
+                          store.UpdateCard(user, support);
+                      }
+                  });
+                  return true;
+              })
+        .Then("a fight won on the server, which ranks the team up",
+              [&] {
+                  auto& api = Root().Api()->FightApi();
+                  if (!listing)
+                      listing = api.GetFightListInfoData();
+                  if (!listing->IsCompleted())
+                      return false;
+                  if (!won)
+                      won = api.Start(FightPlaybackRoad::FirstOpenFight(*listing->Result().Data()), 1);
+                  if (!won->IsCompleted())
+                      return false;
+                  if (!finished) {
+                      Root().App()->FightCache().SaveFightData(false, won->Result().Data());
+                      finished = api.Finish(Infrastructure::Data::Fight::FightResult(true, {}));
+                  }
+                  return finished->IsCompleted();
+              })
+        .Then("the next fight started and entered",
+              [&] {
+                  auto& api = Root().Api()->FightApi();
+                  if (!next)
+                      next = api.Start(FightPlaybackRoad::FirstOpenFight(*listing->Result().Data()), 1);
+                  if (!next->IsCompleted())
+                      return false;
+                  Root().App()->FightCache().SaveFightData(false, next->Result().Data());
+                  entering = Root().ChangeScene("BAT002");
+                  return true;
+              })
+        .UntilScene("BAT002")
+        .Then("the battle controls up",
+              [&] {
+                  AnswerRetries();
+                  const FightScreen* screen = Screen();
+                  if (screen == nullptr ||
+                      !screen->GetSceneParts().uiManager->GetParts().pauseButton->ActiveSelf())
+                      return false;
+                  teamHp = Read(
+                      screen->GetSceneParts().uiManager->GetParts().playerTeamStatusView->GetParts().hpLabel);
+                  return true;
+              })
+        .Shoot("fight-after-rank-up");
+    ASSERT_EQ(walk.Run(800), "");
+
+    ASSERT_TRUE(finished->Result().IsSuccess());
+    // The replay may have begun: the team's maximum is what its ranks and support give.
+    const std::size_t slash = teamHp.find('/');
+    ASSERT_NE(slash, std::string::npos) << teamHp;
+    EXPECT_EQ(teamHp.substr(slash + 1), "4158") << teamHp;
 }
 
 }  // namespace
