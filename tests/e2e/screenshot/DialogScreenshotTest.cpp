@@ -558,9 +558,12 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
     EXPECT_FALSE(Shots::Overlap(boxes["rival-detail/Window/Rival0/Enable/Chara"],
                                 boxes["rival-detail/Window/Rival0/Enable/ランクCaption"]))
         << "ランク under the picture's edge";
+    // The tiers one under the other, the first as far from the list's top as each from the one above.
     const Box& first = boxes["event-rewards/Window/List/Content/Tier0"];
-    EXPECT_GE(first.top, boxes["event-rewards/Window/List"].top) << "the first tier cut at the top";
-    EXPECT_LE(first.Bottom(), boxes["event-rewards/Window/List/Content/Tier1"].top) << "the tiers overlap";
+    const int above = first.top - boxes["event-rewards/Window/List"].top;
+    const int between = boxes["event-rewards/Window/List/Content/Tier1"].top - first.Bottom();
+    EXPECT_GT(between, 0) << "the tiers touch or overlap";
+    EXPECT_NEAR(above, between, 1) << "the first tier against the list's top edge";
     // The suspended course's mark stands in its name's stead: where the name starts, on its line,
     // its word drawn, the name itself hidden; clear of NEW and of the cost.
     const Box& suspension = boxes["training-row/Bg/Suspension"];
