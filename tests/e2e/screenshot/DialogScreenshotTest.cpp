@@ -51,9 +51,11 @@
 #include "ui/scene/item/ite001/ui/NomalItemDetailDialog.h"
 #include "ui/scene/mypage/myp001/ui/mission/Mission.h"
 #include "ui/scene/mypage/myp001/ui/presentbox/Present.h"
+#include "ui/scene/mypage/myp001/ui/sns/SnsStampAreaControl.h"
 #include "ui/scene/training/tra001/ui/TrainingButton.h"
 #include "ui/shell/project/CrystalPurchaseCompleteDialog.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/DownloadDialog.h"
 #include "ui/shell/scene/common/dialog/TripleButtonDialog.h"
 
 namespace VRDA::EndToEnd {
@@ -226,6 +228,7 @@ TEST_F(DialogScreenshotTest, TheDownloadScreenWhileTheGameDataComesDown) {
                                   DevTools::SampleServer::Fault::Delay(std::chrono::seconds(20)), 1);
     std::string name;
     Box nameBox;
+    std::map<std::string, Box> boxes;
     walk.WalkTo("DOW001")
         .Then("the download line", [] { return TextShown("ダウンロード中"); })
         .UntilSettled()
@@ -247,15 +250,44 @@ TEST_F(DialogScreenshotTest, TheDownloadScreenWhileTheGameDataComesDown) {
                           middle < shown.Right()) {
                           name = Read(*page->PageParts().characterName);
                           nameBox = BoxOf(page->PageParts().characterName->GetGameObject());
+                          boxes["page"] = box;
+                          boxes["photo"] = BoxOf(page->PageParts().character->GetGameObject());
                       }
                   }
+                  boxes["<"] = BoxOf(*panel->GetGameObject().Find("Left/LeftArrow"));
+                  boxes[">"] = BoxOf(*panel->GetGameObject().Find("Left/RightArrow"));
                   return !name.empty();
+              })
+        .Then("the progress and the stamp button noted",
+              [&boxes] {
+                  const auto* progress =
+                      GameObject::FindObjectOfType<UI::Scene::Common::Dialog::DownloadDialog>();
+                  const auto* stamps =
+                      GameObject::FindObjectOfType<UI::Scene::Mypage::MYP001::UI::SNS::SnsStampAreaControl>();
+                  if (progress == nullptr || stamps == nullptr)
+                      return false;
+                  boxes["progress"] = BoxOf(*progress->GetGameObject().Find("Window"));
+                  boxes["stamp button"] =
+                      BoxOf(*stamps->GetParts().snsStampAreaObject->FindChild("InOutButton"));
+                  return true;
               })
         .Shoot("download");
     ASSERT_EQ(walk.Run(), "");
     EXPECT_EQ(walk.Trail().Scenes().back(), "DOW001");
     // A name box lower than a line of its face had drawn no name at all.
     EXPECT_GT(DarkPixels(walk.Shot("download"), nameBox), 50) << name;
+    // Each arrow beside the page it turns, the progress below it, the closed stamp area's button
+    // whole above the window's bottom edge.
+    const auto where = [&boxes](const char* part) {
+        const Box& b = boxes[part];
+        return std::string(part) + " " + std::to_string(b.left) + "," + std::to_string(b.top) + " " +
+               std::to_string(b.width) + "x" + std::to_string(b.height);
+    };
+    for (const char* over : {"<", ">", "progress"}) {
+        EXPECT_FALSE(Shots::Overlap(boxes[over], boxes["page"])) << where(over) << " over " << where("page");
+    }
+    EXPECT_FALSE(Shots::Overlap(boxes["<"], boxes["photo"])) << where("<") << " over " << where("photo");
+    EXPECT_LE(boxes["stamp button"].Bottom(), 1080 - 8) << where("stamp button");
 }
 
 // The lines a text was laid out in, from where its glyphs were placed.
@@ -558,9 +590,12 @@ TEST_F(DialogScreenshotTest, TheScreensQuestionsAndDetailsKeepTheirPartsApart) {
     EXPECT_FALSE(Shots::Overlap(boxes["rival-detail/Window/Rival0/Enable/Chara"],
                                 boxes["rival-detail/Window/Rival0/Enable/ランクCaption"]))
         << "ランク under the picture's edge";
+    // The tiers one under the other, the first as far from the list's top as each from the one above.
     const Box& first = boxes["event-rewards/Window/List/Content/Tier0"];
-    EXPECT_GE(first.top, boxes["event-rewards/Window/List"].top) << "the first tier cut at the top";
-    EXPECT_LE(first.Bottom(), boxes["event-rewards/Window/List/Content/Tier1"].top) << "the tiers overlap";
+    const int above = first.top - boxes["event-rewards/Window/List"].top;
+    const int between = boxes["event-rewards/Window/List/Content/Tier1"].top - first.Bottom();
+    EXPECT_GT(between, 0) << "the tiers touch or overlap";
+    EXPECT_NEAR(above, between, 1) << "the first tier against the list's top edge";
     // The suspended course's mark stands in its name's stead: where the name starts, on its line,
     // its word drawn, the name itself hidden; clear of NEW and of the cost.
     const Box& suspension = boxes["training-row/Bg/Suspension"];

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "devtools/sampleserver/PlayerStore.h"
 #include "platform/engine/GameObject.h"
@@ -54,6 +55,29 @@ std::pair<int, int> Balloons() {
     return counted;
 }
 
+// Empty when the shown balloons stand apart from each other by a gap; else which ones do not.
+std::string BalloonsApart() {
+    constexpr int GAP = 12;
+    std::vector<std::pair<std::string, Box>> shown;
+    for (const auto* button : GameObject::FindObjectsOfType<GachaUi::GachaRollButton>()) {
+        const auto& face = button->GetParts();
+        if (button->GetGameObject().ActiveInHierarchy() && face.balloonObject->ActiveSelf())
+            shown.emplace_back(Read(face.balloonText), BoxOf(*face.balloonObject));
+    }
+    std::string faults;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const Box& a = shown[i].second;
+            const Box& b = shown[j].second;
+            if (Overlap({a.left - GAP, a.top, a.width + 2 * GAP, a.height}, b))
+                faults += "「" + shown[i].first + "」 " + std::to_string(a.left) + ".." +
+                          std::to_string(a.Right()) + " against 「" + shown[j].first + "」 " +
+                          std::to_string(b.left) + ".." + std::to_string(b.Right()) + "; ";
+        }
+    }
+    return faults;
+}
+
 GachaUi::GachaUIPanel* Panel() {
     const auto* scene = GameObject::FindObjectOfType<UI::Scene::Gacha::GAC001::SceneManager>();
     return scene == nullptr ? nullptr : scene->GetParts().gachaUIPanel;
@@ -74,6 +98,7 @@ TEST_F(GachaScreenshotTest, TheStandardGroupWithItsBackgroundButtonsAndBalloonsT
     Box question;
     Box description;
     std::pair<int, int> stepUpBalloons;
+    std::string stepUpApart = "not seen", standardApart = "not seen";
     WindowWalk walk;
     GachaShots::IntoTheGachaTop(
         walk, "a select ticket seeded",
@@ -84,12 +109,13 @@ TEST_F(GachaScreenshotTest, TheStandardGroupWithItsBackgroundButtonsAndBalloonsT
         .UntilSettled()
         // The column opens on it; each of its buttons always shows its balloon.
         .Then("the step-up group's balloons noted",
-              [&stepUpBalloons] {
+              [&stepUpBalloons, &stepUpApart] {
                   auto* panel = Panel();
                   if (panel == nullptr || panel->SelectedGachaGroupData() == nullptr ||
                       panel->SelectedGachaGroupData()->GachaCategory() != STEP_UP_GROUP)
                       return false;
                   stepUpBalloons = Balloons();
+                  stepUpApart = BalloonsApart();
                   return true;
               })
         .Shoot("gacha-step-up")
@@ -124,6 +150,7 @@ TEST_F(GachaScreenshotTest, TheStandardGroupWithItsBackgroundButtonsAndBalloonsT
                           !Read(face.balloonText).empty())
                           balloon = BoxOf(*face.balloonObject);
                   }
+                  standardApart = BalloonsApart();
                   return !banner.picture.empty() && !background.empty() && balloon.width > 0;
               })
         .Frames(3)
@@ -205,6 +232,8 @@ TEST_F(GachaScreenshotTest, TheStandardGroupWithItsBackgroundButtonsAndBalloonsT
     EXPECT_GT(DarkPixels(shot, balloon), 60) << "the balloon's text";
     EXPECT_GT(stepUpBalloons.first, 0) << "the step-up group's balloons";
     EXPECT_EQ(stepUpBalloons.second, 0) << "an empty balloon over a step-up button";
+    EXPECT_EQ(standardApart, "") << "the standard group's balloons touch";
+    EXPECT_EQ(stepUpApart, "") << "the step-up group's balloons touch";
 
     // The ticket's question stands clear of the ticket's description, with only いいえ and はい under it.
     EXPECT_FALSE(extraUseButton);

@@ -28,8 +28,14 @@ using Scene::Download::DOW001::SceneManager;
 using Scene::Download::DOW001::UI::DownloadMainPanel;
 using Scene::Download::DOW001::UI::FighterProfilePage;
 
-constexpr Vector2 PAGE{960, 760};
-constexpr Vector2 ARROW{100, 160};
+// The left of the screen, beside the messenger, holds the page between its two arrows; the page ends
+// above the progress window, which stands at the screen's foot while the game data comes down.
+constexpr Vector2 PAGE{850, 700};
+constexpr float PAGE_X = -410;
+constexpr float PAGE_Y = 150;
+constexpr Vector2 ARROW{90, 160};
+constexpr float ARROW_GAP = 15;
+constexpr float ARROW_X = PAGE.x / 2 + ARROW_GAP + ARROW.x / 2;
 const Color BACKGROUND{0.93f, 0.86f, 0.9f, 1};
 const Color PAGE_BACKGROUND{1, 1, 1, 0.85f};
 const Color PHOTO{0.75f, 0.7f, 0.8f, 1};
@@ -37,14 +43,14 @@ const Color PHOTO{0.75f, 0.7f, 0.8f, 1};
 // A line's box holds one line of its face: a truncating label lower than that draws nothing.
 Platform::UI::Text& AddLine(GameObject& page, const char* name, float y, int fontSize = 32,
                             float height = 60) {
-    return AddText(page, name, Place::At({520, height}, {200, y}), {},
+    return AddText(page, name, Place::At({420, height}, {190, y}), {},
                    {.fontSize = fontSize, .alignment = Platform::UI::TextAnchor::MiddleLeft});
 }
 
 void BuildFighterProfile(GameObject& root) {
     MakeRect(root, Place::At(PAGE));
     AddImage(root, "Bg", Place::Fill(), PAGE_BACKGROUND).SetRaycastTarget(false);
-    Platform::UI::Image& photo = AddImage(root, "Character", Place::At({380, 600}, {-260, 0}), PHOTO);
+    Platform::UI::Image& photo = AddImage(root, "Character", Place::At({340, 600}, {-230, 0}), PHOTO);
     photo.SetRaycastTarget(false);
     root.AddComponent<FighterProfilePage>(FighterProfilePage::Parts{
         .character = &photo,
@@ -54,7 +60,7 @@ void BuildFighterProfile(GameObject& root) {
         .heightText = &AddLine(root, "Height", 70),
         .bodyWeightText = &AddLine(root, "BodyWeight", 0),
         .fightingStyleText = &AddLine(root, "FightingStyle", -70),
-        .etcText = &AddText(root, "Etc", Place::At({520, 220}, {200, -220}), {},
+        .etcText = &AddText(root, "Etc", Place::At({420, 220}, {190, -220}), {},
                             {.fontSize = 28, .alignment = Platform::UI::TextAnchor::UpperLeft}),
     });
 }
@@ -67,7 +73,7 @@ DownloadMainPanel& BuildMainPanel(GameObject& parent) {
     auto& group = panelObject.AddComponent<Platform::UI::CanvasGroup>();
 
     // The pager: a view one page wide that clips the looping content.
-    GameObject& view = AddPanel(left, "Pager", Place::At(PAGE, {-420, 0}));
+    GameObject& view = AddPanel(left, "Pager", Place::At(PAGE, {PAGE_X, PAGE_Y}));
     view.AddComponent<Platform::UI::Image>().SetColor(Color::Clear());
     view.AddComponent<Platform::UI::Mask>();
     GameObject& content = AddPanel(view, "Content", Place::At(PAGE));
@@ -79,10 +85,10 @@ DownloadMainPanel& BuildMainPanel(GameObject& parent) {
     pager.SetInertia(false);
 
     auto& panel = panelObject.AddComponent<DownloadMainPanel>();
-    const ButtonParts leftArrow =
-        AddButton(left, "LeftArrow", Place::At(ARROW, {-850, 0}), "<", ButtonRole::Secondary);
-    const ButtonParts rightArrow =
-        AddButton(left, "RightArrow", Place::At(ARROW, {10, 0}), ">", ButtonRole::Secondary);
+    const ButtonParts leftArrow = AddButton(left, "LeftArrow", Place::At(ARROW, {PAGE_X - ARROW_X, PAGE_Y}),
+                                            "<", ButtonRole::Secondary);
+    const ButtonParts rightArrow = AddButton(left, "RightArrow", Place::At(ARROW, {PAGE_X + ARROW_X, PAGE_Y}),
+                                             ">", ButtonRole::Secondary);
     leftArrow.button->OnClick().AddListener([&panel] { panel.OnClickLeftArrow(); });
     rightArrow.button->OnClick().AddListener([&panel] { panel.OnClickRightArrow(); });
     // The right side stays for the messenger, which shows there during the download.

@@ -241,7 +241,10 @@ void BuildPayDialog(GameObject& root) {
     parts.myPointText = own.second;
     const ScrollList list = AddList(window);
     auto& column = list.content->AddComponent<Platform::UI::VerticalLayoutGroup>();
-    column.SetSpacing(16);
+    // The first row as far from the list's top edge, and the last from its end, as each from the next.
+    constexpr float ROW_GAP = 16;
+    column.SetSpacing(ROW_GAP);
+    column.SetPadding({.top = ROW_GAP, .bottom = ROW_GAP});
     column.SetChildAlignment(TextAnchor::UpperCenter);
     column.SetChildForceExpandHeight(false);
     column.SetChildForceExpandWidth(false);

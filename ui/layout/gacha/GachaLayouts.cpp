@@ -162,7 +162,9 @@ void BuildRollButton(GameObject& root) {
                  BALLOON_COLOR)
             .GetGameObject();
     balloon.GetComponent<Platform::UI::Image>()->SetRaycastTarget(false);
-    auto& text = AddText(balloon, "BalloonText", Place::Fill(), {}, {.fontSize = 22});
+    // A balloon is as wide as its line: at this size a line of the draws' notes stays narrower than
+    // a button and its gap, so neighbouring balloons stand apart.
+    auto& text = AddText(balloon, "BalloonText", Place::Fill(), {}, {.fontSize = 20});
     text.SetRaycastTarget(false);
     balloon.SetActive(false);
     auto& button = root.AddComponent<GachaUI::GachaRollButton>(GachaUI::GachaRollButton::Parts{

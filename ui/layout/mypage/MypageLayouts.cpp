@@ -205,6 +205,8 @@ struct SnsForm {
     Vector2 stampPage;
     Vector2 stampCell;
     Vector2 stampSpacing;
+    // How far the in/out button stands above the area's top edge.
+    float stampButtonLift = 0;
     const char* fighterTemplate = SNS_FIGHTER_PANEL;
     const char* playerTemplate = SNS_CONTACT_PLAYER;
     const char* characterTemplate = SNS_CONTACT_CHARACTER;
@@ -234,6 +236,8 @@ const SnsForm DOWNLOAD_FORM{
     .stampPage = {500, 250},
     .stampCell = {110, 110},
     .stampSpacing = {16, 16},
+    // The closed area's top lies on the screen's bottom edge: the button, just above it, shows whole.
+    .stampButtonLift = 16,
     .fighterTemplate = SNS_FIGHTER_PANEL_DOWNLOAD,
     .playerTemplate = SNS_CONTACT_PLAYER_DOWNLOAD,
     .characterTemplate = SNS_CONTACT_CHARACTER_DOWNLOAD,
@@ -346,7 +350,8 @@ Sns::SnsStampAreaControl& BuildStampArea(GameObject& sns, GameObject& root, cons
     GameObject& area = AddImage(stampRoot, "StampArea", Place::Fill(), STAMP_AREA).GetGameObject();
     const Vector2 size = form.stampRoot.size;
     const ButtonParts inOut =
-        AddButton(area, "InOutButton", Place::At(STAMP_BUTTON, {0, size.y / 2 + STAMP_BUTTON.y / 2}), {},
+        AddButton(area, "InOutButton",
+                  Place::At(STAMP_BUTTON, {0, size.y / 2 + form.stampButtonLift + STAMP_BUTTON.y / 2}), {},
                   ButtonRole::Secondary);
     GameObject& arrows = inOut.button->GetGameObject();
     AddText(arrows, "UpArrow", Place::Fill(), "▲ スタンプ", {.fontSize = 26});
@@ -485,7 +490,7 @@ Sns::SnsPanelManager& BuildSnsLayer(GameObject& root, const SnsForm& form) {
             .area = stampArea.GetParts().snsStampAreaObject,
             .top = list.position.y + list.size.y / 2,
             .bottom = list.position.y - list.size.y / 2,
-            .areaTop = stamps.position.y + stamps.size.y / 2 + STAMP_BUTTON.y});
+            .areaTop = stamps.position.y + stamps.size.y / 2 + form.stampButtonLift + STAMP_BUTTON.y});
 
     auto& manager = root.AddComponent<Sns::SnsPanelManager>(
         Sns::SnsPanelManager::Parts{.bgCanvasGroup = &bgGroup,

@@ -181,12 +181,14 @@ void BuildShopDialog(GameObject& root) {
     caption("FreeCrystalLabel", "無償", Place::At({100, 50}, {250, 330}));
     auto& free = AddText(*frame.window, "FreeCrystalText", Place::At({200, 50}, {410, 330}), "0",
                          {.fontSize = 30, .alignment = TextAnchor::MiddleLeft});
+    // The two legal notices on either side of 閉じる, on its row and at its height.
+    constexpr Vector2 notice{260, BUTTON.y};
+    const float row = ButtonRowY(window);
     const ButtonParts payment =
-        AddButton(*frame.window, "PaymentServicesActButton", Place::At(SMALL_BUTTON, {-560, -400}),
-                  "資金決済法", ButtonRole::Secondary);
-    const ButtonParts law =
-        AddButton(*frame.window, "SpecifiedCommercialTransactionsLawButton",
-                  Place::At(SMALL_BUTTON, {560, -400}), "特定商取引法", ButtonRole::Secondary);
+        AddButton(*frame.window, "PaymentServicesActButton", Place::At(notice, {-560, row}), "資金決済法",
+                  ButtonRole::Secondary);
+    const ButtonParts law = AddButton(*frame.window, "SpecifiedCommercialTransactionsLawButton",
+                                      Place::At(notice, {560, row}), "特定商取引法", ButtonRole::Secondary);
     // The rows scroll in a view between the counts and the buttons, so however many products
     // there are, the close button and the two law buttons stay visible and take their own taps.
     const ScrollList products =
