@@ -15,6 +15,9 @@
 #include <thread>
 
 #include "app/client/ClientStartup.h"
+#include "framework/AppManifest/AppManifestStore.h"
+#include "framework/AppManifest/RuntimeManifestObject.h"
+#include "framework/Settings/App/AppSettings.h"
 #include "infrastructure/savedata/Data.h"
 #include "infrastructure/savedata/SaveDataConnection.h"
 #include "infrastructure/savedata/SavedataPath.h"
@@ -23,6 +26,7 @@
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/Read.h"
 #include "tests/e2e/Shown.h"
+#include "tests/support/db/TempDirectory.h"
 #include "ui/scene/title/tit001/SceneManager.h"
 #include "ui/scene/title/tit001/ui/TitleMainPanel.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
@@ -140,6 +144,30 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
         EXPECT_EQ(world.Trail().Scenes().back(), "TIT001");
         EXPECT_TRUE(text(folder / "data.bin") == damaged) << "the save file was rewritten";
     }
+}
+
+// A stored runtime manifest of 200 MB in the data folder was read whole before it was found no
+// manifest and rewritten: the start took three times as long and five times the memory. It is
+// refused by its size, unread; the start reaches the title and the defaults stand in the file.
+TEST(ClientStartupTest, AHugeStoredRuntimeManifestIsRefusedUnreadAndTheStartReachesTheTitle) {
+    using KestroFramework::Settings::App::AppSettings;
+    const Tests::Support::TempDirectory data;
+    const std::filesystem::path manifest = data / AppSettings::APP_STORED_RUNTIME_MANIFEST_DOMAIN /
+                                           AppSettings::APP_STORED_RUNTIME_MANIFEST_FILENAME;
+    std::filesystem::create_directories(manifest.parent_path());
+    std::ofstream(manifest, std::ios::binary)
+        << KestroFramework::AppManifest::RuntimeManifestObject().ToJson();
+    // Holes read as zeros: the size costs a reader its whole length, and the disk nothing.
+    std::filesystem::resize_file(manifest, std::uintmax_t{200} << 20);
+
+    ClientWorld::Setup setup;
+    setup.dataHome = data.Path();
+    ClientWorld world(setup);
+    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene() << world.Logged();
+    EXPECT_NE(world.Logged().find("stored runtime manifest refused unread"), std::string::npos)
+        << world.Logged();
+    EXPECT_LT(std::filesystem::file_size(manifest),
+              KestroFramework::AppManifest::AppManifestStore::MAX_STORED_BYTES);
 }
 
 // A save that reads but whose account the server refuses (another device's, a changed id): every
