@@ -4,12 +4,19 @@
 #include <malloc.h>
 #endif
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -33,6 +40,40 @@
 
 namespace VRDA::EndToEnd {
 namespace {
+
+// A read that waits on a FIFO would hold the world's waits for ever. Past minutes, far more than
+// a start takes, the watchdog fails the test and gives the FIFO a writer, which ends the wait.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(std::filesystem::path fifo)
+        : m_thread([this, fifo = std::move(fifo)] {
+              std::unique_lock lock(m_mutex);
+              if (m_done.wait_for(lock, std::chrono::minutes(3), [this] { return m_finished; })) {
+                  return;
+              }
+              ADD_FAILURE() << "the start waited on the FIFO " << fifo;
+              const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+              if (writer >= 0) {
+                  ::close(writer);
+              }
+          }) {}
+    ~FifoWatchdog() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+    FifoWatchdog(const FifoWatchdog&) = delete;
+    FifoWatchdog& operator=(const FifoWatchdog&) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
 
 #if defined(__GLIBC__)
 // Blocks of a decoded picture's size, made and freed on worker threads one after another as the
@@ -95,6 +136,11 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
          [&](const std::filesystem::path& folder) {
              write(folder / "data.bin", std::string(SaveData::MAX_SAVE_FILE_BYTES + 1, '\xc0'));
          }},
+        // Held the save file's read, and with it the start, in its open for ever.
+        {"a FIFO in the save file's place",
+         [&](const std::filesystem::path& folder) {
+             ASSERT_EQ(::mkfifo((folder / "data.bin").c_str(), 0600), 0);
+         }},
         {"a save record with bytes after it",
          [&](const std::filesystem::path& folder) {
              SaveData::SaveDataConnection::Instance().Save(
@@ -108,7 +154,11 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
         ClientWorld world;
         const std::filesystem::path folder = SaveData::SavedataPath::GetSecureDataPath();
         c.damage(folder);
+        const FifoWatchdog watchdog(folder / "data.bin");
         const auto text = [](const std::filesystem::path& file) {
+            if (!std::filesystem::is_regular_file(file)) {
+                return std::string("no file");
+            }
             std::ifstream in(file, std::ios::binary);
             return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         };
