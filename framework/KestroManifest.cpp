@@ -34,8 +34,9 @@ bool Kestro::OnOverwriteRuntimeManifest(const std::string& data) {
 }
 
 std::string Kestro::OnLoadRuntimeManifest() {
-    return _kestroFilePersistence->Load(AppSettings::APP_STORED_RUNTIME_MANIFEST_DOMAIN,
-                                        AppSettings::APP_STORED_RUNTIME_MANIFEST_FILENAME);
+    return _kestroFilePersistence->LoadAtMost(AppSettings::APP_STORED_RUNTIME_MANIFEST_DOMAIN,
+                                              AppSettings::APP_STORED_RUNTIME_MANIFEST_FILENAME,
+                                              AppManifestStore::MAX_STORED_BYTES);
 }
 
 void Kestro::OnRestoreRuntimeManifest() {

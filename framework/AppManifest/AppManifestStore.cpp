@@ -1,5 +1,6 @@
 #include "framework/AppManifest/AppManifestStore.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 
 namespace KestroFramework::AppManifest {
@@ -10,9 +11,17 @@ AppManifestStore::AppManifestStore(OverwriteFunc overwrite, LoadFunc load)
 }
 
 void AppManifestStore::ReloadFromStorage() {
-    const std::string text = loadFunc();
+    std::string text;
+    bool refused = false;
+    try {
+        text = loadFunc();
+    } catch (const Platform::FormatException& e) {
+        Platform::Log::Warning(std::string("stored runtime manifest refused unread, using the defaults: ") +
+                               e.what());
+        refused = true;
+    }
     RuntimeManifestObject object;
-    bool writeDefaults = text.empty();
+    bool writeDefaults = refused || text.empty();
     if (!writeDefaults) {
         try {
             object = RuntimeManifestObject::FromJson(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,10 +17,15 @@ public:
     using OverwriteFunc = std::function<bool(const std::string& data)>;
     using LoadFunc = std::function<std::string()>;
 
+    // Far more than a stored manifest takes (three lists' names, addresses and versions): a larger
+    // file is no manifest this app wrote.
+    static constexpr std::size_t MAX_STORED_BYTES = std::size_t{64} << 10;
+
     AppManifestStore(OverwriteFunc overwriteFunc, LoadFunc loadFunc);
 
-    // An empty stored text writes and uses the defaults. A stored text that does not parse is
-    // logged and replaced by the defaults, so the package feature starts again from nothing.
+    // An empty stored text writes and uses the defaults. A stored text that does not parse, or that
+    // loadFunc refused (a FormatException: a file too large or no file at all), is logged and
+    // replaced by the defaults, so the package feature starts again from nothing.
     void ReloadFromStorage();
     // The live object: a caller's changes are seen by every later reader.
     RuntimeManifestObject& GetRuntimeManifest() { return runtimeManifest->Obj(); }

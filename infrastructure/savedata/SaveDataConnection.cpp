@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -11,6 +10,7 @@
 
 #include "infrastructure/savedata/DataFormatter.h"
 #include "infrastructure/savedata/SavedataPath.h"
+#include "platform/core/BoundedRead.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/HoldsException.h"
 #include "platform/core/Storage.h"
@@ -93,37 +93,24 @@ private:
 
 // The bytes of the save file, refused unread when it is larger than any record the client writes:
 // a file past that is not one of ours, and reading it whole would cost its size in memory and time.
+// Nor is anything but a regular file, and a FIFO there never holds the read up.
 std::vector<std::uint8_t> ReadBounded(const std::filesystem::path& path) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat status {};
-    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0) {
-        Platform::Storage::ThrowReadError("cannot open the save file " + path.string(), errno);
-    }
-    if (status.st_size > static_cast<off_t>(MAX_SAVE_FILE_BYTES)) {
-        throw SaveDataUnreadableException("the save file holds " + std::to_string(status.st_size) +
-                                          " bytes, more than a save record takes");
-    }
-    // One byte more than the bound shows a file that grew since its size was read.
-    std::vector<std::uint8_t> bytes(MAX_SAVE_FILE_BYTES + 1);
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(file.Get(), bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            Platform::Storage::ThrowReadError("cannot read the save file " + path.string(), errno);
-        }
-        if (n == 0) {
+    const Platform::BoundedRead file = Platform::BoundedRead::Of(path, MAX_SAVE_FILE_BYTES);
+    switch (file.outcome) {
+        case Platform::BoundedRead::Outcome::Read:
+            return std::vector<std::uint8_t>(file.bytes.begin(), file.bytes.end());
+        case Platform::BoundedRead::Outcome::TooLarge:
+            throw SaveDataUnreadableException(
+                file.size > 0 ? "the save file holds " + std::to_string(file.size) +
+                                    " bytes, more than a save record takes"
+                              : std::string("the save file holds more bytes than a save record takes"));
+        case Platform::BoundedRead::Outcome::NotAFile:
+            throw SaveDataUnreadableException("the save file " + path.string() + " is not a file");
+        case Platform::BoundedRead::Outcome::Absent:
+        case Platform::BoundedRead::Outcome::Failed:
             break;
-        }
-        got += static_cast<std::size_t>(n);
     }
-    if (got > MAX_SAVE_FILE_BYTES) {
-        throw SaveDataUnreadableException("the save file holds more bytes than a save record takes");
-    }
-    bytes.resize(got);
-    return bytes;
+    Platform::Storage::ThrowReadError("cannot read the save file " + path.string(), file.error);
 }
 
 // Whether the save file is there; a look the folder refused throws as the storage's.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,12 +11,19 @@
 // neither file gives a value; secrets have none in code, so their values come from the files alone.
 namespace Platform::AppSettings {
 
+// The longest address the client takes from its settings. Servers commonly refuse a request line
+// much past this, and every request carries the address with its path; a longer value is no address.
+inline constexpr std::size_t MAX_ADDRESS_LENGTH = 2048;
+
 // Base address of the game-server API; endpoint paths are appended to it.
-inline constexpr Setting<std::string> API_BASE_URL{"server.api_base_url", "https://api.game.invalid/"};
+inline constexpr Setting<std::string> API_BASE_URL =
+    Setting<std::string>{"server.api_base_url", "https://api.game.invalid/"}.AtMost(MAX_ADDRESS_LENGTH);
 // Host name (no scheme) of the content server that serves the asset packages.
-inline constexpr Setting<std::string> ASSET_HOST{"server.asset_host", "assets.game.invalid"};
+inline constexpr Setting<std::string> ASSET_HOST =
+    Setting<std::string>{"server.asset_host", "assets.game.invalid"}.AtMost(MAX_ADDRESS_LENGTH);
 // Base address (scheme and host, no trailing slash) of the web-content server: pages and news.
-inline constexpr Setting<std::string> WEB_BASE_URL{"web.base_url", "https://web.game.invalid"};
+inline constexpr Setting<std::string> WEB_BASE_URL =
+    Setting<std::string>{"web.base_url", "https://web.game.invalid"}.AtMost(MAX_ADDRESS_LENGTH);
 // HTTP Basic credentials of the web-content server.
 inline constexpr Setting<std::string> WEB_BASIC_USER{"web.basic_user", "", true};
 inline constexpr Setting<std::string> WEB_BASIC_PASSWORD{"web.basic_password", "", true};

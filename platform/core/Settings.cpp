@@ -5,15 +5,13 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <set>
-#include <system_error>
 #include <utility>
 
 #include "platform/core/AppSettings.h"
+#include "platform/core/BoundedRead.h"
 #include "platform/core/DevicePaths.h"
 #include "platform/core/Log.h"
 
@@ -127,6 +125,15 @@ struct Settings::Files {
         }
         if (!value) {
             WarnWrongType(file, setting.Name(), setting.Type());
+        }
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (value && value->size() > setting.MaxLength()) {
+                WarnOnce(file, setting.Name(),
+                         "setting '" + std::string(setting.Name()) + "' in " + file.label +
+                             " is longer than " + std::to_string(setting.MaxLength()) +
+                             " characters; passed over");
+                return std::nullopt;
+            }
         }
         return value;
     }
@@ -256,35 +263,42 @@ bool HoldsAppSecret(const toml::table& table) {
     return false;
 }
 
-// A file anyone may change could point the client anywhere: it is not read at all.
-bool WritableByOthers(const std::filesystem::path& path, mode_t& mode) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        mode = 0;
-        return false;
-    }
-    mode = info.st_mode;
-    return (mode & S_IWOTH) != 0;
-}
-
 void Load(const std::filesystem::path& path, bool required, toml::table& table, mode_t& mode) {
-    std::error_code error;
-    if (path.empty() || !std::filesystem::exists(path, error)) {
-        if (required) {
-            Log::Warning("settings file " + path.string() + " not found; using the built-in defaults");
-        }
+    mode = 0;
+    const auto passOver = [&path](const std::string& why) {
+        Log::Warning("settings file " + path.string() + " " + why + "; passed over");
+    };
+    BoundedRead file;
+    file.outcome = BoundedRead::Outcome::Absent;
+    if (!path.empty()) {
+        file = BoundedRead::Of(path, Settings::MAX_FILE_BYTES);
+    }
+    switch (file.outcome) {
+        case BoundedRead::Outcome::Absent:
+            if (required) {
+                Log::Warning("settings file " + path.string() + " not found; using the built-in defaults");
+            }
+            return;
+        case BoundedRead::Outcome::NotAFile:
+            passOver("is not a file");
+            return;
+        case BoundedRead::Outcome::TooLarge:
+            passOver("is larger than a settings file can be (more than " +
+                     std::to_string(Settings::MAX_FILE_BYTES) + " bytes)");
+            return;
+        case BoundedRead::Outcome::Failed:
+            passOver("cannot be read");
+            return;
+        case BoundedRead::Outcome::Read:
+            break;
+    }
+    mode = file.mode;
+    // A file anyone may change could point the client anywhere: nothing in it is taken.
+    if ((mode & S_IWOTH) != 0) {
+        passOver("can be written by other users");
         return;
     }
-    if (WritableByOthers(path, mode)) {
-        Log::Warning("settings file " + path.string() + " can be written by other users; passed over");
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
-        Log::Warning("settings file " + path.string() + " cannot be read; passed over");
-        return;
-    }
+    const std::string& text = file.bytes;
     const std::optional<std::string> shadow = AsciiShadow(text);
     if (!shadow) {
         Log::Warning(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,9 +15,14 @@ namespace Platform {
 // The settings of the client, read once from two TOML files: the shipped defaults and the user's
 // overrides. A value is taken from the user file, else from the shipped file, else from the setting's
 // declared default; a value of the wrong type is passed over with a warning in the log (which names the
-// setting, never its value). A missing user file is normal; an unreadable one is passed over whole.
+// setting, never its value). A missing user file is normal; an unreadable one is passed over whole,
+// as is anything at its path that is not a regular file, or a file larger than MAX_FILE_BYTES.
 class Settings {
 public:
+    // Far more than a settings file takes (the shipped one holds a few kilobytes): a larger file is
+    // refused by its size, unread.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{1} << 20;
+
     struct Sources {
         std::filesystem::path defaults;
         std::filesystem::path user;

@@ -4,17 +4,27 @@
 #include <malloc.h>
 #endif
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "app/client/ClientStartup.h"
+#include "framework/AppManifest/AppManifestStore.h"
+#include "framework/AppManifest/RuntimeManifestObject.h"
+#include "framework/Settings/App/AppSettings.h"
 #include "infrastructure/savedata/Data.h"
 #include "infrastructure/savedata/SaveDataConnection.h"
 #include "infrastructure/savedata/SavedataPath.h"
@@ -23,12 +33,47 @@
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/Read.h"
 #include "tests/e2e/Shown.h"
+#include "tests/support/db/TempDirectory.h"
 #include "ui/scene/title/tit001/SceneManager.h"
 #include "ui/scene/title/tit001/ui/TitleMainPanel.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
+
+// A read that waits on a FIFO would hold the world's waits for ever. Past minutes, far more than
+// a start takes, the watchdog fails the test and gives the FIFO a writer, which ends the wait.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(std::filesystem::path fifo)
+        : m_thread([this, fifo = std::move(fifo)] {
+              std::unique_lock lock(m_mutex);
+              if (m_done.wait_for(lock, std::chrono::minutes(3), [this] { return m_finished; })) {
+                  return;
+              }
+              ADD_FAILURE() << "the start waited on the FIFO " << fifo;
+              const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+              if (writer >= 0) {
+                  ::close(writer);
+              }
+          }) {}
+    ~FifoWatchdog() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+    FifoWatchdog(const FifoWatchdog&) = delete;
+    FifoWatchdog& operator=(const FifoWatchdog&) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
 
 #if defined(__GLIBC__)
 // Blocks of a decoded picture's size, made and freed on worker threads one after another as the
@@ -91,6 +136,11 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
          [&](const std::filesystem::path& folder) {
              write(folder / "data.bin", std::string(SaveData::MAX_SAVE_FILE_BYTES + 1, '\xc0'));
          }},
+        // Held the save file's read, and with it the start, in its open for ever.
+        {"a FIFO in the save file's place",
+         [&](const std::filesystem::path& folder) {
+             ASSERT_EQ(::mkfifo((folder / "data.bin").c_str(), 0600), 0);
+         }},
         {"a save record with bytes after it",
          [&](const std::filesystem::path& folder) {
              SaveData::SaveDataConnection::Instance().Save(
@@ -104,7 +154,11 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
         ClientWorld world;
         const std::filesystem::path folder = SaveData::SavedataPath::GetSecureDataPath();
         c.damage(folder);
+        const FifoWatchdog watchdog(folder / "data.bin");
         const auto text = [](const std::filesystem::path& file) {
+            if (!std::filesystem::is_regular_file(file)) {
+                return std::string("no file");
+            }
             std::ifstream in(file, std::ios::binary);
             return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         };
@@ -140,6 +194,30 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
         EXPECT_EQ(world.Trail().Scenes().back(), "TIT001");
         EXPECT_TRUE(text(folder / "data.bin") == damaged) << "the save file was rewritten";
     }
+}
+
+// A stored runtime manifest of 200 MB in the data folder was read whole before it was found no
+// manifest and rewritten: the start took three times as long and five times the memory. It is
+// refused by its size, unread; the start reaches the title and the defaults stand in the file.
+TEST(ClientStartupTest, AHugeStoredRuntimeManifestIsRefusedUnreadAndTheStartReachesTheTitle) {
+    using KestroFramework::Settings::App::AppSettings;
+    const Tests::Support::TempDirectory data;
+    const std::filesystem::path manifest = data / AppSettings::APP_STORED_RUNTIME_MANIFEST_DOMAIN /
+                                           AppSettings::APP_STORED_RUNTIME_MANIFEST_FILENAME;
+    std::filesystem::create_directories(manifest.parent_path());
+    std::ofstream(manifest, std::ios::binary)
+        << KestroFramework::AppManifest::RuntimeManifestObject().ToJson();
+    // Holes read as zeros: the size costs a reader its whole length, and the disk nothing.
+    std::filesystem::resize_file(manifest, std::uintmax_t{200} << 20);
+
+    ClientWorld::Setup setup;
+    setup.dataHome = data.Path();
+    ClientWorld world(setup);
+    ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene() << world.Logged();
+    EXPECT_NE(world.Logged().find("stored runtime manifest refused unread"), std::string::npos)
+        << world.Logged();
+    EXPECT_LT(std::filesystem::file_size(manifest),
+              KestroFramework::AppManifest::AppManifestStore::MAX_STORED_BYTES);
 }
 
 // A save that reads but whose account the server refuses (another device's, a changed id): every

@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -135,6 +137,32 @@ TEST_F(FilePersistenceTest, SynchronousFormsReadWriteListAndDelete) {
     EXPECT_TRUE(files.IsDirectoryExists(folder));
     EXPECT_TRUE(files.DeleteDirectory(folder));
     EXPECT_FALSE(files.IsDirectoryExists(folder));
+}
+
+// A FIFO in a stored file's place held its reader in the open for ever (a stored package list, read
+// at start). What is not a regular file is refused unread, and the next write puts a file there.
+TEST_F(FilePersistenceTest, AFifoOrAFolderInAFilesPlaceIsRefusedWithoutWaitingAndWrittenOver) {
+    fs::create_directories(temp / "d");
+    ASSERT_EQ(::mkfifo((temp / "d" / "fifo").c_str(), 0600), 0);
+    fs::create_directories(temp / "d" / "folder" / "inside");
+    for (const char* name : {"fifo", "folder"}) {
+        SCOPED_TRACE(name);
+        // On a thread of its own, so that a read that waits fails the test rather than holding the
+        // suite: past the watchdog the FIFO is given a writer, which ends the wait.
+        auto load = std::async(std::launch::async, [&] { return files.Load("d", name); });
+        if (load.wait_for(3min) != std::future_status::ready) {
+            ADD_FAILURE() << "the load waited on the FIFO";
+            const int writer = ::open((temp / "d" / "fifo").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0) {
+                ::close(writer);
+            }
+        }
+        EXPECT_THROW(load.get(), Platform::FormatException);
+    }
+    EXPECT_TRUE(files.Update("d", "fifo", std::string("stored")));
+    EXPECT_EQ(files.Load("d", "fifo"), "stored");
+    EXPECT_EQ(files.LoadAtMost("d", "fifo", 6), "stored");
+    EXPECT_THROW(files.LoadAtMost("d", "fifo", 5), Platform::FormatException);
 }
 
 TEST_F(FilePersistenceTest, AsynchronousFormsCallBackOnceOnTheCallersContext) {

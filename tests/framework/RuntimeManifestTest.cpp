@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <sstream>
 
 #include "framework/AppManifest/AppManifestStore.h"
@@ -16,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using KestroFramework::Kestro;
+using KestroFramework::AppManifest::AppManifestStore;
 using KestroFramework::AppManifest::AppManifestStoreSettings;
 using KestroFramework::AppManifest::BuildManifest;
 using KestroFramework::AppManifest::RuntimeManifestObject;
@@ -84,6 +92,56 @@ TEST_F(RuntimeManifestTest, StoredTextThatDoesNotParseFallsBackToTheDefaults) {
     EXPECT_EQ(Versions(), "main_assets:1.0.0,music_assets:1.0.0,voice_assets:1.0.0");
     EXPECT_EQ(ReadFile(ManifestFile()), RuntimeManifestObject().ToJson());
     EXPECT_TRUE(log.Contains("runtime manifest"));
+}
+
+// A FIFO in the manifest's place held the start in its open for ever, and a manifest of any size was
+// read whole (200 MB took a minute and half a gigabyte). Neither is a manifest this app wrote: it
+// is refused unread and the defaults are written in its place.
+TEST_F(RuntimeManifestTest, AStoredManifestThatIsNoFileOrTooLargeIsRefusedUnread) {
+    RuntimeManifestObject stored;
+    stored.resourceInfos[1].listVersion = "9.9.9";
+    const std::string text = stored.ToJson();
+    const auto padded = [&text](std::size_t size) { return text + std::string(size - text.size(), ' '); };
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool refused;
+    } cases[] = {
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, true},
+        {"a manifest one byte past the bound",
+         [&](const fs::path& file) { std::ofstream(file) << padded(AppManifestStore::MAX_STORED_BYTES + 1); },
+         true},
+        {"a manifest at the bound",
+         [&](const fs::path& file) { std::ofstream(file) << padded(AppManifestStore::MAX_STORED_BYTES); },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(ManifestFile().parent_path());
+        fs::remove(ManifestFile());
+        c.make(ManifestFile());
+        Platform::Log::ScopedCapture log;
+        // On a thread of its own, so that a read that waits on a FIFO fails the test rather than
+        // holding the suite: past the watchdog the FIFO is given a writer, which ends the wait.
+        auto loaded = std::async(std::launch::async, [this] { guard.Framework().InitializeAppManifest(); });
+        if (loaded.wait_for(std::chrono::minutes(3)) != std::future_status::ready) {
+            ADD_FAILURE() << "the manifest's load waited on its file";
+            const int writer = ::open(ManifestFile().c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0) {
+                ::close(writer);
+            }
+        }
+        loaded.get();
+        if (c.refused) {
+            EXPECT_EQ(Versions(), "main_assets:1.0.0,music_assets:1.0.0,voice_assets:1.0.0");
+            EXPECT_TRUE(log.Contains("stored runtime manifest refused unread"));
+            EXPECT_TRUE(fs::is_regular_file(ManifestFile()));
+            EXPECT_EQ(ReadFile(ManifestFile()), RuntimeManifestObject().ToJson());
+        } else {
+            EXPECT_EQ(Versions(), "main_assets:1.0.0,music_assets:9.9.9,voice_assets:1.0.0");
+            EXPECT_FALSE(log.Contains("runtime manifest"));
+        }
+    }
 }
 
 TEST_F(RuntimeManifestTest, ParamDictHoldsTheBuildFieldsTheEngineVersionAndTheLists) {

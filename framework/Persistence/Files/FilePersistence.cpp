@@ -6,11 +6,13 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <system_error>
 #include <unordered_set>
 
 #include "platform/async/SynchronizationContext.h"
+#include "platform/core/BoundedRead.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 
@@ -152,29 +154,25 @@ void ReplaceFile(const fs::path& target, const std::uint8_t* data, std::size_t s
     }
 }
 
-FilePersistence::Bytes ReadFile(const fs::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.IsOpen()) {
-        ThrowIo(errno, path);
-    }
-    FilePersistence::Bytes bytes;
-    std::uint8_t buffer[4096];
-    for (;;) {
-        const ssize_t read = ::read(file.Get(), buffer, sizeof buffer);
-        if (read < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int error = errno;
-            file.Close();
-            ThrowIo(error, path);
-        }
-        if (read == 0) {
+// The file's bytes. What is not a regular file, or holds more than maxBytes, is not one of the files
+// written here: it is refused unread (a FormatException, as for stored text that does not parse), and
+// a FIFO in its place never holds the caller up.
+FilePersistence::Bytes ReadFile(const fs::path& path,
+                                std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) {
+    const Platform::BoundedRead file = Platform::BoundedRead::Of(path, maxBytes);
+    switch (file.outcome) {
+        case Platform::BoundedRead::Outcome::Read:
+            return FilePersistence::Bytes(file.bytes.begin(), file.bytes.end());
+        case Platform::BoundedRead::Outcome::NotAFile:
+            throw Platform::FormatException("not a file: " + path.string());
+        case Platform::BoundedRead::Outcome::TooLarge:
+            throw Platform::FormatException("more than " + std::to_string(maxBytes) +
+                                            " bytes: " + path.string());
+        case Platform::BoundedRead::Outcome::Absent:
+        case Platform::BoundedRead::Outcome::Failed:
             break;
-        }
-        bytes.insert(bytes.end(), buffer, buffer + read);
     }
-    return bytes;
+    ThrowIo(file.error, path);
 }
 
 bool IsDirectory(const fs::path& path) {
@@ -322,6 +320,15 @@ FilePersistence::Bytes FilePersistence::LoadAsBytes(const std::string& domain,
         return {};
     }
     return ReadFile(FilePath(domain, fileName));
+}
+
+std::string FilePersistence::LoadAtMost(const std::string& domain, const std::string& fileName,
+                                        std::size_t maxBytes) const {
+    if (!IsExist(domain, fileName)) {
+        return {};
+    }
+    const Bytes bytes = ReadFile(FilePath(domain, fileName), maxBytes);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 bool FilePersistence::Delete(const std::string& domain, const std::string& fileName) {

@@ -17,7 +17,9 @@ namespace KestroFramework::Persistence::Files {
 // so nothing outside the base folder is ever touched.
 //
 // The synchronous forms run on the caller's thread and let file-system errors of an open, read or
-// write reach the caller as exceptions. The asynchronous forms run on the thread pool and call back
+// write reach the caller as exceptions. A read meets whatever stands at the path without waiting on it:
+// what is not a regular file is refused unread with a FormatException, as a file too large for a bounded
+// read is. The asynchronous forms run on the thread pool and call back
 // exactly once, through the caller's synchronisation context when it had one, else on the worker.
 // A path that an asynchronous worker holds cannot be opened by a second one until it is done: the
 // second fails through onFailed, as an exclusive open would.
@@ -44,6 +46,10 @@ public:
     std::string Load(const std::string& domain, const std::string& fileName) const;
     // The file's bytes; empty when it is absent.
     Bytes LoadAsBytes(const std::string& domain, const std::string& fileName) const;
+    // As Load, for a file of a kind that never holds more than maxBytes: a larger one is refused by
+    // its size, unread.
+    std::string LoadAtMost(const std::string& domain, const std::string& fileName,
+                           std::size_t maxBytes) const;
     bool Delete(const std::string& domain, const std::string& fileName);
     bool DeleteByDomain(const std::string& domain);
     // Full paths of the files directly in the domain folder, leaving out names beginning with ".".

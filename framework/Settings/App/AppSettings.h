@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/AppSettings.h"
 #include "platform/core/Setting.h"
 
 namespace KestroFramework::Settings::App {
@@ -16,8 +17,9 @@ public:
 
     // Scheme and host (no trailing "/") of the content server that serves the package lists: the
     // default download address of every list in a new runtime manifest. A deployment setting.
-    static constexpr Platform::Setting<std::string> CONTENT_SERVER_BASE_URL{"framework.content_base_url",
-                                                                            "https://content.game.invalid"};
+    static constexpr Platform::Setting<std::string> CONTENT_SERVER_BASE_URL =
+        Platform::Setting<std::string>{"framework.content_base_url", "https://content.game.invalid"}.AtMost(
+            Platform::AppSettings::MAX_ADDRESS_LENGTH);
     // The setting's current value.
     static std::string ContentServerBaseUrl();
 };

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <future>
+#include <memory>
+#include <thread>
 
 #include "platform/core/AppSettings.h"
 #include "platform/core/Log.h"
@@ -97,6 +104,91 @@ TEST_F(SettingsTest, AnUnreadableUserFileIsPassedOverWhole) {
     EXPECT_EQ(settings.Get(RETRIES), 5);
     EXPECT_TRUE(log.Contains("user.toml"));
     EXPECT_FALSE(log.Contains("s3cret"));
+}
+
+// Made on a thread of its own, so that a read that waits on the path fails the test rather than
+// holding the suite: past the watchdog the FIFO there is given a writer, which ends the wait.
+std::unique_ptr<Settings> MadeWithoutWaiting(const Settings::Sources& sources) {
+    std::promise<std::unique_ptr<Settings>> made;
+    std::future<std::unique_ptr<Settings>> ready = made.get_future();
+    std::thread maker([&] {
+        try {
+            made.set_value(std::make_unique<Settings>(sources));
+        } catch (...) {
+            made.set_exception(std::current_exception());
+        }
+    });
+    if (ready.wait_for(std::chrono::minutes(3)) != std::future_status::ready) {
+        ADD_FAILURE() << "the settings waited on " << sources.user;
+        const int writer = ::open(sources.user.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) {
+            ::close(writer);
+        }
+    }
+    maker.join();
+    return ready.get();
+}
+
+// Whatever stands at the user's path, the start goes on at once with the shipped values, and says
+// why: a FIFO held the start in its open for ever, a folder ended it with an exception, a file of any
+// size was read whole, and an address of any length was taken.
+TEST_F(SettingsTest, WhatIsNoSettingsFileAtTheUserPathIsPassedOverWithoutWaitingOnIt) {
+    const fs::path defaults =
+        Write("defaults.toml", "[net]\nretries = 5\n[server]\napi_base_url = \"https://shipped/\"\n");
+    const std::string line = "net.retries = 9\n";
+    const auto padded = [&line](std::size_t size) {
+        return line + "#" + std::string(size - line.size() - 2, 'x') + "\n";
+    };
+    const auto address = [](std::size_t length) {
+        const std::string start = "https://";
+        return start + std::string(length - start.size(), 'a');
+    };
+    const std::string longest = address(AppSettings::MAX_ADDRESS_LENGTH);
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        std::int64_t retries;
+        std::string api;
+        const char* told;
+    } cases[] = {
+        {"a FIFO", [](const fs::path& user) { ASSERT_EQ(::mkfifo(user.c_str(), 0600), 0); }, 5,
+         "https://shipped/", "is not a file; passed over"},
+        {"a folder", [](const fs::path& user) { fs::create_directory(user); }, 5, "https://shipped/",
+         "is not a file; passed over"},
+        {"a file one byte past the bound",
+         [&](const fs::path& user) { std::ofstream(user) << padded(Settings::MAX_FILE_BYTES + 1); }, 5,
+         "https://shipped/", "is larger than a settings file can be"},
+        {"a file at the bound",
+         [&](const fs::path& user) { std::ofstream(user) << padded(Settings::MAX_FILE_BYTES); }, 9,
+         "https://shipped/", nullptr},
+        {"an address one character too long",
+         [&](const fs::path& user) {
+             std::ofstream(user) << line << "server.api_base_url = \"" << address(longest.size() + 1)
+                                 << "\"\n";
+         },
+         9, "https://shipped/", "'server.api_base_url' in"},
+        {"the longest address",
+         [&](const fs::path& user) {
+             std::ofstream(user) << line << "server.api_base_url = \"" << longest << "\"\n";
+         },
+         9, longest, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path user = m_folder / "user.toml";
+        fs::remove_all(user);
+        c.make(user);
+        Log::ScopedCapture log;
+        const std::unique_ptr<Settings> settings = MadeWithoutWaiting({defaults, user});
+        EXPECT_EQ(settings->Get(RETRIES), c.retries);
+        EXPECT_EQ(settings->Get(AppSettings::API_BASE_URL), c.api);
+        if (c.told != nullptr) {
+            EXPECT_TRUE(log.Contains("user.toml")) << c.told;
+            EXPECT_TRUE(log.Contains(c.told));
+        } else {
+            EXPECT_TRUE(log.Entries().empty());
+        }
+    }
 }
 
 TEST_F(SettingsTest, AFileOthersCanChangeOrASecretOthersCanReadIsRefused) {

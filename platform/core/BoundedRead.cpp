@@ -1,0 +1,109 @@
+#include "platform/core/BoundedRead.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+
+namespace Platform {
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const noexcept { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+bool IsAbsence(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+}  // namespace
+
+BoundedRead BoundedRead::Of(const std::filesystem::path& path, std::size_t maxBytes) {
+    BoundedRead result;
+    const auto end = [&result](Outcome outcome, int error = 0) {
+        result.outcome = outcome;
+        result.error = error;
+        result.bytes.clear();
+        return result;
+    };
+    // The look spares a device or a FIFO even the open. What counts is the opened descriptor's own
+    // status, since the path may name something else by then; the open does not wait for a FIFO's
+    // writer, so a swap between the two costs nothing.
+    struct stat look {};
+    if (::stat(path.c_str(), &look) != 0) {
+        const int error = errno;
+        return end(IsAbsence(error) ? Outcome::Absent : Outcome::Failed, error);
+    }
+    if (!S_ISREG(look.st_mode)) {
+        return end(Outcome::NotAFile);
+    }
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int error = errno;
+        return end(IsAbsence(error) ? Outcome::Absent : Outcome::Failed, error);
+    }
+    const Descriptor file(fd);
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) {
+        return end(Outcome::Failed, errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return end(Outcome::NotAFile);
+    }
+    result.mode = status.st_mode;
+    const auto size = static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0));
+    if (size > maxBytes) {
+        result.size = size;
+        return end(Outcome::TooLarge);
+    }
+    // One byte more than the bound shows a file that grew since its size was read.
+    const std::size_t limit = maxBytes < std::numeric_limits<std::size_t>::max() ? maxBytes + 1 : maxBytes;
+    std::string bytes(std::min<std::size_t>(static_cast<std::size_t>(size) + 1, limit), '\0');
+    std::size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() == limit) {
+                break;
+            }
+            bytes.resize(std::min(std::max<std::size_t>(bytes.size() * 2, 4096), limit));
+        }
+        const ssize_t n = ::read(file.Get(), bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return end(Outcome::Failed, errno);
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > maxBytes) {
+        return end(Outcome::TooLarge);
+    }
+    bytes.resize(got);
+    result.bytes = std::move(bytes);
+    result.outcome = Outcome::Read;
+    return result;
+}
+
+}  // namespace Platform
