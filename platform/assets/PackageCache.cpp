@@ -5,13 +5,14 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <set>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
 #include "platform/assets/AssetSettings.h"
 #include "platform/async/Task.h"
+#include "platform/core/BoundedRead.h"
 #include "platform/core/DevicePaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -22,6 +23,9 @@ namespace Platform::Assets {
 namespace {
 
 constexpr const char* INDEX_FILE = "index.json";
+// Far above the index of every package the game has ever listed (a row is under 200 bytes), so a
+// larger file is something else in its place and is dropped like a damaged one, unread.
+constexpr std::size_t MAX_INDEX_BYTES = 16u << 20;
 constexpr const char* STAGING_FOLDER = "staging";
 constexpr const char* PACKAGE_EXTENSION = ".vpk";
 constexpr std::chrono::milliseconds INDEX_WRITE_DELAY{50};
@@ -133,11 +137,16 @@ void PackageCache::LoadIndex() {
     std::error_code error;
     std::filesystem::create_directories(m_folder / STAGING_FOLDER, error);
     try {
-        std::ifstream in(m_folder / INDEX_FILE, std::ios::binary);
-        if (in) {
-            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto index = BoundedRead::Of(m_folder / INDEX_FILE, MAX_INDEX_BYTES);
+        if (index.outcome == BoundedRead::Outcome::NotAFile ||
+            index.outcome == BoundedRead::Outcome::TooLarge) {
+            throw std::runtime_error(index.outcome == BoundedRead::Outcome::NotAFile
+                                         ? "not a file"
+                                         : "larger than an index can be");
+        }
+        if (index.outcome == BoundedRead::Outcome::Read) {
             Json::Reader reader;
-            auto root = reader.Parse(text).ReadObject();
+            auto root = reader.Parse(index.bytes).ReadObject();
             std::string_view key;
             Json::Value value;
             while (root.Next(key, value)) {

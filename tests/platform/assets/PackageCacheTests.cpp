@@ -1,6 +1,14 @@
 #include "platform/assets/PackageCache.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/assets/TextAsset.h"
 #include "tests/platform/assets/PackageTestFiles.h"
@@ -113,6 +121,37 @@ TEST(PackageCache, StartsCleanFromADamagedFolder) {
     PackageCache fresh(folder.Path(), 1 << 20);
     EXPECT_FALSE(fresh.IsNameVersionCached("a", a.digest.hash));
     EXPECT_EQ(fresh.TotalBytes(), 0u);
+}
+
+// What stands at the index's path is not the cache's to trust: a FIFO would hold the start, a
+// huge file its memory. Either is dropped like a damaged index, unread, and written over.
+TEST(PackageCache, AnIndexThatIsNoFileOrTooLargeIsDroppedUnread) {
+    const auto a = MakePackage({{"a", "aaaa"}});
+    const std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>> cases = {
+        {"a FIFO",
+         [](const std::filesystem::path& index) {
+             std::filesystem::remove(index);
+             ASSERT_EQ(::mkfifo(index.c_str(), 0600), 0);
+         }},
+        {"a valid index padded past any real one",
+         [](const std::filesystem::path& index) { std::filesystem::resize_file(index, 17u << 20); }},
+    };
+    for (const auto& [name, replace] : cases) {
+        SCOPED_TRACE(name);
+        TempDirectory folder;
+        {
+            PackageCache cache(folder.Path(), 1 << 20);
+            ASSERT_TRUE(Put(cache, "a", a));
+        }
+        replace(folder / "index.json");
+        {
+            PackageCache cache(folder.Path(), 1 << 20);
+            EXPECT_FALSE(cache.IsNameVersionCached("a", a.digest.hash));
+            ASSERT_TRUE(Put(cache, "a", a));
+        }
+        PackageCache reopened(folder.Path(), 1 << 20);
+        EXPECT_TRUE(reopened.IsNameVersionCached("a", a.digest.hash));
+    }
 }
 
 TEST(PackageCache, DamagedFileIsDroppedWhenOpened) {
