@@ -35,12 +35,15 @@
 #include "ui/scene/card/car001/ui/CardAwakenDialog.h"
 #include "ui/scene/card/car001/ui/CardDetailUIPanel.h"
 #include "ui/scene/common/SpEffectUI.h"
+#include "ui/scene/common/card/AwakeningIcon.h"
 #include "ui/scene/common/card/CardDetailAttributeIcon.h"
 #include "ui/scene/common/card/CardDetailLockIcon.h"
 #include "ui/scene/common/card/EntryIcon.h"
 #include "ui/scene/common/card/FullCardIcon.h"
+#include "ui/scene/common/card/LevelDisplay.h"
 #include "ui/scene/common/card/ShowCardIcon.h"
 #include "ui/scene/common/card/SpIcon.h"
+#include "ui/scene/common/card/StrengthenCardIcon.h"
 #include "ui/scene/common/dialog/CardFilterDialog.h"
 #include "ui/scene/common/dialog/CardSpEffectDialog.h"
 #include "ui/shell/common/OverlayCanvas.h"
@@ -567,6 +570,110 @@ TEST_F(CardScreenScreenshotTest, TheFirstAwakeningPlaysOverItsOpenDialogAndItsTa
     for (const std::string& level : secondLevels) {
         EXPECT_EQ(level.rfind("Lv.", 0), 0u) << level;
     }
+}
+
+// The awakening dialog's after icon: an empty slot for a card with no other copy and no items,
+// and at stage 3 the card's after art under the maximum-awakening text.
+TEST_F(CardScreenScreenshotTest, TheAfterIconIsAnEmptySlotWithoutMaterialAndTheMaximumAtStageThree) {
+    using UI::Scene::Common::Card::StrengthenCardIcon;
+    constexpr std::int32_t MAX_CARD = PLAIN_CARD;
+    // A card the starting cards do not hold, of another master card than the one at stage 3.
+    constexpr std::int32_t LONE_CARD = 402;
+    const auto after = []() -> const StrengthenCardIcon& {
+        return *Parts().awakenDialog->GetParts().afterCardIcon;
+    };
+    std::string emptyPicture;
+    std::string emptyStage;
+    bool emptyMarks = true;
+    Placed maxArt;
+    Box maxText;
+    std::string maxStage;
+    bool maxTextOn = false;
+    std::shared_ptr<Platform::Task<bool>> change;
+    WindowWalk walk;
+    walk.WalkTo("DOW001")
+        .UntilStarted("LOG001")
+        .Then("a lone card and one at stage 3 seeded",
+              [&] {
+                  const std::int64_t now = walk.Server().Clock().NowMilliseconds();
+                  walk.Server().WithState([&](DevTools::SampleServer::PlayerStore& store) {
+                      Platform::Sqlite::Statement rows =
+                          store.Database().Prepare("SELECT user_id FROM players");
+                      while (rows.Step()) {
+                          store.AddCard(rows.GetText(0), MAX_CARD, now);
+                          store.AddCard(rows.GetText(0), LONE_CARD, now);
+                      }
+                      Platform::Sqlite::Statement stage =
+                          store.Database().Prepare("UPDATE cards SET awakening = 3 WHERE card_id = ?1");
+                      stage.Bind(1, MAX_CARD);
+                      stage.Step();
+                  });
+                  return true;
+              })
+        .Then("the card screen asked for", SeedAndEnter(walk, change, {}))
+        .UntilScene("CAR001")
+        .Then("the list standing", PastTheHelp(ListStands))
+        .UntilSettled()
+        .Click("the lone card", TileButton(LONE_CARD))
+        .Then("its detail up", PastTheHelp([] { return DetailOf(LONE_CARD); }))
+        .UntilSettled()
+        .Click("the awakening", ButtonOf([] { return Parts().cardDetailUIPanel->GetParts().awakenButton; }))
+        .Then("the awakening dialog up", PastTheHelp([] { return Shown(Parts().awakenDialog); }))
+        .UntilSettled()
+        .Frames(10)
+        .Then("the empty slot noted",
+              [&] {
+                  const auto& marks = after().GetParts();
+                  emptyPicture = PlacedOf(*after().GetBaseParts().icon).picture;
+                  emptyStage = Read(Parts().awakenDialog->GetParts().afterAwakenCount);
+                  emptyMarks = marks.bgImage->Enabled() ||
+                               marks.levelDisplay->GetParts().displayObject->ActiveInHierarchy() ||
+                               marks.awakeningIcon->GetGameObject().ActiveInHierarchy() ||
+                               marks.maxAwakenText->Enabled();
+                  return true;
+              })
+        .Shoot("card-awaken-empty")
+        .Click("the awakening closed",
+               ButtonOf([] { return Parts().awakenDialog->GetButtonParts().leftButton; }))
+        .UntilSettled()
+        .Click("back to the list", WindowWalk::Named("BackButton"))
+        .Then("the list again", [] { return ListStands() && !Loading(); })
+        .UntilSettled()
+        .Click("the card at stage 3", TileButton(MAX_CARD))
+        .Then("its detail up", PastTheHelp([] { return DetailOf(MAX_CARD); }))
+        .UntilSettled()
+        .Click("the awakening", ButtonOf([] { return Parts().cardDetailUIPanel->GetParts().awakenButton; }))
+        .Then("the awakening dialog up", PastTheHelp([] { return Shown(Parts().awakenDialog); }))
+        .UntilSettled()
+        .Frames(10)
+        .Then("the after icon noted",
+              [&] {
+                  const auto& marks = after().GetParts();
+                  maxArt = PlacedOf(*after().GetBaseParts().icon);
+                  maxText = BoxOf(marks.maxAwakenText->GetGameObject());
+                  maxTextOn = marks.maxAwakenText->Enabled() &&
+                              marks.maxAwakenText->GetGameObject().ActiveInHierarchy();
+                  maxStage = Read(Parts().awakenDialog->GetParts().afterAwakenCount);
+                  return true;
+              })
+        .Shoot("card-awaken-max");
+    ASSERT_EQ(walk.Run(600), "");
+
+    EXPECT_EQ(emptyStage, "0/3");
+    EXPECT_NE(emptyPicture.find("card_icon_empty"), std::string::npos) << emptyPicture;
+    EXPECT_FALSE(emptyMarks) << "the empty slot's background, level, stage or maximum text";
+    EXPECT_EQ(maxStage, "3/3");
+    ASSERT_TRUE(maxTextOn);
+    const Screenshot& shot = walk.Shot("card-awaken-max");
+    ASSERT_FALSE(maxArt.picture.empty());
+    EXPECT_EQ(maxArt.picture.find("card_icon_empty"), std::string::npos) << maxArt.picture;
+    // The art between the two top marks, above its caption and the maximum text below it.
+    const Platform::UI::Color32 art =
+        shot.PixelAt(maxArt.box.left + maxArt.box.width / 2, maxArt.box.top + maxArt.box.height * 3 / 10);
+    EXPECT_TRUE(Near(art, PlaceholderGenerator::ColourOf(maxArt.picture)))
+        << maxArt.picture << " " << Describe(art);
+    EXPECT_GT(PixelsNear(shot, maxText, Platform::UI::Color{1, 0.3f, 0.1f, 1}.ToColor32(), 40), 40)
+        << "the maximum-awakening text drawn";
 }
 
 }  // namespace

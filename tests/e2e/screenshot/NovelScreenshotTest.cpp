@@ -11,6 +11,8 @@
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/scene/story/sto006/SceneManager.h"
+#include "ui/scene/story/sto006/data/NovelCommandManager.h"
+#include "ui/scene/story/sto006/ui/CharacterPanel.h"
 #include "ui/scene/story/sto006/ui/MenuPanel.h"
 #include "ui/scene/story/sto006/ui/SpeechPanel.h"
 #include "ui/scene/story/sto006/ui/UiContainer.h"
@@ -103,6 +105,55 @@ TEST_F(NovelScreenshotTest, TheTutorialsFirstSpokenLineWithTheMenuOpen) {
     EXPECT_GT(Count(shot, line1, Light), 200) << "no text drawn";
     EXPECT_GE(menu.left, 960 - 2);
     EXPECT_GT(Count(shot, menu, Light), menu.width * menu.height / 4) << "the menu is not open";
+}
+
+// The tutorial's manager enters between the player's line and her own: she slides in under the
+// empty speech window, with no plate of the player's name left over it.
+TEST_F(NovelScreenshotTest, ACharacterEnteringBetweenTwoLinesLeavesTheWindowWithoutAPlate) {
+    // The row of the manager's entry in the tutorial's script, and her id.
+    constexpr std::int32_t ENTRY_ROW = 13;
+    constexpr std::int32_t MANAGER = 104;
+    Box plate, window;
+    bool plateShown = true;
+    bool windowShown = false;
+    std::string line;
+    WindowWalk::Setup setup;
+    setup.tutorialRead = false;
+    WindowWalk walk(setup);
+    walk.UntilTitleWaits()
+        .Click("the title's tap area", WindowWalk::Named("TapArea"))
+        .Click("the terms' agreement", [] { return Below<TitleUi::AgreementDialog>("Window/RightButton"); })
+        .Click("the player name field",
+               [] { return Below<TitleUi::NameInputDialog>("Window/InputPlayerName"); })
+        .Send({WindowWalk::TextInput("ゆうき")})
+        .Click("the name dialog's button", [] { return Below<TitleUi::NameInputDialog>("Window/Button"); })
+        .UntilScene("STO006")
+        .ReadNovelUntil("the manager entering",
+                        [] {
+                            const auto* screen = GameObject::FindObjectOfType<Novel::SceneManager>();
+                            Novel::UI::UiContainer* ui = Ui();
+                            return ui != nullptr && screen->CommandManager()->CurrentId() == ENTRY_ROW &&
+                                   ui->CharacterPanel().ConfirmSameCharacterID(MANAGER) != nullptr;
+                        })
+        .Then("the window noted",
+              [&] {
+                  const Novel::UI::SpeechPanel& speech = Ui()->Speech();
+                  plate = BoxOf(*speech.GetParts().characterNameWindowObject);
+                  window = BoxOf(speech.GetParts().speechText1->GetGameObject());
+                  plateShown = speech.GetParts().characterNameWindowObject->ActiveInHierarchy();
+                  windowShown = speech.IsShowWindow();
+                  line = speech.SpeechText1() + speech.SpeechText2();
+                  return true;
+              })
+        .Shoot("novel-character-entry");
+    ASSERT_EQ(walk.Run(480), "");
+
+    EXPECT_TRUE(windowShown);
+    EXPECT_EQ(line, "");
+    EXPECT_FALSE(plateShown);
+    const Screenshot& shot = walk.Shot("novel-character-entry");
+    EXPECT_LT(Count(shot, plate, Plate), plate.width * plate.height / 20) << "a plate drawn";
+    EXPECT_LT(Count(shot, window, Light), 20) << "a line drawn";
 }
 
 }  // namespace

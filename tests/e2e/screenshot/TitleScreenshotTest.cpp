@@ -38,6 +38,7 @@
 #include "tools/placeholders/PlaceholderGenerator.h"
 #include "ui/scene/title/tit001/ui/AgreementDialog.h"
 #include "ui/scene/title/tit001/ui/NameInputDialog.h"
+#include "ui/scene/title/tit001/ui/TitleMainPanel.h"
 #include "ui/shell/common/LoadingAnimation.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/project/ErrorHandling.h"
@@ -334,10 +335,22 @@ TEST(TitleScreenshotTest, ANewPlayerWhoseTutorialIsReadGoesFromTheNameEntryToThe
         }
         return nullptr;
     };
+    const auto idLine = [] {
+        const auto* panel = GameObject::FindObjectOfType<TitleUi::TitleMainPanel>();
+        return panel != nullptr ? panel->GetParts().playerIdText : nullptr;
+    };
+    std::string idBefore;
+    std::string idAfter;
+    Shots::Box idBox;
     WindowWalk::Setup setup;
     setup.tutorialRead = true;
     WindowWalk walk(setup);
     walk.UntilTitleWaits()
+        .Then("the id line noted",
+              [&] {
+                  idBefore = Read(idLine());
+                  return true;
+              })
         .Click("the title's tap area", WindowWalk::Named("TapArea"))
         .Click("the terms' agreement",
                [&] {
@@ -359,6 +372,12 @@ TEST(TitleScreenshotTest, ANewPlayerWhoseTutorialIsReadGoesFromTheNameEntryToThe
                          confirmation() != nullptr;
               })
         .UntilSettled()
+        .Then("the id line noted again",
+              [&] {
+                  idAfter = Read(idLine());
+                  idBox = Shots::BoxOf(idLine()->GetGameObject());
+                  return true;
+              })
         .Shoot("title-tutorial-read-download")
         .Click("the download confirmation's agreement",
                [&] { return below(confirmation(), "Window/RightButton"); })
@@ -369,6 +388,11 @@ TEST(TitleScreenshotTest, ANewPlayerWhoseTutorialIsReadGoesFromTheNameEntryToThe
     const auto& scenes = walk.Trail().Scenes();
     EXPECT_EQ(std::find(scenes.begin(), scenes.end(), "STO006"), scenes.end()) << walk.Trail().Text();
     EXPECT_NE(std::find(scenes.begin(), scenes.end(), "DOW001"), scenes.end()) << walk.Trail().Text();
+    // A new device has no id; the user the name entry created has one, on the title it stays on.
+    EXPECT_EQ(idBefore, "ID:");
+    EXPECT_GT(idAfter.size(), std::string("ID:").size()) << idAfter;
+    EXPECT_GT(Shots::PixelsBeyond(walk.Shot("title-tutorial-read-download"), idBox, 256, 170), 30)
+        << "the id drawn";
 }
 
 }  // namespace

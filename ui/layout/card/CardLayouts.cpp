@@ -18,6 +18,7 @@
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -236,9 +237,14 @@ void BuildStrengthenCardIcon(GameObject& root) {
     Platform::UI::Image& bg = Plain(root, "Bg", Place::Fill(), {0.8f, 0.8f, 0.85f, 1});
     bg.GetGameObject().SetAsFirstSibling();
     CardUI::CardIconBase::BaseParts base = AddTileBase(root);
-    auto& maxText = Label(root, "MaxAwaken", Place::At({180, 40}, {0, 0}), 26, {1, 0.3f, 0.1f, 1},
+    // Below the middle, where a picture's own caption lies, and above the level; its outline keeps
+    // it apart from light art.
+    auto& maxText = Label(root, "MaxAwaken", Place::At({180, 40}, {0, -38}), 26, {1, 0.3f, 0.1f, 1},
                           Platform::UI::TextAnchor::MiddleCenter);
     maxText.SetText("覚醒MAX");
+    auto& outline = maxText.GetGameObject().AddComponent<Platform::UI::Outline>();
+    outline.SetEffectColor({0, 0, 0, 0.8f});
+    outline.SetEffectDistance({2, -2});
     maxText.SetEnabled(false);
     tile.SetBaseParts(std::move(base));
     tile.SetParts({.levelDisplay = &AddLevel(root),

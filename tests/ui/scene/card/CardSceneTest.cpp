@@ -34,6 +34,8 @@
 #include "ui/scene/common/StoryOpenDialog.h"
 #include "ui/scene/common/card/AwakeningIcon.h"
 #include "ui/scene/common/card/CardDetailLockIcon.h"
+#include "ui/scene/common/card/EntryIcon.h"
+#include "ui/scene/common/card/LevelDisplay.h"
 #include "ui/scene/common/card/StrengthenCardIcon.h"
 #include "ui/scene/common/dialog/CardDetailDialog.h"
 #include "ui/scene/common/dialog/CardSpEffectDialog.h"
@@ -603,6 +605,61 @@ TEST_F(CardSceneTest, AtStageThreeNothingCanBeChosen) {
     EXPECT_EQ(dialog.GetParts().itemRequiredText->GetText(), "-");
     EXPECT_EQ(dialog.GetParts().afterAwakenCount->GetText(), "3/3");
     EXPECT_FALSE(dialog.GetButtonParts().rightButton->Interactable());
+}
+
+// The after icon at stage 3 is the card's after art under the maximum-awakening text, with this
+// card's level and stage even after another card's preview; below stage 3 without a material it
+// is an empty slot, its marks hidden and only the empty picture in its frame.
+TEST_F(CardSceneTest, TheAfterIconIsTheMaximumAtStageThreeAndAnEmptySlotWithoutMaterial) {
+    const CardList cards = MakeCards({{.uid = 1, .level = 7, .entry = true},
+                                      {.uid = 2, .level = 40, .awakening = 3},
+                                      {.uid = 3, .level = 20, .awakening = 1, .entry = true}});
+    ASSERT_TRUE(w.Enter(cards));
+    const auto awakenDialogOf = [&](const CardRecord& card, const CardList& materials) {
+        // One for the detail's opening, one for the press.
+        for (int i = 0; i < 2; ++i) {
+            w.facades.Card().OnGetCardAwakeningInfoData.Answer(
+                Answer<Data::AwakeningInfoData>::Success(AwakeningInfo(materials)));
+        }
+        if (!OpenDetail(card)) {
+            return false;
+        }
+        Platform::Task<void> press = Detail().OnClickAwakeningButton();
+        return Done(press) && Screen().GetParts().awakenDialog->GetGameObject().ActiveSelf();
+    };
+    auto& dialog = *Screen().GetParts().awakenDialog;
+    const Common::Card::StrengthenCardIcon& after = *dialog.GetParts().afterCardIcon;
+    const auto& marks = after.GetParts();
+    const auto& stage = marks.awakeningIcon->GetParts();
+    const auto picture = [&] { return after.GetBaseParts().icon->GetSprite(); };
+
+    // A preview first draws the other card on the after icon.
+    ASSERT_TRUE(awakenDialogOf(cards[0], MakeCards({{.uid = 11}})));
+    ASSERT_EQ(marks.levelDisplay->GetParts().levelText->GetText(), "7");
+    dialog.Close();
+    w.Host().Step(20);
+
+    ASSERT_TRUE(awakenDialogOf(cards[1], MakeCards({{.uid = 12}})));
+    EXPECT_TRUE(marks.maxAwakenText->Enabled());
+    EXPECT_TRUE(marks.maxAwakenText->GetGameObject().ActiveInHierarchy());
+    EXPECT_NE(picture(), nullptr);
+    EXPECT_NE(picture(), after.GetBaseParts().emptySprite);
+    EXPECT_TRUE(marks.bgImage->Enabled());
+    EXPECT_EQ(marks.levelDisplay->GetParts().levelText->GetText(), "40");
+    EXPECT_TRUE(stage.icon->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(stage.icon->GetSprite(), stage.awakeningSprites[3]);
+    EXPECT_FALSE(marks.entryIcon->GetParts().icon->GetGameObject().ActiveInHierarchy());
+    dialog.Close();
+    w.Host().Step(20);
+
+    ASSERT_TRUE(awakenDialogOf(cards[2], {}));
+    EXPECT_EQ(dialog.GetParts().afterAwakenCount->GetText(), "1/3");
+    EXPECT_EQ(picture(), after.GetBaseParts().emptySprite);
+    EXPECT_FALSE(marks.bgImage->Enabled());
+    EXPECT_FALSE(marks.entryIcon->GetParts().icon->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(marks.levelDisplay->GetParts().displayObject->ActiveInHierarchy());
+    EXPECT_FALSE(stage.icon->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(marks.maxAwakenText->Enabled());
 }
 
 TEST_F(CardSceneTest, OnlyTheFirstAwakeningPlaysThePresentationAndItsOwnSound) {

@@ -352,6 +352,28 @@ TEST(TitleScreenTest, TheLinesNameTheVersionAndTheSavedIdOrNothing) {
     }
 }
 
+// A new device has no id at the open step; the user created by the name entry has one, and a
+// player whose tutorial is read stays on the title through the download's confirmation, and past
+// a refusal of it.
+TEST(TitleScreenTest, TheNameEntryWritesTheNewPlayersIdWhileTheTitleStays) {
+    TitleWorld w;
+    w.facades.User().OnGetPlayerID.Answer(Response<std::string>::Success(""));
+    w.Enter();
+    const Platform::UI::Text& line = *w.Title()->GetParts().mainPanel->GetParts().playerIdText;
+    ASSERT_EQ(line.GetText(), "ID:");
+    w.facades.User().OnExistsUser.Answer(Response<bool>::Success(false));
+    w.facades.User().OnCreatePlayer.Answer(Ok());
+    w.facades.Tutorial().OnIsTutorial.AnswerAlways(Response<bool>::Success(false));
+    w.facades.User().OnLogin.Answer(Ok());
+    w.facades.Download().OnCheckGameAssetDownload.Answer(Check(true));
+    w.TapTitle();
+    AgreeAndRegister(w);
+    AnswerDownload(w, false);
+    w.Host().RunUntil([&] { return w.Title()->IsTitleCallEnd() && w.TouchOn(); });
+    EXPECT_EQ(w.Root().CurrentSceneName(), "TIT001");
+    EXPECT_EQ(line.GetText(), "ID:9f3a77c1");
+}
+
 TEST(TitleScreenTest, ALongIdIsDrawnWholeOnItsLine) {
     // As long as the ids the server hands out: 16 bytes in hex.
     const std::string id = "5d0c9e2a7b414f63a8d219e0c4b7f35a";

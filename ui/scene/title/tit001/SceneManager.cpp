@@ -303,6 +303,11 @@ OwnedTask<void> SceneManager::OnEntryResult(bool isSuccess) {
         m_parts.nameInputDialog->Close();
     }
     Root().SetActiveLoadingAnime(true);
+    // The id line was written at the open step, before this device had a user; a player who goes
+    // on as one who logs in may stay on the title, through the download's confirmation or after
+    // declining it, and reads the new id there.
+    Task<void> identifying = ShowPlayerId();
+    co_await identifying;
     // A new player's tutorial is pending, and the first episode plays it from the built-in
     // resources. A server may have it read already; the episode would then need the game data no
     // new device holds, so that player goes on as one who logs in: the download, then home.

@@ -14,6 +14,7 @@
 #include "ui/scene/common/StalledScreenDialog.h"
 #include "ui/scene/story/sto006/data/CommandFactory.h"
 #include "ui/scene/story/sto006/data/command/CommandSupport.h"
+#include "ui/scene/story/sto006/ui/CharacterPanel.h"
 #include "ui/scene/story/sto006/ui/EndPanel.h"
 
 namespace VRDA::UI::Scene::Story::STO006::Testing {
@@ -38,10 +39,33 @@ TEST_F(NovelSceneTest, ThreeLinesPageAsTwoAndOneAndTheBacklogKeepsTheFirstTwo) {
     novel.RunToRead(speech);
     EXPECT_EQ(speech.SpeechText1(), "三行目");
     EXPECT_EQ(speech.SpeechText2(), "");
+    EXPECT_TRUE(speech.GetParts().characterNameWindowObject->ActiveSelf()) << "the line's later page";
     EXPECT_TRUE(novel.Backlog().empty());
     novel.Read(speech);
     Host().Step(2);
     EXPECT_THAT(novel.Backlog(), ElementsAre(ElementsAre("一行目", "二行目")));
+}
+
+// A character entering between two lines enters under an empty window: the line read, its
+// speaker's plate goes with its text.
+TEST_F(NovelSceneTest, ACharacterEnteringBetweenTwoLinesFindsTheWindowEmptyWithoutAPlate) {
+    NovelWorld& novel = Fresh();
+    novel.Enter({{"1", {"10"}, "こんにちは", "", "ハヤト"},
+                 {"5", {"10", "0", "1", "1", "106", "1", "2"}},
+                 {"1", {}, "次の行"}});
+    UI::SpeechPanel& speech = Ui().Speech();
+    const Platform::Engine::GameObject& plate = *speech.GetParts().characterNameWindowObject;
+    novel.RunToRead(speech);
+    ASSERT_TRUE(plate.ActiveSelf());
+    novel.Read(speech);
+    Host().RunUntil([&] { return Ui().CharacterPanel().ConfirmSameCharacterID(10) != nullptr; }, 300);
+    ASSERT_EQ(novel.CurrentId(), 2);
+    EXPECT_TRUE(speech.IsShowWindow());
+    EXPECT_EQ(speech.SpeechText1(), "");
+    EXPECT_FALSE(plate.ActiveSelf()) << speech.CharacterName();
+    novel.RunToRead(speech);
+    EXPECT_EQ(speech.SpeechText1(), "次の行");
+    EXPECT_FALSE(plate.ActiveSelf()) << "a line without a name";
 }
 
 TEST_F(NovelSceneTest, ThePlayerSpeaksUnderTheirFullNameAndANameWithoutANumberIsDropped) {

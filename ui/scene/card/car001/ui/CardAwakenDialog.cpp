@@ -244,8 +244,14 @@ Platform::Engine::OwnedTask<bool> CardAwakenDialog::SetCard(DetailRecord detailD
         WriteText(m_parts.itemRequiredText, std::to_string(m_awakeningData->RequireItemNum()),
                   m_parts.defaultTextColor);
     }
-    if (m_parts.afterCardIcon) {
-        m_parts.afterCardIcon->SetEnableMaxAwakenText(m_isAwakenCntMax);
+    if (auto* after = m_parts.afterCardIcon) {
+        // One dialog serves every card of the screen: at stage 3 no preview draws this card on the
+        // after icon, which would otherwise keep the level and stage of the card shown before.
+        if (m_isAwakenCntMax) {
+            after->SetCardData(m_cardData);
+            after->SetAwakenIcon(m_cardData->AwakeningCount());
+        }
+        after->SetEnableMaxAwakenText(m_isAwakenCntMax);
     }
     m_materialCardList = MaterialOrder(m_awakeningData->MaterialCardDataList());
     m_updateLockDataList.clear();
@@ -338,9 +344,9 @@ void CardAwakenDialog::SetAfterAwakeningText(bool isAwakening) {
         WriteText(m_parts.skill2Description, next2 ? next2->Descript() : "", m_parts.defaultTextColor);
         return;
     }
+    // The picture only: new card data would hide the maximum-awakening text, and below stage 3 the
+    // missing picture empties the tile of its marks.
     if (after) {
-        after->SetCardData(m_cardData);
-        after->SetAwakenIcon(count);
         after->SetCardIcon(count >= MAX_STAGE ? m_afterSprite : nullptr);
     }
     WriteText(m_parts.afterAwakenCount, Stage(count), m_parts.defaultTextColor);

@@ -174,6 +174,11 @@ OwnedTask<void> Novel::Play(UI::UiContainer& ui, Novel* self, Platform::Cancella
                 co_await Platform::Engine::Delay(milliseconds(AUTO_MODE_WAIT_TIME));
             }
             current.ClearSpeechText();
+            // The line read, its speaker goes with its text: rows that show no line, a character's
+            // entry or a change of scene, would otherwise play under the name over an empty window.
+            if (index + 1 == lines.size()) {
+                current.InactiveCharacterNameWindow();
+            }
             slot = 1;
         }
     } catch (const Platform::OperationCanceledException&) {
