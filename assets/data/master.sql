@@ -1268,6 +1268,7 @@ INSERT INTO m_error_code (error_code, error_message, error_level, environment) V
   (31001008, 'このカードはこれ以上覚醒できません。', 2, 1),
   (30000000, '不正なリクエストです。\nタイトルに戻ります。', 1, 0),
   (30000001, 'プレイヤー名が入力されていません。\nプレイヤー名を入力してください。', 2, 0),
+  (30000002, 'パスワードが入力されていません。\nパスワードを入力してください。', 2, 0),
   (31003000, 'FPが足りません。', 2, 0),
   (31010000, 'TPが足りません。', 2, 0);
 -- The error texts have no display form: the client shows them as stored, so they hold real line

@@ -50,8 +50,18 @@ Reply List(Call& call) {
     return Reply::Json(LinksOf<Protocol::UserAccountLinkGetResponse>(call));
 }
 
+// The ID-and-password link's token: the player's id, "@" and the password.
+constexpr std::int32_t PASSWORD_LINK = 0;
+
 Reply Register(Call& call) {
     const auto request = call.Read<Protocol::UserAccountLinkRegisterPostRequest>();
+    if (request.AccountLinkType == PASSWORD_LINK) {
+        const std::string token = request.Token.value_or("");
+        const auto at = token.find('@');
+        if (at != std::string::npos && at + 1 == token.size()) {
+            throw Refusal(400, RefusalCodes::EMPTY_PASSWORD, "the take-over password is empty");
+        }
+    }
     if (!call.store.Link(call.Signed().userId, request.AccountLinkType,
                          Digest(call, request.AccountLinkType, request.Token))) {
         throw Refusal(400, RefusalCodes::BAD_REQUEST, "the link belongs to another player");

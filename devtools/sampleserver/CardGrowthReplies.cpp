@@ -11,6 +11,7 @@
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/Rewards.h"
 #include "devtools/sampleserver/SampleWorld.h"
+#include "devtools/sampleserver/Stories.h"
 #include "devtools/sampleserver/Tallies.h"
 #include "devtools/sampleserver/Teams.h"
 #include "infrastructure/db/master/Card.h"
@@ -134,7 +135,8 @@ Reply LimitBreak(Call& call) {
     ++card.limitBreak;
     call.store.UpdateCard(call.Signed().userId, card);
     reply.Card = CardRows::Of<Protocol::CardLimitBreakPostResponse::CardPostResponse>(card);
-    reply.ActivateStory.emplace();
+    // The card stories that waited for this limit break.
+    reply.ActivateStory = Stories::OpenReached(call, call.Signed().userId, call.Signed().exp);
     return Reply::Json(reply);
 }
 

@@ -386,12 +386,12 @@ Reply Finish(Call& call) {
         const Master::OutbreakBattle battle = FindBattle(call.world, intruder->battleId);
         player.exp += battle.AddPlayerExp;
         reply.User.ExpChange = battle.AddPlayerExp;
-        // The experience may reach the rank an episode waits for.
+        reply.Fighters = FightTeams::Rewarded<FinishReply::FighterPostResponse>(
+            call, run->teamNumber, battle.AddFighterExp, battle.AddFighterFavorite);
+        // The player's or a fighter's experience may reach the rank an episode waits for.
         for (const std::int32_t story : Stories::OpenReached(call, player.userId, player.exp)) {
             reply.Stories->push_back({story});
         }
-        reply.Fighters = FightTeams::Rewarded<FinishReply::FighterPostResponse>(
-            call, run->teamNumber, battle.AddFighterExp, battle.AddFighterFavorite);
         const std::int32_t points = RankPoints(call.world, *intruder);
         Tallies::Count(call, Tallies::EventPoints(intruder->eventId), points);
         reply.EventPoint.PointChange = points;

@@ -51,6 +51,8 @@ struct RefusalCodes {
     static constexpr std::int32_t BAD_REQUEST = 30000000;
     // An empty player name, with a text of its own: the generic one names no fault.
     static constexpr std::int32_t EMPTY_PLAYER_NAME = 30000001;
+    // An empty take-over password, likewise: the player types one and registers again.
+    static constexpr std::int32_t EMPTY_PASSWORD = 30000002;
     static constexpr std::int32_t NOT_ENOUGH_ITEMS = 31000002;
     static constexpr std::int32_t NOT_ENOUGH_FP = 31003000;
     static constexpr std::int32_t NOT_ENOUGH_TP = 31010000;

@@ -1,6 +1,7 @@
 // Missions: their progress counted from what the player has done (rank, friendship, fights won,
 // trainings, level ups, draws, event points), a daily one counting the server day alone; a reward
-// received goes to the present box, once (a daily one once a day).
+// is received once (a daily one once a day) into the player's holdings, the present box keeping
+// only what they cannot take.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -14,7 +15,6 @@
 #include "devtools/sampleserver/Tallies.h"
 #include "domain/mission/Attribute.h"
 #include "domain/mypage/Enums.h"
-#include "infrastructure/db/component/RewardType.h"
 #include "infrastructure/db/master/Mission.h"
 #include "infrastructure/db/master/MissionReward.h"
 #include "infrastructure/net/endpoint/Mission.h"
@@ -26,7 +26,6 @@ namespace {
 namespace Protocol = Infrastructure::Networking::API::Protocol;
 namespace EndPoint = Infrastructure::Networking::API::EndPoint;
 namespace Master = Infrastructure::DB::Master;
-namespace Component = Infrastructure::DB::Component;
 using Domain::Mypage::BadgeType;
 
 // How m_mission counts (achieve_logic_type).
@@ -39,8 +38,6 @@ enum class Logic : std::int32_t {
     GachaDraws = 6,
     EventPoints = 7,
 };
-
-constexpr const char* MISSION_REWARD_MESSAGE = "ミッション達成報酬です。";
 
 std::string ReceiptName(std::int32_t missionId) {
     return "mission_received/" + std::to_string(missionId);
@@ -116,18 +113,9 @@ Reply Receive(Call& call) {
             if (reward.MissionId != id) {
                 continue;
             }
-            // Things to hold wait in the present box; what opens (a voice) opens now.
-            if (reward.RewardType == Component::REWARD_ITEM || reward.RewardType == Component::REWARD_CARD) {
-                call.store.AddPresent(userId, {0,
-                                               reward.RewardType,
-                                               reward.RewardId,
-                                               reward.RewardQuantity,
-                                               MISSION_REWARD_MESSAGE,
-                                               call.now,
-                                               {}});
-            } else {
-                Rewards::Grant(call, reward.RewardType, reward.RewardId, reward.RewardQuantity);
-            }
+            // The player holds it as any other reward: only what the holding limit or the card box
+            // cannot take waits in the present box, which the reply's badge then shows.
+            Rewards::Grant(call, reward.RewardType, reward.RewardId, reward.RewardQuantity);
         }
         reply.ReceivedMissionIds->push_back(id);
     }

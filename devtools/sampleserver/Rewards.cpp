@@ -8,6 +8,7 @@
 
 #include "devtools/sampleserver/GameApi.h"
 #include "devtools/sampleserver/SampleWorld.h"
+#include "devtools/sampleserver/Stories.h"
 #include "domain/reward/Type.h"
 #include "infrastructure/db/component/RewardType.h"
 #include "infrastructure/db/master/Card.h"
@@ -69,6 +70,8 @@ Rewards::Sent Rewards::Grant(Call& call, std::int32_t rewardType, std::int32_t r
                     sent.cards = true;
                 }
             }
+            // A card held may be what a card story waits for.
+            Stories::OpenReached(call, userId, call.Signed().exp);
             return sent;
         case Domain::Reward::Type::Story:
             call.store.Open(userId, UnlockKind::Story, rewardId, call.now);

@@ -21,8 +21,8 @@ public:
     };
 
     // Items add to the stock up to the item's holding limit, cards become owned cards (one per unit)
-    // up to the card box's capacity, and what does not fit waits in the present box; episodes,
-    // stills, musics, voices and messenger rooms open.
+    // up to the card box's capacity (opening the card stories they reach), and what does not fit
+    // waits in the present box; episodes, stills, musics, voices and messenger rooms open.
     static Sent Grant(Call& call, std::int32_t rewardType, std::int32_t rewardId, std::int32_t quantity);
     // Whether the whole reward fits the player's holdings now: the present box hands over a present
     // whole or not at all.

@@ -8,9 +8,9 @@ namespace VRDA::DevTools::SampleServer {
 
 struct Call;
 
-// The episodes a player has opened and read. An episode opens once the episode before it is read
-// and the player's rank has reached the one it asks for; those that ask for a card or a fighter's
-// rank open by other roads.
+// The episodes a player has opened and read. An episode opens once all its dependency asks for is
+// reached: the episode before it read, the player's rank, the card held with its limit breaks, the
+// fighter at its rank.
 class Stories {
 public:
     // A new player's episodes: those that need nothing, and with tutorialRead the first main one read.
@@ -19,8 +19,9 @@ public:
     // opened now.
     static std::vector<std::int32_t> Finish(Call& call, const std::string& userId, std::int32_t storyId,
                                             std::int64_t exp);
-    // Opens every episode the player has reached with exp and not yet opened (a rank reached later
-    // opens what waited for it); answers those, in episode order.
+    // Opens every episode the player has reached and not yet opened, with exp and with the cards and
+    // fighters the store holds now (a rank, card or limit break reached later opens what waited for
+    // it); answers those, in episode order.
     static std::vector<std::int32_t> OpenReached(Call& call, const std::string& userId, std::int64_t exp);
 };
 

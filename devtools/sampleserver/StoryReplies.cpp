@@ -1,12 +1,14 @@
 // Story reading: the opened episodes of a part, and finishing one, which opens the episodes, tracks
 // and stills that need it and, the first time, grants the episode's rewards of the master. An episode
-// that asks for a player rank opens only once the rank is reached: at the reading that follows, at the
-// next list of its part, or at the fight or training that reaches it. A new player has the episodes
-// that need nothing opened (and, with the start option, the first main episode read). The first
-// reading also gives the friendship the master data ties to the choices made in it.
+// opens once all it asks for is reached: the player's rank, a card held at its limit breaks, a
+// fighter's rank, the episode before it read. It opens at the reading, draw, limit break, fight or
+// training that reaches it, and at the latest at the next list of its part. A new player has the
+// episodes that need nothing opened (and, with the start option, the first main episode read). The
+// first reading also gives the friendship the master data ties to the choices made in it.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,6 +21,7 @@
 #include "devtools/sampleserver/Stories.h"
 #include "devtools/sampleserver/Tallies.h"
 #include "domain/reward/Type.h"
+#include "infrastructure/db/master/FighterRank.h"
 #include "infrastructure/db/master/Music.h"
 #include "infrastructure/db/master/Still.h"
 #include "infrastructure/db/master/Story.h"
@@ -219,6 +222,7 @@ std::vector<std::int32_t> Stories::Finish(Call& call, const std::string& userId,
 }
 
 std::vector<std::int32_t> Stories::OpenReached(Call& call, const std::string& userId, std::int64_t exp) {
+    auto& db = *call.world.Master();
     const std::int32_t rank = call.world.PlayerRank(exp);
     std::set<std::int32_t> read;
     for (const Unlock& story : call.store.Unlocks(userId, UnlockKind::Story)) {
@@ -226,17 +230,36 @@ std::vector<std::int32_t> Stories::OpenReached(Call& call, const std::string& us
             read.insert(story.id);
         }
     }
-    auto dependencies = Master::StoryDependency::Map().ReadAll(*call.world.Master());
+    // Any copy of a card counts, at the most limit breaks one of them has.
+    std::map<std::int32_t, std::int32_t> limitBreaks;
+    for (const OwnedCard& card : call.store.Cards(userId)) {
+        std::int32_t& most = limitBreaks[card.cardId];
+        most = std::max(most, card.limitBreak);
+    }
+    const auto fighterRanks = Master::FighterRank::Map().ReadAll(db);
+    const auto fighterRank = [&](std::int32_t fighterId) {
+        const std::int64_t fighterExp = call.store.Tally(userId, Tallies::FighterExp(fighterId));
+        std::int32_t reached = 1;
+        for (const auto& row : fighterRanks) {
+            if (row.MinExp <= fighterExp) {
+                reached = std::max(reached, row.Rank);
+            }
+        }
+        return reached;
+    };
+    auto dependencies = Master::StoryDependency::Map().ReadAll(db);
     std::sort(dependencies.begin(), dependencies.end(),
               [](const auto& a, const auto& b) { return a.StoryId < b.StoryId; });
     std::vector<std::int32_t> opened;
     for (const auto& dependency : dependencies) {
-        const bool byOtherRoads = dependency.RequireCardId != 0 || dependency.RequireFighterId != 0 ||
-                                  dependency.RequireFighterRank != 0;
-        const bool reached = dependency.RequirePlayerLevel <= rank &&
+        const auto held = limitBreaks.find(dependency.RequireCardId);
+        const bool cardHeld = dependency.RequireCardId == 0 ||
+                              (held != limitBreaks.end() && held->second >= dependency.RequireCardLimitBreak);
+        const bool fighterRanked = dependency.RequireFighterId == 0 ||
+                                   fighterRank(dependency.RequireFighterId) >= dependency.RequireFighterRank;
+        const bool reached = dependency.RequirePlayerLevel <= rank && cardHeld && fighterRanked &&
                              (dependency.RequireStoryId == 0 || read.count(dependency.RequireStoryId) > 0);
-        if (!byOtherRoads && reached &&
-            call.store.Open(userId, UnlockKind::Story, dependency.StoryId, call.now)) {
+        if (reached && call.store.Open(userId, UnlockKind::Story, dependency.StoryId, call.now)) {
             opened.push_back(dependency.StoryId);
         }
     }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "domain/mission/State.h"
 #include "domain/team/ITeam.h"
@@ -93,24 +92,20 @@ TEST_F(SampleServerHomeTest, AMissionCountsWhatThePlayerDidAndGivesItsRewardOnce
 
     auto& missions = MissionRepository::Instance();
     const auto received = Ok(Await(missions.ReceiveMissionReward(Domain::Mission::MissionId(DRAW_ONCE))));
-    EXPECT_TRUE(received.IsPresentBox());
+    EXPECT_TRUE(received.IsPresentBox()) << "the welcome presents still wait";
     EXPECT_EQ(StateOf(DRAW_ONCE), Domain::Mission::State::Received);
-    EXPECT_EQ(BadgeCount(*Home(), Mypage::BadgeType::PresentBox), 3);
-    // The present box tells the reward in the sample world's language, as its other texts.
-    const auto presents =
-        server.WithState([&](PlayerStore& store) { return store.Presents(*Stored().UserHash, false); });
-    const auto newest = std::max_element(
-        presents.begin(), presents.end(),
-        [](const auto& left, const auto& right) { return left.presentId < right.presentId; });
-    ASSERT_NE(newest, presents.end());
-    EXPECT_FALSE(newest->message.empty());
-    EXPECT_TRUE(std::none_of(newest->message.begin(), newest->message.end(), [](unsigned char c) {
-        return std::isalpha(c) != 0;
-    })) << newest->message;
+    // Its 10 small dumbbells are held, not sent to the present box.
+    const auto dumbbells = [&] {
+        return server.WithState(
+            [&](PlayerStore& store) { return store.ItemQuantity(*Stored().UserHash, 5001); });
+    };
+    EXPECT_EQ(dumbbells(), 10);
+    EXPECT_EQ(BadgeCount(*Home(), Mypage::BadgeType::PresentBox), 2);
 
     // A second receive gives nothing more.
     ASSERT_TRUE(Await(missions.ReceiveMissionReward(Domain::Mission::MissionId(DRAW_ONCE))).IsSuccess());
-    EXPECT_EQ(BadgeCount(*Home(), Mypage::BadgeType::PresentBox), 3);
+    EXPECT_EQ(dumbbells(), 10);
+    EXPECT_EQ(BadgeCount(*Home(), Mypage::BadgeType::PresentBox), 2);
 }
 
 }  // namespace

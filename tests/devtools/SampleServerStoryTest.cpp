@@ -2,7 +2,9 @@
 // episode for a demo.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "infrastructure/protocol/Story/StoryFormatters.h"
 #include "infrastructure/repository/FightRepository.h"
 #include "infrastructure/repository/FighterRepository.h"
+#include "infrastructure/repository/GachaRepository.h"
+#include "infrastructure/repository/MyCardRepository.h"
 #include "infrastructure/repository/StoryRepository.h"
 #include "tests/devtools/SampleServerTest.h"
 
@@ -164,6 +168,84 @@ TEST_F(SampleServerStoryTest, AnEpisodeOpensOnlyOnceThePlayerHasItsRank) {
     ASSERT_EQ(won.Episodes().size(), 1u);
     EXPECT_EQ(won.Episodes()[0]->Id().Value(), 10201);
     EXPECT_EQ(listed(10201), State::New);
+}
+
+// Card 101's story opens when the player holds the card (episode 30101) and, once 30101 is read,
+// when the card has its first limit break (30102); a player holds it from the start. A player who
+// has not held it sees the episode shut until a draw brings the card, and the limit break reports
+// the episode it opened.
+TEST_F(SampleServerStoryTest, ACardStoryOpensWithItsCardAndItsLimitBreak) {
+    CreateAndLogIn();
+    auto& stories = StoryRepository::Instance();
+    const auto listed = [&](std::int32_t episode) {
+        Ok(Await(stories.FindCardStoryChaptersByCardId(Domain::Card::CardId(101))));
+        return StateOf(episode);
+    };
+    EXPECT_EQ(listed(30101), State::New) << "a new player holds card 101";
+    EXPECT_EQ(listed(30102), State::Unopened);
+
+    // As a player who never held the card: it and its opened episode gone.
+    const auto userId = *Stored().UserHash;
+    server.WithState([&](PlayerStore& store) {
+        for (const OwnedCard& card : store.Cards(userId)) {
+            if (card.cardId == 101) {
+                store.RemoveCard(userId, card.serial);
+            }
+        }
+        store.Database()
+            .Prepare("DELETE FROM unlocks WHERE user_id = ? AND kind = ? AND id = 30101")
+            .Bind(1, std::string_view(userId))
+            .Bind(2, static_cast<std::int32_t>(UnlockKind::Story))
+            .Run();
+        store.AddItem(userId, 1102, 1);  // a select ticket that offers card 101
+        store.AddItem(userId, 3001, 8);  // card 101's first limit break
+    });
+    EXPECT_EQ(listed(30101), State::Unopened);
+    Ok(Await(Infrastructure::Repository::GachaRepository::Instance().PlaySelectTicket(
+        Domain::Item::ItemId(1102), Domain::Card::CardId(101))));
+    EXPECT_EQ(listed(30101), State::New) << "the draw brought card 101";
+    const auto found = Await(stories.FindEpisodeByEpisodeId(EpisodeId(30101)));
+    Ok(Await(stories.Read(found.AsSuccess()->Result()->Read().AsSuccess()->Result(), {})));
+    EXPECT_EQ(listed(30102), State::Unopened) << "30101 read, but at no limit break";
+
+    auto& cards = Infrastructure::Repository::MyCardRepository::Instance();
+    const auto owned = Ok(Await(cards.FetchAll())).Cards();
+    const auto card = std::find_if(owned.begin(), owned.end(),
+                                   [](const auto& each) { return each->CardId().Value() == 101; });
+    ASSERT_NE(card, owned.end());
+    const auto broken = Ok(Await(cards.UpdateLimitBreakStatus(*card)));
+    const auto& opened = broken.UpdatedInfo().Episodes();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].Value(), "［疾風の構え］天城 ハヤト\u3000その先へ");
+    EXPECT_EQ(listed(30102), State::New);
+}
+
+// Hayato's first side episode asks for player rank 3 and Hayato at rank 2 (100 experience): at
+// player rank 3 it stays shut until a won fight raises him to rank 2, and the fight reports it.
+TEST_F(SampleServerStoryTest, ASideStoryOpensWhenItsFighterReachesItsRank) {
+    server.Clock().Fix(FIGHT_1001_DAY_NOON);
+    CreateAndLogIn();
+    auto& stories = StoryRepository::Instance();
+    const auto listed = [&](std::int32_t episode) {
+        Ok(Await(stories.FindSideStoryChaptersByFighterId(Domain::Fighter::FighterId(101))));
+        return StateOf(episode);
+    };
+    const auto userId = *Stored().UserHash;
+    server.WithState([&](PlayerStore& store) {
+        auto player = *store.Find(userId);
+        player.exp = 120;  // rank 3
+        store.Update(player);
+    });
+    GiveFightersExp(80);  // fight 1001 gives 30 more
+    EXPECT_EQ(listed(20101), State::Unopened) << "Hayato at rank 1";
+
+    auto& fights = Infrastructure::Repository::FightRepository::Instance();
+    Ok(Await(fights.GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(1))));
+    const auto won = Ok(Await(fights.Finish(true, {})));
+    ASSERT_EQ(won.Episodes().size(), 1u);
+    EXPECT_EQ(won.Episodes()[0]->Id().Value(), 20101);
+    EXPECT_EQ(listed(20101), State::New);
+    EXPECT_EQ(listed(20102), State::Unopened) << "asks for 20101 read and rank 5";
 }
 
 // The master data ties episode 10102's first choice to 10 points of fighter 101's friendship and its

@@ -91,6 +91,16 @@ ClientWorld::Finder ErrorButton() {
     };
 }
 
+// The text of the error dialog standing, or the empty text.
+std::string ErrorText() {
+    const GameObject* button = ErrorButton()();
+    const auto* dialog =
+        button == nullptr ? nullptr : button->Parent()->Parent()->GetComponent<Dialogs::SingleButtonDialog>();
+    return dialog == nullptr || dialog->DialogParts().message == nullptr
+               ? std::string()
+               : Read(dialog->DialogParts().message);
+}
+
 void Type(ClientWorld& world, const Platform::Engine::Component& owner, const std::string& path,
           const std::string& text) {
     Platform::UI::HeadlessUi(world.Host()).Type(owner.GetGameObject().Path() + "/" + path, text);
@@ -284,6 +294,21 @@ TEST(OptionMenuWalkTest, WhatTheMenuStoresLastsAndASecondDeviceTakesTheAccountOv
         world.Host().Step(20);
         auto* entry = Shown<Linking::PlayerIdCooperationDialog>();
         EXPECT_EQ(Read(entry->GetParts().playerIdText), playerId);
+        // Nothing typed: the server refuses it with a text that says why, and once that is closed the
+        // entry waits for a password, with nothing registered.
+        const std::size_t registers = world.Server().Log().Count("/user/accountLink/register");
+        ASSERT_TRUE(
+            world.TapWhenShown(ClientWorld::Below<Linking::PlayerIdCooperationDialog>("Window/RightButton")));
+        ASSERT_TRUE(world.Until([] { return ErrorButton()() != nullptr; })) << world.Logged();
+        EXPECT_NE(ErrorText().find("パスワードが入力されていません。\nパスワードを入力してください。"),
+                  std::string::npos)
+            << ErrorText();
+        world.Host().Step(20);
+        ASSERT_TRUE(world.TapWhenShown(ErrorButton()));
+        ASSERT_TRUE(world.Until([] { return ErrorButton()() == nullptr; }));
+        world.Host().Step(20);
+        EXPECT_EQ(Shown<Linking::PlayerIdCooperationDialog>(), entry);
+        EXPECT_EQ(world.Server().Log().Count("/user/accountLink/register"), registers + 1) << "asked once";
         Type(world, *entry, "Window/PasswordInput", password);
         ASSERT_TRUE(
             world.TapWhenShown(ClientWorld::Below<Linking::PlayerIdCooperationDialog>("Window/RightButton")));

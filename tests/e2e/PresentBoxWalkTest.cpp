@@ -56,8 +56,9 @@ const T* Shown() {
 // that ends in two days waits beside the welcome ones. Home shows the news page, then the expiry
 // notice (confirmed on the server), then the mission notice, whose way to the missions opens them;
 // one mission is received from its row, the other by receive-all, each reward sent to the present
-// box; the character speaks once the missions close. The box then receives one present from its
-// row and the rest of the page at once, and the server holds none waiting while the badges follow.
+// box as the card box and the holding limit are full; the character speaks once the missions close. The box
+// then receives one present from its row and the rest of the page at once, and the server holds none waiting
+// while the badges follow.
 TEST(PresentBoxWalkTest, ClearedMissionsAreReceivedOneAndAllAndThePresentsTheySentOneAndAll) {
     ClientWorld world;
     ASSERT_TRUE(world.NewPlayerBackOnTheTitle()) << "stopped at " << world.Scene() << world.Logged();
@@ -66,6 +67,11 @@ TEST(PresentBoxWalkTest, ClearedMissionsAreReceivedOneAndAllAndThePresentsTheySe
     world.Server().WithState([&userId, now](PlayerStore& store) {
         store.AddTally(userId, Tallies::GACHA_DRAWS, 1);
         store.AddTally(userId, Tallies::CARD_LEVEL_UPS, 1);
+        // The card box and the small dumbbells full: both missions' rewards wait in the box.
+        auto player = *store.Find(userId);
+        player.cardCapacity = static_cast<std::int32_t>(store.Cards(userId).size());
+        store.Update(player);
+        store.AddItem(userId, 5001, 9999);
         Presents::AddExpiring(store, userId, {0, 1, 1101, 2, "Ends soon", now, {}},
                               now + 2 * 24 * 3600 * 1000LL);
     });
@@ -138,6 +144,13 @@ TEST(PresentBoxWalkTest, ClearedMissionsAreReceivedOneAndAllAndThePresentsTheySe
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<MissionDialog>("Window/LeftButton")));
     ASSERT_TRUE(world.Until([missions] { return !missions->GetGameObject().ActiveInHierarchy(); }, 300));
     EXPECT_TRUE(world.Until([home] { return home->IsPopupEnded(); }, 120)) << "the character speaks";
+    // Room made, as by a sale and a strengthening, for the box to hand its presents over.
+    world.Server().WithState([&userId](PlayerStore& store) {
+        auto player = *store.Find(userId);
+        player.cardCapacity += 10;
+        store.Update(player);
+        store.AddItem(userId, 5001, -9999);
+    });
 
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Named("PresentButton")));
     const PresentBoxDialog* box = home->SceneParts().presentBoxDialog;

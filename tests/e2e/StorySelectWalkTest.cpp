@@ -129,26 +129,15 @@ void EarnStory(ClientWorld& world, const StoryEarning& earn) {
     });
 }
 
-// The player at level 3 with the fighter at rank 2, and the side story that needs them opened, as
-// the server opens it once both are reached.
-void EarnTheSideStory(PlayerStore& store, const std::string& userId, std::int64_t now) {
+// The player at level 3 with the fighter at rank 2, as earned: the server opens the side story
+// that needs them.
+void EarnTheSideStory(PlayerStore& store, const std::string& userId, std::int64_t) {
     auto player = store.Find(userId);
     ASSERT_TRUE(player.has_value());
     player->exp = std::max(player->exp, PLAYER_LEVEL_3_EXP);
     store.Update(*player);
     const std::string rank = DevTools::SampleServer::Tallies::FighterExp(STORY_FIGHTER_ID);
     store.AddTally(userId, rank, std::max<std::int64_t>(0, FIGHTER_RANK_2_EXP - store.Tally(userId, rank)));
-    store.Open(userId, DevTools::SampleServer::UnlockKind::Story, SIDE_EPISODE_ID, now);
-}
-
-// The card owned and the card story that needs it opened.
-void EarnTheCardStory(PlayerStore& store, const std::string& userId, std::int64_t now) {
-    const auto cards = store.Cards(userId);
-    if (std::none_of(cards.begin(), cards.end(), [](const DevTools::SampleServer::OwnedCard& card) {
-            return card.cardId == STORY_CARD_ID;
-        }))
-        store.AddCard(userId, STORY_CARD_ID, now);
-    store.Open(userId, DevTools::SampleServer::UnlockKind::Story, CARD_EPISODE_ID, now);
 }
 
 // A new player at home; earned, when given, once the player exists and before the login that
@@ -390,8 +379,9 @@ TEST(StorySelectWalkTest, ACardStoryIsReadFromItsCardAndTheReturnOpensOnThatCard
     using Row = STO003::UI::CardStoryEpisodeButton;
     ClientWorld world;
     const Cards* screen = nullptr;
-    ASSERT_NO_FATAL_FAILURE(ChooseTheStoryFighterIn<Cards>(world, EarnTheCardStory, "CardStoryButton",
-                                                           "STO003", Cards::State::CardSelect, screen));
+    // A new player holds the card from the start: its story is open with nothing more earned.
+    ASSERT_NO_FATAL_FAILURE(ChooseTheStoryFighterIn<Cards>(world, {}, "CardStoryButton", "STO003",
+                                                           Cards::State::CardSelect, screen));
     const auto& cards = *screen->GetSceneParts().cardSelectPanel;
     ASSERT_TRUE(world.TapWhenShown([&cards]() -> const GameObject* {
         for (const auto* icon :

@@ -11,11 +11,16 @@
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
+#include "ui/common/component/button/HoldButton.h"
+#include "ui/scene/common/card/SimpleCardIcon.h"
 #include "ui/scene/fighter/fig001/ui/FighterButton.h"
 #include "ui/scene/fighter/fig001/ui/FighterListUIPanel.h"
 #include "ui/scene/story/sto001/SceneManager.h"
 #include "ui/scene/story/sto002/SceneManager.h"
 #include "ui/scene/story/sto002/ui/EpisodeSelectPanel.h"
+#include "ui/scene/story/sto003/SceneManager.h"
+#include "ui/scene/story/sto003/ui/CardSelectPanel.h"
+#include "ui/scene/story/sto003/ui/EpisodeSelectPanel.h"
 #include "ui/scene/story/sto004/SceneManager.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
@@ -30,6 +35,7 @@ using Tools::Placeholders::PlaceholderGenerator;
 using UI::Scene::Common::Dialog::SingleButtonDialog;
 namespace STO001 = UI::Scene::Story::STO001;
 namespace STO002 = UI::Scene::Story::STO002;
+namespace STO003 = UI::Scene::Story::STO003;
 namespace STO004 = UI::Scene::Story::STO004;
 
 using StorySelectScreenshotTest = DisplayTest;
@@ -231,6 +237,89 @@ TEST_F(StorySelectScreenshotTest, TheSideStorysFighterAndItsEpisodes) {
     const Screenshot& shown = walk.Shot("story-side-condition");
     const Box gap{message.left, titleBar.Bottom(), message.width, 12};
     EXPECT_EQ(DarkPixels(shown, gap), 0) << "the condition's text against the title bar";
+}
+
+// A new player holds card 101 from the start: in the card story's list, the fighter's card, then its
+// episodes, "疾風の構え" open with its new mark and "その先へ" locked until the card's first limit break.
+TEST_F(StorySelectScreenshotTest, ACardStoryOpenedByItsCard) {
+    using Cards = STO003::SceneManager;
+    bool opened = false;
+    bool marked = false;
+    bool lockedNext = false;
+    Box openedName;
+    WindowWalk walk;
+    walk.WalkTo("DOW001")
+        .FromTheLoginBonusTo("STO003")
+        .Click("the first visit's help closed", StoryHelpButton)
+        .UntilSettled()
+        .Then("the fighters up",
+              [] {
+                  const auto* screen = GameObject::FindObjectOfType<Cards>();
+                  return screen != nullptr &&
+                         screen->GetSceneParts().fighterSelectPanel->GetGameObject().ActiveInHierarchy();
+              })
+        .UntilSettled()
+        .Click("the first fighter",
+               []() -> const GameObject* {
+                   const auto* screen = GameObject::FindObjectOfType<Cards>();
+                   const auto& faces =
+                       screen->GetSceneParts().fighterSelectPanel->GetParts().fighterIconButtonList;
+                   return faces.empty() ? nullptr : &faces.front()->GetGameObject();
+               })
+        .Frames(20)
+        .Click("its choice confirmed",
+               []() -> const GameObject* {
+                   const auto* screen = GameObject::FindObjectOfType<Cards>();
+                   const GameObject* ok = screen->GetSceneParts().fighterSelectPanel->GetGameObject().Find(
+                       "OkButtonRoot/OkButton");
+                   return ok != nullptr && ok->ActiveInHierarchy() ? ok : nullptr;
+               })
+        .Then("its cards up",
+              [] { return GameObject::FindObjectOfType<Cards>()->GetState() == Cards::State::CardSelect; })
+        .UntilSettled()
+        .Click("card 101",
+               []() -> const GameObject* {
+                   const auto* screen = GameObject::FindObjectOfType<Cards>();
+                   for (const auto* icon :
+                        screen->GetSceneParts()
+                            .cardSelectPanel->GetGameObject()
+                            .GetComponentsInChildren<UI::Scene::Common::Card::SimpleCardIcon>()) {
+                       if (icon->GetGameObject().ActiveInHierarchy() && icon->CardData() != nullptr &&
+                           icon->CardData()->ID() == 101 && icon->GetBaseParts().button != nullptr)
+                           return &icon->GetBaseParts().button->GetGameObject();
+                   }
+                   return nullptr;
+               })
+        .Then("its episodes up",
+              [] {
+                  const auto* screen = GameObject::FindObjectOfType<Cards>();
+                  return screen->GetState() == Cards::State::EpisodeSelect &&
+                         !screen->GetSceneParts().episodeSelectPanel->Rows().empty();
+              })
+        .UntilSettled()
+        .Then("the rows noted",
+              [&] {
+                  const auto* screen = GameObject::FindObjectOfType<Cards>();
+                  for (const auto* row : screen->GetSceneParts().episodeSelectPanel->Rows()) {
+                      if (!row->GetGameObject().ActiveInHierarchy())
+                          continue;
+                      const std::string name = Read(row->GetParts().nameText);
+                      if (name == "疾風の構え") {
+                          opened = !row->GetParts().lock->ActiveInHierarchy();
+                          marked = row->GetParts().badgeImage->GetGameObject().ActiveInHierarchy();
+                          openedName = BoxOf(row->GetParts().nameText->GetGameObject());
+                      } else if (name == "その先へ") {
+                          lockedNext = row->GetParts().lock->ActiveInHierarchy();
+                      }
+                  }
+                  return openedName.width > 0;
+              })
+        .Shoot("story-card-episodes");
+    ASSERT_EQ(walk.Run(), "");
+    EXPECT_TRUE(opened) << "the episode of a card held is open";
+    EXPECT_TRUE(marked) << "and new";
+    EXPECT_TRUE(lockedNext) << "the next asks for the card's first limit break";
+    EXPECT_GT(DarkPixels(walk.Shot("story-card-episodes"), openedName), 150) << "the open episode's name";
 }
 
 }  // namespace

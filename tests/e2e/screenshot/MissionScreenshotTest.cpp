@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "devtools/sampleserver/PlayerStore.h"
+#include "devtools/sampleserver/SampleServer.h"
+#include "devtools/sampleserver/Tallies.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/render_sdl/WindowHost.h"
+#include "platform/sqlite/Database.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "tests/e2e/Read.h"
+#include "tests/e2e/Shown.h"
+#include "tests/e2e/screenshot/WindowWalk.h"
+#include "ui/scene/common/Header.h"
+#include "ui/scene/mypage/myp001/SceneManager.h"
+#include "ui/scene/mypage/myp001/ui/MypagePanel.h"
+#include "ui/scene/mypage/myp001/ui/RecieveDialog.h"
+#include "ui/scene/mypage/myp001/ui/mission/MissionDialog.h"
+#include "ui/scene/mypage/myp001/ui/presentbox/Present.h"
+#include "ui/scene/mypage/myp001/ui/presentbox/PresentBoxDialog.h"
+#include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/TutorialDialog.h"
+#include "ui/shell/scene/common/dialog/WebViewDialog.h"
+
+namespace VRDA::EndToEnd {
+namespace {
+
+using DevTools::SampleServer::PlayerStore;
+using Platform::Engine::GameObject;
+using Home = UI::Scene::Mypage::MYP001::SceneManager;
+namespace Dialogs = UI::Scene::Common::Dialog;
+
+Home* Screen() {
+    return GameObject::FindObjectOfType<Home>();
+}
+
+// The close button of the home pop-up now shown: a news page's, the expiry notice's, the mission
+// notice's.
+Platform::UI::Button* PopupButton() {
+    const auto buttonOf = [](const GameObject& dialog, const char* path) -> Platform::UI::Button* {
+        GameObject* button = dialog.Find(path);
+        return button == nullptr || !button->ActiveInHierarchy()
+                   ? nullptr
+                   : button->GetComponent<Platform::UI::Button>();
+    };
+    for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::WebViewDialog>())
+        if (dialog->GetGameObject().ActiveInHierarchy())
+            return buttonOf(dialog->GetGameObject(), "Window/Button");
+    for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::DoubleButtonDialog>())
+        if (dialog->GetGameObject().ActiveInHierarchy())
+            return buttonOf(dialog->GetGameObject(), "Window/LeftButton");
+    for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::SingleButtonDialog>())
+        if (dialog->GetGameObject().ActiveInHierarchy())
+            return buttonOf(dialog->GetGameObject(), "Window/Button");
+    return nullptr;
+}
+
+// The world's one player with two missions cleared: the daily "win 3 fights" (300 fight stars) and
+// the main "player rank 5" (3 gacha tickets) while 997 more tickets are held than at the start, close
+// to the holding limit of 999. The welcome presents are taken, so that the box holds only what the rewards
+// leave there.
+void ClearTwoMissions(WindowWalk& walk) {
+    auto& server = walk.Server();
+    const std::int64_t now = server.Clock().NowMilliseconds();
+    server.WithState([now](PlayerStore& store) {
+        Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
+        ASSERT_TRUE(rows.Step());
+        const std::string userId = rows.GetText(0);
+        for (const auto& present : store.Presents(userId, false))
+            store.MarkReceived(userId, present.presentId, now);
+        auto player = *store.Find(userId);
+        player.exp = 400;  // rank 5
+        store.Update(player);
+        store.AddItem(userId, 1101, 997);
+        using DevTools::SampleServer::Tallies;
+        store.AddTally(userId, Tallies::FIGHTS_WON, 3);
+        store.AddTally(userId, Tallies::OfDay(Tallies::FIGHTS_WON, now), 3);
+    });
+}
+
+const Dialogs::SingleButtonDialog* ShownReceipt() {
+    const auto* dialog = Screen() == nullptr ? nullptr : Screen()->SceneParts().recieveDialog;
+    return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy() &&
+                   dialog->GetGameObject().Find("Window")->GetTransform().LocalScale().x == 1.0f
+               ? dialog
+               : nullptr;
+}
+
+class MissionScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string problem;
+        ASSERT_TRUE(Platform::RenderSdl::WindowHost::VideoAvailable(&problem)) << problem;
+    }
+};
+
+// Both rewards received at once: the notice lists them; the stars are the player's, shown in the
+// header of the next screen; the ticket the holding limit left over waits in the present box, whose
+// badge lights.
+TEST_F(MissionScreenshotTest, MissionRewardsAreHeldAndWhatPassesTheLimitWaitsInTheBox) {
+    auto frames = std::make_shared<int>(0);
+    std::string starsBefore;
+    std::vector<std::pair<std::string, std::int32_t>> listed;
+    bool badgeBefore = true;
+    bool badgeAfter = false;
+    std::vector<std::string> boxed;
+    std::string starsAfter;
+    WindowWalk walk;
+    walk.WalkTo("DOW001")
+        .Then("past the download",
+              [] {
+                  const std::string& scene = UI::Project::SceneRoot::I()->CurrentSceneName();
+                  return scene == "LOG001" || scene == "MYP001";
+              })
+        .Then("two missions cleared",
+              [&walk] {
+                  ClearTwoMissions(walk);
+                  return true;
+              })
+        .Then("home",
+              [] {
+                  UI::Project::SceneRoot& root = *UI::Project::SceneRoot::I();
+                  if (root.CurrentSceneName() == "MYP001")
+                      return true;
+                  if (!root.IsChangeScene())
+                      (void)root.ChangeScene("MYP001");
+                  return false;
+              })
+        .Then("the pop-ups closed",
+              [frames] {
+                  const Home* home = Screen();
+                  if (home != nullptr && home->IsPopupEnded())
+                      return true;
+                  // A pop-up takes taps once its opening has played.
+                  if (++*frames % 40 == 0)
+                      if (Platform::UI::Button* button = PopupButton())
+                          button->OnClick().Invoke();
+                  return false;
+              })
+        .UntilSettled()
+        .Then("the header and the badge noted",
+              [&] {
+                  const auto* header = Shown<UI::Scene::Common::Header>();
+                  if (header == nullptr)
+                      return false;
+                  starsBefore = Read(header->GetParts().fightStar);
+                  badgeBefore = Screen()->SceneParts().mypagePanel->GetParts().presentBadge->ActiveSelf();
+                  return true;
+              })
+        .Click("the mission side button", WindowWalk::Named("MissionButton"))
+        .Then("the mission dialog open",
+              [] {
+                  const auto* dialog = Screen()->SceneParts().missionDialog;
+                  return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy();
+              })
+        .Click("the how-to-play's close button",
+               []() -> const GameObject* {
+                   for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::TutorialDialog>())
+                       if (dialog->GetGameObject().ActiveInHierarchy())
+                           return dialog->GetGameObject().Find("Window/Button");
+                   return nullptr;
+               })
+        .UntilSettled()
+        .Click("receive all",
+               []() -> const GameObject* {
+                   return Screen()->SceneParts().missionDialog->GetGameObject().Find("Window/RightButton");
+               })
+        .Then("the rewards listed",
+              [&listed] {
+                  if (ShownReceipt() == nullptr)
+                      return false;
+                  listed = Screen()->SceneParts().recieveDialog->ItemList();
+                  return true;
+              })
+        .UntilSettled()
+        .Shoot("mission-rewards-received")
+        .Click(
+            "the notice closed",
+            [] { return ShownReceipt() ? ShownReceipt()->GetGameObject().Find("Window/Button") : nullptr; })
+        .Then("the notice gone", [] { return ShownReceipt() == nullptr; })
+        .UntilSettled()
+        .Click("the mission dialog closed",
+               []() -> const GameObject* {
+                   return Screen()->SceneParts().missionDialog->GetGameObject().Find("Window/LeftButton");
+               })
+        .Then("home again",
+              [] { return !Screen()->SceneParts().missionDialog->GetGameObject().ActiveInHierarchy(); })
+        .UntilSettled()
+        .Then("the badge noted",
+              [&badgeAfter] {
+                  badgeAfter = Screen()->SceneParts().mypagePanel->GetParts().presentBadge->ActiveSelf();
+                  return true;
+              })
+        .Shoot("mission-present-badge")
+        .Click("the present side button", WindowWalk::Named("PresentButton"))
+        .Then("the present box open",
+              [] {
+                  const auto* box = Screen()->SceneParts().presentBoxDialog;
+                  return box != nullptr && box->GetGameObject().ActiveInHierarchy() &&
+                         box->GetGameObject().Find("Window")->GetTransform().LocalScale().x == 1.0f &&
+                         !box->ShownPresents().empty();
+              })
+        .UntilSettled()
+        .Then("the presents noted",
+              [&boxed] {
+                  boxed.clear();
+                  for (auto* row :
+                       GameObject::FindObjectsOfType<UI::Scene::Mypage::MYP001::UI::PresentBox::Present>())
+                      if (row->GetGameObject().ActiveInHierarchy())
+                          boxed.push_back(Read(row->GetParts().itemNameText));
+                  return !boxed.empty();
+              })
+        .Shoot("mission-leftover-in-box")
+        .Click("the present box closed",
+               []() -> const GameObject* {
+                   return Screen()->SceneParts().presentBoxDialog->GetGameObject().Find("Window/Button");
+               })
+        .Then("the box gone",
+              [] { return !Screen()->SceneParts().presentBoxDialog->GetGameObject().ActiveInHierarchy(); })
+        .UntilSettled()
+        .Visit("TRA001")
+        .UntilSettled()
+        .Then("the header read",
+              [&starsAfter] {
+                  const auto* header = Shown<UI::Scene::Common::Header>();
+                  if (header == nullptr)
+                      return false;
+                  starsAfter = Read(header->GetParts().fightStar);
+                  return starsAfter != "0";
+              })
+        .Shoot("mission-stars-held");
+    ASSERT_EQ(walk.Run(600), "");
+
+    EXPECT_EQ(starsBefore, "0");
+    EXPECT_FALSE(badgeBefore) << "the welcome presents taken";
+    EXPECT_EQ(listed, (std::vector<std::pair<std::string, std::int32_t>>{{"ガチャチケット", 3},
+                                                                         {"ファイトスター", 300}}));
+    EXPECT_TRUE(badgeAfter) << "the ticket past the holding limit waits in the box";
+    ASSERT_EQ(boxed.size(), 1u);
+    EXPECT_EQ(boxed[0].rfind("ガチャチケット×", 0), 0u) << boxed[0];
+    EXPECT_EQ(starsAfter, "300");
+}
+
+}  // namespace
+}  // namespace VRDA::EndToEnd
