@@ -285,8 +285,9 @@ void ConnectionFront::EndIdle(Loop& loop) {
         // Bytes that came since the events were taken are a next request, read at the next turn:
         // a request is never cut in its first bytes because its connection was idle before.
         pollfd arrived{connection.socket, POLLIN, 0};
-        if (connection.Sending() && now - connection.lastSent > m_limits.writeWait) {
-            // It takes nothing of its answer: the rest is never sent.
+        if (connection.Sending() && !connection.ready && now - connection.lastSent > m_limits.writeWait) {
+            // It takes nothing of its answer: the rest is never sent. One waiting for its turn waits
+            // for the front, not for its client.
             connection.broken = true;
             CloseConnection(m_tracker, Release(loop, held));
         } else if (connection.idle && now - connection.idleSince > m_limits.keepAlive &&

@@ -410,17 +410,17 @@ void SampleServer::Handle(const httplib::Request& request, httplib::Response& re
         AnswerNews(request, response);
     } else if (method == "GET" && m_content && (content = m_content->Locate(path))) {
         const bool list = path.size() > 5 && path.compare(path.size() - 5, 5, ".json") == 0;
-        const char* type = list ? JSON : "application/octet-stream";
-        // The front sends the file as the client takes it: a reply is never held whole, so that
-        // clients reading a large package slowly cost a piece of it each.
-        ConnectionStream* stream = ConnectionStream::OnThisThread();
+        // A package is sent by the front from its file as the client takes it, never held whole, so
+        // that clients reading a large one slowly cost a piece of it each. A list is a few kilobytes
+        // of text, answered as any reply.
+        ConnectionStream* stream = list ? nullptr : ConnectionStream::OnThisThread();
         const std::optional<std::uint64_t> size =
             stream != nullptr ? stream->SendFileAfterAnswer(content->file, content->changedAt) : std::nullopt;
         if (size) {
             response.set_header("Content-Length", std::to_string(*size));
-            response.set_header("Content-Type", type);
-        } else {
-            response.set_content(*m_content->Serve(path), type);
+            response.set_header("Content-Type", "application/octet-stream");
+        } else if (std::optional<std::string> bytes = m_content->Serve(path)) {
+            response.set_content(std::move(*bytes), list ? JSON : "application/octet-stream");
         }
     } else {
         response.status = 404;
