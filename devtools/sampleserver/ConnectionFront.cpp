@@ -26,6 +26,13 @@ namespace VRDA::DevTools::SampleServer {
 namespace {
 
 constexpr int EVENTS_AT_ONCE = 64;
+// How many times a thread takes EVENTS_AT_ONCE events before it takes its turns again.
+constexpr int MAX_EVENT_BATCHES = 16;
+// The turns a thread takes between two looks for new events.
+constexpr std::size_t TURNS_BETWEEN_LOOKS = 16;
+// The TLS records a connection reads in one turn: a client that pushes its bytes without a pause
+// waits for the others' turns as a slow one does.
+constexpr int PIECES_A_TURN = 4;
 // How often a thread looks for kept-alive connections idle past their time.
 constexpr int IDLE_LOOK_MILLISECONDS = 200;
 // The front's threads: a TLS handshake costs milliseconds of one, and a crowd that reconnects at
@@ -52,6 +59,19 @@ std::size_t HeadEnd(ClientConnection& connection) {
     return found == std::string_view::npos ? 0 : found + 3;
 }
 
+// The address a connection comes from, as its bytes (its port left out).
+std::string PeerOf(const sockaddr_storage& address) {
+    if (address.ss_family == AF_INET) {
+        const auto& v4 = reinterpret_cast<const sockaddr_in&>(address).sin_addr;
+        return std::string(reinterpret_cast<const char*>(&v4), sizeof(v4));
+    }
+    if (address.ss_family == AF_INET6) {
+        const auto& v6 = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+        return std::string(reinterpret_cast<const char*>(&v6), sizeof(v6));
+    }
+    return {};
+}
+
 void CloseConnection(ConnectionTracker& tracker, std::unique_ptr<ClientConnection> connection) {
     // Forgotten before its socket closes: the tracker never shuts down a number given out again.
     tracker.Closed(connection->socket);
@@ -60,6 +80,9 @@ void CloseConnection(ConnectionTracker& tracker, std::unique_ptr<ClientConnectio
         Tls::Shutdown(connection->ssl);
     }
     SSL_free(connection->ssl);
+    if (connection->Sending()) {
+        ::close(connection->sending.file);
+    }
     // What arrived and was never read is dropped first: a close with unread bytes resets the
     // connection, and the client loses the answer it was just sent (a refusal among them).
     char dropped[ClientConnection::READ_PIECE];
@@ -81,7 +104,7 @@ ConnectionFront::ConnectionFront(int listenSocket, SSL_CTX* tls, ConnectionTrack
       m_tls(tls),
       m_tracker(tracker),
       m_limits{limits.maxHeadBytes, std::max<std::size_t>(limits.maxWorkers, 1), limits.keepAlive,
-               limits.maxBodyBytes},
+               limits.maxBodyBytes, limits.writeWait},
       // The front holds past the allowances at most what the workers could, had they read the bodies:
       // past it a body is read by its worker, as before.
       m_bodyBudget(m_limits.maxWorkers *
@@ -164,40 +187,90 @@ void ConnectionFront::Stop() {
 }
 
 void ConnectionFront::Run(Loop& loop) {
-    epoll_event events[EVENTS_AT_ONCE];
     bool stopping = false;
     while (!stopping) {
-        const int wait = loop.acceptPaused   ? ACCEPT_RETRY_MILLISECONDS
+        // Turns still to take: the events that came meanwhile are taken, not waited for.
+        const int wait = !loop.turns.empty() ? 0
+                         : loop.acceptPaused ? ACCEPT_RETRY_MILLISECONDS
                          : loop.held.empty() ? -1
                                              : IDLE_LOOK_MILLISECONDS;
-        const int count = ::epoll_wait(loop.epoll, events, EVENTS_AT_ONCE, wait);
-        if (count < 0 && errno != EINTR) {
-            break;
+        // Every event there is, so that a connection that just brought its bytes takes its address's
+        // next turn, however many others brought theirs before.
+        for (int batch = 0; batch < MAX_EVENT_BATCHES && TakeEvents(loop, batch == 0 ? wait : 0, stopping);
+             ++batch) {
         }
         if (loop.acceptPaused) {
             loop.acceptPaused = false;
             WatchListener(loop, true);
         }
-        for (int i = 0; i < count; ++i) {
-            const int socket = events[i].data.fd;
-            if (socket == m_listenSocket) {
-                AcceptSome(loop);
-            } else if (socket == loop.wakeUp) {
-                std::uint64_t wakes = 0;
-                [[maybe_unused]] const ssize_t got = ::read(loop.wakeUp, &wakes, sizeof(wakes));
-                TakeReturned(loop);
-                std::lock_guard lock(loop.returnMutex);
-                stopping = loop.stopping;
-            } else if (const auto held = loop.held.find(socket); held != loop.held.end()) {
-                Advance(loop, held);
-            }
-        }
+        TakeTurns(loop);
         EndIdle(loop);
     }
     for (auto& [socket, connection] : loop.held) {
         CloseConnection(m_tracker, std::move(connection));
     }
     loop.held.clear();
+    loop.ready.clear();
+    loop.turns.clear();
+}
+
+bool ConnectionFront::TakeEvents(Loop& loop, int wait, bool& stopping) {
+    epoll_event events[EVENTS_AT_ONCE];
+    const int count = ::epoll_wait(loop.epoll, events, EVENTS_AT_ONCE, wait);
+    if (count < 0) {
+        stopping = stopping || errno != EINTR;
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        const int socket = events[i].data.fd;
+        if (socket == m_listenSocket) {
+            AcceptSome(loop);
+        } else if (socket == loop.wakeUp) {
+            std::uint64_t wakes = 0;
+            [[maybe_unused]] const ssize_t got = ::read(loop.wakeUp, &wakes, sizeof(wakes));
+            TakeReturned(loop);
+            std::lock_guard lock(loop.returnMutex);
+            stopping = stopping || loop.stopping;
+        } else if (const auto held = loop.held.find(socket); held != loop.held.end()) {
+            MarkReady(loop, *held->second);
+        }
+    }
+    return count == EVENTS_AT_ONCE;
+}
+
+void ConnectionFront::MarkReady(Loop& loop, ClientConnection& connection) {
+    if (connection.ready) {
+        return;
+    }
+    connection.ready = true;
+    std::deque<int>& waiting = loop.ready[connection.peer];
+    if (waiting.empty()) {
+        loop.turns.push_back(connection.peer);
+    }
+    waiting.push_back(connection.socket);
+}
+
+void ConnectionFront::TakeTurns(Loop& loop) {
+    for (std::size_t taken = 0; taken < TURNS_BETWEEN_LOOKS && !loop.turns.empty();) {
+        std::string peer = std::move(loop.turns.front());
+        loop.turns.pop_front();
+        const auto waiting = loop.ready.find(peer);
+        const int socket = waiting->second.front();
+        waiting->second.pop_front();
+        if (waiting->second.empty()) {
+            loop.ready.erase(waiting);
+        } else {
+            loop.turns.push_back(std::move(peer));
+        }
+        // A connection closed since it was marked left its number behind, which a newer one may hold:
+        // only a connection still marked takes the turn.
+        const auto held = loop.held.find(socket);
+        if (held != loop.held.end() && held->second->ready) {
+            held->second->ready = false;
+            Advance(loop, held);
+            ++taken;
+        }
+    }
 }
 
 void ConnectionFront::EndIdle(Loop& loop) {
@@ -212,8 +285,13 @@ void ConnectionFront::EndIdle(Loop& loop) {
         // Bytes that came since the events were taken are a next request, read at the next turn:
         // a request is never cut in its first bytes because its connection was idle before.
         pollfd arrived{connection.socket, POLLIN, 0};
-        if (connection.idle && now - connection.idleSince > m_limits.keepAlive &&
-            SSL_pending(connection.ssl) == 0 && ::poll(&arrived, 1, 0) == 0) {
+        if (connection.Sending() && !connection.ready && now - connection.lastSent > m_limits.writeWait) {
+            // It takes nothing of its answer: the rest is never sent. One waiting for its turn waits
+            // for the front, not for its client.
+            connection.broken = true;
+            CloseConnection(m_tracker, Release(loop, held));
+        } else if (connection.idle && now - connection.idleSince > m_limits.keepAlive &&
+                   SSL_pending(connection.ssl) == 0 && ::poll(&arrived, 1, 0) == 0) {
             CloseConnection(m_tracker, Release(loop, held));
         }
         held = next;
@@ -231,7 +309,10 @@ bool ConnectionFront::WatchListener(Loop& loop, bool watching) {
 void ConnectionFront::AcceptSome(Loop& loop) {
     // A crowd connecting at once is taken in turns with the connections there are.
     for (int accepted = 0; accepted < EVENTS_AT_ONCE; ++accepted) {
-        const int socket = ::accept4(m_listenSocket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        sockaddr_storage address{};
+        socklen_t addressSize = sizeof(address);
+        const int socket = ::accept4(m_listenSocket, reinterpret_cast<sockaddr*>(&address), &addressSize,
+                                     SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
             if (errno == EINTR || errno == ECONNABORTED) {
                 continue;
@@ -250,6 +331,7 @@ void ConnectionFront::AcceptSome(Loop& loop) {
         ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
         auto connection = std::make_unique<ClientConnection>();
         connection->socket = socket;
+        connection->peer = PeerOf(address);
         connection->loop = loop.index;
         m_tracker.Opened(socket);
         Hold(loop, std::move(connection));
@@ -257,28 +339,40 @@ void ConnectionFront::AcceptSome(Loop& loop) {
 }
 
 void ConnectionFront::Hold(Loop& loop, std::unique_ptr<ClientConnection> connection) {
+    // Reported once, then looked at again only when its turn asks for it: a connection that waits
+    // for its turn is not reported over and over meanwhile.
     epoll_event event{};
-    event.events = EPOLLIN;
+    event.events = EPOLLIN | EPOLLONESHOT;
     event.data.fd = connection->socket;
-    connection->watchingWrites = false;
+    connection->ready = false;
     if (::epoll_ctl(loop.epoll, EPOLL_CTL_ADD, connection->socket, &event) != 0) {
         CloseConnection(m_tracker, std::move(connection));
         return;
     }
     const int socket = connection->socket;
-    // Bytes it brought already (a next request sent at once) need no wait.
-    Advance(loop, loop.held.emplace(socket, std::move(connection)).first);
+    // Bytes it brought already (a next request sent at once) need no event.
+    ClientConnection& held = *loop.held.emplace(socket, std::move(connection)).first->second;
+    if (held.Sending() || !held.pending.empty() || (held.ssl != nullptr && SSL_pending(held.ssl) > 0)) {
+        MarkReady(loop, held);
+    }
 }
 
 void ConnectionFront::Advance(Loop& loop, Held::iterator held) {
     ClientConnection& connection = *held->second;
+    if (connection.Sending()) {
+        Send(loop, held);
+        return;
+    }
     if (connection.ssl == nullptr && !BeginSession(connection)) {
         if (connection.broken) {
             CloseConnection(m_tracker, Release(loop, held));
+        } else {
+            Watch(loop, connection, false);
         }
         return;
     }
     int result = 1;
+    int pieces = 0;
     if (!connection.handshaken) {
         result = Tls::Handshake(connection.ssl);
         connection.handshaken = result == 1;
@@ -302,6 +396,12 @@ void ConnectionFront::Advance(Loop& loop, Held::iterator held) {
             Enqueue(Release(loop, held));
             return;
         }
+        if (pieces == PIECES_A_TURN) {
+            // More may have come, in the session or the socket: looked at in its next turn.
+            MarkReady(loop, connection);
+            return;
+        }
+        ++pieces;
         char piece[ClientConnection::READ_PIECE];
         result = Tls::Read(connection.ssl, piece, sizeof(piece));
         if (result > 0) {
@@ -327,6 +427,67 @@ void ConnectionFront::Advance(Loop& loop, Held::iterator held) {
     // Ended by the client, by a TLS error, or shut down for its time.
     connection.broken = error != SSL_ERROR_ZERO_RETURN;
     CloseConnection(m_tracker, Release(loop, held));
+}
+
+void ConnectionFront::Send(Loop& loop, Held::iterator held) {
+    ClientConnection& connection = *held->second;
+    FileBody& body = connection.sending;
+    for (int piece = 0; piece < PIECES_A_TURN; ++piece) {
+        if (connection.outgoing.empty()) {
+            if (body.offset == body.end) {
+                break;
+            }
+            const auto size = static_cast<std::size_t>(
+                std::min<std::uint64_t>(ClientConnection::READ_PIECE, body.end - body.offset));
+            connection.outgoing.resize(size);
+            const ssize_t got =
+                ::pread(body.file, connection.outgoing.data(), size, static_cast<off_t>(body.offset));
+            if (got <= 0) {
+                // The file ended before the length its head gave: the answer cannot be whole.
+                connection.broken = true;
+                CloseConnection(m_tracker, Release(loop, held));
+                return;
+            }
+            connection.outgoing.resize(static_cast<std::size_t>(got));
+            if (body.changedAt >= body.offset && body.changedAt - body.offset < connection.outgoing.size()) {
+                char& changed = connection.outgoing[static_cast<std::size_t>(body.changedAt - body.offset)];
+                changed = static_cast<char>(changed ^ 0x5A);
+            }
+            body.offset += connection.outgoing.size();
+        }
+        // A write that has to wait is tried again with the same bytes, as TLS asks.
+        const int sent = Tls::Write(connection.ssl, connection.outgoing.data(),
+                                    static_cast<int>(connection.outgoing.size()));
+        if (sent > 0) {
+            connection.outgoing.clear();
+            connection.lastSent = m_tracker.Now();
+            continue;
+        }
+        const int error = SSL_get_error(connection.ssl, sent);
+        if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
+            Watch(loop, connection, error == SSL_ERROR_WANT_WRITE);
+            return;
+        }
+        connection.broken = true;
+        CloseConnection(m_tracker, Release(loop, held));
+        return;
+    }
+    if (!connection.outgoing.empty() || body.offset < body.end) {
+        MarkReady(loop, connection);
+        return;
+    }
+    // Sent whole: the connection's buffers are let go and its idle time counts from now.
+    ::close(body.file);
+    body = {};
+    std::string().swap(connection.outgoing);
+    connection.idleSince = m_tracker.Now();
+    m_tracker.Answered(connection.socket);
+    if (connection.closeAfterSending) {
+        CloseConnection(m_tracker, Release(loop, held));
+        return;
+    }
+    connection.idle = connection.pending.empty();
+    MarkReady(loop, connection);
 }
 
 bool ConnectionFront::BeginSession(ClientConnection& connection) {
@@ -459,14 +620,10 @@ bool ConnectionFront::Budget(ClientConnection& connection) {
 }
 
 void ConnectionFront::Watch(Loop& loop, ClientConnection& connection, bool forWriting) {
-    if (connection.watchingWrites == forWriting) {
-        return;
-    }
     epoll_event event{};
-    event.events = forWriting ? EPOLLOUT : EPOLLIN;
+    event.events = (forWriting ? EPOLLOUT : EPOLLIN) | EPOLLONESHOT;
     event.data.fd = connection.socket;
     ::epoll_ctl(loop.epoll, EPOLL_CTL_MOD, connection.socket, &event);
-    connection.watchingWrites = forWriting;
 }
 
 std::unique_ptr<ClientConnection> ConnectionFront::Release(Loop& loop, Held::iterator held) {
@@ -492,9 +649,10 @@ void ConnectionFront::TakeReturned(Loop& loop) {
             CloseConnection(m_tracker, std::move(connection));
         } else {
             // Bytes it brought with its last request already begin its next one. Its idle time
-            // counts from its answer, stamped by the worker.
-            connection->idle = connection->pending.empty();
-            if (!connection->idle) {
+            // counts from its answer, stamped by the worker, or once the front sent its body.
+            connection->idle = !connection->Sending() && connection->pending.empty();
+            connection->lastSent = m_tracker.Now();
+            if (!connection->idle && !connection->Sending()) {
                 m_tracker.Arrived(connection->socket);
             }
             Hold(loop, std::move(connection));

@@ -22,6 +22,16 @@
 
 namespace VRDA::DevTools::SampleServer {
 
+// A reply's body that the front sends from its file as the client takes it, a piece at a time.
+struct FileBody {
+    // Owned by the connection while the body is sent; -1 when it sends none.
+    int file = -1;
+    std::uint64_t offset = 0;
+    std::uint64_t end = 0;
+    // The byte at this offset is sent changed (a package served damaged on purpose), or none is.
+    std::uint64_t changedAt = UINT64_MAX;
+};
+
 // One client's TLS connection: held by the front while it brings a request (its head, then its
 // body), by a worker while that request is answered.
 struct ClientConnection {
@@ -36,11 +46,13 @@ struct ClientConnection {
     std::string pending;
     // How much of pending was looked through for the head's end.
     std::size_t scanned = 0;
+    // The address it comes from, as its bytes: the front takes turns between addresses.
+    std::string peer;
     bool handshaken = false;
     // A TLS or socket error ended it: it may not be shut down in TLS.
     bool broken = false;
-    // The front waits for it to take bytes rather than to bring them.
-    bool watchingWrites = false;
+    // It waits for its turn on its front thread.
+    bool ready = false;
     // Answered, it has brought nothing of its next request since idleSince.
     bool idle = false;
     ConnectionTracker::Clock::time_point idleSince{};
@@ -64,6 +76,15 @@ struct ClientConnection {
     // What its body holds past the allowance every connection has, counted in the front's budget.
     std::size_t budgeted = 0;
 
+    // Its answer's head is written and the front sends its body: read from the file into outgoing,
+    // a piece at a time, as the client takes it.
+    FileBody sending;
+    std::string outgoing;
+    ConnectionTracker::Clock::time_point lastSent{};
+    // The answer said the connection closes once its body is sent.
+    bool closeAfterSending = false;
+    bool Sending() const { return sending.file >= 0; }
+
     // Its request was answered: the next one is read from the start.
     void NextRequest() {
         scanned = 0;
@@ -81,7 +102,9 @@ struct ClientConnection {
 // their requests' heads and bodies, all without blocking, and hand each connection with a whole
 // request to a worker. A connection that sends nothing, or its head or body a byte at a time, holds
 // no worker, however many there are; between its requests a kept-alive connection comes back to the
-// thread it left.
+// thread it left. A thread takes the connections that brought something in turns by the address they
+// come from, a little of each at a time: a crowd from one address, reconnecting and handshaking at
+// once, makes a client from another wait for one of its turns, not for all of them.
 class ConnectionFront {
 public:
     // Answers whether the connection may carry another request.
@@ -98,6 +121,9 @@ public:
         // The bytes of a body (a chunked one's chunks): past them it is dropped as it comes and its
         // request refused.
         std::size_t maxBodyBytes;
+        // How long a client may take none of an answer's body being sent before its connection is
+        // closed.
+        ConnectionTracker::Clock::duration writeWait;
     };
 
     // listenSocket listens already; tls holds the server's certificate.
@@ -123,6 +149,10 @@ private:
         // The loop's thread's own.
         Held held;
         bool acceptPaused = false;
+        // The connections that brought something and wait for their turn, by their address, and
+        // the addresses in the order of their next turn: an address is there while it has some.
+        std::unordered_map<std::string, std::deque<int>> ready;
+        std::deque<std::string> turns;
         ConnectionTracker::Clock::time_point idleLookedAt{};
         std::mutex returnMutex;
         std::vector<std::unique_ptr<ClientConnection>> returned;
@@ -132,12 +162,21 @@ private:
     void Run(Loop& loop);
     void AcceptSome(Loop& loop);
     void Hold(Loop& loop, std::unique_ptr<ClientConnection> connection);
-    // Goes on with the handshake or the head as far as the bytes that came allow.
+    // The connection has something to be looked at: it waits for its address's turn.
+    void MarkReady(Loop& loop, ClientConnection& connection);
+    // Advances some of the ready connections, one of each address in turn.
+    void TakeTurns(Loop& loop);
+    // Takes what the thread's events say; false once it has taken them all.
+    bool TakeEvents(Loop& loop, int wait, bool& stopping);
+    // Goes on with the handshake or the head as far as the bytes that came allow, for one turn.
     void Advance(Loop& loop, Held::iterator held);
     void Watch(Loop& loop, ClientConnection& connection, bool forWriting);
     // Begins the connection's TLS session once it has brought its first byte; false before, or
     // marked broken when it cannot be had.
     bool BeginSession(ClientConnection& connection);
+    // Sends what the client takes of the answer's body, for one turn; once it is sent whole, the
+    // connection reads its next request.
+    void Send(Loop& loop, Held::iterator held);
     // Bytes the connection brought: its head's, or its body's, kept or dropped.
     void Take(ClientConnection& connection, std::string_view bytes);
     // The head is whole: its body begins with what pending holds past it. False when the

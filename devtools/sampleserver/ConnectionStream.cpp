@@ -1,10 +1,13 @@
 #include "devtools/sampleserver/ConnectionStream.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -68,6 +71,24 @@ ConnectionStream* ConnectionStream::OnThisThread() {
 
 void ConnectionStream::WatchChunkedFraming() {
     m_framing.emplace();
+}
+
+std::optional<std::uint64_t> ConnectionStream::SendFileAfterAnswer(const std::filesystem::path& file,
+                                                                   std::optional<std::uint64_t> changedAt) {
+    const int opened = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (opened < 0 || ::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (opened >= 0) {
+            ::close(opened);
+        }
+        return std::nullopt;
+    }
+    if (m_connection.Sending()) {
+        ::close(m_connection.sending.file);
+    }
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    m_connection.sending = FileBody{opened, 0, size, changedAt.value_or(UINT64_MAX)};
+    return size;
 }
 
 bool ConnectionStream::is_readable() const {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,11 @@ public:
     void WatchChunkedFraming();
     // The request's body is past the body bound: what came of it was dropped unread.
     bool BodyPastBound() const { return m_connection.pastBound; }
+    // The answer's body is the file's bytes, sent by the front once the head is written, as the
+    // client takes them (the byte at changedAt changed, when there is one): answers its size, none
+    // when it cannot be opened.
+    std::optional<std::uint64_t> SendFileAfterAnswer(const std::filesystem::path& file,
+                                                     std::optional<std::uint64_t> changedAt);
     // The answer says the connection closes after it.
     void CloseAfterAnswer() { m_closeAfterAnswer = true; }
     // Whether the connection can carry another request: nothing failed, its bytes are in step, and

@@ -97,7 +97,7 @@ std::string ContentCatalog::Root(const std::string& identity, const std::string&
     return "/" + identity + "/" + PLATFORM + "/" + version + "/";
 }
 
-std::optional<std::string> ContentCatalog::Serve(const std::string& path) const {
+std::optional<ContentCatalog::Located> ContentCatalog::Locate(const std::string& path) const {
     fs::path file;
     bool corrupted = false;
     {
@@ -109,9 +109,26 @@ std::optional<std::string> ContentCatalog::Serve(const std::string& path) const 
         file = found->second;
         corrupted = m_corrupted.count(path) != 0;
     }
-    std::string bytes = ReadFile(file);
-    if (corrupted && !bytes.empty()) {
-        bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5A);
+    std::optional<std::uint64_t> changedAt;
+    if (corrupted) {
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(file, error);
+        if (!error && size > 0) {
+            changedAt = size / 2;
+        }
+    }
+    return Located{std::move(file), changedAt};
+}
+
+std::optional<std::string> ContentCatalog::Serve(const std::string& path) const {
+    const std::optional<Located> located = Locate(path);
+    if (!located) {
+        return std::nullopt;
+    }
+    std::string bytes = ReadFile(located->file);
+    if (located->changedAt && *located->changedAt < bytes.size()) {
+        char& changed = bytes[static_cast<std::size_t>(*located->changedAt)];
+        changed = static_cast<char>(changed ^ 0x5A);
     }
     return bytes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -27,6 +28,14 @@ public:
     ContentCatalog(const std::filesystem::path& builtFolder, const SampleWorld& world,
                    const std::filesystem::path& folder);
 
+    // Where the bytes at a request path are: the file, and the offset of the byte served changed
+    // (a package damaged on purpose), if any.
+    struct Located {
+        std::filesystem::path file;
+        std::optional<std::uint64_t> changedAt;
+    };
+    // None for a name the catalog does not hold.
+    std::optional<Located> Locate(const std::string& path) const;
     // The bytes at a request path, or none for a name the catalog does not hold.
     std::optional<std::string> Serve(const std::string& path) const;
 

@@ -276,7 +276,8 @@ void SampleServer::Start() {
     m_front = std::make_unique<ConnectionFront>(
         m_listenSocket, m_server->ssl_context(), m_connections,
         ConnectionFront::Limits{m_options.maxHeadBytes, m_options.maxWorkers,
-                                std::chrono::seconds(m_options.keepAliveSeconds), m_options.maxBodyBytes},
+                                std::chrono::seconds(m_options.keepAliveSeconds), m_options.maxBodyBytes,
+                                WRITE_WAIT},
         [this](ClientConnection& connection) { return Serve(connection); });
     m_front->Start();
     m_watchdog = std::thread([this] {
@@ -320,6 +321,11 @@ bool SampleServer::Serve(ClientConnection& connection) {
     ConnectionStream stream(connection, m_options.requestReadLimit, WRITE_WAIT);
     bool closeRequested = false;
     const bool answered = m_server->Serve(stream, connection.ssl, closeRequested);
+    if (connection.Sending()) {
+        // Its head is written: the front sends the body, and the connection is answered once it has.
+        connection.closeAfterSending = closeRequested || !stream.Reusable();
+        return answered;
+    }
     // Written whole: the connection waits idle for its next request from now. Its idle time is
     // taken before the tracker learns of the answer, never when the front takes it back later:
     // whoever sees it answered knows the instant its idle time counts from.
@@ -396,15 +402,26 @@ void SampleServer::Handle(const httplib::Request& request, httplib::Response& re
     // Whole seconds, as "Date" carries them: the client then reads the gauges at the very instant the
     // server computed them.
     const std::int64_t now = m_clock.NowMilliseconds() / 1000 * 1000;
-    std::optional<std::string> content;
+    std::optional<ContentCatalog::Located> content;
     std::string_view tail;
     if (const GameApi::Route* route = m_api.Find(method, path, &tail)) {
         AnswerGameApi(*route, request, response, now, tail);
     } else if (method == "GET" && (IsNewsPath(path) || NewsPages::Find(path) != nullptr)) {
         AnswerNews(request, response);
-    } else if (method == "GET" && m_content && (content = m_content->Serve(path))) {
+    } else if (method == "GET" && m_content && (content = m_content->Locate(path))) {
         const bool list = path.size() > 5 && path.compare(path.size() - 5, 5, ".json") == 0;
-        response.set_content(std::move(*content), list ? JSON : "application/octet-stream");
+        // A package is sent by the front from its file as the client takes it, never held whole, so
+        // that clients reading a large one slowly cost a piece of it each. A list is a few kilobytes
+        // of text, answered as any reply.
+        ConnectionStream* stream = list ? nullptr : ConnectionStream::OnThisThread();
+        const std::optional<std::uint64_t> size =
+            stream != nullptr ? stream->SendFileAfterAnswer(content->file, content->changedAt) : std::nullopt;
+        if (size) {
+            response.set_header("Content-Length", std::to_string(*size));
+            response.set_header("Content-Type", "application/octet-stream");
+        } else if (std::optional<std::string> bytes = m_content->Serve(path)) {
+            response.set_content(std::move(*bytes), list ? JSON : "application/octet-stream");
+        }
     } else {
         response.status = 404;
         response.set_content(ErrorBody(RefusalCodes::BAD_REQUEST), JSON);

@@ -12,8 +12,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <chrono>
@@ -27,6 +31,7 @@
 #include "devtools/sampleserver/SampleServer.h"
 #include "platform/async/SynchronizationContext.h"
 #include "platform/net/CurlWebClient.h"
+#include "tests/support/TestFolders.h"
 #include "tests/support/db/FixtureDatabase.h"
 #include "tests/support/db/TempDirectory.h"
 
@@ -39,7 +44,18 @@ using namespace std::chrono_literals;
 // handshake, or TLS once handshaken; it sends what it is told and tells whether the server closed it.
 class RawConnection {
 public:
-    RawConnection(int port, SSL_CTX* tls) : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    // receiveBuffer: the bytes the kernel holds for it, when not 0 (a client that reads slowly).
+    RawConnection(int port, SSL_CTX* tls, const char* source = nullptr, int receiveBuffer = 0)
+        : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (source != nullptr) {
+            sockaddr_in from{};
+            from.sin_family = AF_INET;
+            ::inet_pton(AF_INET, source, &from.sin_addr);
+            ::bind(m_socket, reinterpret_cast<sockaddr*>(&from), sizeof(from));
+        }
+        if (receiveBuffer > 0) {
+            ::setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -64,6 +80,7 @@ public:
     RawConnection& operator=(const RawConnection&) = delete;
 
     bool Connected() const { return m_connected; }
+    int Socket() const { return m_socket; }
 
     // False once the server no longer takes the bytes.
     bool Send(std::string_view bytes) {
@@ -136,6 +153,16 @@ public:
             }
         }
         return reply;
+    }
+
+    // The head of the next reply, read without its body.
+    std::string ReadHead() {
+        std::string head;
+        char byte = 0;
+        while (!head.ends_with("\r\n\r\n") && SSL_read(m_ssl, &byte, 1) == 1) {
+            head += byte;
+        }
+        return head;
     }
 
     // What the server answers until it closes the connection (its status line first, if any).
@@ -550,6 +577,136 @@ TEST_F(SampleServerConnectionTest, EveryRequestOfABurstOfFreshConnectionsIsAnswe
         }
         EXPECT_EQ(answered, 16) << "round " << round;
     }
+}
+
+// A crowd from one address that reconnects and handshakes at once kept a player from another
+// address waiting for every one of its handshakes: the front's threads took what came in its order.
+// They take turns by address now, so the player's handshake comes before most of the crowd's.
+TEST_F(SampleServerConnectionTest, ACrowdHandshakingAtOnceFromOneAddressLetsAClientFromAnotherTakeItsTurn) {
+    Restart([](SampleServerOptions& options) { options.requestReadLimit = 60s; });
+    // One client hello serves the whole crowd: the server does each handshake's work all the same.
+    std::string hello;
+    {
+        SSL* first = SSL_new(Tls());
+        BIO* out = BIO_new(BIO_s_mem());
+        SSL_set_bio(first, BIO_new(BIO_s_mem()), out);
+        ASSERT_EQ(SSL_connect(first), -1);
+        char* bytes = nullptr;
+        const long length = BIO_get_mem_data(out, &bytes);
+        hello.assign(bytes, static_cast<std::size_t>(length));
+        SSL_free(first);
+    }
+    ASSERT_FALSE(hello.empty());
+    constexpr std::size_t CROWD = 400;
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (std::size_t i = 0; i < CROWD; ++i) {
+        crowd.push_back(std::make_unique<RawConnection>(server->Port(), nullptr, "127.0.0.1"));
+        ASSERT_TRUE(crowd.back()->Connected());
+    }
+    RawConnection player(server->Port(), nullptr, "127.0.0.2");
+    ASSERT_TRUE(player.Connected());
+    // Every connection is accepted before any hello comes: the crowd's all come at once, the
+    // player's after them.
+    ASSERT_TRUE(Until([&] { return server->Connections().OpenCount() == CROWD + 1; }));
+    for (const auto& client : crowd) {
+        ASSERT_TRUE(client->Send(hello));
+    }
+    SSL* playerTls = SSL_new(Tls());
+    SSL_set_fd(playerTls, player.Socket());
+    std::thread handshake([&] { SSL_connect(playerTls); });
+    // The server's first answer to the player: how many of the crowd had theirs by then.
+    pollfd answered{player.Socket(), POLLIN, 0};
+    ASSERT_EQ(::poll(&answered, 1, 10000), 1);
+    std::vector<pollfd> crowdAnswered;
+    for (const auto& client : crowd) {
+        crowdAnswered.push_back({client->Socket(), POLLIN, 0});
+    }
+    ::poll(crowdAnswered.data(), crowdAnswered.size(), 0);
+    const auto before = std::count_if(crowdAnswered.begin(), crowdAnswered.end(),
+                                      [](const pollfd& client) { return (client.revents & POLLIN) != 0; });
+    handshake.join();
+    EXPECT_LT(before, static_cast<std::ptrdiff_t>(CROWD / 2))
+        << "the player waited for the crowd's handshakes";
+    // The player's request is then answered as any.
+    const std::string request = "GET /no/such/path HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    ASSERT_EQ(SSL_write(playerTls, request.data(), static_cast<int>(request.size())),
+              static_cast<int>(request.size()));
+    std::string reply(64, '\0');
+    const int got = SSL_read(playerTls, reply.data(), static_cast<int>(reply.size()));
+    EXPECT_TRUE(got > 0 && reply.starts_with("HTTP/1.1 404")) << reply;
+    SSL_free(playerTls);
+}
+
+// The server's resident memory, in bytes.
+std::size_t ResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmRSS:")) {
+            return std::stoul(line.substr(6)) * 1024;
+        }
+    }
+    return 0;
+}
+
+// Each reply was held whole until its client took it: readers of the largest package that took its
+// bytes slowly held a copy of it each, and the memory stayed after they left. The front sends a
+// package from its file a piece at a time as the reader takes it.
+TEST_F(SampleServerConnectionTest, SlowReadersOfTheLargestPackageHoldAPieceOfItEachAndLeaveNothingBehind) {
+    Restart([](SampleServerOptions& options) {
+        options.contentFolder = PlatformTests::TestFolders::SampleContent();
+        options.requestReadLimit = 60s;
+    });
+    std::filesystem::path largest;
+    std::string path;
+    const std::filesystem::path served = server->Options().stateFolder / "content";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(served)) {
+        if (entry.is_regular_file() &&
+            (largest.empty() || entry.file_size() > std::filesystem::file_size(largest))) {
+            largest = entry.path();
+        }
+    }
+    ASSERT_FALSE(largest.empty());
+    const std::size_t size = std::filesystem::file_size(largest);
+    const std::string request = "GET /" + std::filesystem::relative(largest, served).generic_string() +
+                                " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+    const std::size_t before = ResidentBytes();
+    constexpr int READERS = 20;
+    {
+        std::vector<std::unique_ptr<RawConnection>> readers;
+        for (int i = 0; i < READERS; ++i) {
+            auto& reader =
+                readers.emplace_back(std::make_unique<RawConnection>(server->Port(), Tls(), nullptr, 16384));
+            ASSERT_TRUE(reader->Connected());
+            ASSERT_TRUE(reader->Send(request));
+        }
+        // Each is being answered and takes nothing past its reply's head.
+        for (const auto& reader : readers) {
+            const std::string head = reader->ReadHead();
+            ASSERT_TRUE(head.starts_with("HTTP/1.1 200")) << head;
+            EXPECT_NE(head.find("Content-Length: " + std::to_string(size) + "\r\n"), std::string::npos)
+                << head;
+        }
+        const std::size_t during = ResidentBytes();
+        EXPECT_LT(during, before + size) << "the readers held " << (during - before) / 1024
+                                         << " KiB, the package is " << size / 1024 << " KiB";
+    }
+    // Gone with its readers.
+    ASSERT_TRUE(Until([&] { return server->Connections().OpenCount() == 0; }));
+    const std::size_t after = ResidentBytes();
+    EXPECT_LT(after, before + size / 2) << "kept " << (after - before) / 1024 << " KiB";
+
+    // A reader that takes it all gets the whole package, and its connection carries the next request.
+    RawConnection whole(server->Port(), Tls());
+    ASSERT_TRUE(whole.Send(request));
+    const std::string reply = whole.ReadReply();
+    std::ifstream file(largest, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+    ASSERT_GT(reply.size(), bytes.size());
+    EXPECT_TRUE(reply.ends_with(bytes));
+    ASSERT_TRUE(whole.Send("GET /no/such/path HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    EXPECT_TRUE(whole.ReadReply().starts_with("HTTP/1.1 404"));
 }
 
 }  // namespace
