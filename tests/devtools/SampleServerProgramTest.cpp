@@ -20,6 +20,7 @@
 #include "platform/net/CurlWebClient.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/net/HeldPort.h"
 
 extern char** environ;
 
@@ -124,9 +125,14 @@ TEST_F(SampleServerProgramTest, AKeptPortIsBoundAgainAtTheNextStartAndATakenOneE
                                         "--address-file",
                                         (m_directory / addressFile).string()};
     };
+    // The state keeps a port this test holds from before the first start to after the third, as a
+    // returning player's does: between the starts nothing else on the machine can take it.
+    const Tests::Support::HeldPort held;
+    std::filesystem::create_directories(state);
+    std::ofstream(std::filesystem::path(state) / "port") << held.Port() << "\n";
     Start(start("first"));
     const std::string first = Address(m_directory / "first")[0];
-    ASSERT_EQ(first.rfind("https://127.0.0.1:", 0), 0u) << first;
+    ASSERT_EQ(first, "https://127.0.0.1:" + std::to_string(held.Port()) + "/");
 
     const pid_t second = Spawn(start("second"));
     int status = 0;

@@ -60,34 +60,38 @@ bool Visit(ClientWorld& world, const std::string& code) {
         3000);
 }
 
-// A player goes from home to each collection screen and back, again and again: after the first
-// round, which loads what the screens show, a round leaves the client holding what it held before.
-TEST(ScreenRoundsWalkTest, OpeningAndLeavingEachScreenAgainKeepsNothingMore) {
+// A player goes from home to a collection screen and back, again and again: after the first round,
+// which loads what the screen shows, a round leaves the client holding what it held before. One
+// screen a test, so that each stays well inside its time even under the address sanitizer on a
+// loaded machine.
+class ScreenRoundsWalkTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ScreenRoundsWalkTest, OpeningAndLeavingTheScreenAgainKeepsNothingMore) {
+    const std::string& code = GetParam();
     ClientWorld world;
     ASSERT_TRUE(world.WalkNewPlayerHome()) << "stopped at " << world.Scene() << world.Logged();
     ASSERT_TRUE(world.CloseTheHomePopups()) << world.Logged();
-    const std::vector<std::string> screens = {"CAR001", "GAC001", "FIG001", "ALB001", "ALB003",
-                                              "ITE001", "KOU001", "HEN001", "MUS001"};
     std::vector<Held> afterRound;
     std::string rounds;
     for (int round = 0; round < 6; ++round) {
-        for (const std::string& code : screens) {
-            ASSERT_TRUE(Visit(world, code)) << "round " << round << ": " << code << world.Logged();
-            ASSERT_TRUE(Visit(world, "MYP001"))
-                << "round " << round << " back from " << code << world.Logged();
-            const Held now = Count();
-            rounds += " " + code + ":" + std::to_string(now.objects) + "/" + std::to_string(now.assets);
-        }
-        rounds += "\n";
-        afterRound.push_back(Count());
+        ASSERT_TRUE(Visit(world, code)) << "round " << round << ": " << code << world.Logged();
+        ASSERT_TRUE(Visit(world, "MYP001")) << "round " << round << " back from " << code << world.Logged();
+        const Held now = Count();
+        rounds += " " + std::to_string(now.objects) + "/" + std::to_string(now.assets);
+        afterRound.push_back(now);
     }
-    SCOPED_TRACE("objects/assets back home from each screen:\n" + rounds);
+    SCOPED_TRACE("objects/assets back home after each round:" + rounds);
     for (std::size_t round = 2; round < afterRound.size(); ++round) {
         SCOPED_TRACE(round);
         EXPECT_LE(afterRound[round].objects, afterRound[1].objects);
         EXPECT_LE(afterRound[round].assets, afterRound[1].assets);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(CollectionScreens, ScreenRoundsWalkTest,
+                         ::testing::Values("CAR001", "GAC001", "FIG001", "ALB001", "ALB003", "ITE001",
+                                           "KOU001", "HEN001", "MUS001"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
 }  // namespace VRDA::EndToEnd

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -153,9 +154,16 @@ WindowWalk::Step After(double seconds, std::function<bool()> done = nullptr) {
     };
 }
 
+// The least a row may show of a track of length seconds once at most passed seconds of play have
+// gone: the row drops the fraction of a second.
+int Least(int length, double passed) {
+    return static_cast<int>(std::floor(length - passed));
+}
+
 // A track's row counts down from its length while the clip plays, at the pace of a sound device
 // (SDL's dummy driver plays in real time with no device), and shows the length again once another
-// track starts or the clip has played out.
+// track starts or the clip has played out. What a row shows is held against the play time that
+// passed since its button was pressed: a loaded machine spends seconds on a few frames.
 TEST_F(MusicScreenshotTest, ARowCountsDownFromTheTracksLengthAndShowsItAgainOnceTheClipEnds) {
     using Help = UI::Scene::Common::Dialog::TutorialDialog;
     using Question = UI::Scene::Common::Dialog::DoubleButtonDialog;
@@ -168,10 +176,22 @@ TEST_F(MusicScreenshotTest, ARowCountsDownFromTheTracksLengthAndShowsItAgainOnce
         };
     };
     std::map<std::string, std::string> times;
+    std::map<std::string, double> passed;
     std::map<std::string, Box> boxes;
     bool deviceOpen = false;
     bool playedOut = false;
     std::shared_ptr<Platform::Task<bool>> change;
+    // The time of the last look for a track's button before its press, and the seconds since then.
+    std::map<std::int32_t, std::chrono::steady_clock::time_point> pressed;
+    const auto pressButton = [&pressed, &playButton](std::int32_t id) {
+        return [&pressed, id, find = playButton(id)] {
+            pressed[id] = std::chrono::steady_clock::now();
+            return find();
+        };
+    };
+    const auto since = [&pressed](std::int32_t id) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - pressed.at(id)).count();
+    };
     WindowWalk walk;
     walk.WalkTo("DOW001")
         .UntilStarted("LOG001")
@@ -199,19 +219,26 @@ TEST_F(MusicScreenshotTest, ARowCountsDownFromTheTracksLengthAndShowsItAgainOnce
                   times["listed"] = TimeOf(BUILT_IN_TRACK);
                   return true;
               })
-        .Click("the title's track played", playButton(BUILT_IN_TRACK))
+        .Click("the title's track played", pressButton(BUILT_IN_TRACK))
         .Then("the title's track playing",
               [&deviceOpen] {
                   deviceOpen = Platform::Audio::AudioDevice::IsOpen();
                   return MusicRows::StateOf(BUILT_IN_TRACK) == PlayState::Play;
               })
         .Frames(3)
-        .Then("its time noted", [&times] { return !(times["playing"] = TimeOf(BUILT_IN_TRACK)).empty(); })
+        .Then("its time noted",
+              [&] {
+                  passed["playing"] = since(BUILT_IN_TRACK);
+                  return !(times["playing"] = TimeOf(BUILT_IN_TRACK)).empty();
+              })
         .Shoot("music-row-playing")
         .Then("three seconds of play", After(3))
         .Then("its time noted again",
-              [&times] { return !(times["counted"] = TimeOf(BUILT_IN_TRACK)).empty(); })
-        .Click("the shortest track played", playButton(SHORT_TRACK))
+              [&] {
+                  passed["counted"] = since(BUILT_IN_TRACK);
+                  return !(times["counted"] = TimeOf(BUILT_IN_TRACK)).empty();
+              })
+        .Click("the shortest track played", pressButton(SHORT_TRACK))
         .Click("its download agreed",
                []() -> const GameObject* {
                    const Question* question = GameObject::FindObjectOfType<Question>();
@@ -221,8 +248,9 @@ TEST_F(MusicScreenshotTest, ARowCountsDownFromTheTracksLengthAndShowsItAgainOnce
         .Then("the shortest track playing", [] { return MusicRows::StateOf(SHORT_TRACK) == PlayState::Play; })
         .Frames(3)
         .Then("both times noted",
-              [&times] {
+              [&] {
                   times["stopped"] = TimeOf(BUILT_IN_TRACK);
+                  passed["short playing"] = since(SHORT_TRACK);
                   times["short playing"] = TimeOf(SHORT_TRACK);
                   return true;
               })
@@ -244,13 +272,14 @@ TEST_F(MusicScreenshotTest, ARowCountsDownFromTheTracksLengthAndShowsItAgainOnce
     EXPECT_TRUE(deviceOpen) << "the dummy driver opened no device";
     // The list shows the master data's length; the clip is as long, so the count starts there.
     EXPECT_EQ(times["listed"], "3:05");
-    EXPECT_GE(Seconds(times["playing"]), 183) << times["playing"];
-    EXPECT_LE(Seconds(times["playing"]), 185) << times["playing"];
+    for (const auto& [name, length] : {std::pair{"playing", 185}, {"counted", 185}, {"short playing", 59}}) {
+        SCOPED_TRACE(std::string(name) + " " + times[name] + " after " + std::to_string(passed[name]) + " s");
+        EXPECT_GE(Seconds(times[name]), Least(length, passed[name]));
+        EXPECT_LE(Seconds(times[name]), length);
+    }
+    // Three seconds of play between the two readings.
     EXPECT_LE(Seconds(times["counted"]), Seconds(times["playing"]) - 2) << times["counted"];
-    EXPECT_GE(Seconds(times["counted"]), 170) << times["counted"];
     EXPECT_EQ(times["stopped"], "3:05") << "another track started";
-    EXPECT_GE(Seconds(times["short playing"]), 50) << times["short playing"];
-    EXPECT_LE(Seconds(times["short playing"]), 59) << times["short playing"];
     ASSERT_TRUE(playedOut) << "the clip of 0:59 still played after 90 s";
     EXPECT_EQ(times["after"], "0:59");
     EXPECT_EQ(times["other after"], "3:05");

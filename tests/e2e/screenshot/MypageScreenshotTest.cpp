@@ -248,6 +248,12 @@ TEST_F(MypageScreenshotTest, TheHomeBalloonSaysItsWholeLine) {
                       const auto* character =
                           Screen()->SceneParts().mypagePanel->GetParts().characterController;
                       UI::Component::Serif::SerifControl* serif = character->GetParts().serif;
+                      // The home says a line of its own once its pop-ups have closed, after the
+                      // fighter's voice has loaded on a worker: set before that, the walk's line
+                      // would give way to the home's.
+                      const Platform::Task<void>& own = character->SpeechTask();
+                      if (!own.IsValid() || !own.IsCompleted())
+                          return false;
                       if (!asked) {
                           // The line as the screen says it, held long enough to be shot.
                           Platform::Task<void> line = serif->SetSerif(morning, 60000);

@@ -18,6 +18,7 @@
 #include "platform/core/Settings.h"
 #include "platform/net/Gzip.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/net/HeldPort.h"
 #include "tests/support/net/LoopbackHttpServer.h"
 
 namespace Platform::Net {
@@ -250,13 +251,11 @@ TEST_F(CurlWebClientTest, AReplyBelowTheSpeedFloorForTheStallTimeOutEndsAsANetwo
 }
 
 TEST_F(CurlWebClientTest, ARefusedConnectionIsANetworkError) {
-    int freePort = 0;
-    {
-        LoopbackHttpServer closed;
-        closed.Start();
-        freePort = closed.Port();
-    }
-    const WebResponse response = Await(client.Get("http://127.0.0.1:" + std::to_string(freePort) + "/x"));
+    // Bound and never listened on, the port refuses every connection, and while it is held no other
+    // program can start listening there.
+    const VRDA::Tests::Support::HeldPort refusing;
+    const WebResponse response =
+        Await(client.Get("http://127.0.0.1:" + std::to_string(refusing.Port()) + "/x"));
     EXPECT_TRUE(response.isNetworkError);
     EXPECT_FALSE(response.error.empty());
 }

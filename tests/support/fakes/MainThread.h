@@ -8,6 +8,7 @@
 
 #include "platform/async/SynchronizationContext.h"
 #include "platform/async/Task.h"
+#include "tests/support/HangGuard.h"
 
 namespace VRDA::Tests::Support {
 
@@ -19,7 +20,7 @@ public:
     // Pumps until task has ended (waiting up to timeout for work posted from other threads) and
     // answers its value; a task that faults, is cancelled or never ends fails the test.
     template <class T>
-    T Await(const Platform::Task<T>& task, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    T Await(const Platform::Task<T>& task, std::chrono::milliseconds timeout = HANG_GUARD) {
         const bool ended = m_context->RunUntil([&] { return task.IsCompleted(); }, timeout);
         if (!ended || !task.IsCompletedSuccessfully()) {
             ADD_FAILURE() << (ended ? "the task did not run to completion" : "the task never ended");

@@ -12,6 +12,7 @@
 #include "platform/assets/PackageCache.h"
 #include "platform/core/Settings.h"
 #include "platform/engine/HeadlessHost.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/content/FakeContentServer.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/framework/KestroTestGuard.h"
@@ -51,9 +52,8 @@ public:
     const std::filesystem::path& BasePath() const noexcept { return m_guard->BasePath(); }
 
     // Steps frames (with a short pause, so loopback replies can arrive) until done holds; false
-    // after limit.
-    bool StepUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds limit = std::chrono::seconds(10));
+    // after limit, a guard against a hang.
+    bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = HANG_GUARD);
     // Steps frames for about duration of wall time, for checks that something does not happen.
     void StepFor(std::chrono::milliseconds duration);
 

@@ -16,6 +16,7 @@
 #include "platform/async/Task.h"
 #include "platform/core/Settings.h"
 #include "platform/net/IWebClient.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/fakes/FakeClock.h"
 #include "tests/support/net/FakeWebClient.h"
@@ -57,7 +58,7 @@ public:
     // Pumps the main context until task ends (or fails the test after a while) and answers its value.
     template <class T>
     T Await(const Platform::Task<T>& task) {
-        EXPECT_TRUE(context->RunUntil([&] { return task.IsCompleted(); }, std::chrono::milliseconds(5000)))
+        EXPECT_TRUE(context->RunUntil([&] { return task.IsCompleted(); }, HANG_GUARD))
             << "the task never ended";
         return task.Result();
     }

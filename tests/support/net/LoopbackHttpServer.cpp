@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/core/Exceptions.h"
+#include "tests/support/HangGuard.h"
 
 namespace VRDA::Tests::Support {
 
@@ -33,8 +34,8 @@ void LoopbackHttpServer::Start() {
         throw Platform::IOException("the loopback server cannot bind a port");
     }
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
-    // listen_after_bind marks the server running before it accepts; wait for that, briefly.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // listen_after_bind marks the server running before it accepts; wait for that.
+    const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
     while (!m_server->is_running() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -51,6 +51,7 @@
 #include "platform/async/Task.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/FixtureDatabase.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/net/GameServerEnvironment.h"
@@ -164,7 +165,7 @@ private:
                          nullptr);
         Platform::Task<void> opened =
             Infrastructure::DB::Connection::Initialize(Infrastructure::DB::From::Local);
-        context->RunUntil([&] { return opened.IsCompleted(); }, std::chrono::milliseconds(10000));
+        context->RunUntil([&] { return opened.IsCompleted(); }, HANG_GUARD);
         if (!opened.IsCompletedSuccessfully()) {
             ADD_FAILURE() << "the master data did not open: "
                           << (opened.IsFaulted() ? Platform::DescribeException(opened.Exception())

@@ -1,12 +1,18 @@
 #include "tests/support/sampleserver/SampleServerFixture.h"
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <system_error>
 #include <utility>
 
 #include "platform/net/CurlWebClient.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/db/FixtureDatabase.h"
+#include "tests/support/net/HeldPort.h"
 
 namespace VRDA::Tests::Support {
 namespace {
@@ -50,12 +56,30 @@ private:
     std::shared_ptr<std::atomic<int>> m_inFlight;
 };
 
+// The port each kept state folder's server was first started on, held for the rest of the process
+// (or until the folder has gone: a test removes its folders when it ends).
+int KeptPortOf(const std::filesystem::path& folder) {
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, std::unique_ptr<HeldPort>> held;
+    const std::filesystem::path key = std::filesystem::absolute(folder).lexically_normal();
+    const std::lock_guard lock(mutex);
+    std::erase_if(held, [&key](const auto& entry) {
+        std::error_code error;
+        return entry.first != key && !std::filesystem::exists(entry.first, error);
+    });
+    std::unique_ptr<HeldPort>& port = held[key];
+    if (!port)
+        port = std::make_unique<HeldPort>();
+    return port->Port();
+}
+
 }  // namespace
 
 SampleServerFixture::SampleServerFixture(Setup setup, std::optional<std::filesystem::path> keptState) {
     DevTools::SampleServer::SampleServerOptions options;
     options.stateFolder = keptState.value_or(m_directory / "server");
-    options.keepPort = keptState.has_value();
+    if (keptState)
+        options.port = KeptPortOf(*keptState);
     options.worldFolder = SampleDatabasePath("master").parent_path();
     options.contentFolder = PlatformTests::TestFolders::SampleContent();
     options.signingSalt = SigningSalt;

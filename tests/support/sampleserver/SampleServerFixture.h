@@ -40,7 +40,11 @@ public:
     };
 
     SampleServerFixture() : SampleServerFixture(Setup{}) {}
-    // keptState: when set, the server keeps its players and its port in that folder across fixtures.
+    // keptState: when set, the server keeps its players in that folder across fixtures and comes
+    // back on the port of its first start there, since a client keeps the content address it met
+    // first. This process holds that port from the first start on, beside the server and between
+    // its starts, so that nothing else that binds (another test's server, any program's bind to
+    // port 0, an outgoing connection) can take it in between.
     explicit SampleServerFixture(Setup setup, std::optional<std::filesystem::path> keptState = std::nullopt);
     ~SampleServerFixture();
     SampleServerFixture(const SampleServerFixture&) = delete;

@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/CanvasGroup.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/fakes/FakeClock.h"
 #include "tests/support/ui/FakeApiLinks.h"
 #include "tests/support/ui/FakeFacades.h"
@@ -81,7 +82,7 @@ public:
         const auto change = Root().ChangeScene("TIT001");
         Host().RunUntilCompleted(change);
         // The built-in title content is read from disk on a worker, so this waits in real time.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + Tests::Support::HANG_GUARD;
         while (Title() == nullptr || Title()->GetParts().mainPanel->RunningRoutineCount() == 0) {
             if (std::chrono::steady_clock::now() > deadline) {
                 throw std::runtime_error("the title did not get ready");

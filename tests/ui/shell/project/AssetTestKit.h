@@ -16,6 +16,7 @@
 #include "platform/async/Task.h"
 #include "platform/core/Clock.h"
 #include "platform/engine/HeadlessHost.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
 #include "ui/api/IApiErrorPolicy.h"
 
@@ -120,11 +121,11 @@ inline void Frames(Platform::Engine::HeadlessHost& host, SteppedClock& clock, in
     }
 }
 
-// Steps frames until done holds, pausing a little so that a worker's read can land; false after
-// a few seconds.
+// Steps frames until done holds, pausing a little so that a worker's read can land; false once the
+// guard against a hang has passed.
 template <class Done>
 bool StepUntil(Platform::Engine::HeadlessHost& host, Done done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + Tests::Support::HANG_GUARD;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;
