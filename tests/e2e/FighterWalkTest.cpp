@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -113,19 +112,10 @@ TEST(FighterWalkTest, ANewPlayerChoosesAPartnerAndTapsItAgainstTheSampleServer) 
     const std::string before = Read(details->GetParts().intimacyText);
     const auto* interact = Parts().fighterInteractUIPanel;
     const auto* reaction = interact->GetParts().fighterIntimacyUp;
-    // A reaction's voice loads after its line has begun, so the reaction can look over between the
-    // two; a tap while the voice plays cuts the reaction short and sends nothing. It is over once
-    // nothing of it has run for half a second of wall time.
+    // A tap while the voice plays cuts the reaction short and sends nothing, so each tap waits for
+    // the whole reaction, which loads its voice only after its line has begun.
     const auto reactionOver = [&] {
-        auto quietSince = std::chrono::steady_clock::now();
-        return world.Until(
-            [&] {
-                const auto now = std::chrono::steady_clock::now();
-                if (!ClientWorld::Idle() || reaction->IsIntimacyUpEff())
-                    quietSince = now;
-                return now - quietSince >= std::chrono::milliseconds(500);
-            },
-            60000);
+        return world.Until([&] { return ClientWorld::Idle() && !reaction->IsReacting(); }, 60000);
     };
     const auto enter = [&] {
         return world.TapWhenShown(Within(details, "Right/InteractButton")) &&

@@ -129,6 +129,10 @@ bool FighterIntimacyUp::IsIntimacyUpEff() const {
     return m_isHeart || m_isSerif || Root().Sound()->IsPlayingVoice();
 }
 
+bool FighterIntimacyUp::IsReacting() const {
+    return m_isStarting || (m_voice.IsValid() && !m_voice.IsCompleted()) || IsIntimacyUpEff();
+}
+
 void FighterIntimacyUp::Cancel() {
     if (m_tokenSource)
         m_tokenSource->Cancel();
@@ -142,6 +146,12 @@ Platform::Engine::OwnedTask<bool> FighterIntimacyUp::IntimacyUp(
         Cancel();
         co_return false;
     }
+    // Until its voice, if any, has started: whatever way the reaction ends, it is no longer starting.
+    struct Starting {
+        bool& flag;
+        ~Starting() { flag = false; }
+    } starting{m_isStarting};
+    m_isStarting = true;
     SetBusy(true);
     m_tokenSource.emplace();
     const Platform::CancellationToken token = m_tokenSource->Token();
@@ -201,7 +211,7 @@ Platform::Engine::OwnedTask<bool> FighterIntimacyUp::IntimacyUp(
     if (gain > 0 && !isInit)
         HeartEffect(gain, token, isPortrait);
     if (voice) {
-        VoicePlay(voice->VoiceResourceID(), token, isPortrait);
+        m_voice = VoicePlay(voice->VoiceResourceID(), token, isPortrait);
         SerifEffect(voice->VoiceText(), token, isPortrait);
     }
     co_return true;

@@ -76,6 +76,10 @@ public:
         std::shared_ptr<const Infrastructure::Data::Fighter::RelationshipInfoData> relationshipInfoData,
         bool isPortrait, bool isInit);
     bool IsIntimacyUpEff() const;
+    // From a reaction's start to the end of its voice, for whoever waits for it to be over (tests):
+    // the server's answer, the face and the voice load in turn, and the voice after the line has
+    // begun, so IsIntimacyUpEff() can be false between them.
+    bool IsReacting() const;
     void Cancel();
     bool IsHeart() const noexcept { return m_isHeart; }
     bool IsSerif() const noexcept { return m_isSerif; }
@@ -94,6 +98,8 @@ private:
 
     Parts m_parts;
     std::optional<Platform::CancellationTokenSource> m_tokenSource;
+    Platform::Task<void> m_voice;
+    bool m_isStarting = false;
     bool m_isHeart = false;
     bool m_isSerif = false;
     std::size_t m_limitVoiceListIndex = 0;
