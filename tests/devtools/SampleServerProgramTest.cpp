@@ -153,6 +153,16 @@ TEST_F(SampleServerProgramTest, AKeptPortIsBoundAgainAtTheNextStartAndATakenOneE
     Start(start("third"));
     EXPECT_EQ(Address(m_directory / "third")[0], first);
     EXPECT_EQ(Stop(), 0);
+
+    // A first start of its own keeps the port it was given, for the next.
+    const auto fresh = m_directory / "fresh";
+    Start({"--state", fresh.string(), "--settings", settings.string(), "--keep-port", "--address-file",
+           (m_directory / "fourth").string()});
+    const std::string fourth = Address(m_directory / "fourth")[0];
+    std::string kept;
+    std::ifstream(fresh / "port") >> kept;
+    EXPECT_EQ(fourth, "https://127.0.0.1:" + kept + "/");
+    EXPECT_EQ(Stop(), 0);
 }
 
 TEST_F(SampleServerProgramTest, WithoutItsSettingsTheProgramExplainsItsUsage) {
