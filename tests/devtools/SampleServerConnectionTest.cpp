@@ -31,6 +31,7 @@
 #include "devtools/sampleserver/SampleServer.h"
 #include "platform/async/SynchronizationContext.h"
 #include "platform/net/CurlWebClient.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/db/FixtureDatabase.h"
 #include "tests/support/db/TempDirectory.h"
@@ -38,6 +39,7 @@
 namespace VRDA::DevTools::SampleServer::Testing {
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 using namespace std::chrono_literals;
 
 // A connection of the test's own to the server on loopback: plain TCP that never begins its
@@ -120,7 +122,7 @@ public:
 
     // Waits for the server to close the connection; false when it has not by cap, a bound for a
     // failing run only.
-    bool WaitUntilClosed(std::chrono::milliseconds cap = 10s) {
+    bool WaitUntilClosed(std::chrono::milliseconds cap = HANG_GUARD) {
         const auto deadline = std::chrono::steady_clock::now() + cap;
         while (!ClosedByServer()) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -215,7 +217,7 @@ protected:
                 }
                 return true;
             },
-            10000ms));
+            HANG_GUARD));
         for (const auto& reply : replies) {
             EXPECT_EQ(reply.Result().statusCode, 404) << reply.Result().error;
         }
@@ -243,7 +245,7 @@ protected:
     }
 
     // Until predicate holds on the server's side, at most cap (a bound for a failing run only).
-    static bool Until(const std::function<bool()>& predicate, std::chrono::milliseconds cap = 10s) {
+    static bool Until(const std::function<bool()>& predicate, std::chrono::milliseconds cap = HANG_GUARD) {
         const auto deadline = std::chrono::steady_clock::now() + cap;
         while (!predicate()) {
             if (std::chrono::steady_clock::now() > deadline) {

@@ -21,6 +21,7 @@
 #include "platform/net/IWebClient.h"
 #include "platform/sqlite/Database.h"
 #include "tests/devtools/SampleServerTest.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/FixtureDatabase.h"
 
 namespace VRDA::DevTools::SampleServer::Testing {
@@ -28,6 +29,7 @@ namespace {
 
 using KestroFramework::AssetBundles::AssetBundleInfo;
 using KestroFramework::AssetBundles::AssetBundleList;
+using VRDA::Tests::Support::HANG_GUARD;
 
 class SampleServerContentTest : public SampleServerTest {
 protected:
@@ -51,7 +53,7 @@ protected:
         options.hash = *Platform::Assets::Hash128::Parse(bundle.hash);
         options.expectedSize = static_cast<std::uint64_t>(bundle.size);
         auto request = Platform::Assets::PackageRequest::Send(options, cache);
-        EXPECT_TRUE(context->RunUntil([&] { return request->IsDone(); }, std::chrono::milliseconds(10000)));
+        EXPECT_TRUE(context->RunUntil([&] { return request->IsDone(); }, HANG_GUARD));
         return request;
     }
 

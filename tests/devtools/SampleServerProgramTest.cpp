@@ -18,6 +18,7 @@
 #include "infrastructure/protocol/ResolverRegister.h"
 #include "platform/async/SynchronizationContext.h"
 #include "platform/net/CurlWebClient.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/net/HeldPort.h"
@@ -27,6 +28,7 @@ extern char** environ;
 namespace VRDA::DevTools::SampleServer::Testing {
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 using namespace std::chrono_literals;
 
 class SampleServerProgramTest : public ::testing::Test {
@@ -54,7 +56,7 @@ protected:
 
     // The address file's two lines once the program has written them.
     std::vector<std::string> Address(const std::filesystem::path& file) {
-        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
         while (std::chrono::steady_clock::now() < deadline) {
             std::ifstream in(file);
             std::vector<std::string> lines;
@@ -99,7 +101,7 @@ TEST_F(SampleServerProgramTest, TheProgramServesOverTlsAtTheAddressItWritesAndSt
     options.caFile = lines[1];
     Platform::Net::CurlWebClient client(options);
     const auto created = client.Post(lines[0] + "user/create", "{}");
-    ASSERT_TRUE(context->RunUntil([&] { return created.IsCompleted(); }, 10000ms));
+    ASSERT_TRUE(context->RunUntil([&] { return created.IsCompleted(); }, HANG_GUARD));
     const Platform::Net::WebResponse response = created.Result();
     ASSERT_EQ(response.statusCode, 200) << response.error;
     const auto user = Infrastructure::Networking::JsonSerializer::Deserialize<
@@ -136,7 +138,7 @@ TEST_F(SampleServerProgramTest, AKeptPortIsBoundAgainAtTheNextStartAndATakenOneE
 
     const pid_t second = Spawn(start("second"));
     int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
     while (::waitpid(second, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(second, SIGKILL);

@@ -18,6 +18,7 @@
 #include "infrastructure/repository/LoginRepository.h"
 #include "infrastructure/savedata/SaveDataConnection.h"
 #include "platform/engine/HeadlessHost.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/framework/FakeShopService.h"
 #include "tests/support/framework/KestroTestGuard.h"
@@ -29,6 +30,7 @@
 namespace VRDA::DevTools::SampleServer::Testing {
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 using namespace std::chrono_literals;
 using Grant = Infrastructure::Networking::API::Protocol::Shop::ShopProductPerchasePostResponse;
 using Infrastructure::Networking::JsonSerializer;
@@ -50,7 +52,7 @@ protected:
 
     // Frames until predicate holds; replies come back on curl's threads, so this waits on the wall
     // clock too.
-    void Until(const std::function<bool()>& predicate, std::chrono::seconds limit = 20s) {
+    void Until(const std::function<bool()>& predicate, std::chrono::seconds limit = HANG_GUARD) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!predicate()) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "still waiting";

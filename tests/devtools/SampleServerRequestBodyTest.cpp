@@ -24,12 +24,14 @@
 #include <vector>
 
 #include "devtools/sampleserver/SampleServer.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/FixtureDatabase.h"
 #include "tests/support/db/TempDirectory.h"
 
 namespace VRDA::DevTools::SampleServer::Testing {
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 using namespace std::chrono_literals;
 
 // A client's connection from a given loopback address: plain TCP that never begins its handshake, or
@@ -118,7 +120,7 @@ public:
         return ::recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
     }
 
-    bool WaitUntilClosed(std::chrono::milliseconds cap = 10s) {
+    bool WaitUntilClosed(std::chrono::milliseconds cap = HANG_GUARD) {
         const auto deadline = std::chrono::steady_clock::now() + cap;
         while (!ClosedByServer()) {
             if (std::chrono::steady_clock::now() > deadline) {
@@ -186,7 +188,7 @@ protected:
     }
 
     // Until predicate holds on the server's side, at most cap (a bound for a failing run only).
-    static bool Until(const std::function<bool()>& predicate, std::chrono::milliseconds cap = 10s) {
+    static bool Until(const std::function<bool()>& predicate, std::chrono::milliseconds cap = HANG_GUARD) {
         const auto deadline = std::chrono::steady_clock::now() + cap;
         while (!predicate()) {
             if (std::chrono::steady_clock::now() > deadline) {

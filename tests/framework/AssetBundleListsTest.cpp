@@ -17,12 +17,14 @@
 #include "infrastructure/net/asset/Version.h"
 #include "platform/core/Log.h"
 #include "platform/engine/HeadlessHost.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/content/FakeContentServer.h"
 #include "tests/support/fakes/FakeClock.h"
 #include "tests/support/framework/KestroTestGuard.h"
 
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using KestroFramework::Kestro;
@@ -161,7 +163,7 @@ protected:
 
     Kestro& Framework() { return guard->Framework(); }
     bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;

@@ -11,6 +11,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Settings.h"
 #include "platform/net/IWebClient.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/content/FakeContentServer.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/fakes/FakeClock.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 using namespace std::chrono_literals;
 using KestroFramework::KestroStatus;
 using KestroFramework::AssetBundles::AssetBundleInfo;
@@ -54,7 +56,7 @@ protected:
     }
 
     // Steps the routine once per "frame" until it ends, pumping the main thread in between.
-    void Run(Routine& routine, std::chrono::milliseconds limit = 10s) {
+    void Run(Routine& routine, std::chrono::milliseconds limit = HANG_GUARD) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (routine.MoveNext()) {
             main.RunPending();
@@ -65,7 +67,7 @@ protected:
     // The transfer's worker lets go of its request, and with it of the package, only after it has
     // handed the package over: a cache cleared in between finds the package still open.
     void UntilNoPackageIsOpen() {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
         while (cache.OpenCount() > 0) {
             main.RunPending();
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "a package stayed open";

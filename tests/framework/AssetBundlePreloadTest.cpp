@@ -7,12 +7,14 @@
 #include "framework/AssetBundles/AssetBundlePreloader.h"
 #include "framework/AssetBundles/PreloadList.h"
 #include "framework/Kestro.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/fakes/FakeClock.h"
 #include "tests/support/framework/BootedFramework.h"
 
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 namespace fs = std::filesystem;
 using KestroFramework::Kestro;
 using KestroFramework::KestroStatus;
@@ -151,8 +153,8 @@ TEST_F(AssetBundlePreloadTest, SlotsGoOnAsTheirTransfersEndWithoutWaitingForFram
     // From here no frame runs: the main thread only runs what the transfers hand it, as the client's
     // host does while it waits for the next frame.
     const std::int64_t frame = booted.Host().Loop().FrameCount();
-    EXPECT_TRUE(booted.Host().Context()->RunUntil([&] { return progress.size() == SEVEN.size(); },
-                                                  std::chrono::seconds(10)))
+    EXPECT_TRUE(
+        booted.Host().Context()->RunUntil([&] { return progress.size() == SEVEN.size(); }, HANG_GUARD))
         << progress.size() << " of seven fetched";
     EXPECT_EQ(booted.Host().Loop().FrameCount(), frame);
     EXPECT_TRUE(failures.empty()) << failures.front();

@@ -18,11 +18,13 @@
 #include "framework/Persistence/Files/FilePersistence.h"
 #include "platform/async/SynchronizationContext.h"
 #include "platform/core/Exceptions.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/framework/KestroTestGuard.h"
 
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using KestroFramework::Kestro;
@@ -81,7 +83,7 @@ public:
     // Runs the caller's context until the outcome arrived, then a little longer to catch a second call.
     void Await(Outcome& outcome) {
         outcome.beforeReturn = outcome.Done();
-        ASSERT_TRUE(context->RunUntil([&] { return outcome.Done(); }, 5000ms));
+        ASSERT_TRUE(context->RunUntil([&] { return outcome.Done(); }, HANG_GUARD));
         context->RunUntil([] { return false; }, 20ms);
         EXPECT_EQ(outcome.calls, 1);
     }
@@ -244,7 +246,7 @@ TEST_F(FilePersistenceTest, WithoutAContextTheCallbackRunsOnTheWorker) {
         "d", "f", AsBytes("x"), [&] { thread.set_value(std::this_thread::get_id()); },
         [&](const std::string&) { thread.set_value({}); });
     auto future = thread.get_future();
-    ASSERT_EQ(future.wait_for(5s), std::future_status::ready);
+    ASSERT_EQ(future.wait_for(HANG_GUARD), std::future_status::ready);
     const auto id = future.get();
     EXPECT_NE(id, std::thread::id());
     EXPECT_NE(id, std::this_thread::get_id());
@@ -352,10 +354,10 @@ TEST(KestroPersistTest, StaticFormsActOnTheFrameworksFiles) {
     bool written = false;
     Kestro::Persist_Update(
         "lists", "main", std::string("テキスト"), [&] { written = true; }, [](const std::string&) {});
-    ASSERT_TRUE(context->RunUntil([&] { return written; }, 5000ms));
+    ASSERT_TRUE(context->RunUntil([&] { return written; }, HANG_GUARD));
     Kestro::Persist_Load(
         "lists", "main", [&](const std::string& loaded) { text = loaded; }, [](const std::string&) {});
-    ASSERT_TRUE(context->RunUntil([&] { return text.has_value(); }, 5000ms));
+    ASSERT_TRUE(context->RunUntil([&] { return text.has_value(); }, HANG_GUARD));
     EXPECT_EQ(text, "テキスト");
     EXPECT_TRUE(Kestro::Persist_Delete("framework", "token.kestro"));
     EXPECT_TRUE(Kestro::Persist_DeleteByDomain("lists"));

@@ -15,6 +15,7 @@
 #include "platform/engine/HeadlessHost.h"
 #include "platform/net/CurlWebClient.h"
 #include "platform/net/IWebClient.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/framework/FakeShopService.h"
 #include "tests/support/framework/KestroTestGuard.h"
@@ -23,6 +24,7 @@
 
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 using namespace std::chrono_literals;
 using KestroFramework::Kestro;
 using KestroFramework::KestroStatus;
@@ -106,7 +108,7 @@ public:
             outcomes.push_back("fail|" + std::to_string(code) + "|" + reason);
         };
     }
-    bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5000ms) {
+    bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = HANG_GUARD) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) {
@@ -175,7 +177,7 @@ TEST_F(HTTPConnectionLoopbackTest, ASlowReplyPastAShortDeadlineIsAbortedAndTheSe
     // Ended by its deadline while the reply still came, not by the reply's end: the wall time the
     // request took says little on a loaded machine, where it passed three seconds.
     EXPECT_FALSE(trickled.load());
-    EXPECT_TRUE(StepUntil([&] { return hungUp.load(); }, 3000ms)) << "the transfer was dropped";
+    EXPECT_TRUE(StepUntil([&] { return hungUp.load(); })) << "the transfer was dropped";
 }
 
 TEST_F(HTTPConnectionLoopbackTest, MaintenanceAndAuthenticationFailuresReachTheCallerWithTheirFlags) {

@@ -13,6 +13,7 @@
 #include "platform/engine/HeadlessHost.h"
 #include "platform/net/Gzip.h"
 #include "platform/net/IWebClient.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/fakes/FakeClock.h"
 #include "tests/support/framework/FakeShopService.h"
 #include "tests/support/framework/KestroTestGuard.h"
@@ -33,6 +34,7 @@ using VRDA::Tests::Support::FakeReply;
 using VRDA::Tests::Support::FakeSaveDataConnection;
 using VRDA::Tests::Support::FakeShopService;
 using VRDA::Tests::Support::FakeWebClient;
+using VRDA::Tests::Support::HANG_GUARD;
 using VRDA::Tests::Support::KestroTestGuard;
 using VRDA::Tests::Support::ScopedSaveDataConnection;
 using Dictionary = HTTPConnection::HeaderDictionary;
@@ -111,7 +113,7 @@ public:
     // Steps frames until done holds: the save-data load answers from a worker thread, so frames alone
     // may outrun it.
     bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;

@@ -20,6 +20,7 @@
 #include "platform/engine/HeadlessHost.h"
 #include "platform/net/IWebClient.h"
 #include "platform/ui/Text.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/framework/KestroTestGuard.h"
 #include "tests/support/net/FakeWebClient.h"
@@ -33,6 +34,7 @@ using KestroFramework::Info::IRichTextViewHandler;
 using Platform::Engine::GameObject;
 using VRDA::Tests::Support::FakeReply;
 using VRDA::Tests::Support::FakeWebClient;
+using VRDA::Tests::Support::HANG_GUARD;
 using VRDA::Tests::Support::KestroTestGuard;
 
 const std::string PAGE = "https://web.game.invalid/info/1";
@@ -56,7 +58,7 @@ public:
     }
 
     void Step(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             host.Step(1);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -148,7 +150,7 @@ public:
                 outcome = name + "|" + std::to_string(static_cast<int>(error));
             });
         EXPECT_EQ(outcome, "");  // never in the calling frame
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
         while (outcome.empty() && std::chrono::steady_clock::now() < deadline) {
             host.Step(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/HeadlessHost.h"
 #include "platform/net/IWebClient.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/framework/FakeShopService.h"
 #include "tests/support/framework/KestroTestGuard.h"
 #include "tests/support/net/FakeWebClient.h"
@@ -27,6 +28,7 @@ using VRDA::Tests::Support::FakeReply;
 using VRDA::Tests::Support::FakeSaveDataConnection;
 using VRDA::Tests::Support::FakeShopService;
 using VRDA::Tests::Support::FakeWebClient;
+using VRDA::Tests::Support::HANG_GUARD;
 using VRDA::Tests::Support::KestroTestGuard;
 using VRDA::Tests::Support::ScopedSaveDataConnection;
 using Dictionary = Kestro::HeaderDictionary;
@@ -78,7 +80,7 @@ public:
         };
     }
     bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;

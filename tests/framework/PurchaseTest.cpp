@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/HeadlessHost.h"
 #include "platform/store/DesktopStore.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/fakes/FakeClock.h"
 #include "tests/support/framework/FakeShopService.h"
 #include "tests/support/framework/KestroTestGuard.h"
@@ -40,6 +41,7 @@ using VRDA::Tests::Support::FakeReply;
 using VRDA::Tests::Support::FakeSaveDataConnection;
 using VRDA::Tests::Support::FakeShopService;
 using VRDA::Tests::Support::FakeWebClient;
+using VRDA::Tests::Support::HANG_GUARD;
 using VRDA::Tests::Support::KestroTestGuard;
 using VRDA::Tests::Support::ScopedSaveDataConnection;
 using VRDA::Tests::Support::ScopedSimulatedStore;
@@ -76,7 +78,7 @@ public:
     // Frames until predicate holds; replies come back from the web layer's threads, so this waits on
     // the wall clock too.
     void Until(const std::function<bool()>& predicate) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
         while (!predicate()) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "still waiting";
             host.Step(1);

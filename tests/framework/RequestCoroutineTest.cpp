@@ -13,6 +13,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/HeadlessHost.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/framework/KestroTestGuard.h"
 
@@ -25,6 +26,7 @@ using Platform::Assets::Resources;
 using Platform::Assets::TextAsset;
 using Platform::Assets::Texture2D;
 using Platform::Engine::HeadlessHost;
+using VRDA::Tests::Support::HANG_GUARD;
 using VRDA::Tests::Support::KestroTestGuard;
 using VRDA::Tests::Support::TempDirectory;
 
@@ -53,7 +55,7 @@ public:
         Kestro::Mainthread_Commit(
             Kestro::RequestCoroutine<T>(name, Resources::LoadAsync<T>(name), succeeded, failed));
         // The load answers from a worker thread: frames alone may outrun it.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
         while (outcome.empty() && std::chrono::steady_clock::now() < deadline) {
             host.Step(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

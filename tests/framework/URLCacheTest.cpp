@@ -13,11 +13,13 @@
 #include "framework/KestroURLCaching.h"
 #include "platform/engine/HeadlessHost.h"
 #include "platform/net/IWebClient.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/framework/KestroTestGuard.h"
 #include "tests/support/net/FakeWebClient.h"
 
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 namespace fs = std::filesystem;
 using KestroFramework::Kestro;
 using Platform::Engine::HeadlessHost;
@@ -63,7 +65,7 @@ public:
 
     // Steps frames until count outcomes arrived; answers them.
     std::vector<std::string> Outcomes(std::size_t count) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
         while (outcomes.size() < count && std::chrono::steady_clock::now() < deadline) {
             host.Step(1);
             std::this_thread::sleep_for(std::chrono::microseconds(200));

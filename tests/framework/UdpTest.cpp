@@ -18,6 +18,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
 
 namespace {
@@ -27,6 +28,7 @@ using KestroFramework::Connections::Udp::DatagramSocket;
 using KestroFramework::Connections::Udp::IPEndPoint;
 using KestroFramework::Connections::Udp::UdpReceiver;
 using KestroFramework::Connections::Udp::UdpSender;
+using VRDA::Tests::Support::HANG_GUARD;
 using Bytes = std::vector<std::uint8_t>;
 using namespace std::chrono_literals;
 
@@ -46,7 +48,7 @@ public:
     }
     std::vector<std::string> WaitFor(std::size_t count) {
         std::unique_lock lock(m_mutex);
-        m_changed.wait_for(lock, 5s, [&] { return m_texts.size() >= count; });
+        m_changed.wait_for(lock, HANG_GUARD, [&] { return m_texts.size() >= count; });
         return m_texts;
     }
 
@@ -65,7 +67,7 @@ void SendFrom(const std::string& fromAddress, const std::string& text, std::uint
 
 // Waits for one datagram on socket, or answers "" after a bound.
 std::string ReceiveOn(DatagramSocket& socket) {
-    timeval bound{2, 0};
+    timeval bound{HANG_GUARD.count(), 0};
     setsockopt(socket.Descriptor(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof(bound));
     char buffer[256];
     const ssize_t received = recv(socket.Descriptor(), buffer, sizeof(buffer), 0);
@@ -159,7 +161,7 @@ TEST(UdpSenderTest, SendsToItsPeerEitherWay) {
     });
     EXPECT_EQ(ReceiveOn(peer), "async!");
     std::unique_lock lock(mutex);
-    done.wait_for(lock, 5s, [&] { return sent >= 0; });
+    done.wait_for(lock, HANG_GUARD, [&] { return sent >= 0; });
     EXPECT_EQ(sent, 6);
 }
 
@@ -197,7 +199,7 @@ TEST(IPTest, TheLocalAddressIsTheEndOfTheRouteToTheProbe) {
         done.notify_all();
     });
     std::unique_lock lock(mutex);
-    done.wait_for(lock, 5s, [&] { return !address.empty(); });
+    done.wait_for(lock, HANG_GUARD, [&] { return !address.empty(); });
     EXPECT_EQ(address, "127.0.0.1");
 }
 

@@ -26,6 +26,7 @@
 #include "platform/net/CurlWebClient.h"
 #include "platform/net/IWebClient.h"
 #include "platform/ui/Text.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/net/LoopbackHttpServer.h"
 
@@ -34,6 +35,7 @@ namespace {
 
 using ::VRDA::Test::Player::SampleTest;
 using ::VRDA::Test::Player::SampleText;
+using VRDA::Tests::Support::HANG_GUARD;
 
 class ExperimentLauncher final : public Platform::Device::IProcessLauncher {
 public:
@@ -103,7 +105,7 @@ public:
     // Runs the experiment for url to its answer.
     std::int32_t Run(const std::string& url) {
         Platform::Task<std::int32_t> test = SampleTest::WebViewTest(url);
-        m_host.RunUntilCompleted(test, std::chrono::milliseconds(20000));
+        m_host.RunUntilCompleted(test, HANG_GUARD);
         return test.Result();
     }
     // Lets the slow page answer, and the frames run on while its late reply comes back.

@@ -18,12 +18,14 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Text.h"
 #include "tests/devtools/scenes/DeveloperSceneWorld.h"
+#include "tests/support/HangGuard.h"
 
 namespace VRDA::DevTools::Scenes::Testing {
 namespace {
 
 using UI::Scene::Test_Spine::UI::CharacterAnimationData;
 using UI::Scene::Test_Spine::UI::CharacterAnimManager;
+using VRDA::Tests::Support::HANG_GUARD;
 using ViewerPanel = UI::Scene::Test_Spine::UI::SampleUIPanel;
 using ViewerScene = UI::Scene::Test_Spine::SceneManager;
 
@@ -36,7 +38,7 @@ std::string ViewerRow(const std::string& sort, const std::string& time, const st
 struct ViewerWorld {
     ViewerWorld() : scene(&world.Open<ViewerScene>(DeveloperScenes::TEST_SPINE)) {
         // The talk sets load on the thread pool, which ends in wall-clock time however fast frames run.
-        world.Host().RunUntil([this] { return scene->IsReady(); }, std::chrono::seconds(30));
+        world.Host().RunUntil([this] { return scene->IsReady(); }, HANG_GUARD);
     }
     ViewerPanel& Panel() const { return *scene->SampleUIPanel(); }
     CharacterAnimManager& Manager() const {

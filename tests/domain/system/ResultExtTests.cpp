@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/HangGuard.h"
+
 namespace VRDA::Domain::System {
 namespace {
 
@@ -13,6 +15,7 @@ using Handling::Code;
 using Handling::Message;
 using Platform::Task;
 using Platform::TaskCompletionSource;
+using VRDA::Tests::Support::HANG_GUARD;
 
 const std::exception_ptr kError = std::make_exception_ptr(Platform::FormatException("E"));
 
@@ -331,7 +334,7 @@ TEST_F(ResultExtAsyncTest, WithTheFlagFalseTheContinuationRunsOnTheCurrentSchedu
             return v;
         },
         false);
-    ASSERT_TRUE(context->RunUntil([&] { return task.IsCompleted(); }, std::chrono::milliseconds(2000)));
+    ASSERT_TRUE(context->RunUntil([&] { return task.IsCompleted(); }, HANG_GUARD));
     EXPECT_NE(selectorThread, std::this_thread::get_id()) << "the default scheduler is the thread pool";
     EXPECT_EQ(task.Result().AsSuccess()->Result(), 7);
 }

@@ -10,12 +10,14 @@
 #include "platform/core/Settings.h"
 #include "platform/net/CurlWebClient.h"
 #include "platform/net/Gzip.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/net/LoopbackHttpServer.h"
 
 namespace VRDA::Infrastructure::Networking {
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 using ErrorResponse = API::Protocol::Error::ErrorResponse;
 
 class PreLoginLikeClient final : public VRDAServerHttpClient {
@@ -66,7 +68,7 @@ protected:
 
     template <class T>
     T Await(const Platform::Task<T>& task) {
-        EXPECT_TRUE(context->RunUntil([&] { return task.IsCompleted(); }, std::chrono::milliseconds(5000)));
+        EXPECT_TRUE(context->RunUntil([&] { return task.IsCompleted(); }, HANG_GUARD));
         return task.Result();
     }
 

@@ -8,6 +8,7 @@
 #include "infrastructure/protocol/Error/ErrorFormatters.h"
 #include "platform/core/Exceptions.h"
 #include "tests/infrastructure/net/ClientTestSupport.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/TestEnvironment.h"
 
 namespace VRDA::Infrastructure::Networking {
@@ -18,6 +19,7 @@ using Platform::DateTimeKind;
 using Platform::Net::HttpHeaders;
 using Platform::Net::HttpMethod;
 using Tests::Support::FakeReply;
+using VRDA::Tests::Support::HANG_GUARD;
 using Entries = std::vector<HttpHeaders::Entry>;
 
 // A client whose custom headers are scripted, and which records the bodies it was asked to make them for.
@@ -136,7 +138,7 @@ TEST_F(VRDAServerHttpClientTest, NoDateOrNoReplyLeavesTheClockAndABadDateFailsTh
     EXPECT_EQ(Domain::System::Datetime::Now(), based);
 
     const auto bad = client.Get("/bad");
-    context->RunUntil([&] { return bad.IsCompleted(); }, std::chrono::milliseconds(5000));
+    context->RunUntil([&] { return bad.IsCompleted(); }, HANG_GUARD);
     EXPECT_TRUE(bad.IsFaulted());
     EXPECT_EQ(Domain::System::Datetime::Now(), based);
 }

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/net/CurlWebClient.h"
 #include "tests/infrastructure/net/ClientTestSupport.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/net/LoopbackHttpServer.h"
 #include "tests/support/savedata/FakeSaveDataConnection.h"
 
@@ -21,6 +22,7 @@ using Platform::Net::HttpHeaders;
 using SaveData::Data;
 using Tests::Support::FakeReply;
 using Tests::Support::FakeSaveDataConnection;
+using VRDA::Tests::Support::HANG_GUARD;
 using Entries = std::vector<HttpHeaders::Entry>;
 
 constexpr const char* SALT = "T3stSigningSalt0123456789abcdefG";
@@ -65,7 +67,7 @@ protected:
     // Runs task to its end and answers its first error.
     template <class T>
     std::exception_ptr Error(const Platform::Task<T>& task) {
-        context->RunUntil([&] { return task.IsCompleted(); }, std::chrono::milliseconds(5000));
+        context->RunUntil([&] { return task.IsCompleted(); }, HANG_GUARD);
         EXPECT_TRUE(task.IsFaulted());
         if (!task.IsFaulted()) {
             return nullptr;

@@ -13,10 +13,13 @@
 #include "platform/core/Settings.h"
 #include "platform/net/CurlWebClient.h"
 #include "tests/infrastructure/repository/MyCardRepositoryTestSupport.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/net/LoopbackHttpServer.h"
 
 namespace VRDA::Infrastructure::Repository::Testing {
 namespace {
+
+using VRDA::Tests::Support::HANG_GUARD;
 
 // Both list requests must be open at the same moment: a handler waits a while for the other.
 class BothInFlight {
@@ -25,7 +28,7 @@ public:
         std::unique_lock lock(m_mutex);
         ++m_arrived;
         m_changed.notify_all();
-        return m_changed.wait_for(lock, std::chrono::seconds(3), [this] { return m_arrived == 2; });
+        return m_changed.wait_for(lock, HANG_GUARD, [this] { return m_arrived == 2; });
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "infrastructure/db/master/ErrorCode.h"
 #include "platform/async/SynchronizationContext.h"
 #include "platform/core/Exceptions.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/FixtureDatabase.h"
 #include "tests/support/db/TempDirectory.h"
 
@@ -20,6 +21,7 @@ using Domain::System::Handling::Environment;
 using Domain::System::Handling::IError;
 using Domain::System::Handling::Message;
 using Domain::System::Handling::Type;
+using VRDA::Tests::Support::HANG_GUARD;
 using ErrorResult = IResult<std::shared_ptr<const IError>>;
 
 // The first error of a faulted task.
@@ -54,7 +56,7 @@ protected:
     Platform::Task<ErrorResult> Handle(std::int32_t code, std::string message = {}) {
         Platform::Task<ErrorResult> task =
             ErrorHandler::Instance().Handle(Code(code), Message(std::move(message)));
-        m_context->RunUntil([&] { return task.IsCompleted(); }, std::chrono::milliseconds(5000));
+        m_context->RunUntil([&] { return task.IsCompleted(); }, HANG_GUARD);
         return task;
     }
 

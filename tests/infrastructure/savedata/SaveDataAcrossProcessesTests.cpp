@@ -13,12 +13,14 @@
 #include <thread>
 
 #include "infrastructure/savedata/SaveDataConnection.h"
+#include "tests/support/HangGuard.h"
 
 extern char** environ;
 
 namespace VRDA::Infrastructure::SaveData {
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 using namespace std::chrono_literals;
 using Connection = SaveDataConnection::SaveDataConnectionImpl;
 
@@ -111,7 +113,7 @@ TEST(SaveDataAcrossProcessesTest, TwoProcessesSavingAndKilledAtRandomLoseNothing
         const pid_t second = SpawnSaver(folder, failures);
         ASSERT_GT(first, 0);
         ASSERT_GT(second, 0);
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
         while (!std::filesystem::exists(saveFile) && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(1ms);
         }

@@ -12,16 +12,19 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/assets/VideoClip.h"
 #include "tests/platform/assets/PackageTestFiles.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/db/TempDirectory.h"
 
 namespace Platform::Assets {
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 using VRDA::Tests::Support::TempDirectory;
 
 AssetHandle Wait(const std::shared_ptr<AssetRequest>& request) {
-    for (int i = 0; i < 2000 && !request->IsDone(); ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
+    while (!request->IsDone() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(request->IsDone());

@@ -7,6 +7,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Settings.h"
 #include "tests/platform/assets/PackageTestFiles.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/fakes/MainThread.h"
 #include "tests/support/net/FakeWebClient.h"
@@ -14,6 +15,7 @@
 namespace Platform::Assets {
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 using namespace std::chrono_literals;
 using Testing::MakePackage;
 using VRDA::Tests::Support::FakeReply;
@@ -30,7 +32,7 @@ protected:
             {URL, package.digest.hash, package.digest.crc, std::move(headers), std::nullopt}, cache, web);
     }
     void Finish(const std::shared_ptr<PackageRequest>& request) {
-        ASSERT_TRUE(main.Context()->RunUntil([&] { return request->IsDone(); }, 10s));
+        ASSERT_TRUE(main.Context()->RunUntil([&] { return request->IsDone(); }, HANG_GUARD));
     }
     bool Staged() const { return !std::filesystem::is_empty(folder / "staging"); }
 

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "tests/support/HangGuard.h"
 
 namespace Platform {
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 using namespace std::chrono_literals;
 
 // Each test runs with a manual context current on the test thread, as the main thread has.
@@ -58,7 +60,7 @@ TEST_F(TaskTest, CompletionOnAnotherThreadResumesOnTheAwaitingThreadsContext) {
     TaskCompletionSource<void> source;
     Task<std::thread::id> task = ThreadAfterAwait(source.Task());
     std::thread([&] { source.SetResult(); }).join();
-    ASSERT_TRUE(context->RunUntil([&] { return task.IsCompleted(); }, 2000ms));
+    ASSERT_TRUE(context->RunUntil([&] { return task.IsCompleted(); }, HANG_GUARD));
     EXPECT_EQ(task.Result(), std::this_thread::get_id());
 }
 
@@ -66,7 +68,7 @@ TEST(TaskWithoutContextTest, ResumesOnTheThreadPoolWhenTheAwaiterHasNoContext) {
     TaskCompletionSource<void> source;
     Task<std::thread::id> task = ThreadAfterAwait(source.Task());
     source.SetResult();
-    ASSERT_TRUE(task.WaitFor(2000ms));
+    ASSERT_TRUE(task.WaitFor(HANG_GUARD));
     EXPECT_NE(task.Result(), std::this_thread::get_id());
 }
 
@@ -452,7 +454,7 @@ TEST(TaskStressSlow, ManyThreadsCompletingTasksThatContinueOnOneContext) {
         });
     }
     Task<void> all = Tasks::WhenAll(routines);
-    ASSERT_TRUE(context->RunUntil([&] { return all.IsCompleted(); }, 10000ms));
+    ASSERT_TRUE(context->RunUntil([&] { return all.IsCompleted(); }, HANG_GUARD));
     for (auto& thread : threads) {
         thread.join();
     }

@@ -6,9 +6,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/UrlOpener.h"
+#include "tests/support/HangGuard.h"
 
 namespace Platform::Device {
 namespace {
+
+using VRDA::Tests::Support::HANG_GUARD;
 
 // The launcher the browser opens through: what the program prints lands in the log at debug
 // level instead of the terminal, and its exit status is told.
@@ -24,7 +27,7 @@ TEST(ProcessOutputTest, AProgramsLinesGoToTheDebugLogAndItsExitStatusIsTold) {
         Log::ScopedCapture log;
         std::atomic<int> result{-1};
         UrlOpener::Launcher().Run({"sh", "-c", c.script}, [&result](bool ok) { result = ok ? 1 : 0; });
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
         while (result.load() < 0 && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }

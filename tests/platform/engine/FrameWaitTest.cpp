@@ -6,10 +6,12 @@
 
 #include "platform/engine/HeadlessHost.h"
 #include "tests/platform/engine/Recorder.h"
+#include "tests/support/HangGuard.h"
 
 namespace Platform::Engine::Testing {
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 using namespace std::chrono_literals;
 using ::testing::ElementsAre;
 
@@ -178,9 +180,9 @@ Task<std::thread::id> HopAndWait() {
 
 TEST_F(FrameWaitTest, AWaitBegunOnAnotherThreadResumesOnTheFrameLoop) {
     Task<std::thread::id> fromPool = Tasks::Run([] { return HopAndWait(); });
-    ASSERT_TRUE(host.Context()->RunUntil([&] { return host.Loop().ParkedWaitCount() == 1; }, 5000ms));
+    ASSERT_TRUE(host.Context()->RunUntil([&] { return host.Loop().ParkedWaitCount() == 1; }, HANG_GUARD));
     host.Step();
-    ASSERT_TRUE(fromPool.WaitFor(5000ms));
+    ASSERT_TRUE(fromPool.WaitFor(HANG_GUARD));
     EXPECT_EQ(fromPool.Result(), std::this_thread::get_id());
 }
 
@@ -237,7 +239,7 @@ TEST(HeadlessHostTest, TheFrameFormWaitsOutThePoolsWorkAndCountsOnlyTheFramesRun
     std::atomic<bool> done = false;
     Task<void> work = Tasks::Run([&] {
         loop->Post([&] { asked = true; });
-        const auto cap = std::chrono::steady_clock::now() + 10s;
+        const auto cap = std::chrono::steady_clock::now() + HANG_GUARD;
         while (!asked && std::chrono::steady_clock::now() < cap) {
             std::this_thread::sleep_for(1ms);
         }
@@ -246,7 +248,7 @@ TEST(HeadlessHostTest, TheFrameFormWaitsOutThePoolsWorkAndCountsOnlyTheFramesRun
     });
     EXPECT_NO_THROW(host.RunUntil([&] { return done.load(); }, 5));
     EXPECT_TRUE(asked);
-    host.RunUntilCompleted(work, std::chrono::seconds(10));
+    host.RunUntilCompleted(work, HANG_GUARD);
     const int before = host.Loop().FrameCount();
     EXPECT_THROW(host.RunUntil([] { return false; }, 5), TimeoutException);
     EXPECT_EQ(host.Loop().FrameCount() - before, 5);
@@ -259,7 +261,7 @@ TEST(HeadlessHostTest, TheWallClockFormWaitsForAnotherThreadHoweverManyFramesPas
         std::this_thread::sleep_for(std::chrono::milliseconds(700));
         done = true;
     });
-    EXPECT_GT(host.RunUntil([&] { return done.load(); }, std::chrono::seconds(30)), 0);
+    EXPECT_GT(host.RunUntil([&] { return done.load(); }, HANG_GUARD), 0);
     worker.join();
     EXPECT_THROW(host.RunUntil([] { return false; }, std::chrono::milliseconds(20)), TimeoutException);
 }

@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/net/Gzip.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/support/net/HeldPort.h"
 #include "tests/support/net/LoopbackHttpServer.h"
@@ -24,6 +25,7 @@
 namespace Platform::Net {
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 using namespace std::chrono_literals;
 using VRDA::DevTools::SampleServer::SelfSignedCertificate;
 using VRDA::Tests::Support::LoopbackHttpServer;
@@ -108,7 +110,7 @@ protected:
     void TearDown() override { released = true; }
 
     template <class T>
-    T Await(const Task<T>& task, std::chrono::milliseconds timeout = 5000ms) {
+    T Await(const Task<T>& task, std::chrono::milliseconds timeout = HANG_GUARD) {
         EXPECT_TRUE(context->RunUntil([&] { return task.IsCompleted(); }, timeout))
             << "the request never ended";
         return task.Result();
@@ -149,7 +151,7 @@ bool FaultedWith(const Task<T>& task) {
 
 TEST_F(CurlWebClientTest, CompletesThroughTheCallersContextOnly) {
     Task<WebResponse> task = client.Get(server.Url("/echo"));
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
     while (context->PendingCount() == 0 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(1ms);
     }
@@ -235,7 +237,7 @@ TEST_F(CurlWebClientTest, AReplyBelowTheSpeedFloorForTheStallTimeOutEndsAsANetwo
         request.stallTimeout = 1000ms;
         request.minBytesPerSecond = c.floor;
         const auto started = std::chrono::steady_clock::now();
-        const WebResponse response = Await(client.Send(std::move(request)), 10s);
+        const WebResponse response = Await(client.Send(std::move(request)));
         const auto elapsed = std::chrono::steady_clock::now() - started;
         EXPECT_EQ(response.isNetworkError, !c.arrives) << response.error;
         if (c.arrives) {
@@ -392,7 +394,7 @@ TEST_F(CurlWebClientTest, DownloadsToAFileOnlyOnSuccess) {
 
     const Task<WebResponse> unwritable =
         client.Download(server.Url("/file"), directory / "no" / "such" / "dir.bin");
-    context->RunUntil([&] { return unwritable.IsCompleted(); }, 5000ms);
+    context->RunUntil([&] { return unwritable.IsCompleted(); }, HANG_GUARD);
     EXPECT_TRUE(FaultedWith<IOException>(unwritable));
 }
 
@@ -404,7 +406,7 @@ TEST_F(CurlWebClientTest, AReplyPastItsBoundIsANetworkErrorAndTheClientGoesOn) {
         return bounds;
     };
     CurlWebClient bounded(options(256 * 1024, 100'000));
-    const WebResponse endless = Await(bounded.Get(server.Url("/endless")), 10'000ms);
+    const WebResponse endless = Await(bounded.Get(server.Url("/endless")));
     EXPECT_TRUE(endless.isNetworkError);
     EXPECT_TRUE(endless.body.empty());
     EXPECT_NE(endless.error.find("262144"), std::string::npos) << endless.error;
@@ -420,7 +422,7 @@ TEST_F(CurlWebClientTest, AReplyPastItsBoundIsANetworkErrorAndTheClientGoesOn) {
     WebRequest declared = GetRequest("/endless");
     declared.downloadPath = directory / "declared.bin";
     declared.maxBodyBytes = 50'000;
-    const WebResponse endlessDownload = Await(client.Send(declared), 10'000ms);
+    const WebResponse endlessDownload = Await(client.Send(declared));
     EXPECT_TRUE(endlessDownload.isNetworkError) << "the announced size bounds the download";
     EXPECT_TRUE(std::filesystem::is_empty(directory.Path())) << "no file and no part file remain";
 
@@ -468,7 +470,7 @@ TEST_F(CurlWebClientTest, RefusesHeaderInjectionAndBadRequests) {
     EXPECT_TRUE(FaultedWith<ArgumentException>(badName));
 
     const auto otherScheme = client.Get("file:///etc/passwd");
-    context->RunUntil([&] { return otherScheme.IsCompleted(); }, 5000ms);
+    context->RunUntil([&] { return otherScheme.IsCompleted(); }, HANG_GUARD);
     EXPECT_TRUE(FaultedWith<ArgumentException>(otherScheme));
 }
 
@@ -505,7 +507,7 @@ TEST(CurlWebClientTlsTest, VerifiesThePeer) {
     });
     server.Start();
     auto await = [&](const Task<WebResponse>& task) {
-        EXPECT_TRUE(context->RunUntil([&] { return task.IsCompleted(); }, 5000ms));
+        EXPECT_TRUE(context->RunUntil([&] { return task.IsCompleted(); }, HANG_GUARD));
         return task.Result();
     };
 

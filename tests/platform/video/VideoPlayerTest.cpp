@@ -5,6 +5,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -14,10 +15,13 @@ extern "C" {
 #include "platform/engine/HeadlessHost.h"
 #include "platform/engine/Time.h"
 #include "platform/video/VideoPlayer.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
 
 namespace Platform::Video::Testing {
 namespace {
+
+using VRDA::Tests::Support::HANG_GUARD;
 
 // Encodes frames of a flat grey that brightens frame by frame, 64x48 at 10 frames a second,
 // with libavcodec's own MPEG-4 encoder into a Matroska file.
@@ -97,7 +101,8 @@ protected:
     }
 
     void StepUntil(const std::function<bool()>& predicate) {
-        for (int i = 0; i < 2000 && !predicate(); ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
+        while (!predicate() && std::chrono::steady_clock::now() < deadline) {
             host.Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }

@@ -147,13 +147,11 @@ protected:
     // Pumps until task ends or nothing more can happen without the test (a held reply, say).
     template <class T>
     void Pump(const Platform::Task<T>& task) {
-        context->RunUntil([&] { return task.IsCompleted(); }, std::chrono::milliseconds(5000));
+        context->RunUntil([&] { return task.IsCompleted(); }, HANG_GUARD);
     }
     // Pumps until pred holds (the save file is read on the thread pool before a request goes out,
     // so "the request was sent" needs a wait); false when it never did.
-    bool PumpUntil(const std::function<bool()>& pred) {
-        return context->RunUntil(pred, std::chrono::milliseconds(5000));
-    }
+    bool PumpUntil(const std::function<bool()>& pred) { return context->RunUntil(pred, HANG_GUARD); }
 
     FakeGameServer server{web, ApiBase};
     FakeSaveDataConnection save{Credentials()};

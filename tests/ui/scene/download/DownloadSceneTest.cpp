@@ -16,6 +16,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/ui/FakeApiLinks.h"
 #include "tests/support/ui/shell/ShellWorld.h"
 #include "tests/ui/shell/project/AssetTestKit.h"
@@ -39,6 +40,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using VRDA::Tests::Support::HANG_GUARD;
 using HandlingType = Infrastructure::Response::ResponseBase::HandlingType;
 using Infrastructure::Data::Download::DownloadData;
 using Infrastructure::Data::Fighter::ProfileData;
@@ -388,7 +390,7 @@ protected:
             profiles.push_back(Profile(n));
         const Platform::Task<void> filled = panel->Initialize(std::move(profiles));
         // The photos are read from the built-in package on a worker.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
         while (!filled.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
             Project::Testing::Frames(Host(), clock, 1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -477,7 +479,7 @@ TEST_F(DownloadProfilePagesTest, TheScreenFillsThePagerWithTheMastersFightersUpT
         auto download = facades.Download().OnDownloadGameAsset.Hold();
         Enter(Agreed());
         // The photos are read from the built-in package on a worker; the screen opens once they are in.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
         while ((Screen() == nullptr || !Screen()->DownloadMainPanel()->GetGameObject().ActiveSelf()) &&
                std::chrono::steady_clock::now() < deadline) {
             Project::Testing::Frames(Host(), clock, 1);

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "tests/support/HangGuard.h"
 #include "tests/ui/scene/fighter/FighterWorld.h"
 #include "ui/scene/fighter/fig001/ui/FighterImageChange.h"
 #include "ui/scene/fighter/fig001/ui/FighterInteractUIPanel.h"
@@ -20,6 +21,7 @@
 namespace VRDA::UI::Scene::Fighter::FIG001::UI {
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 using namespace FIG001::Testing;
 using Platform::Engine::Vector3;
 using TextAnswer = Response<std::shared_ptr<Platform::Assets::TextAsset>>;
@@ -213,7 +215,7 @@ TEST_F(FighterDetailsTest, TheProfileFillsEveryTextAndAnswersFalseWithoutItsPhot
     FighterProfileDialog& dialog = *FighterWorld::Screen()->GetSceneParts().fighterProfileDialog;
     Platform::Task<bool> filled = dialog.SetFighter(*Profile("no_such_photo"));
     // The photo is looked for on the thread pool.
-    w.world.Host().RunUntilCompleted(filled, std::chrono::seconds(10));
+    w.world.Host().RunUntilCompleted(filled, HANG_GUARD);
     EXPECT_FALSE(filled.Result());
     EXPECT_EQ(dialog.GetProfileParts().fullName->GetText(), "天城 ハヤト");
     EXPECT_EQ(dialog.GetProfileParts().voiceActor->GetText(), "CV.新田 湊");

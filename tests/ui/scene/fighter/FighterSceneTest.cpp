@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "tests/support/HangGuard.h"
 #include "tests/ui/scene/fighter/FighterWorld.h"
 #include "ui/scene/common/BackButton.h"
 #include "ui/scene/common/HeaderFooterController.h"
@@ -22,6 +23,7 @@
 namespace VRDA::UI::Scene::Fighter::FIG001 {
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 using namespace FIG001::Testing;
 using Platform::Engine::GameObject;
 
@@ -144,14 +146,14 @@ TEST_F(FighterSceneTest, TheProfileOpensOnlyWhenBothItsPicturesLoaded) {
     w.facades.Fighter().OnGetFighterProfileData.Answer(ProfileAnswer::Success(Profile("no_such_photo")));
     w.world.Finish(Screen().FighterDetailsShow(101), 300);
     Platform::Task<void> refused = details.OnClickProfileButton();
-    w.Host().RunUntilCompleted(refused, std::chrono::seconds(20));
+    w.Host().RunUntilCompleted(refused, HANG_GUARD);
     w.Host().Step(10);
     EXPECT_FALSE(dialog.GetGameObject().ActiveSelf());
 
     w.world.Finish(Screen().FighterDetailsShow(101), 300);
     // The photo is read from the built-in pictures off the main thread: wait in time, not frames.
     Platform::Task<void> opening = details.OnClickProfileButton();
-    w.Host().RunUntilCompleted(opening, std::chrono::seconds(20));
+    w.Host().RunUntilCompleted(opening, HANG_GUARD);
     w.Host().Step(10);
     ASSERT_TRUE(dialog.GetGameObject().ActiveSelf());
     EXPECT_EQ(dialog.GetButtonParts().buttonText->GetText(), "閉じる");

@@ -17,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/video/VideoPlayer.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/device/RecordingPushService.h"
 #include "tests/support/ui/shell/ShellWorld.h"
 #include "ui/scene/splash/spl001/SceneManager.h"
@@ -28,6 +29,7 @@ using Infrastructure::Repository::Device::PushService;
 using Platform::Engine::GameObject;
 using Platform::Video::VideoPlayer;
 using VRDA::Testing::Shell::ShellWorld;
+using VRDA::Tests::Support::HANG_GUARD;
 
 std::shared_ptr<Platform::Assets::VideoClip> BuiltInClip(const char* path) {
     return Platform::Assets::Resources::Load<Platform::Assets::VideoClip>(path);
@@ -71,8 +73,9 @@ protected:
     std::string Scene() const { return world->Root().CurrentSceneName(); }
 
     // Frames until predicate holds, letting the decoders' threads run between them.
-    bool StepUntil(const std::function<bool()>& predicate, int frames = 1200) {
-        for (int i = 0; i < frames && !predicate(); ++i) {
+    bool StepUntil(const std::function<bool()>& predicate) {
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
+        while (!predicate() && std::chrono::steady_clock::now() < deadline) {
             world->Host().Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -158,7 +161,7 @@ protected:
 TEST_F(BrokenLogosTest, AClipNeverReadyIsSkippedAfterFiveSecondsAndABrokenOneAtOnce) {
     const std::int64_t bootedAt = Platform::Clock::Instance().MonotonicTicks();
     Boot();
-    ASSERT_TRUE(StepUntil([&] { return log.Contains("was not ready within 5 s"); }, 100000));
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("was not ready within 5 s"); }));
     EXPECT_GE(Platform::Clock::Instance().MonotonicTicks() - bootedAt,
               5 * Platform::TimeSpan::TicksPerSecond);
     const double skippedAt = Platform::Engine::Time::UnscaledTime();

@@ -12,6 +12,7 @@
 #include "platform/ui/HeadlessUi.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
 #include "tests/ui/scene/title/TitleWorld.h"
 #include "ui/scene/common/dialog/SupportDialog.h"
@@ -25,6 +26,7 @@
 namespace VRDA::UI::Scene::Title::TIT001 {
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 namespace fs = std::filesystem;
 using Common::Dialog::DoubleButtonDialog;
 using Common::Dialog::SingleButtonDialog;
@@ -283,7 +285,7 @@ TEST_F(CacheClearTest, TheFolderTheTitleNamesHoldsNeitherTheSaveFileNorTheDataba
     // The real facade, given the very folder the title asked for.
     Infrastructure::Api::SystemApi facade;
     const auto clearing = facade.ClearCache(std::get<0>(world.facades.System().OnClearCache.LastCall()));
-    world.Host().RunUntilCompleted(clearing, std::chrono::seconds(10));
+    world.Host().RunUntilCompleted(clearing, HANG_GUARD);
     EXPECT_TRUE(clearing.Result().IsSuccess());
     EXPECT_FALSE(fs::exists(packages));
     for (const fs::path& kept : {files / "savedata", files / "master.db", files / "resource.db"}) {

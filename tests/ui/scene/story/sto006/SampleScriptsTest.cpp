@@ -15,6 +15,7 @@
 #include "infrastructure/api/ApiManager.h"
 #include "infrastructure/api/IAssetApi.h"
 #include "platform/assets/LoadedPackage.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/ui/shell/ShellWorld.h"
 #include "ui/scene/story/sto006/data/ArgumentReader.h"
@@ -29,6 +30,7 @@
 namespace VRDA::UI::Scene::Story::STO006::Data {
 namespace {
 
+using VRDA::Tests::Support::HANG_GUARD;
 namespace fs = std::filesystem;
 using Infrastructure::Api::ApiManager;
 using Infrastructure::Api::IAssetApi;
@@ -90,7 +92,7 @@ protected:
     // Built-in resources are read on a worker: frames pass with a pause until the task has ended.
     template <class T>
     void Finish(const Platform::Task<T>& task) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
         while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
             world.Host().Step();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
