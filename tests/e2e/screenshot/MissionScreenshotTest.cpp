@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/Read.h"
 #include "tests/e2e/Shown.h"
+#include "tests/e2e/screenshot/HomeSteps.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/scene/common/Header.h"
 #include "ui/scene/mypage/myp001/SceneManager.h"
@@ -26,43 +27,17 @@
 #include "ui/scene/mypage/myp001/ui/presentbox/Present.h"
 #include "ui/scene/mypage/myp001/ui/presentbox/PresentBoxDialog.h"
 #include "ui/shell/project/SceneRoot.h"
-#include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
-#include "ui/shell/scene/common/dialog/WebViewDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
 
 using DevTools::SampleServer::PlayerStore;
+using HomeSteps::Home;
+using HomeSteps::Screen;
 using Platform::Engine::GameObject;
-using Home = UI::Scene::Mypage::MYP001::SceneManager;
 namespace Dialogs = UI::Scene::Common::Dialog;
-
-Home* Screen() {
-    return GameObject::FindObjectOfType<Home>();
-}
-
-// The close button of the home pop-up now shown: a news page's, the expiry notice's, the mission
-// notice's.
-Platform::UI::Button* PopupButton() {
-    const auto buttonOf = [](const GameObject& dialog, const char* path) -> Platform::UI::Button* {
-        GameObject* button = dialog.Find(path);
-        return button == nullptr || !button->ActiveInHierarchy()
-                   ? nullptr
-                   : button->GetComponent<Platform::UI::Button>();
-    };
-    for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::WebViewDialog>())
-        if (dialog->GetGameObject().ActiveInHierarchy())
-            return buttonOf(dialog->GetGameObject(), "Window/Button");
-    for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::DoubleButtonDialog>())
-        if (dialog->GetGameObject().ActiveInHierarchy())
-            return buttonOf(dialog->GetGameObject(), "Window/LeftButton");
-    for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::SingleButtonDialog>())
-        if (dialog->GetGameObject().ActiveInHierarchy())
-            return buttonOf(dialog->GetGameObject(), "Window/Button");
-    return nullptr;
-}
 
 // The world's one player with two missions cleared: the daily "win 3 fights" (300 fight stars) and
 // the main "player rank 5" (3 gacha tickets) while 997 more tickets are held than at the start, close
@@ -107,7 +82,6 @@ protected:
 // header of the next screen; the ticket the holding limit left over waits in the present box, whose
 // badge lights.
 TEST_F(MissionScreenshotTest, MissionRewardsAreHeldAndWhatPassesTheLimitWaitsInTheBox) {
-    auto frames = std::make_shared<int>(0);
     std::string starsBefore;
     std::vector<std::pair<std::string, std::int32_t>> listed;
     bool badgeBefore = true;
@@ -115,38 +89,11 @@ TEST_F(MissionScreenshotTest, MissionRewardsAreHeldAndWhatPassesTheLimitWaitsInT
     std::vector<std::string> boxed;
     std::string starsAfter;
     WindowWalk walk;
-    walk.WalkTo("DOW001")
-        .Then("past the download",
-              [] {
-                  const std::string& scene = UI::Project::SceneRoot::I()->CurrentSceneName();
-                  return scene == "LOG001" || scene == "MYP001";
-              })
-        .Then("two missions cleared",
-              [&walk] {
-                  ClearTwoMissions(walk);
-                  return true;
-              })
-        .Then("home",
-              [] {
-                  UI::Project::SceneRoot& root = *UI::Project::SceneRoot::I();
-                  if (root.CurrentSceneName() == "MYP001")
-                      return true;
-                  if (!root.IsChangeScene())
-                      (void)root.ChangeScene("MYP001");
-                  return false;
-              })
-        .Then("the pop-ups closed",
-              [frames] {
-                  const Home* home = Screen();
-                  if (home != nullptr && home->IsPopupEnded())
-                      return true;
-                  // A pop-up takes taps once its opening has played.
-                  if (++*frames % 40 == 0)
-                      if (Platform::UI::Button* button = PopupButton())
-                          button->OnClick().Invoke();
-                  return false;
-              })
-        .UntilSettled()
+    HomeSteps::PastTheDownload(walk).Then("two missions cleared", [&walk] {
+        ClearTwoMissions(walk);
+        return true;
+    });
+    HomeSteps::HomeWithItsPopupsClosed(walk)
         .Then("the header and the badge noted",
               [&] {
                   const auto* header = Shown<UI::Scene::Common::Header>();

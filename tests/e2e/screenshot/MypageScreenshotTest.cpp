@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/MessengerGeometry.h"
 #include "tests/e2e/Read.h"
+#include "tests/e2e/screenshot/HomeSteps.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/api/GameApiManager.h"
@@ -29,83 +30,28 @@
 #include "ui/scene/mypage/myp001/ui/sns/SnsPanelManager.h"
 #include "ui/scene/mypage/myp001/ui/sns/SnsStampAreaControl.h"
 #include "ui/shell/project/SceneRoot.h"
-#include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
-#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
-#include "ui/shell/scene/common/dialog/WebViewDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
 
+using HomeSteps::Home;
+using HomeSteps::Screen;
 using Platform::Engine::GameObject;
 using Platform::RenderSdl::Screenshot;
 using Platform::UI::Color32;
 using Shots::At;
 using Shots::Describe;
 using Shots::Point;
-using Home = UI::Scene::Mypage::MYP001::SceneManager;
 namespace Dialogs = UI::Scene::Common::Dialog;
 
 bool Near(Color32 a, Color32 b, int tolerance = 12) {
     return Shots::Near(a, b, tolerance);
 }
 
-Home* Screen() {
-    return GameObject::FindObjectOfType<Home>();
-}
-
-// The button of the home pop-up now shown: a news page's, the expiry notice's, the mission
-// notice's close button.
-Platform::UI::Button* PopupButton() {
-    const auto buttonOf = [](const GameObject& dialog, const char* path) -> Platform::UI::Button* {
-        GameObject* button = dialog.Find(path);
-        return button == nullptr || !button->ActiveInHierarchy()
-                   ? nullptr
-                   : button->GetComponent<Platform::UI::Button>();
-    };
-    for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::WebViewDialog>())
-        if (dialog->GetGameObject().ActiveInHierarchy())
-            return buttonOf(dialog->GetGameObject(), "Window/Button");
-    for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::DoubleButtonDialog>())
-        if (dialog->GetGameObject().ActiveInHierarchy())
-            return buttonOf(dialog->GetGameObject(), "Window/LeftButton");
-    for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::SingleButtonDialog>())
-        if (dialog->GetGameObject().ActiveInHierarchy())
-            return buttonOf(dialog->GetGameObject(), "Window/Button");
-    return nullptr;
-}
-
-// A new player's road home: past the download, home by a scene change (the login bonus screen has
-// walks and shots of its own), its pop-ups closed.
+// A new player's road home: past the download, home by a scene change, its pop-ups closed.
 WindowWalk& HomeAfterItsPopups(WindowWalk& walk) {
-    auto frames = std::make_shared<int>(0);
-    return walk.WalkTo("DOW001")
-        .Then("past the download",
-              [] {
-                  const std::string& scene = UI::Project::SceneRoot::I()->CurrentSceneName();
-                  return scene == "LOG001" || scene == "MYP001";
-              })
-        .Then("home",
-              [] {
-                  UI::Project::SceneRoot& root = *UI::Project::SceneRoot::I();
-                  if (root.CurrentSceneName() == "MYP001")
-                      return true;
-                  if (!root.IsChangeScene())
-                      (void)root.ChangeScene("MYP001");
-                  return false;
-              })
-        .Then("the pop-ups closed",
-              [frames] {
-                  const Home* home = Screen();
-                  if (home != nullptr && home->IsPopupEnded())
-                      return true;
-                  // A pop-up takes taps once its opening has played.
-                  if (++*frames % 40 == 0)
-                      if (Platform::UI::Button* button = PopupButton())
-                          button->OnClick().Invoke();
-                  return false;
-              })
-        .UntilSettled();
+    return HomeSteps::HomeWithItsPopupsClosed(HomeSteps::PastTheDownload(walk));
 }
 
 class MypageScreenshotTest : public ::testing::Test {
