@@ -53,6 +53,18 @@ const GameObject* Below(const char* path) {
                : dialog->GetGameObject().Find(path);
 }
 
+// A new player named on the title, into the tutorial's episode.
+WindowWalk& IntoTheTutorial(WindowWalk& walk) {
+    return walk.UntilTitleWaits()
+        .Click("the title's tap area", WindowWalk::Named("TapArea"))
+        .Click("the terms' agreement", [] { return Below<TitleUi::AgreementDialog>("Window/RightButton"); })
+        .Click("the player name field",
+               [] { return Below<TitleUi::NameInputDialog>("Window/InputPlayerName"); })
+        .Send({WindowWalk::TextInput("ゆうき")})
+        .Click("the name dialog's button", [] { return Below<TitleUi::NameInputDialog>("Window/Button"); })
+        .UntilScene("STO006");
+}
+
 class NovelScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -66,14 +78,7 @@ TEST_F(NovelScreenshotTest, TheTutorialsFirstSpokenLineWithTheMenuOpen) {
     WindowWalk::Setup setup;
     setup.tutorialRead = false;
     WindowWalk walk(setup);
-    walk.UntilTitleWaits()
-        .Click("the title's tap area", WindowWalk::Named("TapArea"))
-        .Click("the terms' agreement", [] { return Below<TitleUi::AgreementDialog>("Window/RightButton"); })
-        .Click("the player name field",
-               [] { return Below<TitleUi::NameInputDialog>("Window/InputPlayerName"); })
-        .Send({WindowWalk::TextInput("ゆうき")})
-        .Click("the name dialog's button", [] { return Below<TitleUi::NameInputDialog>("Window/Button"); })
-        .UntilScene("STO006")
+    IntoTheTutorial(walk)
         .ReadNovelUntil("the first spoken line waits for its read",
                         [] {
                             Novel::UI::UiContainer* ui = Ui();
@@ -120,14 +125,7 @@ TEST_F(NovelScreenshotTest, ACharacterEnteringBetweenTwoLinesLeavesTheWindowWith
     WindowWalk::Setup setup;
     setup.tutorialRead = false;
     WindowWalk walk(setup);
-    walk.UntilTitleWaits()
-        .Click("the title's tap area", WindowWalk::Named("TapArea"))
-        .Click("the terms' agreement", [] { return Below<TitleUi::AgreementDialog>("Window/RightButton"); })
-        .Click("the player name field",
-               [] { return Below<TitleUi::NameInputDialog>("Window/InputPlayerName"); })
-        .Send({WindowWalk::TextInput("ゆうき")})
-        .Click("the name dialog's button", [] { return Below<TitleUi::NameInputDialog>("Window/Button"); })
-        .UntilScene("STO006")
+    IntoTheTutorial(walk)
         .ReadNovelUntil("the manager entering",
                         [] {
                             const auto* screen = GameObject::FindObjectOfType<Novel::SceneManager>();
