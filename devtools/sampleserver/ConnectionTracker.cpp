@@ -64,8 +64,15 @@ void ConnectionTracker::Closed(int socket) {
 }
 
 void ConnectionTracker::Arrived(int socket) {
+    const Clock::time_point now = Now();
     std::lock_guard lock(m_mutex);
     if (const auto found = m_open.find(socket); found != m_open.end()) {
+        // The read limit counts from the request's first bytes: a kept-alive connection may idle
+        // longer than the limit, and its next request was cut as it came, answered to nobody and
+        // sent again by the client.
+        if (found->second.idle) {
+            found->second.waitingSince = now;
+        }
         found->second.idle = false;
     }
 }

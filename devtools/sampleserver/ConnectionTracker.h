@@ -34,7 +34,8 @@ public:
     // The connection's socket is about to be closed; until then the tracker may shut it down.
     void Closed(int socket);
     // Bytes of the connection's next request arrived: it waits no longer idle, and its request is
-    // timed from its last answer.
+    // timed from its first bytes (its place among those shut down for room stays that of its last
+    // answer).
     void Arrived(int socket);
     // A request was read whole and waits for a worker; a worker took it.
     void Queued(int socket);

@@ -424,6 +424,45 @@ TEST_F(SampleServerConnectionTest, SilentConnectionsHoldNoWorkerAndAreEndedAtThe
     EXPECT_EQ(server->ConnectionCount(), 4u);
 }
 
+// A kept-alive connection may idle longer than the read limit. Its next request was timed from the
+// last answer and cut as it came: the client, answered nothing on a kept connection, sent it again,
+// and a request that changes something (a run's retire) was carried out twice. A silent connection
+// accepted with it shows when the limit was looked at.
+TEST_F(SampleServerConnectionTest, ARequestAfterAnIdleLongerThanTheReadLimitIsTimedFromItsFirstBytes) {
+    struct TestClock {
+        std::mutex mutex;
+        std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    };
+    auto clock = std::make_shared<TestClock>();
+    const auto move = [&clock](std::chrono::seconds by) {
+        std::lock_guard lock(clock->mutex);
+        clock->now += by;
+    };
+    Restart([clock](SampleServerOptions& options) {
+        options.requestReadLimit = 10s;
+        options.keepAliveSeconds = 60;
+        options.connectionClock = [clock] {
+            std::lock_guard lock(clock->mutex);
+            return clock->now;
+        };
+    });
+    RawConnection silent(server->Port(), nullptr);
+    RawConnection kept(server->Port(), Tls());
+    ASSERT_TRUE(kept.Connected());
+    const std::string request = "GET /no/such/path HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    ASSERT_TRUE(kept.Send(request));
+    ASSERT_FALSE(kept.ReadReply().empty());
+    ASSERT_TRUE(Until([&] { return server->Connections().WaitingCount() == 2; }));
+    move(5s);
+    ASSERT_TRUE(kept.Send("GET /no/such/path HTTP/1.1\r\n"));
+    move(6s);
+    // 11 s since the silent one's accept and the kept one's answer, 6 s since its request began.
+    ASSERT_TRUE(silent.WaitUntilClosed());
+    EXPECT_FALSE(kept.ClosedByServer()) << "the request was cut 6 s after its first bytes";
+    ASSERT_TRUE(kept.Send("Host: 127.0.0.1\r\n\r\n"));
+    EXPECT_NE(kept.ReadReply().find("404"), std::string::npos);
+}
+
 // Header lines pushed without end were kept whole until the read limit: past the head's bound in
 // bytes the connection is closed unanswered, whatever the head is made of; a head within it passes.
 // The bound counts the head's own bytes: a head written a byte a TLS record was cut at 2,823 bytes.
