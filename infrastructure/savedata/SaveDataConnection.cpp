@@ -12,6 +12,7 @@
 #include "infrastructure/savedata/SavedataPath.h"
 #include "platform/core/BoundedRead.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/FileDescriptor.h"
 #include "platform/core/HoldsException.h"
 #include "platform/core/Storage.h"
 
@@ -29,31 +30,7 @@ std::filesystem::path SaveFilePath() {
     Platform::Storage::ThrowWriteError(what, errno);
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
-        if (this != &other) {
-            if (m_fd >= 0) {
-                ::close(m_fd);
-            }
-            m_fd = other.m_fd;
-            other.m_fd = -1;
-        }
-        return *this;
-    }
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
+using Platform::FileDescriptor;
 
 std::filesystem::path LockPathOf(const std::filesystem::path& saveFile) {
     return saveFile.string() + ".lock";

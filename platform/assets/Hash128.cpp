@@ -19,6 +19,7 @@
 #endif
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/FileDescriptor.h"
 
 namespace Platform::Assets {
 namespace {
@@ -143,22 +144,6 @@ private:
     std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> m_sha;
     std::uint32_t m_crc = static_cast<std::uint32_t>(crc32(0, nullptr, 0));
     std::uint64_t m_size = 0;
-};
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
 };
 
 // Reads what mapping could not give (a file that is not a plain file, a mapping refused).

@@ -8,24 +8,10 @@
 #include <cerrno>
 #include <limits>
 
+#include "platform/core/FileDescriptor.h"
+
 namespace Platform {
 namespace {
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const noexcept { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 bool IsAbsence(int error) {
     return error == ENOENT || error == ENOTDIR;
@@ -60,7 +46,7 @@ BoundedRead BoundedRead::Of(const std::filesystem::path& path, std::size_t maxBy
         const int error = errno;
         return end(IsAbsence(error) ? Outcome::Absent : Outcome::Failed, error);
     }
-    const Descriptor file(fd);
+    const FileDescriptor file(fd);
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0) {
         return end(Outcome::Failed, errno);

@@ -14,6 +14,7 @@
 #include "platform/async/SynchronizationContext.h"
 #include "platform/core/BoundedRead.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/FileDescriptor.h"
 #include "platform/core/Log.h"
 
 namespace KestroFramework::Persistence::Files {
@@ -48,26 +49,7 @@ std::string ErrorText(int error, const fs::path& path) {
     return std::string(std::strerror(error)) + ": " + path.string();
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor() { Close(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const noexcept { return m_fd; }
-    bool IsOpen() const noexcept { return m_fd >= 0; }
-    // False when closing reported an error (a delayed write failure).
-    bool Close() noexcept {
-        if (m_fd < 0) {
-            return true;
-        }
-        const bool closed = ::close(std::exchange(m_fd, -1)) == 0;
-        return closed;
-    }
-
-private:
-    int m_fd;
-};
+using Platform::FileDescriptor;
 
 // Writes all of data; false with errno set on failure.
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
