@@ -20,6 +20,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/ScrollListKit.h"
 #include "ui/layout/card/CardLayouts.h"
 #include "ui/layout/story/StorySelectLayouts.h"
 #include "ui/scene/story/sto006/SceneManager.h"
@@ -314,21 +315,15 @@ StoryLogDialog& BuildLogDialog(GameObject& parent) {
     const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = LOG_WINDOW, .withMessage = false});
     BindDialogFrame(dialog, frame);
     dialog.SetTitle("ログ");
-    GameObject& view = AddPanel(*frame.window, "List", Place::At({LOG_ROW.x + 40, 640}, {0, 10}));
-    auto& scroll = view.AddComponent<Platform::UI::ScrollRect>();
-    view.AddComponent<Platform::UI::Image>().SetColor(Color::Clear());
-    GameObject& content = AddPanel(view, "Content");
-    Platform::Engine::RectTransform& contentRect = *content.GetRectTransform();
-    contentRect.SetAnchors({0, 1}, {1, 1});
-    contentRect.SetPivot({0.5f, 1});
-    contentRect.SetSizeDelta({0, 0});
-    auto& stack = content.AddComponent<Platform::UI::VerticalLayoutGroup>();
+    // Masked: the rows above and below the view are not drawn over the title, the close button or
+    // the screen past the window, nor tapped there.
+    const ScrollList list = AddScrollList(*frame.window, "List", Place::At({LOG_ROW.x + 40, 640}, {0, 10}));
+    auto& stack = list.content->AddComponent<Platform::UI::VerticalLayoutGroup>();
     stack.SetSpacing(LOG_ROW_SPACING);
     stack.SetChildAlignment(TextAnchor::UpperCenter);
     stack.SetChildForceExpandHeight(false);
     stack.SetChildForceExpandWidth(false);
-    scroll.SetContent(&contentRect);
-    scroll.SetViewport(view.GetRectTransform());
+    Platform::UI::ScrollRect& scroll = *list.scroll;
     scroll.SetHorizontal(false);
     const ButtonParts close = AddButton(*frame.window, "CloseButton",
                                         Place::At({320, 100}, {0, -LOG_WINDOW.y / 2 + 100}), "閉じる");

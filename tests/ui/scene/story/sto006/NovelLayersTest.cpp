@@ -10,6 +10,8 @@
 #include "platform/engine/PointerInput.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "tests/ui/scene/story/sto006/NovelWorld.h"
 #include "ui/scene/story/sto006/ui/EndPanel.h"
@@ -79,6 +81,86 @@ TEST_F(NovelLayersTest, TheBacklogStacksEveryKindOfRowOneUnderTheOther) {
               BoundsOf(screen.logText2->GetGameObject()).top + 25)
         << "the lines overlap";
     EXPECT_GT(BoundsOf(screen.logText1->GetGameObject()).top, BoundsOf(screen.logText2->GetGameObject()).top);
+}
+
+// The backlog's list holds more rows than its view shows: those past the view, above or below it,
+// are neither drawn nor tapped over the dialog's title, its close button or the screen past its
+// window. Looked at as opened, on the line just read, and wheeled up to the oldest.
+TEST_F(NovelLayersTest, TheBacklogShowsAndTakesTapsOnItsRowsOnlyWithinItsView) {
+    NovelWorld& novel = Fresh();
+    std::vector<Row> script;
+    for (const char* line : {"一", "二", "三", "四", "五", "六", "七"}) {
+        script.push_back({"1", {"10", "voice_x"}, line});
+    }
+    script.push_back({"37", {"30"}});
+    novel.Enter(script, Defines::SceneConstant::Type::MainStory, true);
+    UI::UiContainer& ui = novel.Ui();
+    for (std::size_t read = 0; read < 7; ++read) {
+        novel.Read(ui.Speech());
+        novel.Host().RunUntil([&] { return novel.Screen()->StoryLogDialog()->Logs().size() > read; }, 300);
+    }
+    UI::StoryLogDialog& backlog = *novel.Screen()->StoryLogDialog();
+    ASSERT_EQ(backlog.Logs().size(), 7u);
+    ui.Menu().OnClickLogButton();
+    const Platform::Engine::Transform& window = *backlog.DialogParts().dialogRootTransform;
+    novel.Host().RunUntil([&] { return window.LocalScale().x == 1; }, 120);
+    ASSERT_EQ(window.LocalScale().x, 1) << "the backlog did not open";
+
+    const Bounds frame = BoundsOf(window.GetGameObject());
+    const Bounds title = BoundsOf(*backlog.DialogParts().titleObject);
+    const Bounds close = BoundsOf(backlog.GetLogParts().closeButton->GetGameObject());
+    Platform::UI::ScrollRect& scroll = *backlog.GetLogParts().scrollView;
+    const Bounds view = BoundsOf(scroll.Viewport()->GetGameObject());
+    const auto inView = [&](Platform::Engine::Vector2 at) {
+        return at.x >= view.left && at.x <= view.right && at.y >= view.bottom && at.y <= view.top;
+    };
+    const auto look = [&](const std::string& where) {
+        SCOPED_TRACE(where);
+        int inside = 0;
+        for (const UI::NovelLog* log : backlog.Logs()) {
+            const GameObject& row = log->GetGameObject();
+            Bounds drawn = BoundsOf(row);
+            if (const auto clip = Platform::UI::Mask::ClipRectOf(row)) {
+                drawn = {std::max(drawn.left, clip->x), std::max(drawn.bottom, clip->y),
+                         std::min(drawn.right, clip->x + clip->width),
+                         std::min(drawn.top, clip->y + clip->height)};
+            }
+            if (drawn.top <= drawn.bottom || drawn.right <= drawn.left) {
+                continue;
+            }
+            ++inside;
+            EXPECT_LE(drawn.top, title.bottom + 0.5f) << row.Path() << " is drawn over the title";
+            EXPECT_GE(drawn.bottom, close.top - 0.5f) << row.Path() << " is drawn down to the close button";
+            EXPECT_GE(drawn.left, frame.left - 0.5f);
+            EXPECT_LE(drawn.right, frame.right + 0.5f);
+        }
+        EXPECT_GT(inside, 2) << "no rows in view";
+        // A replay button takes a tap where its row is seen, and only there.
+        for (const UI::NovelLog* log : backlog.Logs()) {
+            const GameObject& button = log->GetParts().voiceButton->GetGameObject();
+            const Bounds box = BoundsOf(button);
+            const Platform::Engine::Vector2 centre{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
+            if (centre.y < 0 || centre.y > 1080) {
+                continue;
+            }
+            const GameObject* hit = Platform::Engine::PointerInput::Raycast(centre);
+            const bool taken = hit != nullptr && hit->IsChildOf(&button);
+            EXPECT_EQ(taken, inView(centre)) << button.Path() << " at " << centre.y;
+        }
+    };
+    const auto whole = [&](const UI::NovelLog* log) {
+        const Bounds row = BoundsOf(log->GetGameObject());
+        return row.bottom >= view.bottom - 0.5f && row.top <= view.top + 0.5f;
+    };
+    EXPECT_TRUE(whole(backlog.Logs().back())) << "the line just read is not in view";
+    look("opened on the newest row");
+
+    Platform::UI::ScrollRect::DeliverWheel({(view.left + view.right) / 2, (view.bottom + view.top) / 2},
+                                           {0, 20});
+    novel.Host().RunUntil([&] { return scroll.VerticalNormalizedPosition() > 0.99f; }, 60);
+    ASSERT_GT(scroll.VerticalNormalizedPosition(), 0.99f) << "the wheel did not scroll the backlog";
+    EXPECT_TRUE(whole(backlog.Logs().front())) << "the oldest row is not in view";
+    look("wheeled up to the oldest row");
 }
 
 // A tap on the words reads on, as a tap anywhere else on the picture does.

@@ -30,6 +30,7 @@ public:
         std::string defaultLogTemplate;
         std::string nameLogTemplate;
         std::string selectLogTemplate;
+        // Its content hangs from the view's top by its own top edge and grows downwards.
         Platform::UI::ScrollRect* scrollView = nullptr;
         Platform::UI::Button* closeButton = nullptr;
         Platform::UI::Text* buttonText = nullptr;
