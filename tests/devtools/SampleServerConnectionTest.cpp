@@ -775,9 +775,23 @@ TEST_F(SampleServerConnectionTest, SlowReadersOfTheLargestPackageHoldAPieceOfItE
 // write, which stops once the kernel holds all it may for the reader: a reader taking the largest
 // package steadily but slower than its buffers drain was cut part-way, and so was one that took a
 // piece of it late and waited. It counts from what the reader took. The time is the test's: a reader
-// at 128 KiB/s takes the package in some 90 s of it.
+// at 128 KiB/s takes the package in some 90 s of it. Beside each, one that takes nothing past its
+// reply's head is closed.
 TEST_F(SampleServerConnectionTest, APackagesReaderIsClosedOnlyOnceItTakesNothingForTheLimit) {
-    constexpr std::size_t PIECE = 16384;
+    constexpr std::size_t KIB = 1024;
+    const struct {
+        const char* what;
+        // It takes first bytes, then nothing for pause, then the rest a piece at a time, the clock
+        // moving by every after each.
+        std::size_t first;
+        std::chrono::milliseconds pause;
+        std::size_t piece;
+        std::chrono::milliseconds every;
+    } cases[] = {
+        {"128 KiB/s in a piece every 1/8 s", 0, 0ms, 16 * KIB, 125ms},
+        {"128 KiB/s in a piece every 2 s", 0, 0ms, 256 * KIB, 2s},
+        {"1 MiB, nothing for just under the limit, then the rest", 1024 * KIB, 4900ms, 64 * KIB, 0ms},
+    };
     auto clock = std::make_shared<TestClock>();
     Restart([clock](SampleServerOptions& options) {
         options.contentFolder = PlatformTests::TestFolders::SampleContent();
@@ -793,6 +807,16 @@ TEST_F(SampleServerConnectionTest, APackagesReaderIsClosedOnlyOnceItTakesNothing
         const std::uint64_t before = server->Connections().Looks();
         return Until([&] { return server->Connections().Looks() >= before + 2; });
     };
+    // Every move of the clock is looked at before it adds up to the limit, as a server on time would.
+    std::chrono::milliseconds unlooked{0};
+    const auto move = [&](std::chrono::milliseconds by) {
+        if (unlooked + by > 4s) {
+            ASSERT_TRUE(looked());
+            unlooked = 0ms;
+        }
+        clock->Move(by);
+        unlooked += by;
+    };
     // A reader through a small receive buffer, answered as far as its reply's head.
     const auto reader = [&] {
         auto connection = std::make_unique<RawConnection>(server->Port(), Tls(), nullptr, 65536);
@@ -800,55 +824,49 @@ TEST_F(SampleServerConnectionTest, APackagesReaderIsClosedOnlyOnceItTakesNothing
         EXPECT_TRUE(connection->ReadHead().starts_with("HTTP/1.1 200"));
         return connection;
     };
-    // Takes up to count bytes of the body, the clock moving by pause after each piece, and looked at
-    // after every 512 KiB.
-    const auto take = [&](RawConnection& connection, std::string& body, std::size_t count,
-                          std::chrono::milliseconds pause) {
-        for (const std::size_t end = std::min(bytes.size(), body.size() + count); body.size() < end;) {
-            const std::string piece = connection.ReadSome(std::min(PIECE, end - body.size()));
+    // Takes up to count more bytes of the body; false once the server closed.
+    const auto take = [](RawConnection& connection, std::string& body, std::size_t count) {
+        for (const std::size_t end = body.size() + count; body.size() < end;) {
+            const std::string piece = connection.ReadSome(std::min<std::size_t>(16 * KIB, end - body.size()));
             if (piece.empty()) {
-                return;
+                return false;
             }
             body += piece;
-            clock->Move(pause);
-            if (body.size() % (32 * PIECE) == 0) {
-                ASSERT_TRUE(looked());
-            }
         }
+        return true;
     };
 
-    {
-        SCOPED_TRACE("a steady reader at 128 KiB/s");
-        const auto steady = reader();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Until([&] { return server->Connections().OpenCount() == 0; }));
+        auto taking = reader();
+        const auto idle = reader();
+        ASSERT_TRUE(looked());
         std::string body;
-        take(*steady, body, bytes.size(), 125ms);
+        if (c.first > 0) {
+            ASSERT_TRUE(take(*taking, body, c.first));
+            ASSERT_TRUE(looked());
+            clock->Move(c.pause);
+            ASSERT_TRUE(looked());
+            unlooked = 0ms;
+        }
+        while (body.size() < bytes.size() &&
+               take(*taking, body, std::min(c.piece, bytes.size() - body.size()))) {
+            move(c.every);
+        }
         EXPECT_EQ(body.size(), bytes.size()) << "cut part-way";
         EXPECT_TRUE(body == bytes);
+
+        // The other has taken nothing past what its buffers held since its head: closed, the rest
+        // unsent.
+        taking.reset();
+        move(5100ms);
+        ASSERT_TRUE(looked());
+        EXPECT_TRUE(Until([&] { return server->Connections().OpenCount() == 0; }))
+            << "a reader that takes nothing is kept";
+        EXPECT_LT(idle->ReadToEnd().size(), bytes.size());
+        unlooked = 0ms;
     }
-    ASSERT_TRUE(Until([&] { return server->Connections().OpenCount() == 0; }));
-
-    SCOPED_TRACE(
-        "a reader that takes a piece, then none for just under the limit, beside one that takes none");
-    const auto pausing = reader();
-    const auto idle = reader();
-    ASSERT_TRUE(looked());
-    clock->Move(2s);
-    std::string body;
-    take(*pausing, body, 1u << 20, 0ms);
-    ASSERT_EQ(body.size(), 1u << 20);
-    ASSERT_TRUE(looked());
-    clock->Move(4900ms);
-    ASSERT_TRUE(looked());
-    take(*pausing, body, bytes.size(), 0ms);
-    EXPECT_EQ(body.size(), bytes.size()) << "cut part-way";
-    EXPECT_TRUE(body == bytes);
-
-    // The other has taken nothing past what its buffers held since its head: closed, the rest unsent.
-    clock->Move(200ms);
-    ASSERT_TRUE(looked());
-    EXPECT_TRUE(Until([&] { return server->Connections().OpenCount() == 1; }))
-        << "a reader that takes nothing is kept";
-    EXPECT_LT(idle->ReadToEnd().size(), bytes.size());
 }
 
 // Past the room for open connections the one that waited longest was ended, whatever its address: a
