@@ -790,7 +790,9 @@ TEST_F(SampleServerConnectionTest, APackagesReaderIsClosedOnlyOnceItTakesNothing
     } cases[] = {
         {"128 KiB/s in a piece every 1/8 s", 0, 0ms, 16 * KIB, 125ms},
         {"128 KiB/s in a piece every 2 s", 0, 0ms, 256 * KIB, 2s},
-        {"1 MiB, nothing for just under the limit, then the rest", 1024 * KIB, 4900ms, 64 * KIB, 0ms},
+        // The server may write nothing for a while after the pause: what it holds for the reader
+        // drains before it takes more.
+        {"1 MiB, nothing for just under the limit, then 128 KiB/s", 1024 * KIB, 4900ms, 16 * KIB, 125ms},
     };
     auto clock = std::make_shared<TestClock>();
     Restart([clock](SampleServerOptions& options) {
