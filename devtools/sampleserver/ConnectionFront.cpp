@@ -104,7 +104,7 @@ ConnectionFront::ConnectionFront(int listenSocket, SSL_CTX* tls, ConnectionTrack
       m_tls(tls),
       m_tracker(tracker),
       m_limits{limits.maxHeadBytes, std::max<std::size_t>(limits.maxWorkers, 1), limits.keepAlive,
-               limits.maxBodyBytes, limits.writeWait},
+               limits.maxBodyBytes},
       // The front holds past the allowances at most what the workers could, had they read the bodies:
       // past it a body is read by its worker, as before.
       m_bodyBudget(m_limits.maxWorkers *
@@ -285,13 +285,8 @@ void ConnectionFront::EndIdle(Loop& loop) {
         // Bytes that came since the events were taken are a next request, read at the next turn:
         // a request is never cut in its first bytes because its connection was idle before.
         pollfd arrived{connection.socket, POLLIN, 0};
-        if (connection.Sending() && !connection.ready && now - connection.lastSent > m_limits.writeWait) {
-            // It takes nothing of its answer: the rest is never sent. One waiting for its turn waits
-            // for the front, not for its client.
-            connection.broken = true;
-            CloseConnection(m_tracker, Release(loop, held));
-        } else if (connection.idle && now - connection.idleSince > m_limits.keepAlive &&
-                   SSL_pending(connection.ssl) == 0 && ::poll(&arrived, 1, 0) == 0) {
+        if (connection.idle && now - connection.idleSince > m_limits.keepAlive &&
+            SSL_pending(connection.ssl) == 0 && ::poll(&arrived, 1, 0) == 0) {
             CloseConnection(m_tracker, Release(loop, held));
         }
         held = next;
@@ -333,7 +328,7 @@ void ConnectionFront::AcceptSome(Loop& loop) {
         connection->socket = socket;
         connection->peer = PeerOf(address);
         connection->loop = loop.index;
-        m_tracker.Opened(socket);
+        m_tracker.Opened(socket, connection->peer);
         Hold(loop, std::move(connection));
     }
 }
@@ -460,7 +455,7 @@ void ConnectionFront::Send(Loop& loop, Held::iterator held) {
                                     static_cast<int>(connection.outgoing.size()));
         if (sent > 0) {
             connection.outgoing.clear();
-            connection.lastSent = m_tracker.Now();
+            m_tracker.Wrote(connection.socket, BIO_number_written(SSL_get_wbio(connection.ssl)));
             continue;
         }
         const int error = SSL_get_error(connection.ssl, sent);
@@ -651,8 +646,9 @@ void ConnectionFront::TakeReturned(Loop& loop) {
             // Bytes it brought with its last request already begin its next one. Its idle time
             // counts from its answer, stamped by the worker, or once the front sent its body.
             connection->idle = !connection->Sending() && connection->pending.empty();
-            connection->lastSent = m_tracker.Now();
-            if (!connection->idle && !connection->Sending()) {
+            if (connection->Sending()) {
+                m_tracker.Sending(connection->socket, BIO_number_written(SSL_get_wbio(connection->ssl)));
+            } else if (!connection->idle) {
                 m_tracker.Arrived(connection->socket);
             }
             Hold(loop, std::move(connection));

@@ -80,7 +80,6 @@ struct ClientConnection {
     // a piece at a time, as the client takes it.
     FileBody sending;
     std::string outgoing;
-    ConnectionTracker::Clock::time_point lastSent{};
     // The answer said the connection closes once its body is sent.
     bool closeAfterSending = false;
     bool Sending() const { return sending.file >= 0; }
@@ -121,9 +120,6 @@ public:
         // The bytes of a body (a chunked one's chunks): past them it is dropped as it comes and its
         // request refused.
         std::size_t maxBodyBytes;
-        // How long a client may take none of an answer's body being sent before its connection is
-        // closed.
-        ConnectionTracker::Clock::duration writeWait;
     };
 
     // listenSocket listens already; tls holds the server's certificate.

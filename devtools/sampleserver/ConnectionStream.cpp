@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <openssl/bio.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -11,9 +12,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
+#include "devtools/sampleserver/ConnectionTracker.h"
 #include "devtools/sampleserver/TlsCalls.h"
 
 namespace VRDA::DevTools::SampleServer {
@@ -21,6 +25,9 @@ namespace {
 
 // SSL_write takes an int.
 constexpr std::size_t MAX_WRITE = 1u << 30;
+
+// How often a write that waits looks at what its client took meanwhile.
+constexpr std::chrono::milliseconds WRITE_LOOK{200};
 
 thread_local ConnectionStream* t_stream = nullptr;
 
@@ -189,12 +196,37 @@ bool ConnectionStream::Fill() {
 bool ConnectionStream::WaitFor(int sslError) const {
     const bool writing = sslError == SSL_ERROR_WANT_WRITE;
     pollfd wait{m_connection.socket, static_cast<short>(writing ? POLLOUT : POLLIN), 0};
-    const auto timeout = writing ? m_writeWait : m_readWait;
-    int ready = 0;
-    do {
-        ready = ::poll(&wait, 1, static_cast<int>(timeout.count()));
-    } while (ready < 0 && errno == EINTR);
-    return ready > 0;
+    if (!writing) {
+        int ready = 0;
+        do {
+            ready = ::poll(&wait, 1, static_cast<int>(m_readWait.count()));
+        } while (ready < 0 && errno == EINTR);
+        return ready > 0;
+    }
+    // The socket takes more only once the client has taken a good part of what the kernel holds for
+    // it, which a client taking its bytes steadily but slowly may not do within the wait: the wait
+    // counts from what it last took.
+    using Clock = std::chrono::steady_clock;
+    const std::uint64_t written = BIO_number_written(SSL_get_wbio(m_connection.ssl));
+    std::uint64_t taken = Taken(m_connection.socket, written);
+    Clock::time_point deadline = Clock::now() + m_writeWait;
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        const int ready = ::poll(&wait, 1, static_cast<int>(std::min(left, WRITE_LOOK).count()));
+        if (ready > 0) {
+            return true;
+        }
+        if (ready < 0 && errno != EINTR) {
+            return false;
+        }
+        if (const std::uint64_t since = Taken(m_connection.socket, written); since > taken) {
+            taken = since;
+            deadline = Clock::now() + m_writeWait;
+        }
+    }
 }
 
 }  // namespace VRDA::DevTools::SampleServer

@@ -113,7 +113,9 @@ SampleServer::SampleServer(SampleServerOptions options)
       m_world(m_options.worldFolder),
       m_store(m_options.stateFolder),
       m_log(m_options.requestLog),
-      m_connections(m_options.requestReadLimit, m_options.connectionClock, m_options.maxConnections) {
+      m_connections({m_options.requestReadLimit, WRITE_WAIT, m_options.maxConnections,
+                     m_options.maxConnectionsPerAddress},
+                    m_options.connectionClock) {
     Infrastructure::Networking::ResolverRegister::Register();
     if (!m_options.contentFolder.empty()) {
         m_content = std::make_unique<ContentCatalog>(m_options.contentFolder, m_world,
@@ -276,8 +278,7 @@ void SampleServer::Start() {
     m_front = std::make_unique<ConnectionFront>(
         m_listenSocket, m_server->ssl_context(), m_connections,
         ConnectionFront::Limits{m_options.maxHeadBytes, m_options.maxWorkers,
-                                std::chrono::seconds(m_options.keepAliveSeconds), m_options.maxBodyBytes,
-                                WRITE_WAIT},
+                                std::chrono::seconds(m_options.keepAliveSeconds), m_options.maxBodyBytes},
         [this](ClientConnection& connection) { return Serve(connection); });
     m_front->Start();
     m_watchdog = std::thread([this] {

@@ -67,10 +67,14 @@ struct SampleServerOptions {
     // nothing, or their requests a byte at a time, leaves the workers to the others. Workers start as
     // requests need them; past this many, requests wait for a worker in the order they came.
     std::size_t maxWorkers = 256;
-    // How many connections may be open at once. Past them a new connection ends the one that has
-    // waited longest for its next request, so that a crowd holding connections open neither grows
-    // the server without end nor keeps a new client out.
+    // How many connections may be open at once. Past them a new connection ends, of the address
+    // that holds the most, the one that has waited longest for its next request, so that a crowd
+    // holding connections open neither grows the server without end nor keeps a new client out, and
+    // cuts only its own.
     std::size_t maxConnections = 4096;
+    // How many of them one address may hold: past them its new connection ends its own that has
+    // waited longest.
+    std::size_t maxConnectionsPerAddress = 2048;
     // The bytes of a request's head (its request line and header lines) as the client wrote them,
     // however they travel in TLS records; past them the connection is closed unanswered.
     std::size_t maxHeadBytes = 64u << 10;
@@ -180,7 +184,7 @@ private:
     ConnectionTracker m_connections;
     std::unique_ptr<FrontedServer> m_server;
     std::unique_ptr<ConnectionFront> m_front;
-    // Ends connections that bring their requests too slowly.
+    // Ends connections that bring their requests, or take their answers' bodies, too slowly.
     std::thread m_watchdog;
     int m_port = -1;
     // The socket the server listens on, as its options saw it being made.

@@ -167,6 +167,14 @@ public:
         return head;
     }
 
+    // What one read of the session brings, at most most bytes; empty once the server closed.
+    std::string ReadSome(std::size_t most) {
+        std::string piece(most, '\0');
+        const int got = SSL_read(m_ssl, piece.data(), static_cast<int>(most));
+        piece.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        return piece;
+    }
+
     // What the server answers until it closes the connection (its status line first, if any).
     std::string ReadToEnd() {
         std::string reply;
@@ -185,6 +193,26 @@ private:
     SSL* m_ssl = nullptr;
     bool m_connected = false;
     std::string m_received;
+};
+
+// The clock the server's connections read their time limits on, moved by the test alone.
+class TestClock {
+public:
+    void Move(std::chrono::steady_clock::duration by) {
+        std::lock_guard lock(m_mutex);
+        m_now += by;
+    }
+    static std::function<std::chrono::steady_clock::time_point()> Reader(
+        const std::shared_ptr<TestClock>& clock) {
+        return [clock] {
+            std::lock_guard lock(clock->m_mutex);
+            return clock->m_now;
+        };
+    }
+
+private:
+    std::mutex m_mutex;
+    std::chrono::steady_clock::time_point m_now = std::chrono::steady_clock::now();
 };
 
 class SampleServerConnectionTest : public ::testing::Test {
@@ -223,9 +251,10 @@ protected:
         }
     }
 
-    // The server again with options changed by edit.
+    // The server again with options changed by edit, and a certificate of its own.
     void Restart(const std::function<void(SampleServerOptions&)>& edit) {
         server->Stop();
+        m_tls.reset();
         SampleServerOptions options = server->Options();
         edit(options);
         server = std::make_unique<SampleServer>(options);
@@ -254,6 +283,32 @@ protected:
             std::this_thread::sleep_for(1ms);
         }
         return true;
+    }
+
+    // The largest package the server serves, and a request for it.
+    struct Package {
+        std::filesystem::path file;
+        std::string request;
+    };
+    Package LargestPackage() const {
+        Package largest;
+        const std::filesystem::path served = server->Options().stateFolder / "content";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(served)) {
+            if (entry.is_regular_file() &&
+                (largest.file.empty() || entry.file_size() > std::filesystem::file_size(largest.file))) {
+                largest.file = entry.path();
+            }
+        }
+        if (!largest.file.empty()) {
+            largest.request = "GET /" + std::filesystem::relative(largest.file, served).generic_string() +
+                              " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        }
+        return largest;
+    }
+
+    static std::string Contents(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
     }
 
     struct FreeTls {
@@ -379,19 +434,12 @@ TEST_F(SampleServerConnectionTest, TwoHundredSilentConnectionsLeaveANormalReques
 // the next waited for it; neither holds a worker now, and both are ended at the limit. A kept-alive
 // connection is kept for its idle time and ended after it.
 TEST_F(SampleServerConnectionTest, SilentConnectionsHoldNoWorkerAndAreEndedAtTheReadLimitFromTheirAccept) {
-    struct TestClock {
-        std::mutex mutex;
-        std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
-    };
     auto clock = std::make_shared<TestClock>();
     Restart([clock](SampleServerOptions& options) {
         options.maxWorkers = 1;
         options.requestReadLimit = 10s;
         options.keepAliveSeconds = 1;
-        options.connectionClock = [clock] {
-            std::lock_guard lock(clock->mutex);
-            return clock->now;
-        };
+        options.connectionClock = TestClock::Reader(clock);
     });
     RawConnection first(server->Port(), nullptr);
     RawConnection second(server->Port(), Tls());
@@ -400,10 +448,7 @@ TEST_F(SampleServerConnectionTest, SilentConnectionsHoldNoWorkerAndAreEndedAtThe
     EXPECT_EQ(server->Connections().QueuedCount(), 0u);
     // The one worker is free for a normal request meanwhile, and its connection is kept.
     Fetch(1);
-    {
-        std::lock_guard lock(clock->mutex);
-        clock->now += 500ms;
-    }
+    clock->Move(500ms);
     Fetch(1);
     EXPECT_EQ(server->ConnectionCount(), 3u);
     EXPECT_FALSE(first.ClosedByServer());
@@ -412,10 +457,7 @@ TEST_F(SampleServerConnectionTest, SilentConnectionsHoldNoWorkerAndAreEndedAtThe
     // moved before then stood still at the instant the idle time counts from, and it never ended.
     ASSERT_TRUE(Until([&] { return server->Connections().WaitingCount() == 3; }))
         << "the kept-alive connection is still being answered";
-    {
-        std::lock_guard lock(clock->mutex);
-        clock->now += 11s;
-    }
+    clock->Move(11s);
     EXPECT_TRUE(first.WaitUntilClosed());
     EXPECT_TRUE(second.WaitUntilClosed()) << "the second had waited 11 s since its accept";
     ASSERT_TRUE(Until([&] { return server->Connections().WaitingCount() == 0; }))
@@ -429,22 +471,12 @@ TEST_F(SampleServerConnectionTest, SilentConnectionsHoldNoWorkerAndAreEndedAtThe
 // and a request that changes something (a run's retire) was carried out twice. A silent connection
 // accepted with it shows when the limit was looked at.
 TEST_F(SampleServerConnectionTest, ARequestAfterAnIdleLongerThanTheReadLimitIsTimedFromItsFirstBytes) {
-    struct TestClock {
-        std::mutex mutex;
-        std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
-    };
     auto clock = std::make_shared<TestClock>();
-    const auto move = [&clock](std::chrono::seconds by) {
-        std::lock_guard lock(clock->mutex);
-        clock->now += by;
-    };
+    const auto move = [&clock](std::chrono::seconds by) { clock->Move(by); };
     Restart([clock](SampleServerOptions& options) {
         options.requestReadLimit = 10s;
         options.keepAliveSeconds = 60;
-        options.connectionClock = [clock] {
-            std::lock_guard lock(clock->mutex);
-            return clock->now;
-        };
+        options.connectionClock = TestClock::Reader(clock);
     });
     RawConnection silent(server->Port(), nullptr);
     RawConnection kept(server->Port(), Tls());
@@ -698,19 +730,9 @@ TEST_F(SampleServerConnectionTest, SlowReadersOfTheLargestPackageHoldAPieceOfItE
         options.contentFolder = PlatformTests::TestFolders::SampleContent();
         options.requestReadLimit = 60s;
     });
-    std::filesystem::path largest;
-    std::string path;
-    const std::filesystem::path served = server->Options().stateFolder / "content";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(served)) {
-        if (entry.is_regular_file() &&
-            (largest.empty() || entry.file_size() > std::filesystem::file_size(largest))) {
-            largest = entry.path();
-        }
-    }
+    const auto [largest, request] = LargestPackage();
     ASSERT_FALSE(largest.empty());
     const std::size_t size = std::filesystem::file_size(largest);
-    const std::string request = "GET /" + std::filesystem::relative(largest, served).generic_string() +
-                                " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
     const std::size_t before = ResidentBytes();
     constexpr int READERS = 20;
@@ -742,12 +764,158 @@ TEST_F(SampleServerConnectionTest, SlowReadersOfTheLargestPackageHoldAPieceOfItE
     RawConnection whole(server->Port(), Tls());
     ASSERT_TRUE(whole.Send(request));
     const std::string reply = whole.ReadReply();
-    std::ifstream file(largest, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+    const std::string bytes = Contents(largest);
     ASSERT_GT(reply.size(), bytes.size());
     EXPECT_TRUE(reply.ends_with(bytes));
     ASSERT_TRUE(whole.Send("GET /no/such/path HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
     EXPECT_TRUE(whole.ReadReply().starts_with("HTTP/1.1 404"));
+}
+
+// A package's reader may take none of it for five seconds. That was counted from the server's last
+// write, which stops once the kernel holds all it may for the reader: a reader taking the largest
+// package steadily but slower than its buffers drain was cut part-way, and so was one that took a
+// piece of it late and waited. It counts from what the reader took. The time is the test's: a reader
+// at 128 KiB/s takes the package in some 90 s of it. Beside each, one that takes nothing past its
+// reply's head is closed.
+TEST_F(SampleServerConnectionTest, APackagesReaderIsClosedOnlyOnceItTakesNothingForTheLimit) {
+    constexpr std::size_t KIB = 1024;
+    const struct {
+        const char* what;
+        // It takes first bytes, then nothing for pause, then the rest a piece at a time, the clock
+        // moving by every after each.
+        std::size_t first;
+        std::chrono::milliseconds pause;
+        std::size_t piece;
+        std::chrono::milliseconds every;
+    } cases[] = {
+        {"128 KiB/s in a piece every 1/8 s", 0, 0ms, 16 * KIB, 125ms},
+        {"128 KiB/s in a piece every 2 s", 0, 0ms, 256 * KIB, 2s},
+        // The server may write nothing for a while after the pause: what it holds for the reader
+        // drains before it takes more.
+        {"1 MiB, nothing for just under the limit, then 128 KiB/s", 1024 * KIB, 4900ms, 16 * KIB, 125ms},
+    };
+    auto clock = std::make_shared<TestClock>();
+    Restart([clock](SampleServerOptions& options) {
+        options.contentFolder = PlatformTests::TestFolders::SampleContent();
+        options.requestReadLimit = 60s;
+        options.connectionClock = TestClock::Reader(clock);
+    });
+    const auto [largest, request] = LargestPackage();
+    ASSERT_FALSE(largest.empty());
+    const std::string bytes = Contents(largest);
+    // Until the server has looked at its connections on the clock as it stands: one look may have
+    // begun before it moved.
+    const auto looked = [&] {
+        const std::uint64_t before = server->Connections().Looks();
+        return Until([&] { return server->Connections().Looks() >= before + 2; });
+    };
+    // Every move of the clock is looked at before it adds up to the limit, as a server on time would.
+    std::chrono::milliseconds unlooked{0};
+    const auto move = [&](std::chrono::milliseconds by) {
+        if (unlooked + by > 4s) {
+            ASSERT_TRUE(looked());
+            unlooked = 0ms;
+        }
+        clock->Move(by);
+        unlooked += by;
+    };
+    // A reader through a small receive buffer, answered as far as its reply's head.
+    const auto reader = [&] {
+        auto connection = std::make_unique<RawConnection>(server->Port(), Tls(), nullptr, 65536);
+        EXPECT_TRUE(connection->Connected() && connection->Send(request));
+        EXPECT_TRUE(connection->ReadHead().starts_with("HTTP/1.1 200"));
+        return connection;
+    };
+    // Takes up to count more bytes of the body; false once the server closed.
+    const auto take = [](RawConnection& connection, std::string& body, std::size_t count) {
+        for (const std::size_t end = body.size() + count; body.size() < end;) {
+            const std::string piece = connection.ReadSome(std::min<std::size_t>(16 * KIB, end - body.size()));
+            if (piece.empty()) {
+                return false;
+            }
+            body += piece;
+        }
+        return true;
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Until([&] { return server->Connections().OpenCount() == 0; }));
+        auto taking = reader();
+        const auto idle = reader();
+        ASSERT_TRUE(looked());
+        std::string body;
+        if (c.first > 0) {
+            ASSERT_TRUE(take(*taking, body, c.first));
+            ASSERT_TRUE(looked());
+            clock->Move(c.pause);
+            ASSERT_TRUE(looked());
+            unlooked = 0ms;
+        }
+        while (body.size() < bytes.size() &&
+               take(*taking, body, std::min(c.piece, bytes.size() - body.size()))) {
+            move(c.every);
+        }
+        EXPECT_EQ(body.size(), bytes.size()) << "cut part-way";
+        EXPECT_TRUE(body == bytes);
+
+        // The other has taken nothing past what its buffers held since its head: closed, the rest
+        // unsent.
+        taking.reset();
+        move(5100ms);
+        ASSERT_TRUE(looked());
+        EXPECT_TRUE(Until([&] { return server->Connections().OpenCount() == 0; }))
+            << "a reader that takes nothing is kept";
+        EXPECT_LT(idle->ReadToEnd().size(), bytes.size());
+        unlooked = 0ms;
+    }
+}
+
+// Past the room for open connections the one that waited longest was ended, whatever its address: a
+// player's kept connection among an idle crowd from another address was cut with its request half
+// sent. The room is made from the address that holds the most, and one address may hold at most its
+// share.
+TEST_F(SampleServerConnectionTest, ACrowdFromOneAddressEndsOnlyItsOwnConnections) {
+    const struct {
+        const char* what;
+        std::size_t room;
+        std::size_t perAddress;
+        // The connections left open once the crowd came: the crowd's and the player's.
+        std::size_t open;
+    } cases[] = {
+        {"past the room", 16, 2048, 16},
+        {"past one address's share", 64, 8, 9},
+    };
+    const std::string head = "GET /no/such/path HTTP/1.1\r\n";
+    const std::string rest = "Host: 127.0.0.1\r\n\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart([&c](SampleServerOptions& options) {
+            options.maxConnections = c.room;
+            options.maxConnectionsPerAddress = c.perAddress;
+        });
+        RawConnection player(server->Port(), Tls(), "127.0.0.2");
+        ASSERT_TRUE(player.Connected());
+        ASSERT_TRUE(player.Send(head + rest));
+        ASSERT_TRUE(player.ReadReply().starts_with("HTTP/1.1 404"));
+        // Answered, it waits for its next request: the longest waiting of all once the crowd comes.
+        ASSERT_TRUE(Until([&] { return server->Connections().WaitingCount() == 1; }));
+        ASSERT_TRUE(player.Send(head));
+        std::vector<std::unique_ptr<RawConnection>> crowd;
+        for (std::size_t i = 0; i < c.room + 24; ++i) {
+            crowd.push_back(std::make_unique<RawConnection>(server->Port(), nullptr, "127.0.0.1"));
+            ASSERT_TRUE(crowd.back()->Connected());
+        }
+        ASSERT_TRUE(Until([&] { return server->ConnectionCount() == crowd.size() + 1; }));
+        ASSERT_TRUE(Until([&] { return server->Connections().OpenCount() == c.open; }))
+            << server->Connections().OpenCount();
+        EXPECT_FALSE(player.ClosedByServer()) << "the player's request was cut half sent";
+        ASSERT_TRUE(player.Send(rest));
+        EXPECT_TRUE(player.ReadReply().starts_with("HTTP/1.1 404"));
+        // The crowd's newest are the ones kept.
+        EXPECT_FALSE(crowd.back()->ClosedByServer());
+        EXPECT_TRUE(crowd.front()->WaitUntilClosed());
+    }
 }
 
 }  // namespace
