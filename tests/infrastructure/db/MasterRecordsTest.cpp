@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
+#include "domain/mission/Attribute.h"
 #include "domain/system/Datetime.h"
 #include "domain/system/handling/ErrorCode.h"
 #include "tests/infrastructure/db/RecordTableChecks.h"
@@ -119,6 +121,37 @@ TEST_F(SampleMasterTest, TypedValuesReadAsStored) {
     ASSERT_TRUE(top);
     EXPECT_EQ(top->Rank, 100);
     EXPECT_EQ(top->MaxExp, 9'999'999'999LL);
+}
+
+// The client takes a category's number for the mission's kind; a name that says another kind
+// hides from whoever edits the file which tab a mission lands on.
+TEST_F(SampleMasterTest, MissionCategoriesAreNamedAsTheKindTheirNumberIs) {
+    using VRDA::Domain::Mission::Attribute;
+    const auto categories = MissionCategory::Map().ReadAll(*m_db);
+    ASSERT_FALSE(categories.empty());
+    for (const auto& category : categories) {
+        EXPECT_EQ(category.Name, Attribute::NameOf(Attribute::CreateBy(category.MissionCategoryId)).Value())
+            << category.MissionCategoryId;
+    }
+}
+
+// An event episode's lock text is shown as it stands, and the only condition its row holds for
+// the server to check is the episode to read first: the text names that episode.
+TEST_F(SampleMasterTest, AnEventEpisodesLockTextNamesTheEpisodeItWaitsFor) {
+    auto rows = m_db->Prepare(
+        "SELECT d.story_id, d.dependency_text, r.caption FROM m_story_dependency d "
+        "JOIN m_story s ON s.story_id = d.story_id "
+        "JOIN m_story_chapter c ON c.story_chapter_id = s.story_chapter_id "
+        "JOIN m_story_part p ON p.story_part_id = c.story_part_id "
+        "JOIN m_story r ON r.story_id = d.require_story_id WHERE p.story_type = 4");
+    int checked = 0;
+    while (rows.Step()) {
+        ++checked;
+        const std::string text = rows.GetText(1);
+        EXPECT_NE(text.find("「" + rows.GetText(2) + "」"), std::string::npos)
+            << rows.GetInt32(0) << ": " << text;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST(MasterRecordsTest, DisplayTextTurnsBackslashNIntoLineBreaks) {
