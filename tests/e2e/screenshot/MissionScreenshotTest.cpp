@@ -66,6 +66,25 @@ void ClearTwoMissions(WindowWalk& walk) {
     });
 }
 
+// The missions opened from their side button on the first visit, the how-to-play over them
+// closed.
+WindowWalk& MissionsFromTheSideButton(WindowWalk& walk) {
+    return walk.Click("the mission side button", WindowWalk::Named("MissionButton"))
+        .Then("the mission dialog open",
+              [] {
+                  const auto* dialog = Screen()->SceneParts().missionDialog;
+                  return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy();
+              })
+        .Click("the how-to-play's close button",
+               []() -> const GameObject* {
+                   for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::TutorialDialog>())
+                       if (dialog->GetGameObject().ActiveInHierarchy())
+                           return dialog->GetGameObject().Find("Window/Button");
+                   return nullptr;
+               })
+        .UntilSettled();
+}
+
 const Dialogs::SingleButtonDialog* ShownReceipt() {
     const auto* dialog = Screen() == nullptr ? nullptr : Screen()->SceneParts().recieveDialog;
     return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy() &&
@@ -97,30 +116,15 @@ TEST_F(MissionScreenshotTest, MissionRewardsAreHeldAndWhatPassesTheLimitWaitsInT
         ClearTwoMissions(walk);
         return true;
     });
-    HomeSteps::HomeWithItsPopupsClosed(walk)
-        .Then("the header and the badge noted",
-              [&] {
-                  const auto* header = Shown<UI::Scene::Common::Header>();
-                  if (header == nullptr)
-                      return false;
-                  starsBefore = Read(header->GetParts().fightStar);
-                  badgeBefore = Screen()->SceneParts().mypagePanel->GetParts().presentBadge->ActiveSelf();
-                  return true;
-              })
-        .Click("the mission side button", WindowWalk::Named("MissionButton"))
-        .Then("the mission dialog open",
-              [] {
-                  const auto* dialog = Screen()->SceneParts().missionDialog;
-                  return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy();
-              })
-        .Click("the how-to-play's close button",
-               []() -> const GameObject* {
-                   for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::TutorialDialog>())
-                       if (dialog->GetGameObject().ActiveInHierarchy())
-                           return dialog->GetGameObject().Find("Window/Button");
-                   return nullptr;
-               })
-        .UntilSettled()
+    HomeSteps::HomeWithItsPopupsClosed(walk).Then("the header and the badge noted", [&] {
+        const auto* header = Shown<UI::Scene::Common::Header>();
+        if (header == nullptr)
+            return false;
+        starsBefore = Read(header->GetParts().fightStar);
+        badgeBefore = Screen()->SceneParts().mypagePanel->GetParts().presentBadge->ActiveSelf();
+        return true;
+    });
+    MissionsFromTheSideButton(walk)
         .Click("receive all",
                []() -> const GameObject* {
                    return Screen()->SceneParts().missionDialog->GetGameObject().Find("Window/RightButton");
@@ -220,21 +224,7 @@ TEST_F(MissionScreenshotTest, EachTabListsTheMissionsOfItsOwnKind) {
     std::string eventTimeLeft;
     WindowWalk walk;
     HomeSteps::PastTheDownload(walk);
-    HomeSteps::HomeWithItsPopupsClosed(walk)
-        .Click("the mission side button", WindowWalk::Named("MissionButton"))
-        .Then("the mission dialog open",
-              [] {
-                  const auto* dialog = Screen()->SceneParts().missionDialog;
-                  return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy();
-              })
-        .Click("the how-to-play's close button",
-               []() -> const GameObject* {
-                   for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::TutorialDialog>())
-                       if (dialog->GetGameObject().ActiveInHierarchy())
-                           return dialog->GetGameObject().Find("Window/Button");
-                   return nullptr;
-               })
-        .UntilSettled();
+    MissionsFromTheSideButton(HomeSteps::HomeWithItsPopupsClosed(walk));
     for (const auto& each : tabs) {
         walk.Click(each.toggle,
                    [toggle = std::string(each.toggle)]() -> const GameObject* {
