@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -135,23 +136,40 @@ TEST_F(SampleMasterTest, MissionCategoriesAreNamedAsTheKindTheirNumberIs) {
     }
 }
 
-// An event episode's lock text is shown as it stands, and the only condition its row holds for
-// the server to check is the episode to read first: the text names that episode.
-TEST_F(SampleMasterTest, AnEventEpisodesLockTextNamesTheEpisodeItWaitsFor) {
+// An event episode shows its lock text as it stands, so the text is all a player learns of what
+// opens it. Of its row's conditions the server checks them all, but the text can only name the
+// episode to read first; event points and the event's period have no column, so a text that
+// promises them promises what nobody keeps.
+TEST_F(SampleMasterTest, AnEventEpisodesLockTextSaysWhatItsRowAsks) {
     auto rows = m_db->Prepare(
-        "SELECT d.story_id, d.dependency_text, r.caption FROM m_story_dependency d "
+        "SELECT d.story_id, d.dependency_text, d.require_story_id, r.caption, d.require_player_level, "
+        "d.require_card_id, d.require_card_limit_break, d.require_fighter_rank, d.require_fighter_id "
+        "FROM m_story_dependency d "
         "JOIN m_story s ON s.story_id = d.story_id "
         "JOIN m_story_chapter c ON c.story_chapter_id = s.story_chapter_id "
         "JOIN m_story_part p ON p.story_part_id = c.story_part_id "
-        "JOIN m_story r ON r.story_id = d.require_story_id WHERE p.story_type = 4");
-    int checked = 0;
+        "LEFT JOIN m_story r ON r.story_id = d.require_story_id WHERE p.story_type = 4");
+    std::set<std::int32_t> checked;
     while (rows.Step()) {
-        ++checked;
+        const std::int32_t id = rows.GetInt32(0);
         const std::string text = rows.GetText(1);
-        EXPECT_NE(text.find("「" + rows.GetText(2) + "」"), std::string::npos)
-            << rows.GetInt32(0) << ": " << text;
+        SCOPED_TRACE(std::to_string(id) + ": " + text);
+        checked.insert(id);
+        EXPECT_EQ(text.find("ポイント"), std::string::npos);
+        EXPECT_EQ(text.find("期間"), std::string::npos);
+        for (int column = 4; column <= 8; ++column) {
+            EXPECT_EQ(rows.GetInt32(column), 0) << "a condition the text leaves unsaid, column " << column;
+        }
+        if (rows.GetInt32(2) != 0) {
+            ASSERT_FALSE(rows.IsNull(3)) << "waits for an episode that does not exist";
+            EXPECT_NE(text.find("「" + rows.GetText(3) + "」"), std::string::npos);
+        } else {
+            EXPECT_EQ(text.find("「"), std::string::npos) << "names an episode it does not wait for";
+            EXPECT_NE(text.find("条件なし"), std::string::npos);
+        }
     }
-    EXPECT_GT(checked, 0);
+    // Both kinds of text were read: the tournament's first episode and the one waiting for it.
+    EXPECT_TRUE(checked.count(40101) == 1 && checked.count(40102) == 1);
 }
 
 TEST(MasterRecordsTest, DisplayTextTurnsBackslashNIntoLineBreaks) {
