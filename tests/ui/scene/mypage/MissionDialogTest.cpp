@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FontLibrary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/support/ui/shell/ShellWorld.h"
@@ -205,6 +207,24 @@ TEST_F(MissionDialogTest, TheLongestTimeLeftShowsWholeInItsRow) {
                 << "over " << other->Name();
         }
     }
+
+    // The face's digits need not share one width, so the text above need not be the widest the
+    // dates give: no time left is wider than its pattern with every digit the face's widest.
+    Init({Row<Data::MainMissionData>(1, State::NotClear, 1, 1000, now + left(4017, 23, 59))});
+    Platform::UI::Text& limit = *RowOf("mission1")->GetParts().limitTimeText;
+    char widest = '0';
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        if (limit.Font().Advance(static_cast<char32_t>(digit), limit.FontSize()) >
+            limit.Font().Advance(static_cast<char32_t>(widest), limit.FontSize()))
+            widest = digit;
+    }
+    const auto digits = [widest](int count) { return std::string(static_cast<std::size_t>(count), widest); };
+    limit.SetText("あと" + digits(4) + "日" + digits(2) + "時間" + digits(2) + "分");
+    SCOPED_TRACE(limit.GetText());
+    const float width = limit.GetGameObject().GetRectTransform()->Size().x;
+    const auto lines = limit.Layout(width);
+    ASSERT_EQ(lines.size(), 1u) << "wrapped in " << width << ", wants " << limit.PreferredWidth();
+    EXPECT_LE(lines[0].width, width);
 }
 
 TEST_F(MissionDialogTest, TheEventTabStaysThroughAnUpdateAndAnEmptyMainTabOpensAtOnce) {
