@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "devtools/sampleserver/PlayerStore.h"
 #include "devtools/sampleserver/Tallies.h"
+#include "domain/mission/Attribute.h"
 #include "infrastructure/repository/MissionRepository.h"
 #include "tests/devtools/SampleServerTest.h"
 
@@ -92,6 +96,28 @@ TEST_F(SampleServerMissionTest, ARewardIsHeldAndWhatDoesNotFitWaitsInThePresentB
         EXPECT_EQ(boxed(), c.boxed);
         EXPECT_EQ(held(), before + c.gained);
     }
+}
+
+// Each tab of the mission dialog lists the missions of the kind the client reads from the
+// category's number: the beginner's first steps, the main goals, the daily ones and the event's.
+TEST_F(SampleServerMissionTest, EachKindHoldsTheMissionsOfItsOwnTab) {
+    using Domain::Mission::Attribute;
+    // By the kind's number, which a failure prints readably.
+    const std::map<std::int32_t, std::set<std::string>> expected = {
+        {Attribute::Value(Attribute::Begginer), {"カードを1回強化する", "ガチャを1回引く"}},
+        {Attribute::Value(Attribute::Daily), {"トレーニングを1回行う", "バトルに3回勝利する"}},
+        {Attribute::Value(Attribute::Main),
+         {"プレイヤーランクを5にする", "ハヤトの親密度を100にする", "レイの親密度を100にする",
+          "ツバサの親密度を100にする", "アオイの親密度を100にする"}},
+        {Attribute::Value(Attribute::Event), {"イベントポイントを1000集める"}},
+    };
+    CreateAnotherAndLogIn();
+    std::map<std::int32_t, std::set<std::string>> listed;
+    const auto fetched = Ok(Await(MissionRepository::Instance().FetchMissionData()));
+    for (const auto& mission : fetched.Missions()) {
+        listed[Attribute::Value(mission->Attribute())].insert(mission->MissionTitle().Value());
+    }
+    EXPECT_EQ(listed, expected);
 }
 
 }  // namespace

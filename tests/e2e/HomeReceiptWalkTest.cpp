@@ -71,6 +71,11 @@ TEST(HomeReceiptWalkTest, ADoubleTapOnAReceiveButtonSendsOneReceipt) {
         << world.Logged();
     ASSERT_TRUE(world.TapWhenShown(HowToPlayButton, 300)) << "no how-to-play on the first visit";
     ASSERT_TRUE(world.Until([] { return HowToPlayButton() == nullptr; }, 300));
+    // The draw and the strengthening are beginner missions; the side button opens the main tab.
+    ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<MissionDialog>("Window/Tabs/BeginnerTab")));
+    ASSERT_TRUE(world.Until(
+        [] { return ReceivableRow<UI::Scene::Mypage::MYP001::UI::Mission::Mission>() != nullptr; }, 300))
+        << "the beginner tab's cleared rows";
     ASSERT_TRUE(world.UntilTouchable());
 
     auto& faults = world.Server().Faults();

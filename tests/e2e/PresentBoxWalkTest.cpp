@@ -52,13 +52,13 @@ const T* Shown() {
     return nullptr;
 }
 
-// A player who has drawn once and levelled a card up has two main missions cleared, and a present
+// A player who has drawn once and levelled a card up has two beginner missions cleared, and a present
 // that ends in two days waits beside the welcome ones. Home shows the news page, then the expiry
-// notice (confirmed on the server), then the mission notice, whose way to the missions opens them;
-// one mission is received from its row, the other by receive-all, each reward sent to the present
-// box as the card box and the holding limit are full; the character speaks once the missions close. The box
-// then receives one present from its row and the rest of the page at once, and the server holds none waiting
-// while the badges follow.
+// notice (confirmed on the server), then the mission notice, whose way to the missions opens them
+// on the tab of the cleared ones; one mission is received from its row, the other by receive-all,
+// each reward sent to the present box as the card box and the holding limit are full; the character speaks
+// once the missions close. The box then receives one present from its row and the rest of the page at once,
+// and the server holds none waiting while the badges follow.
 TEST(PresentBoxWalkTest, ClearedMissionsAreReceivedOneAndAllAndThePresentsTheySentOneAndAll) {
     ClientWorld world;
     ASSERT_TRUE(world.NewPlayerBackOnTheTitle()) << "stopped at " << world.Scene() << world.Logged();

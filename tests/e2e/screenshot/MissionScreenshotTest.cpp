@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "devtools/sampleserver/PlayerStore.h"
 #include "devtools/sampleserver/SampleServer.h"
 #include "devtools/sampleserver/Tallies.h"
+#include "infrastructure/data/mission/MissionData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render_sdl/WindowHost.h"
@@ -23,6 +26,7 @@
 #include "ui/scene/mypage/myp001/SceneManager.h"
 #include "ui/scene/mypage/myp001/ui/MypagePanel.h"
 #include "ui/scene/mypage/myp001/ui/RecieveDialog.h"
+#include "ui/scene/mypage/myp001/ui/mission/Mission.h"
 #include "ui/scene/mypage/myp001/ui/mission/MissionDialog.h"
 #include "ui/scene/mypage/myp001/ui/presentbox/Present.h"
 #include "ui/scene/mypage/myp001/ui/presentbox/PresentBoxDialog.h"
@@ -62,6 +66,25 @@ void ClearTwoMissions(WindowWalk& walk) {
     });
 }
 
+// The missions opened from their side button on the first visit, the how-to-play over them
+// closed.
+WindowWalk& MissionsFromTheSideButton(WindowWalk& walk) {
+    return walk.Click("the mission side button", WindowWalk::Named("MissionButton"))
+        .Then("the mission dialog open",
+              [] {
+                  const auto* dialog = Screen()->SceneParts().missionDialog;
+                  return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy();
+              })
+        .Click("the how-to-play's close button",
+               []() -> const GameObject* {
+                   for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::TutorialDialog>())
+                       if (dialog->GetGameObject().ActiveInHierarchy())
+                           return dialog->GetGameObject().Find("Window/Button");
+                   return nullptr;
+               })
+        .UntilSettled();
+}
+
 const Dialogs::SingleButtonDialog* ShownReceipt() {
     const auto* dialog = Screen() == nullptr ? nullptr : Screen()->SceneParts().recieveDialog;
     return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy() &&
@@ -93,30 +116,15 @@ TEST_F(MissionScreenshotTest, MissionRewardsAreHeldAndWhatPassesTheLimitWaitsInT
         ClearTwoMissions(walk);
         return true;
     });
-    HomeSteps::HomeWithItsPopupsClosed(walk)
-        .Then("the header and the badge noted",
-              [&] {
-                  const auto* header = Shown<UI::Scene::Common::Header>();
-                  if (header == nullptr)
-                      return false;
-                  starsBefore = Read(header->GetParts().fightStar);
-                  badgeBefore = Screen()->SceneParts().mypagePanel->GetParts().presentBadge->ActiveSelf();
-                  return true;
-              })
-        .Click("the mission side button", WindowWalk::Named("MissionButton"))
-        .Then("the mission dialog open",
-              [] {
-                  const auto* dialog = Screen()->SceneParts().missionDialog;
-                  return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy();
-              })
-        .Click("the how-to-play's close button",
-               []() -> const GameObject* {
-                   for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::TutorialDialog>())
-                       if (dialog->GetGameObject().ActiveInHierarchy())
-                           return dialog->GetGameObject().Find("Window/Button");
-                   return nullptr;
-               })
-        .UntilSettled()
+    HomeSteps::HomeWithItsPopupsClosed(walk).Then("the header and the badge noted", [&] {
+        const auto* header = Shown<UI::Scene::Common::Header>();
+        if (header == nullptr)
+            return false;
+        starsBefore = Read(header->GetParts().fightStar);
+        badgeBefore = Screen()->SceneParts().mypagePanel->GetParts().presentBadge->ActiveSelf();
+        return true;
+    });
+    MissionsFromTheSideButton(walk)
         .Click("receive all",
                []() -> const GameObject* {
                    return Screen()->SceneParts().missionDialog->GetGameObject().Find("Window/RightButton");
@@ -195,6 +203,75 @@ TEST_F(MissionScreenshotTest, MissionRewardsAreHeldAndWhatPassesTheLimitWaitsInT
     ASSERT_EQ(boxed.size(), 1u);
     EXPECT_EQ(boxed[0].rfind("ガチャチケット×", 0), 0u) << boxed[0];
     EXPECT_EQ(starsAfter, "300");
+}
+
+// The four tabs walked in turn, each shot once its rows show its own missions: the main goals,
+// the daily ones, the beginner's first steps, the event's with its time left whole to the minute.
+TEST_F(MissionScreenshotTest, EachTabListsTheMissionsOfItsOwnKind) {
+    using Tab = Infrastructure::Data::Mission::MissionData::Tab;
+    using Row = UI::Scene::Mypage::MYP001::UI::Mission::Mission;
+    const struct {
+        Tab tab;
+        const char* toggle;
+        const char* shot;
+    } tabs[] = {
+        {Tab::Main, "MainTab", "mission-tab-main"},
+        {Tab::Daily, "DailyTab", "mission-tab-daily"},
+        {Tab::Beginner, "BeginnerTab", "mission-tab-beginner"},
+        {Tab::Event, "EventTab", "mission-tab-event"},
+    };
+    std::map<Tab, std::set<std::string>> listed;
+    std::string eventTimeLeft;
+    WindowWalk walk;
+    HomeSteps::PastTheDownload(walk);
+    MissionsFromTheSideButton(HomeSteps::HomeWithItsPopupsClosed(walk));
+    for (const auto& each : tabs) {
+        walk.Click(each.toggle,
+                   [toggle = std::string(each.toggle)]() -> const GameObject* {
+                       return Screen()->SceneParts().missionDialog->GetGameObject().Find("Window/Tabs/" +
+                                                                                         toggle);
+                   })
+            .Then(std::string("the rows of ") + each.toggle,
+                  [&listed, &eventTimeLeft, tab = each.tab] {
+                      const auto* dialog = Screen()->SceneParts().missionDialog;
+                      if (dialog->Tab() != tab)
+                          return false;
+                      // Every row filled with a mission of the tab, the fills of the tab before
+                      // all overwritten.
+                      std::set<std::string> wanted;
+                      for (const auto& mission : dialog->TabMissionList())
+                          wanted.insert(mission->Descript());
+                      std::set<std::string> shown;
+                      std::string timeLeft;
+                      for (const Row* row : GameObject::FindObjectsOfType<Row>())
+                          if (row->GetGameObject().ActiveInHierarchy()) {
+                              shown.insert(Read(row->GetParts().descriptionText));
+                              timeLeft = Read(row->GetParts().limitTimeText);
+                          }
+                      if (shown != wanted)
+                          return false;
+                      listed[tab] = shown;
+                      if (tab == Tab::Event)
+                          eventTimeLeft = timeLeft;
+                      return true;
+                  })
+            .UntilSettled()
+            .Shoot(each.shot);
+    }
+    ASSERT_EQ(walk.Run(600), "");
+
+    const std::map<Tab, std::set<std::string>> expected = {
+        {Tab::Main,
+         {"プレイヤーランクを5にする", "ハヤトの親密度を100にする", "レイの親密度を100にする",
+          "ツバサの親密度を100にする", "アオイの親密度を100にする"}},
+        {Tab::Daily, {"トレーニングを1回行う", "バトルに3回勝利する"}},
+        {Tab::Beginner, {"カードを1回強化する", "ガチャを1回引く"}},
+        {Tab::Event, {"イベントポイントを1000集める"}},
+    };
+    EXPECT_EQ(listed, expected);
+    // Days, hours and minutes to the event's end.
+    EXPECT_NE(eventTimeLeft.find("日"), std::string::npos) << eventTimeLeft;
+    EXPECT_EQ(eventTimeLeft.substr(eventTimeLeft.size() - std::string("分").size()), "分") << eventTimeLeft;
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
+#include <string>
 
+#include "domain/mission/Attribute.h"
 #include "domain/system/Datetime.h"
 #include "domain/system/handling/ErrorCode.h"
 #include "tests/infrastructure/db/RecordTableChecks.h"
@@ -119,6 +122,54 @@ TEST_F(SampleMasterTest, TypedValuesReadAsStored) {
     ASSERT_TRUE(top);
     EXPECT_EQ(top->Rank, 100);
     EXPECT_EQ(top->MaxExp, 9'999'999'999LL);
+}
+
+// The client takes a category's number for the mission's kind; a name that says another kind
+// hides from whoever edits the file which tab a mission lands on.
+TEST_F(SampleMasterTest, MissionCategoriesAreNamedAsTheKindTheirNumberIs) {
+    using VRDA::Domain::Mission::Attribute;
+    const auto categories = MissionCategory::Map().ReadAll(*m_db);
+    ASSERT_FALSE(categories.empty());
+    for (const auto& category : categories) {
+        EXPECT_EQ(category.Name, Attribute::NameOf(Attribute::CreateBy(category.MissionCategoryId)).Value())
+            << category.MissionCategoryId;
+    }
+}
+
+// An event episode shows its lock text as it stands, so the text is all a player learns of what
+// opens it. Of its row's conditions the server checks them all, but the text can only name the
+// episode to read first; event points and the event's period have no column, so a text that
+// promises them promises what nobody keeps.
+TEST_F(SampleMasterTest, AnEventEpisodesLockTextSaysWhatItsRowAsks) {
+    auto rows = m_db->Prepare(
+        "SELECT d.story_id, d.dependency_text, d.require_story_id, r.caption, d.require_player_level, "
+        "d.require_card_id, d.require_card_limit_break, d.require_fighter_rank, d.require_fighter_id "
+        "FROM m_story_dependency d "
+        "JOIN m_story s ON s.story_id = d.story_id "
+        "JOIN m_story_chapter c ON c.story_chapter_id = s.story_chapter_id "
+        "JOIN m_story_part p ON p.story_part_id = c.story_part_id "
+        "LEFT JOIN m_story r ON r.story_id = d.require_story_id WHERE p.story_type = 4");
+    std::set<std::int32_t> checked;
+    while (rows.Step()) {
+        const std::int32_t id = rows.GetInt32(0);
+        const std::string text = rows.GetText(1);
+        SCOPED_TRACE(std::to_string(id) + ": " + text);
+        checked.insert(id);
+        EXPECT_EQ(text.find("ポイント"), std::string::npos);
+        EXPECT_EQ(text.find("期間"), std::string::npos);
+        for (int column = 4; column <= 8; ++column) {
+            EXPECT_EQ(rows.GetInt32(column), 0) << "a condition the text leaves unsaid, column " << column;
+        }
+        if (rows.GetInt32(2) != 0) {
+            ASSERT_FALSE(rows.IsNull(3)) << "waits for an episode that does not exist";
+            EXPECT_NE(text.find("「" + rows.GetText(3) + "」"), std::string::npos);
+        } else {
+            EXPECT_EQ(text.find("「"), std::string::npos) << "names an episode it does not wait for";
+            EXPECT_NE(text.find("条件なし"), std::string::npos);
+        }
+    }
+    // Both kinds of text were read: the tournament's first episode and the one waiting for it.
+    EXPECT_TRUE(checked.count(40101) == 1 && checked.count(40102) == 1);
 }
 
 TEST(MasterRecordsTest, DisplayTextTurnsBackslashNIntoLineBreaks) {

@@ -84,11 +84,13 @@ void BuildMissionRow(GameObject& root) {
     MakeRect(root, Place::At(MISSION_ROW_SIZE));
     Platform::UI::Image& background = AddImage(root, "Bg", Place::Fill(), Color::White());
     auto& icon = Shop::AddItemIcon(root, Place::At({110, 110}, {-610, 0}));
-    Platform::UI::Text& description = AddText(root, "Description", Place::At({720, 50}, {-100, 32}), {},
+    // The description leaves the rest of its line to the time left, which ends a space short of
+    // the button and takes the longest time left ("あと4017日23時間59分") whole on its one line.
+    Platform::UI::Text& description = AddText(root, "Description", Place::At({600, 50}, {-160, 32}), {},
                                               {.fontSize = 32, .alignment = TextAnchor::MiddleLeft});
     Platform::UI::Text& itemName = AddText(root, "ItemName", Place::At({420, 44}, {-250, -28}), {},
                                            {.fontSize = 28, .alignment = TextAnchor::MiddleLeft});
-    Platform::UI::Text& limit = AddText(root, "LimitTime", Place::At({220, 40}, {360, 40}), {},
+    Platform::UI::Text& limit = AddText(root, "LimitTime", Place::At({320, 40}, {300, 40}), {},
                                         {.fontSize = 26, .alignment = TextAnchor::MiddleRight});
     // Its count ends a space short of the gauge.
     Platform::UI::Text& progress = AddText(root, "Progress", Place::At({200, 40}, {-22, -10}), {},

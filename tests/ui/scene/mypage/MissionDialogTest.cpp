@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,11 +10,14 @@
 #include "infrastructure/data/mission/MissionData.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FontLibrary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/support/ui/shell/ShellWorld.h"
+#include "tests/ui/layout/WorldExtent.h"
 #include "ui/common/component/button/ToggleButton.h"
 #include "ui/common/component/button/ToggleButtonGroup.h"
 #include "ui/layout/mypage/MypageDialogs.h"
@@ -156,6 +160,71 @@ TEST_F(MissionDialogTest, RowsShowProgressTimeLeftAndTheirState) {
         EXPECT_EQ(row->GetParts().recieveButton->Interactable(), c.button);
         EXPECT_EQ(row->GetParts().cleared->ActiveSelf(), c.button);
     }
+}
+
+// The longest time left the sample world's limits give (its event runs from 2024-01-01 to
+// 2034-12-31 23:59:59) is laid out on one line within the row's limit text, beside the row's
+// other texts and its button, not over them.
+TEST_F(MissionDialogTest, TheLongestTimeLeftShowsWholeInItsRow) {
+    const Platform::DateTime now = Domain::System::Datetime::Now();
+    const auto left = [](int days, int hours, int minutes) {
+        return Platform::TimeSpan::FromDays(days) + Platform::TimeSpan::FromHours(hours) +
+               Platform::TimeSpan::FromMinutes(minutes) + Platform::TimeSpan::FromSeconds(30);
+    };
+    const struct {
+        Platform::TimeSpan left;
+        const char* shown;
+    } cases[] = {
+        {left(4017, 23, 59), "あと4017日23時間59分"},
+        {left(2922, 1, 24), "あと2922日1時間24分"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        // Init returns once the first rows are filled.
+        Init({Row<Data::MainMissionData>(1, State::NotClear, 1, 1000, now + c.left)});
+        const Mission* row = RowOf("mission1");
+        ASSERT_NE(row, nullptr);
+        Platform::UI::Text& limit = *row->GetParts().limitTimeText;
+        ASSERT_EQ(limit.GetText(), c.shown);
+        const float width = limit.GetGameObject().GetRectTransform()->Size().x;
+        const auto lines = limit.Layout(width);
+        ASSERT_EQ(lines.size(), 1u) << "wrapped in " << width << ", wants " << limit.PreferredWidth();
+        EXPECT_LE(lines[0].width, width);
+        EXPECT_LE(lines[0].height, limit.GetGameObject().GetRectTransform()->Size().y);
+
+        const Layout::Extent text = Layout::ExtentOf(limit.GetGameObject());
+        const Layout::Extent whole = Layout::ExtentOf(row->GetGameObject());
+        EXPECT_TRUE(text.left >= whole.left && text.right <= whole.right && text.bottom >= whole.bottom &&
+                    text.top <= whole.top);
+        const GameObject* others[] = {
+            &row->GetParts().descriptionText->GetGameObject(), &row->GetParts().itemNameText->GetGameObject(),
+            &row->GetParts().progressText->GetGameObject(), &row->GetParts().progressGauge->GetGameObject(),
+            &row->GetParts().recieveButton->GetGameObject()};
+        for (const GameObject* other : others) {
+            const Layout::Extent by = Layout::ExtentOf(*other);
+            EXPECT_TRUE(text.right <= by.left || by.right <= text.left || text.top <= by.bottom ||
+                        by.top <= text.bottom)
+                << "over " << other->Name();
+        }
+    }
+
+    // The face's digits need not share one width, so the text above need not be the widest the
+    // dates give: no time left is wider than its pattern with every digit the face's widest.
+    Init({Row<Data::MainMissionData>(1, State::NotClear, 1, 1000, now + left(4017, 23, 59))});
+    Platform::UI::Text& limit = *RowOf("mission1")->GetParts().limitTimeText;
+    char widest = '0';
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        if (limit.Font().Advance(static_cast<char32_t>(digit), limit.FontSize()) >
+            limit.Font().Advance(static_cast<char32_t>(widest), limit.FontSize()))
+            widest = digit;
+    }
+    const auto digits = [widest](int count) { return std::string(static_cast<std::size_t>(count), widest); };
+    limit.SetText("あと" + digits(4) + "日" + digits(2) + "時間" + digits(2) + "分");
+    SCOPED_TRACE(limit.GetText());
+    const float width = limit.GetGameObject().GetRectTransform()->Size().x;
+    const auto lines = limit.Layout(width);
+    ASSERT_EQ(lines.size(), 1u) << "wrapped in " << width << ", wants " << limit.PreferredWidth();
+    EXPECT_LE(lines[0].width, width);
 }
 
 TEST_F(MissionDialogTest, TheEventTabStaysThroughAnUpdateAndAnEmptyMainTabOpensAtOnce) {
