@@ -34,46 +34,13 @@
 #include "tests/e2e/Read.h"
 #include "tests/e2e/Shown.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/files/FifoWatchdog.h"
 #include "ui/scene/title/tit001/SceneManager.h"
 #include "ui/scene/title/tit001/ui/TitleMainPanel.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
-
-// A read that waits on a FIFO would hold the world's waits for ever. Past minutes, far more than
-// a start takes, the watchdog fails the test and gives the FIFO a writer, which ends the wait.
-class FifoWatchdog {
-public:
-    explicit FifoWatchdog(std::filesystem::path fifo)
-        : m_thread([this, fifo = std::move(fifo)] {
-              std::unique_lock lock(m_mutex);
-              if (m_done.wait_for(lock, std::chrono::minutes(3), [this] { return m_finished; })) {
-                  return;
-              }
-              ADD_FAILURE() << "the start waited on the FIFO " << fifo;
-              const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-              if (writer >= 0) {
-                  ::close(writer);
-              }
-          }) {}
-    ~FifoWatchdog() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_finished = true;
-        }
-        m_done.notify_all();
-        m_thread.join();
-    }
-    FifoWatchdog(const FifoWatchdog&) = delete;
-    FifoWatchdog& operator=(const FifoWatchdog&) = delete;
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_finished = false;
-    std::thread m_thread;
-};
 
 #if defined(__GLIBC__)
 // Blocks of a decoded picture's size, made and freed on worker threads one after another as the
@@ -106,6 +73,17 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
     const auto write = [](const std::filesystem::path& file, const std::string& text) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
     };
+    // A saved account whose sealing key gives way to what make puts in its place.
+    const auto keyBecomes = [](std::function<void(const std::filesystem::path& key)> make) {
+        return [make](const std::filesystem::path& folder) {
+            SaveData::SaveDataConnection::Instance().Save(
+                SaveData::Data("u-lost", "k-lost", std::nullopt, false, false, true, std::nullopt,
+                               Platform::DateTime::MinValue(), std::nullopt));
+            std::filesystem::remove(folder / "data.key");
+            make(folder / "data.key");
+        };
+    };
+    const Tests::Support::TempDirectory elsewhere;
     const struct {
         const char* what;
         std::function<void(const std::filesystem::path& folder)> damage;
@@ -141,6 +119,23 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
          [&](const std::filesystem::path& folder) {
              ASSERT_EQ(::mkfifo((folder / "data.bin").c_str(), 0600), 0);
          }},
+        // Held two workers in the key's open for ever, so that the start never settled; a device
+        // or a huge file there cost its length in memory before it was refused.
+        {"a FIFO in the key file's place",
+         keyBecomes([](const std::filesystem::path& key) { ASSERT_EQ(::mkfifo(key.c_str(), 0600), 0); })},
+        {"a link to a FIFO in the key file's place", keyBecomes([&](const std::filesystem::path& key) {
+             ASSERT_EQ(::mkfifo((elsewhere / "fifo").c_str(), 0600), 0);
+             std::filesystem::create_symlink(elsewhere / "fifo", key);
+         })},
+        {"a link to an endless device in the key file's place",
+         keyBecomes(
+             [](const std::filesystem::path& key) { std::filesystem::create_symlink("/dev/zero", key); })},
+        {"a folder in the key file's place",
+         keyBecomes([](const std::filesystem::path& key) { std::filesystem::create_directory(key); })},
+        {"a key file of 200 MB", keyBecomes([](const std::filesystem::path& key) {
+             std::ofstream(key, std::ios::binary) << std::string(32, 'k');
+             std::filesystem::resize_file(key, std::uintmax_t{200} << 20);
+         })},
         {"a save record with bytes after it",
          [&](const std::filesystem::path& folder) {
              SaveData::SaveDataConnection::Instance().Save(
@@ -154,7 +149,7 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
         ClientWorld world;
         const std::filesystem::path folder = SaveData::SavedataPath::GetSecureDataPath();
         c.damage(folder);
-        const FifoWatchdog watchdog(folder / "data.bin");
+        const Tests::Support::FifoWatchdog watchdog({folder / "data.bin", folder / "data.key"});
         const auto text = [](const std::filesystem::path& file) {
             if (!std::filesystem::is_regular_file(file)) {
                 return std::string("no file");
