@@ -63,7 +63,8 @@ std::vector<AssetBundleList> Kestro::LoadAssetBundleListsFromStorage() {
         // The listing gives whole paths; the stored copy is named by its identity.
         const std::string name = std::filesystem::path(path).filename().string();
         try {
-            AssetBundleList list = AssetBundleList::FromJson(_kestroFilePersistence->Load(domain, name));
+            AssetBundleList list = AssetBundleList::FromJson(
+                _kestroFilePersistence->LoadAtMost(domain, name, AssetBundleList::MAX_STORED_BYTES));
             const std::string problem = SafeNames::ProblemOf(list);
             if (!problem.empty()) {
                 throw Platform::FormatException(problem);

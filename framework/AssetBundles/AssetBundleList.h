@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,10 @@ namespace KestroFramework::AssetBundles {
 // One package list: every package of one list identity at one version.
 class AssetBundleList {
 public:
+    // Far more than a stored list takes (the three lists of about 800 packages hold 140 KB between
+    // them): a larger file is no list this app stored, and is refused by its size, unread.
+    static constexpr std::size_t MAX_STORED_BYTES = std::size_t{8} << 20;
+
     std::string identity;
     // Stored and written back, never read.
     std::string target;

@@ -123,24 +123,31 @@ Platform::Task<void> Connection::DBConnection::InitFromAssetBundle() {
 Platform::Task<void> Connection::DBConnection::RunInit(std::shared_ptr<DBConnection> self) {
     try {
         self->CopyFromPackage();
+        self->Open();
     } catch (const std::exception& e) {
         // A data folder the storage refuses (not this user's to read, or read-only or full without a
-        // copy in it) keeps no local copy: the packaged one is opened where it stands, read-only, so
-        // that the screens can still say what is wrong. The next start takes its local copy again.
+        // copy in it) keeps no local copy, nor does a path where a folder stands that the copy cannot
+        // be renamed over: the packaged one is opened where it stands, read-only, so that the screens
+        // can still say what is wrong. The next start takes its local copy again.
         const fs::path& local = self->m_persistentDatabasePath;
         const std::string& packaged = self->m_streamingAssetsDatabasePath;
         std::error_code error;
         const auto size = fs::file_size(packaged, error);
-        if (error || IsArchivePath(packaged) ||
+        if (error || IsArchivePath(packaged)) {
+            throw;
+        }
+        const std::string standing = Platform::Sqlite::Database::ProblemAt(local.string());
+        if (standing.empty() &&
             Platform::Storage::RefusalOf(local.parent_path(), static_cast<std::uint64_t>(size)) == 0) {
             throw;
         }
-        Platform::Log::Warning("database " + self->m_masterName + ": the data folder refuses its copy (" +
-                               e.what() + "); reading the packaged file in place");
+        Platform::Log::Warning("database " + self->m_masterName + ": " +
+                               (standing.empty() ? std::string("the data folder refuses its copy")
+                                                 : "no copy can stand where it goes, " + standing) +
+                               " (" + e.what() + "); reading the packaged file in place");
         self->SetInstance(Platform::Sqlite::Database::Open(packaged, Platform::Sqlite::OpenMode::ReadOnly));
-        co_return;
     }
-    self->Open();
+    co_return;
 }
 
 const std::vector<std::string>& Connection::DBConnection::ExpectedTables() const {

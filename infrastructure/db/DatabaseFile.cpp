@@ -6,13 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <limits>
 #include <set>
-#include <sstream>
 #include <string>
 #include <system_error>
 
+#include "platform/core/BoundedRead.h"
 #include "platform/core/Exceptions.h"
 #include "platform/sqlite/Database.h"
 #include "platform/sqlite/SqliteException.h"
@@ -37,9 +38,11 @@ void WriteAll(int fd, std::string_view bytes, const std::string& path) {
     }
 }
 
-// The files SQLite keeps beside a database in WAL mode.
+// The files SQLite keeps beside a database: the rollback journal, and the WAL with its index. The
+// client only reads, so none of them is its own to keep, and one of an older file would be applied to
+// the new one.
 void RemoveJournalFiles(const std::string& path) {
-    for (const char* suffix : {"-wal", "-shm"}) {
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         ::unlink((path + suffix).c_str());
     }
 }
@@ -165,16 +168,26 @@ void Replace(const std::filesystem::path& target, std::string_view bytes,
 }
 
 std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw Platform::IOException("cannot read " + path.string());
+    // Bound by the size the file has now: one that grows while it is read is being written, and is
+    // no database to copy (read without a bound, a file that kept growing would be read for ever).
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    const std::size_t bound = sizeError || size > std::numeric_limits<std::size_t>::max()
+                                  ? std::numeric_limits<std::size_t>::max()
+                                  : static_cast<std::size_t>(size);
+    Platform::BoundedRead file = Platform::BoundedRead::Of(path, bound);
+    switch (file.outcome) {
+        case Platform::BoundedRead::Outcome::Read:
+            return std::move(file.bytes);
+        case Platform::BoundedRead::Outcome::NotAFile:
+            throw Platform::IOException("cannot read " + path.string() + ": not a file");
+        case Platform::BoundedRead::Outcome::TooLarge:
+            throw Platform::IOException("cannot read " + path.string() + ": it grew while it was read");
+        case Platform::BoundedRead::Outcome::Absent:
+        case Platform::BoundedRead::Outcome::Failed:
+            break;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        throw Platform::IOException("cannot read " + path.string());
-    }
-    return std::move(bytes).str();
+    ThrowIo("cannot read " + path.string(), file.error != 0 ? file.error : EFBIG);
 }
 
 }  // namespace VRDA::Infrastructure::DB::DatabaseFile

@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/core/BoundedRead.h"
 #include "platform/core/CryptoRandom.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Storage.h"
@@ -100,11 +100,18 @@ void CreateKeyFile(const std::filesystem::path& path, const std::string& key) {
 // A damaged key is replaced by a rename: a reader sees the damaged key or the whole new one.
 void ReplaceKeyFile(const std::filesystem::path& path, const std::string& key) {
     const std::optional<std::string> temporary = WriteTemporaryKey(path, key);
-    if (!temporary || ::rename(temporary->c_str(), path.c_str()) != 0) {
-        if (temporary) {
-            ::unlink(temporary->c_str());
-        }
+    if (!temporary) {
         throw Platform::IOException("cannot replace the damaged sealing key file");
+    }
+    if (::rename(temporary->c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary->c_str());
+        // A folder in the key's place is the one thing a rename cannot replace, and no save can be
+        // made until it goes: the player's report has to say so.
+        throw Platform::IOException(error == EISDIR
+                                        ? "cannot replace the sealing key file: a folder stands in its place"
+                                        : std::string("cannot replace the damaged sealing key file: ") +
+                                              std::strerror(error));
     }
 }
 
@@ -126,12 +133,15 @@ std::string AuthKeySeal::LoadKey(bool createWhenMissing) const {
     if (createWhenMissing && !std::filesystem::exists(m_keyFile, error) && !error) {
         CreateKeyFile(m_keyFile, NewKey());
     }
-    std::ifstream in(m_keyFile, std::ios::binary);
-    std::string key((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.eof() && in.fail()) {
+    // Whatever stands at the path: a FIFO would hold the read in its open for ever, a device or a
+    // huge file would cost its length in memory. Neither is a key, nor is anything past a key's size.
+    Platform::BoundedRead file = Platform::BoundedRead::Of(m_keyFile, KEY_SIZE);
+    if (file.outcome == Platform::BoundedRead::Outcome::Failed) {
         throw Platform::InvalidOperationException("cannot read the sealing key file");
     }
-    if (key.size() != KEY_SIZE && createWhenMissing && in.is_open()) {
+    const bool there = file.outcome != Platform::BoundedRead::Outcome::Absent;
+    std::string key = std::move(file.bytes);
+    if (key.size() != KEY_SIZE && createWhenMissing && there) {
         // A key of the wrong length opens nothing that was sealed with it, so nothing is lost by a
         // new one; without it no save could be made again (not even the one that takes an account
         // over to this device).
@@ -139,7 +149,11 @@ std::string AuthKeySeal::LoadKey(bool createWhenMissing) const {
         ReplaceKeyFile(m_keyFile, key);
     }
     if (key.size() != KEY_SIZE) {
-        throw Platform::InvalidOperationException("the sealing key file is missing or damaged");
+        throw Platform::InvalidOperationException(file.outcome == Platform::BoundedRead::Outcome::NotAFile
+                                                      ? "the sealing key file is not a file"
+                                                  : file.outcome == Platform::BoundedRead::Outcome::TooLarge
+                                                      ? "the sealing key file is too large"
+                                                      : "the sealing key file is missing or damaged");
     }
     return key;
 }

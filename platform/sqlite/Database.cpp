@@ -1,6 +1,10 @@
 #include "platform/sqlite/Database.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <memory>
 
 #include "platform/sqlite/SqliteException.h"
 
@@ -19,9 +23,46 @@ std::string DescribeError(sqlite3* db, int rc, std::string_view context) {
     return text;
 }
 
+// What stands at one path, when it is there and no regular file. A look the folder refuses says
+// nothing: SQLite's own open then fails as it would have.
+std::string NoFileAt(const std::string& path) {
+    struct stat look {};
+    if (::stat(path.c_str(), &look) != 0 || S_ISREG(look.st_mode)) {
+        return {};
+    }
+    if (S_ISDIR(look.st_mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(look.st_mode)) {
+        return "a FIFO";
+    }
+    return "not a file";
+}
+
 }  // namespace
 
+std::string Database::ProblemAt(const std::string& path) {
+    if (std::string problem = NoFileAt(path); !problem.empty()) {
+        return path + " is " + problem;
+    }
+    // SQLite names the journals after the database's path with its links resolved.
+    const std::unique_ptr<char, decltype(&::free)> resolved(::realpath(path.c_str(), nullptr), &::free);
+    const std::string base = resolved ? std::string(resolved.get()) : path;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        if (std::string problem = NoFileAt(base + suffix); !problem.empty()) {
+            return base + suffix + " is " + problem;
+        }
+    }
+    return {};
+}
+
 std::unique_ptr<Database> Database::Open(const std::string& path, OpenMode mode) {
+    // A look, not a hold: what stands there may change before SQLite's own open, but nothing in the
+    // client's private folder does so of itself.
+    if (std::string problem = ProblemAt(path); !problem.empty()) {
+        throw SqliteException(SQLITE_CANTOPEN, "unable to open database file (" +
+                                                   std::to_string(SQLITE_CANTOPEN) + "): " + problem);
+    }
     // Each Database serialises the calls on its connection itself (see m_lock): SQLite's own mutex
     // per connection would be taken again on every value read.
     int flags = SQLITE_OPEN_NOMUTEX;

@@ -22,8 +22,15 @@ enum class OpenMode {
 // the connection's own lock), but a Statement belongs to one thread at a time.
 class Database {
 public:
-    // Throws SqliteException when the file cannot be opened in the given mode.
+    // Throws SqliteException when the file cannot be opened in the given mode, or when the path or a
+    // journal beside it holds something other than a regular file (see ProblemAt).
     static std::unique_ptr<Database> Open(const std::string& path, OpenMode mode);
+    // What is wrong with what stands at a database's path and at the journal files SQLite opens
+    // beside it, looked at before SQLite opens any of them; empty when each is a regular file or
+    // absent. SQLite opens them with a plain open: one on a FIFO waits for its writer for ever (the
+    // rollback journal's as soon as the database has a page, the WAL's where its read-write open is
+    // refused), and a device or a folder is taken for a file.
+    static std::string ProblemAt(const std::string& path);
 
     ~Database();
     Database(const Database&) = delete;

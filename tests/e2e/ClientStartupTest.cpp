@@ -25,55 +25,24 @@
 #include "framework/AppManifest/AppManifestStore.h"
 #include "framework/AppManifest/RuntimeManifestObject.h"
 #include "framework/Settings/App/AppSettings.h"
+#include "infrastructure/db/Connection.h"
 #include "infrastructure/savedata/Data.h"
 #include "infrastructure/savedata/SaveDataConnection.h"
 #include "infrastructure/savedata/SavedataPath.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/DevicePaths.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/Read.h"
 #include "tests/e2e/Shown.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/files/FifoWatchdog.h"
 #include "ui/scene/title/tit001/SceneManager.h"
 #include "ui/scene/title/tit001/ui/TitleMainPanel.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
-
-// A read that waits on a FIFO would hold the world's waits for ever. Past minutes, far more than
-// a start takes, the watchdog fails the test and gives the FIFO a writer, which ends the wait.
-class FifoWatchdog {
-public:
-    explicit FifoWatchdog(std::filesystem::path fifo)
-        : m_thread([this, fifo = std::move(fifo)] {
-              std::unique_lock lock(m_mutex);
-              if (m_done.wait_for(lock, std::chrono::minutes(3), [this] { return m_finished; })) {
-                  return;
-              }
-              ADD_FAILURE() << "the start waited on the FIFO " << fifo;
-              const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-              if (writer >= 0) {
-                  ::close(writer);
-              }
-          }) {}
-    ~FifoWatchdog() {
-        {
-            std::lock_guard lock(m_mutex);
-            m_finished = true;
-        }
-        m_done.notify_all();
-        m_thread.join();
-    }
-    FifoWatchdog(const FifoWatchdog&) = delete;
-    FifoWatchdog& operator=(const FifoWatchdog&) = delete;
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_finished = false;
-    std::thread m_thread;
-};
 
 #if defined(__GLIBC__)
 // Blocks of a decoded picture's size, made and freed on worker threads one after another as the
@@ -106,6 +75,17 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
     const auto write = [](const std::filesystem::path& file, const std::string& text) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
     };
+    // A saved account whose sealing key gives way to what make puts in its place.
+    const auto keyBecomes = [](std::function<void(const std::filesystem::path& key)> make) {
+        return [make](const std::filesystem::path& folder) {
+            SaveData::SaveDataConnection::Instance().Save(
+                SaveData::Data("u-lost", "k-lost", std::nullopt, false, false, true, std::nullopt,
+                               Platform::DateTime::MinValue(), std::nullopt));
+            std::filesystem::remove(folder / "data.key");
+            make(folder / "data.key");
+        };
+    };
+    const Tests::Support::TempDirectory elsewhere;
     const struct {
         const char* what;
         std::function<void(const std::filesystem::path& folder)> damage;
@@ -141,6 +121,23 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
          [&](const std::filesystem::path& folder) {
              ASSERT_EQ(::mkfifo((folder / "data.bin").c_str(), 0600), 0);
          }},
+        // Held two workers in the key's open for ever, so that the start never settled; a device
+        // or a huge file there cost its length in memory before it was refused.
+        {"a FIFO in the key file's place",
+         keyBecomes([](const std::filesystem::path& key) { ASSERT_EQ(::mkfifo(key.c_str(), 0600), 0); })},
+        {"a link to a FIFO in the key file's place", keyBecomes([&](const std::filesystem::path& key) {
+             ASSERT_EQ(::mkfifo((elsewhere / "fifo").c_str(), 0600), 0);
+             std::filesystem::create_symlink(elsewhere / "fifo", key);
+         })},
+        {"a link to an endless device in the key file's place",
+         keyBecomes(
+             [](const std::filesystem::path& key) { std::filesystem::create_symlink("/dev/zero", key); })},
+        {"a folder in the key file's place",
+         keyBecomes([](const std::filesystem::path& key) { std::filesystem::create_directory(key); })},
+        {"a key file of 200 MB", keyBecomes([](const std::filesystem::path& key) {
+             std::ofstream(key, std::ios::binary) << std::string(32, 'k');
+             std::filesystem::resize_file(key, std::uintmax_t{200} << 20);
+         })},
         {"a save record with bytes after it",
          [&](const std::filesystem::path& folder) {
              SaveData::SaveDataConnection::Instance().Save(
@@ -154,7 +151,7 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
         ClientWorld world;
         const std::filesystem::path folder = SaveData::SavedataPath::GetSecureDataPath();
         c.damage(folder);
-        const FifoWatchdog watchdog(folder / "data.bin");
+        const Tests::Support::FifoWatchdog watchdog({folder / "data.bin", folder / "data.key"});
         const auto text = [](const std::filesystem::path& file) {
             if (!std::filesystem::is_regular_file(file)) {
                 return std::string("no file");
@@ -218,6 +215,88 @@ TEST(ClientStartupTest, AHugeStoredRuntimeManifestIsRefusedUnreadAndTheStartReac
         << world.Logged();
     EXPECT_LT(std::filesystem::file_size(manifest),
               KestroFramework::AppManifest::AppManifestStore::MAX_STORED_BYTES);
+}
+
+// A FIFO at a local database's path held the first frame in SQLite's open for ever, on the main
+// thread: the splash stayed, and a SIGTERM went unanswered. So did one at the rollback journal SQLite
+// looks for beside a database. What stands there is looked at first, and anything but a regular file
+// fails the check as a damaged file does: the packaged copy takes its place (a folder, which it cannot
+// be renamed over, is left and the packaged copy read where it stands), the start reaches the title
+// with nothing to tell, and the data reads.
+TEST(ClientStartupTest, WhatIsNoDatabaseFileAtALocalDatabasesPathGivesWayToThePackagedCopy) {
+    namespace fs = std::filesystem;
+    const Tests::Support::TempDirectory elsewhere;
+    const auto whole = [](const fs::path& file) {
+        fs::copy_file(Platform::DevicePaths::StreamingAssetsPath() / file.filename(), file);
+    };
+    const auto beside = [](const fs::path& file, const char* suffix) {
+        return fs::path(file.string() + suffix);
+    };
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& file)> make;
+        const char* told;
+    } cases[] = {
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         "the local file fails its check"},
+        {"a link to a FIFO",
+         [&](const fs::path& file) {
+             const fs::path fifo = elsewhere / file.filename();
+             ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+             fs::create_symlink(fifo, file);
+         },
+         "the local file fails its check"},
+        // The device's time is most often older than the package's: the copy is then simply replaced
+        // as a stale one, with nothing to log.
+        {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         nullptr},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); },
+         "reading the packaged file in place"},
+        {"a file of 200 MB",
+         [](const fs::path& file) {
+             std::ofstream(file, std::ios::binary) << "SQLite format 3";
+             fs::resize_file(file, std::uintmax_t{200} << 20);
+         },
+         "the local file fails its check"},
+        {"a FIFO at the rollback journal beside a whole copy",
+         [&](const fs::path& file) {
+             whole(file);
+             ASSERT_EQ(::mkfifo(beside(file, "-journal").c_str(), 0600), 0);
+         },
+         "the local file fails its check"},
+        {"a FIFO at the WAL beside a whole copy",
+         [&](const fs::path& file) {
+             whole(file);
+             ASSERT_EQ(::mkfifo(beside(file, "-wal").c_str(), 0600), 0);
+         },
+         "the local file fails its check"},
+    };
+    for (const char* name : {"master", "resource"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(name) + ": " + c.what);
+            ClientWorld world;
+            const fs::path file = Platform::DevicePaths::FilesPath() / (std::string(name) + ".db");
+            c.make(file);
+            const Tests::Support::FifoWatchdog watchdog(
+                {file, beside(file, "-journal"), beside(file, "-wal")});
+
+            ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene() << world.Logged();
+            EXPECT_EQ(Shown<UI::Scene::Common::Dialog::SingleButtonDialog>(), nullptr) << "nothing to tell";
+            if (c.told != nullptr) {
+                EXPECT_NE(world.Logged().find("database " + std::string(name) + ": "), std::string::npos)
+                    << world.Logged();
+                EXPECT_NE(world.Logged().find(c.told), std::string::npos) << world.Logged();
+            }
+            if (!fs::is_directory(fs::symlink_status(file))) {
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)))
+                    << "the packaged copy took its place";
+                EXPECT_FALSE(fs::exists(fs::symlink_status(beside(file, "-journal"))));
+                EXPECT_FALSE(fs::exists(fs::symlink_status(beside(file, "-wal"))));
+            }
+            EXPECT_TRUE(Infrastructure::DB::Connection::Master()->QuickCheck());
+            EXPECT_TRUE(Infrastructure::DB::Connection::Resource()->QuickCheck());
+        }
+    }
 }
 
 // A save that reads but whose account the server refuses (another device's, a changed id): every

@@ -223,12 +223,16 @@ TEST_F(AssetBundleListsTest, StoredCopiesAreReadBackAndBadOnesSkipped) {
     std::ofstream(StoredFolder() / ".hidden") << main.ToJson();
     std::ofstream(StoredFolder() / "broken") << R"({"identity":"broken","assetBundles":[)";
     std::ofstream(StoredFolder() / "evil") << List("evil", {Info("../../etc", {"x"}, 1)}).ToJson();
+    // Whole and valid, but past the size of any list: read whole at every start before it was parsed.
+    std::ofstream(StoredFolder() / "padded") << List("padded", {Info("a", {"x"}, 1)}).ToJson()
+                                             << std::string(AssetBundleList::MAX_STORED_BYTES, ' ');
     Platform::Log::ScopedCapture log;
     const auto lists = Kestro::AssetBundle_AssetBundleLists();
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0], main);
     EXPECT_TRUE(log.Contains("broken"));
     EXPECT_TRUE(log.Contains("evil"));
+    EXPECT_TRUE(log.Contains("stored assetBundleList padded skipped"));
     EXPECT_TRUE(Framework().DeleteAssetBundleListsFromStorage());
     EXPECT_FALSE(Framework().DeleteAssetBundleListsFromStorage());
 }

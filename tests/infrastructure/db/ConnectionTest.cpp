@@ -317,7 +317,10 @@ TEST_F(ConnectionTest, WaitForTheFrameworkAlwaysEnds) {
     EXPECT_TRUE(m_log.Contains("database master: the framework dropped the package load unanswered"));
     EXPECT_TRUE(m_log.Contains("database resource: the downloaded resource_data was not written"));
     EXPECT_EQ(Marker(Connection::Master()), "local master");
-    EXPECT_TRUE(task.IsFaulted()) << "the resource fallback cannot open a folder";
+    // No copy can be renamed over the folder: the packaged one is read where it stands.
+    ASSERT_TRUE(task.IsCompletedSuccessfully()) << Platform::DescribeException(task.Exception());
+    EXPECT_EQ(Marker(Connection::Resource()), "packaged resource");
+    EXPECT_TRUE(fs::is_directory(Local("resource")));
 }
 
 TEST_F(ConnectionTest, AWrongOrDamagedDatabaseNeverReplacesTheLocalFile) {

@@ -2,6 +2,7 @@
 #include <msgpack.hpp>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "platform/core/DevicePaths.h"
 #include "platform/core/Storage.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/files/FifoWatchdog.h"
 #include "tests/support/storage/StorageFolder.h"
 
 namespace VRDA::Infrastructure::SaveData {
@@ -212,6 +214,13 @@ TEST(DataFormatterTest, MalformedFilesThrowWithoutReadingPastTheirEnd) {
     }
 }
 
+// The process's peak resident size so far.
+std::size_t PeakResidentBytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
+
 // Each connection test gets a data folder of its own.
 class SaveDataConnectionTest : public ::testing::Test {
 protected:
@@ -331,9 +340,20 @@ TEST_F(SaveDataConnectionTest, ADamagedSaveOrKeyFileIsUnreadableAndASaveStillRep
     const auto write = [](const std::filesystem::path& file, const std::string& text) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
     };
+    const Tests::Support::TempDirectory elsewhere;
+    // What stands in the key's place: a FIFO held the read in its open for ever, a device or a huge
+    // file cost its length in memory before it was refused.
+    const auto keyBecomes = [&keyFile](std::function<void()> make) {
+        return [&keyFile, make] {
+            std::filesystem::remove(keyFile);
+            make();
+        };
+    };
     const struct {
         const char* what;
         std::function<void()> damage;
+        // A folder cannot be renamed over: the save that would replace it fails, and it stays.
+        bool replaced = true;
     } cases[] = {
         {"bytes that are no save file", [&] { write(Connection().Path(), "not a save file"); }},
         {"a truncated save file",
@@ -344,6 +364,17 @@ TEST_F(SaveDataConnectionTest, ADamagedSaveOrKeyFileIsUnreadableAndASaveStillRep
         {"a truncated key file", [&] { write(keyFile, "short"); }},
         {"an empty key file", [&] { write(keyFile, ""); }},
         {"another key of the right length", [&] { write(keyFile, std::string(32, 'k')); }},
+        {"a key one byte too long", [&] { write(keyFile, std::string(33, 'k')); }},
+        {"a FIFO in the key's place", keyBecomes([&] { ASSERT_EQ(::mkfifo(keyFile.c_str(), 0600), 0); })},
+        {"a link to a FIFO in the key's place", keyBecomes([&] {
+             ASSERT_EQ(::mkfifo((elsewhere / "fifo").c_str(), 0600), 0);
+             std::filesystem::create_symlink(elsewhere / "fifo", keyFile);
+         })},
+        {"a link to an endless device in the key's place",
+         keyBecomes([&] { std::filesystem::create_symlink("/dev/zero", keyFile); })},
+        {"a key file of 200 MB", [&] { std::filesystem::resize_file(keyFile, std::uintmax_t{200} << 20); }},
+        {"a folder in the key's place", keyBecomes([&] { std::filesystem::create_directory(keyFile); }),
+         false},
         // A record that no login can be made with: its auth key lost to three damaged bytes of its
         // name (the reader skips an unknown key), or stored as nothing.
         {"an auth key under a damaged name",
@@ -382,6 +413,8 @@ TEST_F(SaveDataConnectionTest, ADamagedSaveOrKeyFileIsUnreadableAndASaveStillRep
         SCOPED_TRACE(c.what);
         Connection().Save(NewPlayer());
         c.damage();
+        const Tests::Support::FifoWatchdog watchdog({keyFile});
+        const std::size_t peak = PeakResidentBytes();
         try {
             Connection().Load().Result();
             ADD_FAILURE() << "the load succeeded";
@@ -392,7 +425,20 @@ TEST_F(SaveDataConnectionTest, ADamagedSaveOrKeyFileIsUnreadableAndASaveStillRep
         Data taken = NewPlayer();
         taken.UserHash = "u2";
         taken.AuthKey = "k-2";
+        if (!c.replaced) {
+            try {
+                Connection().Save(taken);
+                ADD_FAILURE() << "the save succeeded";
+            } catch (const Platform::Exception& e) {
+                EXPECT_NE(std::string(e.what()).find("a folder stands in its place"), std::string::npos)
+                    << e.what();
+            }
+            EXPECT_TRUE(std::filesystem::is_directory(keyFile));
+            std::filesystem::remove(keyFile);
+            continue;
+        }
         EXPECT_EQ(Connection().Save(taken).AuthKey, "k-2");
+        EXPECT_LT(PeakResidentBytes(), peak + (std::size_t{64} << 20)) << "what stood there was read whole";
         const Data loaded = Connection().Load().Result();
         EXPECT_EQ(loaded.UserHash, "u2");
         EXPECT_EQ(loaded.AuthKey, "k-2");
