@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/ui/layout/CoveredText.h"
 #include "tests/ui/shell/project/AssetTestKit.h"
 #include "tests/ui/shell/project/ServicesWorld.h"
 #include "ui/common/scene/common/PageIndicator.h"
@@ -129,6 +130,30 @@ TEST_F(TutorialManagerTest, ThreePagesKeepTheirOrderAndWrapRoundEachTurnPlayingT
         EXPECT_EQ(Title(dialog), turn.title);
         EXPECT_EQ(Text(dialog), turn.text);
         EXPECT_EQ(TurnSounds(), ++sounds);
+    }
+}
+
+// A page's text has a band of its own: laid over the picture's place, every page's picture was
+// drawn over it and no how-to-play page showed its words. On the first page and after a turn, the
+// text is drawn whole and nothing of the dialog is drawn over it.
+TEST_F(TutorialManagerTest, EachPagesTextIsDrawnWholeWithNothingOverIt) {
+    for (int i = 0; i < 2; ++i)
+        facades.Asset().OnGetSprite.Answer(Response<std::shared_ptr<Platform::Assets::Sprite>>::Success(
+            Platform::Assets::Sprite::Create(std::make_shared<Platform::Assets::Texture2D>(1200, 560))));
+    const std::string first = "ファイターとのふれあいの遊び方です。\nページ1をご覧ください。";
+    const std::string second = "ミッションの遊び方です。\nページ2をご覧ください。";
+    TutorialDialog& dialog =
+        Open({{"tutorial_05_01", "ふれあい（1）", first}, {"tutorial_05_02", "（2）", second}});
+    for (const auto& [turn, text] :
+         {std::pair<const char*, std::string>{nullptr, first}, {"Window/RightArrow", second}}) {
+        SCOPED_TRACE(text);
+        if (turn != nullptr)
+            Tap(dialog, turn);
+        Platform::UI::Text& message = *dialog.DialogParts().message;
+        ASSERT_EQ(message.GetText(), text);
+        ASSERT_TRUE(message.GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(Layout::GlyphRects(message).size(), Layout::DrawnCharacters(text)) << "a line is cut";
+        EXPECT_THAT(Layout::PicturesOver(message, dialog.GetGameObject()), IsEmpty());
     }
 }
 
