@@ -53,6 +53,7 @@
 #include "ui/scene/mypage/myp001/ui/presentbox/Present.h"
 #include "ui/scene/mypage/myp001/ui/sns/SnsStampAreaControl.h"
 #include "ui/scene/training/tra001/ui/TrainingButton.h"
+#include "ui/shell/common/DialogBase.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/common/TouchMask.h"
 #include "ui/shell/project/CrystalPurchaseCompleteDialog.h"
@@ -191,15 +192,28 @@ TEST_F(DialogScreenshotTest, TheTitleMenuAndTheCacheClearConfirmationShowButtonF
 }
 
 // A press on the dim beside the title's menu reached the title behind it, and a new player was shown
-// the terms over the still open menu. A press beside the menu, and beside the terms once they are
-// up, leaves the dialog standing and starts nothing behind it: the touch mask a tap on the title
-// puts up at once stays down.
+// the terms over the still open menu. A press beside the menu, beside each dialog its entries open
+// over it, and beside the terms once they are up, leaves the dialogs standing and starts nothing
+// behind them: the touch mask a tap on the title puts up at once stays down.
 TEST_F(DialogScreenshotTest, APressBesideTheTitlesMenuAndItsTermsStartsNothingBehindThem) {
     constexpr Platform::Engine::Vector2 BESIDE{200, 600};
     struct Seen {
         bool touchMasked = true;
         bool menuOpen = false;
         bool termsOpen = true;
+        bool nameOpen = false;
+        std::size_t standing = 0;
+    };
+    // The dialogs open at full size, newest last.
+    const auto standingDialogs = [] {
+        std::vector<const GameObject*> found;
+        for (const auto* dialog : GameObject::FindObjectsOfType<UI::Common::DialogBase>()) {
+            const GameObject* shown = dialog->GetGameObject().Find("Window");
+            if (shown != nullptr && shown->ActiveInHierarchy() && shown->GetTransform().LocalScale().x >= 1) {
+                found.push_back(&dialog->GetGameObject());
+            }
+        }
+        return found;
     };
     std::map<std::string, Seen> seen;
     const auto window = [](const char* dialog) -> const GameObject* {
@@ -212,11 +226,13 @@ TEST_F(DialogScreenshotTest, APressBesideTheTitlesMenuAndItsTermsStartsNothingBe
     };
     const auto pressBeside = [&](WindowWalk& walk, const std::string& after) -> WindowWalk& {
         return walk.PressAt(BESIDE).Frames(1).ReleaseAt(BESIDE).Frames(1).Then(
-            "what the press beside the " + after + " started", [&seen, standing, after] {
+            "what the press beside the " + after + " started", [&seen, standing, standingDialogs, after] {
                 const auto* mask = UI::Project::SceneRoot::I()->OverlayCanvas()->TouchMask()->MaskObject();
                 seen[after] = {.touchMasked = mask->ActiveSelf(),
                                .menuOpen = standing("TitleMenuDialog"),
-                               .termsOpen = standing("AgreementDialog")};
+                               .termsOpen = standing("AgreementDialog"),
+                               .nameOpen = standing("NameInputDialog"),
+                               .standing = standingDialogs().size()};
                 return true;
             });
     };
@@ -225,6 +241,34 @@ TEST_F(DialogScreenshotTest, APressBesideTheTitlesMenuAndItsTermsStartsNothingBe
         .Click("the menu button", WindowWalk::Named("MenuButton"))
         .Then("the menu at full size", [standing] { return standing("TitleMenuDialog"); });
     pressBeside(walk, "menu").UntilSettled().Shoot("title-menu-pressed-beside");
+    // Each entry's dialog over the menu, and the button that closes it.
+    const struct {
+        std::string entry;
+        std::string close;
+    } entries[] = {
+        {"SupportButton", "Button"}, {"AccountButton", "Button"}, {"CacheClearButton", "LeftButton"}};
+    for (const auto& [entry, close] : entries) {
+        walk.Click("the menu's " + entry,
+                   [window, entry] {
+                       const GameObject* menu = window("TitleMenuDialog");
+                       return menu == nullptr ? nullptr : menu->Find(entry);
+                   })
+            .Then("the " + entry + "'s dialog at full size",
+                  [standingDialogs] { return standingDialogs().size() == 2; });
+        pressBeside(walk, entry)
+            .Click("the " + entry + "'s dialog's " + close,
+                   [standingDialogs, close]() -> const GameObject* {
+                       const auto open = standingDialogs();
+                       for (const GameObject* dialog : open) {
+                           if (dialog->Name() != "TitleMenuDialog") {
+                               return dialog->Find("Window/" + close);
+                           }
+                       }
+                       return nullptr;
+                   })
+            .Then("the " + entry + "'s dialog closed",
+                  [standingDialogs] { return standingDialogs().size() == 1; });
+    }
     walk.Click("the menu's close button",
                [window] {
                    const GameObject* menu = window("TitleMenuDialog");
@@ -238,13 +282,29 @@ TEST_F(DialogScreenshotTest, APressBesideTheTitlesMenuAndItsTermsStartsNothingBe
         .Click("the title's tap area", WindowWalk::Named("TapArea"))
         .Then("the terms at full size", [standing] { return standing("AgreementDialog"); });
     pressBeside(walk, "terms").UntilSettled().Shoot("title-terms-pressed-beside");
+    walk.Click("the terms' agree button",
+               [window] {
+                   const GameObject* terms = window("AgreementDialog");
+                   return terms == nullptr ? nullptr : terms->Find("RightButton");
+               })
+        .Then("the name entry at full size", [standing] { return standing("NameInputDialog"); });
+    pressBeside(walk, "name entry").UntilSettled().Shoot("title-name-entry-pressed-beside");
     ASSERT_EQ(walk.Run(), "");
 
     EXPECT_FALSE(seen["menu"].touchMasked) << "the press beside the menu tapped the title";
     EXPECT_TRUE(seen["menu"].menuOpen);
     EXPECT_FALSE(seen["menu"].termsOpen);
+    for (const auto& [entry, close] : entries) {
+        SCOPED_TRACE(entry);
+        EXPECT_FALSE(seen[entry].touchMasked) << "the press beside the entry's dialog tapped the title";
+        EXPECT_TRUE(seen[entry].menuOpen);
+        EXPECT_FALSE(seen[entry].termsOpen);
+        EXPECT_EQ(seen[entry].standing, 2u) << "the entry's dialog closed or another opened";
+    }
     EXPECT_FALSE(seen["terms"].touchMasked) << "the press beside the terms tapped the title";
     EXPECT_TRUE(seen["terms"].termsOpen);
+    EXPECT_FALSE(seen["name entry"].touchMasked) << "the press beside the name entry tapped the title";
+    EXPECT_TRUE(seen["name entry"].nameOpen);
 }
 
 // Every how-to-play page showed its title and picture and not its text, which its picture was drawn
