@@ -9,6 +9,8 @@
 #include "devtools/sampleserver/SampleServer.h"
 #include "devtools/sampleserver/ServerClock.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessHost.h"
+#include "platform/engine/PointerInput.h"
 #include "platform/engine/Transform.h"
 #include "platform/sqlite/Database.h"
 #include "platform/ui/Button.h"
@@ -169,6 +171,17 @@ struct IntruderResultSeen {
     std::vector<std::string> rankUp;
 };
 
+// Whether a tap at the middle of target lands on it, and not on a dialog over it.
+bool Reaches(const GameObject& target) {
+    const GameObject* hit =
+        Platform::Engine::PointerInput::Raycast(Platform::Engine::HeadlessHost::CenterOf(target));
+    for (; hit != nullptr; hit = hit->Parent()) {
+        if (hit == &target)
+            return true;
+    }
+    return false;
+}
+
 // The result played through as a player does: the rank-up dialog and any other closed by its button,
 // the screen tapped once the gain has counted up, until the screen is left.
 IntruderResultSeen TapThroughTheIntruderResult(ClientWorld& world, const std::string& gain) {
@@ -203,7 +216,9 @@ IntruderResultSeen TapThroughTheIntruderResult(ClientWorld& world, const std::st
             } else if (standing(parts.itemDialog)) {
                 world.Host().Tap(*parts.itemDialog->GetGameObject().Find("CloseArea"));
             } else if (!tapped && screen->IsFinishedAnim() && text(rank.addExpText) == gain &&
-                       parts.resultPanel->GetParts().fullScreenButton->Interactable()) {
+                       parts.resultPanel->GetParts().fullScreenButton->Interactable() &&
+                       // Not while a dialog grows over it: its dim holds the tap.
+                       Reaches(parts.resultPanel->GetParts().fullScreenButton->GetGameObject())) {
                 seen.rank = text(rank.rankText);
                 seen.gain = text(rank.addExpText);
                 seen.next = text(rank.nextExpText);

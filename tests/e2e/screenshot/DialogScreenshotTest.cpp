@@ -53,10 +53,15 @@
 #include "ui/scene/mypage/myp001/ui/presentbox/Present.h"
 #include "ui/scene/mypage/myp001/ui/sns/SnsStampAreaControl.h"
 #include "ui/scene/training/tra001/ui/TrainingButton.h"
+#include "ui/shell/common/DialogBase.h"
+#include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/common/TouchMask.h"
 #include "ui/shell/project/CrystalPurchaseCompleteDialog.h"
+#include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/DownloadDialog.h"
 #include "ui/shell/scene/common/dialog/TripleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -184,6 +189,199 @@ TEST_F(DialogScreenshotTest, TheTitleMenuAndTheCacheClearConfirmationShowButtonF
     // The question, the message's last line, is drawn, above the buttons.
     EXPECT_GT(DarkPixels(confirmShot, lastLine), 300) << lastLine.left << "," << lastLine.top;
     EXPECT_LT(lastLine.top + lastLine.height, confirmation["right"].top);
+}
+
+// A press on the dim beside the title's menu reached the title behind it, and a new player was shown
+// the terms over the still open menu. A press beside the menu, beside each dialog its entries open
+// over it, and beside the terms once they are up, leaves the dialogs standing and starts nothing
+// behind them: the touch mask a tap on the title puts up at once stays down.
+TEST_F(DialogScreenshotTest, APressBesideTheTitlesMenuAndItsTermsStartsNothingBehindThem) {
+    constexpr Platform::Engine::Vector2 BESIDE{200, 600};
+    struct Seen {
+        bool touchMasked = true;
+        bool menuOpen = false;
+        bool termsOpen = true;
+        bool nameOpen = false;
+        std::size_t standing = 0;
+    };
+    // The dialogs open at full size, newest last.
+    const auto standingDialogs = [] {
+        std::vector<const GameObject*> found;
+        for (const auto* dialog : GameObject::FindObjectsOfType<UI::Common::DialogBase>()) {
+            const GameObject* shown = dialog->GetGameObject().Find("Window");
+            if (shown != nullptr && shown->ActiveInHierarchy() && shown->GetTransform().LocalScale().x >= 1) {
+                found.push_back(&dialog->GetGameObject());
+            }
+        }
+        return found;
+    };
+    std::map<std::string, Seen> seen;
+    const auto window = [](const char* dialog) -> const GameObject* {
+        const GameObject* root = GameObject::FindByName(dialog);
+        return root == nullptr ? nullptr : root->Find("Window");
+    };
+    const auto standing = [window](const char* dialog) {
+        const GameObject* found = window(dialog);
+        return found != nullptr && found->ActiveInHierarchy() && found->GetTransform().LocalScale().x >= 1;
+    };
+    const auto pressBeside = [&](WindowWalk& walk, const std::string& after) -> WindowWalk& {
+        return walk.PressAt(BESIDE).Frames(1).ReleaseAt(BESIDE).Frames(1).Then(
+            "what the press beside the " + after + " started", [&seen, standing, standingDialogs, after] {
+                const auto* mask = UI::Project::SceneRoot::I()->OverlayCanvas()->TouchMask()->MaskObject();
+                seen[after] = {.touchMasked = mask->ActiveSelf(),
+                               .menuOpen = standing("TitleMenuDialog"),
+                               .termsOpen = standing("AgreementDialog"),
+                               .nameOpen = standing("NameInputDialog"),
+                               .standing = standingDialogs().size()};
+                return true;
+            });
+    };
+    WindowWalk walk;
+    walk.UntilTitleWaits()
+        .Click("the menu button", WindowWalk::Named("MenuButton"))
+        .Then("the menu at full size", [standing] { return standing("TitleMenuDialog"); });
+    pressBeside(walk, "menu").UntilSettled().Shoot("title-menu-pressed-beside");
+    // Each entry's dialog over the menu, and the button that closes it.
+    const struct {
+        std::string entry;
+        std::string close;
+    } entries[] = {
+        {"SupportButton", "Button"}, {"AccountButton", "Button"}, {"CacheClearButton", "LeftButton"}};
+    for (const auto& [entry, close] : entries) {
+        walk.Click("the menu's " + entry,
+                   [window, entry] {
+                       const GameObject* menu = window("TitleMenuDialog");
+                       return menu == nullptr ? nullptr : menu->Find(entry);
+                   })
+            .Then("the " + entry + "'s dialog at full size",
+                  [standingDialogs] { return standingDialogs().size() == 2; });
+        pressBeside(walk, entry)
+            .Click("the " + entry + "'s dialog's " + close,
+                   [standingDialogs, close]() -> const GameObject* {
+                       const auto open = standingDialogs();
+                       for (const GameObject* dialog : open) {
+                           if (dialog->Name() != "TitleMenuDialog") {
+                               return dialog->Find("Window/" + close);
+                           }
+                       }
+                       return nullptr;
+                   })
+            .Then("the " + entry + "'s dialog closed",
+                  [standingDialogs] { return standingDialogs().size() == 1; });
+    }
+    walk.Click("the menu's close button",
+               [window] {
+                   const GameObject* menu = window("TitleMenuDialog");
+                   return menu == nullptr ? nullptr : menu->Find("Button");
+               })
+        .Then("the menu closed",
+              [] {
+                  // Found only while shown.
+                  return GameObject::FindByName("TitleMenuDialog") == nullptr;
+              })
+        .Click("the title's tap area", WindowWalk::Named("TapArea"))
+        .Then("the terms at full size", [standing] { return standing("AgreementDialog"); });
+    pressBeside(walk, "terms").UntilSettled().Shoot("title-terms-pressed-beside");
+    walk.Click("the terms' agree button",
+               [window] {
+                   const GameObject* terms = window("AgreementDialog");
+                   return terms == nullptr ? nullptr : terms->Find("RightButton");
+               })
+        .Then("the name entry at full size", [standing] { return standing("NameInputDialog"); });
+    pressBeside(walk, "name entry").UntilSettled().Shoot("title-name-entry-pressed-beside");
+    ASSERT_EQ(walk.Run(), "");
+
+    EXPECT_FALSE(seen["menu"].touchMasked) << "the press beside the menu tapped the title";
+    EXPECT_TRUE(seen["menu"].menuOpen);
+    EXPECT_FALSE(seen["menu"].termsOpen);
+    for (const auto& [entry, close] : entries) {
+        SCOPED_TRACE(entry);
+        EXPECT_FALSE(seen[entry].touchMasked) << "the press beside the entry's dialog tapped the title";
+        EXPECT_TRUE(seen[entry].menuOpen);
+        EXPECT_FALSE(seen[entry].termsOpen);
+        EXPECT_EQ(seen[entry].standing, 2u) << "the entry's dialog closed or another opened";
+    }
+    EXPECT_FALSE(seen["terms"].touchMasked) << "the press beside the terms tapped the title";
+    EXPECT_TRUE(seen["terms"].termsOpen);
+    EXPECT_FALSE(seen["name entry"].touchMasked) << "the press beside the name entry tapped the title";
+    EXPECT_TRUE(seen["name entry"].nameOpen);
+}
+
+// Every how-to-play page showed its title and picture and not its text, which its picture was drawn
+// over. The fight list's first visit, of two pages: each page's text, the first on opening and the
+// second after the arrow, is drawn dark on the window under the picture.
+TEST_F(DialogScreenshotTest, AHowToPlayPageShowsItsTextUnderItsPictureOnEveryPage) {
+    using Help = UI::Scene::Common::Dialog::TutorialDialog;
+    struct Page {
+        std::string text;
+        Box lines;
+        Box picture;
+    };
+    std::map<std::string, Page> pages;
+    const auto help = [] { return GameObject::FindObjectOfType<Help>(); };
+    // Notes the page's text and where it and the page's picture are drawn, once the text reads want.
+    const auto note = [&pages, help](const std::string& shot, const std::string& want) {
+        return [&pages, help, shot, want] {
+            Help* dialog = help();
+            if (dialog == nullptr ||
+                dialog->GetGameObject().Find("Window")->GetTransform().LocalScale().x < 1) {
+                return false;
+            }
+            Platform::UI::Text& text = *dialog->DialogParts().message;
+            if (!Read(&text).starts_with(want)) {
+                return false;
+            }
+            text.Mesh();
+            Page& page = pages[shot];
+            page.text = Read(&text);
+            const auto& world = text.GetGameObject().GetTransform();
+            float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+            for (const auto& glyph : text.Glyphs()) {
+                left = std::min(left, glyph.rect.x);
+                bottom = std::min(bottom, glyph.rect.y);
+                right = std::max(right, glyph.rect.x + glyph.rect.width);
+                top = std::max(top, glyph.rect.y + glyph.rect.height);
+            }
+            page.lines = Shots::WindowBox(world.TransformPoint({left, bottom, 0}),
+                                          world.TransformPoint({right, top, 0}));
+            for (const GameObject* shown : dialog->Pages()) {
+                if (shown->ActiveInHierarchy()) {
+                    page.picture = BoxOf(*shown);
+                }
+            }
+            return true;
+        };
+    };
+    auto change = std::make_shared<Platform::Task<bool>>();
+    WindowWalk walk;
+    walk.WalkTo("LOG001")
+        .Then("the fight list loaded",
+              [change] {
+                  if (!change->IsValid()) {
+                      *change = UI::Project::SceneRoot::I()->ChangeScene("BAT001");
+                  }
+                  return change->IsCompleted();
+              })
+        .Then("the first page noted", note("help-page-1", "バトルの遊び方です。"))
+        .UntilSettled()
+        .Shoot("help-page-1")
+        .Click("the right arrow",
+               [help]() -> const GameObject* {
+                   return help() == nullptr ? nullptr : help()->GetGameObject().Find("Window/RightArrow");
+               })
+        .Then("the second page noted", note("help-page-2", "バトルの遊び方です。\nページ2"))
+        .UntilSettled()
+        .Shoot("help-page-2");
+    ASSERT_EQ(walk.Run(800), "");
+
+    for (const char* shot : {"help-page-1", "help-page-2"}) {
+        SCOPED_TRACE(shot);
+        const Page& page = pages[shot];
+        EXPECT_FALSE(page.text.empty());
+        // Under the picture, clear of it, and drawn: its strokes dark on the window.
+        EXPECT_GE(page.lines.top, page.picture.top + page.picture.height);
+        EXPECT_GT(DarkPixels(walk.Shot(shot), page.lines), 300) << page.lines.left << "," << page.lines.top;
+    }
 }
 
 TEST_F(DialogScreenshotTest, TheNameDialogShowsACompositionInProgressUnderlinedAtTheCaret) {

@@ -41,7 +41,14 @@ constexpr Vector2 CONFIRM_WINDOW{1000, 600};
 constexpr Vector2 TRIPLE_WINDOW{1200, 600};
 constexpr Vector2 PROGRESS_WINDOW{1000, 360};
 constexpr Vector2 WEB_WINDOW{1760, 1000};
-constexpr Vector2 TUTORIAL_WINDOW{1400, 920};
+// The how-to-play window, top to bottom: the title bar, the page's picture with an arrow on either
+// side, the page's text, the page dots and the close button.
+constexpr Vector2 TUTORIAL_WINDOW{1400, 1000};
+constexpr Vector2 TUTORIAL_PICTURE{1200, 560};
+constexpr float TUTORIAL_PICTURE_Y = 110;
+constexpr Vector2 TUTORIAL_TEXT{1200, 110};
+constexpr float TUTORIAL_TEXT_Y = -235;
+constexpr float TUTORIAL_DOTS_Y = -315;
 constexpr Vector2 BAR{800, 40};
 const Color BAR_BACK{0.25f, 0.25f, 0.3f, 1};
 const Color BAR_FILL{0.3f, 0.7f, 1.0f, 1};
@@ -132,6 +139,8 @@ void BuildWebViewDialog(GameObject& root) {
     const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = WEB_WINDOW, .withMessage = false});
     BindDialogFrame(dialog, frame);
     Platform::UI::Image& background = AddImage(*frame.window, "BgImage", Place::Fill(), Color::White());
+    // Under the title bar, which it hid when drawn after it.
+    background.GetGameObject().SetAsFirstSibling();
     // The page area, between the title bar and the close button; the page itself is laid over it.
     GameObject& view = AddPanel(*frame.window, "View", Place::At({1680, 700}, {0, 40}));
     // Where no page is shown in place, this line says where it went.
@@ -168,15 +177,32 @@ std::shared_ptr<Platform::Assets::Sprite> DotSprite(std::uint8_t level) {
 
 void BuildTutorialDialog(GameObject& root) {
     auto& dialog = root.AddComponent<TutorialDialog>();
-    const DialogFrameParts frame = AddDialogFrame(root, {.windowSize = TUTORIAL_WINDOW});
+    const DialogFrameParts frame =
+        AddDialogFrame(root, {.windowSize = TUTORIAL_WINDOW, .withMessage = false});
     BindDialogFrame(dialog, frame);
-    GameObject& pages = AddPanel(*frame.window, "Pages", Place::At({1200, 560}, {0, 90}));
+    GameObject& pages =
+        AddPanel(*frame.window, "Pages", Place::At(TUTORIAL_PICTURE, {0, TUTORIAL_PICTURE_Y}));
     GameObject& base = AddPanel(pages, "Page", Place::Fill());
     base.AddComponent<Platform::UI::Image>();
-    GameObject& indicatorObject = AddPanel(*frame.window, "PageIndicator", Place::At({600, 40}, {0, -250}));
+    // The page's text has a band of its own under the picture: laid over the picture's place it
+    // was drawn under it.
+    Platform::UI::Text& text =
+        AddText(*frame.window, "Message", Place::At(TUTORIAL_TEXT, {0, TUTORIAL_TEXT_Y}));
+    text.SetResizeTextForBestFit(true);
+    text.SetResizeTextMinSize(DIALOG_MESSAGE_MIN_SIZE);
+    Common::DialogBase::Parts parts = dialog.DialogParts();
+    parts.message = &text;
+    dialog.SetDialogParts(parts);
+    GameObject& indicatorObject =
+        AddPanel(*frame.window, "PageIndicator", Place::At({600, 40}, {0, TUTORIAL_DOTS_Y}));
     GameObject& dotBase = AddPanel(indicatorObject, "DotBase", Place::At({24, 24}));
     GameObject& dots = AddPanel(indicatorObject, "Dots", Place::Fill());
-    dots.AddComponent<Platform::UI::HorizontalLayoutGroup>();
+    // Dots of their own size side by side in the middle: spread over the row they read as a bar.
+    auto& dotRow = dots.AddComponent<Platform::UI::HorizontalLayoutGroup>();
+    dotRow.SetSpacing(16);
+    dotRow.SetChildAlignment(Platform::UI::TextAnchor::MiddleCenter);
+    dotRow.SetChildForceExpandWidth(false);
+    dotRow.SetChildForceExpandHeight(false);
     auto& indicator = indicatorObject.AddComponent<Scene::Common::PageIndicator>(
         Scene::Common::PageIndicator::Parts{.pageBaseObj = &dotBase,
                                             .pageBaseTemplate = TUTORIAL_PAGE_DOT,
@@ -186,9 +212,11 @@ void BuildTutorialDialog(GameObject& root) {
                                             .onSprite = DotSprite(60),
                                             .offSprite = DotSprite(200)});
     const ButtonParts left =
-        AddButton(*frame.window, "LeftArrow", Place::At({100, 160}, {-650, 90}), "<", ButtonRole::Secondary);
+        AddButton(*frame.window, "LeftArrow", Place::At({100, 160}, {-650, TUTORIAL_PICTURE_Y}), "<",
+                  ButtonRole::Secondary);
     const ButtonParts right =
-        AddButton(*frame.window, "RightArrow", Place::At({100, 160}, {650, 90}), ">", ButtonRole::Secondary);
+        AddButton(*frame.window, "RightArrow", Place::At({100, 160}, {650, TUTORIAL_PICTURE_Y}), ">",
+                  ButtonRole::Secondary);
     left.button->OnClick().AddListener([&dialog] { dialog.OnClickLeftArrowButton(); });
     right.button->OnClick().AddListener([&dialog] { dialog.OnClickRightArrowButton(); });
     const ButtonParts button =

@@ -83,9 +83,9 @@ DialogFrameParts SingleFrame(GameObject& root, D& dialog, Vector2 window) {
 
 template <class D>
 DialogFrameParts DoubleFrame(GameObject& root, D& dialog, Vector2 window,
-                             float bottomReserve = DIALOG_BUTTON_ROW_RESERVE) {
-    const DialogFrameParts frame =
-        AddDialogFrame(root, {.windowSize = window, .bottomReserve = bottomReserve});
+                             float bottomReserve = DIALOG_BUTTON_ROW_RESERVE, bool withMessage = true) {
+    const DialogFrameParts frame = AddDialogFrame(
+        root, {.windowSize = window, .withMessage = withMessage, .bottomReserve = bottomReserve});
     BindDialogFrame(dialog, frame);
     const float x = BUTTON.x / 2 + 40;
     const ButtonParts left = AddButton(
@@ -222,7 +222,8 @@ Platform::UI::Dropdown& AddDropdown(GameObject& parent, std::string name, const 
 void BuildAgeVerificationDialog(GameObject& root) {
     auto& dialog = root.AddComponent<Project::AgeVerificationDialog>();
     constexpr Vector2 window{1000, 600};
-    const DialogFrameParts frame = DoubleFrame(root, dialog, window);
+    // No message: the title and the two fields say it all, and an empty text would lie under them.
+    const DialogFrameParts frame = DoubleFrame(root, dialog, window, DIALOG_BUTTON_ROW_RESERVE, false);
     auto& year = AddDropdown(*frame.window, "YearDropdown", Place::At({300, 80}, {-180, 20}));
     auto& month = AddDropdown(*frame.window, "MonthDropdown", Place::At({220, 80}, {180, 20}));
     year.OnValueChanged().AddPersistentListener(

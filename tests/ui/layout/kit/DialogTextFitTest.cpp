@@ -6,6 +6,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/ui/Text.h"
 #include "tests/support/ui/shell/ShellWorld.h"
+#include "tests/ui/layout/CoveredText.h"
 #include "ui/layout/dialog/DialogLayouts.h"
 #include "ui/layout/services/ServiceLayouts.h"
 #include "ui/layout/title/TitleLayouts.h"
@@ -18,18 +19,6 @@ namespace {
 
 using Platform::Engine::GameObject;
 using VRDA::Testing::Shell::ShellWorld;
-
-// Characters that draw a glyph: everything but spaces and line breaks.
-std::size_t Drawable(const std::string& text) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) != 0x80 && byte != ' ' && byte != '\n') {
-            ++count;
-        }
-    }
-    return count;
-}
 
 TEST(DialogTextFitTest, EveryDialogShowsTheLongestTextItIsGivenWhole) {
     ShellWorld world;
@@ -71,7 +60,7 @@ TEST(DialogTextFitTest, EveryDialogShowsTheLongestTextItIsGivenWhole) {
         world.Host().Step(2);
         message->Mesh();
         const Platform::Engine::Rect box = message->LastRect();
-        EXPECT_EQ(message->Glyphs().size(), Drawable(c.message)) << c.dialog << ": a line is cut";
+        EXPECT_EQ(message->Glyphs().size(), DrawnCharacters(c.message)) << c.dialog << ": a line is cut";
         const float height = message->StackHeight(message->Layout(box.width, message->AppliedFontSize()));
         EXPECT_LE(height, box.height + 0.5f) << c.dialog << " at size " << message->AppliedFontSize();
         for (const Platform::UI::GlyphPlacement& glyph : message->Glyphs()) {

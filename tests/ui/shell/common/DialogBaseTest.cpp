@@ -174,7 +174,8 @@ TEST_F(DialogBaseTest, ADialogLiesAboveEveryPartOfTheScreenWhereverItWasMade) {
         host.Step(30);
     }
     own.Open();
-    cover(*production, "Fanfare");
+    // A production takes the tap that ends it.
+    Layout::AddTapArea(*production, "Fanfare", Layout::Place::Fill());
     host.Step(30);
     EXPECT_EQ(top(), "ProductionCanvas/Fanfare")
         << "a production of a layer above the dialogs' keeps its place";

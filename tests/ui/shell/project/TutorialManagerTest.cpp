@@ -1,14 +1,22 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
+#include "infrastructure/db/resource/TutorialImage.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture2D.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/sqlite/Database.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/support/db/FixtureDatabase.h"
+#include "tests/ui/layout/CoveredText.h"
 #include "tests/ui/shell/project/AssetTestKit.h"
 #include "tests/ui/shell/project/ServicesWorld.h"
 #include "ui/common/scene/common/PageIndicator.h"
@@ -129,6 +137,81 @@ TEST_F(TutorialManagerTest, ThreePagesKeepTheirOrderAndWrapRoundEachTurnPlayingT
         EXPECT_EQ(Title(dialog), turn.title);
         EXPECT_EQ(Text(dialog), turn.text);
         EXPECT_EQ(TurnSounds(), ++sounds);
+    }
+}
+
+// A page's text has a band of its own: laid over the picture's place, every page's picture was
+// drawn over it and no how-to-play page showed its words. On the first page and after a turn, the
+// text is drawn whole and nothing of the dialog is drawn over it.
+TEST_F(TutorialManagerTest, EachPagesTextIsDrawnWholeWithNothingOverIt) {
+    for (int i = 0; i < 2; ++i)
+        facades.Asset().OnGetSprite.Answer(Response<std::shared_ptr<Platform::Assets::Sprite>>::Success(
+            Platform::Assets::Sprite::Create(std::make_shared<Platform::Assets::Texture2D>(1200, 560))));
+    const std::string first = "ファイターとのふれあいの遊び方です。\nページ1をご覧ください。";
+    const std::string second = "ミッションの遊び方です。\nページ2をご覧ください。";
+    TutorialDialog& dialog =
+        Open({{"tutorial_05_01", "ふれあい（1）", first}, {"tutorial_05_02", "（2）", second}});
+    for (const auto& [turn, text] :
+         {std::pair<const char*, std::string>{nullptr, first}, {"Window/RightArrow", second}}) {
+        SCOPED_TRACE(text);
+        if (turn != nullptr)
+            Tap(dialog, turn);
+        Platform::UI::Text& message = *dialog.DialogParts().message;
+        ASSERT_EQ(message.GetText(), text);
+        ASSERT_TRUE(message.GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(Layout::GlyphRects(message).size(), Layout::DrawnCharacters(text)) << "a line is cut";
+        EXPECT_THAT(Layout::PicturesOver(message, dialog.GetGameObject()), IsEmpty());
+    }
+}
+
+// Every how-to-play of the sample world, page by page as the player turns them: its title and its
+// text, as the resource rows hold them, are drawn whole in their places at the size the text's
+// best fit settles on, no line dropped, none wider than its box, and nothing of the dialog over them.
+TEST_F(TutorialManagerTest, EveryHowToPlayPageOfTheSampleWorldShowsItsTitleAndTextWhole) {
+    using Row = Infrastructure::DB::Resource::TutorialImage;
+    const auto resource = Platform::Sqlite::Database::Open(
+        Tests::Support::SampleDatabasePath("resource").string(), Platform::Sqlite::OpenMode::ReadOnly);
+    std::map<std::int32_t, std::vector<Row>> kinds;
+    for (Row& row : Row::Map().ReadAll(*resource))
+        kinds[row.TutorialType].push_back(std::move(row));
+    // The missions' and every other first visit of a new player's first hour among them.
+    ASSERT_GE(kinds.size(), 15u);
+    facades.Asset().OnGetSprite.AnswerAlways(Response<std::shared_ptr<Platform::Assets::Sprite>>::Success(
+        Platform::Assets::Sprite::Create(std::make_shared<Platform::Assets::Texture2D>(1200, 560))));
+    const auto drawnWhole = [](Platform::UI::Text& text, const std::string& want) {
+        SCOPED_TRACE(text.GetGameObject().Name());
+        EXPECT_EQ(text.GetText(), want);
+        EXPECT_TRUE(text.GetGameObject().ActiveInHierarchy());
+        text.Mesh();
+        const Platform::Engine::Rect box = text.LastRect();
+        EXPECT_EQ(text.Glyphs().size(), Layout::DrawnCharacters(want)) << "a line is cut";
+        EXPECT_LE(text.StackHeight(text.Layout(box.width, text.AppliedFontSize())), box.height + 0.5f)
+            << "at size " << text.AppliedFontSize();
+        for (const Platform::UI::GlyphPlacement& glyph : text.Glyphs()) {
+            EXPECT_GE(glyph.rect.x, box.x - 0.5f);
+            EXPECT_LE(glyph.rect.x + glyph.rect.width, box.x + box.width + 0.5f);
+        }
+    };
+    for (auto& [kind, rows] : kinds) {
+        SCOPED_TRACE("how-to-play " + std::to_string(kind));
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const Row& a, const Row& b) { return a.SortNum < b.SortNum; });
+        std::vector<std::array<std::string, 3>> pages;
+        for (const Row& row : rows)
+            pages.push_back({row.Image, row.TutorialTitle, row.DisplayCaption()});
+        TutorialDialog& dialog = Open(pages);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            SCOPED_TRACE(pages[page][0]);
+            if (page > 0)
+                Tap(dialog, "Window/RightArrow");
+            drawnWhole(*dialog.DialogParts().title, pages[page][1]);
+            drawnWhole(*dialog.DialogParts().message, pages[page][2]);
+            EXPECT_THAT(Layout::PicturesOver(*dialog.DialogParts().message, dialog.GetGameObject()),
+                        IsEmpty());
+        }
+        Tap(dialog, "Window/Button");
+        Host().RunUntil([this] { return Dialogs<TutorialDialog>().empty(); });
+        ASSERT_THAT(Dialogs<TutorialDialog>(), IsEmpty());
     }
 }
 
