@@ -12,7 +12,8 @@ namespace VRDA::App {
 struct ClientOptions {
     // No window: frames run in real time with nothing drawn.
     bool headless = false;
-    // End once the title screen waits for its tap (headless runs that only check the start-up).
+    // End once the title screen, or a notice the start shows, waits for its tap (headless runs that
+    // only check the start-up).
     bool untilTitle = false;
     // A settings file read over the shipped one, in place of the user's own.
     std::filesystem::path settingsFile;

@@ -72,6 +72,11 @@ public:
                 m_reason = "title";
                 return false;
             }
+            if (auto notice = m_notice.Observe()) {
+                m_reason = "notice";
+                m_noticeTexts = std::move(*notice);
+                return false;
+            }
             if (elapsed >= UNTIL_TITLE_LIMIT_SECONDS) {
                 m_reason = "title-timeout";
                 return false;
@@ -86,6 +91,7 @@ public:
 
     const SceneTrail& Trail() const noexcept { return m_trail; }
     const std::string& Reason() const noexcept { return m_reason; }
+    const std::string& NoticeTexts() const noexcept { return m_noticeTexts; }
 
 private:
     const ClientOptions& m_options;
@@ -93,7 +99,9 @@ private:
     std::int64_t m_start;
     SceneTrail m_trail;
     TitleWait m_title;
+    NoticeWait m_notice;
     std::string m_reason;
+    std::string m_noticeTexts;
 };
 
 int Finish(const ClientOptions& options, const FrameWatch& watch, std::ostream& out) {
@@ -126,6 +134,9 @@ int ClientRunner::Run(const ClientOptions& options, std::ostream& out) {
         host.Run([&watch] { return watch.Next(); });
         if (watch.Reason() == "title") {
             out << "The title waits for a tap: a display is needed to play.\n";
+        } else if (watch.Reason() == "notice") {
+            out << "A notice waits for a tap: a display is needed to answer it. It says:\n"
+                << watch.NoticeTexts();
         }
         return Finish(options, watch, out);
     }

@@ -8,8 +8,11 @@
 #include "platform/core/AppSettings.h"
 #include "platform/core/Settings.h"
 #include "platform/engine/FrameLoop.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Text.h"
 #include "ui/layout/Layouts.h"
 #include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::App {
 
@@ -73,6 +76,27 @@ bool TitleWait::Observe() {
                          !root->IsChangeScene() && !root->IsActiveTransition();
     m_settled = settled ? m_settled + 1 : 0;
     return m_settled >= SETTLE_FRAMES;
+}
+
+std::optional<std::string> NoticeWait::Observe() {
+    using UI::Scene::Common::Dialog::SingleButtonDialog;
+    const SingleButtonDialog* dialog = Platform::Engine::GameObject::FindObjectOfType<SingleButtonDialog>();
+    std::string texts;
+    if (dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy()) {
+        for (const Platform::UI::Text* text :
+             dialog->GetGameObject().GetComponentsInChildren<Platform::UI::Text>()) {
+            if (!text->GetText().empty()) {
+                texts += text->GetText() + "\n";
+            }
+        }
+    }
+    // Texts that still change (a notice written as it opens, another one in its place) wait for nothing yet.
+    m_settled = !texts.empty() && texts == m_texts ? m_settled + 1 : 0;
+    m_texts = std::move(texts);
+    if (m_settled < TitleWait::SETTLE_FRAMES) {
+        return std::nullopt;
+    }
+    return m_texts;
 }
 
 }  // namespace VRDA::App

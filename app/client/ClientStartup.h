@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,19 @@ public:
     bool Observe();
 
 private:
+    int m_settled = 0;
+};
+
+// Whether a notice waits for its tap: one single-button dialog (a damaged save, a refused login) has
+// stood open with the same texts for TitleWait::SETTLE_FRAMES frames in a row. The start cannot go on
+// until it is answered, which a headless run cannot do.
+class NoticeWait {
+public:
+    // Called once per frame; answers the notice's texts, one a line, once it waits.
+    std::optional<std::string> Observe();
+
+private:
+    std::string m_texts;
     int m_settled = 0;
 };
 

@@ -161,6 +161,13 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
         };
         const std::string damaged = text(folder / "data.bin");
 
+        // A headless start has no one to answer the notice: it ends there, saying what the notice says.
+        App::NoticeWait noticeWait;
+        std::optional<std::string> waiting;
+        ASSERT_TRUE(world.Until([&] { return (waiting = noticeWait.Observe()).has_value(); }))
+            << world.Logged();
+        EXPECT_NE(waiting->find("セーブデータを読み込めませんでした。"), std::string::npos) << *waiting;
+
         // The start's settings load and the title's id each meet the file and say so.
         int notices = 0;
         while (notices < 3) {
