@@ -1,9 +1,9 @@
 #include "framework/Notification/Notifications.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "framework/KestroMainthreadDispatcher.h"
+#include "platform/core/BoundedRead.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
@@ -36,17 +36,22 @@ void Notifications::SetURLSchemeReceiver(std::function<void(const Parameters&)> 
             }
         });
     }
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
+    // Whatever stands there is read at most to a link's length: a FIFO, a device or a huge file in its
+    // place holds no link this app was started with.
+    Platform::BoundedRead handOver = Platform::BoundedRead::Of(file, MAX_HAND_OVER_BYTES);
+    if (handOver.outcome == Platform::BoundedRead::Outcome::Absent) {
         return;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    in.close();
+    if (handOver.outcome != Platform::BoundedRead::Outcome::Read) {
+        Platform::Log::Warning("the link hand-over file is no link and is passed over");
+        if (handOver.outcome == Platform::BoundedRead::Outcome::TooLarge) {
+            DeleteIfExists(file);
+        }
+        return;
+    }
     DeleteIfExists(file);
     if (onURLScheme) {
-        onURLScheme(ReadURLScheme(text.str()));
+        onURLScheme(ReadURLScheme(handOver.bytes));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -44,6 +45,8 @@ public:
     static void DeliverLink(const std::string& link);
 
     std::filesystem::path HandOverFile() const { return m_persistentDataPath / URL_SCHEME_FILE; }
+    // Far past any link a player is sent.
+    static constexpr std::size_t MAX_HAND_OVER_BYTES = 64 * 1024;
 
 private:
     ObserverMethod observerMethod;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,6 +66,44 @@ TEST(NotificationsTest, ALinkLeftInTheHandOverFileIsDeliveredOnceAtRegistration)
         [&](const Notifications::Parameters& p) { received.push_back(PairsOf(p)); });
     EXPECT_EQ(received.size(), 1u);
     EXPECT_EQ(registered, (std::vector<std::string>{"URLScheme", "URLScheme"}));
+}
+
+// What stands in the hand-over file's place is read no further than a link's length: a FIFO held the
+// registration in its open, a device or a huge file cost its length in memory.
+TEST(NotificationsTest, WhatIsNoLinkInTheHandOverFilesPlaceIsPassedOverUnread) {
+    const VRDA::Tests::Support::TempDirectory elsewhere;
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& file)> make;
+        bool left;
+    } cases[] = {
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, true},
+        {"a link to a FIFO",
+         [&](const fs::path& file) {
+             ASSERT_EQ(::mkfifo((elsewhere / "fifo").c_str(), 0600), 0);
+             fs::create_symlink(elsewhere / "fifo", file);
+         },
+         true},
+        {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         true},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }, true},
+        {"a file past any link's length",
+         [](const fs::path& file) {
+             std::ofstream(file, std::ios::binary) << "app://open?id=7";
+             fs::resize_file(file, Notifications::MAX_HAND_OVER_BYTES + 1);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VRDA::Tests::Support::TempDirectory folder;
+        Notifications notifications([](const std::string&, Notifications::Handler) {}, folder.Path());
+        c.make(notifications.HandOverFile());
+        int received = 0;
+        notifications.SetURLSchemeReceiver([&](const Notifications::Parameters&) { ++received; });
+        EXPECT_EQ(received, 0);
+        EXPECT_EQ(fs::exists(fs::symlink_status(notifications.HandOverFile())), c.left);
+    }
 }
 
 TEST(NotificationsTest, ALinkArrivingWhileRunningReachesTheFrameworksReceiver) {
