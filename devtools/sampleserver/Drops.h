@@ -29,4 +29,11 @@ struct DropTable {
     }
 };
 
+// Drawn lots in the order the client lists a finish's rewards: items, then cards, each in the order
+// of its master table, and lots of one reward in the order drawn; rewards the client does not list
+// come last. Granted in this order, what a full holding sends to the present box waits there in the
+// order the finish shows it, whatever order the draws came in.
+std::vector<Infrastructure::DB::Master::StageRewardLot> InListedOrder(
+    const SampleWorld& world, std::vector<Infrastructure::DB::Master::StageRewardLot> lots);
+
 }  // namespace VRDA::DevTools::SampleServer

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devtools/sampleserver/Drops.h"
@@ -21,6 +22,7 @@
 #include "infrastructure/db/master/Battle.h"
 #include "infrastructure/db/master/BattleEnemyStatus.h"
 #include "infrastructure/db/master/EnemyAttack.h"
+#include "infrastructure/db/master/StageRewardLot.h"
 #include "infrastructure/net/endpoint/Battle.h"
 #include "infrastructure/protocol/Battle/BattleFormatters.h"
 
@@ -162,14 +164,17 @@ Reply StartFight(Call& call) {
 std::vector<Finish::RewardPostResponse> Drops(Call& call, const Master::Battle& battle, Rewards::Sent& sent) {
     const DropTable table =
         DropTable::Read(call.world, battle.DropBoxLotId, DropTable::STAGE_TYPE_FIGHT, battle.BattleId);
-    std::vector<Finish::RewardPostResponse> drops;
+    std::vector<Master::StageRewardLot> drawn;
     const std::int32_t count = table.CountAt(Lottery::Pick(table.countWeights));
     for (std::int32_t i = 0; i < count; ++i) {
         const int picked = Lottery::Pick(table.lotWeights);
         if (picked < 0) {
             break;
         }
-        const auto& lot = table.lots[static_cast<std::size_t>(picked)];
+        drawn.push_back(table.lots[static_cast<std::size_t>(picked)]);
+    }
+    std::vector<Finish::RewardPostResponse> drops;
+    for (const auto& lot : InListedOrder(call.world, std::move(drawn))) {
         const Rewards::Sent each = Rewards::Grant(call, lot.RewardType, lot.RewardId, lot.RewardQuantity);
         sent.items = sent.items || each.items;
         sent.cards = sent.cards || each.cards;

@@ -296,9 +296,12 @@ Reply Finish(Call& call) {
         reply.Stories->push_back({story});
     }
     // A finished run has broken every target: all its drops are the player's.
+    std::vector<Master::StageRewardLot> dropped;
+    for (Drop& drop : DropsOf(call.world, training, run.hashKey)) {
+        dropped.push_back(std::move(drop.lot));
+    }
     reply.Rewards.emplace();
-    for (const Drop& drop : DropsOf(call.world, training, run.hashKey)) {
-        const auto& lot = drop.lot;
+    for (const auto& lot : InListedOrder(call.world, std::move(dropped))) {
         const Rewards::Sent sent = Rewards::Grant(call, lot.RewardType, lot.RewardId, lot.RewardQuantity);
         reply.IsItemOverflow |= sent.items ? 1 : 0;
         reply.IsCardOverflow |= sent.cards ? 1 : 0;

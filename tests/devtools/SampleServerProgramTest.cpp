@@ -1,12 +1,15 @@
 // The sample server as the demo runs it: the program started with a settings file, its address
 // file read, one signed-free request over TLS trusting the certificate it names, and a clean stop.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -164,6 +167,37 @@ TEST_F(SampleServerProgramTest, AKeptPortIsBoundAgainAtTheNextStartAndATakenOneE
     std::string kept;
     std::ifstream(fresh / "port") >> kept;
     EXPECT_EQ(fourth, "https://127.0.0.1:" + kept + "/");
+    EXPECT_EQ(Stop(), 0);
+}
+
+// A caller may stop the program as soon as it can read the address: a stop sent the moment the file
+// is there ends the program as cleanly as a later one.
+TEST_F(SampleServerProgramTest, AStopSentTheMomentTheAddressAppearsEndsTheProgramCleanly) {
+    const auto settings = m_directory / "settings.toml";
+    std::ofstream(settings) << "[security]\nsigning_salt = \"ProgramTestSigningSalt\"\n";
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, m_directory.Path().c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    Start({"--state", (m_directory / "state").string(), "--settings", settings.string(), "--address-file",
+           (m_directory / "address").string()});
+
+    bool appeared = false;
+    const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
+    while (!appeared && std::chrono::steady_clock::now() < deadline) {
+        pollfd ready{watch, POLLIN, 0};
+        if (::poll(&ready, 1, 1000) <= 0) {
+            continue;
+        }
+        alignas(inotify_event) char events[4096];
+        const ssize_t length = ::read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            appeared = appeared || (event->len > 0 && std::strcmp(event->name, "address") == 0);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(watch);
+    ASSERT_TRUE(appeared) << "the program wrote no address";
     EXPECT_EQ(Stop(), 0);
 }
 

@@ -11,10 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include "devtools/sampleserver/Drops.h"
+#include "devtools/sampleserver/SampleWorld.h"
+#include "infrastructure/db/component/RewardType.h"
+#include "infrastructure/db/master/StageRewardLot.h"
 #include "infrastructure/repository/FightRepository.h"
 #include "infrastructure/repository/PlayerRepository.h"
 #include "infrastructure/repository/TrainingRepository.h"
 #include "tests/devtools/SampleServerTest.h"
+#include "tests/support/TestFolders.h"
 
 namespace VRDA::DevTools::SampleServer::Testing {
 namespace {
@@ -268,6 +273,55 @@ TEST_F(SampleServerTrainingTest, DropsPastAHoldingLimitWaitInThePresentBoxAndThe
             sent.emplace_back(presents[i].rewardId, presents[i].quantity);
         }
         EXPECT_EQ(sent, dropped.items);
+    }
+}
+
+// Drops are granted in the order the finish lists them, so that what a full holding sends to the
+// present box lines up with the finish whatever order the lots were drawn in: items before cards,
+// each in the order of its master table, one reward's lots in the order drawn, and a reward the
+// client lists nowhere after all of them.
+TEST(SampleServerDropOrderTest, DrawnLotsComeInTheOrderTheFinishListsThem) {
+    namespace Component = Infrastructure::DB::Component;
+    using Lot = Infrastructure::DB::Master::StageRewardLot;
+    const SampleWorld world(PlatformTests::TestFolders::SampleData());
+    // In the sample world's master tables item 4001 stands before 5001, and card 101 before 401.
+    const auto lot = [](std::int32_t id, std::int32_t type, std::int32_t reward) {
+        Lot made;
+        made.StageRewardLotId = id;
+        made.RewardType = type;
+        made.RewardId = reward;
+        return made;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Lot> drawn;
+        std::vector<std::int32_t> listed;  // lot ids
+    };
+    const Case cases[] = {
+        {"items drawn against their master order",
+         {lot(1, Component::REWARD_ITEM, 5001), lot(2, Component::REWARD_ITEM, 4001)},
+         {2, 1}},
+        {"a card drawn before an item",
+         {lot(1, Component::REWARD_CARD, 401), lot(2, Component::REWARD_CARD, 101),
+          lot(3, Component::REWARD_ITEM, 5001)},
+         {3, 2, 1}},
+        {"one reward drawn twice among others",
+         {lot(1, Component::REWARD_ITEM, 5001), lot(2, Component::REWARD_ITEM, 4001),
+          lot(3, Component::REWARD_ITEM, 5001)},
+         {2, 1, 3}},
+        {"rewards the finish does not list",
+         {lot(1, Component::REWARD_VOICE, 1), lot(2, Component::REWARD_ITEM, 999999),
+          lot(3, Component::REWARD_CARD, 101)},
+         {3, 1, 2}},
+        {"nothing drawn", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::int32_t> listed;
+        for (const Lot& each : InListedOrder(world, c.drawn)) {
+            listed.push_back(each.StageRewardLotId);
+        }
+        EXPECT_EQ(listed, c.listed);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -36,6 +37,21 @@ void OnSignal(int) {
 // A folder of the build tree, found by a file it holds: "data/master.db" for "data".
 std::filesystem::path BuiltFolder(const std::filesystem::path& marker) {
     return Platform::DevicePaths::FindAboveProgram(marker).value_or(marker).parent_path();
+}
+
+// Written beside its place and renamed into it: a caller that finds the file never reads half of it.
+void WriteAddress(const std::filesystem::path& file,
+                  const VRDA::DevTools::SampleServer::SampleServer& server) {
+    std::filesystem::path part = file;
+    part += ".part";
+    {
+        std::ofstream out(part);
+        out << server.BaseUrl() << "\n" << server.CertificateFile().string() << "\n";
+        if (!out.flush()) {
+            throw std::runtime_error("cannot write the address file " + part.string());
+        }
+    }
+    std::filesystem::rename(part, file);
 }
 
 int Usage() {
@@ -86,6 +102,11 @@ int main(int argc, char** argv) {
     if (options.stateFolder.empty() || settingsFile.empty()) {
         return Usage();
     }
+    // Before anything a caller can see, the address file above all: a caller that reads the address
+    // may stop the program at once, and a stop that came before the handlers would end it by the
+    // signal's default action instead of the clean stop below.
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
     try {
         Platform::Settings settings({settingsFile, options.stateFolder / "no-user-settings.toml"});
         options.signingSalt = settings.Get(Platform::AppSettings::SIGNING_SALT);
@@ -103,12 +124,9 @@ int main(int argc, char** argv) {
             return 3;
         }
         if (!addressFile.empty()) {
-            std::ofstream(addressFile) << server.BaseUrl() << "\n"
-                                       << server.CertificateFile().string() << "\n";
+            WriteAddress(addressFile, server);
         }
         std::cout << "sample server at " << server.BaseUrl() << std::endl;
-        std::signal(SIGINT, OnSignal);
-        std::signal(SIGTERM, OnSignal);
         while (!g_stop) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
