@@ -7,9 +7,11 @@
 #include "platform/ui/Button.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "ui/scene/mypage/myp001/SceneManager.h"
+#include "ui/scene/mypage/myp001/ui/mission/MissionDialog.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/TutorialDialog.h"
 #include "ui/shell/scene/common/dialog/WebViewDialog.h"
 
 namespace VRDA::EndToEnd::HomeSteps {
@@ -76,6 +78,32 @@ inline WindowWalk& HomeWithItsPopupsClosed(WindowWalk& walk) {
                           button->OnClick().Invoke();
                   return false;
               })
+        .UntilSettled();
+}
+
+// The missions opened from their side button; a new player's first visit opens their how-to-play
+// pages over them, which are closed.
+inline WindowWalk& MissionsFromTheSideButton(WindowWalk& walk) {
+    using Platform::Engine::GameObject;
+    namespace Dialogs = UI::Scene::Common::Dialog;
+    const auto shownHowToPlay = []() -> const GameObject* {
+        for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::TutorialDialog>())
+            if (dialog->GetGameObject().ActiveInHierarchy())
+                return &dialog->GetGameObject();
+        return nullptr;
+    };
+    return walk.Click("the mission side button", WindowWalk::Named("MissionButton"))
+        .Then("the mission dialog open",
+              [] {
+                  const auto* dialog = Screen()->SceneParts().missionDialog;
+                  return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy();
+              })
+        .Click("the how-to-play's close button",
+               [shownHowToPlay]() -> const GameObject* {
+                   const GameObject* dialog = shownHowToPlay();
+                   return dialog == nullptr ? nullptr : dialog->Find("Window/Button");
+               })
+        .Then("the how-to-play closed", [shownHowToPlay] { return shownHowToPlay() == nullptr; })
         .UntilSettled();
 }
 

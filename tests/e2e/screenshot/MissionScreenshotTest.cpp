@@ -32,7 +32,6 @@
 #include "ui/scene/mypage/myp001/ui/presentbox/PresentBoxDialog.h"
 #include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
-#include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -64,25 +63,6 @@ void ClearTwoMissions(WindowWalk& walk) {
         store.AddTally(userId, Tallies::FIGHTS_WON, 3);
         store.AddTally(userId, Tallies::OfDay(Tallies::FIGHTS_WON, now), 3);
     });
-}
-
-// The missions opened from their side button on the first visit, the how-to-play over them
-// closed.
-WindowWalk& MissionsFromTheSideButton(WindowWalk& walk) {
-    return walk.Click("the mission side button", WindowWalk::Named("MissionButton"))
-        .Then("the mission dialog open",
-              [] {
-                  const auto* dialog = Screen()->SceneParts().missionDialog;
-                  return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy();
-              })
-        .Click("the how-to-play's close button",
-               []() -> const GameObject* {
-                   for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::TutorialDialog>())
-                       if (dialog->GetGameObject().ActiveInHierarchy())
-                           return dialog->GetGameObject().Find("Window/Button");
-                   return nullptr;
-               })
-        .UntilSettled();
 }
 
 const Dialogs::SingleButtonDialog* ShownReceipt() {
@@ -124,7 +104,7 @@ TEST_F(MissionScreenshotTest, MissionRewardsAreHeldAndWhatPassesTheLimitWaitsInT
         badgeBefore = Screen()->SceneParts().mypagePanel->GetParts().presentBadge->ActiveSelf();
         return true;
     });
-    MissionsFromTheSideButton(walk)
+    HomeSteps::MissionsFromTheSideButton(walk)
         .Click("receive all",
                []() -> const GameObject* {
                    return Screen()->SceneParts().missionDialog->GetGameObject().Find("Window/RightButton");
@@ -224,7 +204,7 @@ TEST_F(MissionScreenshotTest, EachTabListsTheMissionsOfItsOwnKind) {
     std::string eventTimeLeft;
     WindowWalk walk;
     HomeSteps::PastTheDownload(walk);
-    MissionsFromTheSideButton(HomeSteps::HomeWithItsPopupsClosed(walk));
+    HomeSteps::MissionsFromTheSideButton(HomeSteps::HomeWithItsPopupsClosed(walk));
     for (const auto& each : tabs) {
         walk.Click(each.toggle,
                    [toggle = std::string(each.toggle)]() -> const GameObject* {

@@ -30,7 +30,6 @@
 #include "ui/scene/mypage/myp001/ui/sns/SnsPanelManager.h"
 #include "ui/scene/mypage/myp001/ui/sns/SnsStampAreaControl.h"
 #include "ui/shell/project/SceneRoot.h"
-#include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -74,41 +73,21 @@ TEST_F(MypageScreenshotTest, TheHomeScreenAfterItsPopups) {
     Point presentTab;
     Point historyTab;
     Point rowIcon;
-    HomeAfterItsPopups(walk)
-        .Then("note the places",
-              [&] {
-                  const auto& parts = Screen()->SceneParts().mypagePanel->GetParts();
-                  const GameObject& panel = Screen()->SceneParts().mypagePanel->GetGameObject();
-                  background = At(panel, 0.8f, 0.75f);
-                  banner = At(*panel.Find("Right/CampaignBanner"), 0.01f, 0.5f);
-                  character = At(parts.characterController->GetParts().characterCardImage->GetGameObject(),
-                                 0.5f, 0.5f);
-                  header = {960, 20};
-                  return true;
-              })
-        .Shoot("mypage-home")
-        .Click("the mission side button", WindowWalk::Named("MissionButton"))
-        .Then("the mission dialog open",
-              [] {
-                  const auto* dialog = Screen()->SceneParts().missionDialog;
-                  return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy();
-              })
-        // A new player's first visit to the missions opens their how-to-play pages over them.
-        .Click("the how-to-play's close button",
-               []() -> const GameObject* {
-                   for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::TutorialDialog>())
-                       if (dialog->GetGameObject().ActiveInHierarchy())
-                           return dialog->GetGameObject().Find("Window/Button");
-                   return nullptr;
-               })
-        .Then("the how-to-play closed",
-              [] {
-                  for (auto* dialog : GameObject::FindObjectsOfType<Dialogs::TutorialDialog>())
-                      if (dialog->GetGameObject().ActiveInHierarchy())
-                          return false;
-                  return true;
-              })
-        .UntilSettled()
+    HomeSteps::MissionsFromTheSideButton(
+        HomeAfterItsPopups(walk)
+            .Then("note the places",
+                  [&] {
+                      const auto& parts = Screen()->SceneParts().mypagePanel->GetParts();
+                      const GameObject& panel = Screen()->SceneParts().mypagePanel->GetGameObject();
+                      background = At(panel, 0.8f, 0.75f);
+                      banner = At(*panel.Find("Right/CampaignBanner"), 0.01f, 0.5f);
+                      character =
+                          At(parts.characterController->GetParts().characterCardImage->GetGameObject(), 0.5f,
+                             0.5f);
+                      header = {960, 20};
+                      return true;
+                  })
+            .Shoot("mypage-home"))
         .Then("note the tab",
               [&mainTab] {
                   const auto* tabs = Screen()->SceneParts().missionDialog->MissionParts().toggleButtonGroup;
