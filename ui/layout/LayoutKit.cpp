@@ -179,9 +179,10 @@ DialogFrameParts AddDialogFrame(GameObject& root, const DialogFrameStyle& style)
         const float margin = 20;
         const float top = style.windowSize.y / 2 - titleHeight - margin;
         const float bottom = -style.windowSize.y / 2 + style.bottomReserve;
-        parts.message = &AddText(
-            *parts.window, "Message",
-            Place::At({style.windowSize.x - 80, std::max(top - bottom, 0.0f)}, {0, (top + bottom) / 2}));
+        parts.message =
+            &AddText(*parts.window, "Message",
+                     style.messagePlace.value_or(Place::At(
+                         {style.windowSize.x - 80, std::max(top - bottom, 0.0f)}, {0, (top + bottom) / 2})));
         parts.message->SetResizeTextForBestFit(true);
         parts.message->SetResizeTextMinSize(DIALOG_MESSAGE_MIN_SIZE);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Math.h"
@@ -145,6 +146,9 @@ struct DialogFrameStyle {
     // The height at the window's bottom that the message leaves free: the button row by default,
     // more where the dialog puts contents of its own under the message.
     float bottomReserve = DIALOG_BUTTON_ROW_RESERVE;
+    // Where the message stands instead, for a dialog whose contents of its own leave it a band
+    // elsewhere in the window.
+    std::optional<Place> messagePlace{};
 };
 
 // The frame of a dialog on a template's root: the dimming background "Bg" over the whole

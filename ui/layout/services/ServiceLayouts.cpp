@@ -177,22 +177,16 @@ std::shared_ptr<Platform::Assets::Sprite> DotSprite(std::uint8_t level) {
 
 void BuildTutorialDialog(GameObject& root) {
     auto& dialog = root.AddComponent<TutorialDialog>();
-    const DialogFrameParts frame =
-        AddDialogFrame(root, {.windowSize = TUTORIAL_WINDOW, .withMessage = false});
+    // The page's text has a band of its own under the picture: laid over the picture's place it
+    // was drawn under it.
+    const DialogFrameParts frame = AddDialogFrame(
+        root,
+        {.windowSize = TUTORIAL_WINDOW, .messagePlace = Place::At(TUTORIAL_TEXT, {0, TUTORIAL_TEXT_Y})});
     BindDialogFrame(dialog, frame);
     GameObject& pages =
         AddPanel(*frame.window, "Pages", Place::At(TUTORIAL_PICTURE, {0, TUTORIAL_PICTURE_Y}));
     GameObject& base = AddPanel(pages, "Page", Place::Fill());
     base.AddComponent<Platform::UI::Image>();
-    // The page's text has a band of its own under the picture: laid over the picture's place it
-    // was drawn under it.
-    Platform::UI::Text& text =
-        AddText(*frame.window, "Message", Place::At(TUTORIAL_TEXT, {0, TUTORIAL_TEXT_Y}));
-    text.SetResizeTextForBestFit(true);
-    text.SetResizeTextMinSize(DIALOG_MESSAGE_MIN_SIZE);
-    Common::DialogBase::Parts parts = dialog.DialogParts();
-    parts.message = &text;
-    dialog.SetDialogParts(parts);
     GameObject& indicatorObject =
         AddPanel(*frame.window, "PageIndicator", Place::At({600, 40}, {0, TUTORIAL_DOTS_Y}));
     GameObject& dotBase = AddPanel(indicatorObject, "DotBase", Place::At({24, 24}));
