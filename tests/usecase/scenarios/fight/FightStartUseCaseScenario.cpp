@@ -44,15 +44,17 @@ public:
 };
 using EnemyTeamDouble = TeamDouble<Fight::IEnemyTeam, Fight::IEnemyFighter>;
 
-// Doubles shared by every instance of the class, made on first use and kept for the process.
+// Doubles shared by every instance of the class, made on first use and kept for the process: never
+// destroyed, since a mock destroyed at exit reaches into the mocking library's registry, which may be
+// gone by then (the process then ended with a crash, now and again, after its test had passed).
 template <class Double>
 std::shared_ptr<const Double> Shared() {
-    static const std::shared_ptr<const Double> instance = [] {
-        auto made = std::make_shared<Double>();
-        ::testing::Mock::AllowLeak(made.get());
+    static const auto* const instance = [] {
+        auto* made = new std::shared_ptr<const Double>(std::make_shared<Double>());
+        ::testing::Mock::AllowLeak(made->get());
         return made;
     }();
-    return instance;
+    return *instance;
 }
 
 class FightStartUseCaseSpec : public ::testing::Test {
