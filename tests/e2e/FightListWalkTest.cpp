@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/Read.h"
+#include "tests/e2e/Shown.h"
 #include "ui/common/component/button/HoldButton.h"
 #include "ui/scene/battle/bat001/SceneManager.h"
 #include "ui/scene/battle/bat001/ui/FightOrganizationConFirmationUIPanel.h"
@@ -32,6 +33,7 @@
 #include "ui/shell/common/LoadingAnimation.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/common/TouchMask.h"
+#include "ui/shell/project/AgeVerificationDialog.h"
 #include "ui/shell/project/AppData.h"
 #include "ui/shell/project/CrystalConsumConfirmDialog.h"
 #include "ui/shell/project/ItemUseManager.h"
@@ -39,6 +41,7 @@
 #include "ui/shell/scene/common/ItemGroup.h"
 #include "ui/shell/scene/common/dialog/ItemListDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
+#include "ui/shell/scene/common/shop/ProductListItem.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -190,22 +193,19 @@ const UI::Scene::Common::ItemGroup* CrystalRow() {
     return nullptr;
 }
 
+// FP's gauge empty and its clock standing still (ten points, half an hour each), for every player.
+void EmptyTheGauge(ClientWorld& world) {
+    world.UpdateEveryPlayer([](DevTools::SampleServer::Player& player) {
+        player.fpFullAt = MONDAY_NOON + 10LL * 1800 * 1000;
+        player.fpOverflow = 0;
+    });
+}
+
 // The start with an empty gauge sends nothing and opens the recoveries, where crystals buy the one
 // point their row offers.
 TEST(FightListWalkTest, WithTooLittleFpTheStartOpensTheRecoveriesAndCrystalsBuyTheOnePointTheyOffer) {
     ClientWorld world;
-    // Every point of the gauge missing (ten points, half an hour each), the clock standing still.
-    WalkToTheOrganisationPanel(world, [&world] {
-        world.Server().WithState([](DevTools::SampleServer::PlayerStore& store) {
-            Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
-            while (rows.Step()) {
-                auto player = store.Find(rows.GetText(0));
-                player->fpFullAt = MONDAY_NOON + 10LL * 1800 * 1000;
-                player->fpOverflow = 0;
-                store.Update(*player);
-            }
-        });
-    });
+    WalkToTheOrganisationPanel(world, [&world] { EmptyTheGauge(world); });
     if (HasFatalFailure())
         return;
     auto* start = Screen()->GetSceneParts().fightOrganizationUIPanel->GetOrganizationParts().fightStartButton;
@@ -236,6 +236,71 @@ TEST(FightListWalkTest, WithTooLittleFpTheStartOpensTheRecoveriesAndCrystalsBuyT
     EXPECT_EQ(Read(difference.afterText), "1");
     EXPECT_EQ(ServersFp(world), 1);
     EXPECT_EQ(world.Server().Log().Count("/recovery/BP"), 1u);
+}
+
+// The dialog open last on root, or null: the overlay's roots stack their dialogs in the order made.
+const GameObject* NewestDialogOn(const GameObject* root) {
+    for (std::size_t child = root->ChildCount(); child-- > 0;) {
+        const GameObject* dialog = root->GetChild(child);
+        if (dialog->ActiveInHierarchy())
+            return dialog;
+    }
+    return nullptr;
+}
+
+ClientWorld::Finder ButtonOfTheNewestDialogOn(const GameObject* root, const char* path) {
+    return [root, path]() -> const GameObject* {
+        const GameObject* dialog = NewestDialogOn(root);
+        return dialog == nullptr ? nullptr : dialog->Find(path);
+    };
+}
+
+// Short of the crystals one point costs, the recoveries offer the shop; the store refuses the
+// product and its notice moves the game to the shop screen, where nothing the fight list had open
+// stays.
+TEST(FightListWalkTest, APurchaseRefusedFromTheRecoveriesMovesToTheShopScreenWithoutThem) {
+    using UI::Scene::Common::Dialog::DoubleButtonDialog;
+    ClientWorld world;
+    WalkToTheOrganisationPanel(world, [&world] {
+        EmptyTheGauge(world);
+        world.UpdateEveryPlayer([](DevTools::SampleServer::Player& player) {
+            player.freeCrystal = 10;
+            player.paidCrystal = 0;
+        });
+    });
+    if (HasFatalFailure())
+        return;
+    const UI::Common::OverlayCanvas& overlay = *UI::Project::SceneRoot::I()->OverlayCanvas();
+    auto* start = Screen()->GetSceneParts().fightOrganizationUIPanel->GetOrganizationParts().fightStartButton;
+    world.Host().Tap(start->GetParts().button->GetGameObject());
+    ASSERT_TRUE(world.TapWhenShown([]() -> const GameObject* {
+        const auto* row = CrystalRow();
+        return row == nullptr ? nullptr : &row->GetParts().button->GetGameObject();
+    })) << world.Logged();
+    ASSERT_TRUE(world.Until([&overlay] {
+        const GameObject* newest = NewestDialogOn(overlay.OverlayDialogRoot());
+        const auto* question = newest == nullptr ? nullptr : newest->GetComponent<DoubleButtonDialog>();
+        return question != nullptr &&
+               Read(question->DialogParts().message) == "クリスタルが足りません。\n購入しますか？";
+    })) << world.Logged();
+    ASSERT_TRUE(
+        world.TapWhenShown(ButtonOfTheNewestDialogOn(overlay.OverlayDialogRoot(), "Window/RightButton")));
+    ASSERT_TRUE(
+        world.TapWhenShown(ClientWorld::Below<UI::Project::AgeVerificationDialog>("Window/RightButton")))
+        << world.Logged();
+    ASSERT_TRUE(world.TapWhenShown([]() -> const GameObject* {
+        auto* product = EndToEnd::Shown<UI::Scene::Common::Shop::ProductListItem>();
+        return product ? &product->GetParts().button->GetGameObject() : nullptr;
+    })) << world.Logged();
+    // The store's refusal, told by the error policy.
+    ASSERT_TRUE(world.TapWhenShown(ButtonOfTheNewestDialogOn(overlay.ErrorDialogRoot(), "Window/Button")))
+        << world.Logged();
+
+    ASSERT_TRUE(world.UntilStarted("SHO001")) << "stopped at " << world.Scene() << "\n" << world.Logged();
+    EXPECT_EQ(EndToEnd::Shown<UI::Scene::Common::Dialog::ItemListDialog>(), nullptr)
+        << "the recoveries stayed over the shop";
+    EXPECT_EQ(NewestDialogOn(overlay.OverlayDialogRoot()), nullptr) << "a dialog of the fight list stayed";
+    EXPECT_EQ(world.Server().Log().Count("/shop/product/buy"), 0u);
 }
 
 }  // namespace

@@ -198,9 +198,9 @@ TEST(TrainingListWalkTest, TheFooterLeadsToTheListWhereARunStartsOnceIsSuspended
     EXPECT_EQ(world.Server().Log().Count("/training/start"), 1u);
 }
 
-// The list's resume question is an overlay dialog, which stays when its screen goes. Left by the
-// error policy while the question was open, the list was gone and its answer still called into it.
-TEST(TrainingListWalkTest, AResumeQuestionThatOutlivesTheListAnswersWithoutIt) {
+// The list's resume question lies on the overlay, which stays when its screen goes; left by the
+// error policy while the question is open, the question goes with the list.
+TEST(TrainingListWalkTest, AResumeQuestionOpenWhenTheListIsLeftGoesWithIt) {
     ClientWorld::Setup setup;
     setup.keepAliveSeconds = 30;
     ClientWorld world(setup);
@@ -238,13 +238,9 @@ TEST(TrainingListWalkTest, AResumeQuestionThatOutlivesTheListAnswersWithoutIt) {
     ASSERT_TRUE(world.UntilTitleWaits()) << "stopped at " << world.Scene() << world.Logged();
     ASSERT_TRUE(world.Until([&failing] { return failing.IsCompleted(); }));
     EXPECT_EQ(GameObject::FindObjectOfType<UI::Scene::Training::TRA001::SceneManager>(), nullptr);
-
-    // The question is still there; its answer closes it and leads nowhere.
-    ASSERT_TRUE(world.AnswerConfirmation(true)) << world.Logged();
-    world.Host().Step(60);
-    EXPECT_EQ(world.Scene(), "TIT001") << world.Logged();
+    EXPECT_EQ(GameObject::FindObjectOfType<UI::Scene::Common::Dialog::DoubleButtonDialog>(), nullptr)
+        << "the list's question stayed over the title";
     EXPECT_EQ(world.Trail().Scenes().back(), "TIT001");
-    EXPECT_EQ(GameObject::FindObjectOfType<UI::Scene::Common::Dialog::DoubleButtonDialog>(), nullptr);
 }
 
 }  // namespace

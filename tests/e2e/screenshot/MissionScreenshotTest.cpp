@@ -250,8 +250,9 @@ TEST_F(MissionScreenshotTest, EachTabListsTheMissionsOfItsOwnKind) {
     };
     EXPECT_EQ(listed, expected);
     // Days, hours and minutes to the event's end.
+    ASSERT_FALSE(eventTimeLeft.empty()) << "the event's mission shows no time left";
     EXPECT_NE(eventTimeLeft.find("日"), std::string::npos) << eventTimeLeft;
-    EXPECT_EQ(eventTimeLeft.substr(eventTimeLeft.size() - std::string("分").size()), "分") << eventTimeLeft;
+    EXPECT_TRUE(eventTimeLeft.ends_with("分")) << eventTimeLeft;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/shell/common/DialogBase.h"
 
 #include <optional>
+#include <utility>
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Exceptions.h"
@@ -65,6 +66,7 @@ void DialogBase::Open() {
         m_parts.dialogRootTransform->SetLocalScale(
             {HIDDEN_WINDOW_SCALE, HIDDEN_WINDOW_SCALE, HIDDEN_WINDOW_SCALE});
     }
+    m_isClosing = false;
     GetGameObject().SetActive(true);
     OnStartOpen();
     animator.Play(OPEN_ANIME_NAME);
@@ -72,8 +74,20 @@ void DialogBase::Open() {
 
 void DialogBase::Close() {
     Platform::Animation::Animator& animator = CheckedAnimator();
+    m_isClosing = true;
     OnStartClose();
     animator.Play(CLOSE_ANIME_NAME);
+}
+
+void DialogBase::Dismiss() {
+    if (GetGameObject().ActiveSelf()) {
+        if (!std::exchange(m_isClosing, true)) {
+            OnStartClose();
+        }
+        OnFinishClose();
+        GetGameObject().SetActive(false);
+    }
+    Platform::Engine::Destroy(&GetGameObject());
 }
 
 void DialogBase::OnFinishOpenAnime() {
@@ -81,6 +95,7 @@ void DialogBase::OnFinishOpenAnime() {
 }
 
 void DialogBase::OnFinishCloseAnime() {
+    m_isClosing = false;
     OnFinishClose();
     if (m_parts.isAutoDestroy) {
         Platform::Engine::Destroy(&GetGameObject());

@@ -65,6 +65,10 @@ public:
 
     void Open();
     void Close();
+    // Ends the dialog at once, as the end of its close animation would (its close hooks run when it
+    // was shown), and destroys it whatever its auto-destroy says: the screen it was opened for is
+    // gone, and nothing opens it again.
+    void Dismiss();
     void SetTitle(const std::string& title);
     void SetMessage(const std::string& message);
     void SetTitleActive(bool isActive);
@@ -91,6 +95,8 @@ private:
     Platform::Animation::Animator& CheckedAnimator() const;
 
     Parts m_parts;
+    // Between Close and the end of its animation: OnStartClose has run.
+    bool m_isClosing = false;
 };
 
 }  // namespace VRDA::UI::Common

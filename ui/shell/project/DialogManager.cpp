@@ -1,5 +1,8 @@
 #include "ui/shell/project/DialogManager.h"
 
+#include <vector>
+
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Templates.h"
 #include "ui/shell/common/OverlayCanvas.h"
 
@@ -22,12 +25,12 @@ DoubleButtonDialog* DialogManager::CreateDoubleButtonDialog(SizeType size,
 
 SingleButtonDialog* DialogManager::CreateSingleButtonDialogToOverlay(SizeType size) {
     const std::string* name = SingleTemplate(size);
-    return name ? InstantiateDialog<SingleButtonDialog>(*name, OverlayDialogRoot()) : nullptr;
+    return name ? CreateToOverlay<SingleButtonDialog>(*name) : nullptr;
 }
 
 DoubleButtonDialog* DialogManager::CreateDoubleButtonDialogToOverlay(SizeType size) {
     const std::string* name = DoubleTemplate(size);
-    return name ? InstantiateDialog<DoubleButtonDialog>(*name, OverlayDialogRoot()) : nullptr;
+    return name ? CreateToOverlay<DoubleButtonDialog>(*name) : nullptr;
 }
 
 SingleButtonDialog* DialogManager::CreateSingleButtonErrorDialog() {
@@ -40,6 +43,28 @@ SingleButtonDialog* DialogManager::CreateSingleButtonMaintenanceDialog() {
 
 DoubleButtonDialog* DialogManager::CreateDoubleButtonErrorDialog() {
     return InstantiateDialog<DoubleButtonDialog>(m_templates.doubleButtonDialogMiddle, ErrorDialogRoot());
+}
+
+void DialogManager::KeepWithTheScreen(Common::DialogBase& dialog) {
+    m_screenDialogs.push_back({&dialog, Platform::Engine::SceneManager::GetActiveScene().Handle()});
+}
+
+void DialogManager::EndDialogsOfLeftScreens() {
+    const int loaded = Platform::Engine::SceneManager::GetActiveScene().Handle();
+    // Taken out first: a dialog's close hooks may open another.
+    std::vector<Platform::Engine::WeakRef<Common::DialogBase>> left;
+    std::erase_if(m_screenDialogs, [loaded, &left](const ScreenDialog& each) {
+        if (each.dialog && each.scene == loaded) {
+            return false;
+        }
+        left.push_back(each.dialog);
+        return true;
+    });
+    for (const auto& each : left) {
+        if (Common::DialogBase* dialog = each.Get()) {
+            dialog->Dismiss();
+        }
+    }
 }
 
 Platform::Engine::GameObject* DialogManager::InstantiateObject(std::string_view dialogTemplate,

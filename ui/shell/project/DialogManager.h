@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Exceptions.h"
 #include "platform/engine/GameObject.h"
+#include "ui/shell/common/DialogBase.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
@@ -14,6 +16,9 @@ namespace VRDA::UI::Project {
 
 // Creates the dialogs of the client. Every dialog comes back inactive, set to destroy itself
 // after closing and not yet opened: the caller sets its texts and callbacks, then opens it.
+// A dialog on the overlay's dialog root belongs to the screen that was loaded when it was made,
+// and ends with it although the overlay stays (EndDialogsOfLeftScreens); the error dialogs are
+// the error policy's and stay on across a scene change.
 class DialogManager : public Platform::Engine::Component {
 public:
     enum class SizeType : std::int32_t { Small = 0, Middle = 1, Large = 2 };
@@ -53,8 +58,14 @@ public:
     // keeps nothing) when the template's root carries no T.
     template <class T>
     T* CreateToOverlay(std::string_view dialogTemplate) {
-        return InstantiateDialog<T>(dialogTemplate, OverlayDialogRoot());
+        T* dialog = InstantiateDialog<T>(dialogTemplate, OverlayDialogRoot());
+        KeepWithTheScreen(*dialog);
+        return dialog;
     }
+
+    // Dismisses the overlay's dialogs whose screen is no longer the loaded one, whatever they
+    // were showing or waiting for; the scene change calls it once the next screen is loaded.
+    void EndDialogsOfLeftScreens();
 
     const Templates& GetTemplates() const noexcept { return m_templates; }
 
@@ -75,14 +86,22 @@ private:
     // An instance of the template under parent, filling it.
     static Platform::Engine::GameObject* InstantiateObject(std::string_view dialogTemplate,
                                                            Platform::Engine::GameObject* parent);
+    void KeepWithTheScreen(Common::DialogBase& dialog);
     const std::string* SingleTemplate(SizeType size) const;
     const std::string* DoubleTemplate(SizeType size) const;
     Common::OverlayCanvas& Overlay();
     Platform::Engine::GameObject* OverlayDialogRoot();
     Platform::Engine::GameObject* ErrorDialogRoot();
 
+    // An overlay dialog and the handle of the scene it was made for.
+    struct ScreenDialog {
+        Platform::Engine::WeakRef<Common::DialogBase> dialog;
+        int scene = 0;
+    };
+
     Templates m_templates;
     Platform::Engine::WeakRef<Common::OverlayCanvas> m_overlay;
+    std::vector<ScreenDialog> m_screenDialogs;
 };
 
 }  // namespace VRDA::UI::Project

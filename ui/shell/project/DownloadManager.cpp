@@ -136,7 +136,10 @@ Platform::Task<std::optional<DownloadInfo>> DownloadManager::Confirm(Kind kind, 
         return Platform::Tasks::CompletedTask();
     });
     dialog->Open();
-    Platform::Engine::FrameWait answered = Platform::Engine::WaitUntil([choice] { return choice->finished; });
+    // A question left unanswered when its screen went ends with it, declined.
+    const Platform::Engine::WeakRef<DoubleButtonDialog> asked(dialog);
+    Platform::Engine::FrameWait answered =
+        Platform::Engine::WaitUntil([choice, asked] { return choice->finished || asked.IsDestroyed(); });
     co_await answered;
     co_return DownloadInfo(choice->yes, size, answer->fileCount);
 }
@@ -190,7 +193,10 @@ Platform::Task<std::optional<DownloadManager::PlayVoiceInfo>> DownloadManager::C
     dialog->RegisterClickCenterButtonCallback(press(false, true));
     dialog->RegisterClickRightButtonCallback(press(true, true));
     dialog->Open();
-    Platform::Engine::FrameWait answered = Platform::Engine::WaitUntil([finished] { return *finished; });
+    // Unanswered when its screen went: closed.
+    const Platform::Engine::WeakRef<TripleButtonDialog> asked(dialog);
+    Platform::Engine::FrameWait answered =
+        Platform::Engine::WaitUntil([finished, asked] { return *finished || asked.IsDestroyed(); });
     co_await answered;
     co_return *result;
 }
@@ -283,11 +289,17 @@ Platform::Task<bool> DownloadManager::DownloadVoice(DownloadInfo info) {
     dialog->SetTitle("ボイスダウンロード");
     dialog->SetMessage("ボイスデータをダウンロード中です。\nしばらくお待ちください。");
     dialog->Open();
+    // The download runs on when its screen goes, without the dialog that ended with the screen.
+    const Platform::Engine::WeakRef<VoiceDownloadDialog> shown(dialog);
     ProgressView view{
-        [dialog](float progress, std::int32_t fileNum, std::int32_t fileMax) {
-            dialog->SetProgress(progress, fileNum, fileMax);
+        [shown](float progress, std::int32_t fileNum, std::int32_t fileMax) {
+            if (VoiceDownloadDialog* still = shown.Get())
+                still->SetProgress(progress, fileNum, fileMax);
         },
-        [dialog] { dialog->Close(); },
+        [shown] {
+            if (VoiceDownloadDialog* still = shown.Get())
+                still->Close();
+        },
     };
     return RunDownload(
         std::move(view),

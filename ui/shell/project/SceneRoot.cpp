@@ -366,6 +366,11 @@ Platform::Task<bool> SceneRoot::RunChange(std::string name) {
         }
         Platform::Task<bool> load = LoadScene(name);
         const bool loaded = co_await load;
+        // The overlay stays, but what it showed for the screen that went goes with that screen; a
+        // load refused before the screen went leaves the screen its dialogs.
+        if (m_dialog != nullptr) {
+            m_dialog->EndDialogsOfLeftScreens();
+        }
         if (loaded) {
             m_preSceneName = std::exchange(m_currentSceneName, std::move(name));
             // A step of the screen that went may have ended with it while it held the touch mask up;

@@ -84,10 +84,14 @@ Platform::Task<void> TutorialManager::OpenTutorialDialog(std::vector<std::string
     }
     auto* dialog = Required(Root().Dialog(), "dialog manager")
                        .CreateToOverlay<Scene::Common::Dialog::TutorialDialog>(m_tutorialDialogPrefab);
+    // The screen may be left while the pictures load, and its dialog ends with it.
+    const Platform::Engine::WeakRef<Scene::Common::Dialog::TutorialDialog> made(dialog);
     for (const auto& page : howToPlayDictionary) {
         Platform::Task<std::shared_ptr<Platform::Assets::Sprite>> load =
             Required(Root().Asset(), "asset loader").LoadTutorialImage(page.first);
         std::shared_ptr<Platform::Assets::Sprite> sprite = co_await load;
+        if (!made)
+            co_return;
         dialog->AddImage(std::move(sprite));
         dialog->AddHowtoPlayMessage(page.second);
     }

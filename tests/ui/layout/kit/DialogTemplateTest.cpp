@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,12 @@
 #include "tests/ui/layout/CoveredText.h"
 #include "tests/ui/layout/WorldExtent.h"
 #include "ui/layout/LayoutKit.h"
+#include "ui/layout/battle/FightResultLayouts.h"
+#include "ui/layout/card/CardLayouts.h"
+#include "ui/layout/dialog/DialogLayouts.h"
+#include "ui/layout/menu/MenuLayouts.h"
 #include "ui/layout/services/ServiceLayouts.h"
+#include "ui/layout/shop/ShopLayouts.h"
 #include "ui/layout/team/TeamEditLayouts.h"
 #include "ui/shell/common/DialogBase.h"
 #include "ui/shell/common/OverlayCanvas.h"
@@ -65,7 +71,7 @@ TEST(DialogTemplateTest, APressOnEveryDialogsDimStopsThereAndNoPictureOfItsOwnCo
         {Team::FAVORITE_CARD_SELECT_DIALOG,
          [](GameObject& made) { made.Find("Window/DescendingButton")->SetActive(false); }},
     };
-    int dialogs = 0;
+    std::set<std::string> opened;
     for (const std::string& name : templates) {
         // Built hidden first: only a template whose root is a dialog is opened.
         GameObject* probe = GameObject::Create("Probe", world.Root().OverlayCanvas()->OverlayDialogRoot());
@@ -78,7 +84,7 @@ TEST(DialogTemplateTest, APressOnEveryDialogsDimStopsThereAndNoPictureOfItsOwnCo
             continue;
         }
         SCOPED_TRACE(name);
-        ++dialogs;
+        opened.insert(name);
         GameObject* screen = GameObject::Create("Screen", world.Root().OverlayCanvas()->OverlayDialogRoot());
         MakeRect(*screen, Place::Fill());
         int behind = 0;
@@ -118,8 +124,16 @@ TEST(DialogTemplateTest, APressOnEveryDialogsDimStopsThereAndNoPictureOfItsOwnCo
         Platform::Engine::Destroy(screen);
         world.Host().Step();
     }
-    // The registry's dialogs: a handful would mean the walk missed them.
-    EXPECT_GT(dialogs, 30);
+    // The registry's dialogs: a handful would mean the walk missed them. Each group's own dialogs
+    // among them, and the two the walk prepares, say which registration the walk did not reach.
+    EXPECT_GT(opened.size(), 30u);
+    for (const char* name :
+         {Dialog::ERROR_DIALOG, Dialog::MAINTENANCE_DIALOG, Dialog::SINGLE_BUTTON_DIALOG_SMALL,
+          Dialog::DOUBLE_BUTTON_DIALOG_LARGE, Services::TUTORIAL_DIALOG, Services::WEB_VIEW_DIALOG,
+          Shop::SHOP_DIALOG, Shop::ITEM_LIST_DIALOG, Menu::OPTION_DIALOG, Card::CARD_DETAIL_DIALOG,
+          Battle::ACHIEVED_REWARD_DIALOG, Team::FAVORITE_CARD_SELECT_DIALOG}) {
+        EXPECT_TRUE(opened.contains(name)) << "the dialog template " << name << " was not opened";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/engine/Templates.h"
@@ -109,6 +113,40 @@ TEST_F(DialogBaseTest, CloseDestroysAnAutoDestroyDialogAndOnlyHidesAnotherWhichO
         host.RunUntil([&] { return journal.size() == 6; }, 30);
         EXPECT_EQ(journal.back(), "FinishOpen");
         EXPECT_TRUE(dialog.GetGameObject().ActiveSelf());
+    }
+}
+
+// A dismissed dialog is gone at once whatever its auto-destroy, having run what its close still owed.
+TEST_F(DialogBaseTest, DismissEndsADialogAtOnceWithTheCloseHooksItStillOwed) {
+    const auto opened = [this](JournalDialog& dialog) {
+        dialog.Open();
+        host.RunUntil([&] { return journal.size() == 2; }, 30);
+    };
+    const struct {
+        const char* state;
+        std::function<void(JournalDialog&)> bring;
+        std::vector<std::string> hooks;
+    } cases[] = {
+        {"never opened", [](JournalDialog&) {}, {}},
+        {"open", opened, {"StartClose", "FinishClose(active)"}},
+        {"closing",
+         [&opened](JournalDialog& dialog) {
+             opened(dialog);
+             dialog.Close();
+         },
+         {"FinishClose(active)"}},
+    };
+    for (const auto& c : cases) {
+        JournalDialog& dialog = Make(false);
+        const Platform::Engine::WeakRef<JournalDialog> handle(&dialog);
+        journal.clear();
+        c.bring(dialog);
+        journal.clear();
+        dialog.Dismiss();
+        EXPECT_EQ(journal, c.hooks) << c.state;
+        EXPECT_FALSE(dialog.GetGameObject().ActiveSelf()) << c.state;
+        host.Step();
+        EXPECT_TRUE(handle.IsDestroyed()) << c.state;
     }
 }
 

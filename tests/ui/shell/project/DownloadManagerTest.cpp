@@ -171,6 +171,20 @@ TEST_F(DownloadManagerTest, AFullVoiceEpisodeAsksWithThreeButtons) {
     }
 }
 
+// The questions lie on the overlay and end with the screen that asked them: unanswered, as declined
+// and as closed.
+TEST_F(DownloadManagerTest, AQuestionOpenWhenItsScreenGoesEndsUnanswered) {
+    ScriptCheck(Kind::Music, Size(true, SIZE_12_5_MB, 3));
+    const auto music = Confirm(Kind::Music);
+    facades.Download().OnCheckStoryVoiceDownload.Answer(Size(true, SIZE_12_5_MB, 4));
+    const auto voices = manager.ConfirmDownloadFullVoice(3);
+    FinishOpening();
+    ASSERT_TRUE(world.Finish(Root().ChangeScene("SPL001")).Result());
+    EXPECT_EQ(Fields(Finish(music)), std::make_tuple(false, std::string("12.5MB"), 3));
+    EXPECT_EQ(Finish(voices), (DownloadManager::PlayVoiceInfo{false, false}));
+    EXPECT_THAT(Dialogs<Common::DialogBase>(), IsEmpty());
+}
+
 TEST_F(DownloadManagerTest, AFailedCheckShowsTheErrorOnceAndAnswersNone) {
     for (const Kind kind : {Kind::Game, Kind::Voice, Kind::Music, Kind::StoryInfo}) {
         const std::size_t before = ErrorsShown();

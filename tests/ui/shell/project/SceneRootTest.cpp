@@ -18,6 +18,7 @@
 #include "tests/support/ui/shell/ShellWorld.h"
 #include "ui/api/ApiLinks.h"
 #include "ui/layout/Layouts.h"
+#include "ui/shell/common/DialogBase.h"
 #include "ui/shell/common/OverlayCanvas.h"
 #include "ui/shell/common/TapEffectGenerator.h"
 #include "ui/shell/project/AppData.h"
@@ -137,6 +138,44 @@ TEST_F(SceneRootTest, AChangePutsTheTapEffectBackToNormalWithoutRotation) {
     EXPECT_EQ(tap->CurrentEffect(), normal);
     const auto angles = tap->Camera()->GetTransform().LocalEulerAngles();
     EXPECT_NEAR(angles.z, 0, 1e-4);
+}
+
+// The overlay stays across scene changes; the dialogs a screen put on it go with the screen, and
+// the error policy's stay for its answer.
+TEST(SceneRootDialogsTest, AScreensOverlayDialogsEndWithItAndTheErrorDialogsStay) {
+    using Platform::Engine::WeakRef;
+    using Size = DialogManager::SizeType;
+    WeakRef<Common::DialogBase> builtWithTheNext;
+    ShellWorld world("SPL001", [&builtWithTheNext](ShellWorld& w) {
+        w.AddScene("MYP001");
+        w.AddScene("LOG001", [&builtWithTheNext] {
+            builtWithTheNext = SceneRoot::I()->Dialog()->CreateSingleButtonDialogToOverlay(Size::Small);
+        });
+    });
+    SceneRoot& root = world.Root();
+    DialogManager& dialogs = *root.Dialog();
+    const WeakRef<Common::DialogBase> open(dialogs.CreateSingleButtonDialogToOverlay(Size::Small));
+    open->Open();
+    const WeakRef<Common::DialogBase> unopened(dialogs.CreateDoubleButtonDialogToOverlay(Size::Middle));
+    const WeakRef<Common::DialogBase> error(dialogs.CreateSingleButtonErrorDialog());
+    error->Open();
+
+    {
+        Platform::Log::ScopedCapture log;
+        EXPECT_FALSE(world.Finish(root.ChangeScene("XXX999")).Result());
+    }
+    EXPECT_FALSE(open.IsDestroyed()) << "a load refused leaves the screen, and its dialogs, in place";
+    EXPECT_FALSE(unopened.IsDestroyed());
+
+    ASSERT_TRUE(world.Finish(root.ChangeScene("LOG001")).Result());
+    EXPECT_TRUE(open.IsDestroyed()) << "an open dialog outlived its screen";
+    EXPECT_TRUE(unopened.IsDestroyed()) << "a dialog made but never opened outlived its screen";
+    ASSERT_FALSE(error.IsDestroyed());
+    EXPECT_TRUE(error->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(builtWithTheNext.IsDestroyed()) << "the next screen lost the dialog it made as it was built";
+
+    ASSERT_TRUE(world.Finish(root.ChangeScene("MYP001")).Result());
+    EXPECT_TRUE(builtWithTheNext.IsDestroyed());
 }
 
 TEST_F(SceneRootTest, TheManagersAreMadeFromTheirTemplatesUnderTheRoot) {

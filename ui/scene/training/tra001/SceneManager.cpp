@@ -185,8 +185,8 @@ Platform::Engine::OwnedTask<void> SceneManager::OnClickTraining(
         dialog->Close();
         return Platform::Tasks::CompletedTask();
     });
-    // The dialog lies on the overlay and outlives the screen (the error policy may leave it while the
-    // question is open): an answer given after the screen has gone only closes the question.
+    // The dialog lies on the overlay, which stays when the screen goes: the scene change ends it once
+    // the next screen is loaded, and an answer given in between only closes the question.
     const Platform::Engine::WeakRef<SceneManager> self(this);
     if (m_trainingData->IsSuspend()) {
         dialog->SetMessage(RESUME_MESSAGE);
