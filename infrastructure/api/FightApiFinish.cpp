@@ -18,6 +18,7 @@
 #include "infrastructure/repository/FighterRepository.h"
 #include "infrastructure/repository/PlayerRepository.h"
 #include "infrastructure/repository/UserRepository.h"
+#include "platform/core/Exceptions.h"
 #include "usecase/fight/FightFinishUseCase.h"
 
 namespace VRDA::Infrastructure::Api {
@@ -64,6 +65,11 @@ Data::List<ResultRewardData> Rewards(const FightFinishUseCaseOutput& output,
 std::optional<Data::Fight::FightReward> ConvertToFightReward(bool isClear,
                                                              const FightFinishUseCaseOutput& output,
                                                              Platform::Sqlite::Database& resource) {
+    // The team is what the result shows and its first fighter is the leader who says the closing
+    // line: a finish without one has nothing to show the player.
+    if (output.ResultFighters().empty()) {
+        throw Platform::InvalidOperationException("the finished fight has no result fighter");
+    }
     const auto images = ResourceRows::All<Resource::CharacterImage>(resource);
     const auto voices = ResourceRows::All<Resource::FightVoice>(resource);
 
