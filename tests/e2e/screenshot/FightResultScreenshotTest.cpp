@@ -102,6 +102,27 @@ struct FightResultShotRoad {
     decltype(std::declval<Api&>().Finish(Infrastructure::Data::Fight::FightResult(true, {}))) finish;
 };
 
+// Home reached, the road's fight finished on the server and handed over, and the result's entry
+// played to its end.
+WindowWalk& IntoTheEnteredResult(WindowWalk& walk, FightResultShotRoad& road) {
+    return walk.WalkTo("DOW001")
+        .Then("home or the login bonus",
+              [] {
+                  const std::string scene = UI::Project::SceneRoot::I()->CurrentSceneName();
+                  return scene == "LOG001" || scene == "MYP001";
+              })
+        .UntilSettled()
+        .Then("the fight finished on the server and handed over", [&road] { return road.Run(); })
+        .UntilScene("BAT003")
+        .Then("the entry over",
+              [] {
+                  const auto* shown = GameObject::FindObjectOfType<FightResultShotScreen>();
+                  return shown != nullptr && shown->IsFinishedAnim() &&
+                         shown->GetSceneParts().resultPanel->GetParts().uiCanvasGroup->Alpha() >= 1;
+              })
+        .Frames(5);
+}
+
 // The event's intruder met, fought and beaten on the server as the entry and the playback call
 // them, one call a step, and its reward handed over as the playback hands it.
 struct IntruderResultShotRoad {
@@ -178,22 +199,7 @@ TEST_F(FightResultScreenshotTest, TheWonResultAfterTheEntryShowsTheWinMarkAndThe
     Box win;
     Placed picture;
     const auto screen = [] { return GameObject::FindObjectOfType<FightResultShotScreen>(); };
-    walk.WalkTo("DOW001")
-        .Then("home or the login bonus",
-              [] {
-                  const std::string scene = UI::Project::SceneRoot::I()->CurrentSceneName();
-                  return scene == "LOG001" || scene == "MYP001";
-              })
-        .UntilSettled()
-        .Then("a fight won on the server and handed over", [&road] { return road.Run(); })
-        .UntilScene("BAT003")
-        .Then("the entry over",
-              [&] {
-                  const auto* shown = screen();
-                  return shown != nullptr && shown->IsFinishedAnim() &&
-                         shown->GetSceneParts().resultPanel->GetParts().uiCanvasGroup->Alpha() >= 1;
-              })
-        .Frames(5)
+    IntoTheEnteredResult(walk, road)
         .Then("the win mark and the first fighter's picture noted",
               [&] {
                   const auto& panel = *screen()->GetSceneParts().resultPanel;
@@ -225,22 +231,7 @@ TEST_F(FightResultScreenshotTest, TheLostResultShowsTheTeamAndTheLeadersLoseLine
     std::vector<Box> panels;
     std::vector<Placed> pictures;
     const auto screen = [] { return GameObject::FindObjectOfType<FightResultShotScreen>(); };
-    walk.WalkTo("DOW001")
-        .Then("home or the login bonus",
-              [] {
-                  const std::string scene = UI::Project::SceneRoot::I()->CurrentSceneName();
-                  return scene == "LOG001" || scene == "MYP001";
-              })
-        .UntilSettled()
-        .Then("a fight lost on the server and handed over", [&road] { return road.Run(); })
-        .UntilScene("BAT003")
-        .Then("the entry over",
-              [&] {
-                  const auto* shown = screen();
-                  return shown != nullptr && shown->IsFinishedAnim() &&
-                         shown->GetSceneParts().resultPanel->GetParts().uiCanvasGroup->Alpha() >= 1;
-              })
-        .Frames(5)
+    IntoTheEnteredResult(walk, road)
         .Then("the lose mark, the balloon and the fighters noted",
               [&] {
                   const auto& panel = screen()->GetSceneParts().resultPanel->GetParts();
