@@ -6,6 +6,7 @@
 #include "domain/item/IItem.h"
 #include "domain/story/IEpisode.h"
 #include "domain/story/PartType.h"
+#include "infrastructure/api/EventApi.h"
 #include "infrastructure/api/FacadeFrame.h"
 #include "infrastructure/api/FightApi.h"
 #include "infrastructure/api/FightResultData.h"
@@ -18,7 +19,6 @@
 #include "infrastructure/repository/FighterRepository.h"
 #include "infrastructure/repository/PlayerRepository.h"
 #include "infrastructure/repository/UserRepository.h"
-#include "platform/core/Exceptions.h"
 #include "usecase/fight/FightFinishUseCase.h"
 
 namespace VRDA::Infrastructure::Api {
@@ -65,11 +65,6 @@ Data::List<ResultRewardData> Rewards(const FightFinishUseCaseOutput& output,
 std::optional<Data::Fight::FightReward> ConvertToFightReward(bool isClear,
                                                              const FightFinishUseCaseOutput& output,
                                                              Platform::Sqlite::Database& resource) {
-    // The team is what the result shows and its first fighter is the leader who says the closing
-    // line: a finish without one has nothing to show the player.
-    if (output.ResultFighters().empty()) {
-        throw Platform::InvalidOperationException("the finished fight has no result fighter");
-    }
     const auto images = ResourceRows::All<Resource::CharacterImage>(resource);
     const auto voices = ResourceRows::All<Resource::FightVoice>(resource);
 
@@ -86,18 +81,11 @@ std::optional<Data::Fight::FightReward> ConvertToFightReward(bool isClear,
             stories.push_back(StoryText(*episode));
         }
     }
-    // The finish is stored on the server by now: without the leader's voice row the line stays empty.
-    const auto* leader = FightResultData::LeaderVoice(output.ResultFighters(), voices);
-    std::string message;
-    std::string voice;
-    if (leader) {
-        message = isClear ? leader->DisplayFightResultWinMessage() : leader->DisplayFightResultLoseMessage();
-        voice = isClear ? leader->FightResultWin : leader->FightResultLose;
-    }
+    auto line = EventApi::LeaderClosingLine(output.ResultFighters(), isClear, voices);
     return Data::Fight::FightReward(
         isClear, FightResultData::Player(output.ResultPlayer(), FightResultData::Form::Fight),
-        std::move(fighters), Rewards(output, resource), std::move(stories), output.Flag(), std::move(message),
-        std::move(voice));
+        std::move(fighters), Rewards(output, resource), std::move(stories), output.Flag(),
+        std::move(line.Message), std::move(line.Voice));
 }
 
 std::optional<Data::Fight::FightReward> ConvertWon(const FightFinishUseCaseOutput& output,
