@@ -373,21 +373,23 @@ Reply Finish(Call& call) {
         std::all_of(intruder->hp.begin(), intruder->hp.end(), [](std::int32_t hp) { return hp == 0; });
     call.store.EndRun(player.userId, RunKind::IntruderFight);
 
+    const bool won = request.IsClear == 1 || beaten;
+    const Master::OutbreakBattle battle = FindBattle(call.world, intruder->battleId);
     FinishReply reply;
     reply.User.ExpBefore = static_cast<std::int32_t>(player.exp);
-    reply.Fighters.emplace();
+    // The team the attempt was started with, as it is stored now, won or lost: a lost attempt names
+    // the three who fought, with nothing gained.
+    reply.Fighters = FightTeams::Rewarded<FinishReply::FighterPostResponse>(
+        call, run->teamNumber, won ? battle.AddFighterExp : 0, won ? battle.AddFighterFavorite : 0);
     reply.Stories.emplace();
     reply.Rewards.emplace();
     reply.EventPoint.EventPointRewardIds.emplace();
     const std::int32_t before = PointsOf(call, intruder->eventId);
-    if (request.IsClear == 1 || beaten) {
+    if (won) {
         intruder->hp.fill(0);
         intruder->cleared = true;
-        const Master::OutbreakBattle battle = FindBattle(call.world, intruder->battleId);
         player.exp += battle.AddPlayerExp;
         reply.User.ExpChange = battle.AddPlayerExp;
-        reply.Fighters = FightTeams::Rewarded<FinishReply::FighterPostResponse>(
-            call, run->teamNumber, battle.AddFighterExp, battle.AddFighterFavorite);
         // The player's or a fighter's experience may reach the rank an episode waits for.
         for (const std::int32_t story : Stories::OpenReached(call, player.userId, player.exp)) {
             reply.Stories->push_back({story});

@@ -1,5 +1,6 @@
 // The fights of the week: the list (the master fights of today), start (one FP, the player's stored
-// battle team against the master fight's enemies) and finish (experience and drops for a win).
+// battle team against the master fight's enemies) and finish (the team, with experience and drops
+// for a win).
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -192,17 +193,18 @@ Reply FinishFight(Call& call) {
     }
     call.store.EndRun(player.userId, RunKind::Fight);
     const Master::Battle battle = FindBattle(call.world, open->id);
+    const bool won = request.IsClear == 1;
     Finish reply;
     reply.User.ExpBefore = static_cast<std::int32_t>(player.exp);
-    reply.Fighters.emplace();
+    // The team the fight was started with, as it is stored now, won or lost: the result shows the
+    // three who fought, a lost fight with nothing gained.
+    reply.Fighters = FightTeams::Rewarded<Finish::FighterPostResponse>(
+        call, open->teamNumber, won ? battle.AddFighterExp : 0, won ? battle.AddFighterFavorite : 0);
     reply.Stories.emplace();
     reply.Rewards.emplace();
-    if (request.IsClear == 1) {
+    if (won) {
         player.exp += battle.AddPlayerExp;
         reply.User.ExpChange = battle.AddPlayerExp;
-        // The team the fight was started with, as it is stored now.
-        reply.Fighters = FightTeams::Rewarded<Finish::FighterPostResponse>(
-            call, open->teamNumber, battle.AddFighterExp, battle.AddFighterFavorite);
         Rewards::Sent sent;
         reply.Rewards = Drops(call, battle, sent);
         reply.IsItemOverflow = sent.items ? 1 : 0;

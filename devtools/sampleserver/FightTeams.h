@@ -78,8 +78,9 @@ public:
         return record;
     }
 
-    // A won fight's fighter records, for either finish reply: each ally of the team gains exp and
-    // favorite, both counted in the player's tallies, and its experience before and after reported.
+    // A finished fight's fighter records, for either finish reply: each ally of the team gains exp and
+    // favorite (nothing after a loss), both counted in the player's tallies, and its experience before
+    // and after reported.
     template <class Record>
     static std::vector<Record> Rewarded(Call& call, std::int32_t teamNumber, std::int32_t exp,
                                         std::int32_t favorite) {

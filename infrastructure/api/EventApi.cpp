@@ -223,19 +223,11 @@ std::optional<Data::Event::TrespassingFightReward> ConvertToReward(
             stories.push_back(episode->EpisodeName().Value());
         }
     }
-    // The leader's closing line goes with the voice it speaks, into the result's speech balloon, as
-    // after an ordinary fight.
-    const auto* leader = FightResultData::LeaderVoice(result.ResultFighters(), voices);
-    std::string message;
-    std::string voice;
-    if (leader) {
-        message = isClear ? leader->DisplayFightResultWinMessage() : leader->DisplayFightResultLoseMessage();
-        voice = isClear ? leader->FightResultWin : leader->FightResultLose;
-    }
+    auto line = EventApi::LeaderClosingLine(result.ResultFighters(), isClear, voices);
     Data::Fight::FightReward reward(
         isClear, FightResultData::Player(result.ResultPlayer(), FightResultData::Form::Trespassing),
         std::move(fighters), std::move(rewards), std::move(stories), result.IsOverflowReward(),
-        std::move(message), std::move(voice));
+        std::move(line.Message), std::move(line.Voice));
     Data::List<EventRewardData::PointRewardData> points;
     for (const auto& point : result.PointRewards()) {
         points.push_back(std::make_shared<const EventRewardData::PointRewardData>(
@@ -296,6 +288,20 @@ std::vector<EventApi::LeftOuterJoinRankingUserOnImageResult> EventApi::LeftOuter
         }
     }
     return joined;
+}
+
+EventApi::ClosingLine EventApi::LeaderClosingLine(
+    const std::vector<std::shared_ptr<const Domain::Training::IResultFighter>>& fighters, bool isWin,
+    const std::vector<DB::Resource::FightVoice>& voices) {
+    if (fighters.empty()) {
+        throw Platform::InvalidOperationException("the finished fight has no result fighter");
+    }
+    const auto* leader = FightResultData::LeaderVoice(fighters, voices);
+    if (!leader) {
+        return {};
+    }
+    return isWin ? ClosingLine{leader->DisplayFightResultWinMessage(), leader->FightResultWin}
+                 : ClosingLine{leader->DisplayFightResultLoseMessage(), leader->FightResultLose};
 }
 
 std::string EventApi::GetIconImage(const std::vector<DB::Resource::ItemImage>& itemImages,

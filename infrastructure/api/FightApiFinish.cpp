@@ -6,6 +6,7 @@
 #include "domain/item/IItem.h"
 #include "domain/story/IEpisode.h"
 #include "domain/story/PartType.h"
+#include "infrastructure/api/EventApi.h"
 #include "infrastructure/api/FacadeFrame.h"
 #include "infrastructure/api/FightApi.h"
 #include "infrastructure/api/FightResultData.h"
@@ -80,18 +81,11 @@ std::optional<Data::Fight::FightReward> ConvertToFightReward(bool isClear,
             stories.push_back(StoryText(*episode));
         }
     }
-    // The finish is stored on the server by now: without the leader's voice row the line stays empty.
-    const auto* leader = FightResultData::LeaderVoice(output.ResultFighters(), voices);
-    std::string message;
-    std::string voice;
-    if (leader) {
-        message = isClear ? leader->DisplayFightResultWinMessage() : leader->DisplayFightResultLoseMessage();
-        voice = isClear ? leader->FightResultWin : leader->FightResultLose;
-    }
+    auto line = EventApi::LeaderClosingLine(output.ResultFighters(), isClear, voices);
     return Data::Fight::FightReward(
         isClear, FightResultData::Player(output.ResultPlayer(), FightResultData::Form::Fight),
-        std::move(fighters), Rewards(output, resource), std::move(stories), output.Flag(), std::move(message),
-        std::move(voice));
+        std::move(fighters), Rewards(output, resource), std::move(stories), output.Flag(),
+        std::move(line.Message), std::move(line.Voice));
 }
 
 std::optional<Data::Fight::FightReward> ConvertWon(const FightFinishUseCaseOutput& output,

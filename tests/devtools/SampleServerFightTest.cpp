@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "domain/algorithm/ramdom/RandomSource.h"
@@ -10,6 +11,7 @@
 #include "domain/fight/IRepository.h"
 #include "domain/fight/Position.h"
 #include "infrastructure/api/FightApi.h"
+#include "infrastructure/data/fight/FightResult.h"
 #include "infrastructure/net/VRDAServerHttpClientWithAuth.h"
 #include "infrastructure/net/WebRequestExt.h"
 #include "infrastructure/protocol/Battle/BattleFormatters.h"
@@ -61,6 +63,24 @@ protected:
             EXPECT_EQ(allies[i].Atk, statuses[i].atk);
             EXPECT_EQ(allies[i].Agi, statuses[i].agi);
         }
+    }
+
+    // Team 2 leads with a fourth fighter's card and leaves the first fighter out: 104, 102, 103.
+    void StoreSecondTeam(const std::string& userId) {
+        server.WithState([&](PlayerStore& store) {
+            const OwnedCard added = store.AddCard(userId, 401, MONDAY_NOON);
+            std::vector<TeamSlot> team{{104, added.serial, std::nullopt}};
+            for (const OwnedCard& card : store.Cards(userId)) {
+                if (card.cardId == 201 || card.cardId == 301) {
+                    team.push_back({100 + card.cardId / 100, card.serial, std::nullopt});
+                }
+            }
+            store.StoreTeam(userId, "battle", 2, team);
+        });
+    }
+    std::int64_t Favorite(const std::string& userId, std::int32_t fighter) {
+        return server.WithState(
+            [&](PlayerStore& store) { return store.Tally(userId, "favorite/" + std::to_string(fighter)); });
     }
 
     std::shared_ptr<const Domain::Player::IPlayer> Header() {
@@ -124,28 +144,70 @@ TEST_F(SampleServerFightTest, TheFightIsFoughtAndRewardedWithTheStoredTeamOfItsN
     server.Clock().Fix(MONDAY_NOON);
     CreateAndLogIn();
     const auto userId = *Stored().UserHash;
-    // Team 2 leads with a fourth fighter's card and leaves the first fighter out.
-    server.WithState([&](PlayerStore& store) {
-        const OwnedCard added = store.AddCard(userId, 401, MONDAY_NOON);
-        std::vector<TeamSlot> team{{104, added.serial, std::nullopt}};
-        for (const OwnedCard& card : store.Cards(userId)) {
-            if (card.cardId == 201 || card.cardId == 301) {
-                team.push_back({100 + card.cardId / 100, card.serial, std::nullopt});
-            }
-        }
-        store.StoreTeam(userId, "battle", 2, team);
-    });
+    StoreSecondTeam(userId);
     auto& fights = FightRepository::Instance();
     ASSERT_TRUE(Await(fights.GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(2)))
                     .IsSuccess());
     ASSERT_TRUE(Await(fights.Finish(true, {})).IsSuccess());
-    const auto favorite = [&](int fighter) {
-        return server.WithState(
-            [&](PlayerStore& store) { return store.Tally(userId, "favorite/" + std::to_string(fighter)); });
-    };
-    EXPECT_GT(favorite(104), 0);
-    EXPECT_GT(favorite(102), 0);
-    EXPECT_EQ(favorite(101), 0) << "the first owned card's fighter is not in team 2";
+    EXPECT_GT(Favorite(userId, 104), 0);
+    EXPECT_GT(Favorite(userId, 102), 0);
+    EXPECT_EQ(Favorite(userId, 101), 0) << "the first owned card's fighter is not in team 2";
+}
+
+// A lost fight's finish names the team that fought, in its order, each with what it had: nothing is
+// gained, neither by the fighters nor by the player.
+TEST_F(SampleServerFightTest, ALostFightListsTheTeamItWasStartedWithGainingNothing) {
+    server.Clock().Fix(MONDAY_NOON);
+    CreateAndLogIn();
+    const auto userId = *Stored().UserHash;
+    StoreSecondTeam(userId);
+    GiveFightersExp(150);
+    const auto before = Header();
+    auto& fights = FightRepository::Instance();
+    ASSERT_TRUE(Await(fights.GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(2)))
+                    .IsSuccess());
+    const auto finished = Ok(Await(fights.Finish(false, {})));
+    std::vector<std::int32_t> listed;
+    for (const auto& fighter : finished.FighterInfos()) {
+        SCOPED_TRACE(fighter.FighterId().Value());
+        listed.push_back(fighter.FighterId().Value());
+        EXPECT_EQ(fighter.FighterExp().Value(), 0);
+        EXPECT_EQ(fighter.FighterBonusExp().Value(), 0);
+        EXPECT_EQ(fighter.Favoritechange().Value(), 0);
+        EXPECT_EQ(fighter.FighterExpBefore().Value(), 150);
+        EXPECT_EQ(fighter.FighterExpTotal().Value(), 150);
+        EXPECT_EQ(Favorite(userId, fighter.FighterId().Value()), 0);
+    }
+    EXPECT_EQ(listed, (std::vector<std::int32_t>{104, 102, 103}));
+    EXPECT_EQ(finished.PlayerExp().Value(), 0);
+    EXPECT_TRUE(finished.Items().empty());
+    EXPECT_TRUE(finished.Cards().empty());
+    EXPECT_EQ(Header()->Exp().Value(), before->Exp().Value());
+}
+
+// What the result screen is handed after a lost fight: the three who fought in their upper-body
+// pictures, and the leader's lose line with its voice.
+TEST_F(SampleServerFightTest, ALostFightsResultShowsTheTeamAndTheLeadersLoseLine) {
+    server.Clock().Fix(MONDAY_NOON);
+    CreateAndLogIn();
+    ASSERT_TRUE(Await(FightRepository::Instance().GetFightStartData(Domain::Fight::FightId(1001),
+                                                                    Domain::Team::TeamNumber(1)))
+                    .IsSuccess());
+    const auto finished =
+        Await(Infrastructure::Api::FightApi().Finish(Infrastructure::Data::Fight::FightResult(false, {})));
+    ASSERT_TRUE(finished.IsSuccess()) << finished.ErrorCode();
+    const auto& reward = *finished.Data();
+    EXPECT_FALSE(reward.IsWin());
+    EXPECT_EQ(reward.FinishMessage(), "くそっ……\n次は負けねえ！");
+    EXPECT_EQ(reward.VoiceResourceID(), "voice_0101_lose");
+    std::vector<std::string> pictures;
+    for (const auto& fighter : reward.FighterList()) {
+        pictures.push_back(fighter->ImageResourceID());
+        EXPECT_EQ(fighter->Exp(), 0);
+    }
+    EXPECT_EQ(pictures, (std::vector<std::string>{"chara_up_body_0101_01", "chara_up_body_0102_01",
+                                                  "chara_up_body_0103_01"}));
+    EXPECT_TRUE(reward.RewardList().empty());
 }
 
 // The offer reads "FPを1回復" for the price of the master data: one point for it, from any level and

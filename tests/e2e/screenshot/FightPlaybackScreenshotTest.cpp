@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "devtools/sampleserver/PlayerStore.h"
+#include "devtools/sampleserver/RequestLog.h"
+#include "devtools/sampleserver/SampleServer.h"
 #include "domain/fight/Position.h"
 #include "infrastructure/api/IFightApi.h"
 #include "infrastructure/data/fight/FightResult.h"
@@ -200,6 +202,54 @@ bool Greenish(Color32 c) {
     return c.g > c.r + 60 && c.g > c.b + 60;
 }
 
+// A retire reports nothing: after the confirmation the player is back on the fight list, and the
+// server has not heard of a finish.
+TEST(FightPlaybackScreenshotTest, ARetireFromThePauseLeadsBackToTheFightListWithoutAReport) {
+    std::string problem;
+    ASSERT_TRUE(Platform::RenderSdl::WindowHost::VideoAvailable(&problem)) << problem;
+    const auto standing = [](const UI::Common::DialogBase* dialog) {
+        return dialog != nullptr && dialog->GetGameObject().ActiveInHierarchy() &&
+               dialog->DialogParts().dialogRootTransform->LocalScale().x == 1.0f;
+    };
+    std::string asked;
+    WindowWalk walk;
+    IntoTodaysFight(walk)
+        .Then("the battle controls up",
+              [] {
+                  AnswerRetries();
+                  const FightScreen* screen = Screen();
+                  return screen != nullptr &&
+                         screen->GetSceneParts().uiManager->GetParts().pauseButton->ActiveSelf();
+              })
+        .Click("pause", [] { return Screen()->GetSceneParts().uiManager->GetParts().pauseButton; })
+        .Then("the pause dialog standing", [&] { return standing(Screen()->GetSceneParts().pauseDialog); })
+        .Click(
+            "リタイア",
+            [] {
+                return &Screen()->GetSceneParts().pauseDialog->GetButtonParts().leftButton->GetGameObject();
+            })
+        .Then("the retire confirmation standing",
+              [&] {
+                  const auto* confirm = Screen()->GetSceneParts().retireConfirmDialog;
+                  if (!standing(confirm))
+                      return false;
+                  asked = Read(confirm->DialogParts().message);
+                  return true;
+              })
+        .Shoot("fight-retire-confirm")
+        .Click("はい",
+               [] {
+                   return &Screen()
+                               ->GetSceneParts()
+                               .retireConfirmDialog->GetButtonParts()
+                               .rightButton->GetGameObject();
+               })
+        .UntilStarted("BAT001")
+        .Shoot("fight-retired");
+    ASSERT_EQ(walk.Run(900), "");
+    EXPECT_EQ(asked, FightScreen::RETIRE_CONFIRM_MESSAGE);
+    EXPECT_EQ(walk.Server().Log().Count("/battle/finish"), 0u);
+}
 TEST(FightPlaybackScreenshotTest, TheVersusThenTheBattleScreenWithBothTeamsHpLabelsAndGauges) {
     std::string problem;
     ASSERT_TRUE(Platform::RenderSdl::WindowHost::VideoAvailable(&problem)) << problem;

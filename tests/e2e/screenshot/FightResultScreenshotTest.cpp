@@ -86,7 +86,7 @@ struct FightResultShotRoad {
             return false;
         if (!finish.IsValid()) {
             root.App()->FightCache().SaveFightData(false, start.Result().Data());
-            finish = api.Finish(Infrastructure::Data::Fight::FightResult(true, {}));
+            finish = api.Finish(Infrastructure::Data::Fight::FightResult(won, {}));
         }
         if (!finish.IsCompleted() || !finish.Result().Data())
             return false;
@@ -95,10 +95,33 @@ struct FightResultShotRoad {
         return true;
     }
 
+    // The outcome the finish reports.
+    bool won = true;
     decltype(std::declval<Api&>().GetFightListInfoData()) list;
     decltype(std::declval<Api&>().Start(0, 1)) start;
     decltype(std::declval<Api&>().Finish(Infrastructure::Data::Fight::FightResult(true, {}))) finish;
 };
+
+// Home reached, the road's fight finished on the server and handed over, and the result's entry
+// played to its end.
+WindowWalk& IntoTheEnteredResult(WindowWalk& walk, FightResultShotRoad& road) {
+    return walk.WalkTo("DOW001")
+        .Then("home or the login bonus",
+              [] {
+                  const std::string scene = UI::Project::SceneRoot::I()->CurrentSceneName();
+                  return scene == "LOG001" || scene == "MYP001";
+              })
+        .UntilSettled()
+        .Then("the fight finished on the server and handed over", [&road] { return road.Run(); })
+        .UntilScene("BAT003")
+        .Then("the entry over",
+              [] {
+                  const auto* shown = GameObject::FindObjectOfType<FightResultShotScreen>();
+                  return shown != nullptr && shown->IsFinishedAnim() &&
+                         shown->GetSceneParts().resultPanel->GetParts().uiCanvasGroup->Alpha() >= 1;
+              })
+        .Frames(5);
+}
 
 // The event's intruder met, fought and beaten on the server as the entry and the playback call
 // them, one call a step, and its reward handed over as the playback hands it.
@@ -176,22 +199,7 @@ TEST_F(FightResultScreenshotTest, TheWonResultAfterTheEntryShowsTheWinMarkAndThe
     Box win;
     Placed picture;
     const auto screen = [] { return GameObject::FindObjectOfType<FightResultShotScreen>(); };
-    walk.WalkTo("DOW001")
-        .Then("home or the login bonus",
-              [] {
-                  const std::string scene = UI::Project::SceneRoot::I()->CurrentSceneName();
-                  return scene == "LOG001" || scene == "MYP001";
-              })
-        .UntilSettled()
-        .Then("a fight won on the server and handed over", [&road] { return road.Run(); })
-        .UntilScene("BAT003")
-        .Then("the entry over",
-              [&] {
-                  const auto* shown = screen();
-                  return shown != nullptr && shown->IsFinishedAnim() &&
-                         shown->GetSceneParts().resultPanel->GetParts().uiCanvasGroup->Alpha() >= 1;
-              })
-        .Frames(5)
+    IntoTheEnteredResult(walk, road)
         .Then("the win mark and the first fighter's picture noted",
               [&] {
                   const auto& panel = *screen()->GetSceneParts().resultPanel;
@@ -208,6 +216,55 @@ TEST_F(FightResultScreenshotTest, TheWonResultAfterTheEntryShowsTheWinMarkAndThe
     EXPECT_TRUE(
         Shots::Near(Shots::PictureOf(shot, picture.box), PlaceholderGenerator::ColourOf(picture.picture)))
         << picture.picture << " " << Shots::Describe(Shots::PictureOf(shot, picture.box));
+}
+
+// A lost fight, the first most new players see: the lose mark, the three who fought in their panels
+// with their pictures, and the leader's lose line in the balloon.
+TEST_F(FightResultScreenshotTest, TheLostResultShowsTheTeamAndTheLeadersLoseLine) {
+    WindowWalk walk;
+    walk.Server().Clock().Fix(FIGHT_RESULT_SHOT_MONDAY);
+    FightResultShotRoad road;
+    road.won = false;
+    Box lose;
+    Box balloon;
+    std::string line;
+    std::vector<Box> panels;
+    std::vector<Placed> pictures;
+    const auto screen = [] { return GameObject::FindObjectOfType<FightResultShotScreen>(); };
+    IntoTheEnteredResult(walk, road)
+        .Then("the lose mark, the balloon and the fighters noted",
+              [&] {
+                  const auto& panel = screen()->GetSceneParts().resultPanel->GetParts();
+                  lose = BoxOf(panel.loseImage->GetGameObject());
+                  balloon = BoxOf(panel.speechText->GetGameObject());
+                  line = panel.speechText->GetText();
+                  panels.clear();
+                  pictures.clear();
+                  for (const auto* fighter : panel.fighters) {
+                      if (!fighter->GetGameObject().ActiveInHierarchy())
+                          continue;
+                      panels.push_back(BoxOf(fighter->GetGameObject()));
+                      pictures.push_back(Shots::PlacedOf(*fighter->GetParts().image));
+                  }
+                  return panel.loseImage->GetGameObject().ActiveInHierarchy();
+              })
+        .Shoot("fight-result-lost");
+    ASSERT_EQ(walk.Run(480), "");
+    const Screenshot& shot = walk.Shot("fight-result-lost");
+    // The LOSE mark's slate blue, and the leader's (fighter 101's) lose line drawn in the balloon.
+    EXPECT_GT(Shots::PixelsNear(shot, lose, Platform::UI::Color32{77, 89, 128, 255}, 24), 20000);
+    EXPECT_EQ(line, "くそっ……\n次は負けねえ！");
+    EXPECT_GT(Shots::DarkPixels(shot, balloon), 300) << "an empty balloon";
+    ASSERT_EQ(panels.size(), 3u) << "the fighters' panels";
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(Shots::LightPixels(shot, panels[i]), 500) << "a panel without its words";
+        ASSERT_FALSE(pictures[i].picture.empty());
+        EXPECT_NE(pictures[i].picture.find("chara_up_body_"), std::string::npos) << pictures[i].picture;
+        EXPECT_TRUE(Shots::Near(Shots::PictureOf(shot, pictures[i].box),
+                                PlaceholderGenerator::ColourOf(pictures[i].picture)))
+            << pictures[i].picture << " " << Shots::Describe(Shots::PictureOf(shot, pictures[i].box));
+    }
 }
 
 // One point of experience short of the second rank, so that the won fight brings the rank-up: the

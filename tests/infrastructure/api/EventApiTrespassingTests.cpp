@@ -53,11 +53,14 @@ std::string FinishReply(const std::string& lists) {
 
 class EventApiTrespassingTest : public Tests::Support::Api::FacadeTest {
 protected:
-    void Open(const std::string& resourceChanges = {}) {
+    void Open(const std::string& resourceChanges = {}, const std::string& masterChanges = {}) {
         MasterFixture master;
         master.With(Sets::Fighters()).With(Sets::Items()).With(Sets::Cards()).With(Sets::Battles());
         master.With(Sets::Stories()).With(Sets::Config()).With(Sets::UserRanks());
         master.With(Sets::Events()).With(Sets::OutbreakBattles());
+        if (!masterChanges.empty()) {
+            master.Sql(masterChanges);
+        }
         OpenData(master,
                  Rows::FightStart() + Rows::Talk(1, 2) + Rows::Talk(2, 1) + CharacterImages() +
                      "INSERT INTO m_battle_image (resource_code, battle_back_ground) VALUES "
@@ -154,20 +157,34 @@ TEST_F(EventApiTrespassingTest, AFinishSendsTheFightersAtTheYellPositionsAndAnsw
 
 // The server has recorded the finish: without the pictures the answer is still a success.
 TEST_F(EventApiTrespassingTest, AFinishWithoutPicturesStillAnswersTheRecordedResult) {
-    Open();
+    // Fighter 4 is in the master but has neither picture nor voice rows.
+    Open({},
+         "INSERT INTO m_fighter (fighter_id, first_name, full_name, sort_num, resource_code) VALUES "
+         "(4, 'ジン', '黒崎 ジン', 4, 'fighter_0004');\n"
+         "INSERT INTO m_fighter_profile (fighter_id, fight_style) VALUES (4, '空手');\n"
+         "INSERT INTO m_fighter_status (fighter_id, rank, hp, atk, agi) VALUES "
+         "(4, 1, 1100, 140, 100), (4, 2, 1160, 148, 105), (4, 3, 1220, 156, 110);\n");
     ASSERT_NE(Start(), nullptr);
-    // Fighter 9 has neither picture nor voice rows.
     server.Reply("/outbreakBattle/finish",
-                 FinishReply(R"("fighters":[{"fighter_id":9,"exp_before":90,"exp_total":120,"exp_change":30,)"
+                 FinishReply(R"("fighters":[{"fighter_id":4,"exp_before":90,"exp_total":120,"exp_change":30,)"
                              R"("exp_bonus":10,"favorite_total":12,"favorite_change":4,"favorite_bonus":1}],)"
                              R"("stories":[],"rewards":[])"));
     const auto response = Await(api.FinishTrespassingFight(Data::Fight::FightResult(true, {}), {}));
     ASSERT_TRUE(response.IsSuccess()) << response.ErrorCode();
     const auto& fight = response.Data()->FightReward();
+    EXPECT_EQ(fight.FinishMessage(), "");
     EXPECT_EQ(fight.VoiceResourceID(), "");
-    for (const auto& fighter : fight.FighterList()) {
-        EXPECT_EQ(fighter->ImageResourceID(), "");
-    }
+    ASSERT_EQ(fight.FighterList().size(), 1u);
+    EXPECT_EQ(fight.FighterList()[0]->ImageResourceID(), "");
+}
+
+// The result shows the team and its leader's line: a finish without a fighter has neither, and
+// faults rather than answer an empty result.
+TEST_F(EventApiTrespassingTest, AFinishWithoutAResultFighterFaults) {
+    Open();
+    ASSERT_NE(Start(), nullptr);
+    server.Reply("/outbreakBattle/finish", FinishReply(R"("fighters":[],"stories":[],"rewards":[])"));
+    EXPECT_NE(AwaitFault(api.FinishTrespassingFight(Data::Fight::FightResult(false, {}), {})), nullptr);
 }
 
 TEST_F(EventApiTrespassingTest, HoldAndCancelAnswerSimpleResponses) {

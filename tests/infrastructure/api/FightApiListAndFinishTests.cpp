@@ -127,7 +127,24 @@ TEST_F(FightApiListAndFinishTest, ADayWithoutFightsIsAnEmptyListWithoutDayType) 
     EXPECT_EQ(response.Data()->DayType(), Data::Fight::ListInfoData::DayOfTheWeek::Non);
 }
 
-TEST_F(FightApiListAndFinishTest, ALostFightShowsTheLeadersLoseLineAndTheUpperBodies) {
+// The finish's reads around the server's answer: fighter 2 and fighter 1 (at its highest rank), and
+// the player's header before and after.
+struct FinishStandIns {
+    FinishStandIns() {
+        Domain::PlayableFighter::FindByIdsResult found;
+        found.SetFighters({ListedFighter(2), ListedFighter(1, 50, 50)});
+        ON_CALL(fighters, FindByIds(_)).WillByDefault([found](auto) { return Answers::Ok(found); });
+        auto header =
+            std::const_pointer_cast<Tests::Support::MockPlayer>(Tests::Support::MockPlayer::WithExp(100, 3));
+        ON_CALL(*header, MaxTP()).WillByDefault(Return(Domain::Player::TP(50)));
+        const std::shared_ptr<const Domain::Player::IPlayer> player = header;
+        ON_CALL(players, GetHeaderInfoRefresh()).WillByDefault([player] { return Answers::Ok(player); });
+        ON_CALL(users, GetExpStatus(_)).WillByDefault([](std::int64_t) {
+            return Answers::Ok(Domain::Training::ExpStatusFactory::Create(
+                Domain::Training::Exp(100), Domain::Training::Exp(0), Domain::Training::Exp(200)));
+        });
+    }
+
     NiceMock<Tests::Support::MockPlayableFighterRepository> fighters;
     NiceMock<Tests::Support::MockPlayerRepository> players;
     NiceMock<Tests::Support::MockUserRepository> users;
@@ -135,30 +152,27 @@ TEST_F(FightApiListAndFinishTest, ALostFightShowsTheLeadersLoseLineAndTheUpperBo
                                                                                       fighters};
     Tests::Support::Api::StandIn<Domain::Player::IRepository> playerStandIn{"PlayerRepository", players};
     Tests::Support::Api::StandIn<Domain::User::IRepository> userStandIn{"UserRepository", users};
-    Domain::PlayableFighter::FindByIdsResult found;
-    found.SetFighters({ListedFighter(2), ListedFighter(1, 50, 50)});
-    ON_CALL(fighters, FindByIds(_)).WillByDefault([found](auto) { return Answers::Ok(found); });
-    auto header =
-        std::const_pointer_cast<Tests::Support::MockPlayer>(Tests::Support::MockPlayer::WithExp(100, 3));
-    ON_CALL(*header, MaxTP()).WillByDefault(Return(Domain::Player::TP(50)));
-    const std::shared_ptr<const Domain::Player::IPlayer> player = header;
-    ON_CALL(players, GetHeaderInfoRefresh()).WillByDefault([player] { return Answers::Ok(player); });
-    ON_CALL(users, GetExpStatus(_)).WillByDefault([](std::int64_t) {
-        return Answers::Ok(Domain::Training::ExpStatusFactory::Create(
-            Domain::Training::Exp(100), Domain::Training::Exp(0), Domain::Training::Exp(200)));
-    });
+};
 
+// A finish reply with the given "fighters" array.
+std::string FinishReply(const std::string& fighters) {
+    return R"({"action_point":{"ap":{"recovery_time":0,"overflow":0,"max_point":10},"bp":{"recovery_time":0,"overflow":0,"max_point":5}},)"
+           R"("user":{"exp_before":100,"exp_total":120,"exp_change":20,"exp_bonus":4},"fighters":)" +
+           fighters +
+           R"(,"stories":[],"rewards":[{"reward_type":1,"reward_id":5001,"reward_quantity":3,"reward_bonus":1},)"
+           R"({"reward_type":1,"reward_id":5002,"reward_quantity":1,"reward_bonus":0}],)"
+           R"("is_item_overflow":0,"is_card_overflow":0})";
+}
+
+TEST_F(FightApiListAndFinishTest, ALostFightShowsTheLeadersLoseLineAndTheUpperBodies) {
+    FinishStandIns standIns;
     server.Reply("/battle/start", Repository::Testing::StartReply());
     ASSERT_TRUE(Await(api.Start(1001, 1)).IsSuccess());
     server.Reply(
         "/battle/finish",
-        R"({"action_point":{"ap":{"recovery_time":0,"overflow":0,"max_point":10},"bp":{"recovery_time":0,"overflow":0,"max_point":5}},)"
-        R"("user":{"exp_before":100,"exp_total":120,"exp_change":20,"exp_bonus":4},)"
-        R"("fighters":[{"fighter_id":2,"exp_before":0,"exp_total":30,"exp_change":30,"exp_bonus":3,"favorite_total":5,"favorite_change":5,"favorite_bonus":0},)"
-        R"({"fighter_id":1,"exp_before":0,"exp_total":30,"exp_change":30,"exp_bonus":3,"favorite_total":5,"favorite_change":5,"favorite_bonus":0}],)"
-        R"("stories":[],"rewards":[{"reward_type":1,"reward_id":5001,"reward_quantity":3,"reward_bonus":1},)"
-        R"({"reward_type":1,"reward_id":5002,"reward_quantity":1,"reward_bonus":0}],)"
-        R"("is_item_overflow":0,"is_card_overflow":0})");
+        FinishReply(
+            R"([{"fighter_id":2,"exp_before":0,"exp_total":30,"exp_change":30,"exp_bonus":3,"favorite_total":5,"favorite_change":5,"favorite_bonus":0},)"
+            R"({"fighter_id":1,"exp_before":0,"exp_total":30,"exp_change":30,"exp_bonus":3,"favorite_total":5,"favorite_change":5,"favorite_bonus":0}])"));
     const auto response = Await(api.Finish(Data::Fight::FightResult(false, {0})));
     ASSERT_TRUE(response.IsSuccess()) << response.ErrorCode();
     ASSERT_TRUE(response.Data().has_value());
@@ -177,6 +191,16 @@ TEST_F(FightApiListAndFinishTest, ALostFightShowsTheLeadersLoseLineAndTheUpperBo
     ASSERT_EQ(reward.RewardList().size(), 1u);
     EXPECT_EQ(reward.RewardList()[0]->IconResourceID(), "image_5001");
     EXPECT_EQ(reward.RewardList()[0]->Bonus(), 1);
+}
+
+// The result shows the team and its leader's line: a finish without a fighter has neither, and
+// faults rather than answer an empty result.
+TEST_F(FightApiListAndFinishTest, AFinishWithoutAResultFighterFaults) {
+    FinishStandIns standIns;
+    server.Reply("/battle/start", Repository::Testing::StartReply());
+    ASSERT_TRUE(Await(api.Start(1001, 1)).IsSuccess());
+    server.Reply("/battle/finish", FinishReply("[]"));
+    EXPECT_NE(AwaitFault(api.Finish(Data::Fight::FightResult(false, {}))), nullptr);
 }
 
 }  // namespace

@@ -270,6 +270,12 @@ Platform::Engine::OwnedTask<void> SceneManager::OnStart() {
     const Platform::Engine::RoutineHandle battle = StartCoroutine(ProcBattle());
     Platform::Task<void> fight = battle.Completion();
     co_await fight;
+    // The report runs on from the routine's end. The start step waits for it too, so that a report
+    // that faults reaches the player as the unexpected failure instead of leaving the fight standing.
+    if (m_endBattle.IsValid()) {
+        Platform::Task<void> report = m_endBattle;
+        co_await report;
+    }
 }
 
 void SceneManager::RegisterDialogCallbacks() {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "domain/system/handling/ErrorCode.h"
+#include "infrastructure/response/ErrorHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
@@ -10,7 +12,10 @@
 #include "tests/ui/scene/battle/bat002/FightPlaybackWorld.h"
 #include "ui/scene/battle/bat002/ui/PauseDialog.h"
 #include "ui/scene/common/StalledScreenDialog.h"
+#include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/project/ErrorHandling.h"
 #include "ui/shell/scene/common/dialog/DoubleButtonDialog.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 
 namespace VRDA::UI::Scene::Battle::BAT002::Testing {
 namespace {
@@ -234,6 +239,27 @@ TEST(FightPlaybackSceneTest, AFailedFatalReportStaysPutWithoutTheRetryDialog) {
     fight.world.Host().Step(30);
     EXPECT_EQ(OpenDialogSaying(SceneManager::REPORT_RETRY_MESSAGE), nullptr);
     EXPECT_EQ(fight.world.Root().CurrentSceneName(), "BAT002");
+}
+
+// A finish the client cannot show (a result without its team, say) faults: the player is told of the
+// unexpected failure instead of being left before the ended fight.
+TEST(FightPlaybackSceneTest, AReportThatFaultsShowsThePlayerTheUnexpectedFailure) {
+    FightPlaybackWorld fight;
+    fight.facades.Fight().OnFinish.Fault(
+        std::make_exception_ptr(Platform::InvalidOperationException("no result fighter")));
+    fight.Enter({PlayerLoses()}, SixFighters(SMALL_HP));
+    const auto errorDialog = [&] {
+        return fight.world.Root()
+            .OverlayCanvas()
+            ->ErrorDialogRoot()
+            ->GetComponentInChildren<Common::Dialog::SingleButtonDialog>(true);
+    };
+    ASSERT_TRUE(fight.Until([&] { return errorDialog() != nullptr; }, 2000)) << "no error dialog";
+    EXPECT_EQ(errorDialog()->DialogParts().message->GetText(),
+              Project::ErrorHandling::CreateErrorMessage(
+                  Domain::System::Handling::ErrorCode::E99999999.Value(),
+                  std::string(Infrastructure::ErrorHandler::UNKNOWN_CODE_MESSAGE)));
+    EXPECT_EQ(fight.facades.Fight().OnFinish.CallCount(), 1u);
 }
 
 TEST(FightPlaybackSceneTest, AnOpenThatStopsOffersTheStalledScreenDialog) {
