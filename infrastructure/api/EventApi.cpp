@@ -223,7 +223,7 @@ std::optional<Data::Event::TrespassingFightReward> ConvertToReward(
             stories.push_back(episode->EpisodeName().Value());
         }
     }
-    auto line = EventApi::LeaderClosingLine(result.ResultFighters(), isClear, voices);
+    auto line = FightResultData::LeaderClosingLine(result.ResultFighters(), isClear, voices);
     Data::Fight::FightReward reward(
         isClear, FightResultData::Player(result.ResultPlayer(), FightResultData::Form::Trespassing),
         std::move(fighters), std::move(rewards), std::move(stories), result.IsOverflowReward(),
@@ -288,20 +288,6 @@ std::vector<EventApi::LeftOuterJoinRankingUserOnImageResult> EventApi::LeftOuter
         }
     }
     return joined;
-}
-
-EventApi::ClosingLine EventApi::LeaderClosingLine(
-    const std::vector<std::shared_ptr<const Domain::Training::IResultFighter>>& fighters, bool isWin,
-    const std::vector<DB::Resource::FightVoice>& voices) {
-    if (fighters.empty()) {
-        throw Platform::InvalidOperationException("the finished fight has no result fighter");
-    }
-    const auto* leader = FightResultData::LeaderVoice(fighters, voices);
-    if (!leader) {
-        return {};
-    }
-    return isWin ? ClosingLine{leader->DisplayFightResultWinMessage(), leader->FightResultWin}
-                 : ClosingLine{leader->DisplayFightResultLoseMessage(), leader->FightResultLose};
 }
 
 std::string EventApi::GetIconImage(const std::vector<DB::Resource::ItemImage>& itemImages,

@@ -43,20 +43,6 @@ public:
     Platform::Task<Response<std::vector<Domain::Fight::AttackResult>>> CreateTrespassingFightAttackResults()
         override;
 
-    // What the team's leader says in the result's speech balloon, and the voice that speaks it.
-    struct ClosingLine {
-        std::string Message;
-        std::string Voice;
-    };
-
-    // The win or lose line of the first result fighter, the leader, after an intruder fight or an
-    // ordinary one, from its first voice row. The server has stored the finish by then, so without
-    // that row the line stays empty; without any result fighter there is neither a team to show nor
-    // a leader to speak, and it throws InvalidOperationException.
-    static ClosingLine LeaderClosingLine(
-        const std::vector<std::shared_ptr<const Domain::Training::IResultFighter>>& fighters, bool isWin,
-        const std::vector<DB::Resource::FightVoice>& voices);
-
     // Every user in order, once per thumbnail row of its leader card's code (once with none).
     static std::vector<LeftOuterJoinRankingUserOnImageResult> LeftOuterJoinRankingUserOnImage(
         const std::vector<Domain::Event::RankingUser>& rankingUsers,

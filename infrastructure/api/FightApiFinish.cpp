@@ -6,7 +6,6 @@
 #include "domain/item/IItem.h"
 #include "domain/story/IEpisode.h"
 #include "domain/story/PartType.h"
-#include "infrastructure/api/EventApi.h"
 #include "infrastructure/api/FacadeFrame.h"
 #include "infrastructure/api/FightApi.h"
 #include "infrastructure/api/FightResultData.h"
@@ -81,7 +80,7 @@ std::optional<Data::Fight::FightReward> ConvertToFightReward(bool isClear,
             stories.push_back(StoryText(*episode));
         }
     }
-    auto line = EventApi::LeaderClosingLine(output.ResultFighters(), isClear, voices);
+    auto line = FightResultData::LeaderClosingLine(output.ResultFighters(), isClear, voices);
     return Data::Fight::FightReward(
         isClear, FightResultData::Player(output.ResultPlayer(), FightResultData::Form::Fight),
         std::move(fighters), Rewards(output, resource), std::move(stories), output.Flag(),

@@ -77,14 +77,23 @@ std::shared_ptr<const Data::Training::ResultFighterData> FightResultData::Fighte
         std::move(rankUpPicture), voice ? voice->RankUpVoice : std::string());
 }
 
-const DB::Resource::FightVoice* FightResultData::LeaderVoice(
-    const std::vector<std::shared_ptr<const Domain::Training::IResultFighter>>& fighters,
+FightResultData::ClosingLine FightResultData::LeaderClosingLine(
+    const std::vector<std::shared_ptr<const Domain::Training::IResultFighter>>& fighters, bool isWin,
     const std::vector<DB::Resource::FightVoice>& voices) {
-    if (fighters.empty() || !fighters.front()) {
-        return nullptr;
+    if (fighters.empty()) {
+        throw Platform::InvalidOperationException("the finished fight has no result fighter");
+    }
+    if (!fighters.front()) {
+        return {};
     }
     const std::int32_t id = FighterId(*fighters.front());
-    return ResourceRows::FirstOrNull(voices, [&](const auto& row) { return row.CharacterId == id; });
+    const auto* leader =
+        ResourceRows::FirstOrNull(voices, [&](const auto& row) { return row.CharacterId == id; });
+    if (!leader) {
+        return {};
+    }
+    return isWin ? ClosingLine{leader->DisplayFightResultWinMessage(), leader->FightResultWin}
+                 : ClosingLine{leader->DisplayFightResultLoseMessage(), leader->FightResultLose};
 }
 
 }  // namespace VRDA::Infrastructure::Api

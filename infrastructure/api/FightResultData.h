@@ -35,9 +35,18 @@ public:
         const std::vector<DB::Resource::CharacterImage>& images,
         const std::vector<DB::Resource::FightVoice>& voices);
 
-    // The first voice row of the first result fighter, or null.
-    static const DB::Resource::FightVoice* LeaderVoice(
-        const std::vector<std::shared_ptr<const Domain::Training::IResultFighter>>& fighters,
+    // What the team's leader says in the result's speech balloon, and the voice that speaks it.
+    struct ClosingLine {
+        std::string Message;
+        std::string Voice;
+    };
+
+    // The win or lose line of the first result fighter, the leader, after an intruder fight or an
+    // ordinary one, from its first voice row. The server has stored the finish by then, so without
+    // that row the line stays empty; without any result fighter there is neither a team to show nor
+    // a leader to speak, and it throws InvalidOperationException.
+    static ClosingLine LeaderClosingLine(
+        const std::vector<std::shared_ptr<const Domain::Training::IResultFighter>>& fighters, bool isWin,
         const std::vector<DB::Resource::FightVoice>& voices);
 
     // The fighter id of a result fighter, taken from its status before the fight.
