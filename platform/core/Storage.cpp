@@ -82,11 +82,11 @@ int Storage::RefusalOf(const std::filesystem::path& folder, std::uint64_t bytes)
     return !written && IsStorageError(writeError) ? writeError : 0;
 }
 
-std::optional<std::filesystem::path> Storage::ClearWayFor(const std::filesystem::path& path) {
+void Storage::ClearWayFor(const std::filesystem::path& path) {
     struct stat look {};
     // Nothing there, or a file, needs no way made; a look the folder refuses is told by the write.
     if (::lstat(path.c_str(), &look) != 0 || KindOf(look.st_mode) == FileKind::File) {
-        return std::nullopt;
+        return;
     }
     static std::atomic<unsigned> count{0};
     const std::string stem =
@@ -98,10 +98,10 @@ std::optional<std::filesystem::path> Storage::ClearWayFor(const std::filesystem:
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
             Log::Warning(std::string(Describe(KindOf(look.st_mode))) + " stood where " + path.string() +
                          " is written: moved aside to " + aside.string());
-            return aside;
+            return;
         }
         if (errno == ENOENT) {
-            return std::nullopt;
+            return;
         }
         if (errno != EEXIST) {
             ThrowWriteError("cannot move aside what stands at " + path.string(), errno);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "platform/core/Exceptions.h"
@@ -57,9 +56,9 @@ public:
     // folder, which no rename can replace and no open can write, a FIFO, whose open for writing
     // waits for a reader, a link or a device) is renamed aside in the same folder, under a name
     // beginning with "." that nothing takes for one of the client's files, so nothing it holds is
-    // lost. Answers where it went, none when nothing had to move; throws as a write of the storage's
-    // when it cannot be moved, so the write is told as one that cannot be made.
-    static std::optional<std::filesystem::path> ClearWayFor(const std::filesystem::path& path);
+    // lost. Throws as a write of the storage's when it cannot be moved, so the write is told as one
+    // that cannot be made.
+    static void ClearWayFor(const std::filesystem::path& path);
 };
 
 }  // namespace Platform

@@ -20,6 +20,7 @@
 #include "platform/core/Exceptions.h"
 #include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/files/EntriesHolding.h"
 #include "tests/support/framework/KestroTestGuard.h"
 
 namespace {
@@ -169,12 +170,7 @@ TEST_F(FilePersistenceTest, AFifoOrAFolderInAFilesPlaceIsRefusedWithoutWaitingAn
     EXPECT_THROW(files.LoadAtMost("d", "fifo", 5), Platform::FormatException);
     EXPECT_TRUE(files.Update("d", "folder", std::string("stored")));
     EXPECT_EQ(files.Load("d", "folder"), "stored");
-    std::vector<std::string> kept;
-    for (const auto& entry : fs::directory_iterator(temp / "d")) {
-        if (fs::is_directory(entry.path() / "inside")) {
-            kept.push_back(entry.path().filename().string());
-        }
-    }
+    const std::vector<std::string> kept = VRDA::Tests::Support::EntriesHolding(temp / "d", "inside");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].rfind(".folder.aside-", 0), 0u) << kept[0];
 }

@@ -17,6 +17,7 @@
 #include "tests/support/db/FakeAssetBundleSource.h"
 #include "tests/support/db/FixtureDatabase.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/files/EntriesHolding.h"
 #include "tests/support/files/FifoWatchdog.h"
 
 namespace {
@@ -329,12 +330,7 @@ TEST_F(ConnectionTest, WaitForTheFrameworkAlwaysEnds) {
     ASSERT_TRUE(task.IsCompletedSuccessfully()) << Platform::DescribeException(task.Exception());
     EXPECT_EQ(Marker(Connection::Resource()), "downloaded resource");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Local("resource"))));
-    std::vector<std::string> held;
-    for (const auto& entry : fs::directory_iterator(m_dir / "files")) {
-        if (fs::exists(entry.path() / "held")) {
-            held.push_back(entry.path().filename().string());
-        }
-    }
+    const std::vector<std::string> held = VRDA::Tests::Support::EntriesHolding(m_dir / "files", "held");
     ASSERT_EQ(held.size(), 1u);
     EXPECT_EQ(held[0].rfind(".resource.db.aside-", 0), 0u) << held[0];
 }

@@ -18,6 +18,7 @@
 #include "platform/core/DevicePaths.h"
 #include "platform/core/Storage.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/files/EntriesHolding.h"
 #include "tests/support/files/FifoWatchdog.h"
 #include "tests/support/storage/StorageFolder.h"
 
@@ -440,11 +441,8 @@ TEST_F(SaveDataConnectionTest, ADamagedSaveOrKeyFileIsUnreadableAndASaveStillRep
         EXPECT_EQ(loaded.AuthKey, "k-2");
     }
     std::vector<std::string> kept;
-    for (const auto& entry : std::filesystem::directory_iterator(keyFile.parent_path())) {
-        const std::string name = entry.path().filename().string();
-        if (std::ifstream in(entry.path() / "kept"); in) {
-            kept.push_back(name.substr(0, name.find('-')));
-        }
+    for (const std::string& name : Tests::Support::EntriesHolding(keyFile.parent_path(), "kept")) {
+        kept.push_back(name.substr(0, name.find('-')));
     }
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, (std::vector<std::string>{".data.bin.aside", ".data.key.aside"}))

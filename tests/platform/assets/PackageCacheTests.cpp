@@ -13,6 +13,7 @@
 #include "platform/assets/TextAsset.h"
 #include "tests/platform/assets/PackageTestFiles.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/files/EntriesHolding.h"
 #include "tests/support/files/FifoWatchdog.h"
 
 namespace Platform::Assets {
@@ -206,12 +207,7 @@ TEST(PackageCache, WhatReplacesACachedPackageIsDroppedAtOnceAndThePackageCachedA
         const auto package = cache.Open("a", a.digest.hash);
         ASSERT_NE(package, nullptr);
         EXPECT_EQ(package->LoadAsset("a", typeid(TextAsset)).As<TextAsset>()->Text(), "aaaa");
-        std::vector<std::string> held;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-            if (std::filesystem::exists(entry.path() / "held")) {
-                held.push_back(entry.path().filename().string());
-            }
-        }
+        const std::vector<std::string> held = VRDA::Tests::Support::EntriesHolding(folder.Path(), "held");
         EXPECT_EQ(held.size(), c.holdsAFile ? 1u : 0u) << "the file a folder held is kept aside";
     }
 }
