@@ -515,7 +515,8 @@ Platform::Task<void> FilePersistence::FileManuipulateTask(WriteMode mode, const 
                                                           FailedAction onFailed) {
     auto work = [mode, filePath, data = std::move(data), onSuceeded, onFailed]() -> std::function<void()> {
         try {
-            // A new file's exclusive open fails on whatever stands there without waiting on it.
+            // An append would wait in its open on a FIFO, and fail on a folder for good; a new
+            // file's exclusive open fails on whatever stands there, without waiting on it.
             if (mode == WriteMode::Append) {
                 Platform::Storage::ClearWayFor(filePath);
             }
