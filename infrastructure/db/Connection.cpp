@@ -10,6 +10,7 @@
 #include "infrastructure/db/DatabaseFile.h"
 #include "infrastructure/db/master/MasterRecords.h"
 #include "infrastructure/db/resource/ResourceRecords.h"
+#include "platform/core/BoundedRead.h"
 #include "platform/core/Log.h"
 #include "platform/core/Storage.h"
 
@@ -126,26 +127,20 @@ Platform::Task<void> Connection::DBConnection::RunInit(std::shared_ptr<DBConnect
         self->Open();
     } catch (const std::exception& e) {
         // A data folder the storage refuses (not this user's to read, or read-only or full without a
-        // copy in it) keeps no local copy, nor does a path where a folder stands that the copy cannot
-        // be renamed over: the packaged one is opened where it stands, read-only, so that the screens
-        // can still say what is wrong. The next start takes its local copy again.
+        // copy in it) keeps no local copy: the packaged one is opened where it stands, so that the
+        // screens can still say what is wrong. The next start takes its local copy again. Anything
+        // else that stops the copy fails the start, which says so.
         const fs::path& local = self->m_persistentDatabasePath;
         const std::string& packaged = self->m_streamingAssetsDatabasePath;
         std::error_code error;
         const auto size = fs::file_size(packaged, error);
-        if (error || IsArchivePath(packaged)) {
-            throw;
-        }
-        const std::string standing = Platform::Sqlite::Database::ProblemAt(local.string());
-        if (standing.empty() &&
+        if (error || IsArchivePath(packaged) ||
             Platform::Storage::RefusalOf(local.parent_path(), static_cast<std::uint64_t>(size)) == 0) {
             throw;
         }
-        Platform::Log::Warning("database " + self->m_masterName + ": " +
-                               (standing.empty() ? std::string("the data folder refuses its copy")
-                                                 : "no copy can stand where it goes, " + standing) +
-                               " (" + e.what() + "); reading the packaged file in place");
-        self->SetInstance(Platform::Sqlite::Database::Open(packaged, Platform::Sqlite::OpenMode::ReadOnly));
+        Platform::Log::Warning("database " + self->m_masterName + ": the data folder refuses its copy (" +
+                               e.what() + "); reading the packaged file in place");
+        self->SetInstance(Platform::Sqlite::Database::Open(packaged, Platform::Sqlite::OpenMode::Immutable));
     }
     co_return;
 }
@@ -194,7 +189,12 @@ void Connection::DBConnection::CopyPackagedFile() {
                              "); copy it there");
         throw Platform::Exception();
     }
-    std::string bytes = DatabaseFile::ReadAll(packaged);
+    // Bound by the size the file has now: one that grows while it is read is being written, and is
+    // no database to copy (read without a bound, a file that kept growing would be read for ever).
+    std::error_code sizeError;
+    const std::uintmax_t size = fs::file_size(packaged, sizeError);
+    std::string bytes =
+        Platform::BoundedRead::Required(packaged, sizeError ? 0 : static_cast<std::size_t>(size));
     fs::create_directories(local.parent_path());
     // The local copy keeps the packaged copy's time, so that a later package with newer data
     // still counts as newer.
@@ -202,8 +202,10 @@ void Connection::DBConnection::CopyPackagedFile() {
 }
 
 void Connection::DBConnection::Open() {
+    // The client never writes its databases: nothing that appears beside one after the open (a
+    // journal SQLite would look for at the start of every read) is ever looked at.
     SetInstance(Platform::Sqlite::Database::Open(m_persistentDatabasePath.string(),
-                                                 Platform::Sqlite::OpenMode::ReadOnly));
+                                                 Platform::Sqlite::OpenMode::Immutable));
 }
 
 std::string Connection::DBConnection::MissingAssetMessage() const {

@@ -8,13 +8,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <set>
 #include <string>
 #include <system_error>
 
-#include "platform/core/BoundedRead.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Storage.h"
 #include "platform/sqlite/Database.h"
 #include "platform/sqlite/SqliteException.h"
 
@@ -38,12 +37,11 @@ void WriteAll(int fd, std::string_view bytes, const std::string& path) {
     }
 }
 
-// The files SQLite keeps beside a database: the rollback journal, and the WAL with its index. The
-// client only reads, so none of them is its own to keep, and one of an older file would be applied to
-// the new one.
+// The client only reads its databases, so none of the files SQLite keeps beside one is its own to
+// keep, and one of an older file would be applied to the new one by any writer that opens it.
 void RemoveJournalFiles(const std::string& path) {
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        ::unlink((path + suffix).c_str());
+    for (const std::string& beside : Platform::Sqlite::Database::FilesBeside(path)) {
+        ::unlink(beside.c_str());
     }
 }
 
@@ -94,7 +92,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 void Check(const std::filesystem::path& path, const std::vector<std::string>& expectedTables) {
     std::set<std::string> tables;
     try {
-        auto db = Platform::Sqlite::Database::Open(path.string(), Platform::Sqlite::OpenMode::ReadOnly);
+        auto db = Platform::Sqlite::Database::Open(path.string(), Platform::Sqlite::OpenMode::Immutable);
         if (!db->QuickCheck()) {
             throw Platform::IOException(path.filename().string() + " is damaged");
         }
@@ -146,12 +144,9 @@ void Replace(const std::filesystem::path& target, std::string_view bytes,
     try {
         Check(temporary.Path(), expectedTables);
     } catch (const Platform::IOException& e) {
-        RemoveJournalFiles(temporary.Path());
         throw Platform::IOException("not a sound database (" + e.Message() + "), " +
                                     target.filename().string() + " left as it was");
     }
-    // Opening a WAL-mode file to check it leaves its -shm (and -wal) beside it.
-    RemoveJournalFiles(temporary.Path());
     if (lastWriteTime) {
         std::error_code error;
         std::filesystem::last_write_time(temporary.Path(), *lastWriteTime, error);
@@ -159,35 +154,13 @@ void Replace(const std::filesystem::path& target, std::string_view bytes,
             ThrowIo("cannot set the time of " + temporary.Path(), error.value());
         }
     }
+    Platform::Storage::ClearWayFor(target);
     if (::rename(temporary.Path().c_str(), target.c_str()) != 0) {
         ThrowIo("cannot rename " + temporary.Path() + " to " + target.string(), errno);
     }
     temporary.Keep();
     RemoveJournalFiles(target.string());
     SyncFolder(target.parent_path());
-}
-
-std::string ReadAll(const std::filesystem::path& path) {
-    // Bound by the size the file has now: one that grows while it is read is being written, and is
-    // no database to copy (read without a bound, a file that kept growing would be read for ever).
-    std::error_code sizeError;
-    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-    const std::size_t bound = sizeError || size > std::numeric_limits<std::size_t>::max()
-                                  ? std::numeric_limits<std::size_t>::max()
-                                  : static_cast<std::size_t>(size);
-    Platform::BoundedRead file = Platform::BoundedRead::Of(path, bound);
-    switch (file.outcome) {
-        case Platform::BoundedRead::Outcome::Read:
-            return std::move(file.bytes);
-        case Platform::BoundedRead::Outcome::NotAFile:
-            throw Platform::IOException("cannot read " + path.string() + ": not a file");
-        case Platform::BoundedRead::Outcome::TooLarge:
-            throw Platform::IOException("cannot read " + path.string() + ": it grew while it was read");
-        case Platform::BoundedRead::Outcome::Absent:
-        case Platform::BoundedRead::Outcome::Failed:
-            break;
-    }
-    ThrowIo("cannot read " + path.string(), file.error != 0 ? file.error : EFBIG);
 }
 
 }  // namespace VRDA::Infrastructure::DB::DatabaseFile

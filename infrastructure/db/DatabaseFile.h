@@ -18,9 +18,11 @@ void Check(const std::filesystem::path& path, const std::vector<std::string>& ex
 
 // Replaces target with bytes. The bytes go to a temporary file beside target, which must pass
 // Check before it is renamed over target; on any failure target is left as it was and IOException
-// is thrown. A connection still open on the old file keeps reading it. No -wal or -shm file of the
-// old file stays beside the new one, where SQLite would apply it to the wrong database.
-// lastWriteTime, when given, becomes the new file's last-write time.
+// is thrown. Whatever stands at target and is no regular file (a folder, say) is moved aside first:
+// a rename cannot replace a folder, and nothing could ever be written there again. A connection
+// still open on the old file keeps reading it. No -wal or -shm file of the old file stays beside the
+// new one, where SQLite would apply it to the wrong database. lastWriteTime, when given, becomes the
+// new file's last-write time.
 void Replace(const std::filesystem::path& target, std::string_view bytes,
              std::optional<std::filesystem::file_time_type> lastWriteTime = std::nullopt,
              const std::vector<std::string>& expectedTables = {});
@@ -28,8 +30,5 @@ void Replace(const std::filesystem::path& target, std::string_view bytes,
 // The content hash of some bytes as package lists write it: the first half of their SHA-256, as
 // 32 lower-case hexadecimal digits.
 std::string ContentHash(std::string_view bytes);
-
-// Reads a whole file; throws IOException when it cannot.
-std::string ReadAll(const std::filesystem::path& path);
 
 }  // namespace VRDA::Infrastructure::DB::DatabaseFile

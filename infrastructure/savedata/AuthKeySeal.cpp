@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +85,8 @@ std::optional<std::string> WriteTemporaryKey(const std::filesystem::path& path, 
 // link never replaces an existing file, so of two first saves one wins and the other reads the
 // winner's key.
 void CreateKeyFile(const std::filesystem::path& path, const std::string& key) {
+    // A link that leads nowhere is no key, and would refuse the link for ever.
+    Platform::Storage::ClearWayFor(path);
     const std::optional<std::string> temporary = WriteTemporaryKey(path, key);
     const bool linked = temporary && ::link(temporary->c_str(), path.c_str()) == 0;
     if (temporary) {
@@ -103,15 +104,18 @@ void ReplaceKeyFile(const std::filesystem::path& path, const std::string& key) {
     if (!temporary) {
         throw Platform::IOException("cannot replace the damaged sealing key file");
     }
+    try {
+        // A folder in the key's place is the one thing a rename cannot replace: no save could be
+        // made while it stands.
+        Platform::Storage::ClearWayFor(path);
+    } catch (...) {
+        ::unlink(temporary->c_str());
+        throw;
+    }
     if (::rename(temporary->c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary->c_str());
-        // A folder in the key's place is the one thing a rename cannot replace, and no save can be
-        // made until it goes: the player's report has to say so.
-        throw Platform::IOException(error == EISDIR
-                                        ? "cannot replace the sealing key file: a folder stands in its place"
-                                        : std::string("cannot replace the damaged sealing key file: ") +
-                                              std::strerror(error));
+        Platform::Storage::ThrowWriteError("cannot replace the damaged sealing key file", error);
     }
 }
 

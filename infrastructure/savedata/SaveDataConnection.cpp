@@ -72,10 +72,10 @@ private:
 // a file past that is not one of ours, and reading it whole would cost its size in memory and time.
 // Nor is anything but a regular file, and a FIFO there never holds the read up.
 std::vector<std::uint8_t> ReadBounded(const std::filesystem::path& path) {
-    const Platform::BoundedRead file = Platform::BoundedRead::Of(path, MAX_SAVE_FILE_BYTES);
+    Platform::BoundedBytes file = Platform::BoundedBytes::Of(path, MAX_SAVE_FILE_BYTES);
     switch (file.outcome) {
         case Platform::BoundedRead::Outcome::Read:
-            return std::vector<std::uint8_t>(file.bytes.begin(), file.bytes.end());
+            return std::move(file.bytes);
         case Platform::BoundedRead::Outcome::TooLarge:
             throw SaveDataUnreadableException(
                 file.size > 0 ? "the save file holds " + std::to_string(file.size) +
@@ -208,6 +208,8 @@ void SaveDataConnection::SaveDataConnectionImpl::WriteReplacing(
     }
     try {
         step(SaveStep::Rename);
+        // A folder in the save file's place is the one thing a rename cannot replace.
+        Platform::Storage::ClearWayFor(path);
         if (::rename(temporary.c_str(), path.c_str()) != 0) {
             ThrowIo("cannot replace " + path.string());
         }

@@ -1,6 +1,6 @@
 #include "platform/assets/LoadedPackage.h"
 
-#include <fstream>
+#include <limits>
 #include <map>
 
 #include "platform/assets/AudioClip.h"
@@ -10,6 +10,7 @@
 #include "platform/assets/Texture2D.h"
 #include "platform/assets/VideoClip.h"
 #include "platform/async/Task.h"
+#include "platform/core/BoundedRead.h"
 
 namespace Platform::Assets {
 namespace {
@@ -101,14 +102,15 @@ std::shared_ptr<LoadedPackage> LoadedPackage::FromBytes(std::string name, std::v
 }
 
 std::shared_ptr<LoadedPackage> LoadedPackage::FromFile(std::string name, const std::filesystem::path& file,
+                                                       std::optional<std::uint64_t> size,
                                                        std::shared_ptr<void> pin) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw IOException("cannot open package " + file.string());
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        throw IOException("cannot read package " + file.string());
+    const std::size_t bound = size && *size < std::numeric_limits<std::size_t>::max()
+                                  ? static_cast<std::size_t>(*size)
+                                  : std::numeric_limits<std::size_t>::max();
+    std::vector<std::uint8_t> bytes = BoundedBytes::Required(file, bound);
+    if (size && bytes.size() != *size) {
+        throw PackageFormatException("package " + file.string() + " holds " + std::to_string(bytes.size()) +
+                                     " of its " + std::to_string(*size) + " bytes");
     }
     return FromBytes(std::move(name), std::move(bytes), std::move(pin));
 }

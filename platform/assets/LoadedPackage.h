@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <typeindex>
@@ -36,8 +37,12 @@ public:
     // the package is open (the disk cache counts its open packages with it).
     static std::shared_ptr<LoadedPackage> FromBytes(std::string name, std::vector<std::uint8_t> bytes,
                                                     std::shared_ptr<void> pin = nullptr);
-    // Also throws IOException when the file cannot be read.
+    // Reads the file as a bounded read does: what stands there and is no regular file (a FIFO, a
+    // device, a folder) is refused unread with a FormatException, without waiting on it, as is a file
+    // of more than size bytes when size is given; one of fewer is a PackageFormatException, cut short.
+    // Throws IOException when the file cannot be read.
     static std::shared_ptr<LoadedPackage> FromFile(std::string name, const std::filesystem::path& file,
+                                                   std::optional<std::uint64_t> size = std::nullopt,
                                                    std::shared_ptr<void> pin = nullptr);
 
     const std::string& Name() const noexcept { return m_name; }

@@ -16,6 +16,7 @@
 #include "platform/core/DevicePaths.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Storage.h"
 #include "platform/json/Reader.h"
 #include "platform/json/Writer.h"
 
@@ -40,6 +41,13 @@ bool IsPlausibleName(std::string_view name) {
 // Writes text beside path, flushes it to the disk and renames it over path.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& text) {
     const auto temporary = path.string() + ".tmp";
+    try {
+        Storage::ClearWayFor(temporary);
+        Storage::ClearWayFor(path);
+    } catch (const std::exception& e) {
+        Log::Warning(e.what());
+        return false;
+    }
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         return false;
@@ -63,9 +71,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::string& t
     return true;
 }
 
-// Flushes a file's or a folder's bytes to the disk; false when it cannot be opened or synced.
+// Flushes a file's or a folder's bytes to the disk; false when it cannot be opened or synced. A FIFO
+// put in a package's place is opened without waiting for a writer, and fails its sync.
 bool SyncToDisk(const std::filesystem::path& path, bool folder) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (folder ? O_DIRECTORY : 0));
     if (fd < 0) {
         return false;
     }
@@ -390,6 +399,13 @@ bool PackageCache::InsertLocked(std::string name, const Hash128& hash,
     if (error) {
         return false;
     }
+    try {
+        Storage::ClearWayFor(target);
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("package not cached: ") + e.what());
+        std::filesystem::remove(checkedFile, error);
+        return false;
+    }
     const bool present = std::filesystem::exists(target, error);
     if (present && HashStillUsedLocked(hash)) {
         std::filesystem::remove(checkedFile, error);
@@ -468,6 +484,7 @@ std::shared_ptr<void> PackageCache::PinLocked(const Hash128& hash) {
 
 std::shared_ptr<LoadedPackage> PackageCache::Open(std::string_view name, const Hash128& hash) {
     std::filesystem::path file;
+    std::uint64_t size = 0;
     std::shared_ptr<void> pin;
     {
         std::unique_lock lock(m_mutex);
@@ -479,9 +496,13 @@ std::shared_ptr<LoadedPackage> PackageCache::Open(std::string_view name, const H
         found->second.lastUsed = ++m_clock;
         pin = PinLocked(hash);
         file = FileOf(hash);
+        size = found->second.size;
     }
+    // Read as the start reads its files: whatever was put in the package's place since it was cached
+    // (a FIFO, a link to an endless device, a folder) is refused at once and unread, as is a file of
+    // another size, and the entry goes as a damaged one does, so the package is fetched again.
     try {
-        return LoadedPackage::FromFile(std::string(name), file, std::move(pin));
+        return LoadedPackage::FromFile(std::string(name), file, size, std::move(pin));
     } catch (const std::exception& e) {
         Log::Warning(std::string("cached package dropped: ") + e.what());
         pin.reset();

@@ -6,37 +6,36 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/FileDescriptor.h"
 
 namespace Platform {
-namespace {
 
-bool IsAbsence(int error) {
-    return error == ENOENT || error == ENOTDIR;
-}
-
-}  // namespace
-
-BoundedRead BoundedRead::Of(const std::filesystem::path& path, std::size_t maxBytes) {
-    BoundedRead result;
+template <class Bytes>
+BasicBoundedRead<Bytes> BasicBoundedRead<Bytes>::Of(const std::filesystem::path& path, std::size_t maxBytes) {
+    BasicBoundedRead result;
     const auto end = [&result](Outcome outcome, int error = 0) {
         result.outcome = outcome;
         result.error = error;
         result.bytes.clear();
         return result;
     };
+    const auto notAFile = [&](FileKind kind) {
+        result.kind = kind;
+        return end(Outcome::NotAFile);
+    };
     // The look spares a device or a FIFO even the open. What counts is the opened descriptor's own
     // status, since the path may name something else by then; the open does not wait for a FIFO's
     // writer, so a swap between the two costs nothing.
-    struct stat look {};
-    if (::stat(path.c_str(), &look) != 0) {
-        const int error = errno;
-        return end(IsAbsence(error) ? Outcome::Absent : Outcome::Failed, error);
-    }
-    if (!S_ISREG(look.st_mode)) {
-        return end(Outcome::NotAFile);
+    int lookError = 0;
+    if (const FileKind kind = KindAt(path, &lookError); kind != FileKind::File) {
+        if (kind == FileKind::Absent || kind == FileKind::Unknown) {
+            return end(kind == FileKind::Absent ? Outcome::Absent : Outcome::Failed, lookError);
+        }
+        return notAFile(kind);
     }
     int fd = -1;
     do {
@@ -44,15 +43,15 @@ BoundedRead BoundedRead::Of(const std::filesystem::path& path, std::size_t maxBy
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         const int error = errno;
-        return end(IsAbsence(error) ? Outcome::Absent : Outcome::Failed, error);
+        return end(KindOfError(error) == FileKind::Absent ? Outcome::Absent : Outcome::Failed, error);
     }
     const FileDescriptor file(fd);
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0) {
         return end(Outcome::Failed, errno);
     }
-    if (!S_ISREG(status.st_mode)) {
-        return end(Outcome::NotAFile);
+    if (const FileKind kind = KindOf(status.st_mode); kind != FileKind::File) {
+        return notAFile(kind);
     }
     result.mode = status.st_mode;
     const auto size = static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0));
@@ -62,7 +61,7 @@ BoundedRead BoundedRead::Of(const std::filesystem::path& path, std::size_t maxBy
     }
     // One byte more than the bound shows a file that grew since its size was read.
     const std::size_t limit = maxBytes < std::numeric_limits<std::size_t>::max() ? maxBytes + 1 : maxBytes;
-    std::string bytes(std::min<std::size_t>(static_cast<std::size_t>(size) + 1, limit), '\0');
+    Bytes bytes(std::min<std::size_t>(static_cast<std::size_t>(size) + 1, limit), 0);
     std::size_t got = 0;
     for (;;) {
         if (got == bytes.size()) {
@@ -91,5 +90,26 @@ BoundedRead BoundedRead::Of(const std::filesystem::path& path, std::size_t maxBy
     result.outcome = Outcome::Read;
     return result;
 }
+
+template <class Bytes>
+Bytes BasicBoundedRead<Bytes>::Required(const std::filesystem::path& path, std::size_t maxBytes) {
+    BasicBoundedRead file = Of(path, maxBytes);
+    switch (file.outcome) {
+        case Outcome::Read:
+            return std::move(file.bytes);
+        case Outcome::NotAFile:
+            throw FormatException(std::string(Describe(file.kind)) + " in a file's place: " + path.string());
+        case Outcome::TooLarge:
+            throw FormatException("more than " + std::to_string(maxBytes) + " bytes: " + path.string());
+        case Outcome::Absent:
+        case Outcome::Failed:
+            throw IOException(std::string(std::strerror(file.error)) + ": " + path.string());
+        default:
+            throw ArgumentOutOfRangeException("unknown read outcome");
+    }
+}
+
+template struct BasicBoundedRead<std::string>;
+template struct BasicBoundedRead<std::vector<std::uint8_t>>;
 
 }  // namespace Platform

@@ -1,13 +1,18 @@
 #include "platform/core/Storage.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
+#include "platform/core/FileKind.h"
 #include "platform/core/HoldsException.h"
+#include "platform/core/Log.h"
 
 namespace Platform {
 
@@ -75,6 +80,34 @@ int Storage::RefusalOf(const std::filesystem::path& folder, std::uint64_t bytes)
     ::close(fd);
     ::unlink(probe.c_str());
     return !written && IsStorageError(writeError) ? writeError : 0;
+}
+
+void Storage::ClearWayFor(const std::filesystem::path& path) {
+    struct stat look {};
+    // Nothing there, or a file, needs no way made; a look the folder refuses is told by the write.
+    if (::lstat(path.c_str(), &look) != 0 || KindOf(look.st_mode) == FileKind::File) {
+        return;
+    }
+    static std::atomic<unsigned> count{0};
+    const std::string stem =
+        (path.parent_path() / ("." + path.filename().string() + ".aside-" + std::to_string(::getpid()) + "-"))
+            .string();
+    // A few names taken already (by earlier moves) are passed over; more than that is no chance.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path aside = stem + std::to_string(count.fetch_add(1));
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            Log::Warning(std::string(Describe(KindOf(look.st_mode))) + " stood where " + path.string() +
+                         " is written: moved aside to " + aside.string());
+            return;
+        }
+        if (errno == ENOENT) {
+            return;
+        }
+        if (errno != EEXIST) {
+            ThrowWriteError("cannot move aside what stands at " + path.string(), errno);
+        }
+    }
+    ThrowWriteError("cannot move aside what stands at " + path.string(), EEXIST);
 }
 
 }  // namespace Platform

@@ -52,6 +52,13 @@ public:
     // bytes more (EROFS, ENOSPC, EACCES...: its file system is read-only or short of that room, or a
     // small file cannot be made in it), or 0 when it can.
     static int RefusalOf(const std::filesystem::path& folder, std::uint64_t bytes);
+    // Before a file of the client's is written at path: what stands there and is no regular file (a
+    // folder, which no rename can replace and no open can write, a FIFO, whose open for writing
+    // waits for a reader, a link or a device) is renamed aside in the same folder, under a name
+    // beginning with "." that nothing takes for one of the client's files, so nothing it holds is
+    // lost. Throws as a write of the storage's when it cannot be moved, so the write is told as one
+    // that cannot be made.
+    static void ClearWayFor(const std::filesystem::path& path);
 };
 
 }  // namespace Platform

@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 #include <stdlib.h>
-#include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
+#include "platform/core/FileKind.h"
 #include "platform/sqlite/SqliteException.h"
 
 namespace Platform::Sqlite {
@@ -26,31 +28,51 @@ std::string DescribeError(sqlite3* db, int rc, std::string_view context) {
 // What stands at one path, when it is there and no regular file. A look the folder refuses says
 // nothing: SQLite's own open then fails as it would have.
 std::string NoFileAt(const std::string& path) {
-    struct stat look {};
-    if (::stat(path.c_str(), &look) != 0 || S_ISREG(look.st_mode)) {
-        return {};
+    const std::string_view kind = Describe(KindAt(path));
+    return kind.empty() ? std::string() : path + " is " + std::string(kind);
+}
+
+// The URI that opens path immutable. Every byte but the few a URI path takes as they are is
+// percent-encoded, so a name holding '?', '#' or '%' still names its own file, and the path is made
+// absolute, so nothing in it is taken for the URI's authority.
+std::string ImmutableUri(const std::string& path) {
+    std::error_code error;
+    const std::string absolute = std::filesystem::absolute(path, error).string();
+    if (error) {
+        throw SqliteException(SQLITE_CANTOPEN, "unable to open database file (" +
+                                                   std::to_string(SQLITE_CANTOPEN) + "): " + path + ": " +
+                                                   error.message());
     }
-    if (S_ISDIR(look.st_mode)) {
-        return "a folder";
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string uri = "file://";
+    for (const unsigned char c : absolute) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+            c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += HEX[c >> 4];
+            uri += HEX[c & 0xF];
+        }
     }
-    if (S_ISFIFO(look.st_mode)) {
-        return "a FIFO";
-    }
-    return "not a file";
+    return uri + "?immutable=1";
 }
 
 }  // namespace
 
-std::string Database::ProblemAt(const std::string& path) {
-    if (std::string problem = NoFileAt(path); !problem.empty()) {
-        return path + " is " + problem;
-    }
-    // SQLite names the journals after the database's path with its links resolved.
+std::vector<std::string> Database::FilesBeside(const std::string& path) {
     const std::unique_ptr<char, decltype(&::free)> resolved(::realpath(path.c_str(), nullptr), &::free);
     const std::string base = resolved ? std::string(resolved.get()) : path;
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        if (std::string problem = NoFileAt(base + suffix); !problem.empty()) {
-            return base + suffix + " is " + problem;
+    return {base + "-journal", base + "-wal", base + "-shm"};
+}
+
+std::string Database::ProblemAt(const std::string& path, OpenMode mode) {
+    if (std::string problem = NoFileAt(path); !problem.empty() || mode == OpenMode::Immutable) {
+        return problem;
+    }
+    for (const std::string& beside : FilesBeside(path)) {
+        if (std::string problem = NoFileAt(beside); !problem.empty()) {
+            return problem;
         }
     }
     return {};
@@ -59,14 +81,19 @@ std::string Database::ProblemAt(const std::string& path) {
 std::unique_ptr<Database> Database::Open(const std::string& path, OpenMode mode) {
     // A look, not a hold: what stands there may change before SQLite's own open, but nothing in the
     // client's private folder does so of itself.
-    if (std::string problem = ProblemAt(path); !problem.empty()) {
+    if (std::string problem = ProblemAt(path, mode); !problem.empty()) {
         throw SqliteException(SQLITE_CANTOPEN, "unable to open database file (" +
                                                    std::to_string(SQLITE_CANTOPEN) + "): " + problem);
     }
     // Each Database serialises the calls on its connection itself (see m_lock): SQLite's own mutex
     // per connection would be taken again on every value read.
     int flags = SQLITE_OPEN_NOMUTEX;
+    std::string name = path;
     switch (mode) {
+        case OpenMode::Immutable:
+            flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+            name = ImmutableUri(path);
+            break;
         case OpenMode::ReadOnly:
             flags |= SQLITE_OPEN_READONLY;
             break;
@@ -80,7 +107,7 @@ std::unique_ptr<Database> Database::Open(const std::string& path, OpenMode mode)
             throw ArgumentOutOfRangeException("unknown open mode");
     }
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = DescribeError(db, rc, path);
         int extended = db != nullptr ? sqlite3_extended_errcode(db) : rc;

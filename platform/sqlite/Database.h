@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/sqlite/Statement.h"
 
@@ -12,6 +13,9 @@ struct sqlite3;
 namespace Platform::Sqlite {
 
 enum class OpenMode {
+    // The file must exist, and nobody writes it while it is open: it is read without locks, and SQLite
+    // never looks for a journal or a WAL beside it (one that appears there later holds no read).
+    Immutable,
     ReadOnly,         // the file must exist; nothing can be written through the connection
     ReadWrite,        // the file must exist
     ReadWriteCreate,  // creates an empty database when the file is missing
@@ -23,14 +27,17 @@ enum class OpenMode {
 class Database {
 public:
     // Throws SqliteException when the file cannot be opened in the given mode, or when the path or a
-    // journal beside it holds something other than a regular file (see ProblemAt).
+    // file the mode opens beside it holds something other than a regular file (see ProblemAt).
     static std::unique_ptr<Database> Open(const std::string& path, OpenMode mode);
-    // What is wrong with what stands at a database's path and at the journal files SQLite opens
-    // beside it, looked at before SQLite opens any of them; empty when each is a regular file or
-    // absent. SQLite opens them with a plain open: one on a FIFO waits for its writer for ever (the
-    // rollback journal's as soon as the database has a page, the WAL's where its read-write open is
-    // refused), and a device or a folder is taken for a file.
-    static std::string ProblemAt(const std::string& path);
+    // What is wrong with what stands at a database's path and, unless mode is Immutable, at the files
+    // SQLite opens beside it, looked at before SQLite opens any of them; empty when each is a regular
+    // file or absent. SQLite opens them with a plain open: one on a FIFO waits for its writer for ever
+    // (the rollback journal's as soon as the database has a page, the WAL's where its read-write open
+    // is refused), and a device or a folder is taken for a file.
+    static std::string ProblemAt(const std::string& path, OpenMode mode);
+    // The files SQLite keeps beside a database, the rollback journal and the WAL with its index,
+    // named as SQLite names them: after the database's path with its links resolved.
+    static std::vector<std::string> FilesBeside(const std::string& path);
 
     ~Database();
     Database(const Database&) = delete;

@@ -31,6 +31,7 @@
 #include "infrastructure/savedata/SavedataPath.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/DevicePaths.h"
+#include "platform/sqlite/Database.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/Read.h"
@@ -225,11 +226,12 @@ TEST(ClientStartupTest, AHugeStoredRuntimeManifestIsRefusedUnreadAndTheStartReac
 }
 
 // A FIFO at a local database's path held the first frame in SQLite's open for ever, on the main
-// thread: the splash stayed, and a SIGTERM went unanswered. So did one at the rollback journal SQLite
-// looks for beside a database. What stands there is looked at first, and anything but a regular file
-// fails the check as a damaged file does: the packaged copy takes its place (a folder, which it cannot
-// be renamed over, is left and the packaged copy read where it stands), the start reaches the title
-// with nothing to tell, and the data reads.
+// thread: the splash stayed, and a SIGTERM went unanswered. What stands there is looked at first, and
+// anything but a regular file fails the check as a damaged file does: the packaged copy takes its
+// place (a folder, which no rename replaces and which kept the client on the install's data for
+// good, is moved aside with what it holds), the start reaches the title with nothing to tell, and the
+// data reads. What stands beside a whole copy, at its journal or its WAL, is never looked at: the copy
+// is kept and read.
 TEST(ClientStartupTest, WhatIsNoDatabaseFileAtALocalDatabasesPathGivesWayToThePackagedCopy) {
     namespace fs = std::filesystem;
     const Tests::Support::TempDirectory elsewhere;
@@ -243,6 +245,8 @@ TEST(ClientStartupTest, WhatIsNoDatabaseFileAtALocalDatabasesPathGivesWayToThePa
         const char* what;
         std::function<void(const fs::path& file)> make;
         const char* told;
+        // The local copy stays as it was, with what was put beside it.
+        bool kept = false;
     } cases[] = {
         {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
          "the local file fails its check"},
@@ -257,8 +261,12 @@ TEST(ClientStartupTest, WhatIsNoDatabaseFileAtALocalDatabasesPathGivesWayToThePa
         // as a stale one, with nothing to log.
         {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
          nullptr},
-        {"a folder", [](const fs::path& file) { fs::create_directory(file); },
-         "reading the packaged file in place"},
+        {"a folder holding a file",
+         [](const fs::path& file) {
+             fs::create_directory(file);
+             std::ofstream(file / "held") << "held";
+         },
+         "the local file fails its check"},
         {"a file of 200 MB",
          [](const fs::path& file) {
              std::ofstream(file, std::ios::binary) << "SQLite format 3";
@@ -270,13 +278,17 @@ TEST(ClientStartupTest, WhatIsNoDatabaseFileAtALocalDatabasesPathGivesWayToThePa
              whole(file);
              ASSERT_EQ(::mkfifo(beside(file, "-journal").c_str(), 0600), 0);
          },
-         "the local file fails its check"},
-        {"a FIFO at the WAL beside a whole copy",
+         nullptr, true},
+        // The sample databases keep a rollback journal, and SQLite opens no WAL beside one of those:
+        // the copy is made a WAL database first.
+        {"a FIFO at the WAL beside a whole WAL copy",
          [&](const fs::path& file) {
              whole(file);
+             Platform::Sqlite::Database::Open(file.string(), Platform::Sqlite::OpenMode::ReadWrite)
+                 ->Execute("PRAGMA journal_mode=WAL");
              ASSERT_EQ(::mkfifo(beside(file, "-wal").c_str(), 0600), 0);
          },
-         "the local file fails its check"},
+         nullptr, true},
     };
     for (const char* name : {"master", "resource"}) {
         for (const auto& c : cases) {
@@ -294,9 +306,12 @@ TEST(ClientStartupTest, WhatIsNoDatabaseFileAtALocalDatabasesPathGivesWayToThePa
                     << world.Logged();
                 EXPECT_NE(world.Logged().find(c.told), std::string::npos) << world.Logged();
             }
-            if (!fs::is_directory(fs::symlink_status(file))) {
-                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)))
-                    << "the packaged copy took its place";
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << "a copy stands in its place";
+            if (c.kept) {
+                EXPECT_TRUE(fs::is_fifo(fs::symlink_status(beside(file, "-journal"))) ||
+                            fs::is_fifo(fs::symlink_status(beside(file, "-wal"))))
+                    << "the copy was replaced as if what stood beside it mattered";
+            } else {
                 EXPECT_FALSE(fs::exists(fs::symlink_status(beside(file, "-journal"))));
                 EXPECT_FALSE(fs::exists(fs::symlink_status(beside(file, "-wal"))));
             }

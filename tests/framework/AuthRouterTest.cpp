@@ -140,8 +140,8 @@ TEST_F(AuthRouterTest, LogoutDeletesTheTokenAndARetryBootsAgain) {
 }
 
 TEST_F(AuthRouterTest, ATokenThatCannotBeWrittenIsLoggedAndTheRouterStillLogsOn) {
-    // A folder where the token file should be: the rename over it fails.
-    fs::create_directories(base / "framework" / "token.kestro" / "inside");
+    // A file where the token's folder should be: the folder cannot be made.
+    std::ofstream(base / "framework") << "in the way";
     Platform::Log::ScopedCapture log;
     Boot();
     host.RunUntil([&] { return Kestro::Auth_IsAuthenticated(); }, 10);

@@ -20,6 +20,7 @@
 #include "platform/core/Exceptions.h"
 #include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/files/EntriesHolding.h"
 #include "tests/support/framework/KestroTestGuard.h"
 
 namespace {
@@ -142,7 +143,9 @@ TEST_F(FilePersistenceTest, SynchronousFormsReadWriteListAndDelete) {
 }
 
 // A FIFO in a stored file's place held its reader in the open for ever (a stored package list, read
-// at start). What is not a regular file is refused unread, and the next write puts a file there.
+// at start). What is not a regular file is refused unread, and the next write puts a file there: a
+// folder, which no rename replaces and which blocked every write for good, is moved aside with what
+// it holds.
 TEST_F(FilePersistenceTest, AFifoOrAFolderInAFilesPlaceIsRefusedWithoutWaitingAndWrittenOver) {
     fs::create_directories(temp / "d");
     ASSERT_EQ(::mkfifo((temp / "d" / "fifo").c_str(), 0600), 0);
@@ -165,6 +168,11 @@ TEST_F(FilePersistenceTest, AFifoOrAFolderInAFilesPlaceIsRefusedWithoutWaitingAn
     EXPECT_EQ(files.Load("d", "fifo"), "stored");
     EXPECT_EQ(files.LoadAtMost("d", "fifo", 6), "stored");
     EXPECT_THROW(files.LoadAtMost("d", "fifo", 5), Platform::FormatException);
+    EXPECT_TRUE(files.Update("d", "folder", std::string("stored")));
+    EXPECT_EQ(files.Load("d", "folder"), "stored");
+    const std::vector<std::string> kept = VRDA::Tests::Support::EntriesHolding(temp / "d", "inside");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].rfind(".folder.aside-", 0), 0u) << kept[0];
 }
 
 TEST_F(FilePersistenceTest, AsynchronousFormsCallBackOnceOnTheCallersContext) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include "infrastructure/db/From.h"
 #include "tests/support/db/FixtureDatabase.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/files/FifoWatchdog.h"
 #include "tests/support/framework/BootedFramework.h"
 
 namespace {
@@ -97,6 +99,28 @@ TEST_F(KestroAssetBundleSourceTest, DatabaseHashIsKnownOnceItsPackageIsCached) {
             }
         }
     }
+}
+
+// The database's re-init hashes each cached database package on the main thread: a FIFO put in a
+// cached package's place held it there, and no frame ran. It is refused at once, and the package
+// counts as not fetched.
+TEST_F(KestroAssetBundleSourceTest, ACachedDatabasePackageReplacedByAFifoIsNeverWaitedOn) {
+    Load("master_db");
+    ASSERT_TRUE(booted.StepUntil([&] { return seen.size() == 1; }));
+    std::vector<fs::path> packages;
+    for (const auto& entry : fs::directory_iterator(booted.Cache().Folder())) {
+        if (entry.path().extension() == ".vpk") {
+            packages.push_back(entry.path());
+            fs::remove(entry.path());
+            ASSERT_EQ(::mkfifo(entry.path().c_str(), 0600), 0);
+        }
+    }
+    ASSERT_FALSE(packages.empty());
+    const VRDA::Tests::Support::FifoWatchdog watchdog(packages);
+
+    const AssetBundleEntry* master = Master();
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->hash, "");
 }
 
 // The database connections over the framework's packages: a database package fetched into the

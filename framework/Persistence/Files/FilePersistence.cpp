@@ -16,6 +16,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/FileDescriptor.h"
 #include "platform/core/Log.h"
+#include "platform/core/Storage.h"
 
 namespace KestroFramework::Persistence::Files {
 
@@ -24,6 +25,10 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<int> g_failNextWrite{static_cast<int>(FilePersistence::WriteStep::None)};
+
+// The bound of a file whose kind sets none. What is not a regular file is still refused unread, so a
+// FIFO in a file's place never holds the caller up.
+constexpr std::size_t NO_BOUND = std::numeric_limits<std::size_t>::max();
 
 bool TakeFault(FilePersistence::WriteStep step) {
     int expected = static_cast<int>(step);
@@ -73,6 +78,9 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 }
 
 void AppendFile(const fs::path& path, const std::uint8_t* data, std::size_t size) {
+    // A folder in the file's place would refuse every append, and a FIFO would hold the open for
+    // writing until a reader came.
+    Platform::Storage::ClearWayFor(path);
     FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
     if (!file.IsOpen()) {
         ThrowIo(errno, path);
@@ -126,6 +134,13 @@ void ReplaceFile(const fs::path& target, const std::uint8_t* data, std::size_t s
     if (TakeFault(Step::Rename)) {
         fail(EIO);
     }
+    // A rename cannot replace a folder: nothing could be stored here while one stood.
+    try {
+        Platform::Storage::ClearWayFor(target);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         fail(errno);
     }
@@ -134,27 +149,6 @@ void ReplaceFile(const fs::path& target, const std::uint8_t* data, std::size_t s
     if (folder.IsOpen()) {
         ::fsync(folder.Get());
     }
-}
-
-// The file's bytes. What is not a regular file, or holds more than maxBytes, is not one of the files
-// written here: it is refused unread (a FormatException, as for stored text that does not parse), and
-// a FIFO in its place never holds the caller up.
-FilePersistence::Bytes ReadFile(const fs::path& path,
-                                std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) {
-    const Platform::BoundedRead file = Platform::BoundedRead::Of(path, maxBytes);
-    switch (file.outcome) {
-        case Platform::BoundedRead::Outcome::Read:
-            return FilePersistence::Bytes(file.bytes.begin(), file.bytes.end());
-        case Platform::BoundedRead::Outcome::NotAFile:
-            throw Platform::FormatException("not a file: " + path.string());
-        case Platform::BoundedRead::Outcome::TooLarge:
-            throw Platform::FormatException("more than " + std::to_string(maxBytes) +
-                                            " bytes: " + path.string());
-        case Platform::BoundedRead::Outcome::Absent:
-        case Platform::BoundedRead::Outcome::Failed:
-            break;
-    }
-    ThrowIo(file.error, path);
 }
 
 bool IsDirectory(const fs::path& path) {
@@ -301,7 +295,7 @@ FilePersistence::Bytes FilePersistence::LoadAsBytes(const std::string& domain,
     if (!IsExist(domain, fileName)) {
         return {};
     }
-    return ReadFile(FilePath(domain, fileName));
+    return Platform::BoundedBytes::Required(FilePath(domain, fileName), NO_BOUND);
 }
 
 std::string FilePersistence::LoadAtMost(const std::string& domain, const std::string& fileName,
@@ -309,8 +303,7 @@ std::string FilePersistence::LoadAtMost(const std::string& domain, const std::st
     if (!IsExist(domain, fileName)) {
         return {};
     }
-    const Bytes bytes = ReadFile(FilePath(domain, fileName), maxBytes);
-    return std::string(bytes.begin(), bytes.end());
+    return Platform::BoundedRead::Required(FilePath(domain, fileName), maxBytes);
 }
 
 bool FilePersistence::Delete(const std::string& domain, const std::string& fileName) {
@@ -522,6 +515,11 @@ Platform::Task<void> FilePersistence::FileManuipulateTask(WriteMode mode, const 
                                                           FailedAction onFailed) {
     auto work = [mode, filePath, data = std::move(data), onSuceeded, onFailed]() -> std::function<void()> {
         try {
+            // An append would wait in its open on a FIFO, and fail on a folder for good; a new
+            // file's exclusive open fails on whatever stands there, without waiting on it.
+            if (mode == WriteMode::Append) {
+                Platform::Storage::ClearWayFor(filePath);
+            }
             const int flags =
                 O_WRONLY | O_CREAT | O_CLOEXEC | (mode == WriteMode::Append ? O_APPEND : O_EXCL);
             FileDescriptor file(::open(filePath.c_str(), flags, 0644));
@@ -554,7 +552,7 @@ Platform::Task<void> FilePersistence::FileReadTask(const std::string& filePath, 
     auto work = [filePath, onSuceeded, onFailed]() -> std::function<void()> {
         Bytes bytes;
         try {
-            bytes = ReadFile(filePath);
+            bytes = Platform::BoundedBytes::Required(filePath, NO_BOUND);
         } catch (...) {
             const std::string message = Describe(std::current_exception());
             return [onFailed, message] { FailNow(onFailed, message); };

@@ -37,12 +37,6 @@ protected:
         server.Reply(LOG, "{}");
     }
 
-    static void ChangeResources(const std::string& sql) {
-        Platform::Sqlite::Database::Open(DB::Connection::Resource()->Path(),
-                                         Platform::Sqlite::OpenMode::ReadWrite)
-            ->Execute(sql);
-    }
-
     // The play log is posted without waiting: the test waits for it before its context goes.
     void Settle() {
         EXPECT_TRUE(PumpUntil([&] { return tracked->AllEnded(); })) << "a request never ended";

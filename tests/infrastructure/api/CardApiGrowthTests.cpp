@@ -39,12 +39,6 @@ protected:
 
     void Own(const std::vector<OwnedRow>& rows) { server.Reply(CARD_LIST, CardList(rows)); }
 
-    static void ChangeResources(const std::string& sql) {
-        Platform::Sqlite::Database::Open(DB::Connection::Resource()->Path(),
-                                         Platform::Sqlite::OpenMode::ReadWrite)
-            ->Execute(sql);
-    }
-
     CardApi api;
 };
 

@@ -37,13 +37,6 @@ protected:
 
     void Own(const std::vector<OwnedRow>& rows) { server.Reply(CARD_LIST_PATH, CardList(rows)); }
 
-    // The shared resource connection is read-only; a second one over the same file changes it.
-    static void ChangeResources(const std::string& sql) {
-        Platform::Sqlite::Database::Open(DB::Connection::Resource()->Path(),
-                                         Platform::Sqlite::OpenMode::ReadWrite)
-            ->Execute(sql);
-    }
-
     // The message of the invalid-operation fault a task ended with.
     template <class T>
     std::string FaultOf(const Platform::Task<T>& task) {

@@ -30,12 +30,6 @@ protected:
         server.Reply(FAVORITE, R"({"fighter_id":101})");
     }
 
-    static void ChangeResources(const std::string& sql) {
-        Platform::Sqlite::Database::Open(DB::Connection::Resource()->Path(),
-                                         Platform::Sqlite::OpenMode::ReadWrite)
-            ->Execute(sql);
-    }
-
     FighterApi api;
 };
 

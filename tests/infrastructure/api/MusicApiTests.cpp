@@ -92,9 +92,7 @@ TEST_F(MusicApiTest, ListeningUnlocksANewTrackOnceAndOnlyLogsTheOthers) {
 }
 
 TEST_F(MusicApiTest, ATrackWithoutItsSoundFaultsTheList) {
-    Platform::Sqlite::Database::Open(DB::Connection::Resource()->Path(),
-                                     Platform::Sqlite::OpenMode::ReadWrite)
-        ->Execute("DELETE FROM m_album_music WHERE resource_code = 'bgm_win'");
+    ChangeResources("DELETE FROM m_album_music WHERE resource_code = 'bgm_win'");
     try {
         std::rethrow_exception(AwaitFault(api.GetMusicList()));
     } catch (const Platform::InvalidOperationException& e) {

@@ -6,15 +6,19 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "infrastructure/db/CachedQueries.h"
 #include "infrastructure/db/DatabaseFile.h"
 #include "infrastructure/db/master/Config.h"
 #include "platform/async/SynchronizationContext.h"
+#include "platform/core/BoundedRead.h"
 #include "platform/core/Log.h"
 #include "tests/support/db/FakeAssetBundleSource.h"
 #include "tests/support/db/FixtureDatabase.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/files/EntriesHolding.h"
+#include "tests/support/files/FifoWatchdog.h"
 
 namespace {
 
@@ -48,6 +52,10 @@ std::exception_ptr FirstError(const Platform::Task<void>& task) {
     }
 }
 
+std::string FileBytes(const fs::path& path) {
+    return Platform::BoundedRead::Required(path, std::numeric_limits<std::size_t>::max());
+}
+
 std::time_t Modified(const fs::path& path) {
     struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
@@ -76,7 +84,7 @@ protected:
             .Sql("INSERT INTO m_config VALUES ('WHO', '" + marker + "')")
             .CompleteSchema(marker.substr(marker.rfind(' ') + 1))
             .Build();
-        std::string bytes = DatabaseFile::ReadAll(scratch);
+        std::string bytes = FileBytes(scratch);
         fs::remove(scratch);
         return bytes;
     }
@@ -301,9 +309,10 @@ TEST_F(ConnectionTest, WaitForTheFrameworkAlwaysEnds) {
     m_source->lists = {
         FakeAssetBundleSource::MainAssets({{"master", "master_data"}, {"resource", "resource_data"}},
                                           {{"resource", DatabaseFile::ContentHash(resource)}})};
-    // The resource file cannot be written: a folder stands where it goes.
+    // A folder, and a file in it, stands where the resource file goes.
     fs::remove(Local("resource"));
     fs::create_directory(Local("resource"));
+    std::ofstream(Local("resource") / "held") << "held";
     m_source->ScriptLoaded("resource_data", resource);
 
     Platform::Task<void> task = Connection::Initialize(From::AssetBundle);
@@ -315,12 +324,55 @@ TEST_F(ConnectionTest, WaitForTheFrameworkAlwaysEnds) {
 
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_TRUE(m_log.Contains("database master: the framework dropped the package load unanswered"));
-    EXPECT_TRUE(m_log.Contains("database resource: the downloaded resource_data was not written"));
     EXPECT_EQ(Marker(Connection::Master()), "local master");
-    // No copy can be renamed over the folder: the packaged one is read where it stands.
+    // The folder blocked every downloaded copy for good, and the install's data was read in its
+    // place with no word to anyone. It is moved aside with what it holds, and the download written.
     ASSERT_TRUE(task.IsCompletedSuccessfully()) << Platform::DescribeException(task.Exception());
-    EXPECT_EQ(Marker(Connection::Resource()), "packaged resource");
-    EXPECT_TRUE(fs::is_directory(Local("resource")));
+    EXPECT_EQ(Marker(Connection::Resource()), "downloaded resource");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Local("resource"))));
+    const std::vector<std::string> held = VRDA::Tests::Support::EntriesHolding(m_dir / "files", "held");
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0].rfind(".resource.db.aside-", 0), 0u) << held[0];
+}
+
+// SQLite looks for a hot journal at the start of every read, on whichever thread reads: a FIFO that
+// appeared at a local file's journal after the open held the next read for ever, where the look
+// before the open could not see it. The client never writes its databases, and reads them without
+// looking beside them.
+TEST_F(ConnectionTest, AFifoAtAJournalAfterTheOpenHoldsNoRead) {
+    const struct {
+        const char* what;
+        const char* journalMode;
+        const char* suffix;
+    } cases[] = {
+        {"the rollback journal", "DELETE", "-journal"},
+        {"the WAL of a WAL database", "WAL", "-wal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeFiles(1'500'000'000, std::nullopt);
+        for (const char* name : {"master", "resource"}) {
+            // A new file, not the one the last case's connections still read.
+            fs::remove(Local(name));
+            MakeDatabase(Local(name), std::string("local ") + name, 1'600'000'000);
+            Platform::Sqlite::Database::Open(Local(name).string(), Platform::Sqlite::OpenMode::ReadWrite)
+                ->Execute(std::string("PRAGMA journal_mode=") + c.journalMode);
+            SetModified(Local(name), 1'600'000'000);
+        }
+        ASSERT_TRUE(Run(From::Local).IsCompletedSuccessfully());
+        std::vector<fs::path> fifos;
+        for (const char* name : {"master", "resource"}) {
+            fifos.emplace_back(Local(name).string() + c.suffix);
+            ASSERT_EQ(::mkfifo(fifos.back().c_str(), 0600), 0) << fifos.back();
+        }
+        const VRDA::Tests::Support::FifoWatchdog watchdog(fifos);
+
+        EXPECT_EQ(Marker(Connection::Master()), "local master");
+        EXPECT_EQ(Marker(Connection::Resource()), "local resource");
+        for (const fs::path& fifo : fifos) {
+            fs::remove(fifo);
+        }
+    }
 }
 
 TEST_F(ConnectionTest, AWrongOrDamagedDatabaseNeverReplacesTheLocalFile) {
@@ -386,7 +438,7 @@ TEST_F(ConnectionTest, ReplacingLeavesNoJournalFilesBehind) {
     // A database in WAL mode, and the journal files of an older one still beside the target.
     fs::create_directories(m_dir / "wal");
     const fs::path wal = FixtureDatabase(m_dir / "wal" / "master.db").Sql("PRAGMA journal_mode=WAL").Build();
-    const std::string bytes = DatabaseFile::ReadAll(wal);
+    const std::string bytes = FileBytes(wal);
     for (const char* suffix : {"-wal", "-shm"}) {
         std::ofstream(Local("master").string() + suffix) << "stale";
     }

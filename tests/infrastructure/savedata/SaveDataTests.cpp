@@ -18,6 +18,7 @@
 #include "platform/core/DevicePaths.h"
 #include "platform/core/Storage.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/files/EntriesHolding.h"
 #include "tests/support/files/FifoWatchdog.h"
 #include "tests/support/storage/StorageFolder.h"
 
@@ -343,6 +344,10 @@ TEST_F(SaveDataConnectionTest, ADamagedSaveOrKeyFileIsUnreadableAndASaveStillRep
     const Tests::Support::TempDirectory elsewhere;
     // What stands in the key's place: a FIFO held the read in its open for ever, a device or a huge
     // file cost its length in memory before it was refused.
+    const auto holdingFolder = [](const std::filesystem::path& path) {
+        std::filesystem::create_directory(path);
+        std::ofstream(path / "kept") << "kept";
+    };
     const auto keyBecomes = [&keyFile](std::function<void()> make) {
         return [&keyFile, make] {
             std::filesystem::remove(keyFile);
@@ -352,8 +357,6 @@ TEST_F(SaveDataConnectionTest, ADamagedSaveOrKeyFileIsUnreadableAndASaveStillRep
     const struct {
         const char* what;
         std::function<void()> damage;
-        // A folder cannot be renamed over: the save that would replace it fails, and it stays.
-        bool replaced = true;
     } cases[] = {
         {"bytes that are no save file", [&] { write(Connection().Path(), "not a save file"); }},
         {"a truncated save file",
@@ -373,8 +376,14 @@ TEST_F(SaveDataConnectionTest, ADamagedSaveOrKeyFileIsUnreadableAndASaveStillRep
         {"a link to an endless device in the key's place",
          keyBecomes([&] { std::filesystem::create_symlink("/dev/zero", keyFile); })},
         {"a key file of 200 MB", [&] { std::filesystem::resize_file(keyFile, std::uintmax_t{200} << 20); }},
-        {"a folder in the key's place", keyBecomes([&] { std::filesystem::create_directory(keyFile); }),
-         false},
+        // A rename cannot replace a folder: every save failed while it stood. It is moved aside
+        // with what it holds.
+        {"a folder in the key's place", keyBecomes([&] { holdingFolder(keyFile); })},
+        {"a folder in the save file's place",
+         [&] {
+             std::filesystem::remove(Connection().Path());
+             holdingFolder(Connection().Path());
+         }},
         // A record that no login can be made with: its auth key lost to three damaged bytes of its
         // name (the reader skips an unknown key), or stored as nothing.
         {"an auth key under a damaged name",
@@ -425,24 +434,19 @@ TEST_F(SaveDataConnectionTest, ADamagedSaveOrKeyFileIsUnreadableAndASaveStillRep
         Data taken = NewPlayer();
         taken.UserHash = "u2";
         taken.AuthKey = "k-2";
-        if (!c.replaced) {
-            try {
-                Connection().Save(taken);
-                ADD_FAILURE() << "the save succeeded";
-            } catch (const Platform::Exception& e) {
-                EXPECT_NE(std::string(e.what()).find("a folder stands in its place"), std::string::npos)
-                    << e.what();
-            }
-            EXPECT_TRUE(std::filesystem::is_directory(keyFile));
-            std::filesystem::remove(keyFile);
-            continue;
-        }
         EXPECT_EQ(Connection().Save(taken).AuthKey, "k-2");
         EXPECT_LT(PeakResidentBytes(), peak + (std::size_t{64} << 20)) << "what stood there was read whole";
         const Data loaded = Connection().Load().Result();
         EXPECT_EQ(loaded.UserHash, "u2");
         EXPECT_EQ(loaded.AuthKey, "k-2");
     }
+    std::vector<std::string> kept;
+    for (const std::string& name : Tests::Support::EntriesHolding(keyFile.parent_path(), "kept")) {
+        kept.push_back(name.substr(0, name.find('-')));
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{".data.bin.aside", ".data.key.aside"}))
+        << "each folder is kept aside with what it held";
 }
 
 // The load refuses a file past the bound, so a save never puts one in place of a readable file.

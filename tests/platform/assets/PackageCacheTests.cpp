@@ -13,6 +13,8 @@
 #include "platform/assets/TextAsset.h"
 #include "tests/platform/assets/PackageTestFiles.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/files/EntriesHolding.h"
+#include "tests/support/files/FifoWatchdog.h"
 
 namespace Platform::Assets {
 namespace {
@@ -166,6 +168,48 @@ TEST(PackageCache, DamagedFileIsDroppedWhenOpened) {
     EXPECT_EQ(cache.Open("a", a.digest.hash), nullptr);
     EXPECT_FALSE(cache.IsNameVersionCached("a", a.digest.hash));
     EXPECT_EQ(cache.OpenCount(), 0u);
+}
+
+// A cached package was read whole through a plain open whenever it was opened: a FIFO put in its
+// place held the opening thread (a pool worker, or the main thread where the database hashes its
+// package) for ever, a link to an endless device grew the client without bound, and a folder holding
+// a file was never cleared, so the package could not be cached again. Each is refused at once, the
+// entry dropped as a damaged one, and the next download caches and opens the package; a folder is
+// moved aside with what it holds.
+TEST(PackageCache, WhatReplacesACachedPackageIsDroppedAtOnceAndThePackageCachedAgain) {
+    const auto a = MakePackage({{"a", "aaaa"}});
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path& file)> make;
+        bool holdsAFile = false;
+    } cases[] = {
+        {"a FIFO", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to an endless device",
+         [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a folder holding a file",
+         [](const std::filesystem::path& file) { Testing::WriteFile(file / "held", "held"); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDirectory folder;
+        PackageCache cache(folder.Path(), 1 << 20);
+        ASSERT_TRUE(Put(cache, "a", a));
+        const auto file = folder / (a.digest.hash.ToString() + ".vpk");
+        std::filesystem::remove(file);
+        c.make(file);
+        const VRDA::Tests::Support::FifoWatchdog watchdog({file});
+
+        EXPECT_EQ(cache.Open("a", a.digest.hash), nullptr);
+        EXPECT_FALSE(cache.IsNameVersionCached("a", a.digest.hash));
+        EXPECT_EQ(cache.OpenCount(), 0u);
+
+        ASSERT_TRUE(Put(cache, "a", a));
+        const auto package = cache.Open("a", a.digest.hash);
+        ASSERT_NE(package, nullptr);
+        EXPECT_EQ(package->LoadAsset("a", typeid(TextAsset)).As<TextAsset>()->Text(), "aaaa");
+        const std::vector<std::string> held = VRDA::Tests::Support::EntriesHolding(folder.Path(), "held");
+        EXPECT_EQ(held.size(), c.holdsAFile ? 1u : 0u) << "the file a folder held is kept aside";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <fstream>
@@ -11,12 +12,14 @@
 
 #include "platform/sqlite/SqliteException.h"
 #include "tests/support/db/TempDirectory.h"
+#include "tests/support/files/FifoWatchdog.h"
 
 namespace {
 
 using Platform::Sqlite::Database;
 using Platform::Sqlite::OpenMode;
 using Platform::Sqlite::SqliteException;
+using Platform::Sqlite::Statement;
 using Platform::Sqlite::Transaction;
 using Platform::Sqlite::ValueType;
 using VRDA::Tests::Support::TempDirectory;
@@ -35,7 +38,7 @@ protected:
 
 TEST_F(DatabaseTest, ReadOnlyOpenOfAMissingFileFailsAndCreatesNothing) {
     std::string path = (m_dir / "missing.db").string();
-    for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::ReadWrite}) {
+    for (OpenMode mode : {OpenMode::Immutable, OpenMode::ReadOnly, OpenMode::ReadWrite}) {
         try {
             Database::Open(path, mode);
             FAIL() << "opened a missing file";
@@ -176,6 +179,45 @@ TEST_F(DatabaseTest, QuickCheckTellsAGoodFileFromATornOrForeignOne) {
     std::filesystem::path foreign = m_dir / "foreign.db";
     std::ofstream(foreign) << "this is not a database file, only some text that is long enough to matter";
     EXPECT_FALSE(Database::Open(foreign.string(), OpenMode::ReadOnly)->QuickCheck());
+}
+
+// SQLite looks for a hot journal at the start of every read and opens what it finds there with a plain
+// open, a WAL database's WAL too: a FIFO put there after the open held the next read for ever. An
+// immutable open never looks beside its file, and a name that a URI would take apart (a '?', a '#',
+// a '%') still opens its own file.
+TEST_F(DatabaseTest, AnImmutableOpenNeverLooksBesideItsFile) {
+    const struct {
+        const char* what;
+        const char* name;
+        const char* journalMode;
+    } cases[] = {
+        {"a rollback-journal database", "plain.db", "DELETE"},
+        {"a WAL database under a name a URI would take apart", "odd ?name=1#%41.db", "WAL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = (m_dir / c.name).string();
+        Database::Open(path, OpenMode::ReadWriteCreate)
+            ->Execute(std::string("PRAGMA journal_mode=") + c.journalMode +
+                      "; CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1), (2);");
+        const auto count = [](Database& db) {
+            Statement rows = db.Prepare("SELECT count(*) FROM t");
+            return rows.Step() ? rows.GetInt64(0) : -1;
+        };
+        auto db = Database::Open(path, OpenMode::Immutable);
+        EXPECT_EQ(count(*db), 2);
+        std::vector<std::filesystem::path> beside;
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+            beside.emplace_back(path + suffix);
+            ASSERT_EQ(::mkfifo(beside.back().c_str(), 0600), 0);
+        }
+        const VRDA::Tests::Support::FifoWatchdog watchdog(beside);
+
+        EXPECT_EQ(count(*db), 2);
+        EXPECT_TRUE(db->QuickCheck());
+        EXPECT_TRUE(db->IsReadOnly());
+        EXPECT_THROW(db->Execute("INSERT INTO t VALUES (3)"), SqliteException);
+    }
 }
 
 }  // namespace

@@ -109,6 +109,15 @@ protected:
         Open(folder);
     }
 
+    // Changes the open resource data with sql, and opens the connections again: the client's own
+    // read files that nobody writes, and go on reading what they read when they opened.
+    void ChangeResources(const std::string& sql) {
+        Platform::Sqlite::Database::Open(Infrastructure::DB::Connection::Resource()->Path(),
+                                         Platform::Sqlite::OpenMode::ReadWrite)
+            ->Execute(sql);
+        Initialize();
+    }
+
     // The game clock from now on (until a reply's "Date" moves it).
     static void SetGameTime(Platform::DateTime local) { Domain::System::Datetime::Init(local); }
 
@@ -161,6 +170,9 @@ private:
         m_master.reset();
         m_master.emplace(Infrastructure::DB::DatabaseFolders{folder / "files", (folder / "package").string()},
                          nullptr);
+        Initialize();
+    }
+    void Initialize() {
         Platform::Task<void> opened =
             Infrastructure::DB::Connection::Initialize(Infrastructure::DB::From::Local);
         context->RunUntil([&] { return opened.IsCompleted(); }, HANG_GUARD);
