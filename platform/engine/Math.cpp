@@ -1,6 +1,8 @@
 #include "platform/engine/Math.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numbers>
 #include <ostream>
 
@@ -247,8 +249,17 @@ Matrix4x4 Matrix4x4::Inverse() const {
     inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
               a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
     const float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
+    // Singular within the precision of the matrix's own magnitude: the determinant is never more
+    // than the product of the column lengths, and its rounding error is of that order times the
+    // precision of a float. A fixed bound would take a small uniform scale (a dialog opening
+    // from nearly nothing) for a singular one.
+    float columnLengths = 1;
+    for (int column = 0; column < 4; ++column) {
+        const float* c = a + column * 4;
+        columnLengths *= std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2] + c[3] * c[3]);
+    }
     Matrix4x4 r;
-    if (std::abs(det) < 1e-12f) {
+    if (std::abs(det) <= columnLengths * std::numeric_limits<float>::epsilon()) {
         std::fill(std::begin(r.m), std::end(r.m), 0.0f);
         return r;
     }

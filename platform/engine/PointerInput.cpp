@@ -335,39 +335,8 @@ Touch PointerInput::GetTouch(int index) {
     return pointers[static_cast<std::size_t>(index)].touch;
 }
 
-namespace {
-
-// Something on the object or above it takes a press, a click or a drag.
-bool TakesPointer(GameObject& object) {
-    return FindHandler<IPointerDownHandler>(&object) || FindHandler<IPointerClickHandler>(&object) ||
-           FindHandler<IDragHandler>(&object);
-}
-
-// The rectangle's world corners lie within the other's.
-bool LiesWithin(const RectTransform& inner, const RectTransform& outer) {
-    constexpr float SLACK = 0.5f;
-    Vector3 corners[4];
-    inner.GetWorldCorners(corners);
-    Vector3 bounds[4];
-    outer.GetWorldCorners(bounds);
-    const float left = std::min({bounds[0].x, bounds[1].x, bounds[2].x, bounds[3].x}) - SLACK;
-    const float right = std::max({bounds[0].x, bounds[1].x, bounds[2].x, bounds[3].x}) + SLACK;
-    const float bottom = std::min({bounds[0].y, bounds[1].y, bounds[2].y, bounds[3].y}) - SLACK;
-    const float top = std::max({bounds[0].y, bounds[1].y, bounds[2].y, bounds[3].y}) + SLACK;
-    return std::all_of(std::begin(corners), std::end(corners), [&](const Vector3& corner) {
-        return corner.x >= left && corner.x <= right && corner.y >= bottom && corner.y <= top;
-    });
-}
-
-}  // namespace
-
 GameObject* PointerInput::Raycast(Vector2 position) {
     const std::vector<GameObject*> order = FrameLoop::Require().DrawOrder();
-    // Only what takes the pointer takes a tap: words and pictures laid over a button, inside its
-    // rectangle, let the tap through to it. Anything else without a handler (a panel's background,
-    // a dim, a window over the button) stops the tap where it is.
-    GameObject* first = nullptr;
-    std::vector<const RectTransform*> laidOver;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* object = *it;
         RectTransform* rect = object->GetRectTransform();
@@ -375,21 +344,11 @@ GameObject* PointerInput::Raycast(Vector2 position) {
             continue;
         }
         const Vector2 point = TreePoint(*object, position);
-        if (!rect->ContainsWorldPoint(point) || !PassesFilters(object, point)) {
-            continue;
+        if (rect->ContainsWorldPoint(point) && PassesFilters(object, point)) {
+            return object;
         }
-        if (TakesPointer(*object)) {
-            const bool within = std::all_of(laidOver.begin(), laidOver.end(), [&](const RectTransform* over) {
-                return LiesWithin(*over, *rect);
-            });
-            return within ? object : first;
-        }
-        if (first == nullptr) {
-            first = object;
-        }
-        laidOver.push_back(rect);
     }
-    return first;
+    return nullptr;
 }
 
 }  // namespace Platform::Engine

@@ -112,10 +112,10 @@ public:
     static int TouchCount();
     static Touch GetTouch(int index);
 
-    // The topmost object whose raycast target contains position, or null. Targets that take no
-    // pointer events (no handler on them or above them) and lie within the rectangle of the first
-    // target below them that takes some are passed over for it: a word or a picture laid on a
-    // button never takes its taps.
+    // The topmost object whose raycast target contains position, or null. It keeps the press
+    // whether or not it handles it: the press goes to the handler on it or on its parents, and
+    // none below it sees the press. A picture meant to let presses through to what lies under it
+    // is no raycast target.
     static GameObject* Raycast(Vector2 position);
 
 private:

@@ -175,11 +175,7 @@ struct IntruderResultSeen {
 bool Reaches(const GameObject& target) {
     const GameObject* hit =
         Platform::Engine::PointerInput::Raycast(Platform::Engine::HeadlessHost::CenterOf(target));
-    for (; hit != nullptr; hit = hit->Parent()) {
-        if (hit == &target)
-            return true;
-    }
-    return false;
+    return hit != nullptr && hit->IsChildOf(&target);
 }
 
 // The result played through as a player does: the rank-up dialog and any other closed by its button,

@@ -16,7 +16,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/PressStop.h"
 #include "platform/ui/Text.h"
 #include "ui/shell/common/DialogBase.h"
 
@@ -162,7 +161,6 @@ DialogFrameParts AddDialogFrame(GameObject& root, const DialogFrameStyle& style)
     DialogFrameParts parts;
     // The background takes every press, so nothing behind an open dialog can be touched.
     Platform::UI::Image& bg = AddImage(root, "Bg", Place::Fill());
-    bg.GetGameObject().AddComponent<Platform::UI::PressStop>();
     parts.bgCanvasGroup = &bg.GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
 
     parts.window = &AddImage(root, "Window", Place::At(style.windowSize)).GetGameObject();

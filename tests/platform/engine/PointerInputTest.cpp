@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 #include "platform/engine/HeadlessHost.h"
 #include "tests/platform/engine/Recorder.h"
 
@@ -129,31 +133,74 @@ TEST_F(PointerInputTest, EventsBubbleToTheNearestHandlerAndSkipWhatCannotTakeThe
     EXPECT_EQ(PointerInput::Raycast({1000, 540}), label);
 }
 
-// A fight entry's title laid over the entry's face took its taps, and the tap did nothing. What
-// takes no pointer events and lies within the button below it lets the tap through; a wider cover
-// (a panel, a dim, a window) stops it where it is.
-TEST_F(PointerInputTest, WhatIsLaidWithinAButtonLetsItsTapsThroughAndAWiderCoverStopsThem) {
-    GameObject* entry = Box("Entry", {600, 200});
-    entry->AddComponent<Target>(journal, "entry");
-    GameObject* title = Box("Title", {300, 50});
-    title->AddComponent<Host>().SetRaycastTarget(true);
-    GameObject* mark = Box("Mark", {40, 40}, title);
-    mark->AddComponent<Host>().SetRaycastTarget(true);
-
-    EXPECT_EQ(PointerInput::Raycast({960, 540}), entry);
-    host.Tap({960, 540});
-    EXPECT_THAT(journal.lines,
-                ElementsAre("entry.enter", "entry.down", "entry.up", "entry.click", "entry.exit"));
-    journal.Clear();
-
-    GameObject* panel = Box("Panel", {1000, 800});
-    panel->AddComponent<Host>().SetRaycastTarget(true);
-    GameObject* word = Box("Word", {100, 40}, panel);
-    word->AddComponent<Host>().SetRaycastTarget(true);
-    EXPECT_EQ(PointerInput::Raycast({960, 540}), word) << "a word on a panel over the button stops the tap";
-    host.Tap({960, 540});
-    EXPECT_THAT(journal.lines, IsEmpty());
-    EXPECT_EQ(PointerInput::Raycast({1300, 540}), panel);
+// A screen-wide tap area (a title's, a result's TAP SCREEN) holds every rectangle, so what lies
+// over it keeps a press by what it is, never by its size: a picture keeps it, a button's part
+// hands it to the button, and a picture meant to let presses through is no raycast target.
+TEST_F(PointerInputTest, APressStaysWithTheTopmostTargetAndReachesTheHandlerOnItOrItsParents) {
+    Box("TapArea", {1920, 1080})->AddComponent<Target>(journal, "tapArea");
+    const auto picture = [this](GameObject* parent, Vector2 size, bool target = true) {
+        GameObject* object = Box("Picture", size, parent);
+        object->AddComponent<Host>().SetRaycastTarget(target);
+        return object;
+    };
+    const auto button = [this](GameObject* parent) {
+        GameObject* object = Box("Button", {600, 200}, parent);
+        object->AddComponent<Target>(journal, "button");
+        return object;
+    };
+    const std::vector<std::string> none;
+    const std::vector<std::string> toTheTapArea{"tapArea.down", "tapArea.up", "tapArea.click"};
+    const std::vector<std::string> toTheButton{"button.down", "button.up", "button.click"};
+    const struct {
+        const char* name;
+        std::function<void(GameObject* layer)> layOver;
+        const std::vector<std::string>& presses;
+    } cases[] = {
+        {"a cover of the screen's size",
+         [&](GameObject* layer) {
+             picture(layer, {1920, 1080});
+         },
+         none},
+        {"a smaller panel",
+         [&](GameObject* layer) {
+             picture(layer, {1000, 800});
+         },
+         none},
+        {"a word on a panel",
+         [&](GameObject* layer) {
+             picture(picture(layer, {1000, 800}), {100, 40});
+         },
+         none},
+        {"a button's face and its mark, its children",
+         [&](GameObject* layer) {
+             picture(picture(button(layer), {600, 200}), {40, 40});
+         },
+         toTheButton},
+        {"a panel that lets presses through",
+         [&](GameObject* layer) {
+             picture(layer, {1000, 800}, false);
+         },
+         toTheTapArea},
+        {"a title laid over a button, letting presses through",
+         [&](GameObject* layer) {
+             button(layer);
+             picture(layer, {300, 50}, false);
+         },
+         toTheButton},
+    };
+    for (const auto& c : cases) {
+        GameObject* layer = Box("Layer", {1920, 1080});
+        c.layOver(layer);
+        journal.Clear();
+        host.Tap({960, 540});
+        std::vector<std::string> presses;
+        std::copy_if(
+            journal.lines.begin(), journal.lines.end(), std::back_inserter(presses),
+            [](const std::string& line) { return !line.ends_with(".enter") && !line.ends_with(".exit"); });
+        EXPECT_EQ(presses, c.presses) << c.name;
+        Destroy(layer);
+        host.Step();
+    }
 }
 
 TEST_F(PointerInputTest, ADragPastTheThresholdGoesToTheDragHandlerAndCancelsTheClick) {

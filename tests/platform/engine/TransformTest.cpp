@@ -168,8 +168,55 @@ TEST(MathTest, InterpolationsClampAndSlerpTurnsAtASteadyAngle) {
     ExpectNear(Vector3::Slerp({1, 0, 0}, {0, 2, 0}, 0.5f), {1.5f * 0.70710678f, 1.5f * 0.70710678f, 0});
     const Quaternion half = Quaternion::Slerp(Quaternion::Identity(), Quaternion::Euler(0, 0, 90), 0.5f);
     ExpectNear(half.EulerAngles(), {0, 0, 45});
-    const Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4});
-    ExpectNear((m.Inverse() * m).MultiplyPoint({5, 6, 7}), {5, 6, 7});
+}
+
+// The window of every dialog opens from a scale of 1/10,000: a point measured in it then is only
+// as fine as the world point it came from holds (a unit, at the screen's centre), yet it must be
+// there, not at the origin.
+TEST(MathTest, AnInverseGivesBackThePointAtAnyScale) {
+    constexpr float OPENING = 1e-4f;
+    const struct {
+        const char* name;
+        Matrix4x4 matrix;
+        float tolerance;
+    } cases[] = {
+        {"an ordinary transform", Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4}), 1e-3f},
+        {"a dialog opening at the origin",
+         Matrix4x4::TRS({}, Quaternion::Identity(), Vector3::One() * OPENING), 1e-3f},
+        {"a turned dialog opening at the screen's centre",
+         Matrix4x4::TRS({960, 540, 0}, Quaternion::Euler(0, 0, 30), Vector3::One() * OPENING), 1},
+        {"a dialog opening in a canvas scaled to a small window",
+         Matrix4x4::TRS({480, 270, 0}, Quaternion::Identity(), Vector3::One() * 0.5f) *
+             Matrix4x4::TRS({}, Quaternion::Identity(), Vector3::One() * OPENING),
+         1},
+    };
+    const Vector3 point{300, -200, 0};
+    for (const auto& c : cases) {
+        const Vector3 back = c.matrix.Inverse().MultiplyPoint(c.matrix.MultiplyPoint(point));
+        EXPECT_NEAR(back.x, point.x, c.tolerance) << c.name;
+        EXPECT_NEAR(back.y, point.y, c.tolerance) << c.name;
+        EXPECT_NEAR(back.z, point.z, c.tolerance) << c.name;
+    }
+}
+
+TEST(MathTest, ASingularMatrixAnswersTheZeroMatrix) {
+    Matrix4x4 parallel = Matrix4x4::TRS({5, 5, 0}, Quaternion::Euler(10, 20, 30), Vector3::One());
+    for (int row = 0; row < 3; ++row) {
+        parallel.At(row, 1) = parallel.At(row, 0) * 3;
+    }
+    const struct {
+        const char* name;
+        Matrix4x4 matrix;
+    } cases[] = {
+        {"flattened in depth", Matrix4x4::TRS({5, 5, 0}, Quaternion::Identity(), {1, 1, 0})},
+        {"scaled to nothing", Matrix4x4::TRS({5, 5, 0}, Quaternion::Identity(), Vector3::Zero())},
+        {"two axes along one line", parallel},
+    };
+    for (const auto& c : cases) {
+        const Matrix4x4 inverse = c.matrix.Inverse();
+        EXPECT_TRUE(std::all_of(std::begin(inverse.m), std::end(inverse.m), [](float v) { return v == 0; }))
+            << c.name;
+    }
 }
 
 }  // namespace

@@ -620,8 +620,11 @@ void BuildMypagePanel(GameObject& root) {
     Platform::UI::Text& line = AddText(bubble, "Text", Place::Fill(), {}, {.fontSize = 30});
     Inset(line.GetGameObject(), 24, 24, 10, 10);
     auto& serif = bubble.AddComponent<Component::Serif::SerifControl>(&bubbleGroup, &line);
-    GameObject& sound =
-        AddImage(center, "Voice", Place::At({54, 54}, {-290, 300}), {0.25f, 0.6f, 0.35f, 1}).GetGameObject();
+    // The voice mark shows on the character: a tap on it is a tap on the character.
+    Platform::UI::Image& voiceMark =
+        AddImage(center, "Voice", Place::At({54, 54}, {-290, 300}), {0.25f, 0.6f, 0.35f, 1});
+    voiceMark.SetRaycastTarget(false);
+    GameObject& sound = voiceMark.GetGameObject();
     sound.SetActive(false);
     auto& character = center.AddComponent<Home::CharacterController>(
         Home::CharacterController::Parts{.serif = &serif,

@@ -19,7 +19,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/PressStop.h"
 #include "ui/layout/LayoutKit.h"
 #include "ui/shell/common/LoadingAnimation.h"
 #include "ui/shell/common/OverlayCanvas.h"
@@ -174,7 +173,6 @@ void BuildOverlay(GameObject& root) {
 
     GameObject& maskRoot = AddPanel(root, "TouchMask");
     Platform::UI::Image& mask = AddImage(maskRoot, "Mask", Place::Fill(), Color::Clear());
-    mask.GetGameObject().AddComponent<Platform::UI::PressStop>();
     auto& touchMask = maskRoot.AddComponent<Common::TouchMask>(&mask.GetGameObject());
 
     GameObject& errorDialogRoot = AddPanel(root, "ErrorDialogRoot");

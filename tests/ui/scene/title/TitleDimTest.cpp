@@ -24,15 +24,6 @@ using Dialog = VRDA::UI::Common::DialogBase;
 // Beside every window the title opens, on the left of a 1920x1080 screen.
 constexpr Platform::Engine::Vector2 BESIDE_THE_WINDOW{200, 600};
 
-bool Below(const GameObject* object, const GameObject& root) {
-    for (; object != nullptr; object = object->Parent()) {
-        if (object == &root) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The dialog of the title's dialog parent that the title made last.
 Dialog& Made(SceneManager& title) {
     GameObject* parent = title.GetParts().dialogTransform;
@@ -122,8 +113,8 @@ TEST(TitleDimTest, APressBesideEveryDialogTheTitleOpensStaysOnItsDimAndStartsNot
                 UntilOpen(w, dialog);
             }
             ASSERT_TRUE(dialog.GetGameObject().ActiveInHierarchy());
-            EXPECT_TRUE(
-                Below(Platform::Engine::PointerInput::Raycast(BESIDE_THE_WINDOW), dialog.GetGameObject()))
+            const GameObject* hit = Platform::Engine::PointerInput::Raycast(BESIDE_THE_WINDOW);
+            EXPECT_TRUE(hit != nullptr && hit->IsChildOf(&dialog.GetGameObject()))
                 << "the press lands outside the dialog";
             w.Host().Tap(BESIDE_THE_WINDOW);
             EXPECT_EQ(w.facades.User().OnExistsUser.CallCount(), asked) << "the title's start-up ran";

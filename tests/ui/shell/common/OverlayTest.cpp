@@ -7,6 +7,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -178,6 +179,29 @@ TEST_F(OverlayTest, ATouchMaskSwallowsTapsWhileShown) {
     overlay->TouchMask()->SetActive(false);
     host.Tap(button);
     EXPECT_EQ(clicks, 1);
+}
+
+// A screen's tap area spans the whole screen (a title's, a result's TAP SCREEN): the transition's
+// fade and the touch mask keep every press while they are up, and it reaches the area once they
+// are down.
+TEST_F(OverlayTest, TheFadeAndTheTouchMaskKeepThePressesMeantForAScreenWideTapArea) {
+    int taps = 0;
+    Layout::AddTapArea(*canvasObject, "TapArea", Layout::Place::Fill())
+        .button->OnClick()
+        .AddListener([&taps] { ++taps; });
+    host.Step();
+    auto& transition = Transition();
+    TouchMask& mask = *overlay->TouchMask();
+    FramesOf(transition.Close(0.15f));
+    host.Tap({960, 540});
+    EXPECT_EQ(taps, 0) << "through the fade";
+    FramesOf(transition.Open(0.15f));
+    mask.SetActive(true);
+    host.Tap({960, 540});
+    EXPECT_EQ(taps, 0) << "through the touch mask";
+    mask.SetActive(false);
+    host.Tap({960, 540});
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(OverlayTest, AnEffectFollowsAFreshFirstTouchOnlyOutsideTheSplashAndLivesTwoAndAHalfSeconds) {

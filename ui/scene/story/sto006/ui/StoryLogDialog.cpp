@@ -122,19 +122,9 @@ NovelLog* StoryLogDialog::AddSelectLog(const std::string& text) {
 }
 
 void StoryLogDialog::BottomPosition() {
-    Platform::UI::ScrollRect* scroll = m_logParts.scrollView;
-    Platform::Engine::RectTransform* content = scroll != nullptr ? scroll->Content() : nullptr;
-    if (content == nullptr || scroll->Viewport() == nullptr) {
-        return;
+    if (m_logParts.scrollView != nullptr) {
+        m_logParts.scrollView->SetVerticalNormalizedPosition(0);
     }
-    // Measured in the list's own units, not through the scroll view's world corners: the backlog
-    // is scrolled as it starts opening, with its window still shrunk to nothing, where the world
-    // holds no size to measure. The content hangs from the view's top by its own top edge.
-    const float hidden = std::max(0.0f, content->Size().y - scroll->Viewport()->Size().y);
-    Platform::Engine::Vector2 position = content->AnchoredPosition();
-    position.y = hidden;
-    content->SetAnchoredPosition(position);
-    scroll->StopMovement();
 }
 
 void StoryLogDialog::AddVoiceAudioClips(std::shared_ptr<Platform::Assets::AudioClip> clip) {
