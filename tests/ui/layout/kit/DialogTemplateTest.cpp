@@ -36,15 +36,6 @@ namespace {
 using Platform::Engine::GameObject;
 using VRDA::Testing::Shell::ShellWorld;
 
-bool IsBelow(const GameObject* object, const GameObject& root) {
-    for (; object != nullptr; object = object->Parent()) {
-        if (object == &root) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Every dialog template the layouts register, opened over a screen-wide button as a screen's tap
 // area is: a press beside its window lands on its dim and reaches nothing behind it, and no
 // text it shows is hidden under a picture of its own drawn after it. A text the template leaves
@@ -108,7 +99,8 @@ TEST(DialogTemplateTest, APressOnEveryDialogsDimStopsThereAndNoPictureOfItsOwnCo
         const Extent box = window ? ExtentOf(window->GetGameObject()) : ExtentOf(*made);
         const Platform::Engine::Vector2 beside{box.left > 1920 - box.right ? 5.0f : 1915.0f,
                                                box.bottom > 1080 - box.top ? 5.0f : 1075.0f};
-        EXPECT_TRUE(IsBelow(Platform::Engine::PointerInput::Raycast(beside), *made))
+        const GameObject* hit = Platform::Engine::PointerInput::Raycast(beside);
+        EXPECT_TRUE(hit != nullptr && hit->IsChildOf(made))
             << "a press at " << beside.x << "," << beside.y << " misses the dialog";
         world.Host().Tap(beside);
         EXPECT_EQ(behind, 0) << "a press beside the window reached the screen behind it";
