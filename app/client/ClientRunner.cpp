@@ -51,69 +51,55 @@ double SecondsSince(std::int64_t start) {
            static_cast<double>(Platform::TimeSpan::TicksPerSecond);
 }
 
-// What every frame checks, in the window and without it.
-class FrameWatch {
-public:
-    FrameWatch(const ClientOptions& options, std::ostream& out)
-        : m_options(options), m_out(out), m_start(Platform::Clock::Instance().MonotonicTicks()) {}
+}  // namespace
 
-    // False once the run should end.
-    bool Next() {
-        if (const std::string scene = m_trail.Observe(); !scene.empty()) {
-            m_out << "scene " << scene << std::endl;
-        }
-        if (g_quitSignal != 0) {
-            m_reason = "signal";
+FrameWatch::FrameWatch(const ClientOptions& options, std::ostream& out)
+    : m_options(options), m_out(out), m_start(Platform::Clock::Instance().MonotonicTicks()) {}
+
+bool FrameWatch::Next() {
+    if (const std::string scene = m_trail.Observe(); !scene.empty()) {
+        m_out << "scene " << scene << std::endl;
+    }
+    if (g_quitSignal != 0) {
+        m_reason = "signal";
+        return false;
+    }
+    const double elapsed = SecondsSince(m_start);
+    if (m_options.untilTitle) {
+        if (m_title.Observe()) {
+            m_reason = "title";
             return false;
         }
-        const double elapsed = SecondsSince(m_start);
-        if (m_options.untilTitle) {
-            if (m_title.Observe()) {
-                m_reason = "title";
-                return false;
-            }
-            if (auto notice = m_notice.Observe()) {
-                m_reason = "notice";
-                m_noticeTexts = std::move(*notice);
-                return false;
-            }
-            if (elapsed >= UNTIL_TITLE_LIMIT_SECONDS) {
-                m_reason = "title-timeout";
-                return false;
-            }
-        }
-        if (m_options.seconds > 0 && elapsed >= m_options.seconds) {
-            m_reason = "seconds";
+        if (auto notice = m_notice.Observe()) {
+            m_reason = "notice";
+            m_noticeTexts = std::move(*notice);
             return false;
         }
-        return true;
+        if (elapsed >= UNTIL_TITLE_LIMIT_SECONDS) {
+            m_reason = "title-timeout";
+            return false;
+        }
     }
-
-    const SceneTrail& Trail() const noexcept { return m_trail; }
-    const std::string& Reason() const noexcept { return m_reason; }
-    const std::string& NoticeTexts() const noexcept { return m_noticeTexts; }
-
-private:
-    const ClientOptions& m_options;
-    std::ostream& m_out;
-    std::int64_t m_start;
-    SceneTrail m_trail;
-    TitleWait m_title;
-    NoticeWait m_notice;
-    std::string m_reason;
-    std::string m_noticeTexts;
-};
-
-int Finish(const ClientOptions& options, const FrameWatch& watch, std::ostream& out) {
-    out << "Scenes passed: " << watch.Trail().Text() << "\n";
-    if (options.untilTitle && watch.Reason() == "title-timeout") {
-        out << "The title was not reached within " << UNTIL_TITLE_LIMIT_SECONDS << " seconds.\n";
-        return 1;
+    if (m_options.seconds > 0 && elapsed >= m_options.seconds) {
+        m_reason = "seconds";
+        return false;
     }
-    return 0;
+    return true;
 }
 
-}  // namespace
+int FrameWatch::Finish(bool headless) const {
+    if (headless && m_reason == "title") {
+        m_out << "The title waits for a tap: a display is needed to play.\n";
+    } else if (headless && m_reason == "notice") {
+        m_out << "A notice waits for a tap: a display is needed to answer it. It says:\n" << m_noticeTexts;
+    }
+    m_out << "Scenes passed: " << m_trail.Text() << "\n";
+    if (m_reason == "title-timeout") {
+        m_out << "The title was not reached within " << UNTIL_TITLE_LIMIT_SECONDS << " seconds.\n";
+        return ClientRunner::TITLE_NOT_REACHED;
+    }
+    return m_reason == "notice" ? ClientRunner::STOPPED_AT_NOTICE : 0;
+}
 
 int ClientRunner::Run(const ClientOptions& options, std::ostream& out) {
     if (!options.settingsFile.empty()) {
@@ -132,13 +118,7 @@ int ClientRunner::Run(const ClientOptions& options, std::ostream& out) {
     FrameWatch watch(options, out);
     if (!window) {
         host.Run([&watch] { return watch.Next(); });
-        if (watch.Reason() == "title") {
-            out << "The title waits for a tap: a display is needed to play.\n";
-        } else if (watch.Reason() == "notice") {
-            out << "A notice waits for a tap: a display is needed to answer it. It says:\n"
-                << watch.NoticeTexts();
-        }
-        return Finish(options, watch, out);
+        return watch.Finish(true);
     }
 
     Platform::RenderSdl::WindowHost windowHost(host, {"vrda", 1280, 720, false});
@@ -154,7 +134,7 @@ int ClientRunner::Run(const ClientOptions& options, std::ostream& out) {
     });
     out << "The client is open; close its window to end it.\n";
     windowHost.Run();
-    return Finish(options, watch, out);
+    return watch.Finish(false);
 }
 
 }  // namespace VRDA::App

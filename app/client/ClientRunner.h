@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
+#include <string>
 
 #include "app/client/ClientOptions.h"
+#include "app/client/ClientStartup.h"
 
 namespace VRDA::App {
 
@@ -11,9 +14,38 @@ namespace VRDA::App {
 // exit status.
 class ClientRunner {
 public:
+    // The exit statuses of a run that ends at the title besides 0 (it waits for its tap): the title
+    // was not reached in time, or a notice of the start waits for its tap before it (a damaged save,
+    // a refused login), which nobody answers in a run without a display.
+    static constexpr int TITLE_NOT_REACHED = 1;
+    static constexpr int STOPPED_AT_NOTICE = 3;
+
     ClientRunner() = delete;
 
     static int Run(const ClientOptions& options, std::ostream& out);
+};
+
+// What every frame of a run checks, in the window and without it: the scenes it passes, the quit
+// signals, and where the options end it.
+class FrameWatch {
+public:
+    FrameWatch(const ClientOptions& options, std::ostream& out);
+
+    // False once the run should end.
+    bool Next();
+    // Says how the run ended (without a window, what waits for a tap and what a notice says), then
+    // the scenes passed; answers the run's exit status.
+    int Finish(bool headless) const;
+
+private:
+    const ClientOptions& m_options;
+    std::ostream& m_out;
+    std::int64_t m_start;
+    SceneTrail m_trail;
+    TitleWait m_title;
+    NoticeWait m_notice;
+    std::string m_reason;
+    std::string m_noticeTexts;
 };
 
 }  // namespace VRDA::App

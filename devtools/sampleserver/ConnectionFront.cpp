@@ -106,7 +106,7 @@ ConnectionFront::ConnectionFront(int listenSocket, SSL_CTX* tls, ConnectionTrack
       m_limits{limits.maxHeadBytes, std::max<std::size_t>(limits.maxWorkers, 1), limits.keepAlive,
                limits.maxBodyBytes},
       // The front holds past the allowances at most what the workers could, had they read the bodies:
-      // past it a body is read by its worker, as before.
+      // past it a body is read by its worker.
       m_bodyBudget(m_limits.maxWorkers *
                    std::min<std::size_t>(limits.maxBodyBytes, SIZE_MAX / m_limits.maxWorkers)),
       m_serve(std::move(serve)) {
@@ -320,8 +320,8 @@ void ConnectionFront::AcceptSome(Loop& loop) {
             }
             return;
         }
-        // A reply leaves in two writes (head and body): on a kept connection the second waited for
-        // the client's delayed acknowledgement of the first, some 40 ms a reply.
+        // A reply leaves in two writes (head and body): on a kept connection the second would wait
+        // for the client's delayed acknowledgement of the first, some 40 ms a reply.
         const int yes = 1;
         ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
         auto connection = std::make_unique<ClientConnection>();
@@ -647,7 +647,8 @@ void ConnectionFront::TakeReturned(Loop& loop) {
             // counts from its answer, stamped by the worker, or once the front sent its body.
             connection->idle = !connection->Sending() && connection->pending.empty();
             if (connection->Sending()) {
-                m_tracker.Sending(connection->socket, BIO_number_written(SSL_get_wbio(connection->ssl)));
+                m_tracker.Writing(connection->socket, BIO_number_written(SSL_get_wbio(connection->ssl)),
+                                  connection->sending.end - connection->sending.offset);
             } else if (!connection->idle) {
                 m_tracker.Arrived(connection->socket);
             }

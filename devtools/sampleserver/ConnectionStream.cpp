@@ -26,9 +26,6 @@ namespace {
 // SSL_write takes an int.
 constexpr std::size_t MAX_WRITE = 1u << 30;
 
-// How often a write that waits looks at what its client took meanwhile.
-constexpr std::chrono::milliseconds WRITE_LOOK{200};
-
 thread_local ConnectionStream* t_stream = nullptr;
 
 bool Endpoint(int socket, bool remote, std::string& ip, int& port) {
@@ -56,9 +53,9 @@ bool Endpoint(int socket, bool remote, std::string& ip, int& port) {
 
 }  // namespace
 
-ConnectionStream::ConnectionStream(ClientConnection& connection, std::chrono::milliseconds readWait,
-                                   std::chrono::milliseconds writeWait)
-    : m_connection(connection), m_readWait(readWait), m_writeWait(writeWait), m_outer(t_stream) {
+ConnectionStream::ConnectionStream(ClientConnection& connection, ConnectionTracker& tracker,
+                                   std::chrono::milliseconds readWait)
+    : m_connection(connection), m_tracker(tracker), m_readWait(readWait), m_outer(t_stream) {
     t_stream = this;
 }
 
@@ -145,6 +142,8 @@ ssize_t ConnectionStream::write(const char* ptr, size_t size) {
         }
     }
     const int length = static_cast<int>(std::min(size, MAX_WRITE));
+    m_tracker.Writing(m_connection.socket, BIO_number_written(SSL_get_wbio(m_connection.ssl)),
+                      static_cast<std::uint64_t>(length));
     for (;;) {
         const int sent = Tls::Write(m_connection.ssl, ptr, length);
         if (sent > 0) {
@@ -196,37 +195,17 @@ bool ConnectionStream::Fill() {
 bool ConnectionStream::WaitFor(int sslError) const {
     const bool writing = sslError == SSL_ERROR_WANT_WRITE;
     pollfd wait{m_connection.socket, static_cast<short>(writing ? POLLOUT : POLLIN), 0};
-    if (!writing) {
-        int ready = 0;
-        do {
-            ready = ::poll(&wait, 1, static_cast<int>(m_readWait.count()));
-        } while (ready < 0 && errno == EINTR);
-        return ready > 0;
+    // A write waits for as long as the tracker keeps the connection: it shuts the socket down once
+    // the client takes too little of the answer too slowly, weighing what it took against all that
+    // was written.
+    if (writing) {
+        m_tracker.Wrote(m_connection.socket, BIO_number_written(SSL_get_wbio(m_connection.ssl)));
     }
-    // The socket takes more only once the client has taken a good part of what the kernel holds for
-    // it, which a client taking its bytes steadily but slowly may not do within the wait: the wait
-    // counts from what it last took.
-    using Clock = std::chrono::steady_clock;
-    const std::uint64_t written = BIO_number_written(SSL_get_wbio(m_connection.ssl));
-    std::uint64_t taken = Taken(m_connection.socket, written);
-    Clock::time_point deadline = Clock::now() + m_writeWait;
-    for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) {
-            return false;
-        }
-        const int ready = ::poll(&wait, 1, static_cast<int>(std::min(left, WRITE_LOOK).count()));
-        if (ready > 0) {
-            return true;
-        }
-        if (ready < 0 && errno != EINTR) {
-            return false;
-        }
-        if (const std::uint64_t since = Taken(m_connection.socket, written); since > taken) {
-            taken = since;
-            deadline = Clock::now() + m_writeWait;
-        }
-    }
+    int ready = 0;
+    do {
+        ready = ::poll(&wait, 1, writing ? -1 : static_cast<int>(m_readWait.count()));
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
 }
 
 }  // namespace VRDA::DevTools::SampleServer

@@ -11,16 +11,18 @@
 #include <string_view>
 
 #include "devtools/sampleserver/ConnectionFront.h"
+#include "devtools/sampleserver/ConnectionTracker.h"
 #include "devtools/sampleserver/RequestFraming.h"
 
 namespace VRDA::DevTools::SampleServer {
 
 // One request on a client's connection as httplib reads and answers it: the head the front read,
-// then what follows from the TLS session, each wait bounded. Made by the worker that serves it.
+// then what follows from the TLS session, a read waiting at most readWait, the answer's writes as
+// long as the tracker keeps the connection. Made by the worker that serves it.
 class ConnectionStream final : public httplib::Stream {
 public:
-    ConnectionStream(ClientConnection& connection, std::chrono::milliseconds readWait,
-                     std::chrono::milliseconds writeWait);
+    ConnectionStream(ClientConnection& connection, ConnectionTracker& tracker,
+                     std::chrono::milliseconds readWait);
     // What was not taken stays with the connection, for its next request.
     ~ConnectionStream() override;
     ConnectionStream(const ConnectionStream&) = delete;
@@ -58,8 +60,8 @@ private:
     bool WaitFor(int sslError) const;
 
     ClientConnection& m_connection;
+    ConnectionTracker& m_tracker;
     const std::chrono::milliseconds m_readWait;
-    const std::chrono::milliseconds m_writeWait;
     std::size_t m_taken = 0;
     std::optional<ChunkedFraming> m_framing;
     bool m_failed = false;

@@ -21,58 +21,71 @@ std::optional<std::uint64_t> UntakenBytes(int socket) {
     return static_cast<std::uint64_t>(untaken);
 }
 
-std::uint64_t TakenOf(std::optional<std::uint64_t> untaken, std::uint64_t written) {
+// Of the bytes written to the socket, those its client has taken: acknowledged, which it does as
+// its receive buffer has room (0 when what the socket holds cannot be told).
+std::uint64_t TakenBytes(std::optional<std::uint64_t> untaken, std::uint64_t written) {
     return untaken ? written - std::min(*untaken, written) : 0;
 }
 
 }  // namespace
 
-std::uint64_t Taken(int socket, std::uint64_t written) {
-    return TakenOf(UntakenBytes(socket), written);
+ConnectionTracker::Clock::duration ConnectionTracker::AnswerLimit(std::uint64_t bytes) {
+    return TAKE_LIMIT + std::chrono::duration_cast<Clock::duration>(
+                            std::chrono::duration<double>(static_cast<double>(bytes) / SLOWEST_PACE));
 }
 
 ConnectionTracker::ConnectionTracker(Limits limits, std::function<Clock::time_point()> now)
-    : m_limits{limits.readLimit, limits.takeLimit, limits.maxOpen < 1 ? 1 : limits.maxOpen,
-               limits.maxPerAddress < 1 ? 1 : limits.maxPerAddress},
+    : m_limits{.readLimit = limits.readLimit,
+               .maxOpen = std::max<std::size_t>(limits.maxOpen, 1),
+               .maxPerAddress = std::max<std::size_t>(limits.maxPerAddress, 1)},
       m_now(std::move(now)) {}
 
 ConnectionTracker::Clock::time_point ConnectionTracker::Now() const {
     return m_now ? m_now() : Clock::now();
 }
 
-void ConnectionTracker::Wait(int socket, State& state) {
+void ConnectionTracker::ListSilent(int socket, State& state) {
     state.order = m_nextOrder++;
-    state.address->waiting.emplace(state.order, socket);
+    state.address->silent.emplace(state.order, socket);
 }
 
-void ConnectionTracker::Unwait(const State& state) {
-    state.address->waiting.erase(state.order);
+void ConnectionTracker::UnlistSilent(State& state) {
+    if (state.silent && !state.ended) {
+        state.address->silent.erase(state.order);
+    }
+    state.silent = false;
+}
+
+void ConnectionTracker::End(int socket, State& state) {
+    ::shutdown(socket, SHUT_RDWR);
+    if (state.silent) {
+        state.address->silent.erase(state.order);
+    }
+    state.ended = true;
+    --m_live;
+    --state.address->live;
 }
 
 void ConnectionTracker::ShutDownForRoom(Address& address) {
-    const auto oldest = address.waiting.begin();
-    State& state = m_open.at(oldest->second);
-    ::shutdown(oldest->second, SHUT_RDWR);
-    state.ended = true;
-    --m_live;
-    --address.live;
-    address.waiting.erase(oldest);
+    const int oldest = address.silent.begin()->second;
+    End(oldest, m_open.at(oldest));
 }
 
 void ConnectionTracker::MakeRoom(Address& arrived) {
-    // The new connection waits: an address that arrived always has one to shut down.
-    while (arrived.live > m_limits.maxPerAddress && !arrived.waiting.empty()) {
+    // The new connection is silent: an address that arrived always has one to shut down.
+    while (arrived.live > m_limits.maxPerAddress && !arrived.silent.empty()) {
         ShutDownForRoom(arrived);
     }
     while (m_live > m_limits.maxOpen) {
-        // Of the addresses with a connection that waits, the one that holds the most; of those that
-        // hold as many, the one whose connection has waited longest.
+        // Of the addresses with a silent connection, the one that holds the most; of those that hold
+        // as many, the one whose silent connection has waited longest.
         Address* most = nullptr;
         for (auto& [peer, address] : m_addresses) {
-            if (!address.waiting.empty() &&
-                (most == nullptr || address.live > most->live ||
-                 (address.live == most->live &&
-                  address.waiting.begin()->first < most->waiting.begin()->first))) {
+            if (address.silent.empty()) {
+                continue;
+            }
+            if (most == nullptr || address.live > most->live ||
+                (address.live == most->live && address.silent.begin()->first < most->silent.begin()->first)) {
                 most = &address;
             }
         }
@@ -90,7 +103,7 @@ void ConnectionTracker::Opened(int socket, std::string_view peer) {
     Address& address = m_addresses[std::string(peer)];
     address.peer = peer;
     ++address.open;
-    State& state = m_open[socket] = State{now, &address};
+    State& state = m_open[socket] = State{.waitingSince = now, .address = &address};
     if (m_closing) {
         ::shutdown(socket, SHUT_RDWR);
         state.ended = true;
@@ -98,20 +111,18 @@ void ConnectionTracker::Opened(int socket, std::string_view peer) {
     }
     ++m_live;
     ++address.live;
-    Wait(socket, state);
+    ListSilent(socket, state);
     MakeRoom(address);
 }
 
 void ConnectionTracker::Closed(int socket) {
     std::lock_guard lock(m_mutex);
     if (const auto found = m_open.find(socket); found != m_open.end()) {
-        const State& state = found->second;
+        State& state = found->second;
+        UnlistSilent(state);
         if (!state.ended) {
             --m_live;
             --state.address->live;
-            if (!state.whole) {
-                Unwait(state);
-            }
         }
         if (--state.address->open == 0) {
             m_addresses.erase(std::string(state.address->peer));
@@ -124,24 +135,23 @@ void ConnectionTracker::Arrived(int socket) {
     const Clock::time_point now = Now();
     std::lock_guard lock(m_mutex);
     if (const auto found = m_open.find(socket); found != m_open.end()) {
+        State& state = found->second;
         // The read limit counts from the request's first bytes: a kept-alive connection may idle
-        // longer than the limit, and its next request was cut as it came, answered to nobody and
-        // sent again by the client.
-        if (found->second.idle) {
-            found->second.waitingSince = now;
+        // longer than the limit, and its next request is then still read whole, not cut as it comes.
+        if (state.idle) {
+            state.waitingSince = now;
         }
-        found->second.idle = false;
+        state.idle = false;
+        UnlistSilent(state);
     }
 }
 
 void ConnectionTracker::Queued(int socket) {
     std::lock_guard lock(m_mutex);
     ++m_queued;
-    if (const auto found = m_open.find(socket); found != m_open.end() && !found->second.whole) {
-        found->second.whole = true;
-        if (!found->second.ended) {
-            Unwait(found->second);
-        }
+    // A request read whole from what came with the one before arrives untold: it is not silent.
+    if (const auto found = m_open.find(socket); found != m_open.end()) {
+        UnlistSilent(found->second);
     }
 }
 
@@ -164,25 +174,27 @@ void ConnectionTracker::Answered(int socket) {
     std::lock_guard lock(m_mutex);
     if (const auto found = m_open.find(socket); found != m_open.end()) {
         State& state = found->second;
-        if (!state.whole && !state.ended) {
-            Unwait(state);
-        }
-        state = State{now, state.address, false, true, false, state.ended};
+        UnlistSilent(state);
+        state = State{.waitingSince = now, .address = state.address, .idle = true, .ended = state.ended};
         if (!state.ended) {
-            Wait(socket, state);
+            ListSilent(socket, state);
         }
     }
 }
 
-void ConnectionTracker::Sending(int socket, std::uint64_t written) {
+void ConnectionTracker::Writing(int socket, std::uint64_t written, std::uint64_t bytes) {
     const Clock::time_point now = Now();
     std::lock_guard lock(m_mutex);
     if (const auto found = m_open.find(socket); found != m_open.end()) {
         State& state = found->second;
-        state.sending = true;
-        state.written = written;
-        state.taken = Taken(socket, written);
-        state.takenSince = now;
+        if (!state.writing) {
+            state.writing = true;
+            state.writingSince = now;
+            state.taken = TakenBytes(UntakenBytes(socket), written);
+            state.takenSince = now;
+        }
+        state.answerBytes += bytes;
+        state.written = std::max(state.written, written);
     }
 }
 
@@ -197,21 +209,29 @@ void ConnectionTracker::ShutDownSlow() {
     const Clock::time_point now = Now();
     std::lock_guard lock(m_mutex);
     for (auto& [socket, state] : m_open) {
-        if (state.sending) {
-            // Counted from what the client took, not from the server's last write: that stops once
-            // the kernel holds all it may for the client, and a client taking its bytes steadily but
-            // slower than its buffers drain was cut part-way. A write not told yet reads as less
-            // taken, never as more. One that has taken all that was written waits for the server.
+        if (state.ended) {
+            continue;
+        }
+        if (state.writing) {
+            // Counted from what the client took, never from the server's last write: that stops once
+            // the kernel holds all it may for the client, which a client taking its bytes steadily
+            // but slower than its buffers drain reaches. A write not told yet reads as less taken,
+            // never as more. One that has taken all that was written waits for the server.
             const std::optional<std::uint64_t> untaken = UntakenBytes(socket);
-            const std::uint64_t taken = TakenOf(untaken, state.written);
-            if (taken > state.taken || untaken == 0u) {
+            const std::uint64_t taken = TakenBytes(untaken, state.written);
+            if (untaken == 0u) {
                 state.taken = std::max(state.taken, taken);
                 state.takenSince = now;
-            } else if (now - state.takenSince > m_limits.takeLimit) {
-                ::shutdown(socket, SHUT_RDWR);
+            } else if (now - state.writingSince > AnswerLimit(state.answerBytes)) {
+                End(socket, state);
+            } else if (taken > state.taken) {
+                state.taken = taken;
+                state.takenSince = now;
+            } else if (now - state.takenSince > TAKE_LIMIT) {
+                End(socket, state);
             }
         } else if (!state.answering && !state.idle && now - state.waitingSince > m_limits.readLimit) {
-            ::shutdown(socket, SHUT_RDWR);
+            End(socket, state);
         }
     }
     ++m_looks;
@@ -247,6 +267,20 @@ std::size_t ConnectionTracker::WaitingCount() const {
 std::size_t ConnectionTracker::OpenCount() const {
     std::lock_guard lock(m_mutex);
     return m_open.size();
+}
+
+std::size_t ConnectionTracker::LiveCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_live;
+}
+
+std::size_t ConnectionTracker::SilentCount() const {
+    std::lock_guard lock(m_mutex);
+    std::size_t silent = 0;
+    for (const auto& [peer, address] : m_addresses) {
+        silent += address.silent.size();
+    }
+    return silent;
 }
 
 std::uint64_t ConnectionTracker::Looks() const {

@@ -12,10 +12,6 @@
 
 namespace VRDA::DevTools::SampleServer {
 
-// Of the bytes written to the socket, what its client has taken: what it acknowledged, which it
-// does as its receive buffer has room (0 when it cannot be told).
-std::uint64_t Taken(int socket, std::uint64_t written);
-
 // The server's connections from their accept to their close: so that a stop ends idle kept-alive
 // ones at once instead of waiting out their idle time, connections that bring their requests too
 // slowly or take their answers too slowly are ended, no more than a bound are open at once and from
@@ -24,11 +20,18 @@ class ConnectionTracker {
 public:
     using Clock = std::chrono::steady_clock;
 
+    // How long a client may take nothing of an answer being written to it.
+    static constexpr Clock::duration TAKE_LIMIT = std::chrono::seconds(5);
+    // The slowest pace a player's connection takes an answer at, in bytes a second (a megabit line):
+    // a client slower than that holds its connection no longer than the answer takes at this pace.
+    static constexpr std::uint64_t SLOWEST_PACE = 128u << 10;
+    // How long an answer of bytes may take to be written whole: its bytes at the slowest pace, and
+    // the take limit besides, which any answer has for its first bytes.
+    static Clock::duration AnswerLimit(std::uint64_t bytes);
+
     struct Limits {
         // How long a connection may wait for a request to be read whole.
         Clock::duration readLimit;
-        // How long a client may take none of an answer's body being sent.
-        Clock::duration takeLimit;
         // Past this many open connections, a new one ends one of the address that holds the most;
         // past perAddress of one address, one of its own (see Opened).
         std::size_t maxOpen = SIZE_MAX;
@@ -41,19 +44,19 @@ public:
     Clock::time_point Now() const;
     // A connection from peer (its address) was accepted: its first request's wait counts from now.
     // Once the tracker shuts every connection down, a new one is shut down at once.
-    // Past the bound of one address, the connection of that address that has waited longest for a
-    // request (counted from its accept or its last answer: idle kept-alive, silent or slow alike) is
-    // shut down to make room; past the bound of all, that of the address that holds the most. It is
-    // the nearest its limit, and a crowd holding connections open can then never keep a new client
-    // out, as refusing at the accept would, nor cut another address's. A request read whole or being
-    // answered is never cut so; when every other connection of the address holds one, the new
-    // connection is the one shut down.
+    // Past the bound of one address, the connection of that address that has waited longest with
+    // nothing of a request brought (counted from its accept or its last answer: idle kept-alive or
+    // silent alike) is shut down to make room; past the bound of all, that of the address that holds
+    // the most. It is the nearest its limit, and a crowd holding connections open can then never keep
+    // a new client out, as refusing at the accept would, nor cut another address's. A connection
+    // whose request has begun to arrive is never cut so, whatever address it shares: every client on
+    // loopback comes from one. When every other connection of the address has one, the new
+    // connection is the one shut down, before it sent anything a client could not send again.
     void Opened(int socket, std::string_view peer);
     // The connection's socket is about to be closed; until then the tracker may shut it down.
     void Closed(int socket);
-    // Bytes of the connection's next request arrived: it waits no longer idle, and its request is
-    // timed from its first bytes (its place among those shut down for room stays that of its last
-    // answer).
+    // Bytes of the connection's next request arrived: it waits no longer idle, is no longer among
+    // those shut down for room, and its request is timed from its first bytes.
     void Arrived(int socket);
     // A request was read whole and waits for a worker; a worker took it.
     void Queued(int socket);
@@ -62,16 +65,17 @@ public:
     // idle for its next request.
     void Answering(int socket);
     void Answered(int socket);
-    // The answer's body is being sent as the client takes it: until it is answered, the connection
-    // is ended once its client takes nothing of it for the take limit. written: the bytes written to
-    // the socket so far, and since (they are told as they grow).
-    void Sending(int socket, std::uint64_t written);
+    // bytes more of the connection's answer go to its socket, which was given written bytes before
+    // them; Wrote tells them as they grow. The answer's time counts from its first bytes: until it
+    // is answered, the connection is ended once its client takes nothing of what was written for
+    // TAKE_LIMIT, or once the answer has taken longer than AnswerLimit of its bytes.
+    void Writing(int socket, std::uint64_t written, std::uint64_t bytes);
     void Wrote(int socket, std::uint64_t written);
     // Shuts down the connections that have waited longer than the read limit for their request to
     // be read whole (its handshake, its head and its body): a client sending a byte now and then
     // holds its connection no longer than that. An idle kept-alive one is the front's to end, which
-    // sees whether a next request has come. Shuts down, too, those whose answer's body waits for a
-    // client that took nothing of it for the take limit.
+    // sees whether a next request has come. Shuts down, too, those whose answer's client took nothing
+    // of it for the take limit or has not taken it whole within its answer limit.
     void ShutDownSlow();
     // Shuts every open connection down, and every one opened from now on.
     void ShutDownAll();
@@ -79,8 +83,13 @@ public:
     // Heads read whole that wait for a worker, and the open connections that wait for a request.
     std::size_t QueuedCount() const;
     std::size_t WaitingCount() const;
-    // The connections accepted and not closed yet.
+    // The connections accepted and not closed yet, and of them those not shut down: the look that
+    // shuts one down for its time counts it out at once, before its close.
     std::size_t OpenCount() const;
+    std::size_t LiveCount() const;
+    // Of those, the ones that have brought nothing of a request since their accept or their last
+    // answer: those room is made from.
+    std::size_t SilentCount() const;
     // How many times ShutDownSlow has looked: whoever moved the clock knows when it was looked at.
     std::uint64_t Looks() const;
 
@@ -91,30 +100,36 @@ private:
         // Open, shut down or not, and open and not shut down.
         std::size_t open = 0;
         std::size_t live = 0;
-        // Those not read whole, by how long they have waited: the first is shut down for room.
-        std::map<std::uint64_t, int> waiting;
+        // Those that have brought nothing of a request since their accept or their last answer, by
+        // how long they have waited: the first is shut down for room.
+        std::map<std::uint64_t, int> silent;
     };
     struct State {
         Clock::time_point waitingSince;
         Address* address = nullptr;
+        // Nothing of a request has come since its accept or its last answer.
+        bool silent = true;
         bool answering = false;
         bool idle = false;
-        // Read whole: queued for a worker or being answered.
-        bool whole = false;
         // Shut down, its close not seen yet.
         bool ended = false;
         // When it began waiting, in the order of the others: equal clock readings stay ordered.
         std::uint64_t order = 0;
-        // Its answer's body is being sent: the bytes written to its socket, the most its client had
-        // taken of them when looked at, and since when.
-        bool sending = false;
+        // Its answer is being written: since when, how many bytes it has, the bytes written to its
+        // socket, the most its client had taken of them when looked at, and since when.
+        bool writing = false;
+        Clock::time_point writingSince{};
+        std::uint64_t answerBytes = 0;
         std::uint64_t written = 0;
         std::uint64_t taken = 0;
         Clock::time_point takenSince{};
     };
-    // Begins or ends a connection's place among those that may be shut down for room.
-    void Wait(int socket, State& state);
-    static void Unwait(const State& state);
+    // Puts a connection among the silent ones of its address, in its place after those before it,
+    // or takes it out of them.
+    void ListSilent(int socket, State& state);
+    static void UnlistSilent(State& state);
+    // Shuts a connection not shut down yet down, and counts it live no more.
+    void End(int socket, State& state);
     void ShutDownForRoom(Address& address);
     void MakeRoom(Address& arrived);
 

@@ -1,7 +1,7 @@
-// The login bonus, once per server day at the day's first grant: the day's reward presented by a
-// fighter with a daily line (the partner when it has one), the total-login reward on its days, and
-// the master's specials of the day: the player's birthday, a fighter's birthday, the campaign and
-// event bonuses of their periods.
+// The login bonus, once per server day at the day's first grant and only for a day after the last
+// one rewarded: the day's reward presented by a fighter with a daily line (the partner when it has
+// one), the total-login reward on its days, and the master's specials of the day: the player's
+// birthday, a fighter's birthday, the campaign and event bonuses of their periods.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -81,7 +81,8 @@ Reply Bonus(Call& call) {
     Grant reply;
     reply.SpecialBonusList.emplace();
     const std::int64_t today = ServerClock::DayNumber(call.now);
-    if (player.bonusDay == today) {
+    // A clock set back across midnight gives no day's bonus twice.
+    if (today <= player.bonusDay) {
         reply.TotalLoginDays = player.loginDays;
         return Reply::Json(reply);
     }

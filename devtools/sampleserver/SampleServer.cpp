@@ -89,9 +89,6 @@ void KeepPort(const std::filesystem::path& file, int port) {
 // How many connections must have ended since the crowd's peak before their memory is given back.
 constexpr std::size_t TRIMMED_CROWD = 256;
 
-// How long an answer's write may wait for the client to take its bytes, as httplib's own.
-constexpr std::chrono::milliseconds WRITE_WAIT{5000};
-
 }  // namespace
 
 // httplib's server with the reading of a request on a connection the front hands over.
@@ -113,8 +110,9 @@ SampleServer::SampleServer(SampleServerOptions options)
       m_world(m_options.worldFolder),
       m_store(m_options.stateFolder),
       m_log(m_options.requestLog),
-      m_connections({m_options.requestReadLimit, WRITE_WAIT, m_options.maxConnections,
-                     m_options.maxConnectionsPerAddress},
+      m_connections({.readLimit = m_options.requestReadLimit,
+                     .maxOpen = m_options.maxConnections,
+                     .maxPerAddress = m_options.maxConnectionsPerAddress},
                     m_options.connectionClock) {
     Infrastructure::Networking::ResolverRegister::Register();
     if (!m_options.contentFolder.empty()) {
@@ -266,8 +264,8 @@ void SampleServer::Start() {
         }
         throw Platform::IOException("the sample server cannot bind a port on 127.0.0.1");
     }
-    // The library listens with a backlog of five: a crowd of clients connecting at once overflowed
-    // it, and the connections it dropped, a normal client's among them, came back only at their
+    // The library listens with a backlog of five, which a crowd of clients connecting at once
+    // overflows: a connection dropped from it, a normal client's among them, comes back only at its
     // SYN's retransmission, a second and more later.
     if (m_listenSocket < 0 || ::listen(m_listenSocket, LISTEN_BACKLOG) != 0) {
         throw Platform::IOException("the sample server cannot listen on 127.0.0.1");
@@ -287,7 +285,7 @@ void SampleServer::Start() {
         while (!m_stopped.wait_for(lock, std::chrono::milliseconds(200), [this] { return m_stopping; })) {
             m_connections.ShutDownSlow();
             // What a crowd of connections held goes back to the system once most of them ended: the
-            // allocator keeps freed memory in its arenas, and the server stayed at its peak.
+            // allocator keeps freed memory in its arenas, where the server would stay at its peak.
             const std::size_t open = m_connections.OpenCount();
             crowd = std::max(crowd, open);
             if (crowd - open >= TRIMMED_CROWD && open <= crowd / 2) {
@@ -319,7 +317,7 @@ void SampleServer::Stop() {
 }
 
 bool SampleServer::Serve(ClientConnection& connection) {
-    ConnectionStream stream(connection, m_options.requestReadLimit, WRITE_WAIT);
+    ConnectionStream stream(connection, m_connections, m_options.requestReadLimit);
     bool closeRequested = false;
     const bool answered = m_server->Serve(stream, connection.ssl, closeRequested);
     if (connection.Sending()) {

@@ -68,12 +68,12 @@ struct SampleServerOptions {
     // requests need them; past this many, requests wait for a worker in the order they came.
     std::size_t maxWorkers = 256;
     // How many connections may be open at once. Past them a new connection ends, of the address
-    // that holds the most, the one that has waited longest for its next request, so that a crowd
-    // holding connections open neither grows the server without end nor keeps a new client out, and
-    // cuts only its own.
+    // that holds the most, the one that has waited longest with nothing of a request sent, so that a
+    // crowd holding connections open neither grows the server without end nor keeps a new client
+    // out, and cuts only its own, never a request on its way.
     std::size_t maxConnections = 4096;
     // How many of them one address may hold: past them its new connection ends its own that has
-    // waited longest.
+    // waited longest with nothing of a request sent.
     std::size_t maxConnectionsPerAddress = 2048;
     // The bytes of a request's head (its request line and header lines) as the client wrote them,
     // however they travel in TLS records; past them the connection is closed unanswered.

@@ -9,6 +9,7 @@
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devtools/sampleserver/ConnectionTracker.h"
 #include "devtools/sampleserver/SampleServer.h"
 #include "platform/async/SynchronizationContext.h"
 #include "platform/net/CurlWebClient.h"
@@ -771,13 +773,23 @@ TEST_F(SampleServerConnectionTest, SlowReadersOfTheLargestPackageHoldAPieceOfItE
     EXPECT_TRUE(whole.ReadReply().starts_with("HTTP/1.1 404"));
 }
 
-// A package's reader may take none of it for five seconds. That was counted from the server's last
-// write, which stops once the kernel holds all it may for the reader: a reader taking the largest
-// package steadily but slower than its buffers drain was cut part-way, and so was one that took a
-// piece of it late and waited. It counts from what the reader took. The time is the test's: a reader
-// at 128 KiB/s takes the package in some 90 s of it. Beside each, one that takes nothing past its
-// reply's head is closed.
-TEST_F(SampleServerConnectionTest, APackagesReaderIsClosedOnlyOnceItTakesNothingForTheLimit) {
+// What the connection's kernel holds for it that it has not read yet.
+int Held(const RawConnection& connection) {
+    int held = 0;
+    ::ioctl(connection.Socket(), FIONREAD, &held);
+    return held;
+}
+
+// A package's reader may take none of it for the take limit, counted from what it took: a count from
+// the server's last write, which stops once the kernel holds all it may for the reader, cut a reader
+// taking the largest package steadily but slower than its buffers drain, and one that took a piece of
+// it late and waited. Its whole answer may take no longer than its bytes at the slowest pace a
+// player's connection has: a reader that takes a piece every 4 s renews the take limit every time,
+// and held its connection for as long as it liked. The time is the test's: a reader at 128 KiB/s
+// takes the package in some 85 s of it. Beside each, one that takes nothing past its reply's head is
+// kept until just before the take limit and closed just after.
+TEST_F(SampleServerConnectionTest, APackagesReaderIsClosedAtTheTakeLimitOrOnceItsAnswerTakesTooLong) {
+    using Duration = std::chrono::steady_clock::duration;
     constexpr std::size_t KIB = 1024;
     const struct {
         const char* what;
@@ -787,12 +799,17 @@ TEST_F(SampleServerConnectionTest, APackagesReaderIsClosedOnlyOnceItTakesNothing
         std::chrono::milliseconds pause;
         std::size_t piece;
         std::chrono::milliseconds every;
+        // It takes the whole package; else it is kept until just before its answer's limit and
+        // closed just after.
+        bool whole;
     } cases[] = {
-        {"128 KiB/s in a piece every 1/8 s", 0, 0ms, 16 * KIB, 125ms},
-        {"128 KiB/s in a piece every 2 s", 0, 0ms, 256 * KIB, 2s},
+        {"128 KiB/s in a piece every 1/8 s", 0, 0ms, 16 * KIB, 125ms, true},
+        {"128 KiB/s in a piece every 2 s", 0, 0ms, 256 * KIB, 2s, true},
         // The server may write nothing for a while after the pause: what it holds for the reader
-        // drains before it takes more.
-        {"1 MiB, nothing for just under the limit, then 128 KiB/s", 1024 * KIB, 4900ms, 16 * KIB, 125ms},
+        // drains before it takes more. The reader's kernel tells it took something only once a good
+        // part of its buffer is free: it takes a piece that frees it at once.
+        {"1 MiB, nothing for just under the limit, then 128 KiB/s", 1024 * KIB, 4900ms, 128 * KIB, 1s, true},
+        {"128 KiB every 4 s", 0, 0ms, 128 * KIB, 4s, false},
     };
     auto clock = std::make_shared<TestClock>();
     Restart([clock](SampleServerOptions& options) {
@@ -809,22 +826,23 @@ TEST_F(SampleServerConnectionTest, APackagesReaderIsClosedOnlyOnceItTakesNothing
         const std::uint64_t before = server->Connections().Looks();
         return Until([&] { return server->Connections().Looks() >= before + 2; });
     };
-    // Every move of the clock is looked at before it adds up to the limit, as a server on time would.
-    std::chrono::milliseconds unlooked{0};
-    const auto move = [&](std::chrono::milliseconds by) {
-        if (unlooked + by > 4s) {
-            ASSERT_TRUE(looked());
-            unlooked = 0ms;
-        }
-        clock->Move(by);
-        unlooked += by;
-    };
     // A reader through a small receive buffer, answered as far as its reply's head.
+    std::size_t headBytes = 0;
     const auto reader = [&] {
         auto connection = std::make_unique<RawConnection>(server->Port(), Tls(), nullptr, 65536);
         EXPECT_TRUE(connection->Connected() && connection->Send(request));
-        EXPECT_TRUE(connection->ReadHead().starts_with("HTTP/1.1 200"));
+        const std::string head = connection->ReadHead();
+        EXPECT_TRUE(head.starts_with("HTTP/1.1 200")) << head;
+        headBytes = head.size();
         return connection;
+    };
+    // Until the reader's kernel holds as much of the answer as before the server's last looks: its
+    // buffers are full, and the server has seen all it took.
+    const auto filled = [&](const RawConnection& connection) {
+        return Until([&] {
+            const int before = Held(connection);
+            return looked() && before > 0 && Held(connection) == before;
+        });
     };
     // Takes up to count more bytes of the body; false once the server closed.
     const auto take = [](RawConnection& connection, std::string& body, std::size_t count) {
@@ -843,48 +861,87 @@ TEST_F(SampleServerConnectionTest, APackagesReaderIsClosedOnlyOnceItTakesNothing
         ASSERT_TRUE(Until([&] { return server->Connections().OpenCount() == 0; }));
         auto taking = reader();
         const auto idle = reader();
-        ASSERT_TRUE(looked());
+        ASSERT_TRUE(filled(*idle));
+        // Where the clock, counted from the answers' first bytes, stops to look how many of the
+        // readers the server keeps.
+        struct Point {
+            Duration at;
+            std::size_t kept;
+            const char* what;
+        };
+        std::vector<Point> points{
+            {ConnectionTracker::TAKE_LIMIT - 100ms, 2, "the idle reader just before the take limit"},
+            {ConnectionTracker::TAKE_LIMIT + 100ms, 1, "the idle reader just after the take limit"}};
+        if (!c.whole) {
+            const Duration limit = ConnectionTracker::AnswerLimit(headBytes + bytes.size());
+            points.push_back({limit - 100ms, 1, "the reader just before its answer's limit"});
+            points.push_back({limit + 100ms, 0, "the reader just after its answer's limit"});
+        }
+        std::size_t next = 0;
+        Duration elapsed{};
+        // Every move of the clock is looked at before it adds up to the take limit, as a server on
+        // time would.
+        Duration unlooked{};
+        const auto move = [&](Duration by) {
+            while (by > Duration{}) {
+                const Duration step = next < points.size() ? std::min(by, points[next].at - elapsed) : by;
+                if (unlooked + step > 4s) {
+                    ASSERT_TRUE(looked());
+                    unlooked = {};
+                }
+                clock->Move(step);
+                elapsed += step;
+                unlooked += step;
+                by -= step;
+                if (next < points.size() && elapsed == points[next].at) {
+                    ASSERT_TRUE(looked());
+                    unlooked = {};
+                    EXPECT_EQ(server->Connections().LiveCount(), points[next].kept) << points[next].what;
+                    ++next;
+                }
+            }
+        };
+
         std::string body;
         if (c.first > 0) {
             ASSERT_TRUE(take(*taking, body, c.first));
             ASSERT_TRUE(looked());
-            clock->Move(c.pause);
-            ASSERT_TRUE(looked());
-            unlooked = 0ms;
+            move(c.pause);
         }
-        while (body.size() < bytes.size() &&
+        while (body.size() < bytes.size() && (c.whole || next < points.size()) &&
                take(*taking, body, std::min(c.piece, bytes.size() - body.size()))) {
             move(c.every);
         }
-        EXPECT_EQ(body.size(), bytes.size()) << "cut part-way";
-        EXPECT_TRUE(body == bytes);
-
-        // The other has taken nothing past what its buffers held since its head: closed, the rest
-        // unsent.
-        taking.reset();
-        move(5100ms);
-        ASSERT_TRUE(looked());
-        EXPECT_TRUE(Until([&] { return server->Connections().OpenCount() == 0; }))
-            << "a reader that takes nothing is kept";
+        EXPECT_EQ(next, points.size()) << "passed only " << next << " of the points";
+        if (c.whole) {
+            EXPECT_EQ(body.size(), bytes.size()) << "cut part-way";
+            EXPECT_TRUE(body == bytes);
+        } else {
+            EXPECT_LT(body.size() + taking->ReadToEnd().size(), bytes.size()) << "the rest was sent";
+        }
+        // The idle one took nothing past what its buffers held since its head: the rest unsent.
         EXPECT_LT(idle->ReadToEnd().size(), bytes.size());
-        unlooked = 0ms;
     }
 }
 
 // Past the room for open connections the one that waited longest was ended, whatever its address: a
 // player's kept connection among an idle crowd from another address was cut with its request half
 // sent. The room is made from the address that holds the most, and one address may hold at most its
-// share.
-TEST_F(SampleServerConnectionTest, ACrowdFromOneAddressEndsOnlyItsOwnConnections) {
+// share. Every client on loopback shares one address, a player's among them: of an address, those
+// that have sent nothing of a request are ended, never one whose request has begun to arrive.
+TEST_F(SampleServerConnectionTest, ACrowdEndsOnlyItsOwnConnectionsThatSentNothing) {
     const struct {
         const char* what;
         std::size_t room;
         std::size_t perAddress;
+        const char* player;
         // The connections left open once the crowd came: the crowd's and the player's.
         std::size_t open;
     } cases[] = {
-        {"past the room", 16, 2048, 16},
-        {"past one address's share", 64, 8, 9},
+        {"past the room", 16, 2048, "127.0.0.2", 16},
+        {"past one address's share", 64, 8, "127.0.0.2", 9},
+        {"past the room, the player among the crowd", 16, 2048, "127.0.0.1", 16},
+        {"past one address's share, the player among the crowd", 64, 8, "127.0.0.1", 8},
     };
     const std::string head = "GET /no/such/path HTTP/1.1\r\n";
     const std::string rest = "Host: 127.0.0.1\r\n\r\n";
@@ -894,13 +951,14 @@ TEST_F(SampleServerConnectionTest, ACrowdFromOneAddressEndsOnlyItsOwnConnections
             options.maxConnections = c.room;
             options.maxConnectionsPerAddress = c.perAddress;
         });
-        RawConnection player(server->Port(), Tls(), "127.0.0.2");
+        RawConnection player(server->Port(), Tls(), c.player);
         ASSERT_TRUE(player.Connected());
         ASSERT_TRUE(player.Send(head + rest));
         ASSERT_TRUE(player.ReadReply().starts_with("HTTP/1.1 404"));
         // Answered, it waits for its next request: the longest waiting of all once the crowd comes.
         ASSERT_TRUE(Until([&] { return server->Connections().WaitingCount() == 1; }));
         ASSERT_TRUE(player.Send(head));
+        ASSERT_TRUE(Until([&] { return server->Connections().SilentCount() == 0; }));
         std::vector<std::unique_ptr<RawConnection>> crowd;
         for (std::size_t i = 0; i < c.room + 24; ++i) {
             crowd.push_back(std::make_unique<RawConnection>(server->Port(), nullptr, "127.0.0.1"));

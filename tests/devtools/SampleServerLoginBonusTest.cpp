@@ -1,5 +1,6 @@
-// The login bonus through the client's login repository: once per server day, the total-login
-// reward on its days and the specials of the sample master on theirs.
+// The login bonus through the client's login repository: once per server day and never for a day
+// before the last one rewarded, the total-login reward on its days and the specials of the sample
+// master on theirs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,11 +42,20 @@ TEST_F(SampleServerLoginBonusTest, TheDailyBonusComesOncePerServerDay) {
     // Past midnight in Tokyo: the next day's bonus.
     server.Clock().Advance(std::chrono::minutes(20));
     EXPECT_EQ(Shown(), (std::vector<std::string>{"item_1001"}));
+    // The clock set back across midnight, then by a whole day: no day before the last one rewarded
+    // is rewarded again.
+    server.Clock().Advance(-std::chrono::minutes(20));
+    EXPECT_TRUE(Shown().empty()) << "the first day again";
+    server.Clock().Advance(-std::chrono::hours(24));
+    EXPECT_TRUE(Shown().empty()) << "the day before the first";
+    // Forward to the third day: its bonus.
+    server.Clock().Advance(std::chrono::hours(49));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"item_1001"}));
 
     const auto userId = *Stored().UserHash;
     const auto player = server.WithState([&](PlayerStore& store) { return *store.Find(userId); });
-    EXPECT_EQ(player.loginDays, 2);
-    EXPECT_EQ(server.WithState([&](PlayerStore& store) { return store.ItemQuantity(userId, 1001); }), 2);
+    EXPECT_EQ(player.loginDays, 3);
+    EXPECT_EQ(server.WithState([&](PlayerStore& store) { return store.ItemQuantity(userId, 1001); }), 3);
 }
 
 // Noon in Tokyo on each day; the daily reward is item 1001, the total-login one 1101 (days 1, 5,

@@ -18,9 +18,12 @@
 #include <iterator>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
+#include "app/client/ClientOptions.h"
+#include "app/client/ClientRunner.h"
 #include "app/client/ClientStartup.h"
 #include "framework/AppManifest/AppManifestStore.h"
 #include "framework/AppManifest/RuntimeManifestObject.h"
@@ -162,12 +165,18 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
         };
         const std::string damaged = text(folder / "data.bin");
 
-        // A headless start has no one to answer the notice: it ends there, saying what the notice says.
-        App::NoticeWait noticeWait;
-        std::optional<std::string> waiting;
-        ASSERT_TRUE(world.Until([&] { return (waiting = noticeWait.Observe()).has_value(); }))
-            << world.Logged();
-        EXPECT_NE(waiting->find("セーブデータを読み込めませんでした。"), std::string::npos) << *waiting;
+        // A headless start that ends at the title has no one to answer the notice: it ends there with
+        // a status of its own, saying what the notice says.
+        App::ClientOptions untilTitle;
+        untilTitle.headless = true;
+        untilTitle.untilTitle = true;
+        std::ostringstream printed;
+        App::FrameWatch watch(untilTitle, printed);
+        ASSERT_TRUE(world.Until([&] { return !watch.Next(); })) << world.Logged();
+        EXPECT_EQ(watch.Finish(true), App::ClientRunner::STOPPED_AT_NOTICE) << printed.str();
+        EXPECT_NE(printed.str().find("A notice waits for a tap"), std::string::npos) << printed.str();
+        EXPECT_NE(printed.str().find("セーブデータを読み込めませんでした。"), std::string::npos)
+            << printed.str();
 
         // The start's settings load and the title's id each meet the file and say so.
         int notices = 0;
