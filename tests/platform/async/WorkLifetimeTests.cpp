@@ -20,6 +20,19 @@ using Token = std::shared_ptr<const int>;
 // shows in any form that lets go of it late.
 constexpr int kRuns = 2000;
 
+// Calls runOnce kRuns times, each with a token of its own; answers how many calls left theirs held.
+template <class RunOnce>
+int RunsThatLeftTheirTokenHeld(RunOnce runOnce) {
+    int held = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        auto token = std::make_shared<const int>(run);
+        const std::weak_ptr<const int> watch = token;
+        runOnce(std::move(token));
+        held += watch.expired() ? 0 : 1;
+    }
+    return held;
+}
+
 Task<int> ValueAfterAPoolHop(Token token) {
     co_await Tasks::Run([] {});
     co_return *token;
@@ -71,14 +84,8 @@ const WorkForm kWorkForms[] = {
 
 TEST(TaskWorkLifetimeTest, WhatAWorkWasHandedIsGoneOnceItsEndIsSeen) {
     for (const auto& form : kWorkForms) {
-        int held = 0;
-        for (int run = 0; run < kRuns; ++run) {
-            auto token = std::make_shared<const int>(run);
-            const std::weak_ptr<const int> watch = token;
-            form.runAndWait(std::move(token));
-            held += watch.expired() ? 0 : 1;
-        }
-        EXPECT_EQ(held, 0) << form.name << ": runs of " << kRuns << " whose work still held its token";
+        EXPECT_EQ(RunsThatLeftTheirTokenHeld(form.runAndWait), 0)
+            << form.name << ": runs of " << kRuns << " whose work still held its token";
     }
 }
 
@@ -125,16 +132,12 @@ protected:
 // else may hold it. The gate opens only after the awaiter waits, so it is always told.
 TEST_F(TaskAnswerLifetimeTest, AnAnswerIsGoneOnceItsAwaiterTakesItAndLetsGo) {
     for (const auto& form : kAnsweringForms) {
-        int held = 0;
-        for (int run = 0; run < kRuns; ++run) {
-            auto token = std::make_shared<const int>(run);
-            const std::weak_ptr<const int> watch = token;
+        const int held = RunsThatLeftTheirTokenHeld([&](Token token) {
             TaskCompletionSource<void> gate;
             Task<void> awaiting = AwaitAndLetGo(form.start(std::move(token), gate.Task()));
             gate.SetResult();
             ASSERT_TRUE(context->RunUntil([&] { return awaiting.IsCompleted(); }, HANG_GUARD)) << form.name;
-            held += watch.expired() ? 0 : 1;
-        }
+        });
         EXPECT_EQ(held, 0) << form.name << ": runs of " << kRuns << " whose answer was still held";
     }
 }
