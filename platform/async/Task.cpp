@@ -1,6 +1,7 @@
 #include "platform/async/Task.h"
 
-#include <thread>
+#include <condition_variable>
+#include <mutex>
 
 #include "platform/async/Timer.h"
 #include "platform/core/Log.h"
@@ -19,30 +20,76 @@ TaskStateBase::~TaskStateBase() {
     }
 }
 
+Failure Failure::Thrown(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const OperationCanceledException&) {
+        return {{}, std::move(error)};
+    } catch (...) {
+        return {{std::move(error)}, nullptr};
+    }
+}
+
+void TaskStateBase::Waiters::Tell() {
+    if (m_first) {
+        m_first();
+    }
+    for (auto& continuation : m_rest) {
+        continuation();
+    }
+}
+
 bool TaskStateBase::TrySetExceptions(std::vector<std::exception_ptr> errors) {
     if (errors.empty()) {
         throw ArgumentException("A faulted task needs at least one error.");
     }
-    return TryComplete(TaskStatus::Faulted, [&] { m_errors = std::move(errors); });
+    return FailAndTell({std::move(errors), nullptr});
 }
 
 bool TaskStateBase::TrySetCanceled(std::exception_ptr cancellation) {
+    return FailAndTell({{}, std::move(cancellation)});
+}
+
+bool TaskStateBase::TryFail(Failure failure, Waiters& waiting) {
+    if (!failure.errors.empty()) {
+        return TryEndWith(
+            TaskStatus::Faulted, [&] { m_errors = std::move(failure.errors); }, waiting);
+    }
     if (IsCompleted()) {
         return false;
     }
-    if (!cancellation) {
-        cancellation = std::make_exception_ptr(TaskCanceledException("A task was canceled."));
+    if (!failure.cancellation) {
+        failure.cancellation = std::make_exception_ptr(TaskCanceledException("A task was canceled."));
     }
-    return TryComplete(TaskStatus::Canceled, [&] { m_cancellation = std::move(cancellation); });
+    return TryEndWith(
+        TaskStatus::Canceled, [&] { m_cancellation = std::move(failure.cancellation); }, waiting);
 }
 
-void TaskStateBase::SetFromException(std::exception_ptr error) {
+bool TaskStateBase::FailAndTell(Failure failure) {
+    Waiters waiting;
+    const bool ended = TryFail(std::move(failure), waiting);
+    waiting.Tell();
+    return ended;
+}
+
+void TaskStateBase::LetGoAndTell(std::shared_ptr<TaskStateBase> holder, Waiters& waiting) {
+    holder.reset();
+    waiting.Tell();
+}
+
+void TaskStateBase::EndRoutine(std::shared_ptr<TaskStateBase> holder, std::exception_ptr thrown) noexcept {
     try {
-        std::rethrow_exception(error);
-    } catch (const OperationCanceledException&) {
-        TrySetCanceled(error);
+        Waiters waiting;
+        if (thrown) {
+            holder->TryFail(Failure::Thrown(std::move(thrown)), waiting);
+        } else {
+            holder->TryEndWith(
+                TaskStatus::RanToCompletion, [] {}, waiting);
+        }
+        LetGoAndTell(std::move(holder), waiting);
     } catch (...) {
-        TrySetException(error);
+        // The frame is gone: there is nobody left to throw to.
+        Log::Error("a routine's end was not told: " + DescribeException(std::current_exception()));
     }
 }
 
@@ -84,43 +131,30 @@ void TaskStateBase::RethrowForResult() const {
     throw InvalidOperationException("The task has not completed.");
 }
 
-void TaskStateBase::Wait() const {
-    if (IsCompleted()) {
-        return;
-    }
-    {
-        std::lock_guard lock(m_mutex);
-        if (IsCompleted()) {
-            return;
-        }
-        m_blockedWaiter = true;
-    }
-    auto status = Status();
-    while (status == TaskStatus::Running) {
-        m_status.wait(status, std::memory_order_acquire);
-        status = Status();
-    }
-}
-
-bool TaskStateBase::WaitFor(std::chrono::milliseconds timeout) const {
+bool TaskStateBase::BlockUntilEnded(std::optional<std::chrono::milliseconds> timeout) const {
     if (IsCompleted()) {
         return true;
     }
-    // atomic::wait has no time-out, so wait on a one-off signal instead.
+    // Told as any continuation is, so a blocked thread wakes only once the ending side has let go.
+    // The signal is shared: the continuation may run after a timed wait has given up.
     struct Signal {
         std::mutex mutex;
         std::condition_variable done;
         bool set = false;
     };
     auto signal = std::make_shared<Signal>();
-    auto notify = [signal] {
+    const_cast<TaskStateBase*>(this)->OnCompleted([signal] {
         std::lock_guard lock(signal->mutex);
         signal->set = true;
         signal->done.notify_all();
-    };
-    const_cast<TaskStateBase*>(this)->OnCompleted(notify);
+    });
     std::unique_lock lock(signal->mutex);
-    return signal->done.wait_for(lock, timeout, [&] { return signal->set; });
+    const auto ended = [&] { return signal->set; };
+    if (!timeout) {
+        signal->done.wait(lock, ended);
+        return true;
+    }
+    return signal->done.wait_for(lock, *timeout, ended);
 }
 
 std::shared_ptr<TaskState<void>> MakeDelayState(std::chrono::milliseconds delay,
@@ -152,14 +186,15 @@ std::shared_ptr<TaskState<void>> MakeDelayState(std::chrono::milliseconds delay,
 namespace Tasks {
 
 Task<void> SuppressCancellation(Task<void> task) {
-    auto source = task.StatePtr();
     auto target = detail::MakeTaskState<void>();
-    source->OnCompleted([source, target] {
-        if (source->Status() == TaskStatus::Faulted) {
-            target->TrySetExceptions(source->Errors());
+    detail::Relay(task.StatePtr(), target, [](const std::shared_ptr<detail::TaskState<void>>& ended) {
+        detail::Outcome<void> outcome;
+        if (ended->Status() == TaskStatus::Faulted) {
+            outcome.failure.errors = ended->Errors();
         } else {
-            target->TrySetResult(std::monostate{});
+            outcome.value.emplace();
         }
+        return outcome;
     });
     return Task<void>(target);
 }

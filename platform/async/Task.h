@@ -65,11 +65,40 @@ private:
     std::shared_ptr<TaskScheduler> m_scheduler;
 };
 
+// How a task fails: faulted with errors, or else cancelled with cancellation (null: one made for it).
+struct Failure {
+    std::vector<std::exception_ptr> errors;
+    std::exception_ptr cancellation;
+
+    // What an async routine makes of what it threw: a cancellation cancels, anything else faults.
+    static Failure Thrown(std::exception_ptr error);
+};
+
+// How a task is to end: with value, or else as failure says.
+template <class T>
+struct Outcome {
+    std::optional<Stored<T>> value;
+    Failure failure;
+};
+
 // The outcome of a task, set exactly once, plus what waits for it. Continuations run on the
 // completing thread and must only hand work on (post, complete another state): user code is
 // never resumed inline by a completion.
 class TaskStateBase {
 public:
+    // What waited for a task when it ended. Whatever ends a task from work tells them only once it
+    // has let go of the work and of the task: a waiter that is told finds nothing of the work alive,
+    // and may hold the last of the task and its value.
+    class Waiters {
+    public:
+        void Tell();
+
+    private:
+        friend class TaskStateBase;
+        UniqueFunction<void()> m_first;
+        std::vector<UniqueFunction<void()>> m_rest;
+    };
+
     TaskStateBase() = default;
     TaskStateBase(const TaskStateBase&) = delete;
     TaskStateBase& operator=(const TaskStateBase&) = delete;
@@ -114,7 +143,7 @@ public:
     // Cancels unless the task has ended, making the cancellation only when it is needed.
     bool TrySetCanceledIfRunning() { return !IsCompleted() && TrySetCanceled(); }
     // Faults, or cancels when the error is a cancellation, as an async routine does.
-    void SetFromException(std::exception_ptr error);
+    void SetFromException(std::exception_ptr error) { FailAndTell(Failure::Thrown(std::move(error))); }
 
     // The errors of a faulted task (also marks them observed).
     const std::vector<std::exception_ptr>& Errors() const;
@@ -126,50 +155,52 @@ public:
     [[noreturn]] void RethrowForResult() const;
     void MarkObserved() const noexcept { m_observed.store(true, std::memory_order_relaxed); }
 
-    void Wait() const;
-    bool WaitFor(std::chrono::milliseconds timeout) const;
+    // Block until told of the end, as a continuation is told.
+    void Wait() const { (void)BlockUntilEnded(std::nullopt); }
+    bool WaitFor(std::chrono::milliseconds timeout) const { return BlockUntilEnded(timeout); }
+
+    // Ends a routine's task once its frame is gone: with the value it staged, or from what it threw.
+    static void EndRoutine(std::shared_ptr<TaskStateBase> holder, std::exception_ptr thrown) noexcept;
+    // Lets go of holder, the ending side's hold on a task that has just ended, then tells waiting.
+    static void LetGoAndTell(std::shared_ptr<TaskStateBase> holder, Waiters& waiting);
 
 protected:
-    // Completes with status, running setValue under the lock first. False when already completed.
+    // Ends with status, running setValue under the lock first, and hands over what waits. False when
+    // already ended.
     template <class SetValue>
-    bool TryComplete(TaskStatus status, SetValue&& setValue) {
-        UniqueFunction<void()> first;
-        std::vector<UniqueFunction<void()>> continuations;
-        bool wake = false;
-        {
-            std::lock_guard lock(m_mutex);
-            if (IsCompleted()) {
-                return false;
-            }
-            setValue();
-            m_status.store(status, std::memory_order_release);
-            first = std::move(m_firstContinuation);
-            if (!m_continuations.empty()) {
-                continuations.swap(m_continuations);
-            }
-            wake = m_blockedWaiter;
+    bool TryEndWith(TaskStatus status, SetValue&& setValue, Waiters& waiting) {
+        std::lock_guard lock(m_mutex);
+        if (IsCompleted()) {
+            return false;
         }
-        // Waking looks the address up in the library's table of waiters: only when a thread blocks.
-        if (wake) {
-            m_status.notify_all();
-        }
-        if (first) {
-            first();
-        }
-        for (auto& continuation : continuations) {
-            continuation();
+        setValue();
+        m_status.store(status, std::memory_order_release);
+        waiting.m_first = std::move(m_firstContinuation);
+        if (!m_continuations.empty()) {
+            waiting.m_rest.swap(m_continuations);
         }
         return true;
     }
+    bool TryFail(Failure failure, Waiters& waiting);
+    // Ends as TryEndWith does and tells what waits at once.
+    template <class SetValue>
+    bool TryComplete(TaskStatus status, SetValue&& setValue) {
+        Waiters waiting;
+        const bool ended = TryEndWith(status, setValue, waiting);
+        waiting.Tell();
+        return ended;
+    }
 
 private:
+    bool FailAndTell(Failure failure);
+    bool BlockUntilEnded(std::optional<std::chrono::milliseconds> timeout) const;
+
     mutable TaskStateLock m_mutex;
     std::atomic<TaskStatus> m_status{TaskStatus::Running};
     std::vector<std::exception_ptr> m_errors;
     std::exception_ptr m_cancellation;
     mutable std::exception_ptr m_aggregate;
     mutable std::atomic<bool> m_observed{false};
-    mutable bool m_blockedWaiter = false;  // a thread blocks in Wait(); guarded by m_mutex
     UniqueFunction<void()> m_firstContinuation;
     std::vector<UniqueFunction<void()>> m_continuations;
 };
@@ -185,6 +216,19 @@ public:
     bool TrySetResultFrom(U&& value) {
         return TryComplete(TaskStatus::RanToCompletion, [&] { m_value.emplace(std::forward<U>(value)); });
     }
+    // Builds a routine's value in place from what it returns, for EndRoutine to end the task with
+    // once the frame is gone. Only the routine's own promise stages, before the task has ended.
+    template <class U>
+    void Stage(U&& value) {
+        m_value.emplace(std::forward<U>(value));
+    }
+    bool TryEnd(Outcome<T> outcome, Waiters& waiting) {
+        if (outcome.value) {
+            return TryEndWith(
+                TaskStatus::RanToCompletion, [&] { m_value.emplace(std::move(*outcome.value)); }, waiting);
+        }
+        return TryFail(std::move(outcome.failure), waiting);
+    }
     // Valid once the task ran to completion.
     const Stored<T>& Value() const { return *m_value; }
 
@@ -198,20 +242,81 @@ std::shared_ptr<TaskState<T>> MakeTaskState() {
     return std::allocate_shared<TaskState<T>>(TaskBlockAllocator<TaskState<T>>());
 }
 
-// Copies a finished source's outcome into target.
+// How an ended task ended, for another task to end the same way.
 template <class T>
-void CopyOutcome(const TaskState<T>& source, TaskState<T>& target) {
-    switch (source.Status()) {
+Outcome<T> OutcomeOf(const TaskState<T>& ended) {
+    switch (ended.Status()) {
         case TaskStatus::RanToCompletion:
-            target.TrySetResult(source.Value());
-            break;
+            return {ended.Value(), {}};
         case TaskStatus::Faulted:
-            target.TrySetExceptions(source.Errors());
-            break;
+            return {std::nullopt, {ended.Errors(), nullptr}};
         default:
-            target.TrySetCanceled();
-            break;
+            return {};
     }
+}
+
+// Ends holder's task with outcome. The ending side's hold goes before anything waiting is told.
+template <class T>
+void Finish(std::shared_ptr<TaskState<T>> holder, Outcome<T> outcome) {
+    TaskStateBase::Waiters waiting;
+    holder->TryEnd(std::move(outcome), waiting);
+    TaskStateBase::LetGoAndTell(std::move(holder), waiting);
+}
+
+// Runs work once and destroys it, whatever it did, before answering how its task is to end.
+template <class R, class Work>
+Outcome<R> RunOnce(std::optional<Work>& work) {
+    Outcome<R> outcome;
+    try {
+        if constexpr (std::is_void_v<R>) {
+            (*work)();
+            outcome.value.emplace();
+        } else {
+            outcome.value.emplace((*work)());
+        }
+    } catch (...) {
+        outcome.failure = Failure::Thrown(std::current_exception());
+    }
+    work.reset();
+    return outcome;
+}
+
+// Ends to with what convert makes of from once from has ended; from is let go of before to's
+// waiters are told.
+template <class From, class To, class Convert>
+void Relay(std::shared_ptr<TaskState<From>> from, std::shared_ptr<TaskState<To>> to, Convert convert) {
+    struct Step {
+        std::shared_ptr<TaskState<From>> from;
+        std::shared_ptr<TaskState<To>> to;
+        Convert convert;
+        void operator()() {
+            Outcome<To> outcome = convert(from);
+            from.reset();
+            Finish(std::move(to), std::move(outcome));
+        }
+    };
+    Step step{std::move(from), std::move(to), std::move(convert)};
+    TaskState<From>& awaited = *step.from;
+    if (!awaited.TryAddContinuation(step)) {
+        step();
+    }
+}
+
+// Ends target as the task answered by a piece of work ends, or at once when the work answered none.
+template <class V>
+void FollowAnswer(std::shared_ptr<TaskState<V>> target, Outcome<Task<V>> answered) {
+    if (answered.value && !answered.value->IsValid()) {
+        answered = {std::nullopt,
+                    {{std::make_exception_ptr(InvalidOperationException("The function answered no task."))},
+                     nullptr}};
+    }
+    if (!answered.value) {
+        Finish(std::move(target), Outcome<V>{std::nullopt, std::move(answered.failure)});
+        return;
+    }
+    auto inner = answered.value->StatePtr();
+    answered.value.reset();
+    Relay(std::move(inner), std::move(target), [](const auto& ended) { return OutcomeOf(*ended); });
 }
 
 // Awaiting a finished task touches only the awaited Task's state; the awaiter takes its own
@@ -255,6 +360,19 @@ private:
     std::shared_ptr<TaskState<T>> m_hold;
 };
 
+// A routine's task ends only once its frame is destroyed, parameters and all: whoever is told of
+// the end finds nothing the routine held still alive.
+struct RoutineEnd {
+    bool await_ready() const noexcept { return false; }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> frame) const noexcept {
+        auto [state, thrown] = frame.promise().TakeEnding();
+        frame.destroy();
+        TaskStateBase::EndRoutine(std::move(state), std::move(thrown));
+    }
+    void await_resume() const noexcept {}
+};
+
 template <class T>
 class TaskPromiseBase : public TaskFrameMemory {
 public:
@@ -262,18 +380,28 @@ public:
     TaskPromiseBase(const TaskPromiseBase&) = delete;
     ~TaskPromiseBase() {
         // The frame was destroyed while suspended on a wait that will never end.
-        m_state->TrySetCanceledIfRunning();
+        if (m_state) {
+            m_state->TrySetCanceledIfRunning();
+        }
     }
 
     Task<T> get_return_object() noexcept { return Task<T>(m_state); }
     // Hot: the body runs inside the call up to its first wait on something unfinished.
     std::suspend_never initial_suspend() const noexcept { return {}; }
     // The frame frees itself at the end, so a task nobody awaits still runs to its end.
-    std::suspend_never final_suspend() const noexcept { return {}; }
-    void unhandled_exception() noexcept { m_state->SetFromException(std::current_exception()); }
+    RoutineEnd final_suspend() const noexcept { return {}; }
+    void unhandled_exception() noexcept { m_thrown = std::current_exception(); }
+
+    // The task and what the routine threw, taken at its end.
+    std::pair<std::shared_ptr<TaskStateBase>, std::exception_ptr> TakeEnding() noexcept {
+        return {std::move(m_state), std::move(m_thrown)};
+    }
 
 protected:
     std::shared_ptr<TaskState<T>> m_state;
+
+private:
+    std::exception_ptr m_thrown;
 };
 
 template <class T>
@@ -281,14 +409,14 @@ class TaskPromise final : public TaskPromiseBase<T> {
 public:
     template <class U>
     void return_value(U&& value) {
-        this->m_state->TrySetResultFrom(std::forward<U>(value));
+        this->m_state->Stage(std::forward<U>(value));
     }
 };
 
 template <>
 class TaskPromise<void> final : public TaskPromiseBase<void> {
 public:
-    void return_void() { m_state->TrySetResult(std::monostate{}); }
+    void return_void() { m_state->Stage(std::monostate{}); }
 };
 
 // Posts the rest of the routine to the current context, or else the current scheduler.
@@ -461,42 +589,22 @@ inline Task<void> Delay(std::chrono::milliseconds delay, const CancellationToken
     return Task<void>(detail::MakeDelayState(delay, token));
 }
 
-// Runs fn on the thread pool. When fn answers a task, the answer follows that task.
+// Runs fn on the thread pool. When fn answers a task, the answer follows that task. fn is destroyed,
+// and all it holds with it, before the answer ends.
 template <class F>
 auto Run(F fn) {
     using R = std::invoke_result_t<F&>;
     if constexpr (detail::IsTask<R>::value) {
         using V = typename R::ValueType;
         auto state = detail::MakeTaskState<V>();
-        TaskScheduler::Default()->QueueTask([state, fn = std::move(fn)]() mutable {
-            try {
-                R inner = fn();
-                if (!inner.IsValid()) {
-                    throw InvalidOperationException("The function answered no task.");
-                }
-                auto innerState = inner.StatePtr();
-                innerState->OnCompleted([state, innerState] {
-                    innerState->MarkObserved();
-                    detail::CopyOutcome(*innerState, *state);
-                });
-            } catch (...) {
-                state->SetFromException(std::current_exception());
-            }
+        TaskScheduler::Default()->QueueTask([state, work = std::optional<F>(std::move(fn))]() mutable {
+            detail::FollowAnswer(std::move(state), detail::RunOnce<R>(work));
         });
         return Task<V>(state);
     } else {
         auto state = detail::MakeTaskState<R>();
-        TaskScheduler::Default()->QueueTask([state, fn = std::move(fn)]() mutable {
-            try {
-                if constexpr (std::is_void_v<R>) {
-                    fn();
-                    state->TrySetResult(std::monostate{});
-                } else {
-                    state->TrySetResult(fn());
-                }
-            } catch (...) {
-                state->SetFromException(std::current_exception());
-            }
+        TaskScheduler::Default()->QueueTask([state, work = std::optional<F>(std::move(fn))]() mutable {
+            detail::Finish(std::move(state), detail::RunOnce<R>(work));
         });
         return Task<R>(state);
     }
@@ -506,59 +614,63 @@ namespace detail_all {
 
 // What every joined task's continuation shares: one block, so that joining n tasks makes n small
 // continuations and not n copies of the list of n states.
-template <class T, class Finish>
+template <class T, class Values>
 struct Join {
     Join(std::vector<std::shared_ptr<Platform::detail::TaskStateBase>> joined,
-         std::shared_ptr<Platform::detail::TaskState<T>> ending, Finish finishing)
-        : remaining(joined.size()),
-          states(std::move(joined)),
-          target(std::move(ending)),
-          finish(std::move(finishing)) {}
+         std::shared_ptr<Platform::detail::TaskState<T>> ending, Values reading)
+        : remaining(joined.size()), states(std::move(joined)), target(std::move(ending)), values(reading) {}
 
     // Ends target once the last state has ended: faulted with every error in input order when any
-    // faulted, else cancelled when any was cancelled, else with finish().
+    // faulted, else cancelled when any was cancelled, else with what values reads from the states.
+    // The join lets go of the states before target's waiters are told.
     void OneEnded() {
         if (remaining.fetch_sub(1, std::memory_order_acq_rel) != 1) {
             return;
         }
-        std::vector<std::exception_ptr> errors;
+        auto ended = std::move(states);
+        Platform::detail::Outcome<T> outcome;
         bool canceled = false;
-        for (const auto& each : states) {
+        for (const auto& each : ended) {
             if (each->Status() == TaskStatus::Faulted) {
                 const auto& inner = each->Errors();
-                errors.insert(errors.end(), inner.begin(), inner.end());
+                outcome.failure.errors.insert(outcome.failure.errors.end(), inner.begin(), inner.end());
             } else if (each->Status() == TaskStatus::Canceled) {
                 canceled = true;
             }
         }
-        if (!errors.empty()) {
-            target->TrySetExceptions(std::move(errors));
-        } else if (canceled) {
-            target->TrySetCanceled();
-        } else {
-            finish(*target);
+        if (outcome.failure.errors.empty() && !canceled) {
+            outcome.value.emplace(values(ended));
         }
+        ended.clear();
+        Platform::detail::Finish(std::move(target), std::move(outcome));
     }
 
     std::atomic<std::size_t> remaining;
     std::vector<std::shared_ptr<Platform::detail::TaskStateBase>> states;
     std::shared_ptr<Platform::detail::TaskState<T>> target;
-    Finish finish;
+    Values values;
 };
 
 // Ends target once every state has ended, as Join::OneEnded describes.
-template <class T, class Finish>
+template <class T, class Values>
 void CompleteWhenAll(std::vector<std::shared_ptr<Platform::detail::TaskStateBase>> states,
-                     std::shared_ptr<Platform::detail::TaskState<T>> target, Finish finish) {
+                     std::shared_ptr<Platform::detail::TaskState<T>> target, Values values) {
     if (states.empty()) {
-        finish(*target);
+        target->TrySetResult(values(states));
         return;
     }
-    auto join = std::make_shared<Join<T, Finish>>(std::move(states), std::move(target), std::move(finish));
-    // A state may end (and the join with it) inside OnCompleted: walk by index over the join's own list.
-    for (std::size_t i = 0; i < join->states.size(); ++i) {
+    const std::size_t count = states.size();
+    auto join = std::make_shared<Join<T, Values>>(std::move(states), std::move(target), values);
+    // A state may end inside OnCompleted, and the last to end takes the join's list: walk by index
+    // over the list as it was.
+    for (std::size_t i = 0; i < count; ++i) {
         join->states[i]->OnCompleted([join] { join->OneEnded(); });
     }
+}
+
+// The value of a join of tasks without values.
+inline std::monostate NoValues(const std::vector<std::shared_ptr<Platform::detail::TaskStateBase>>&) {
+    return {};
 }
 
 }  // namespace detail_all
@@ -567,23 +679,20 @@ void CompleteWhenAll(std::vector<std::shared_ptr<Platform::detail::TaskStateBase
 template <class T>
 Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     std::vector<std::shared_ptr<detail::TaskStateBase>> states;
-    std::vector<std::shared_ptr<detail::TaskState<T>>> typed;
     states.reserve(tasks.size());
-    typed.reserve(tasks.size());
     for (const auto& task : tasks) {
-        typed.push_back(task.StatePtr());
-        states.push_back(typed.back());
+        states.push_back(task.StatePtr());
     }
     auto target = detail::MakeTaskState<std::vector<T>>();
-    detail_all::CompleteWhenAll(std::move(states), target,
-                                [typed = std::move(typed)](detail::TaskState<std::vector<T>>& done) {
-                                    std::vector<T> values;
-                                    values.reserve(typed.size());
-                                    for (const auto& each : typed) {
-                                        values.push_back(each->Value());
-                                    }
-                                    done.TrySetResult(std::move(values));
-                                });
+    detail_all::CompleteWhenAll(
+        std::move(states), target, [](const std::vector<std::shared_ptr<detail::TaskStateBase>>& ended) {
+            std::vector<T> values;
+            values.reserve(ended.size());
+            for (const auto& each : ended) {
+                values.push_back(static_cast<const detail::TaskState<T>&>(*each).Value());
+            }
+            return values;
+        });
     return Task<std::vector<T>>(target);
 }
 
@@ -594,8 +703,7 @@ inline Task<void> WhenAll(std::vector<Task<void>> tasks) {
         states.push_back(task.StatePtr());
     }
     auto target = detail::MakeTaskState<void>();
-    detail_all::CompleteWhenAll(std::move(states), target,
-                                [](detail::TaskState<void>& done) { done.TrySetResult(std::monostate{}); });
+    detail_all::CompleteWhenAll(std::move(states), target, detail_all::NoValues);
     return Task<void>(target);
 }
 
@@ -604,8 +712,7 @@ template <class... Ts>
 Task<void> WhenAll(const Task<Ts>&... tasks) {
     std::vector<std::shared_ptr<detail::TaskStateBase>> states{tasks.StatePtr()...};
     auto target = detail::MakeTaskState<void>();
-    detail_all::CompleteWhenAll(std::move(states), target,
-                                [](detail::TaskState<void>& done) { done.TrySetResult(std::monostate{}); });
+    detail_all::CompleteWhenAll(std::move(states), target, detail_all::NoValues);
     return Task<void>(target);
 }
 
@@ -617,8 +724,9 @@ Task<Task<T>> WhenAny(std::vector<Task<T>> tasks) {
     }
     auto target = detail::MakeTaskState<Task<T>>();
     for (const auto& task : tasks) {
-        auto state = task.StatePtr();
-        state->OnCompleted([target, state] { target->TrySetResult(Task<T>(state)); });
+        detail::Relay(task.StatePtr(), target, [](const auto& ended) {
+            return detail::Outcome<Task<T>>{Task<T>(ended), {}};
+        });
     }
     return Task<Task<T>>(target);
 }
@@ -639,17 +747,12 @@ auto Task<T>::ContinueWith(F fn, std::shared_ptr<TaskScheduler> scheduler) const
     auto source = StatePtr();
     auto target = detail::MakeTaskState<R>();
     source->OnCompleted([source, target, scheduler, fn = std::move(fn)]() mutable {
-        scheduler->QueueTask([source, target, fn = std::move(fn)]() mutable {
-            try {
-                if constexpr (std::is_void_v<R>) {
-                    fn(Task<T>(source));
-                    target->TrySetResult(std::monostate{});
-                } else {
-                    target->TrySetResult(fn(Task<T>(source)));
-                }
-            } catch (...) {
-                target->SetFromException(std::current_exception());
-            }
+        // The antecedent goes with fn, before target ends.
+        std::optional work([fn = std::move(fn), antecedent = std::move(source)]() mutable {
+            return fn(Task<T>(antecedent));
+        });
+        scheduler->QueueTask([target = std::move(target), work = std::move(work)]() mutable {
+            detail::Finish(std::move(target), detail::RunOnce<R>(work));
         });
     });
     return Task<R>(target);

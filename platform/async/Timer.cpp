@@ -54,8 +54,10 @@ private:
                 continue;
             }
             auto first = m_entries.begin();
-            if (Timer::Clock::now() < first->first.due) {
-                m_changed.wait_until(lock, first->first.due);
+            // A copy: the entry may be cancelled, and freed, while the wait has the lock let go.
+            const Timer::Clock::time_point due = first->first.due;
+            if (Timer::Clock::now() < due) {
+                m_changed.wait_until(lock, due);
                 continue;
             }
             UniqueFunction<void()> callback = std::move(first->second);

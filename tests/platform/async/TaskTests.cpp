@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/async/Timer.h"
 #include "platform/core/Log.h"
 #include "tests/support/HangGuard.h"
 
@@ -395,6 +396,18 @@ TEST_F(TaskTest, DelayEndsAfterItsTimeAndCancelsOnItsToken) {
     EXPECT_TRUE(long_delay.IsCanceled());
     EXPECT_TRUE(Tasks::SuppressCancellation(long_delay).IsCompletedSuccessfully());
     EXPECT_TRUE(Tasks::Delay(10ms, cts.Token()).IsCanceled()) << "an already-cancelled token";
+}
+
+// The timer thread waits for its earliest entry; cancelling that entry meanwhile, then scheduling
+// another, wakes it with the cancelled entry gone (the address sanitizer tells a wait that still
+// read the cancelled entry's time).
+TEST(TimerTest, CancellingTheEntryTheTimerWaitsForLeavesItWaitingForTheOthers) {
+    for (int round = 0; round < 200; ++round) {
+        const auto far =
+            Timer::ScheduleAfter(std::chrono::hours(1), [] { FAIL() << "a cancelled timer ran"; });
+        ASSERT_TRUE(Timer::Cancel(far));
+        ASSERT_TRUE(Tasks::Delay(1ms).WaitFor(HANG_GUARD));
+    }
 }
 
 TEST(CancellationTest, RegistrationsRunOnceNewestFirstAndDisposedOnesNot) {

@@ -44,29 +44,16 @@ public:
 };
 using EnemyTeamDouble = TeamDouble<Fight::IEnemyTeam, Fight::IEnemyFighter>;
 
-// Doubles shared by every instance of the class, made on first use and kept for the process: never
-// destroyed, since a mock destroyed at exit reaches into the mocking library's registry, which may be
-// gone by then (the process then ended with a crash, now and again, after its test had passed).
-template <class Double>
-std::shared_ptr<const Double> Shared() {
-    static const auto* const instance = [] {
-        auto* made = new std::shared_ptr<const Double>(std::make_shared<Double>());
-        ::testing::Mock::AllowLeak(made->get());
-        return made;
-    }();
-    return *instance;
-}
-
 class FightStartUseCaseSpec : public ::testing::Test {
 protected:
     const Fight::FightId id{1};
     const Fight::FightHashKey hashKey{"HashKey"};
     const Fight::Type type{};
-    const std::shared_ptr<const Fight::Stage::IStage> stage = Shared<StageDouble>();
+    const std::shared_ptr<const Fight::Stage::IStage> stage = std::make_shared<StageDouble>();
     const Domain::Player::FP consumedFp{5};
     const Fight::Difficulty::IType difficultly = Fight::Difficulty::IType::Easy;
-    const std::shared_ptr<const Fight::IPlayerTeam> playerTeam = Shared<PlayerTeamDouble>();
-    const std::shared_ptr<const Fight::IEnemyTeam> enemyTeam = Shared<EnemyTeamDouble>();
+    const std::shared_ptr<const Fight::IPlayerTeam> playerTeam = std::make_shared<PlayerTeamDouble>();
+    const std::shared_ptr<const Fight::IEnemyTeam> enemyTeam = std::make_shared<EnemyTeamDouble>();
     const Domain::Fighter::Rank recommendRank{1};
     const Domain::Player::Exp playerAcquiredExp{10};
     const Domain::PlayableFighter::Exp fighterAcquiredExp{10};
