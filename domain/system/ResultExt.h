@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -198,22 +199,21 @@ template <ContinuationKind Kind, class Source, class Target, class Selector>
     co_return co_await completed;
 }
 
-// Ends target as awaiting the selector's finished task inside the continuation would: with its
-// value, or from the error (or cancellation) that awaiting it raises.
+// How target is to end as awaiting the selector's finished task inside the continuation would:
+// with its value, or from the error (or cancellation) that awaiting it raises.
 template <ContinuationKind Kind, class Target, class Answer>
-void FinishFromAnswer(const ::Platform::detail::TaskState<Answer>& answer,
-                      ::Platform::detail::TaskState<Target>& target) {
+::Platform::detail::Outcome<Target> OutcomeOfAnswer(const ::Platform::detail::TaskState<Answer>& answer) {
     try {
         if (answer.Status() != ::Platform::TaskStatus::RanToCompletion) {
             answer.RethrowForAwait();
         }
         if constexpr (Kind == ContinuationKind::FlatMapTask) {
-            target.TrySetResult(answer.Value());
+            return {answer.Value(), {}};
         } else {
-            target.TrySetResult(Result::Success(Answer(answer.Value())));
+            return {Result::Success(Answer(answer.Value())), {}};
         }
     } catch (...) {
-        target.SetFromException(std::current_exception());
+        return {std::nullopt, ::Platform::detail::Failure::Thrown(std::current_exception())};
     }
 }
 
@@ -260,6 +260,21 @@ public:
     void operator()() {
         ::Platform::detail::ContextSchedulerScope scope(m_context.get());
         auto target = std::move(m_target);
+        auto outcome = Settle(target);
+        // Whoever is told of target's end finds nothing the selector held still alive.
+        m_selector.reset();
+        m_source.reset();
+        if (target) {
+            ::Platform::detail::Finish(std::move(target), std::move(outcome));
+        }
+    }
+
+private:
+    using Outcome = ::Platform::detail::Outcome<Target>;
+
+    // How target is to end, unless the selector's task is still running: then target is handed on
+    // to end once that task has.
+    Outcome Settle(std::shared_ptr<::Platform::detail::TaskState<Target>>& target) {
         using R = typename ResultValue<Target>::Type;
         try {
             switch (m_source->Status()) {
@@ -267,40 +282,36 @@ public:
                     const IResult<Source>& result = m_source->Value();
                     const auto* success = result.AsSuccess();
                     if (!success) {
-                        target->TrySetResult(Result::Failure<R>(*result.AsFailure()));
+                        return {Result::Failure<R>(*result.AsFailure()), {}};
                     } else if constexpr (Kind == ContinuationKind::FlatMap) {
-                        target->TrySetResult(std::invoke(m_selector, success->Result()));
+                        return {std::invoke(*m_selector, success->Result()), {}};
                     } else if constexpr (Kind == ContinuationKind::Map) {
-                        target->TrySetResult(Result::Success(std::invoke(m_selector, success->Result())));
+                        return {Result::Success(std::invoke(*m_selector, success->Result())), {}};
                     } else {
-                        auto next = std::invoke(m_selector, success->Result());
+                        auto next = std::invoke(*m_selector, success->Result());
                         if (!next.IsValid()) {
                             throw ::Platform::NullReferenceException("the selector answered no task");
                         }
                         const auto& answer = next.StatePtr();
                         if (answer->IsCompleted()) {
-                            FinishFromAnswer<Kind>(*answer, *target);
-                        } else {
-                            AwaitAnswer(answer, std::move(target));
+                            return OutcomeOfAnswer<Kind, Target>(*answer);
                         }
+                        AwaitAnswer(answer, std::move(target));
+                        return {};
                     }
-                    break;
                 }
                 case ::Platform::TaskStatus::Canceled:
-                    target->TrySetCanceled();
-                    break;
+                    return {};
                 case ::Platform::TaskStatus::Faulted:
-                    target->SetFromException(m_source->Aggregate());
-                    break;
+                    return {std::nullopt, ::Platform::detail::Failure::Thrown(m_source->Aggregate())};
                 default:
                     throw ::Platform::NotSupportedException();
             }
         } catch (...) {
-            target->SetFromException(std::current_exception());
+            return {std::nullopt, ::Platform::detail::Failure::Thrown(std::current_exception())};
         }
     }
 
-private:
     // The selector's task is still running: end target on the context once it has ended. The
     // selector stays alive until then, as it would inside a routine awaiting its task.
     template <class Answer>
@@ -321,8 +332,10 @@ private:
                 }
             }
             void operator()() {
-                auto ending = std::move(target);
-                FinishFromAnswer<Kind>(*answer, *ending);
+                auto outcome = OutcomeOfAnswer<Kind, Target>(*answer);
+                answer.reset();
+                selector.reset();
+                ::Platform::detail::Finish(std::move(target), std::move(outcome));
             }
         };
         struct Hop {
@@ -333,7 +346,7 @@ private:
                 post->Post(std::move(finish));
             }
         };
-        auto selector = std::make_shared<Selector>(std::move(m_selector));
+        auto selector = std::make_shared<Selector>(std::move(*m_selector));
         Hop hop{m_context, Finish{answer, std::move(target), std::move(selector)}};
         answer->OnCompleted(std::move(hop));
     }
@@ -341,7 +354,7 @@ private:
     std::shared_ptr<::Platform::SynchronizationContext> m_context;
     std::shared_ptr<::Platform::detail::TaskState<IResult<Source>>> m_source;
     std::shared_ptr<::Platform::detail::TaskState<Target>> m_target;
-    Selector m_selector;
+    std::optional<Selector> m_selector;
 };
 
 template <ContinuationKind Kind, class Source, class Target, class Selector>

@@ -120,7 +120,7 @@ public:
 
     template <class U>
     void return_value(U&& value) {
-        this->m_state->TrySetResultFrom(std::forward<U>(value));
+        this->m_state->Stage(std::forward<U>(value));
     }
 };
 
@@ -129,7 +129,7 @@ class OwnedPromise<void> final : public OwnedPromiseBase<void> {
 public:
     using OwnedPromiseBase<void>::OwnedPromiseBase;
 
-    void return_void() { m_state->TrySetResult(std::monostate{}); }
+    void return_void() { m_state->Stage(std::monostate{}); }
 };
 
 }  // namespace detail

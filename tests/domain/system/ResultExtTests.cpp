@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -361,6 +362,48 @@ TEST_F(ResultExtAsyncTest, ASelectorOnTheContextQueuesToTheContextsScheduler) {
     EXPECT_EQ(queuedOn, std::this_thread::get_id());
     EXPECT_EQ(Platform::TaskScheduler::Current(), Platform::TaskScheduler::Default())
         << "outside the selector the scheduler is the pool again";
+}
+
+// What a selector holds (doubles, say) goes with the continuation before anyone is told that the
+// returned task has ended, not some time after on the caller's context.
+TEST_F(ResultExtAsyncTest, TheSelectorIsGoneOnceTheReturnedTaskIsSeenToEnd) {
+    using Token = std::shared_ptr<const int>;
+    struct SelectorForm {
+        const char* name;
+        Task<IResult<std::string>> (*start)(Token token, Task<std::string> later);
+    };
+    const SelectorForm forms[] = {
+        {"FlatMapAsync form 3",
+         [](Token token, Task<std::string>) {
+             return ResultExt::FlatMapAsync(MakeSource(SourceKind::Success),
+                                            [token](int v) { return Result::Success(std::to_string(v)); });
+         }},
+        {"MapAsync form 7 answering a finished task",
+         [](Token token, Task<std::string>) {
+             return ResultExt::MapAsync(MakeSource(SourceKind::Success), [token](int v) {
+                 return Platform::Tasks::FromResult(std::to_string(v));
+             });
+         }},
+        {"MapAsync form 7 answering a task that ends later",
+         [](Token token, Task<std::string> later) {
+             return ResultExt::MapAsync(MakeSource(SourceKind::Success),
+                                        [token, later](int) { return later; });
+         }},
+    };
+    for (const auto& form : forms) {
+        auto token = std::make_shared<const int>(7);
+        const std::weak_ptr<const int> watch = token;
+        TaskCompletionSource<std::string> later;
+        Task<IResult<std::string>> task = form.start(std::move(token), later.Task());
+        bool heldWhenTold = false;
+        task.StatePtr()->OnCompleted([&] { heldWhenTold = !watch.expired(); });
+        context->RunUntilIdle();
+        later.SetResult("7");
+        context->RunUntilIdle();
+        ASSERT_TRUE(task.IsCompletedSuccessfully()) << form.name;
+        EXPECT_EQ(task.Result().AsSuccess()->Result(), "7") << form.name;
+        EXPECT_FALSE(heldWhenTold) << form.name;
+    }
 }
 
 TEST(ResultExtNoContextTest, TaskFormsFaultWithoutAContextAndNeverRunTheSelector) {

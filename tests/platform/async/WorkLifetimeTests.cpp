@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/async/Task.h"
 #include "tests/support/HangGuard.h"
+#include "tests/support/TokenWatch.h"
 
 // Whoever sees a task end may count on the work that ended it being gone, and on the side that
 // ended it holding nothing of the task: a test that ends right after its wait destroys its doubles
@@ -12,26 +14,9 @@ namespace Platform {
 namespace {
 
 using VRDA::Tests::Support::HANG_GUARD;
-
-// What a run's work is handed; the test keeps only a weak watch on it.
-using Token = std::shared_ptr<const int>;
-
-// Enough runs beside busy loops that a pool thread still holding its work after the end is seen
-// shows in any form that lets go of it late.
-constexpr int kRuns = 2000;
-
-// Calls runOnce kRuns times, each with a token of its own; answers how many calls left theirs held.
-template <class RunOnce>
-int RunsThatLeftTheirTokenHeld(RunOnce runOnce) {
-    int held = 0;
-    for (int run = 0; run < kRuns; ++run) {
-        auto token = std::make_shared<const int>(run);
-        const std::weak_ptr<const int> watch = token;
-        runOnce(std::move(token));
-        held += watch.expired() ? 0 : 1;
-    }
-    return held;
-}
+using VRDA::Tests::Support::kTokenRuns;
+using VRDA::Tests::Support::RunsThatLeftTheirTokenHeld;
+using VRDA::Tests::Support::Token;
 
 Task<int> ValueAfterAPoolHop(Token token) {
     co_await Tasks::Run([] {});
@@ -85,7 +70,7 @@ const WorkForm kWorkForms[] = {
 TEST(TaskWorkLifetimeTest, WhatAWorkWasHandedIsGoneOnceItsEndIsSeen) {
     for (const auto& form : kWorkForms) {
         EXPECT_EQ(RunsThatLeftTheirTokenHeld(form.runAndWait), 0)
-            << form.name << ": runs of " << kRuns << " whose work still held its token";
+            << form.name << ": runs of " << kTokenRuns << " whose work still held its token";
     }
 }
 
@@ -138,7 +123,7 @@ TEST_F(TaskAnswerLifetimeTest, AnAnswerIsGoneOnceItsAwaiterTakesItAndLetsGo) {
             gate.SetResult();
             ASSERT_TRUE(context->RunUntil([&] { return awaiting.IsCompleted(); }, HANG_GUARD)) << form.name;
         });
-        EXPECT_EQ(held, 0) << form.name << ": runs of " << kRuns << " whose answer was still held";
+        EXPECT_EQ(held, 0) << form.name << ": runs of " << kTokenRuns << " whose answer was still held";
     }
 }
 

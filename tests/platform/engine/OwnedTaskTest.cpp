@@ -2,18 +2,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/engine/HeadlessHost.h"
 #include "platform/engine/OwnedTask.h"
+#include "tests/support/HangGuard.h"
+#include "tests/support/TokenWatch.h"
 
 namespace Platform::Engine::Testing {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using VRDA::Tests::Support::HANG_GUARD;
+using VRDA::Tests::Support::kTokenRuns;
+using VRDA::Tests::Support::RunsThatLeftTheirTokenHeld;
+using VRDA::Tests::Support::Token;
 
 // What one owner's coroutine did, kept outside the owner so that it can be read after the owner is gone.
 struct Probe {
@@ -189,6 +197,52 @@ TEST(OwnedTaskTest, WhileTheOwnerLivesAnOwnedTaskAwaitsAsATaskDoes) {
     failing.SetException(std::make_exception_ptr(InvalidOperationException("no value")));
     host.Step();
     EXPECT_TRUE(failed.IsFaulted());
+}
+
+// An owner that outlives every run, whose owned tasks end on the pool.
+class PoolHopper {
+public:
+    const std::shared_ptr<detail::ObjectLife>& Life() const noexcept { return m_lifespan.Life(); }
+
+    OwnedTask<int> ValueAfterAPoolHop(Token token) {
+        co_await Tasks::Run([] {});
+        co_return *token;
+    }
+
+    OwnedTask<void> NothingAfterAPoolHop(Token token) {
+        co_await Tasks::Run([] {});
+        (void)token;
+    }
+
+private:
+    Lifespan m_lifespan;
+};
+
+struct OwnedWorkForm {
+    const char* name;
+    // Starts an owned task that is handed token and blocks until its end is seen.
+    void (*runAndWait)(PoolHopper& owner, Token token);
+};
+
+const OwnedWorkForm kOwnedWorkForms[] = {
+    {"an owned task answering a value",
+     [](PoolHopper& owner, Token token) {
+         ASSERT_TRUE(owner.ValueAfterAPoolHop(std::move(token)).WaitFor(HANG_GUARD));
+     }},
+    {"an owned task answering nothing",
+     [](PoolHopper& owner, Token token) {
+         ASSERT_TRUE(owner.NothingAfterAPoolHop(std::move(token)).WaitFor(HANG_GUARD));
+     }},
+};
+
+// Whoever sees an owned task end may count on its frame, parameters and all, being gone.
+TEST(OwnedTaskTest, WhatAnOwnedTaskWasHandedIsGoneOnceItsEndIsSeen) {
+    PoolHopper owner;
+    for (const auto& form : kOwnedWorkForms) {
+        const int held =
+            RunsThatLeftTheirTokenHeld([&](Token token) { form.runAndWait(owner, std::move(token)); });
+        EXPECT_EQ(held, 0) << form.name << ": runs of " << kTokenRuns << " whose frame still held its token";
+    }
 }
 
 }  // namespace
