@@ -136,46 +136,66 @@ template <class Source, class Selector>
 
 enum class ContinuationKind { FlatMap, Map, FlatMapTask, MapTask };
 
-// The continuation of forms 3, 4, 6 and 7; it alone finishes the completion source.
+// The continuation of forms 3, 4, 6 and 7; it alone finishes the completion source. The selector and
+// the source are let go before it does, so that whoever sees the returned task end finds nothing the
+// selector held still alive, not held on by this frame until it is destroyed on the pool.
 template <ContinuationKind Kind, class Source, class Target, class Selector>
 ::Platform::Task<void> Continue(::Platform::Task<IResult<Source>> source,
                                 ::Platform::TaskCompletionSource<Target> completion, Selector selector) {
     using R = typename ResultValue<Target>::Type;
+    std::optional<Selector> kept(std::move(selector));
+    std::optional<::Platform::Task<IResult<Source>>> finished(std::move(source));
+    std::optional<Target> value;
+    std::exception_ptr error;
+    bool canceled = false;
     try {
-        switch (source.Status()) {
+        switch (finished->Status()) {
             case ::Platform::TaskStatus::RanToCompletion: {
-                const IResult<Source>& result = source.Result();
+                const IResult<Source>& result = finished->Result();
                 const auto* success = result.AsSuccess();
                 if (!success) {
-                    completion.TrySetResult(Result::Failure<R>(*result.AsFailure()));
+                    value.emplace(Result::Failure<R>(*result.AsFailure()));
                 } else if constexpr (Kind == ContinuationKind::FlatMap) {
-                    completion.TrySetResult(std::invoke(selector, success->Result()));
+                    value.emplace(std::invoke(*kept, success->Result()));
                 } else if constexpr (Kind == ContinuationKind::Map) {
-                    completion.TrySetResult(Result::Success(std::invoke(selector, success->Result())));
+                    value.emplace(Result::Success(std::invoke(*kept, success->Result())));
                 } else {
-                    auto next = std::invoke(selector, success->Result());
-                    if (!next.IsValid()) {
+                    std::optional next(std::invoke(*kept, success->Result()));
+                    if (!next->IsValid()) {
                         throw ::Platform::NullReferenceException("the selector answered no task");
                     }
+                    kept.reset();
+                    finished.reset();
+                    auto answer = co_await *next;
+                    next.reset();
                     if constexpr (Kind == ContinuationKind::FlatMapTask) {
-                        completion.TrySetResult(co_await next);
+                        value.emplace(std::move(answer));
                     } else {
-                        completion.TrySetResult(Result::Success(co_await next));
+                        value.emplace(Result::Success(std::move(answer)));
                     }
                 }
                 break;
             }
             case ::Platform::TaskStatus::Canceled:
-                completion.TrySetCanceled();
+                canceled = true;
                 break;
             case ::Platform::TaskStatus::Faulted:
-                completion.TrySetException(source.Exception());
+                error = finished->Exception();
                 break;
             default:
                 throw ::Platform::NotSupportedException();
         }
     } catch (...) {
-        completion.TrySetException(std::current_exception());
+        error = std::current_exception();
+    }
+    kept.reset();
+    finished.reset();
+    if (value) {
+        completion.TrySetResult(std::move(*value));
+    } else if (canceled) {
+        completion.TrySetCanceled();
+    } else {
+        completion.TrySetException(error);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/HangGuard.h"
+#include "tests/support/TokenWatch.h"
 
 namespace VRDA::Domain::System {
 namespace {
@@ -403,6 +404,45 @@ TEST_F(ResultExtAsyncTest, TheSelectorIsGoneOnceTheReturnedTaskIsSeenToEnd) {
         ASSERT_TRUE(task.IsCompletedSuccessfully()) << form.name;
         EXPECT_EQ(task.Result().AsSuccess()->Result(), "7") << form.name;
         EXPECT_FALSE(heldWhenTold) << form.name;
+    }
+}
+
+// On the current scheduler the continuation runs on the pool: what its selector holds goes before the
+// returned task ends, not when the continuation's frame is destroyed there some time after.
+TEST(ResultExtPoolTest, TheSelectorIsGoneOnceTheReturnedTaskIsSeenToEnd) {
+    using VRDA::Tests::Support::kTokenRuns;
+    using VRDA::Tests::Support::RunsThatLeftTheirTokenHeld;
+    using VRDA::Tests::Support::Token;
+    struct SelectorForm {
+        const char* name;
+        Task<IResult<std::string>> (*start)(Token token);
+    };
+    const SelectorForm forms[] = {
+        {"FlatMapAsync answering a result",
+         [](Token token) {
+             return ResultExt::FlatMapAsync(
+                 MakeSource(SourceKind::Success),
+                 [token](int v) { return Result::Success(std::to_string(v)); }, false);
+         }},
+        {"MapAsync answering a value",
+         [](Token token) {
+             return ResultExt::MapAsync(
+                 MakeSource(SourceKind::Success), [token](int v) { return std::to_string(v); }, false);
+         }},
+        {"MapAsync answering a task",
+         [](Token token) {
+             return ResultExt::MapAsync(
+                 MakeSource(SourceKind::Success),
+                 [token](int v) { return Platform::Tasks::Run([v] { return std::to_string(v); }); }, false);
+         }},
+    };
+    for (const auto& form : forms) {
+        const int held = RunsThatLeftTheirTokenHeld([&form](Token token) {
+            Task<IResult<std::string>> task = form.start(std::move(token));
+            ASSERT_TRUE(task.WaitFor(HANG_GUARD)) << form.name;
+            ASSERT_EQ(task.Result().AsSuccess()->Result(), "7") << form.name;
+        });
+        EXPECT_EQ(held, 0) << form.name << ": runs of " << kTokenRuns << " whose selector was still held";
     }
 }
 
