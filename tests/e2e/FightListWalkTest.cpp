@@ -193,6 +193,15 @@ const UI::Scene::Common::ItemGroup* CrystalRow() {
     return nullptr;
 }
 
+// The crystal row's use button once it takes a tap: the list greys its uses while the header of the
+// screen it opened over has not yet read the player's FP, and a tap then is lost.
+const GameObject* CrystalRowButton() {
+    const auto* row = CrystalRow();
+    if (row == nullptr || !row->GetParts().button->IsInteractable())
+        return nullptr;
+    return &row->GetParts().button->GetGameObject();
+}
+
 // FP's gauge empty and its clock standing still (ten points, half an hour each), for every player.
 void EmptyTheGauge(ClientWorld& world) {
     world.UpdateEveryPlayer([](DevTools::SampleServer::Player& player) {
@@ -222,10 +231,7 @@ TEST(FightListWalkTest, WithTooLittleFpTheStartOpensTheRecoveriesAndCrystalsBuyT
     using Difference = UI::Scene::Shop::UI::DiffConfirmationDialog;
     ASSERT_TRUE(world.Until([] { return CrystalRow() != nullptr; })) << world.Logged();
     EXPECT_EQ(Read(CrystalRow()->GetParts().description), "クリスタルを50個消費してFPを1回復します");
-    ASSERT_TRUE(world.TapWhenShown([]() -> const GameObject* {
-        const auto* row = CrystalRow();
-        return row == nullptr ? nullptr : &row->GetParts().button->GetGameObject();
-    }));
+    ASSERT_TRUE(world.TapWhenShown(CrystalRowButton));
     ASSERT_TRUE(world.TapWhenShown(ClientWorld::Below<Confirm>("Window/RightButton"))) << world.Logged();
     ASSERT_TRUE(world.Until([] {
         const auto* shown = GameObject::FindObjectOfType<Difference>();
@@ -273,10 +279,7 @@ TEST(FightListWalkTest, APurchaseRefusedFromTheRecoveriesMovesToTheShopScreenWit
     const UI::Common::OverlayCanvas& overlay = *UI::Project::SceneRoot::I()->OverlayCanvas();
     auto* start = Screen()->GetSceneParts().fightOrganizationUIPanel->GetOrganizationParts().fightStartButton;
     world.Host().Tap(start->GetParts().button->GetGameObject());
-    ASSERT_TRUE(world.TapWhenShown([]() -> const GameObject* {
-        const auto* row = CrystalRow();
-        return row == nullptr ? nullptr : &row->GetParts().button->GetGameObject();
-    })) << world.Logged();
+    ASSERT_TRUE(world.TapWhenShown(CrystalRowButton)) << world.Logged();
     ASSERT_TRUE(world.Until([&overlay] {
         const GameObject* newest = NewestDialogOn(overlay.OverlayDialogRoot());
         const auto* question = newest == nullptr ? nullptr : newest->GetComponent<DoubleButtonDialog>();
