@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "framework/Kestro.h"
 #include "framework/Persistence/Files/FilePersistence.h"
 #include "platform/async/SynchronizationContext.h"
+#include "platform/async/Task.h"
 #include "platform/core/Exceptions.h"
 #include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
@@ -330,20 +332,36 @@ TEST_F(FilePersistenceTest, NamesThatLeaveTheBaseFolderAreRefused) {
 }
 
 TEST_F(FilePersistenceTest, SecondAsynchronousAccessToAHeldFileFails) {
-    // A pipe holds its writer in the open until a reader comes, so the first worker is held for sure.
+    // Every worker of the pool waits at a gate, so the first access is held, queued behind them, when
+    // the second is asked for: nothing at the path itself can hold a write, which moves aside what
+    // is no file.
+    const unsigned workers = std::max(2u, std::thread::hardware_concurrency());
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    std::atomic<unsigned> waiting{0};
+    std::vector<Platform::Task<void>> held;
+    for (unsigned i = 0; i < workers; ++i) {
+        held.push_back(Platform::Tasks::Run([opened, &waiting] {
+            ++waiting;
+            opened.wait();
+        }));
+    }
+    while (waiting < workers) {
+        std::this_thread::yield();
+    }
     fs::create_directories(temp / "d");
-    const fs::path pipe = temp / "d" / "pipe";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     Outcome first;
     Outcome second;
-    auto held = files.ProcessAppend(pipe.string(), AsBytes("x"), Succeeded(first), Failed(first));
-    files.Append("d", "pipe", AsBytes("y"), Succeeded(second), Failed(second));
+    auto firstTask =
+        files.ProcessAppend((temp / "d" / "file").string(), AsBytes("x"), Succeeded(first), Failed(first));
+    files.Append("d", "file", AsBytes("y"), Succeeded(second), Failed(second));
+    gate.set_value();
     Await(second);
     ASSERT_TRUE(second.failed.has_value());
     EXPECT_NE(second.failed->find("in use"), std::string::npos);
-    EXPECT_EQ(ReadRaw(pipe), "x");  // opens the reading end and lets the first worker go
     Await(first);
     EXPECT_TRUE(first.succeeded);
+    EXPECT_EQ(ReadRaw(temp / "d" / "file"), "x");
 }
 
 TEST(KestroPersistTest, StaticFormsActOnTheFrameworksFiles) {
