@@ -25,6 +25,12 @@ std::string DescribeError(sqlite3* db, int rc, std::string_view context) {
     return text;
 }
 
+// Refused before SQLite's own open, told as SQLite tells a file it cannot open.
+SqliteException CantOpen(const std::string& why) {
+    return SqliteException(SQLITE_CANTOPEN,
+                           "unable to open database file (" + std::to_string(SQLITE_CANTOPEN) + "): " + why);
+}
+
 // What stands at one path, when it is there and no regular file. A look the folder refuses says
 // nothing: SQLite's own open then fails as it would have.
 std::string NoFileAt(const std::string& path) {
@@ -39,9 +45,7 @@ std::string ImmutableUri(const std::string& path) {
     std::error_code error;
     const std::string absolute = std::filesystem::absolute(path, error).string();
     if (error) {
-        throw SqliteException(SQLITE_CANTOPEN, "unable to open database file (" +
-                                                   std::to_string(SQLITE_CANTOPEN) + "): " + path + ": " +
-                                                   error.message());
+        throw CantOpen(path + ": " + error.message());
     }
     static constexpr char HEX[] = "0123456789ABCDEF";
     std::string uri = "file://";
@@ -82,8 +86,7 @@ std::unique_ptr<Database> Database::Open(const std::string& path, OpenMode mode)
     // A look, not a hold: what stands there may change before SQLite's own open, but nothing in the
     // client's private folder does so of itself.
     if (std::string problem = ProblemAt(path, mode); !problem.empty()) {
-        throw SqliteException(SQLITE_CANTOPEN, "unable to open database file (" +
-                                                   std::to_string(SQLITE_CANTOPEN) + "): " + problem);
+        throw CantOpen(problem);
     }
     // Each Database serialises the calls on its connection itself (see m_lock): SQLite's own mutex
     // per connection would be taken again on every value read.
