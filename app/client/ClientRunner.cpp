@@ -61,44 +61,45 @@ bool FrameWatch::Next() {
         m_out << "scene " << scene << std::endl;
     }
     if (g_quitSignal != 0) {
-        m_reason = "signal";
+        m_end = End::Signal;
         return false;
     }
     const double elapsed = SecondsSince(m_start);
     if (m_options.untilTitle) {
         if (m_title.Observe()) {
-            m_reason = "title";
+            m_end = End::Title;
             return false;
         }
         if (auto notice = m_notice.Observe()) {
-            m_reason = "notice";
+            m_end = End::Notice;
             m_noticeTexts = std::move(*notice);
             return false;
         }
         if (elapsed >= UNTIL_TITLE_LIMIT_SECONDS) {
-            m_reason = "title-timeout";
+            m_end = End::TitleTimeout;
             return false;
         }
     }
     if (m_options.seconds > 0 && elapsed >= m_options.seconds) {
-        m_reason = "seconds";
+        m_end = End::Seconds;
         return false;
     }
     return true;
 }
 
-int FrameWatch::Finish(bool headless) const {
-    if (headless && m_reason == "title") {
+int FrameWatch::Finish(Display display) const {
+    const bool headless = display == Display::Headless;
+    if (headless && m_end == End::Title) {
         m_out << "The title waits for a tap: a display is needed to play.\n";
-    } else if (headless && m_reason == "notice") {
+    } else if (headless && m_end == End::Notice) {
         m_out << "A notice waits for a tap: a display is needed to answer it. It says:\n" << m_noticeTexts;
     }
     m_out << "Scenes passed: " << m_trail.Text() << "\n";
-    if (m_reason == "title-timeout") {
+    if (m_end == End::TitleTimeout) {
         m_out << "The title was not reached within " << UNTIL_TITLE_LIMIT_SECONDS << " seconds.\n";
         return ClientRunner::TITLE_NOT_REACHED;
     }
-    return m_reason == "notice" ? ClientRunner::STOPPED_AT_NOTICE : 0;
+    return m_end == End::Notice ? ClientRunner::STOPPED_AT_NOTICE : 0;
 }
 
 int ClientRunner::Run(const ClientOptions& options, std::ostream& out) {
@@ -118,7 +119,7 @@ int ClientRunner::Run(const ClientOptions& options, std::ostream& out) {
     FrameWatch watch(options, out);
     if (!window) {
         host.Run([&watch] { return watch.Next(); });
-        return watch.Finish(true);
+        return watch.Finish(FrameWatch::Display::Headless);
     }
 
     Platform::RenderSdl::WindowHost windowHost(host, {"vrda", 1280, 720, false});
@@ -134,7 +135,7 @@ int ClientRunner::Run(const ClientOptions& options, std::ostream& out) {
     });
     out << "The client is open; close its window to end it.\n";
     windowHost.Run();
-    return watch.Finish(false);
+    return watch.Finish(FrameWatch::Display::Window);
 }
 
 }  // namespace VRDA::App

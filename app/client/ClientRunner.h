@@ -29,22 +29,28 @@ public:
 // signals, and where the options end it.
 class FrameWatch {
 public:
+    // Where the run's frames went: without a window nobody can tap what waits for it.
+    enum class Display { Window, Headless };
+
     FrameWatch(const ClientOptions& options, std::ostream& out);
 
     // False once the run should end.
     bool Next();
     // Says how the run ended (without a window, what waits for a tap and what a notice says), then
     // the scenes passed; answers the run's exit status.
-    int Finish(bool headless) const;
+    int Finish(Display display) const;
 
 private:
+    // Why the run ended; Closed when nothing the watch checks ended it (its window was closed).
+    enum class End { Closed, Signal, Title, Notice, TitleTimeout, Seconds };
+
     const ClientOptions& m_options;
     std::ostream& m_out;
     std::int64_t m_start;
     SceneTrail m_trail;
     TitleWait m_title;
     NoticeWait m_notice;
-    std::string m_reason;
+    End m_end = End::Closed;
     std::string m_noticeTexts;
 };
 

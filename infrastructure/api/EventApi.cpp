@@ -204,13 +204,8 @@ std::optional<Data::Event::TrespassingFightReward> ConvertToReward(
         }
     };
 
-    Data::List<Data::Training::ResultFighterData> fighters;
-    for (const auto& fighter : result.ResultFighters()) {
-        if (fighter) {
-            fighters.push_back(FightResultData::Fighter(*fighter, isClear, FightResultData::Form::Trespassing,
-                                                        images, voices));
-        }
-    }
+    auto team = FightResultData::TeamOf(result.ResultFighters(), isClear, FightResultData::Form::Trespassing,
+                                        images, voices);
     Data::List<Data::Training::ResultRewardData> rewards;
     for (const auto& reward : result.OutbreakRewards()) {
         rewards.push_back(std::make_shared<const Data::Training::ResultRewardData>(
@@ -223,11 +218,10 @@ std::optional<Data::Event::TrespassingFightReward> ConvertToReward(
             stories.push_back(episode->EpisodeName().Value());
         }
     }
-    auto line = FightResultData::LeaderClosingLine(result.ResultFighters(), isClear, voices);
     Data::Fight::FightReward reward(
         isClear, FightResultData::Player(result.ResultPlayer(), FightResultData::Form::Trespassing),
-        std::move(fighters), std::move(rewards), std::move(stories), result.IsOverflowReward(),
-        std::move(line.Message), std::move(line.Voice));
+        std::move(team.Fighters), std::move(rewards), std::move(stories), result.IsOverflowReward(),
+        std::move(team.Line.Message), std::move(team.Line.Voice));
     Data::List<EventRewardData::PointRewardData> points;
     for (const auto& point : result.PointRewards()) {
         points.push_back(std::make_shared<const EventRewardData::PointRewardData>(

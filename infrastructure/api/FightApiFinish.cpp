@@ -67,24 +67,18 @@ std::optional<Data::Fight::FightReward> ConvertToFightReward(bool isClear,
     const auto images = ResourceRows::All<Resource::CharacterImage>(resource);
     const auto voices = ResourceRows::All<Resource::FightVoice>(resource);
 
-    Data::List<Data::Training::ResultFighterData> fighters;
-    for (const auto& fighter : output.ResultFighters()) {
-        if (fighter) {
-            fighters.push_back(
-                FightResultData::Fighter(*fighter, isClear, FightResultData::Form::Fight, images, voices));
-        }
-    }
+    auto team = FightResultData::TeamOf(output.ResultFighters(), isClear, FightResultData::Form::Fight,
+                                        images, voices);
     std::vector<std::string> stories;
     for (const auto& episode : output.Episodes()) {
         if (episode) {
             stories.push_back(StoryText(*episode));
         }
     }
-    auto line = FightResultData::LeaderClosingLine(output.ResultFighters(), isClear, voices);
     return Data::Fight::FightReward(
         isClear, FightResultData::Player(output.ResultPlayer(), FightResultData::Form::Fight),
-        std::move(fighters), Rewards(output, resource), std::move(stories), output.Flag(),
-        std::move(line.Message), std::move(line.Voice));
+        std::move(team.Fighters), Rewards(output, resource), std::move(stories), output.Flag(),
+        std::move(team.Line.Message), std::move(team.Line.Voice));
 }
 
 std::optional<Data::Fight::FightReward> ConvertWon(const FightFinishUseCaseOutput& output,

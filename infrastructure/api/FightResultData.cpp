@@ -77,13 +77,27 @@ std::shared_ptr<const Data::Training::ResultFighterData> FightResultData::Fighte
         std::move(rankUpPicture), voice ? voice->RankUpVoice : std::string());
 }
 
-FightResultData::ClosingLine FightResultData::LeaderClosingLine(
+FightResultData::Team FightResultData::TeamOf(
     const std::vector<std::shared_ptr<const Domain::Training::IResultFighter>>& fighters, bool isWin,
+    Form form, const std::vector<DB::Resource::CharacterImage>& images,
     const std::vector<DB::Resource::FightVoice>& voices) {
     if (fighters.empty()) {
         throw Platform::InvalidOperationException("the finished fight has no result fighter");
     }
-    if (!fighters.front()) {
+    Team team;
+    for (const auto& fighter : fighters) {
+        if (fighter) {
+            team.Fighters.push_back(Fighter(*fighter, isWin, form, images, voices));
+        }
+    }
+    team.Line = LeaderClosingLine(fighters, isWin, voices);
+    return team;
+}
+
+FightResultData::ClosingLine FightResultData::LeaderClosingLine(
+    const std::vector<std::shared_ptr<const Domain::Training::IResultFighter>>& fighters, bool isWin,
+    const std::vector<DB::Resource::FightVoice>& voices) {
+    if (fighters.empty() || !fighters.front()) {
         return {};
     }
     const std::int32_t id = FighterId(*fighters.front());

@@ -7,6 +7,7 @@
 
 #include "domain/training/IResultFighter.h"
 #include "domain/training/IResultPlayer.h"
+#include "infrastructure/data/ViewRecord.h"
 #include "infrastructure/data/training/ResultFighterData.h"
 #include "infrastructure/data/training/ResultPlayerData.h"
 #include "infrastructure/db/resource/CharacterImage.h"
@@ -41,16 +42,28 @@ public:
         std::string Voice;
     };
 
-    // The win or lose line of the first result fighter, the leader, after an intruder fight or an
-    // ordinary one, from its first voice row. The server has stored the finish by then, so without
-    // that row the line stays empty; without any result fighter there is neither a team to show nor
-    // a leader to speak, and it throws InvalidOperationException.
-    static ClosingLine LeaderClosingLine(
-        const std::vector<std::shared_ptr<const Domain::Training::IResultFighter>>& fighters, bool isWin,
-        const std::vector<DB::Resource::FightVoice>& voices);
+    // The team as the result shows it: its fighters' records in the result's order, and its leader's
+    // line.
+    struct Team {
+        Data::List<Data::Training::ResultFighterData> Fighters;
+        ClosingLine Line;
+    };
+
+    // The result shows the team and its leader speaks for it: a finish without any result fighter
+    // has neither, and throws InvalidOperationException.
+    static Team TeamOf(const std::vector<std::shared_ptr<const Domain::Training::IResultFighter>>& fighters,
+                       bool isWin, Form form, const std::vector<DB::Resource::CharacterImage>& images,
+                       const std::vector<DB::Resource::FightVoice>& voices);
 
     // The fighter id of a result fighter, taken from its status before the fight.
     static std::int32_t FighterId(const Domain::Training::IResultFighter& fighter);
+
+private:
+    // The win or lose line of the first result fighter, the leader, from its first voice row. The
+    // server has stored the finish by then, so without that row the line stays empty.
+    static ClosingLine LeaderClosingLine(
+        const std::vector<std::shared_ptr<const Domain::Training::IResultFighter>>& fighters, bool isWin,
+        const std::vector<DB::Resource::FightVoice>& voices);
 };
 
 }  // namespace VRDA::Infrastructure::Api

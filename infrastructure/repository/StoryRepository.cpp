@@ -484,6 +484,11 @@ Platform::Task<IResult<Story::FindEpisodesByChapterIdResult>> Impl::FindEpisodes
 
 Platform::Task<IResult<Story::FindEpisodesByChapterIdsResult>> Impl::FindEpisodesByChapterIds(
     std::vector<Story::ChapterId> ids) {
+    // A fighter or card without chapters of this kind has no episodes: an empty list, with no kind
+    // to refresh, not a chapter the master lacks.
+    if (ids.empty()) {
+        co_return Result::Success(Story::FindEpisodesByChapterIdsResult());
+    }
     auto opening = DB::DBConnection::InstanceAsync();
     const DB::DatabaseHandle master = co_await opening;
     const auto sets = DB::Component::StoryPartExt::FetchStorySets(master);
@@ -530,6 +535,9 @@ Platform::Task<IResult<Story::FindEpisodesByEventIdResult>> Impl::FindEpisodesBy
         if (event->EventId == id.Value()) {
             chapterIds.emplace_back(event->StoryChapterId);
         }
+    }
+    if (chapterIds.empty()) {
+        throw Platform::InvalidOperationException("no master event " + std::to_string(id.Value()));
     }
     auto finding = FindEpisodesByChapterIds(std::move(chapterIds));
     const auto found = co_await finding;

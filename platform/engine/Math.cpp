@@ -249,14 +249,14 @@ Matrix4x4 Matrix4x4::Inverse() const {
     inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
               a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
     const float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
-    // Singular within the precision of the matrix's own magnitude: the determinant is never more
-    // than the product of the column lengths, and its rounding error is of that order times the
-    // precision of a float. A fixed bound would take a small uniform scale (a dialog opening
-    // from nearly nothing) for a singular one.
+    // Singular within the precision of the matrix's own scale. The matrix is affine, so its
+    // determinant is that of its 3x3 part: never more than the product of that part's column
+    // lengths, with a rounding error of that order times the precision of a float. The translation
+    // takes no part in it, however far from the origin the object stands.
     float columnLengths = 1;
-    for (int column = 0; column < 4; ++column) {
+    for (int column = 0; column < 3; ++column) {
         const float* c = a + column * 4;
-        columnLengths *= std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2] + c[3] * c[3]);
+        columnLengths *= std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
     }
     Matrix4x4 r;
     if (std::abs(det) <= columnLengths * std::numeric_limits<float>::epsilon()) {

@@ -173,7 +173,8 @@ TEST(ClientStartupTest, AnUnreadableSaveOrKeyFileIsNamedAndTheTakeOverStaysAtHan
         std::ostringstream printed;
         App::FrameWatch watch(untilTitle, printed);
         ASSERT_TRUE(world.Until([&] { return !watch.Next(); })) << world.Logged();
-        EXPECT_EQ(watch.Finish(true), App::ClientRunner::STOPPED_AT_NOTICE) << printed.str();
+        EXPECT_EQ(watch.Finish(App::FrameWatch::Display::Headless), App::ClientRunner::STOPPED_AT_NOTICE)
+            << printed.str();
         EXPECT_NE(printed.str().find("A notice waits for a tap"), std::string::npos) << printed.str();
         EXPECT_NE(printed.str().find("セーブデータを読み込めませんでした。"), std::string::npos)
             << printed.str();

@@ -315,6 +315,8 @@ TEST_F(CardScreenScreenshotTest, TheMarksTheFilterTheSpecialEffectsTheAwakeningA
     std::string effectName;
     std::string heldItems;
     std::string leftItems;
+    std::string crownName;
+    std::vector<Box> nameAndNeighbours;
     std::vector<std::string> firstLevels;
     bool skillWhole = false;
     bool effectShown = false;
@@ -404,6 +406,11 @@ TEST_F(CardScreenScreenshotTest, TheMarksTheFilterTheSpecialEffectsTheAwakeningA
               [&] {
                   heldItems = Read(Parts().awakenDialog->GetParts().beforeHaveText);
                   leftItems = Read(Parts().awakenDialog->GetParts().afterHaveText);
+                  const auto& awaken = Parts().awakenDialog->GetParts();
+                  crownName = Read(awaken.nameText);
+                  nameAndNeighbours = {BoxOf(awaken.nameText->GetGameObject()),
+                                       BoxOf(awaken.beforeAwakenCount->GetGameObject()),
+                                       BoxOf(awaken.beforeSkill1Level->GetGameObject())};
                   firstLevels = SkillLevels();
                   return true;
               })
@@ -438,6 +445,11 @@ TEST_F(CardScreenScreenshotTest, TheMarksTheFilterTheSpecialEffectsTheAwakeningA
     EXPECT_TRUE(effectRowWhole) << "the effect's name and whole description";
     EXPECT_EQ(heldItems, std::to_string(AWAKENING_ITEMS_HELD));
     EXPECT_EQ(leftItems.find(','), std::string::npos) << leftItems;
+    // The master's crowns close in a full-width bracket: the fighter's name stands below the crown.
+    EXPECT_NE(crownName.find("］\n"), std::string::npos) << crownName;
+    ASSERT_EQ(nameAndNeighbours.size(), 3u);
+    EXPECT_FALSE(Overlap(nameAndNeighbours[0], nameAndNeighbours[1])) << "the two lines over the stage";
+    EXPECT_FALSE(Overlap(nameAndNeighbours[0], nameAndNeighbours[2])) << "the two lines over the skill";
     // Before the first awakening the second skill is locked; every level the dialog writes is drawn.
     ASSERT_EQ(firstLevels.size(), 4u);
     EXPECT_EQ(firstLevels[0].rfind("Lv.", 0), 0u) << firstLevels[0];

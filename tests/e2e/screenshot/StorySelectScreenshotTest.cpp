@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/render_sdl/Screenshot.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/Read.h"
+#include "tests/e2e/screenshot/HomeSteps.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
 #include "tools/placeholders/PlaceholderGenerator.h"
@@ -22,6 +26,9 @@
 #include "ui/scene/story/sto003/ui/CardSelectPanel.h"
 #include "ui/scene/story/sto003/ui/EpisodeSelectPanel.h"
 #include "ui/scene/story/sto004/SceneManager.h"
+#include "ui/shell/common/LoadingAnimation.h"
+#include "ui/shell/common/OverlayCanvas.h"
+#include "ui/shell/project/SceneRoot.h"
 #include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
 #include "ui/shell/scene/common/dialog/TutorialDialog.h"
 
@@ -237,6 +244,118 @@ TEST_F(StorySelectScreenshotTest, TheSideStorysFighterAndItsEpisodes) {
     const Screenshot& shown = walk.Shot("story-side-condition");
     const Box gap{message.left, titleBar.Bottom(), message.width, 12};
     EXPECT_EQ(DarkPixels(shown, gap), 0) << "the condition's text against the title bar";
+}
+
+// The sample world's fighters, in the server's order the arrows page through; only the first,
+// 天城 ハヤト, has side story chapters.
+constexpr std::size_t SIDE_STORY_FIGHTERS = 3;
+constexpr std::int32_t FIGHTER_WITH_SIDE_STORIES = 101;
+
+// What one page of the side story's episodes showed.
+struct SidePage {
+    std::int32_t fighter = 0;
+    std::string fullName;
+    std::string nameShown;
+    std::size_t episodes = 0;
+    std::size_t rows = 0;
+};
+
+// From home's footer into the side stories, 天城 ハヤト's episodes, then the right arrow once per
+// fighter round to him again: every fighter's list is answered, empty where the world gives none
+// (such a list threw the player back to the title).
+TEST_F(StorySelectScreenshotTest, EverySideStoryFighterPagedToAnswersItsEpisodes) {
+    using Side = STO002::SceneManager;
+    const auto screen = [] { return GameObject::FindObjectOfType<Side>(); };
+    const auto pages = std::make_shared<std::vector<SidePage>>();
+    const auto start = std::make_shared<std::size_t>(0);
+    std::size_t listed = 0;
+    WindowWalk walk;
+    HomeSteps::PastTheDownload(walk);
+    HomeSteps::HomeWithItsPopupsClosed(walk)
+        .Click("the footer's story entry", WindowWalk::Named("StoryButton"))
+        .Click("its side story entry", WindowWalk::Named("SideStoryButton"))
+        .UntilScene("STO002")
+        .Click("the first visit's help closed", StoryHelpButton)
+        .UntilSettled()
+        .Then("the fighters up",
+              [screen] {
+                  return screen() != nullptr &&
+                         screen()->GetSceneParts().fighterSelectPanel->GetGameObject().ActiveInHierarchy();
+              })
+        .UntilSettled()
+        .Click("天城 ハヤト's face",
+               [screen]() -> const GameObject* {
+                   const auto& list = *screen()->GetSceneParts().fighterSelectPanel;
+                   const auto& fighters = list.FighterDatasList();
+                   for (std::size_t i = 0; i < fighters.size(); ++i) {
+                       if (fighters[i]->ID() == FIGHTER_WITH_SIDE_STORIES)
+                           return &list.GetParts().fighterIconButtonList.at(i)->GetGameObject();
+                   }
+                   return nullptr;
+               })
+        .Frames(20)
+        .Click("its choice confirmed",
+               [screen]() -> const GameObject* {
+                   const GameObject* ok = screen()->GetSceneParts().fighterSelectPanel->GetGameObject().Find(
+                       "OkButtonRoot/OkButton");
+                   return ok != nullptr && ok->ActiveInHierarchy() ? ok : nullptr;
+               })
+        .Then("his episodes up", [screen, start, &listed] {
+            listed = screen()->Fighters().size();
+            *start = static_cast<std::size_t>(screen()->Selected().Index);
+            return screen()->GetState() == Side::State::EpisodeSelect &&
+                   screen()->GetSceneParts().episodeSelectPanel->GetGameObject().ActiveInHierarchy();
+        });
+    for (std::size_t turn = 0; turn <= SIDE_STORY_FIGHTERS; ++turn) {
+        const std::string page = "story-side-page-" + std::to_string(turn);
+        if (turn > 0) {
+            walk.Click("the right arrow", [screen]() -> const GameObject* {
+                for (const auto* button : screen()
+                                              ->GetSceneParts()
+                                              .episodeSelectPanel->GetGameObject()
+                                              .GetComponentsInChildren<Platform::UI::Button>()) {
+                    if (button->GetGameObject().Name() == "RightButton")
+                        return &button->GetGameObject();
+                }
+                return nullptr;
+            });
+        }
+        walk.Then("the fighter at " + std::to_string(turn) + " shown",
+                  [screen, turn, start] {
+                      const auto* root = UI::Project::SceneRoot::I();
+                      const Side* side = screen();
+                      return side != nullptr && side->GetState() == Side::State::EpisodeSelect &&
+                             side->Selected().Data != nullptr &&
+                             static_cast<std::size_t>(side->Selected().Index) ==
+                                 (*start + turn) % SIDE_STORY_FIGHTERS &&
+                             !root->OverlayCanvas()->LoadingAnimation()->AnimationObject()->ActiveSelf();
+                  })
+            .UntilSettled()
+            .Then("the page noted",
+                  [screen, pages] {
+                      const auto& panel = *screen()->GetSceneParts().episodeSelectPanel;
+                      const auto& fighter = *screen()->Selected().Data;
+                      pages->push_back({fighter.ID(), fighter.FullName(),
+                                        Read(panel.GetParts().fighterNameText), panel.StoryDataList().size(),
+                                        panel.Rows().size()});
+                      return true;
+                  })
+            .Shoot(page);
+    }
+    ASSERT_EQ(walk.Run(), "");
+
+    ASSERT_EQ(listed, SIDE_STORY_FIGHTERS) << "the sample world's fighters";
+    ASSERT_EQ(pages->size(), SIDE_STORY_FIGHTERS + 1);
+    EXPECT_EQ(pages->front().fighter, pages->back().fighter) << "the arrows wrap round";
+    for (const SidePage& page : *pages) {
+        SCOPED_TRACE(page.fullName);
+        EXPECT_EQ(page.nameShown, page.fullName);
+        EXPECT_EQ(page.rows, page.episodes);
+        if (page.fighter == FIGHTER_WITH_SIDE_STORIES)
+            EXPECT_GT(page.episodes, 0u);
+        else
+            EXPECT_EQ(page.episodes, 0u) << "the world gives this fighter no side story";
+    }
 }
 
 // A new player holds card 101 from the start: in the card story's list, the fighter's card, then its

@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "domain/playablefighter/Results.h"
-#include "domain/training/IExpStatus.h"
 #include "infrastructure/api/EventApi.h"
 #include "infrastructure/api/FightApi.h"
 #include "infrastructure/api/TeamApi.h"
 #include "tests/infrastructure/repository/FightRepositoryTest.h"
 #include "tests/support/api/FacadeTest.h"
+#include "tests/support/api/FinishStandIns.h"
 #include "tests/support/fakes/Answers.h"
-#include "tests/support/fakes/playablefighter/MockPlayableFighter.h"
-#include "tests/support/fakes/playablefighter/MockPlayableFighterRepository.h"
-#include "tests/support/fakes/player/MockPlayer.h"
-#include "tests/support/fakes/player/MockPlayerRepository.h"
-#include "tests/support/fakes/user/MockUserRepository.h"
 
 // Each facade over the real repositories, the signed client over the fake game server and the
 // sample master and resource data: what a screen is handed for the sample world. The repositories
@@ -28,22 +23,11 @@ namespace {
 
 namespace Answers = Tests::Support::Answers;
 using Domain::Fight::Position;
-using ::testing::_;
-using ::testing::NiceMock;
+using Tests::Support::Api::FightingFighter;
 
 // A Monday within the sample event 1.
 Platform::DateTime SampleMonday() {
     return Platform::DateTime(2025, 6, 2, 12, 0, 0, Platform::DateTimeKind::Local);
-}
-
-// A fighter of the player with its id, experience band and fight values.
-std::shared_ptr<const Domain::PlayableFighter::IFighter> OwnedFighter(std::int32_t id) {
-    auto fighter = std::const_pointer_cast<Tests::Support::MockPlayableFighter>(
-        Tests::Support::MockPlayableFighter::WithId(id, 0, 0, 99));
-    ON_CALL(*fighter, HP()).WillByDefault(::testing::Return(Domain::Fighter::HP(1000.0F)));
-    ON_CALL(*fighter, Attack()).WillByDefault(::testing::Return(Domain::Fighter::Attack(100)));
-    ON_CALL(*fighter, Agility()).WillByDefault(::testing::Return(Domain::Fighter::Agility(90)));
-    return fighter;
 }
 
 class FacadesEndToEndTest : public Tests::Support::Api::FacadeTest {
@@ -51,30 +35,12 @@ protected:
     FacadesEndToEndTest() {
         OpenSampleMaster();
         SetGameTime(SampleMonday());
-        Domain::PlayableFighter::FindByIdsResult found;
-        found.SetFighters({OwnedFighter(101)});
-        ON_CALL(fighters, FindByIds(_)).WillByDefault([found](auto) { return Answers::Ok(found); });
         Domain::PlayableFighter::FetchFightersResult fetched;
-        fetched.SetFighters({OwnedFighter(101), OwnedFighter(102)});
-        ON_CALL(fighters, FetchFighters()).WillByDefault([fetched] { return Answers::Ok(fetched); });
-        auto header =
-            std::const_pointer_cast<Tests::Support::MockPlayer>(Tests::Support::MockPlayer::WithExp(100, 3));
-        ON_CALL(*header, MaxTP()).WillByDefault(::testing::Return(Domain::Player::TP(50)));
-        const std::shared_ptr<const Domain::Player::IPlayer> player = header;
-        ON_CALL(players, GetHeaderInfoRefresh()).WillByDefault([player] { return Answers::Ok(player); });
-        ON_CALL(users, GetExpStatus(_)).WillByDefault([](std::int64_t) {
-            return Answers::Ok(Domain::Training::ExpStatusFactory::Create(
-                Domain::Training::Exp(100), Domain::Training::Exp(0), Domain::Training::Exp(200)));
-        });
+        fetched.SetFighters({FightingFighter(101), FightingFighter(102)});
+        ON_CALL(standIns.fighters, FetchFighters()).WillByDefault([fetched] { return Answers::Ok(fetched); });
     }
 
-    NiceMock<Tests::Support::MockPlayableFighterRepository> fighters;
-    NiceMock<Tests::Support::MockPlayerRepository> players;
-    NiceMock<Tests::Support::MockUserRepository> users;
-    Tests::Support::Api::StandIn<Domain::PlayableFighter::IRepository> fighterStandIn{"FighterRepository",
-                                                                                      fighters};
-    Tests::Support::Api::StandIn<Domain::Player::IRepository> playerStandIn{"PlayerRepository", players};
-    Tests::Support::Api::StandIn<Domain::User::IRepository> userStandIn{"UserRepository", users};
+    Tests::Support::Api::FinishStandIns standIns{{FightingFighter(101)}};
 };
 
 TEST_F(FacadesEndToEndTest, TheSampleFightIsStartedPlayedAndFinished) {

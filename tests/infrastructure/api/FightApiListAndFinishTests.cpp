@@ -6,20 +6,14 @@
 
 #include "domain/campaign/Results.h"
 #include "domain/event/Results.h"
-#include "domain/playablefighter/Results.h"
-#include "domain/training/IExpStatus.h"
 #include "infrastructure/api/FightApi.h"
 #include "tests/infrastructure/repository/FightRepositoryTest.h"
 #include "tests/support/api/FacadeTest.h"
 #include "tests/support/api/FightResourceRows.h"
+#include "tests/support/api/FinishStandIns.h"
 #include "tests/support/fakes/Answers.h"
 #include "tests/support/fakes/campaign/MockCampaignRepository.h"
 #include "tests/support/fakes/event/MockEventRepository.h"
-#include "tests/support/fakes/playablefighter/MockPlayableFighter.h"
-#include "tests/support/fakes/playablefighter/MockPlayableFighterRepository.h"
-#include "tests/support/fakes/player/MockPlayer.h"
-#include "tests/support/fakes/player/MockPlayerRepository.h"
-#include "tests/support/fakes/user/MockUserRepository.h"
 
 // The fight list and the finish over the real fight repository and the fake game server; events,
 // campaigns, fighters, the player and the user come from stand-ins.
@@ -32,6 +26,8 @@ namespace Sets = Tests::Support::Repository::Sets;
 using ::testing::_;
 using ::testing::NiceMock;
 using ::testing::Return;
+using Tests::Support::Api::FightingFighter;
+using Tests::Support::Api::FinishStandIns;
 using Tests::Support::Repository::MasterFixture;
 
 std::string CharacterImages() {
@@ -46,16 +42,6 @@ std::string CharacterImages() {
             k + "', 'icon_" + k + "');\n";
     }
     return sql;
-}
-
-std::shared_ptr<const Domain::PlayableFighter::IFighter> ListedFighter(std::int32_t id, std::int32_t rank = 1,
-                                                                       std::int32_t maxRank = 100) {
-    auto fighter = std::const_pointer_cast<Tests::Support::MockPlayableFighter>(
-        Tests::Support::MockPlayableFighter::WithId(id, 0, 0, 99, rank, maxRank));
-    ON_CALL(*fighter, HP()).WillByDefault(Return(Domain::Fighter::HP(1000.0F)));
-    ON_CALL(*fighter, Attack()).WillByDefault(Return(Domain::Fighter::Attack(100)));
-    ON_CALL(*fighter, Agility()).WillByDefault(Return(Domain::Fighter::Agility(90)));
-    return fighter;
 }
 
 class FightApiListAndFinishTest : public Tests::Support::Api::FacadeTest {
@@ -129,31 +115,6 @@ TEST_F(FightApiListAndFinishTest, ADayWithoutFightsIsAnEmptyListWithoutDayType) 
 
 // The finish's reads around the server's answer: fighter 2 and fighter 1 (at its highest rank), and
 // the player's header before and after.
-struct FinishStandIns {
-    FinishStandIns() {
-        Domain::PlayableFighter::FindByIdsResult found;
-        found.SetFighters({ListedFighter(2), ListedFighter(1, 50, 50)});
-        ON_CALL(fighters, FindByIds(_)).WillByDefault([found](auto) { return Answers::Ok(found); });
-        auto header =
-            std::const_pointer_cast<Tests::Support::MockPlayer>(Tests::Support::MockPlayer::WithExp(100, 3));
-        ON_CALL(*header, MaxTP()).WillByDefault(Return(Domain::Player::TP(50)));
-        const std::shared_ptr<const Domain::Player::IPlayer> player = header;
-        ON_CALL(players, GetHeaderInfoRefresh()).WillByDefault([player] { return Answers::Ok(player); });
-        ON_CALL(users, GetExpStatus(_)).WillByDefault([](std::int64_t) {
-            return Answers::Ok(Domain::Training::ExpStatusFactory::Create(
-                Domain::Training::Exp(100), Domain::Training::Exp(0), Domain::Training::Exp(200)));
-        });
-    }
-
-    NiceMock<Tests::Support::MockPlayableFighterRepository> fighters;
-    NiceMock<Tests::Support::MockPlayerRepository> players;
-    NiceMock<Tests::Support::MockUserRepository> users;
-    Tests::Support::Api::StandIn<Domain::PlayableFighter::IRepository> fighterStandIn{"FighterRepository",
-                                                                                      fighters};
-    Tests::Support::Api::StandIn<Domain::Player::IRepository> playerStandIn{"PlayerRepository", players};
-    Tests::Support::Api::StandIn<Domain::User::IRepository> userStandIn{"UserRepository", users};
-};
-
 // A finish reply with the given "fighters" array.
 std::string FinishReply(const std::string& fighters) {
     return R"({"action_point":{"ap":{"recovery_time":0,"overflow":0,"max_point":10},"bp":{"recovery_time":0,"overflow":0,"max_point":5}},)"
@@ -165,7 +126,7 @@ std::string FinishReply(const std::string& fighters) {
 }
 
 TEST_F(FightApiListAndFinishTest, ALostFightShowsTheLeadersLoseLineAndTheUpperBodies) {
-    FinishStandIns standIns;
+    FinishStandIns standIns({FightingFighter(2), FightingFighter(1, 50, 50)});
     server.Reply("/battle/start", Repository::Testing::StartReply());
     ASSERT_TRUE(Await(api.Start(1001, 1)).IsSuccess());
     server.Reply(
@@ -184,7 +145,7 @@ TEST_F(FightApiListAndFinishTest, ALostFightShowsTheLeadersLoseLineAndTheUpperBo
     EXPECT_EQ(reward.FighterList()[0]->ImageResourceID(), "body_2");
     EXPECT_EQ(reward.FighterList()[0]->RankUpImageResourceID(), "win_2");
     EXPECT_EQ(reward.FighterList()[0]->VoiceResourceID(), "rankup_2");
-    // ListedFighter 1 is at its highest rank: no bonus shown.
+    // Fighter 1 is at its highest rank: no bonus shown.
     EXPECT_EQ(reward.FighterList()[1]->BonusExp(), 0);
     EXPECT_EQ(reward.FighterList()[0]->BonusExp(), 3);
     // Item 5002 has no picture.
@@ -196,7 +157,7 @@ TEST_F(FightApiListAndFinishTest, ALostFightShowsTheLeadersLoseLineAndTheUpperBo
 // The result shows the team and its leader's line: a finish without a fighter has neither, and
 // faults rather than answer an empty result.
 TEST_F(FightApiListAndFinishTest, AFinishWithoutAResultFighterFaults) {
-    FinishStandIns standIns;
+    FinishStandIns standIns({FightingFighter(2), FightingFighter(1, 50, 50)});
     server.Reply("/battle/start", Repository::Testing::StartReply());
     ASSERT_TRUE(Await(api.Start(1001, 1)).IsSuccess());
     server.Reply("/battle/finish", FinishReply("[]"));

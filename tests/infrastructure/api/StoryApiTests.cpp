@@ -186,6 +186,11 @@ TEST_F(StoryApiTest, SideStoryFightersAreListedOncePerPictureAndNewByTheirOwnCha
     EXPECT_EQ(episodes.Data()[1]->ChapterName(), "ハヤトの朝");
     EXPECT_EQ(episodes.Data()[1]->ChapterIconResourceID(), "title_1101");
     EXPECT_EQ(episodes.Data()[1]->NovelScriptResourceID(), "script_110102");
+
+    // Fighter 3 has no side chapter: its list is empty, not a fault.
+    const auto none = Await(api.GetSideStoryList(3));
+    ASSERT_TRUE(none.IsSuccess()) << none.ErrorCode();
+    EXPECT_TRUE(none.Data().empty());
 }
 
 TEST_F(StoryApiTest, CardStoriesListOnlyHeldCardsWithTheirAwakening) {

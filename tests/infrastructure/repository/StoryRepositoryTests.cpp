@@ -149,6 +149,19 @@ TEST_F(StoryRefreshTest, ChaptersOfTwoKindsFailWithoutARequestAndAnEventsEpisode
     EXPECT_EQ(server.Count(EVENT_LIST), 2u);
 }
 
+// A fighter without side chapters asks for the episodes of no chapter; an event the master lacks
+// still names no chapter of its own.
+TEST_F(StoryRefreshTest, NoChaptersHaveNoEpisodesWithoutARequestAndAnEventTheMasterLacksFails) {
+    OpenStoryMaster();
+    ReplyEmptyLists();
+    const auto none = Await(repository.FindEpisodesByChapterIds({}));
+    ASSERT_TRUE(none.IsSuccess()) << none.AsFailure()->ErrorCode().Value();
+    EXPECT_TRUE(none.AsSuccess()->Result().Episodes().empty());
+    EXPECT_EQ(server.Count(), 0u);
+
+    AwaitFault(repository.FindEpisodesByEventId(Domain::Event::EventId(99)));
+}
+
 TEST_F(StoryRefreshTest, EpisodeIdsComeFromTheMasterStoriesAlone) {
     OpenStoryMaster();
     const auto ids = Await(repository.FetchAllEpisodeIds());

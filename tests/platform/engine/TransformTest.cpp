@@ -185,6 +185,11 @@ TEST(MathTest, AnInverseGivesBackThePointAtAnyScale) {
          Matrix4x4::TRS({}, Quaternion::Identity(), Vector3::One() * OPENING), 1e-3f},
         {"a turned dialog opening at the screen's centre",
          Matrix4x4::TRS({960, 540, 0}, Quaternion::Euler(0, 0, 30), Vector3::One() * OPENING), 1},
+        // Its columns all but parallel, far from the origin: the translation is no part of its scale.
+        {"a turned child in a parent squashed in height, at the screen's centre",
+         Matrix4x4::TRS({960, 540, 0}, Quaternion::Identity(), {1, 3e-5f, 1}) *
+             Matrix4x4::TRS({}, Quaternion::Euler(0, 0, 30), Vector3::One()),
+         2},
         {"a dialog opening in a canvas scaled to a small window",
          Matrix4x4::TRS({480, 270, 0}, Quaternion::Identity(), Vector3::One() * 0.5f) *
              Matrix4x4::TRS({}, Quaternion::Identity(), Vector3::One() * OPENING),

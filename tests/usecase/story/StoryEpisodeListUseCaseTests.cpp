@@ -35,18 +35,18 @@ TEST_F(StoryUseCases, EpisodesOfACardAreTheEpisodesOfItsChapters) {
     EXPECT_EQ(answer.AsSuccess()->Result().Episodes(), episodes.Episodes());
 }
 
-TEST_F(StoryUseCases, EpisodesOfAFighterWithoutSideChaptersAreAskedForAnEmptyListAndFailAsTheRepositoryDoes) {
+TEST_F(StoryUseCases, EpisodesOfAFighterWithoutSideChaptersAreTheEpisodesOfAnEmptyChapterList) {
     EXPECT_CALL(stories, FindSideStoryChaptersByFighterId(Domain::Fighter::FighterId(103)))
         .WillOnce(Return(Answers::Ok(Story::FindSideStoryChaptersByFighterIdResult())));
     EXPECT_CALL(stories, FindEpisodesByChapterIds(IsEmpty()))
-        .WillOnce(Return(Answers::Unexpected<Story::FindEpisodesByChapterIdsResult>()));
+        .WillOnce(Return(Answers::Ok(Story::FindEpisodesByChapterIdsResult())));
 
     FindEpisodesByFighterIdUseCase useCase(stories);
     const auto answer = main.Await(
         useCase.Execute(FindEpisodesByFighterIdUseCase::FindEpisodesByFighterIdProtocol::Create(103)));
 
-    ASSERT_TRUE(answer.IsFailure());
-    EXPECT_EQ(answer.AsFailure()->ErrorCode(), ErrorCode::E99999999);
+    ASSERT_TRUE(answer.IsSuccess());
+    EXPECT_TRUE(answer.AsSuccess()->Result().Episodes().empty());
 }
 
 TEST_F(StoryUseCases, EpisodesOfAFighterStopWhenItsChaptersFail) {

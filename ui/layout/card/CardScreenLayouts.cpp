@@ -520,7 +520,8 @@ void BuildCardAwakenDialog(GameObject& root) {
     CardUI::StrengthenCardIcon* before = Tile(window, "BeforeCardIcon", {-640, 230});
     CardUI::StrengthenCardIcon* after = Tile(window, "AfterCardIcon", {-340, 230});
     Label(window, "Arrow", Place::At({60, 60}, {-490, 230}), 40, "→", TextAnchor::MiddleCenter);
-    auto& name = Label(window, "Name", Place::At({700, 110}, {-440, 60}), 30);
+    // Two lines, the crown over the fighter's name, between the stages and the skills.
+    auto& name = Label(window, "Name", Place::At({700, 100}, {-440, 25}), 30);
     auto& stageBefore =
         Label(window, "AwakenBefore", Place::At({120, 50}, {-640, 100}), 30, {}, TextAnchor::MiddleCenter);
     auto& stageAfter =
@@ -530,15 +531,15 @@ void BuildCardAwakenDialog(GameObject& root) {
     const auto levelLabel = [&window](const char* name, float x, float y) -> Platform::UI::Text& {
         return Label(window, name, Place::At({160, 60}, {x, y}), 30, {}, TextAnchor::MiddleCenter);
     };
-    auto& skill1Before = levelLabel("Skill1Before", -640, -30);
-    auto& skill1After = levelLabel("Skill1After", -340, -30);
-    for (const auto& [arrow, y] : {std::pair{"Skill1Arrow", -30.0f}, std::pair{"Skill2Arrow", -150.0f}}) {
+    auto& skill1Before = levelLabel("Skill1Before", -640, -70);
+    auto& skill1After = levelLabel("Skill1After", -340, -70);
+    for (const auto& [arrow, y] : {std::pair{"Skill1Arrow", -70.0f}, std::pair{"Skill2Arrow", -190.0f}}) {
         Label(window, arrow, Place::At({60, 60}, {-490, y}), 40, "→", TextAnchor::MiddleCenter);
     }
-    auto& skill1Text = Label(window, "Skill1Description", Place::At({700, 50}, {-440, -90}), 24);
-    auto& skill2Before = levelLabel("Skill2Before", -640, -150);
-    auto& skill2After = levelLabel("Skill2After", -340, -150);
-    auto& skill2Text = Label(window, "Skill2Description", Place::At({700, 50}, {-440, -210}), 24);
+    auto& skill1Text = Label(window, "Skill1Description", Place::At({700, 50}, {-440, -130}), 24);
+    auto& skill2Before = levelLabel("Skill2Before", -640, -190);
+    auto& skill2After = levelLabel("Skill2After", -340, -190);
+    auto& skill2Text = Label(window, "Skill2Description", Place::At({700, 50}, {-440, -250}), 24);
 
     GameObject& modes = AddPanel(window, "Modes", Place::At({440, 80}, {360, 330}));
     std::vector<ToggleButton*> toggles{

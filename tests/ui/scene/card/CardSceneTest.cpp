@@ -495,6 +495,19 @@ TEST_F(CardSceneTest, TheAwakeningDialogOrdersAndGuardsItsMaterials) {
     EXPECT_EQ(dialog.SelectCardMaterial(), freed);
 }
 
+TEST(CardAwakenDialogName, TheCrownNameBreaksAfterEveryClosingBracketOfEitherWidth) {
+    using Dialog = UI::CardAwakenDialog;
+    struct Case {
+        const char* name;
+        const char* shown;
+    };
+    for (const Case c : {Case{"[春]カード", "[春]\nカード"},
+                         Case{"［疾風の構え］天城 ハヤト", "［疾風の構え］\n天城 ハヤト"},
+                         Case{"[一]［二］三", "[一]\n［二］\n三"}, Case{"天城 ハヤト", "天城 ハヤト"}}) {
+        EXPECT_EQ(Dialog::BrokenName(c.name), c.shown);
+    }
+}
+
 // Whether a label draws every character of its text inside its box, as it stands now.
 bool DrawnWhole(Platform::UI::Text& label) {
     label.Mesh();

@@ -67,10 +67,11 @@ CardAwakenDialog::CardList CardAwakenDialog::MaterialOrder(const CardList& mater
 }
 
 std::string CardAwakenDialog::BrokenName(const std::string& name) {
+    // The master writes a crown in either width of bracket.
     std::string broken;
     for (const char c : name) {
         broken += c;
-        if (c == ']') {
+        if (broken.ends_with(']') || broken.ends_with("］")) {
             broken += '\n';
         }
     }

@@ -102,7 +102,7 @@ public:
 
     // Ascending awakening, limit break, level and time obtained; stable.
     static CardList MaterialOrder(const CardList& materials);
-    // The crown name with a line break after every "]".
+    // The crown name with a line break after every closing bracket, "]" or "］".
     static std::string BrokenName(const std::string& name);
 
 protected:
