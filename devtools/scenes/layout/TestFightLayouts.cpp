@@ -49,7 +49,7 @@ void Bind(const ButtonParts& button, LogUIPanel& panel, Handler handler) {
 // The log: a masked view over the page text, which is sized to its text and scrolls both ways.
 Platform::UI::Text& BuildLogView(GameObject& parent) {
     Platform::UI::Image& viewport =
-        AddImage(parent, "LogView", Place::At(LOG_VIEW, {0, 50}), Color(1, 1, 1, 1));
+        UI::Layout::TakePresses(AddImage(parent, "LogView", Place::At(LOG_VIEW, {0, 50}), Color(1, 1, 1, 1)));
     viewport.GetGameObject().AddComponent<Platform::UI::Mask>();
     Place top = Place::At({LOG_VIEW.x - 20, LOG_VIEW.y - 20}, {10, -10});
     top.anchor = {0, 1};
