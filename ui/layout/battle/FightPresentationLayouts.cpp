@@ -653,7 +653,7 @@ BAT002::UI::PlayerSerifEffectLayer& BuildSerifLayer(GameObject& parent) {
 BAT002::UI::PlayerYellMaxEffectLayer& BuildYellMaxLayer(GameObject& parent) {
     GameObject& root = AddPanel(parent, "PlayerYellMaxEffectLayer");
     // Takes every tap while it dims the screen.
-    GameObject& bg = AddImage(root, "Dim", Place::Fill(), {0, 0, 0, 0.6f}).GetGameObject();
+    GameObject& bg = TakePresses(AddImage(root, "Dim", Place::Fill(), {0, 0, 0, 0.6f})).GetGameObject();
     bg.SetActive(false);
     GameObject& team = AddPanel(root, "PlayerTeamRoot");
     auto& layer = root.AddComponent<BAT002::UI::PlayerYellMaxEffectLayer>();

@@ -158,7 +158,8 @@ void BuildOverlay(GameObject& root) {
 
     GameObject& cover = AddPanel(root, "Transition");
     auto& coverGroup = cover.AddComponent<Platform::UI::CanvasGroup>();
-    Platform::UI::Image& fade = AddImage(cover, "Fade", Place::Fill(), Color::Black());
+    // While a screen changes, nothing of either screen can be touched through the fade.
+    Platform::UI::Image& fade = TakePresses(AddImage(cover, "Fade", Place::Fill(), Color::Black()));
     auto& transition = cover.AddComponent<Scene::Common::SceneTransition>(
         Scene::Common::SceneTransition::Parts{.canvasGroup = &coverGroup, .fadeImage = &fade});
     cover.SetActive(false);
