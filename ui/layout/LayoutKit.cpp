@@ -166,7 +166,8 @@ DialogFrameParts AddDialogFrame(GameObject& root, const DialogFrameStyle& style)
     // The background takes every press, so nothing behind an open dialog can be touched.
     Platform::UI::Image& bg = TakePresses(AddImage(root, "Bg", Place::Fill()));
     parts.bgCanvasGroup = &bg.GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
-    // The window keeps a press on it from the background, which a dialog may close on.
+    // The window keeps the presses on it from what lies under it, as the background keeps those
+    // beside it.
     parts.window = &TakePresses(AddImage(root, "Window", Place::At(style.windowSize))).GetGameObject();
     const float titleHeight = style.withTitle ? DIALOG_TITLE_HEIGHT : 0;
     if (style.withTitle) {
