@@ -60,7 +60,6 @@ Platform::UI::Text& BuildLogView(GameObject& parent) {
     text.SetSupportRichText(true);
     text.SetHorizontalOverflow(Platform::UI::HorizontalWrapMode::Overflow);
     text.SetVerticalOverflow(Platform::UI::VerticalWrapMode::Overflow);
-    text.SetRaycastTarget(false);
     if (Platform::Engine::RectTransform* rect = text.GetRectTransform()) {
         rect->SetPivot({0, 1});
     }
@@ -115,8 +114,7 @@ LogUIPanel& BuildLogPanel(GameObject& root) {
 void BuildTestFightScene(GameObject& root) {
     UI::Layout::MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    Platform::UI::Image& bg = AddImage(root, "Bg", Place::Fill(), Color(0.18f, 0.20f, 0.24f, 1));
-    bg.SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), Color(0.18f, 0.20f, 0.24f, 1));
     auto& scene = root.AddComponent<SceneManager>();
     LogUIPanel& panel = BuildLogPanel(root);
     scene.SetParts({.logUIPanel = &panel});
