@@ -56,8 +56,13 @@ Platform::UI::Image& AddImage(GameObject& parent, std::string name, const Place&
                               Platform::UI::Color color) {
     auto& image = AddPanel(parent, std::move(name), place).AddComponent<Platform::UI::Image>();
     image.SetColor(color);
-    image.SetRaycastTarget(true);
+    image.SetRaycastTarget(false);
     return image;
+}
+
+Platform::UI::Image& TakePresses(Platform::UI::Image& picture) {
+    picture.SetRaycastTarget(true);
+    return picture;
 }
 
 Platform::UI::Text& AddText(GameObject& parent, std::string name, const Place& place, std::string text,
@@ -67,8 +72,7 @@ Platform::UI::Text& AddText(GameObject& parent, std::string name, const Place& p
     label.SetFontSize(style.fontSize);
     label.SetColor(style.color);
     label.SetAlignment(style.alignment);
-    // Only a button takes a tap: words laid over a button or a row's face took its taps and the
-    // tap did nothing.
+    // Words laid over a button or a row's face took its taps and the tap did nothing.
     label.SetRaycastTarget(false);
     return label;
 }
@@ -129,7 +133,7 @@ ButtonParts AddButton(GameObject& parent, std::string name, const Place& place, 
                       ButtonRole role) {
     const ButtonFace& face = FaceOf(role);
     ButtonParts parts;
-    parts.image = &AddImage(parent, std::move(name), place, face.fill);
+    parts.image = &TakePresses(AddImage(parent, std::move(name), place, face.fill));
     parts.image->SetRim(BUTTON_RIM_WIDTH, face.rim);
     GameObject& object = parts.image->GetGameObject();
     parts.button = &object.AddComponent<Platform::UI::Button>();
@@ -147,7 +151,7 @@ ButtonParts AddButton(GameObject& parent, std::string name, const Place& place, 
 
 ButtonParts AddTapArea(GameObject& parent, std::string name, const Place& place) {
     ButtonParts parts;
-    parts.image = &AddImage(parent, std::move(name), place, Platform::UI::Color::Clear());
+    parts.image = &TakePresses(AddImage(parent, std::move(name), place, Platform::UI::Color::Clear()));
     GameObject& object = parts.image->GetGameObject();
     parts.button = &object.AddComponent<Platform::UI::Button>();
     parts.button->SetTargetGraphic(parts.image);
@@ -160,10 +164,11 @@ DialogFrameParts AddDialogFrame(GameObject& root, const DialogFrameStyle& style)
     MakeRect(root);
     DialogFrameParts parts;
     // The background takes every press, so nothing behind an open dialog can be touched.
-    Platform::UI::Image& bg = AddImage(root, "Bg", Place::Fill());
+    Platform::UI::Image& bg = TakePresses(AddImage(root, "Bg", Place::Fill()));
     parts.bgCanvasGroup = &bg.GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
-
-    parts.window = &AddImage(root, "Window", Place::At(style.windowSize)).GetGameObject();
+    // The window keeps the presses on it from what lies under it, as the background keeps those
+    // beside it.
+    parts.window = &TakePresses(AddImage(root, "Window", Place::At(style.windowSize))).GetGameObject();
     const float titleHeight = style.withTitle ? DIALOG_TITLE_HEIGHT : 0;
     if (style.withTitle) {
         parts.titleObject = &AddImage(*parts.window, "Title",

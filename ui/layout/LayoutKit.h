@@ -69,9 +69,15 @@ inline constexpr const char* CAMPAIGN_DUMBBELL_PICTURE = "Images/Campaign/campai
 Platform::Engine::GameObject& AddPanel(Platform::Engine::GameObject& parent, std::string name,
                                        const Place& place = Place::Fill());
 
-// A plain coloured rectangle (the placeholder look of a picture).
+// A plain coloured rectangle (the placeholder look of a picture). A picture is decoration and takes
+// no press, shown or hidden by its alpha: a press on it goes to what lies under it, so a picture laid
+// beside a button, over its edge, leaves the button its presses.
 Platform::UI::Image& AddImage(Platform::Engine::GameObject& parent, std::string name, const Place& place,
                               Platform::UI::Color color = Platform::UI::Color::White());
+
+// Makes picture take the presses over it, for what is built to: the face of a control added to it,
+// or a cover (a dim, a window, a panel) that must keep presses from what lies under it. Answers it.
+Platform::UI::Image& TakePresses(Platform::UI::Image& picture);
 
 struct TextStyle {
     int fontSize = 36;
@@ -79,7 +85,7 @@ struct TextStyle {
     Platform::UI::TextAnchor alignment = Platform::UI::TextAnchor::MiddleCenter;
 };
 
-// Words take no taps: a tap on them goes to what lies under them.
+// Words are decoration as pictures are: a tap on them goes to what lies under them.
 Platform::UI::Text& AddText(Platform::Engine::GameObject& parent, std::string name, const Place& place,
                             std::string text = {}, const TextStyle& style = {});
 

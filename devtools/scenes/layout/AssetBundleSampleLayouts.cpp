@@ -45,7 +45,7 @@ void AddHandlerButton(GameObject& parent, KestroAssetBundleSceneManager& scene, 
 void BuildAssetBundleSampleScene(GameObject& root) {
     UI::Layout::MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), Color(0.16f, 0.18f, 0.22f, 1)).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), Color(0.16f, 0.18f, 0.22f, 1));
     auto& scene = root.AddComponent<KestroAssetBundleSceneManager>();
 
     // One row per list: its version, its list download and its check.
@@ -107,7 +107,6 @@ void BuildAssetBundleSampleScene(GameObject& root) {
     }
     Platform::UI::Image& image =
         AddImage(root, "Image", Place::At({480, 270}, {560, 300}), Color(1, 1, 1, 0.1f));
-    image.SetRaycastTarget(false);
     GameObject& characterRoot = AddPanel(root, "CharacterRoot", Place::At({10, 10}, {560, -380}));
     scene.SetParts({.image = &image,
                     .mainAssetVersionInput = fields[0],

@@ -72,7 +72,9 @@ void BuildDebugPanel(GameObject& root) {
     const float height = ROW_HEIGHT * static_cast<float>(options.size() + categories.size() + 1) + 20;
     Place pagePlace = Place::At({PAGE_WIDTH, height}, {-PAGE_WIDTH / 2 - 20, -height / 2 - 20});
     pagePlace.anchor = {1, 1};
-    Platform::UI::Image& page = AddImage(root, "Page", pagePlace, Color(0.05f, 0.06f, 0.08f, 0.88f));
+    // The page keeps the taps on it from the screen under it.
+    Platform::UI::Image& page =
+        UI::Layout::TakePresses(AddImage(root, "Page", pagePlace, Color(0.05f, 0.06f, 0.08f, 0.88f)));
     GameObject& pageObject = page.GetGameObject();
 
     float y = height / 2 - ROW_HEIGHT / 2 - 10;

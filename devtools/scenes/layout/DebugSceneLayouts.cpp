@@ -38,7 +38,7 @@ constexpr Vector2 FIELD{620, 90};
 void BuildDebugScene(GameObject& root) {
     UI::Layout::MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), Color(0.16f, 0.18f, 0.22f, 1)).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), Color(0.16f, 0.18f, 0.22f, 1));
     AddText(root, "Title", Place::At({1200, 100}, {0, 380}), "DebugScene",
             TextStyle{.fontSize = 56, .color = Color::White()});
 

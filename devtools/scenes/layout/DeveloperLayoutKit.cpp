@@ -37,8 +37,8 @@ UI::Component::Button::ToggleButton& AddDeveloperToggle(Platform::Engine::GameOb
 
 Platform::UI::InputField& AddDeveloperField(Platform::Engine::GameObject& parent, std::string name,
                                             const UI::Layout::Place& place, std::string placeholder) {
-    Platform::UI::Image& box =
-        UI::Layout::AddImage(parent, std::move(name), place, Color(0.93f, 0.93f, 0.93f));
+    Platform::UI::Image& box = UI::Layout::TakePresses(
+        UI::Layout::AddImage(parent, std::move(name), place, Color(0.93f, 0.93f, 0.93f)));
     auto& field = box.GetGameObject().AddComponent<Platform::UI::InputField>();
     Platform::UI::Text& text =
         UI::Layout::AddText(box.GetGameObject(), "Text", UI::Layout::Place::Fill(), {},

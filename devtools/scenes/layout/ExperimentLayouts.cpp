@@ -32,11 +32,10 @@ using UI::Layout::TextStyle;
 void BuildSampleExperimentsScene(GameObject& root) {
     UI::Layout::MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), Color(0.16f, 0.18f, 0.22f, 1)).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), Color(0.16f, 0.18f, 0.22f, 1));
 
     Platform::UI::Image& board =
         AddImage(root, "SaveDataBoard", Place::At({1200, 420}, {0, 180}), Color::White());
-    board.SetRaycastTarget(false);
     Platform::UI::Text& text =
         AddText(board.GetGameObject(), "Text", Place::Fill(), {},
                 TextStyle{.fontSize = 34, .alignment = Platform::UI::TextAnchor::MiddleLeft});

@@ -57,7 +57,7 @@ constexpr float TOGGLE_ROW_X = 100;
 
 void BuildScrollItem(GameObject& root) {
     UI::Layout::MakeRect(root, Place::At(ITEM));
-    AddImage(root, "Face", Place::Fill(), Color(0.95f, 0.72f, 0.30f, 1)).SetRaycastTarget(false);
+    AddImage(root, "Face", Place::Fill(), Color(0.95f, 0.72f, 0.30f, 1));
     AddText(root, "Label", Place::Fill(), "Item", TextStyle{.fontSize = 48});
 }
 
@@ -92,12 +92,10 @@ UI::Scene::Sample::UI::SampleUIPanel& BuildPanel(GameObject& root) {
     GameObject& left = AddPanel(panelRoot, "LeftRoot");
     GameObject& center = AddPanel(panelRoot, "CenterRoot");
     GameObject& right = AddPanel(panelRoot, "RightRoot");
-    AddImage(left, "Picture", Place::At({560, 620}, {-560, 0}), Color(0.42f, 0.62f, 0.86f, 1))
-        .SetRaycastTarget(false);
+    AddImage(left, "Picture", Place::At({560, 620}, {-560, 0}), Color(0.42f, 0.62f, 0.86f, 1));
     AddText(left, "PictureLabel", Place::At({560, 80}, {-560, 0}), "SampleUIPanel",
             TextStyle{.fontSize = 40, .color = Color::White()});
-    AddImage(right, "Board", Place::At({1200, 700}, {320, -20}), Color(0.12f, 0.14f, 0.18f, 0.85f))
-        .SetRaycastTarget(false);
+    AddImage(right, "Board", Place::At({1200, 700}, {320, -20}), Color(0.12f, 0.14f, 0.18f, 0.85f));
     auto& panel = panelRoot.AddComponent<UI::Scene::Sample::UI::SampleUIPanel>();
     panel.SetPanelParts({.leftRootObject = &left,
                          .centerRootObject = &center,
@@ -109,7 +107,7 @@ UI::Scene::Sample::UI::SampleUIPanel& BuildPanel(GameObject& root) {
 void BuildSampleScene(GameObject& root) {
     UI::Layout::MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), Color(0.20f, 0.22f, 0.27f, 1)).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), Color(0.20f, 0.22f, 0.27f, 1));
 
     UI::Scene::Sample::UI::SampleUIPanel& panel = BuildPanel(root);
     // The widgets stand beside the panel, active from the start: their set-up needs them awake.

@@ -49,7 +49,7 @@ void Bind(const ButtonParts& button, LogUIPanel& panel, Handler handler) {
 // The log: a masked view over the page text, which is sized to its text and scrolls both ways.
 Platform::UI::Text& BuildLogView(GameObject& parent) {
     Platform::UI::Image& viewport =
-        AddImage(parent, "LogView", Place::At(LOG_VIEW, {0, 50}), Color(1, 1, 1, 1));
+        UI::Layout::TakePresses(AddImage(parent, "LogView", Place::At(LOG_VIEW, {0, 50}), Color(1, 1, 1, 1)));
     viewport.GetGameObject().AddComponent<Platform::UI::Mask>();
     Place top = Place::At({LOG_VIEW.x - 20, LOG_VIEW.y - 20}, {10, -10});
     top.anchor = {0, 1};
@@ -60,7 +60,6 @@ Platform::UI::Text& BuildLogView(GameObject& parent) {
     text.SetSupportRichText(true);
     text.SetHorizontalOverflow(Platform::UI::HorizontalWrapMode::Overflow);
     text.SetVerticalOverflow(Platform::UI::VerticalWrapMode::Overflow);
-    text.SetRaycastTarget(false);
     if (Platform::Engine::RectTransform* rect = text.GetRectTransform()) {
         rect->SetPivot({0, 1});
     }
@@ -115,8 +114,7 @@ LogUIPanel& BuildLogPanel(GameObject& root) {
 void BuildTestFightScene(GameObject& root) {
     UI::Layout::MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    Platform::UI::Image& bg = AddImage(root, "Bg", Place::Fill(), Color(0.18f, 0.20f, 0.24f, 1));
-    bg.SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), Color(0.18f, 0.20f, 0.24f, 1));
     auto& scene = root.AddComponent<SceneManager>();
     LogUIPanel& panel = BuildLogPanel(root);
     scene.SetParts({.logUIPanel = &panel});

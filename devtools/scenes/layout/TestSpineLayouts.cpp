@@ -74,7 +74,7 @@ Platform::Animation::SkeletonGraphic& AddSkeleton(GameObject& parent, const char
 void BuildTestSpineScene(GameObject& root) {
     UI::Layout::MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), Color(0.80f, 0.84f, 0.88f, 1)).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), Color(0.80f, 0.84f, 0.88f, 1));
 
     GameObject& panelRoot = AddPanel(root, "SampleUIPanel");
     auto& group = panelRoot.AddComponent<Platform::UI::CanvasGroup>();
@@ -100,12 +100,10 @@ void BuildTestSpineScene(GameObject& root) {
 
     Platform::UI::Image& textWindow =
         AddImage(left, "TextWindow", Place::At({1000, 160}, {-250, -420}), Color(0.1f, 0.1f, 0.14f, 0.85f));
-    textWindow.SetRaycastTarget(false);
     Platform::UI::Text& line = AddText(textWindow.GetGameObject(), "Text", Place::Fill(), {},
                                        TextStyle{.fontSize = 40, .color = Color::White()});
     Platform::UI::Image& statusBoard =
         AddImage(right, "StatusBoard", Place::At({560, 620}, {620, 120}), Color(1, 1, 1, 0.9f));
-    statusBoard.SetRaycastTarget(false);
     Platform::UI::Text& status =
         AddText(statusBoard.GetGameObject(), "Log", Place::Fill(), {},
                 TextStyle{.fontSize = 28, .alignment = Platform::UI::TextAnchor::UpperLeft});

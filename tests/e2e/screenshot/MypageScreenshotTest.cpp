@@ -5,6 +5,7 @@
 
 #include "infrastructure/api/IFighterApi.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HeadlessHost.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/render_sdl/WindowHost.h"
 #include "platform/ui/Button.h"
@@ -214,6 +215,65 @@ TEST_F(MypageScreenshotTest, TheHomeBalloonSaysItsWholeLine) {
                               static_cast<int>(static_cast<float>(last.height) * scale)};
         EXPECT_GT(Shots::DarkPixels(walk.Shot(window.shot), mark), 5) << "the closing mark";
     }
+}
+
+// The balloon lies over the top of the home fighter's tap area. A tap on the balloon's middle, on
+// the fighter's upper eighth, reaches the fighter while the balloon is hidden and while it speaks.
+TEST_F(MypageScreenshotTest, ATapOnTheHomeFightersTopReachesItUnderTheBalloon) {
+    WindowWalk walk;
+    int taps = 0;
+    bool counting = false;
+    bool asked = false;
+    bool topOfTheFighter = false;
+    const auto balloon = []() -> const GameObject* {
+        return &Screen()
+                    ->SceneParts()
+                    .mypagePanel->GetParts()
+                    .characterController->GetParts()
+                    .serif->GetGameObject();
+    };
+    const auto alpha = [balloon] { return balloon()->GetComponent<Platform::UI::CanvasGroup>()->Alpha(); };
+    HomeAfterItsPopups(walk)
+        .Then("the home's own line over, its balloon hidden, the fighter's taps counted",
+              [&] {
+                  const auto* character = Screen()->SceneParts().mypagePanel->GetParts().characterController;
+                  const Platform::Task<void>& own = character->SpeechTask();
+                  if (!own.IsValid() || !own.IsCompleted() || alpha() > 0)
+                      return false;
+                  GameObject* area =
+                      Screen()->SceneParts().mypagePanel->GetGameObject().Find("Center/CharacterButton");
+                  if (!counting) {
+                      area->GetComponent<Platform::UI::Button>()->OnClick().AddListener([&taps] { ++taps; });
+                      counting = true;
+                  }
+                  const Shots::Box fighter = Shots::BoxOf(*area);
+                  const Platform::Engine::Vector2 middle =
+                      Platform::Engine::HeadlessHost::CenterOf(*balloon());
+                  const float fromTop = 1080 - middle.y - static_cast<float>(fighter.top);
+                  topOfTheFighter = fromTop >= 0 && fromTop <= static_cast<float>(fighter.height) / 8;
+                  return true;
+              })
+        .Click("the hidden balloon's middle", balloon)
+        .Then("the tap reached the fighter", [&taps] { return taps == 1; })
+        .Then("the balloon says a line",
+              [&] {
+                  if (!asked) {
+                      Platform::Task<void> line =
+                          Screen()
+                              ->SceneParts()
+                              .mypagePanel->GetParts()
+                              .characterController->GetParts()
+                              .serif->SetSerif("今日もよく戦ったな。ゆっくり休めよ。", 60000);
+                      (void)line;
+                      asked = true;
+                  }
+                  return alpha() >= 1;
+              })
+        .Shoot("mypage-balloon-over-the-fighter")
+        .Click("the speaking balloon's middle", balloon)
+        .Then("that tap reached the fighter too", [&taps] { return taps == 2; });
+    ASSERT_EQ(walk.Run(600), "");
+    EXPECT_TRUE(topOfTheFighter) << "the balloon's middle is not on the fighter's upper eighth";
 }
 
 // The messenger opened from home after レイ was chosen as partner (as the fighter screen chooses

@@ -30,11 +30,15 @@
 #include "ui/scene/shop/ui/CardCapacityDialog.h"
 #include "ui/scene/shop/ui/DiffConfirmationDialog.h"
 #include "ui/scene/shop/ui/ShopUIPanel.h"
+#include "ui/shell/project/AgeVerificationDialog.h"
 #include "ui/shell/project/CrystalConsumConfirmDialog.h"
 #include "ui/shell/project/ItemUseManager.h"
 #include "ui/shell/project/SceneRoot.h"
+#include "ui/shell/project/ShopDialog.h"
 #include "ui/shell/scene/common/ItemGroup.h"
 #include "ui/shell/scene/common/dialog/ItemListDialog.h"
+#include "ui/shell/scene/common/dialog/SingleButtonDialog.h"
+#include "ui/shell/scene/common/shop/ProductListItem.h"
 
 namespace VRDA::EndToEnd {
 namespace {
@@ -358,6 +362,56 @@ TEST_F(ShopScreenshotTest, TheCrystalConfirmationUsedTwiceCountsFromWhatTheFirst
             EXPECT_EQ(store.Find(rows.GetText(0))->freeCrystal, 2900) << "two uses of 50";
         }
     });
+}
+
+// A tap on a product's picture buys it as a tap on its row's middle does: the desktop's store
+// refuses the purchase in a notice of its own over the crystal shop.
+TEST_F(ShopScreenshotTest, ATapOnAProductsPictureBuysIt) {
+    using Age = UI::Project::AgeVerificationDialog;
+    using Shop = UI::Project::ShopDialog;
+    const auto notice = []() -> const UI::Scene::Common::Dialog::SingleButtonDialog* {
+        for (auto* dialog : GameObject::FindObjectsOfType<UI::Scene::Common::Dialog::SingleButtonDialog>()) {
+            if (dialog->GetGameObject().ActiveInHierarchy() && dynamic_cast<Shop*>(dialog) == nullptr)
+                return dialog;
+        }
+        return nullptr;
+    };
+    std::string refusal;
+    WindowWalk walk;
+    walk.WalkTo("DOW001").UntilStarted("LOG001");
+    Enter(walk, "SHO001")
+        .Click("the crystal shop", [] { return Below<ShopUi::ShopUIPanel>("CenterRoot/CrystalShopButton"); })
+        .Then("the age check at full size",
+              [] {
+                  const Age* age = Shown<Age>();
+                  return age != nullptr && age->DialogParts().dialogRootTransform->LocalScale().x >= 1;
+              })
+        .Click("the age set", [] { return Below<Age>("Window/RightButton"); })
+        .Then("the shop at full size with its products",
+              [] {
+                  const Shop* shop = Shown<Shop>();
+                  return shop != nullptr && shop->DialogParts().dialogRootTransform->LocalScale().x >= 1 &&
+                         Shown<UI::Scene::Common::Shop::ProductListItem>() != nullptr;
+              })
+        .UntilSettled()
+        .Shoot("crystal-shop-before-the-picture")
+        .Click("the first product's picture",
+               []() -> const GameObject* {
+                   const auto* product = Shown<UI::Scene::Common::Shop::ProductListItem>();
+                   return product == nullptr ? nullptr : &product->GetParts().itemImage->GetGameObject();
+               })
+        .Then("the store's refusal up",
+              [&] {
+                  const auto* shown = notice();
+                  if (shown == nullptr || shown->DialogParts().dialogRootTransform->LocalScale().x < 1)
+                      return false;
+                  refusal = Read(shown->DialogParts().message);
+                  return true;
+              })
+        .UntilSettled()
+        .Shoot("crystal-shop-picture-bought");
+    ASSERT_EQ(walk.Run(900), "");
+    EXPECT_FALSE(refusal.empty());
 }
 
 }  // namespace

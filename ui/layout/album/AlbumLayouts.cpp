@@ -101,9 +101,7 @@ SpritePtr Arrow(Color color, bool up, int size) {
 
 GameObject& AddBadge(GameObject& parent, const Place& place) {
     GameObject& badge = AddImage(parent, "New", place, NEW_BADGE).GetGameObject();
-    badge.GetComponent<Platform::UI::Image>()->SetRaycastTarget(false);
-    AddText(badge, "Text", Place::Fill(), "NEW", {.fontSize = 26, .color = Color::White()})
-        .SetRaycastTarget(false);
+    AddText(badge, "Text", Place::Fill(), "NEW", {.fontSize = 26, .color = Color::White()});
     badge.SetActive(false);
     return badge;
 }
@@ -167,7 +165,7 @@ T* Instance(const char* name, GameObject& parent) {
 GameObject& SceneCanvas(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), BACKGROUND).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), BACKGROUND);
     return root;
 }
 
@@ -215,11 +213,9 @@ void BuildAlbumListScene(GameObject& root) {
 void BuildStillPanel(GameObject& root) {
     MakeRect(root, Place::At(STILL_TILE));
     Platform::UI::Image& picture = AddImage(root, "Picture", Place::Fill(), Color::White());
-    picture.SetRaycastTarget(false);
     GameObject& plate =
         AddImage(root, "Title", Place::At({STILL_TILE.x, 56}, {0, -STILL_TILE.y / 2 + 28}), TITLE_PLATE)
             .GetGameObject();
-    plate.GetComponent<Platform::UI::Image>()->SetRaycastTarget(false);
     Platform::UI::Text& title =
         AddText(plate, "Text", Place::Fill(), {}, {.fontSize = 30, .color = Color::White()});
     GameObject& badge = AddBadge(root, Place::At({100, 44}, {-STILL_TILE.x / 2 + 60, STILL_TILE.y / 2 - 32}));
@@ -398,10 +394,7 @@ void BuildVoicePanel(GameObject& root) {
     // A tag at the row's end: the voice's name stays readable beside it.
     GameObject& lock =
         AddImage(root, "Lock", Place::At({180, 60}, {VOICE_ROW.x / 2 - 110, 0}), LOCK_COVER).GetGameObject();
-    lock.GetComponent<Platform::UI::Image>()->SetRaycastTarget(false);
-    // The tag only marks the row: a tap on it is the row's.
-    AddText(lock, "Text", Place::Fill(), "未解放", {.fontSize = 30, .color = Color::White()})
-        .SetRaycastTarget(false);
+    AddText(lock, "Text", Place::Fill(), "未解放", {.fontSize = 30, .color = Color::White()});
     lock.SetActive(false);
     AddBadge(root, Place::At({100, 44}, {-VOICE_ROW.x / 2 + 60, VOICE_ROW.y / 2 - 10}));
 }
@@ -413,7 +406,6 @@ ALB004::UI::VoiceListenUIPanel& BuildVoiceListenPanel(GameObject& parent) {
     GameObject& character = AddPanel(*center, "Character");
     auto& alpha = character.AddComponent<Platform::UI::CanvasGroup>();
     Platform::UI::Image& picture = AddImage(character, "FighterImage", Place::At({560, 680}, {-480, -40}));
-    picture.SetRaycastTarget(false);
     Platform::UI::Text& name =
         AddText(character, "Name", Place::At({700, 70}, {-480, -440}), {}, {.fontSize = 44});
     GameObject& view = AddPanel(character, "VoiceList", Place::At(VOICE_LIST, {400, -40}));

@@ -91,15 +91,9 @@ Platform::UI::Text& Label(GameObject& parent, std::string name, const Place& pla
                    TextStyle{.fontSize = size, .color = color, .alignment = alignment});
 }
 
-Platform::UI::Image& Plain(GameObject& parent, std::string name, const Place& place, Color color) {
-    Platform::UI::Image& image = AddImage(parent, std::move(name), place, color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 // A mark of a word on a coloured plate, hidden until its state shows it.
 GameObject& AddMark(GameObject& parent, std::string name, const Place& place, Color color, const char* word) {
-    GameObject& mark = Plain(parent, std::move(name), place, color).GetGameObject();
+    GameObject& mark = AddImage(parent, std::move(name), place, color).GetGameObject();
     Label(mark, "Text", Place::Fill(), 24, Color::White(), TextAnchor::MiddleCenter).SetText(word);
     mark.SetActive(false);
     return mark;
@@ -114,18 +108,18 @@ void BuildFightPanel(GameObject& root) {
     MakeRect(root, Place::At(FIGHT_ENTRY));
     FightListUI::FightPanel::Parts parts;
     // The entry's face takes the tap; the details button lies over it.
-    Platform::UI::Image& bg = AddImage(root, "Bg", Place::Fill(), {0.93f, 0.94f, 0.96f, 1});
+    Platform::UI::Image& bg = TakePresses(AddImage(root, "Bg", Place::Fill(), {0.93f, 0.94f, 0.96f, 1}));
     auto& fight = bg.GetGameObject().AddComponent<Platform::UI::Button>();
     fight.SetTargetGraphic(&bg);
     parts.fightButton = &fight;
     parts.lockFilterImage = &bg;
-    parts.difficulty = &Plain(root, "Difficulty", Place::At(PLATE, {-420, 60}), Color::White());
+    parts.difficulty = &AddImage(root, "Difficulty", Place::At(PLATE, {-420, 60}), Color::White());
     parts.title = &Label(root, "Title", Place::At({360, 50}, {-120, 60}), 30, Color::Black());
-    parts.elementIcon = &Plain(root, "Element", Place::At(ATTRIBUTE_MARK, {-470, -40}), Color::White());
+    parts.elementIcon = &AddImage(root, "Element", Place::At(ATTRIBUTE_MARK, {-470, -40}), Color::White());
     for (int k = 0; k < FIGHT_PANEL_RIVALS; ++k) {
-        parts.cpuIconList.push_back(
-            &Plain(root, "Rival" + std::to_string(k + 1),
-                   Place::At({120, 120}, {-300.0f + 135.0f * static_cast<float>(k), -30}), Color::White()));
+        parts.cpuIconList.push_back(&AddImage(
+            root, "Rival" + std::to_string(k + 1),
+            Place::At({120, 120}, {-300.0f + 135.0f * static_cast<float>(k), -30}), Color::White()));
     }
     parts.newIcon = &AddMark(root, "New", Place::At({110, 40}, {180, 60}), {0.95f, 0.25f, 0.2f, 1}, "NEW");
     parts.clearIcon =
@@ -136,7 +130,7 @@ void BuildFightPanel(GameObject& root) {
     parts.lockButtonList = {&fight, details.button};
     // A locked fight greys the entry, and its plate shows through the filter's own copy of it.
     parts.lockFilter =
-        &Plain(root, "LockFilter", Place::At(PLATE, {-420, 60}), {0.5f, 0.5f, 0.5f, 1}).GetGameObject();
+        &AddImage(root, "LockFilter", Place::At(PLATE, {-420, 60}), {0.5f, 0.5f, 0.5f, 1}).GetGameObject();
     parts.lockFilter->SetActive(false);
     parts.lockIcon = &AddMark(root, "Lock", Place::At({110, 40}, {180, 60}), {0.3f, 0.3f, 0.3f, 1}, "LOCK");
     parts.difficultySprites = SharedPlates().difficulties;
@@ -157,7 +151,7 @@ void BuildFightStartButton(GameObject& root) {
     parts.cost =
         &Label(onFace, "Cost", Place::At({160, 44}, {-50, -36}), 24, Color::White(), TextAnchor::MiddleRight);
     parts.point = &Label(onFace, "Point", Place::At({120, 44}, {100, -36}), 28, Color::White());
-    parts.filter = &Plain(root, "Filter", Place::Fill(), {0, 0, 0, 0.45f}).GetGameObject();
+    parts.filter = &AddImage(root, "Filter", Place::Fill(), {0, 0, 0, 0.45f}).GetGameObject();
     parts.waring = &AddMark(root, "Waring", Place::At({56, 56}, {180, 40}), {0.95f, 0.75f, 0.1f, 1}, "!");
     parts.filter->SetActive(false);
     auto& button = root.AddComponent<FightListUI::FightStartButton>(parts);
@@ -181,16 +175,17 @@ void BuildOrganizationPanel(GameObject& root) {
         .SetText("あなたのチーム");
     for (int k = 0; k < 3; ++k) {
         const float x = -760.0f + 200.0f * static_cast<float>(k);
-        GameObject& slot = Plain(left, "Slot" + std::to_string(k + 1), Place::At({180, 240}, {x, 120}),
-                                 {0.93f, 0.94f, 0.96f, 1})
+        GameObject& slot = AddImage(left, "Slot" + std::to_string(k + 1), Place::At({180, 240}, {x, 120}),
+                                    {0.93f, 0.94f, 0.96f, 1})
                                .GetGameObject();
-        parts.characterImageList.push_back(&Plain(slot, "Image", Place::Fill(), Color::White()));
-        GameObject& none = Plain(slot, "NoSelect", Place::Fill(), {0.55f, 0.57f, 0.62f, 1}).GetGameObject();
+        parts.characterImageList.push_back(&AddImage(slot, "Image", Place::Fill(), Color::White()));
+        GameObject& none =
+            AddImage(slot, "NoSelect", Place::Fill(), {0.55f, 0.57f, 0.62f, 1}).GetGameObject();
         Label(none, "Text", Place::Fill(), 26, Color::White(), TextAnchor::MiddleCenter).SetText("未設定");
         none.SetActive(false);
         parts.characterNoSelectList.push_back(&none);
         GameObject& badge =
-            Plain(slot, "Rank", Place::At({120, 40}, {0, -100}), {0, 0, 0, 0.6f}).GetGameObject();
+            AddImage(slot, "Rank", Place::At({120, 40}, {0, -100}), {0, 0, 0, 0.6f}).GetGameObject();
         parts.characterRankTextList.push_back(
             &Label(badge, "Text", Place::Fill(), 24, Color::White(), TextAnchor::MiddleCenter));
         parts.characterRankList.push_back(&badge);
@@ -199,11 +194,11 @@ void BuildOrganizationPanel(GameObject& root) {
         .SetText("ライバルチーム");
     for (int k = 0; k < 3; ++k) {
         const float x = 360.0f + 200.0f * static_cast<float>(k);
-        GameObject& slot = Plain(right, "Rival" + std::to_string(k + 1), Place::At({180, 240}, {x, 120}),
-                                 {0.3f, 0.2f, 0.25f, 1})
+        GameObject& slot = AddImage(right, "Rival" + std::to_string(k + 1), Place::At({180, 240}, {x, 120}),
+                                    {0.3f, 0.2f, 0.25f, 1})
                                .GetGameObject();
-        parts.characterCpuImageList.push_back(&Plain(slot, "Image", Place::Fill(), Color::White()));
-        GameObject& filter = Plain(slot, "Filter", Place::Fill(), {0, 0, 0, 0.6f}).GetGameObject();
+        parts.characterCpuImageList.push_back(&AddImage(slot, "Image", Place::Fill(), Color::White()));
+        GameObject& filter = AddImage(slot, "Filter", Place::Fill(), {0, 0, 0, 0.6f}).GetGameObject();
         filter.SetActive(false);
         parts.characterCpuFilterList.push_back(&filter);
     }
@@ -215,24 +210,25 @@ void BuildOrganizationPanel(GameObject& root) {
         &Label(right, "RecommendationRank", Place::At({400, 44}, {460, -30}), 30, Color::White());
     parts.cpuTeamHpText = &Label(right, "CpuTeamHp", Place::At({400, 44}, {460, -70}), 30, Color::White());
     parts.cpuTeamElement =
-        &Plain(right, "CpuTeamElement", Place::At(ATTRIBUTE_MARK, {780, -40}), Color::White());
+        &AddImage(right, "CpuTeamElement", Place::At(ATTRIBUTE_MARK, {780, -40}), Color::White());
     // The bar grows from its left end.
     GameObject& meterBack =
-        Plain(right, "CpuTeamHpBack", Place::At({715, 17}, {560, -108}), {0.2f, 0.2f, 0.25f, 1})
+        AddImage(right, "CpuTeamHpBack", Place::At({715, 17}, {560, -108}), {0.2f, 0.2f, 0.25f, 1})
             .GetGameObject();
     Platform::UI::Image& meter =
-        Plain(meterBack, "CpuTeamHpMeter", Place::At({715, 17}), {0.9f, 0.25f, 0.2f, 1});
+        AddImage(meterBack, "CpuTeamHpMeter", Place::At({715, 17}), {0.9f, 0.25f, 0.2f, 1});
     meter.GetGameObject().GetRectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
     meter.GetGameObject().GetRectTransform()->SetPivot({0, 0.5f});
     meter.GetGameObject().GetRectTransform()->SetAnchoredPosition({0, 0});
     parts.cpuTeamHpMeter = meter.GetGameObject().GetRectTransform();
-    parts.dayOfTheWeekImage = &Plain(center, "DayOfTheWeek", Place::At(PLATE, {-100, -40}), Color::White());
-    parts.difficultyImage = &Plain(center, "Difficulty", Place::At(PLATE, {100, -40}), Color::White());
+    parts.dayOfTheWeekImage =
+        &AddImage(center, "DayOfTheWeek", Place::At(PLATE, {-100, -40}), Color::White());
+    parts.difficultyImage = &AddImage(center, "Difficulty", Place::At(PLATE, {100, -40}), Color::White());
     parts.dayOfTheWeekList = SharedPlates().days;
     parts.difficultyList = SharedPlates().difficulties;
     parts.elementSprites = SharedPlates().attributes;
     parts.limitTImeBg =
-        &Plain(center, "LimitTimeBg", Place::At({500, 60}, {0, -40}), {0, 0, 0, 0.5f}).GetGameObject();
+        &AddImage(center, "LimitTimeBg", Place::At({500, 60}, {0, -40}), {0, 0, 0, 0.5f}).GetGameObject();
     parts.limitTImeText =
         &Label(*parts.limitTImeBg, "Text", Place::Fill(), 30, Color::White(), TextAnchor::MiddleCenter);
     parts.limitTImeBg->SetActive(false);
@@ -315,7 +311,7 @@ void BuildFightListPanel(GameObject& root) {
     parts.eventBannerButton = banner.button;
     parts.eventBannerImage = banner.image;
     parts.eventBannerObject->SetActive(false);
-    parts.campaign = &Plain(right, "Campaign", Place::At({160, 60}, {760, 250}), Color::White());
+    parts.campaign = &AddImage(right, "Campaign", Place::At({160, 60}, {760, 250}), Color::White());
     parts.campaign->GetGameObject().SetActive(false);
     parts.campaignComposite = BuiltInPicture(CAMPAIGN_COMPOSITE_PICTURE, {0.95f, 0.4f, 0.6f, 1});
     parts.campaignExp = BuiltInPicture(CAMPAIGN_EXP_PICTURE, {0.3f, 0.8f, 0.95f, 1});
@@ -407,7 +403,7 @@ void BuildConfirmationPanel(GameObject& root) {
 void BuildFightListScene(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), {0.12f, 0.14f, 0.22f, 1}).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), {0.12f, 0.14f, 0.22f, 1});
     // The frame first: the panels' own dialogs open over it.
     Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
     Scene::Battle::BAT001::SceneManager::Parts parts;

@@ -99,7 +99,6 @@ BAT002::UI::BattleStage& BuildStage(GameObject& root) {
     auto& fieldRoot = field.AddComponent<BAT002::UI::BattleFieldRoot>();
     GameObject& bgRoot = AddPanel(field, "BgRoot");
     Platform::UI::Image& background = AddImage(bgRoot, "Background", Place::Fill(), STAGE_FLOOR);
-    background.SetRaycastTarget(false);
     fieldRoot.SetBgRoot(&bgRoot);
     GameObject& slots = AddPanel(field, "Slots");
     std::array<BAT002::UI::MiniCharacter*, 6> characters{};

@@ -230,13 +230,6 @@ SpritePtr DigitSprite(int digit) {
         std::make_shared<Platform::Assets::Texture2D>(W, H, std::move(rgba)));
 }
 
-Platform::UI::Image& Picture(GameObject& parent, std::string name, const Place& place,
-                             Color color = Color::White()) {
-    Platform::UI::Image& image = AddImage(parent, std::move(name), place, color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 // ---- Templates ----
 
 void BuildDamageMessage(GameObject& root) {
@@ -344,12 +337,10 @@ void RegisterPieces() {
             root.UseRectTransform();
             root.AddComponent<Platform::Animation::SkeletonGraphic>().SetRaycastTarget(false);
             if (look.label != nullptr) {
-                Platform::UI::Text& text =
-                    AddText(root, "Look", Place::At(look.size), look.label,
-                            {.fontSize = static_cast<int>(look.size.y * 0.6f), .color = look.colour});
-                text.SetRaycastTarget(false);
+                AddText(root, "Look", Place::At(look.size), look.label,
+                        {.fontSize = static_cast<int>(look.size.y * 0.6f), .color = look.colour});
             } else {
-                Picture(root, "Look", Place::At(look.size), look.colour);
+                AddImage(root, "Look", Place::At(look.size), look.colour);
             }
             AddAnimator(root, look.id);
         });
@@ -366,7 +357,7 @@ Platform::UI::CanvasGroup& Group(GameObject& object) {
 
 // A full-screen colour that a fade shows; hidden and transparent until then.
 BAT002::Effect::Fade& ScreenFade(GameObject& parent, GameObject& holder, std::string name, Color color) {
-    Platform::UI::Image& image = Picture(parent, name, Place::Fill(), color);
+    Platform::UI::Image& image = AddImage(parent, name, Place::Fill(), color);
     Platform::UI::CanvasGroup& group = Group(image.GetGameObject());
     group.SetAlpha(0);
     group.SetInteractable(false);
@@ -395,30 +386,31 @@ BAT002::UI::FighterStatusView& BuildStatusView(GameObject& parent, std::int32_t 
     GameObject& panel =
         AddPanel(parent, "FighterStatus" + std::to_string(value), Place::At(STATUS_PANEL, {x, STATUS_Y}));
     BAT002::UI::FighterStatusView::Parts parts;
-    parts.frameNormal = &Picture(panel, "FrameNormal", Place::Fill(), FRAME_NORMAL).GetGameObject();
-    parts.frameSelected = &Picture(panel, "FrameSelected", Place::Fill(), FRAME_SELECTED).GetGameObject();
+    parts.frameNormal = &AddImage(panel, "FrameNormal", Place::Fill(), FRAME_NORMAL).GetGameObject();
+    parts.frameSelected = &AddImage(panel, "FrameSelected", Place::Fill(), FRAME_SELECTED).GetGameObject();
     parts.frameSelected->SetActive(false);
-    Picture(panel, "Back", Place::At({STATUS_PANEL.x - 8, STATUS_PANEL.y - 8}), PANEL_BACK);
-    parts.fighterImage = &Picture(panel, "Face", Place::At({96, 96}, {0, 10}));
+    AddImage(panel, "Back", Place::At({STATUS_PANEL.x - 8, STATUS_PANEL.y - 8}), PANEL_BACK);
+    parts.fighterImage = &AddImage(panel, "Face", Place::At({96, 96}, {0, 10}));
     // Shown with the first face the fighter has.
     parts.fighterImage->GetGameObject().SetActive(false);
-    parts.maskImage = &Picture(panel, "Mask", Place::At({96, 96}, {0, 10}));
+    parts.maskImage = &AddImage(panel, "Mask", Place::At({96, 96}, {0, 10}));
     parts.defaultMaskSprite = SolidSprite(Color::Clear(), 96, 96);
     parts.selectedMaskSprite = SolidSprite(Color::Clear(), 104, 104);
     // Only the player's panels are ever switched between the two masks: without a sprite from the
     // start, an enemy's mask would draw a white square over its face.
     parts.maskImage->SetSprite(parts.defaultMaskSprite);
     parts.coverFrameNormal =
-        &Picture(panel, "CoverNormal", Place::At({STATUS_PANEL.x, 6}, {0, 62}), FRAME_NORMAL).GetGameObject();
+        &AddImage(panel, "CoverNormal", Place::At({STATUS_PANEL.x, 6}, {0, 62}), FRAME_NORMAL)
+             .GetGameObject();
     parts.coverFrameSelected =
-        &Picture(panel, "CoverSelected", Place::At({STATUS_PANEL.x, 6}, {0, 62}), FRAME_SELECTED)
+        &AddImage(panel, "CoverSelected", Place::At({STATUS_PANEL.x, 6}, {0, 62}), FRAME_SELECTED)
              .GetGameObject();
     parts.coverFrameSelected->SetActive(false);
 
     std::vector<GameObject*> bars;
     for (int i = 0; i < 5; ++i)
-        bars.push_back(&Picture(panel, "SpBar" + std::to_string(i),
-                                Place::At({24, 10}, {-56.0f + 28.0f * i, -48}), SP_BAR)
+        bars.push_back(&AddImage(panel, "SpBar" + std::to_string(i),
+                                 Place::At({24, 10}, {-56.0f + 28.0f * i, -48}), SP_BAR)
                             .GetGameObject());
     auto& gauge = panel.AddComponent<BAT002::UI::SpecialSkillGauge>();
     gauge.SetGaugeBars(std::move(bars));
@@ -426,22 +418,22 @@ BAT002::UI::FighterStatusView& BuildStatusView(GameObject& parent, std::int32_t 
 
     if (player) {
         GameObject& track =
-            Picture(panel, "YellGauge", Place::At({120, 8}, {10, -60}), {0.25f, 0.2f, 0.25f, 1})
+            AddImage(panel, "YellGauge", Place::At({120, 8}, {10, -60}), {0.25f, 0.2f, 0.25f, 1})
                 .GetGameObject();
         GameObject& area = AddPanel(track, "FillArea");
-        Platform::UI::Image& fill = Picture(area, "Fill", Place::Fill(), YELL_FILL);
+        Platform::UI::Image& fill = AddImage(area, "Fill", Place::Fill(), YELL_FILL);
         auto& slider = track.AddComponent<Platform::UI::Slider>();
         slider.SetInteractable(false);
         slider.SetFillRect(fill.GetGameObject().GetRectTransform());
         auto& friendship = track.AddComponent<BAT002::UI::FriendshipGauge>();
         friendship.SetSlider(&slider);
         parts.friendshipGauge = &friendship;
-        Platform::UI::Image& heart = Picture(panel, "Heart", Place::At({20, 20}, {-62, -60}), YELL_FILL);
+        Platform::UI::Image& heart = AddImage(panel, "Heart", Place::At({20, 20}, {-62, -60}), YELL_FILL);
         parts.heartAnimator = &AddAnimator(heart.GetGameObject(), YELL_HEART_ANIMATOR);
         parts.yellUpEffect = &Particles(panel, "YellUp", YELL_FILL);
         parts.yellMaxEffect = &Particles(panel, "YellMax", FRAME_SELECTED);
         Platform::UI::Image& ring =
-            Picture(panel, "YellMaxCircle", Place::At({150, 150}), {1, 0.82f, 0.2f, 0.5f});
+            AddImage(panel, "YellMaxCircle", Place::At({150, 150}), {1, 0.82f, 0.2f, 0.5f});
         auto& circle = ring.GetGameObject().AddComponent<BAT002::UI::YellMaxCirlceEffect>();
         circle.SetAnimator(&AddAnimator(ring.GetGameObject(), YELL_MAX_CIRCLE_ANIMATOR));
         parts.yellMaxCircleEffect = &ring.GetGameObject();
@@ -452,7 +444,7 @@ BAT002::UI::FighterStatusView& BuildStatusView(GameObject& parent, std::int32_t 
     auto& buffs = panel.AddComponent<BAT002::UI::BuffIconListView>();
     buffs.SetParts({.isEnemy = !player, .buffIconTemplate = FIGHT_BUFF_ICON, .root = &buffRoot});
     parts.buffIconListView = &buffs;
-    parts.overlayImage = &Picture(panel, "KnockedOut", Place::Fill(), {0, 0, 0, 0.65f}).GetGameObject();
+    parts.overlayImage = &AddImage(panel, "KnockedOut", Place::Fill(), {0, 0, 0, 0.65f}).GetGameObject();
     parts.overlayImage->SetActive(false);
     const ButtonParts tap = AddTapArea(panel, "Tap", Place::Fill());
     parts.tapButton = tap.button;
@@ -488,7 +480,7 @@ BAT002::UI::TeamStatusView& BuildTeamView(GameObject& controls, bool player, Pla
 BAT002::Effect::StartPerform& BuildStartPerform(GameObject& parent) {
     GameObject& root = AddPanel(parent, "StartPerform");
     GameObject& bgRoot = AddPanel(root, "BgRoot");
-    Picture(root, "Backdrop", Place::Fill(), {0.05f, 0.05f, 0.1f, 0.55f});
+    AddImage(root, "Backdrop", Place::Fill(), {0.05f, 0.05f, 0.1f, 0.55f});
     BAT002::Effect::StartPerform::Parts parts;
     parts.bgRoot = &bgRoot;
     GameObject& players = AddPanel(root, "Players");
@@ -496,9 +488,9 @@ BAT002::Effect::StartPerform& BuildStartPerform(GameObject& parent) {
     for (std::size_t i = 0; i < 3; ++i) {
         const float x = 220.0f + 240.0f * static_cast<float>(i);
         parts.playerFighterImages[i] =
-            &Picture(players, "Fighter" + std::to_string(i), Place::At({220, 300}, {-x, 80}));
+            &AddImage(players, "Fighter" + std::to_string(i), Place::At({220, 300}, {-x, 80}));
         parts.enemyFighterImages[i] =
-            &Picture(enemies, "Fighter" + std::to_string(i), Place::At({220, 300}, {x, 80}));
+            &AddImage(enemies, "Fighter" + std::to_string(i), Place::At({220, 300}, {x, 80}));
     }
     parts.vsRoot = &AddPanel(root, "Vs", Place::At({1, 1}, {0, 80}));
     parts.playerName = &AddText(root, "PlayerName", Place::At({720, 60}, {-480, -135}), {},
@@ -506,8 +498,8 @@ BAT002::Effect::StartPerform& BuildStartPerform(GameObject& parent) {
     parts.enemyName = &AddText(root, "EnemyName", Place::At({720, 60}, {480, -135}), {},
                                {.fontSize = 40, .color = Color::White()});
     const auto serif = [&root](const char* frameName, const char* name, float x) {
-        Picture(root, frameName, Place::At({760, 170}, {x, -290}),
-                {SERIF_BOX.r, SERIF_BOX.g, SERIF_BOX.b, 0});
+        AddImage(root, frameName, Place::At({760, 170}, {x, -290}),
+                 {SERIF_BOX.r, SERIF_BOX.g, SERIF_BOX.b, 0});
         Platform::UI::Text& text =
             AddText(root, name, Place::At({720, 150}, {x, -290}), {},
                     {.fontSize = 34, .alignment = Platform::UI::TextAnchor::MiddleLeft});
@@ -534,11 +526,11 @@ std::vector<BAT002::Effect::SkillCutIn::AttributeData> CutInAttributeIcons() {
 
 BAT002::Effect::SkillCutIn& BuildSkillCutIn(GameObject& parent) {
     GameObject& root = AddPanel(parent, "SkillCutIn");
-    GameObject& panel = Picture(root, "Panel", Place::At({1560, 600}), BAND).GetGameObject();
+    GameObject& panel = AddImage(root, "Panel", Place::At({1560, 600}), BAND).GetGameObject();
     BAT002::Effect::SkillCutIn::Parts parts;
-    parts.fighter = &Picture(panel, "Card", Place::At({360, 500}, {-540, 0}));
+    parts.fighter = &AddImage(panel, "Card", Place::At({360, 500}, {-540, 0}));
     // The attribute mark stands between the fighter's picture and the names, apart from both.
-    parts.attribute = &Picture(panel, "Attribute", Place::At({80, 80}, {-305, 230}));
+    parts.attribute = &AddImage(panel, "Attribute", Place::At({80, 80}, {-305, 230}));
     const TextStyle white{
         .fontSize = 34, .color = Color::White(), .alignment = Platform::UI::TextAnchor::MiddleLeft};
     parts.crownName = &AddText(panel, "CrownName", Place::At({860, 50}, {180, 240}), {}, white);
@@ -547,10 +539,10 @@ BAT002::Effect::SkillCutIn& BuildSkillCutIn(GameObject& parent) {
         {.fontSize = 48, .color = Color::White(), .alignment = Platform::UI::TextAnchor::MiddleLeft});
     const auto slot = [&panel, &white](int index, float y, Platform::UI::Image*& icon,
                                        Platform::UI::Text*& name, Platform::UI::Text*& description) {
-        GameObject& object =
-            Picture(panel, "Skill" + std::to_string(index), Place::At({940, 150}, {160, y}), {1, 1, 1, 0.12f})
-                .GetGameObject();
-        icon = &Picture(object, "Icon", Place::At({110, 110}, {-400, 0}));
+        GameObject& object = AddImage(panel, "Skill" + std::to_string(index), Place::At({940, 150}, {160, y}),
+                                      {1, 1, 1, 0.12f})
+                                 .GetGameObject();
+        icon = &AddImage(object, "Icon", Place::At({110, 110}, {-400, 0}));
         name = &AddText(object, "Name", Place::At({760, 50}, {70, 40}), {}, white);
         description = &AddText(
             object, "Description", Place::At({760, 70}, {70, -30}), {},
@@ -572,13 +564,13 @@ BAT002::Effect::SkillCutIn& BuildSkillCutIn(GameObject& parent) {
 
 BAT002::UI::SPCutInLayer& BuildSpCutInLayer(GameObject& parent) {
     GameObject& root = AddPanel(parent, "SPCutInLayer");
-    Picture(root, "Band", Place::At({1920, 440}), BAND);
+    AddImage(root, "Band", Place::At({1920, 440}), BAND);
     GameObject& side = AddPanel(root, "Side");
     BAT002::UI::SPCutInLayer::Parts parts;
-    parts.playerFighterImage = &Picture(side, "PlayerFighter", Place::At({520, 420}, {-520, 0}));
-    parts.playerNameImage = &Picture(side, "PlayerName", Place::At({520, 110}, {80, -120}));
-    parts.enemyFighterImage = &Picture(side, "EnemyFighter", Place::At({520, 420}, {520, 0}));
-    parts.enemyNameImage = &Picture(side, "EnemyName", Place::At({520, 110}, {-80, -120}));
+    parts.playerFighterImage = &AddImage(side, "PlayerFighter", Place::At({520, 420}, {-520, 0}));
+    parts.playerNameImage = &AddImage(side, "PlayerName", Place::At({520, 110}, {80, -120}));
+    parts.enemyFighterImage = &AddImage(side, "EnemyFighter", Place::At({520, 420}, {520, 0}));
+    parts.enemyNameImage = &AddImage(side, "EnemyName", Place::At({520, 110}, {-80, -120}));
     parts.playerLineRoot = &AddPanel(side, "PlayerLine", Place::At({1, 1}, {-200, 0}));
     parts.enemyLineRoot = &AddPanel(side, "EnemyLine", Place::At({1, 1}, {200, 0}));
     parts.animator = &AddAnimator(root, SP_CUT_IN_ANIMATOR);
@@ -592,13 +584,14 @@ BAT002::UI::SSPCutInLayer& BuildSspCutInLayer(GameObject& parent) {
     GameObject& root = AddPanel(parent, "SSPCutInLayer");
     BAT002::UI::SSPCutInLayer::Parts parts;
     parts.bgRootTransform = &AddPanel(root, "BgRoot");
-    Picture(root, "Band", Place::At({1920, 520}), BAND);
+    AddImage(root, "Band", Place::At({1920, 520}), BAND);
     GameObject& side = AddPanel(root, "Side");
     parts.playerSkillObject =
-        &Picture(side, "PlayerDecor", Place::At({1920, 16}, {0, 250}), FRAME_SELECTED).GetGameObject();
+        &AddImage(side, "PlayerDecor", Place::At({1920, 16}, {0, 250}), FRAME_SELECTED).GetGameObject();
     parts.enemySkillObject =
-        &Picture(side, "EnemyDecor", Place::At({1920, 16}, {0, -250}), {0.9f, 0.3f, 0.3f, 1}).GetGameObject();
-    parts.fighterImage = &Picture(side, "Fighter", Place::At({600, 500}, {-360, 0}));
+        &AddImage(side, "EnemyDecor", Place::At({1920, 16}, {0, -250}), {0.9f, 0.3f, 0.3f, 1})
+             .GetGameObject();
+    parts.fighterImage = &AddImage(side, "Fighter", Place::At({600, 500}, {-360, 0}));
     parts.skillName = &AddText(side, "SkillName", Place::At({900, 120}, {380, 0}), {},
                                {.fontSize = 72, .color = Color::White()});
     parts.animator = &AddAnimator(root, SSP_CUT_IN_ANIMATOR);
@@ -645,7 +638,7 @@ BAT002::UI::PlayerSerifEffectLayer& BuildSerifLayer(GameObject& parent) {
     std::array<FighterSerif*, 3> serifs{};
     for (std::size_t i = 0; i < 3; ++i) {
         GameObject& balloon =
-            Picture(root, "Serif" + std::to_string(i), Place::At({440, 96}, SERIF_AT[i]), SERIF_BOX)
+            AddImage(root, "Serif" + std::to_string(i), Place::At({440, 96}, SERIF_AT[i]), SERIF_BOX)
                 .GetGameObject();
         Platform::UI::Text& text = AddText(balloon, "Text", Place::At({410, 80}), {}, {.fontSize = 30});
         serifs[i] = &balloon.AddComponent<FighterSerif>(&text);
@@ -660,7 +653,7 @@ BAT002::UI::PlayerSerifEffectLayer& BuildSerifLayer(GameObject& parent) {
 BAT002::UI::PlayerYellMaxEffectLayer& BuildYellMaxLayer(GameObject& parent) {
     GameObject& root = AddPanel(parent, "PlayerYellMaxEffectLayer");
     // Takes every tap while it dims the screen.
-    GameObject& bg = AddImage(root, "Dim", Place::Fill(), {0, 0, 0, 0.6f}).GetGameObject();
+    GameObject& bg = TakePresses(AddImage(root, "Dim", Place::Fill(), {0, 0, 0, 0.6f})).GetGameObject();
     bg.SetActive(false);
     GameObject& team = AddPanel(root, "PlayerTeamRoot");
     auto& layer = root.AddComponent<BAT002::UI::PlayerYellMaxEffectLayer>();
@@ -670,7 +663,7 @@ BAT002::UI::PlayerYellMaxEffectLayer& BuildYellMaxLayer(GameObject& parent) {
 }
 
 BAT002::UI::StageAttribute& BuildStageAttribute(GameObject& controls) {
-    Platform::UI::Image& icon = Picture(controls, "StageAttribute", Place::At({72, 72}, {0, 470}));
+    Platform::UI::Image& icon = AddImage(controls, "StageAttribute", Place::At({72, 72}, {0, 470}));
     auto& attribute = icon.GetGameObject().AddComponent<BAT002::UI::StageAttribute>();
     BAT002::UI::StageAttribute::Parts parts{.iconImage = &icon};
     for (const auto& [kind, colour] : ATTRIBUTE_COLOURS)

@@ -96,9 +96,7 @@ void BuildFightResultScene(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
     Platform::UI::Image& bg = AddImage(root, "Bg", Place::Fill(), Color::White());
-    bg.SetRaycastTarget(false);
     Platform::UI::Image& mask = AddImage(root, "BgMask", Place::Fill(), MASK);
-    mask.SetRaycastTarget(false);
     mask.GetGameObject().SetActive(false);
     Scene::Training::TRA003::UI::ResultPanel& panel = Training::AddResultPanel(root);
     auto* player = Event::Instance<Scene::Dialog::PlayerRankUpDialog>(Card::PLAYER_RANK_UP_DIALOG, root);

@@ -129,30 +129,24 @@ Platform::UI::Text& Label(GameObject& parent, std::string name, const Place& pla
                    TextStyle{.fontSize = size, .color = color, .alignment = alignment});
 }
 
-Platform::UI::Image& Plain(GameObject& parent, std::string name, const Place& place, Color color) {
-    Platform::UI::Image& image = AddImage(parent, std::move(name), place, color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 // The small parts of the tiles.
 CardUI::LevelDisplay& AddLevel(GameObject& root) {
     GameObject& display =
-        Plain(root, "Level", Place::At({90, 36}, {-50, -78}), {0, 0, 0, 0.6f}).GetGameObject();
+        AddImage(root, "Level", Place::At({90, 36}, {-50, -78}), {0, 0, 0, 0.6f}).GetGameObject();
     auto& text =
         Label(display, "Text", Place::Fill(), 24, Color::White(), Platform::UI::TextAnchor::MiddleCenter);
     return display.AddComponent<CardUI::LevelDisplay>(CardUI::LevelDisplay::Parts{&display, &text});
 }
 
 CardUI::AwakeningIcon& AddAwakening(GameObject& root) {
-    Platform::UI::Image& image = Plain(root, "Awakening", Place::At({60, 60}, {62, 62}), Color::White());
+    Platform::UI::Image& image = AddImage(root, "Awakening", Place::At({60, 60}, {62, 62}), Color::White());
     image.SetSprite(Shared().awakening[0]);
     return image.GetGameObject().AddComponent<CardUI::AwakeningIcon>(
         CardUI::AwakeningIcon::Parts{&image, Shared().awakening});
 }
 
 CardUI::EntryIcon& AddEntry(GameObject& root) {
-    Platform::UI::Image& image = Plain(root, "Entry", Place::At({60, 60}, {-62, 62}), Color::White());
+    Platform::UI::Image& image = AddImage(root, "Entry", Place::At({60, 60}, {-62, 62}), Color::White());
     return image.GetGameObject().AddComponent<CardUI::EntryIcon>(
         CardUI::EntryIcon::Parts{&image, Shared().entry, Shared().favorite});
 }
@@ -162,7 +156,7 @@ CardUI::EntryIcon& AddEntry(GameObject& root) {
 CardUI::SpecialIcon& AddSpecial(GameObject& root) {
     GameObject& holder = AddPanel(root, "Special", Place::At({70, 36}, {60, -78}));
     auto& group = holder.AddComponent<Platform::UI::CanvasGroup>();
-    GameObject& mark = Plain(holder, "Mark", Place::Fill(), {0.7f, 0.2f, 0.9f, 1}).GetGameObject();
+    GameObject& mark = AddImage(holder, "Mark", Place::Fill(), {0.7f, 0.2f, 0.9f, 1}).GetGameObject();
     Label(mark, "Text", Place::Fill(), 22, Color::White(), Platform::UI::TextAnchor::MiddleCenter)
         .SetText("特効");
     return holder.AddComponent<CardUI::SpecialIcon>(CardUI::SpecialIcon::Parts{&mark, &group});
@@ -171,11 +165,11 @@ CardUI::SpecialIcon& AddSpecial(GameObject& root) {
 // The picture with its hold button, and the base parts every tile kind shares.
 CardUI::CardIconBase::BaseParts AddTileBase(GameObject& root) {
     MakeRect(root, Place::At(TILE));
-    Platform::UI::Image& icon = AddImage(root, "Icon", Place::Fill());
+    Platform::UI::Image& icon = TakePresses(AddImage(root, "Icon", Place::Fill()));
     icon.SetSprite(Shared().empty);
     auto& button = icon.GetGameObject().AddComponent<::VRDA::UI::Component::Button::HoldButton>();
     button.SetTargetGraphic(&icon);
-    GameObject& dark = Plain(root, "Dark", Place::Fill(), {0, 0, 0, 0.5f}).GetGameObject();
+    GameObject& dark = AddImage(root, "Dark", Place::Fill(), {0, 0, 0, 0.5f}).GetGameObject();
     dark.SetActive(false);
     return {.root = &root.GetTransform(),
             .button = &button,
@@ -199,15 +193,15 @@ void BuildFullCardIcon(GameObject& root) {
     // In the top row of marks, between the team mark and the awakening stage: the middle of the
     // tile is its picture's, where the card's name is.
     GameObject& lock = AddPanel(root, "Lock", Place::At({50, 50}, {0, 62}));
-    GameObject& locked = Plain(lock, "Locked", Place::Fill(), {0.85f, 0.2f, 0.2f, 1}).GetGameObject();
+    GameObject& locked = AddImage(lock, "Locked", Place::Fill(), {0.85f, 0.2f, 0.2f, 1}).GetGameObject();
     GameObject& unlocked = AddPanel(lock, "Unlocked", Place::Fill());
     auto& lockIcon = lock.AddComponent<CardUI::LockIcon>(CardUI::LockIcon::Parts{&locked, &unlocked});
     GameObject& badge =
-        Plain(root, "Badge", Place::At({56, 56}, {70, 0}), {0.9f, 0.1f, 0.1f, 1}).GetGameObject();
+        AddImage(root, "Badge", Place::At({56, 56}, {70, 0}), {0.9f, 0.1f, 0.1f, 1}).GetGameObject();
     auto& badgeText =
         Label(badge, "Text", Place::Fill(), 28, Color::White(), Platform::UI::TextAnchor::MiddleCenter);
     auto& badgeIcon = badge.AddComponent<CardUI::BadgeIcon>(CardUI::BadgeIcon::Parts{&badge, &badgeText});
-    Platform::UI::Image& frame = Plain(root, "Select", Place::Fill(), Color::Clear());
+    Platform::UI::Image& frame = AddImage(root, "Select", Place::Fill(), Color::Clear());
     frame.SetRim(8, {1, 0.85f, 0.1f, 1});
     tile.SetBaseParts(std::move(base));
     tile.SetParts({.lockIcon = &lockIcon,
@@ -224,7 +218,7 @@ void BuildSimpleCardIcon(GameObject& root) {
     auto& tile = root.AddComponent<CardUI::SimpleCardIcon>();
     tile.SetBaseParts(AddTileBase(root));
     GameObject& mark =
-        Plain(root, "New", Place::At({80, 36}, {-55, 78}), {0.95f, 0.2f, 0.2f, 1}).GetGameObject();
+        AddImage(root, "New", Place::At({80, 36}, {-55, 78}), {0.95f, 0.2f, 0.2f, 1}).GetGameObject();
     Label(mark, "Text", Place::Fill(), 24, Color::White(), Platform::UI::TextAnchor::MiddleCenter)
         .SetText("NEW");
     tile.SetNewIcon(&mark.AddComponent<CardUI::NewIcon>(&mark));
@@ -234,7 +228,7 @@ void BuildSimpleCardIcon(GameObject& root) {
 void BuildStrengthenCardIcon(GameObject& root) {
     auto& tile = root.AddComponent<CardUI::StrengthenCardIcon>();
     MakeRect(root, Place::At(TILE));
-    Platform::UI::Image& bg = Plain(root, "Bg", Place::Fill(), {0.8f, 0.8f, 0.85f, 1});
+    Platform::UI::Image& bg = AddImage(root, "Bg", Place::Fill(), {0.8f, 0.8f, 0.85f, 1});
     bg.GetGameObject().SetAsFirstSibling();
     CardUI::CardIconBase::BaseParts base = AddTileBase(root);
     // Below the middle, where a picture's own caption lies, and above the level; its outline keeps
@@ -257,7 +251,7 @@ void BuildStrengthenCardIcon(GameObject& root) {
 
 void BuildFightEditCardIcon(GameObject& root) {
     MakeRect(root, Place::At(TILE));
-    Platform::UI::Image& icon = Plain(root, "Icon", Place::Fill(), Color::White());
+    Platform::UI::Image& icon = AddImage(root, "Icon", Place::Fill(), Color::White());
     root.AddComponent<CardUI::FightEditCardIcon>(
         CardUI::FightEditCardIcon::Parts{.iconImage = &icon,
                                          .levelDisplay = &AddLevel(root),
@@ -281,7 +275,7 @@ ToggleButton& AddToggle(GameObject& parent, std::string name, const Place& place
 
 CardUI::CardDetailSkill& AddSkillRow(GameObject& parent, std::string name, float y) {
     GameObject& row = AddPanel(parent, std::move(name), Place::At({700, 110}, {300, y}));
-    Platform::UI::Image& icon = Plain(row, "Icon", Place::At({90, 90}, {-300, 0}), Color::White());
+    Platform::UI::Image& icon = AddImage(row, "Icon", Place::At({90, 90}, {-300, 0}), Color::White());
     auto& level = Label(row, "Level", Place::At({120, 44}, {-180, 25}), 28);
     auto& text = Label(row, "Text", Place::At({560, 60}, {80, -20}), 26);
     return row.AddComponent<CardUI::CardDetailSkill>(
@@ -316,14 +310,14 @@ void BuildCardDetailDialog(GameObject& root) {
     BindSingle(dialog, *frame.window, LARGE);
     GameObject& window = *frame.window;
 
-    Platform::UI::Image& card = AddImage(window, "CardImage", Place::At({420, 600}, {-430, 50}));
+    Platform::UI::Image& card = TakePresses(AddImage(window, "CardImage", Place::At({420, 600}, {-430, 50})));
     // The picture takes the taps but keeps its colours: an owned card's picture is not tappable
     // and must not look faded for it.
     auto& cardButton = card.GetGameObject().AddComponent<Platform::UI::Button>();
     cardButton.SetTransition(Platform::UI::Selectable::Transition::None);
     cardButton.SetInteractable(false);
 
-    auto& attributeImage = Plain(window, "Attribute", Place::At({80, 80}, {-120, 310}), Color::White());
+    auto& attributeImage = AddImage(window, "Attribute", Place::At({80, 80}, {-120, 310}), Color::White());
     std::vector<CardUI::CardDetailAttributeIcon::AttributeSprite> attributes;
     for (int i = 0; i < 4; ++i) {
         attributes.emplace_back(static_cast<Attribute>(i + 1),
@@ -338,8 +332,8 @@ void BuildCardDetailDialog(GameObject& root) {
     std::vector<Platform::UI::Image*> marks;
     for (int i = 0; i < 4; ++i) {
         Platform::UI::Image& mark =
-            Plain(awaken, "Mark" + std::to_string(i),
-                  Place::At({50, 50}, {-105.0f + 70.0f * static_cast<float>(i), 0}), Color::White());
+            AddImage(awaken, "Mark" + std::to_string(i),
+                     Place::At({50, 50}, {-105.0f + 70.0f * static_cast<float>(i), 0}), Color::White());
         mark.SetSprite(i == 0 ? Shared().awakenOn : Shared().awakenOff);
         marks.push_back(&mark);
     }
@@ -389,10 +383,11 @@ void BuildCardZoomPanel(GameObject& root) {
     // The card album enlarges the picture of its open detail dialog, which stays open under it.
     root.SetSortingOrder(::VRDA::UI::Common::DialogBase::OVER_DIALOG_SORTING_ORDER);
     auto& panel = root.AddComponent<Scene::Common::CardZoomPanel>();
-    Plain(root, "Bg", Place::Fill(), {0, 0, 0, 0.8f});
+    AddImage(root, "Bg", Place::Fill(), {0, 0, 0, 0.8f});
     Platform::UI::Image& card = AddImage(root, "CardImage", Place::At({560, 800}));
     Platform::UI::Image& full = AddImage(root, "SsrCardImage", Place::At({1920, 1080}));
     for (Platform::UI::Image* image : {&card, &full}) {
+        TakePresses(*image);
         auto& button = image->GetGameObject().AddComponent<Platform::UI::Button>();
         button.SetTargetGraphic(image);
         button.OnClick().AddListener([&panel] { panel.OnClickCommonCardButton(); });
@@ -430,7 +425,7 @@ Platform::UI::ScrollRect& AddList(GameObject& parent, const Place& place, float 
 void BuildSpecialEffectRow(GameObject& root) {
     // Two rows fill the dialog's list.
     MakeRect(root, Place::At({860, 160}));
-    Plain(root, "Bg", Place::Fill(), {0.92f, 0.93f, 0.96f, 1});
+    AddImage(root, "Bg", Place::Fill(), {0.92f, 0.93f, 0.96f, 1});
     auto& name = Label(root, "Name", Place::At({820, 46}, {0, 56}), 30);
     // Two lines at full size; a longer description shrinks rather than losing a line.
     auto& text = Label(root, "Description", Place::At({820, 80}, {0, -4}), 24);
@@ -597,9 +592,10 @@ std::pair<Platform::UI::Text*, Platform::UI::Text*> AddChange(GameObject& parent
 
 void BuildPlayerRankUpDialog(GameObject& root) {
     MakeRect(root);
-    AddImage(root, "Bg", Place::Fill(), {0, 0, 0, 0.7f});
+    // Nothing behind the dialog can be touched while it waits for its button.
+    TakePresses(AddImage(root, "Bg", Place::Fill(), {0, 0, 0, 0.7f}));
     GameObject& window =
-        Plain(root, "Window", Place::At({900, 520}), {0.12f, 0.16f, 0.3f, 1}).GetGameObject();
+        AddImage(root, "Window", Place::At({900, 520}), {0.12f, 0.16f, 0.3f, 1}).GetGameObject();
     window.GetTransform().SetLocalScale({0.0001f, 0.0001f, 0.0001f});
     Label(window, "Title", Place::At({800, 80}, {0, 190}), 48, {1, 0.85f, 0.2f, 1},
           Platform::UI::TextAnchor::MiddleCenter)
@@ -620,9 +616,9 @@ void BuildPlayerRankUpDialog(GameObject& root) {
 void BuildFighterRankUpDialog(GameObject& root) {
     MakeRect(root);
     GameObject& bg = AddPanel(root, "Bg", Place::Fill());
-    Plain(bg, "Dim", Place::Fill(), {0, 0, 0, 0.7f});
+    AddImage(bg, "Dim", Place::Fill(), {0, 0, 0, 0.7f});
     GameObject& panel =
-        Plain(bg, "Panel", Place::At({1100, 620}, {200, 0}), {0.3f, 0.12f, 0.16f, 1}).GetGameObject();
+        AddImage(bg, "Panel", Place::At({1100, 620}, {200, 0}), {0.3f, 0.12f, 0.16f, 1}).GetGameObject();
     panel.GetTransform().SetLocalScale({0.0001f, 0.0001f, 0.0001f});
     Label(panel, "Title", Place::At({800, 80}, {100, 200}), 48, {1, 0.85f, 0.2f, 1},
           Platform::UI::TextAnchor::MiddleCenter)
@@ -637,7 +633,8 @@ void BuildFighterRankUpDialog(GameObject& root) {
     bgAnimator.SetController(FIGHTER_RANK_UP_BG_ANIMATOR);
 
     GameObject& front = AddPanel(root, "Front", Place::Fill());
-    Platform::UI::Image& fighter = Plain(front, "Fighter", Place::At({600, 900}, {-560, 0}), Color::White());
+    Platform::UI::Image& fighter =
+        AddImage(front, "Fighter", Place::At({600, 900}, {-560, 0}), Color::White());
     fighter.GetTransform().SetLocalScale({0.0001f, 0.0001f, 0.0001f});
     auto& frontAnimator = front.AddComponent<Platform::Animation::Animator>();
     frontAnimator.SetController(FIGHTER_RANK_UP_FRONT_ANIMATOR);
@@ -664,14 +661,14 @@ void BuildFighterRankUpDialog(GameObject& root) {
 
 void BuildAcquisitionItem(GameObject& root) {
     MakeRect(root, Place::At(REWARD_ITEM));
-    Platform::UI::Image& icon = Plain(root, "Icon", Place::At({180, 180}, {0, 25}), Color::White());
+    Platform::UI::Image& icon = AddImage(root, "Icon", Place::At({180, 180}, {0, 25}), Color::White());
     // The row sets the count's place from the centre (it moves aside for a bonus), but the list
     // hangs its rows from their top left: the count hangs from a holder that keeps the centre.
     GameObject& numRoot = AddPanel(root, "NumRoot", Place::Fill());
     auto& num = Label(numRoot, "Num", Place::At({200, 52}, {0, -95}), 35, Color::White(),
                       Platform::UI::TextAnchor::MiddleCenter);
     GameObject& bonus =
-        Plain(root, "Bonus", Place::At({60, 40}, {75, -95}), {0.95f, 0.6f, 0.1f, 1}).GetGameObject();
+        AddImage(root, "Bonus", Place::At({60, 40}, {75, -95}), {0.95f, 0.6f, 0.1f, 1}).GetGameObject();
     bonus.SetActive(false);
     root.AddComponent<::VRDA::UI::Component::Scroll::ItemRecyclingUpDataOutsideComponent>();
     root.AddComponent<Scene::Common::AcquisitionItem>(
@@ -712,7 +709,7 @@ void BuildResultItemAcquisitionDialog(GameObject& root) {
     // result screens' own prompt, which blinks on beneath the dim a moment after the tap, it read as
     // that one shining through the dim.
     Platform::UI::Image& prompt =
-        Plain(window, "TapScreen", Place::At({440, 62}, {0, -LARGE.y / 2 + 45}), {1, 1, 1, 0});
+        AddImage(window, "TapScreen", Place::At({440, 62}, {0, -LARGE.y / 2 + 45}), {1, 1, 1, 0});
     AddWordsOn(prompt, "TAP SCREEN", {.fontSize = 40, .color = {0.1f, 0.1f, 0.2f, 1}});
     ButtonParts close = AddTapArea(root, "CloseArea", Place::Fill());
     close.button->OnClick().AddListener([&dialog] { dialog.OnCloseButton(); });
@@ -751,12 +748,12 @@ void BuildStoryOpenDialog(GameObject& root) {
 Scene::Common::Rival& AddRivalRow(GameObject& parent, int i) {
     GameObject& row = AddPanel(parent, "Rival" + std::to_string(i),
                                Place::At({1300, 170}, {0, 200 - 180.0f * static_cast<float>(i)}));
-    GameObject& enable = Plain(row, "Enable", Place::Fill(), {0.92f, 0.93f, 0.96f, 1}).GetGameObject();
-    GameObject& disable = Plain(row, "Disable", Place::Fill(), {0.6f, 0.6f, 0.62f, 1}).GetGameObject();
+    GameObject& enable = AddImage(row, "Enable", Place::Fill(), {0.92f, 0.93f, 0.96f, 1}).GetGameObject();
+    GameObject& disable = AddImage(row, "Disable", Place::Fill(), {0.6f, 0.6f, 0.62f, 1}).GetGameObject();
     disable.SetActive(false);
     // The fighter's upright picture in its own shape, clear of the rank's caption to its right.
-    Platform::UI::Image& chara = Plain(enable, "Chara", Place::At({110, 150}, {-570, 0}), Color::White());
-    Plain(chara.GetGameObject(), Scene::Common::Rival::FILTER_NAME, Place::Fill(), {0, 0, 0, 0.6f})
+    Platform::UI::Image& chara = AddImage(enable, "Chara", Place::At({110, 150}, {-570, 0}), Color::White());
+    AddImage(chara.GetGameObject(), Scene::Common::Rival::FILTER_NAME, Place::Fill(), {0, 0, 0, 0.6f})
         .GetGameObject()
         .SetActive(false);
     auto& name = Label(enable, "Name", Place::At({420, 50}, {-220, 45}), 32);
@@ -796,13 +793,13 @@ void BuildRivalDetailDialog(GameObject& root) {
 
 void BuildHPGauge(GameObject& root) {
     MakeRect(root, Place::At({600, 50}));
-    Plain(root, "Back", Place::Fill(), {0.15f, 0.15f, 0.18f, 1});
+    AddImage(root, "Back", Place::Fill(), {0.15f, 0.15f, 0.18f, 1});
     GameObject& area = AddPanel(root, "FillArea", Place::Fill());
     GameObject* fillObject = GameObject::CreateUI("Fill", &area);
     MakeRect(*fillObject);
     auto& fill = fillObject->AddComponent<Scene::Common::Battle::HPGaugeImage>();
     fill.SetColor({0.2f, 0.85f, 0.35f, 1});
-    Platform::UI::Image& top = Plain(area, "Top", Place::At({14, 50}), {1, 1, 0.7f, 1});
+    Platform::UI::Image& top = AddImage(area, "Top", Place::At({14, 50}), {1, 1, 0.7f, 1});
     auto& slider = root.AddComponent<Platform::UI::Slider>();
     slider.SetInteractable(false);
     slider.SetFillRect(fillObject->GetRectTransform());

@@ -304,7 +304,8 @@ CarUI::CardDetailUIPanel& BuildCardDetailPanel(GameObject& parent) {
     const auto roots = PanelRoots(object, center);
     auto& panel = object.AddComponent<CarUI::CardDetailUIPanel>();
 
-    Platform::UI::Image& art = AddImage(*center, "CardImage", Place::At({440, 580}, {-560, -30}));
+    Platform::UI::Image& art =
+        TakePresses(AddImage(*center, "CardImage", Place::At({440, 580}, {-560, -30})));
     auto& artButton = art.GetGameObject().AddComponent<Platform::UI::Button>();
     artButton.SetTargetGraphic(&art);
     artButton.OnClick().AddListener([&panel] { (void)panel.OnClickCardImageButton(); });
@@ -384,7 +385,6 @@ CarUI::CardDetailUIPanel& BuildCardDetailPanel(GameObject& parent) {
         {"LevelUp", "レベルアップ！"}, {"UpperBreak", "上限突破！"}, {"Change", "覚醒！"}};
     for (const auto& [path, text] : words) {
         GameObject& word = AddImage(wording, path, Place::Fill(), {0.1f, 0.1f, 0.2f, 0.85f}).GetGameObject();
-        word.GetComponent<Platform::UI::Image>()->SetRaycastTarget(false);
         Label(word, "Text", Place::Fill(), 80, text, TextAnchor::MiddleCenter, {1, 0.85f, 0.2f, 1});
         word.GetTransform().SetLocalScale({0, 0, 0});
     }
@@ -652,13 +652,10 @@ Car::CardAwakenProduction00& BuildProduction00(GameObject& parent) {
     auto& animator = object.AddComponent<Platform::Animation::Animator>();
     animator.SetController(CARD_AWAKEN_PRODUCTION00_ANIMATOR);
     // The dim covers the whole screen from the first frame on; only the pictures grow in.
-    AddImage(object, "Bg", Place::Fill(), {0, 0, 0, 0}).SetRaycastTarget(false);
+    AddImage(object, "Bg", Place::Fill(), {0, 0, 0, 0});
     GameObject& stage = AddPanel(object, "Stage");
     Platform::UI::Image& before = AddImage(stage, "Before", Place::At({600, 840}));
     Platform::UI::Image& after = AddImage(stage, "After", Place::At({600, 840}));
-    for (Platform::UI::Image* image : {&before, &after}) {
-        image->SetRaycastTarget(false);
-    }
     stage.GetTransform().SetLocalScale({0, 0, 0});
     auto& production = object.AddComponent<Car::CardAwakenProduction00>();
     production.SetParts({.animator = &animator, .beforeAwakenImage = &before, .afterAwakenImage = &after});
@@ -670,7 +667,6 @@ Car::CardAwakenProduction01& BuildProduction01(GameObject& parent) {
     auto& animator = object.AddComponent<Platform::Animation::Animator>();
     animator.SetController(CARD_AWAKEN_PRODUCTION01_ANIMATOR);
     Platform::UI::Image& glow = AddImage(object, "Glow", Place::At({1000, 1000}), {1, 0.95f, 0.6f, 0.35f});
-    glow.SetRaycastTarget(false);
     glow.GetTransform().SetLocalScale({0, 0, 0});
     auto& production = object.AddComponent<Car::CardAwakenProduction01>();
     production.SetAnimator(&animator);
@@ -682,7 +678,7 @@ Car::CardAwakenProduction01& BuildProduction01(GameObject& parent) {
 void BuildCardListScene(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), BACKGROUND).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), BACKGROUND);
     Car::SceneManager::Parts parts;
     parts.cardListUIPanel = &BuildCardListPanel(root);
     parts.cardDetailUIPanel = &BuildCardDetailPanel(root);

@@ -49,9 +49,8 @@ Platform::UI::Text& AddLine(GameObject& page, const char* name, float y, int fon
 
 void BuildFighterProfile(GameObject& root) {
     MakeRect(root, Place::At(PAGE));
-    AddImage(root, "Bg", Place::Fill(), PAGE_BACKGROUND).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), PAGE_BACKGROUND);
     Platform::UI::Image& photo = AddImage(root, "Character", Place::At({340, 600}, {-230, 0}), PHOTO);
-    photo.SetRaycastTarget(false);
     root.AddComponent<FighterProfilePage>(FighterProfilePage::Parts{
         .character = &photo,
         .characterName = &AddLine(root, "CharacterName", 300, 48, 72),
@@ -103,7 +102,7 @@ DownloadMainPanel& BuildMainPanel(GameObject& parent) {
 void BuildDownloadScene(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), BACKGROUND).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), BACKGROUND);
     DownloadMainPanel& panel = BuildMainPanel(root);
     // The messenger keeps the player company while the game data downloads.
     // The whole height of the screen, so that the closed stamp area, which waits below the screen's

@@ -24,14 +24,6 @@ inline Platform::UI::Text& Label(Platform::Engine::GameObject& parent, std::stri
                    TextStyle{.fontSize = size, .color = color, .alignment = alignment});
 }
 
-// A picture that takes no presses.
-inline Platform::UI::Image& Plain(Platform::Engine::GameObject& parent, std::string name, const Place& place,
-                                  Platform::UI::Color color) {
-    Platform::UI::Image& image = AddImage(parent, std::move(name), place, color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 // A tab: a secondary button that shows whether it is on.
 inline ::VRDA::UI::Component::Button::ToggleButton& AddTab(Platform::Engine::GameObject& parent,
                                                            std::string name, const Place& place,
@@ -89,7 +81,7 @@ inline Platform::Engine::GameObject& AddIntruderMark(Platform::Engine::GameObjec
     using Platform::UI::Color;
     using Platform::UI::TextAnchor;
     Platform::Engine::GameObject& mark =
-        Plain(parent, "TrespassingFight", place, {0.55f, 0.10f, 0.15f, 0.9f}).GetGameObject();
+        AddImage(parent, "TrespassingFight", place, {0.55f, 0.10f, 0.15f, 0.9f}).GetGameObject();
     Label(mark, "Caption", Place::At(look.caption, {look.captionX, 0}), look.captionFont, Color::White(),
           TextAnchor::MiddleLeft, "乱入者出現中");
     const char* names[3] = {"Hour", "Minutes", "Seconds"};

@@ -105,16 +105,16 @@ Dialog& AddDialog(GameObject& root) {
 
 void BuildRankingRow(GameObject& root) {
     MakeRect(root, Place::At(RANK_ROW));
-    Plain(root, "Bg", Place::Fill(), Color::White());
-    GameObject& frame = Plain(root, "Frame", Place::Fill(), Color::Clear()).GetGameObject();
+    AddImage(root, "Bg", Place::Fill(), Color::White());
+    GameObject& frame = AddImage(root, "Frame", Place::Fill(), Color::Clear()).GetGameObject();
     frame.GetComponent<Platform::UI::Image>()->SetRim(6, {0.95f, 0.55f, 0.10f, 1});
     frame.SetActive(false);
-    Platform::UI::Image& crown = Plain(root, "Crown", Place::At({70, 70}, {-570, 0}), Color::White());
+    Platform::UI::Image& crown = AddImage(root, "Crown", Place::At({70, 70}, {-570, 0}), Color::White());
     crown.GetGameObject().SetActive(false);
     EventUI::RankingListUiController::Parts parts;
     parts.ranking =
         &Label(root, "Ranking", Place::At({120, 60}, {-470, 0}), 36, INK, TextAnchor::MiddleCenter);
-    parts.cardIcon = &Plain(root, "CardIcon", Place::At({90, 90}, {-350, 0}), Color::White());
+    parts.cardIcon = &AddImage(root, "CardIcon", Place::At({90, 90}, {-350, 0}), Color::White());
     parts.playerName = &Label(root, "PlayerName", Place::At({480, 50}, {-40, 18}), 30, INK);
     Label(root, "RankCaption", Place::At({100, 40}, {-230, -26}), 22, INK, TextAnchor::MiddleLeft, "RANK");
     parts.rank = &Label(root, "Rank", Place::At({120, 40}, {-110, -26}), 26, INK);
@@ -140,7 +140,8 @@ void BuildRankingDialog(GameObject& root) {
     parts.crownTop2 = SolidSprite({0.75f, 0.77f, 0.82f, 1}, 4, 4);
     parts.crownTop3 = SolidSprite({0.75f, 0.48f, 0.25f, 1}, 4, 4);
     GameObject& aggregate =
-        Plain(window, "AggregateMessage", Place::At(DIALOG_LIST, {0, -10}), {1, 1, 1, 0.9f}).GetGameObject();
+        AddImage(window, "AggregateMessage", Place::At(DIALOG_LIST, {0, -10}), {1, 1, 1, 0.9f})
+            .GetGameObject();
     Label(aggregate, "Text", Place::Fill(), 36, INK, TextAnchor::MiddleCenter, "集計中です");
     aggregate.SetActive(false);
     parts.aggregateMessage = &aggregate;
@@ -158,9 +159,9 @@ void BuildRankingDialog(GameObject& root) {
 
 void BuildRewardItem(GameObject& root) {
     MakeRect(root, Place::At(REWARD_ITEM));
-    Plain(root, "Bg", Place::Fill(), {0.96f, 0.97f, 1, 1});
+    AddImage(root, "Bg", Place::Fill(), {0.96f, 0.97f, 1, 1});
     EventUI::RankingRewardItem::Parts parts;
-    parts.itemIcon = &Plain(root, "ItemIcon", Place::At({110, 110}, {-210, 0}), Color::White());
+    parts.itemIcon = &AddImage(root, "ItemIcon", Place::At({110, 110}, {-210, 0}), Color::White());
     parts.itemMessageText = &Label(root, "Message", Place::At({400, 80}, {60, 0}), 28, INK);
     root.AddComponent<EventUI::RankingRewardItem>(parts);
 }
@@ -168,7 +169,7 @@ void BuildRewardItem(GameObject& root) {
 void BuildRankingReward(GameObject& root) {
     MakeRect(root, Place::At(REWARD_ROW));
     // Sized from the top, so that more lines of items grow the row downwards.
-    Platform::UI::Image& my = Plain(root, "MyPanel", Place::At(REWARD_ROW), Color::White());
+    Platform::UI::Image& my = AddImage(root, "MyPanel", Place::At(REWARD_ROW), Color::White());
     my.GetGameObject().GetRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
     my.GetGameObject().GetRectTransform()->SetPivot({0.5f, 1});
     my.GetGameObject().GetRectTransform()->SetAnchoredPosition({0, 0});
@@ -178,7 +179,7 @@ void BuildRankingReward(GameObject& root) {
     GameObject& head = AddPanel(root, "Head", Place::At({REWARD_ROW.x, 80}));
     head.GetRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
     head.GetRectTransform()->SetAnchoredPosition({0, -45});
-    parts.crownImage = &Plain(head, "Crown", Place::At({64, 64}, {-580, 0}), Color::White());
+    parts.crownImage = &AddImage(head, "Crown", Place::At({64, 64}, {-580, 0}), Color::White());
     parts.rankingText = &Label(head, "RankingText", Place::At({700, 70}, {-170, 0}), 35, INK);
     parts.borderText =
         &Label(head, "BorderText", Place::At({360, 60}, {420, 0}), 30, INK, TextAnchor::MiddleRight);
@@ -209,20 +210,22 @@ void BuildRankingReward(GameObject& root) {
 
 void BuildPointReward(GameObject& root) {
     MakeRect(root, Place::At(POINT_ROW));
-    Plain(root, "Bg", Place::Fill(), Color::White());
+    AddImage(root, "Bg", Place::Fill(), Color::White());
     EventUI::PointReward::Parts parts;
     // The number ends a space short of its unit, as the ranking tiers write "1,000 Pt".
     parts.eventPointText =
         &Label(root, "EventPoint", Place::At({300, 60}, {-452, 0}), 34, INK, TextAnchor::MiddleRight);
     Label(root, "PointCaption", Place::At({60, 60}, {-260, 0}), 26, INK, TextAnchor::MiddleLeft, "Pt");
-    parts.itemIcon = &Plain(root, "ItemIcon", Place::At({120, 120}, {-130, 0}), Color::White());
+    parts.itemIcon = &AddImage(root, "ItemIcon", Place::At({120, 120}, {-130, 0}), Color::White());
     parts.itemMessageText = &Label(root, "Message", Place::At({560, 80}, {240, 0}), 30, INK);
-    parts.filterLeft = &Plain(root, "FilterLeft", Place::At({630, POINT_ROW.y}, {-315, 0}), {0, 0, 0, 0.35f})
-                            .GetGameObject();
-    parts.filterRight = &Plain(root, "FilterRight", Place::At({630, POINT_ROW.y}, {315, 0}), {0, 0, 0, 0.35f})
-                             .GetGameObject();
+    parts.filterLeft =
+        &AddImage(root, "FilterLeft", Place::At({630, POINT_ROW.y}, {-315, 0}), {0, 0, 0, 0.35f})
+             .GetGameObject();
+    parts.filterRight =
+        &AddImage(root, "FilterRight", Place::At({630, POINT_ROW.y}, {315, 0}), {0, 0, 0, 0.35f})
+             .GetGameObject();
     GameObject& stamp =
-        Plain(root, "Stamp", Place::At({160, 70}, {520, 0}), {0.85f, 0.20f, 0.20f, 1}).GetGameObject();
+        AddImage(root, "Stamp", Place::At({160, 70}, {520, 0}), {0.85f, 0.20f, 0.20f, 1}).GetGameObject();
     Label(stamp, "Text", Place::Fill(), 28, Color::White(), TextAnchor::MiddleCenter, "獲得済");
     parts.stamp = &stamp;
     for (GameObject* mark : {parts.filterLeft, parts.filterRight, parts.stamp}) {
@@ -264,7 +267,7 @@ void BuildPayDialog(GameObject& root) {
 void BuildPenetrationPanel(GameObject& root) {
     MakeRect(root);
     // The event's picture behind everything; it stays while the sides slide.
-    Platform::UI::Image& bg = Plain(root, "EventBg", Place::Fill(), Color::White());
+    Platform::UI::Image& bg = AddImage(root, "EventBg", Place::Fill(), Color::White());
     auto& panel = AddSlidingPanel<EventUI::EventPenetrationPanel>(root);
     GameObject& left = *panel.PanelParts().leftRootObject;
     GameObject& center = *panel.PanelParts().centerRootObject;
@@ -274,7 +277,7 @@ void BuildPenetrationPanel(GameObject& root) {
 
     // The player's standing and the next reward on the right.
     GameObject& standing =
-        Plain(right, "Standing", Place::At({620, 330}, {560, 110}), {0, 0, 0, 0.55f}).GetGameObject();
+        AddImage(right, "Standing", Place::At({620, 330}, {560, 110}), {0, 0, 0, 0.55f}).GetGameObject();
     Label(standing, "RankCaption", Place::At({240, 50}, {-160, 120}), 28, Color::White(),
           TextAnchor::MiddleLeft, "イベント順位");
     parts.rankingText = &Label(standing, "Ranking", Place::At({260, 60}, {160, 120}), 36, Color::White());
@@ -283,10 +286,10 @@ void BuildPenetrationPanel(GameObject& root) {
     parts.eventPointText =
         &Label(standing, "EventPoint", Place::At({260, 60}, {160, 60}), 36, Color::White());
     Platform::UI::Image& reward =
-        Plain(standing, "RewardPanel", Place::At({580, 120}, {0, -40}), Color::White());
+        AddImage(standing, "RewardPanel", Place::At({580, 120}, {0, -40}), Color::White());
     parts.reWardPanel = &reward;
     parts.nextIcon =
-        &Plain(reward.GetGameObject(), "NextIcon", Place::At({60, 60}, {-240, 20}), Color::White());
+        &AddImage(reward.GetGameObject(), "NextIcon", Place::At({60, 60}, {-240, 20}), Color::White());
     parts.nextOnSprite = SolidSprite({0.95f, 0.80f, 0.25f, 1}, 4, 4);
     parts.nextOffSprite = SolidSprite({0.55f, 0.55f, 0.55f, 1}, 4, 4);
     Label(reward.GetGameObject(), "NextCaption", Place::At({220, 40}, {-80, 25}), 24, Color::White(),
@@ -294,9 +297,10 @@ void BuildPenetrationPanel(GameObject& root) {
     parts.nextRewardText = &Label(reward.GetGameObject(), "NextReward", Place::At({220, 50}, {-80, -25}), 32,
                                   Color::White(), TextAnchor::MiddleLeft);
     parts.reWardItemIcon =
-        &Plain(reward.GetGameObject(), "RewardItemIcon", Place::At({100, 100}, {200, 0}), Color::White());
+        &AddImage(reward.GetGameObject(), "RewardItemIcon", Place::At({100, 100}, {200, 0}), Color::White());
     GameObject& complete =
-        Plain(reward.GetGameObject(), "Complete", Place::Fill(), {0.25f, 0.25f, 0.25f, 0.9f}).GetGameObject();
+        AddImage(reward.GetGameObject(), "Complete", Place::Fill(), {0.25f, 0.25f, 0.25f, 0.9f})
+            .GetGameObject();
     Label(complete, "Text", Place::Fill(), 30, Color::White(), TextAnchor::MiddleCenter, "全報酬獲得済み");
     complete.SetActive(false);
     parts.complete = &complete;
@@ -351,7 +355,7 @@ void BuildPenetrationPanel(GameObject& root) {
 void BuildEventTopScene(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), {0.10f, 0.10f, 0.16f, 1}).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), {0.10f, 0.10f, 0.16f, 1});
     // The panel under the frame, the dialogs over it.
     Scene::Event::EVE001::SceneManager::Parts parts;
     parts.eventPenetrationPanel = Instance<EventUI::EventPenetrationPanel>(EVENT_PENETRATION_PANEL, root);
@@ -382,7 +386,7 @@ void BuildTrespassingFightScene(GameObject& root) {
     namespace FightListUI = Scene::Battle::BAT001::UI;
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), {0.20f, 0.10f, 0.14f, 1}).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), {0.20f, 0.10f, 0.14f, 1});
     Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
     Scene::Event::EVE002::SceneManager::Parts parts;
     parts.fightOrganizationUIPanel =

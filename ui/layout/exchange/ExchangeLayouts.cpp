@@ -52,12 +52,6 @@ const Color FIGHT_STAR{0.95f, 0.75f, 0.20f, 1};
 const Color EVENT_POINT{0.30f, 0.75f, 0.55f, 1};
 const Color BALLOON{1.0f, 0.98f, 0.88f, 1};
 
-Platform::UI::Image& Mark(GameObject& parent, std::string name, const Place& place, Color color) {
-    Platform::UI::Image& image = AddImage(parent, std::move(name), place, color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 void BuildExchangeButton(GameObject& root) {
     MakeRect(root, Place::At(MENU_BUTTON));
     const ButtonParts face = AddButton(root, "Button", Place::Fill(), {}, ButtonRole::Secondary);
@@ -67,12 +61,12 @@ void BuildExchangeButton(GameObject& root) {
     label.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     label.SetSizeDelta({MENU_BUTTON.x - 160, MENU_BUTTON.y});
     label.SetAnchoredPosition({60, 0});
-    GameObject& item =
-        Mark(face.button->GetGameObject(), "ItemExchangeImage", Place::At({90, 90}, {-370, 0}), FIGHT_STAR)
-            .GetGameObject();
-    GameObject& event =
-        Mark(face.button->GetGameObject(), "EventExchangeImage", Place::At({90, 90}, {-370, 0}), EVENT_POINT)
-            .GetGameObject();
+    GameObject& item = AddImage(face.button->GetGameObject(), "ItemExchangeImage",
+                                Place::At({90, 90}, {-370, 0}), FIGHT_STAR)
+                           .GetGameObject();
+    GameObject& event = AddImage(face.button->GetGameObject(), "EventExchangeImage",
+                                 Place::At({90, 90}, {-370, 0}), EVENT_POINT)
+                            .GetGameObject();
     auto& button = root.AddComponent<ExchangeUI::ExchangeButton>();
     button.SetParts({.text = face.label, .itemExchangeImage = &item, .eventExchangeImage = &event});
     face.button->OnClick().AddPersistentListener([&button] { (void)button.OnClickButton(); });
@@ -87,9 +81,9 @@ void BuildItemRow(GameObject& root) {
     auto& name = AddText(body, "NameText", Place::At({700, 60}, {-180, 30}), {},
                          {.fontSize = 36, .alignment = TextAnchor::MiddleLeft});
     GameObject& star =
-        Mark(body, "FightStarImage", Place::At({50, 50}, {-500, -35}), FIGHT_STAR).GetGameObject();
+        AddImage(body, "FightStarImage", Place::At({50, 50}, {-500, -35}), FIGHT_STAR).GetGameObject();
     GameObject& point =
-        Mark(body, "EventPointImage", Place::At({50, 50}, {-500, -35}), EVENT_POINT).GetGameObject();
+        AddImage(body, "EventPointImage", Place::At({50, 50}, {-500, -35}), EVENT_POINT).GetGameObject();
     auto& price = AddText(body, "PriceText", Place::At({300, 50}, {-320, -35}), {},
                           {.fontSize = 32, .alignment = TextAnchor::MiddleLeft});
     GameObject& stock = AddPanel(body, "Stock", Place::At({300, 50}, {480, -35}));
@@ -98,12 +92,11 @@ void BuildItemRow(GameObject& root) {
     auto& stockText = AddText(stock, "StockText", Place::At({140, 50}, {70, 0}), {},
                               {.fontSize = 32, .alignment = TextAnchor::MiddleLeft});
     GameObject& once =
-        Mark(body, "StockOneDay", Place::At({200, 44}, {480, 35}), {0.85f, 0.30f, 0.45f, 1}).GetGameObject();
-    AddText(once, "Text", Place::Fill(), "1回限り", {.fontSize = 26, .color = Color::White()})
-        .SetRaycastTarget(false);
-    GameObject& close = Mark(body, "Close", Place::Fill(), {0, 0, 0, 0.55f}).GetGameObject();
-    AddText(close, "Text", Place::Fill(), "交換済み", {.fontSize = 44, .color = Color::White()})
-        .SetRaycastTarget(false);
+        AddImage(body, "StockOneDay", Place::At({200, 44}, {480, 35}), {0.85f, 0.30f, 0.45f, 1})
+            .GetGameObject();
+    AddText(once, "Text", Place::Fill(), "1回限り", {.fontSize = 26, .color = Color::White()});
+    GameObject& close = AddImage(body, "Close", Place::Fill(), {0, 0, 0, 0.55f}).GetGameObject();
+    AddText(close, "Text", Place::Fill(), "交換済み", {.fontSize = 44, .color = Color::White()});
     stock.SetActive(false);
     once.SetActive(false);
     close.SetActive(false);
@@ -155,9 +148,9 @@ void BuildExchangeDialog(GameObject& root) {
     parts.itemName = &AddText(body, "ItemName", Place::At({800, 70}, {120, 250}), {},
                               {.fontSize = 40, .alignment = TextAnchor::MiddleLeft});
     parts.fightStarImage =
-        &Mark(body, "FightStarImage", Place::At({50, 50}, {-250, 150}), FIGHT_STAR).GetGameObject();
+        &AddImage(body, "FightStarImage", Place::At({50, 50}, {-250, 150}), FIGHT_STAR).GetGameObject();
     parts.eventPointImage =
-        &Mark(body, "EventPointImage", Place::At({50, 50}, {-250, 150}), EVENT_POINT).GetGameObject();
+        &AddImage(body, "EventPointImage", Place::At({50, 50}, {-250, 150}), EVENT_POINT).GetGameObject();
     const auto row = [&body](const char* label, float y, const char* name) -> Platform::UI::Text& {
         AddText(body, std::string(name) + "Label", Place::At({360, 60}, {-330, y}), label,
                 {.fontSize = 32, .alignment = TextAnchor::MiddleLeft});
@@ -237,11 +230,12 @@ ExchangeUI::ExchangeMenuPanel& BuildMenu(GameObject& root) {
     GameObject* right = nullptr;
     SidePanels(panelObject, panel, left, right);
     auto& character =
-        Mark(*left, "CharacterImage", Place::At({560, 700}, {-600, -90}), {0.55f, 0.45f, 0.75f, 1});
-    GameObject& balloon = Mark(*left, "Balloon", Place::At({640, 170}, {-600, 170}), BALLOON).GetGameObject();
+        AddImage(*left, "CharacterImage", Place::At({560, 700}, {-600, -90}), {0.55f, 0.45f, 0.75f, 1});
+    GameObject& balloon =
+        AddImage(*left, "Balloon", Place::At({640, 170}, {-600, 170}), BALLOON).GetGameObject();
     auto& speech = AddText(balloon, "CharacterSpeechText", Place::At({600, 150}), {}, {.fontSize = 32});
     GameObject& plate =
-        Mark(*left, "NamePlate", Place::At({360, 70}, {-600, -400}), {0.10f, 0.08f, 0.20f, 0.85f})
+        AddImage(*left, "NamePlate", Place::At({360, 70}, {-600, -400}), {0.10f, 0.08f, 0.20f, 0.85f})
             .GetGameObject();
     auto& name =
         AddText(plate, "CharacterNameText", Place::Fill(), {}, {.fontSize = 34, .color = Color::White()});
@@ -287,17 +281,17 @@ P& BuildItemList(GameObject& root, const char* name, float listY) {
 void BuildExchangeScene(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    Mark(root, "Bg", Place::Fill(), {0.18f, 0.16f, 0.30f, 1});
+    AddImage(root, "Bg", Place::Fill(), {0.18f, 0.16f, 0.30f, 1});
     auto& menu = BuildMenu(root);
     auto& items = BuildItemList<ExchangeUI::ItemExchangePanel>(root, "ItemExchangePanel", -60);
     auto& events = BuildItemList<ExchangeUI::EventExchangePanel>(root, "EventExchangePanel", -100);
     GameObject& header =
-        Mark(events.PanelParts().rightRootObject ? *events.PanelParts().rightRootObject : root, "EventHeader",
-             Place::At({ITEM_LIST.x, 70}, {0, 290}), PANEL)
+        AddImage(events.PanelParts().rightRootObject ? *events.PanelParts().rightRootObject : root,
+                 "EventHeader", Place::At({ITEM_LIST.x, 70}, {0, 290}), PANEL)
             .GetGameObject();
     auto& limit = AddText(header, "LimitDateText", Place::At({600, 60}, {-420, 0}), {},
                           {.fontSize = 32, .alignment = TextAnchor::MiddleLeft});
-    Mark(header, "EventPointImage", Place::At({50, 50}, {300, 0}), EVENT_POINT);
+    AddImage(header, "EventPointImage", Place::At({50, 50}, {300, 0}), EVENT_POINT);
     auto& point = AddText(header, "PointText", Place::At({360, 60}, {540, 0}), {},
                           {.fontSize = 34, .alignment = TextAnchor::MiddleRight});
     events.SetEventParts({.limitDateText = &limit, .pointText = &point});

@@ -87,13 +87,6 @@ constexpr float PORTRAIT_PAGE = 860;
 // Above the screen's canvas, below the overlay's.
 constexpr int INTERACT_SORTING_ORDER = 1;
 
-// A picture the screen fills (untinted: the colour multiplies the loaded sprite).
-Platform::UI::Image& AddPicture(GameObject& parent, std::string name, const Place& place) {
-    Platform::UI::Image& image = AddImage(parent, std::move(name), place, Color::White());
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 Platform::UI::Text& AddLabel(GameObject& parent, std::string name, const Place& place, std::string text = {},
                              int size = 32, TextAnchor alignment = TextAnchor::MiddleLeft) {
     return AddText(parent, std::move(name), place, std::move(text),
@@ -121,7 +114,7 @@ FighterButton& BuildFaceButton(GameObject& parent, int index, Vector2 position) 
     const ButtonParts parts = AddButton(parent, "FighterButton" + std::to_string(index),
                                         Place::At(FACE_BUTTON, position), {}, ButtonRole::Secondary);
     GameObject& object = parts.button->GetGameObject();
-    Platform::UI::Image& face = AddPicture(object, "Face", Place::At(FACE_BUTTON - Vector2{16, 16}));
+    Platform::UI::Image& face = AddImage(object, "Face", Place::At(FACE_BUTTON - Vector2{16, 16}));
     face.SetSprite(SolidSprite(EMPTY_FACE, 4, 4));
     GameObject& badge = AddImage(object, "Badge", Place::At({90, 40}, {70, 90}), BADGE).GetGameObject();
     AddText(badge, "Text", Place::Fill(), "NEW", {.fontSize = 26, .color = Color::White()});
@@ -139,7 +132,7 @@ FighterListUIPanel& BuildListPanel(GameObject& parent) {
     GameObject& right = *roots.parts.rightRootObject;
 
     GameObject& holder = AddPanel(left, "SelectFighter");
-    Platform::UI::Image& picture = AddPicture(holder, "FighterImage", Place::At(LARGE_PICTURE, {-480, -40}));
+    Platform::UI::Image& picture = AddImage(holder, "FighterImage", Place::At(LARGE_PICTURE, {-480, -40}));
     Platform::UI::Text& name =
         AddLabel(holder, "Name", Place::At({700, 70}, {-480, -440}), {}, 44, TextAnchor::MiddleCenter);
 
@@ -151,8 +144,7 @@ FighterListUIPanel& BuildListPanel(GameObject& parent) {
     }
     // Drawn under the selected button's face: a bar beneath it.
     GameObject& marker = AddPanel(buttons, "SelectIcon", Place::At(FACE_BUTTON));
-    AddImage(marker, "Bar", Place::At({FACE_BUTTON.x, 14}, {0, -FACE_BUTTON.y / 2 - 16}), MARKER)
-        .SetRaycastTarget(false);
+    AddImage(marker, "Bar", Place::At({FACE_BUTTON.x, 14}, {0, -FACE_BUTTON.y / 2 - 16}), MARKER);
 
     GameObject& okRoot = AddPanel(panelObject, "OkButtonRoot");
     const ButtonParts ok = AddButton(okRoot, "OkButton", Place::At({360, 110}, {430, -350}), "決定");
@@ -191,8 +183,7 @@ FighterDetailsUIPanel& BuildDetailsPanel(GameObject& parent) {
 
     GameObject& character = AddPanel(left, "Character");
     auto& characterGroup = character.AddComponent<Platform::UI::CanvasGroup>();
-    Platform::UI::Image& picture =
-        AddPicture(character, "FighterImage", Place::At(LARGE_PICTURE, {-480, -40}));
+    Platform::UI::Image& picture = AddImage(character, "FighterImage", Place::At(LARGE_PICTURE, {-480, -40}));
 
     // Below the navigation bar, whose left part reaches over the box's corner, and above the buttons.
     GameObject& box = AddImage(right, "Info", Place::At({960, 680}, {420, -24}), BOX).GetGameObject();
@@ -200,14 +191,14 @@ FighterDetailsUIPanel& BuildDetailsPanel(GameObject& parent) {
     AddLabel(box, "RankLabel", Place::At({120, 50}, {-380, 230}), "ランク", 30).SetColor(LABEL);
     Platform::UI::Text& rank = AddLabel(box, "Rank", Place::At({120, 64}, {-250, 230}), {}, 40);
     Platform::UI::Text& maxRank = AddLabel(box, "MaxRank", Place::At({320, 50}, {-20, 230}), {}, 28);
-    AddImage(box, "GaugeBack", Place::At(METER, {-160, 175}), GAUGE_BACK).SetRaycastTarget(false);
+    AddImage(box, "GaugeBack", Place::At(METER, {-160, 175}), GAUGE_BACK);
     GameObject& mask = AddPanel(box, "GaugeMask", Place::At(METER, {-160, 175}));
     Platform::Engine::RectTransform& maskRect = *mask.GetRectTransform();
     // Grows from its left end.
     maskRect.SetPivot({0, 0.5f});
     maskRect.SetAnchoredPosition({-160 - METER.x / 2, 175});
     mask.AddComponent<Platform::UI::Mask>();
-    AddImage(mask, "Fill", Place::Fill(), GAUGE_FILL).SetRaycastTarget(false);
+    AddImage(mask, "Fill", Place::Fill(), GAUGE_FILL);
     AddLabel(box, "NextLabel", Place::At({180, 50}, {230, 175}), "次のランクまで", 24).SetColor(LABEL);
     Platform::UI::Text& next =
         AddLabel(box, "NextExp", Place::At({160, 50}, {380, 175}), {}, 30, TextAnchor::MiddleRight);
@@ -313,8 +304,8 @@ FighterProfileDialog& BuildProfileDialog(GameObject& parent) {
         AddButton(*frame.window, "Button", Place::At({320, 100}, {0, -window.y / 2 + 100}));
     dialog.SetButtonParts({.button = button.button, .buttonText = button.label});
 
-    Platform::UI::Image& photo = AddPicture(*frame.window, "Photo", Place::At({240, 240}, {-580, 170}));
-    Platform::UI::Image& mini = AddPicture(*frame.window, "Mini", Place::At({160, 160}, {-580, -110}));
+    Platform::UI::Image& photo = AddImage(*frame.window, "Photo", Place::At({240, 240}, {-580, 170}));
+    Platform::UI::Image& mini = AddImage(*frame.window, "Mini", Place::At({160, 160}, {-580, -110}));
     GameObject& view = AddPanel(*frame.window, "Scroll", Place::At({1180, 560}, {120, 30}));
     view.AddComponent<Platform::UI::Image>().SetColor(Color::Clear());
     view.AddComponent<Platform::UI::Mask>();
@@ -400,7 +391,7 @@ void BuildPresentMenu(GameObject& layout, bool portrait, FighterInteractUI::Part
     const ButtonParts tab = AddButton(box, "PresentMenuButton", Place::At({260, 70}, {0, 185}), "プレゼント",
                                       ButtonRole::Secondary);
     Platform::UI::Image& arrow =
-        AddPicture(tab.button->GetGameObject(), "Arrow", Place::At({40, 40}, {100, 0}));
+        AddImage(tab.button->GetGameObject(), "Arrow", Place::At({40, 40}, {100, 0}));
     GameObject& view = AddPanel(box, "Scroll", Place::At({page, 200}, {0, 20}));
     view.AddComponent<Platform::UI::Image>().SetColor(Color::Clear());
     view.AddComponent<Platform::UI::Mask>();
@@ -447,11 +438,11 @@ void BuildPresentMenu(GameObject& layout, bool portrait, FighterInteractUI::Part
 LayoutBuild BuildInteractLayout(GameObject& parent, bool portrait) {
     const Vector2 size = portrait ? PORTRAIT : LANDSCAPE;
     GameObject& layout = AddPanel(parent, portrait ? "Portrait" : "Landscape", Place::At(size));
-    Platform::UI::Image& bg = AddPicture(layout, "Bg", Place::Fill());
+    Platform::UI::Image& bg = AddImage(layout, "Bg", Place::Fill());
 
     GameObject& fighter = AddPanel(layout, "Fighter", Place::At(POSE));
-    Platform::UI::Image& pose = AddPicture(fighter, "Pose", Place::At(POSE));
-    Platform::UI::Image& face = AddPicture(pose.GetGameObject(), "Face", Place::At(FACE));
+    Platform::UI::Image& pose = AddImage(fighter, "Pose", Place::At(POSE));
+    Platform::UI::Image& face = AddImage(pose.GetGameObject(), "Face", Place::At(FACE));
     const ButtonParts touch = AddTapArea(fighter, "TouchArea", Place::At({600, 900}));
     auto& imageChange = fighter.AddComponent<FighterImageChange>(
         FighterImageChange::Parts{.fighterImage = &pose,
@@ -462,14 +453,12 @@ LayoutBuild BuildInteractLayout(GameObject& parent, bool portrait) {
     GameObject& serif =
         AddImage(layout, "Serif", Place::At({portrait ? 1000.0f : 1400.0f, 200}, {0, serifY}), BOX)
             .GetGameObject();
-    serif.GetComponent<Platform::UI::Image>()->SetRaycastTarget(false);
     Platform::UI::Text& serifText =
         AddLabel(serif, "Text", Place::At({portrait ? 920.0f : 1320.0f, 170}), {}, 38, TextAnchor::UpperLeft);
     auto& serifControl = serif.AddComponent<FighterInteractSerihuControl>(&serifText);
 
     const Vector2 heartAt = portrait ? Vector2{300, 420} : Vector2{420, 250};
     GameObject& heart = AddImage(layout, "Heart", Place::At({220, 200}, heartAt), HEART).GetGameObject();
-    heart.GetComponent<Platform::UI::Image>()->SetRaycastTarget(false);
     AddPanel(heart, "heart", Place::At({10, 10}, {0, 60}));
     Platform::UI::Text& gain =
         AddText(heart, "Gain", Place::Fill(), {}, {.fontSize = 56, .color = Color::White()});
@@ -567,7 +556,9 @@ FighterInteractUIPanel& BuildInteractPanel(GameObject& canvas, Platform::Engine:
 
 void BuildPresentItem(GameObject& root) {
     MakeRect(root, Place::At(ITEM));
-    Platform::UI::Image& icon = AddImage(root, "Icon", Place::Fill(), Color{0.95f, 0.8f, 0.5f, 1});
+    // The present is dragged to the fighter by its picture.
+    Platform::UI::Image& icon =
+        TakePresses(AddImage(root, "Icon", Place::Fill(), Color{0.95f, 0.8f, 0.5f, 1}));
     Platform::UI::Text& number = AddText(root, "Number", Place::At({ITEM.x, 44}, {0, -ITEM.y / 2 + 24}), {},
                                          {.fontSize = 30, .alignment = TextAnchor::MiddleRight});
     auto& group = root.AddComponent<Platform::UI::CanvasGroup>();
@@ -595,8 +586,8 @@ void BuildPager(GameObject& root) {
 
 void BuildPagerMark(GameObject& root) {
     MakeRect(root, Place::At({24, 24}));
-    AddImage(root, "PageOn", Place::Fill(), Color{0.2f, 0.4f, 0.8f, 1}).SetRaycastTarget(false);
-    AddImage(root, "PageOff", Place::Fill(), Color::Gray()).SetRaycastTarget(false);
+    AddImage(root, "PageOn", Place::Fill(), Color{0.2f, 0.4f, 0.8f, 1});
+    AddImage(root, "PageOff", Place::Fill(), Color::Gray());
 }
 
 // ---- the scene ----
@@ -604,7 +595,7 @@ void BuildPagerMark(GameObject& root) {
 void BuildFighterScene(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), BACKGROUND).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), BACKGROUND);
     // The camera the interaction is seen through: at the reference screen's middle, a canvas unit a
     // world unit, rolled for the upright layout.
     GameObject* cameraObject = GameObject::Create("MainCamera");

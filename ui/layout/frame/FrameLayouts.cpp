@@ -76,7 +76,6 @@ Platform::UI::Text& AddWhiteText(
     Platform::UI::TextAnchor alignment = Platform::UI::TextAnchor::MiddleCenter) {
     Platform::UI::Text& label = AddText(parent, std::move(name), place, std::move(text),
                                         {.fontSize = size, .color = Color::White(), .alignment = alignment});
-    label.SetRaycastTarget(false);
     return label;
 }
 
@@ -86,7 +85,6 @@ Platform::Engine::RectTransform& AddLeftGauge(GameObject& parent, const char* na
     Place place = Place::At(size, {0, 0});
     place.anchor = {0, 0.5f};
     Platform::UI::Image& image = AddImage(parent, name, place, color);
-    image.SetRaycastTarget(false);
     Platform::Engine::RectTransform& rect = *image.GetGameObject().GetRectTransform();
     rect.SetPivot({0, 0.5f});
     return rect;
@@ -100,13 +98,12 @@ struct Gauge {
 Gauge AddGauge(GameObject& parent, const char* name, const char* label, float x, Color fill) {
     constexpr float WIDTH = 300;
     GameObject& root = AddPanel(parent, name, TopLeft({440, 110}, {x, -HEADER_HEIGHT / 2}));
-    AddImage(root, "Back", Place::Fill(), Color(0.16f, 0.19f, 0.29f, 1)).SetRaycastTarget(false);
+    AddImage(root, "Back", Place::Fill(), Color(0.16f, 0.19f, 0.29f, 1));
     AddWhiteText(root, "Label", Place::At({70, 50}, {-175, 20}), label, 34);
     Platform::UI::Text& point = AddWhiteText(root, "Point", Place::At({220, 44}, {30, 28}), "0/0", 30,
                                              Platform::UI::TextAnchor::MiddleRight);
     Platform::UI::Image& track =
         AddImage(root, "GaugeBack", Place::At({WIDTH, 22}, {-10, -8}), GAUGE_BACK_COLOR);
-    track.SetRaycastTarget(false);
     Platform::Engine::RectTransform& base =
         AddLeftGauge(track.GetGameObject(), "BaseGauge", {WIDTH, 22}, fill);
     Platform::Engine::RectTransform& over =
@@ -135,7 +132,6 @@ BatteryControl& AddBattery(GameObject& parent, const char* name) {
         Platform::UI::Image& bar = AddImage(box, "Bar" + std::to_string(i),
                                             Place::At({22, 30}, {36 - 24.0f * static_cast<float>(i), -24}),
                                             Color(0.45f, 0.90f, 0.45f, 1));
-        bar.SetRaycastTarget(false);
         bars.push_back(&bar.GetGameObject());
     }
     auto& control = root.AddComponent<BatteryControl>();
@@ -152,15 +148,13 @@ Header& BuildHeader(GameObject& frame, HeaderFooterController& controller) {
     GameObject& status = AddSlidingRoot(root, "PlayerStatus", &statusGroup);
     Place bar = Place::At({1920, HEADER_HEIGHT}, {0, -HEADER_HEIGHT / 2});
     bar.anchor = {0.5f, 1};
-    AddImage(status, "Bar", bar, BAR_COLOR).SetRaycastTarget(false);
+    AddImage(status, "Bar", bar, BAR_COLOR);
     const ButtonParts rank = AddButton(status, "RankButton", TopLeft({200, 110}, {120, -HEADER_HEIGHT / 2}),
                                        {}, ButtonRole::Secondary);
     AddText(rank.button->GetGameObject(), "RankLabel", Place::At({190, 40}, {0, 30}), "RANK",
-            {.fontSize = 24})
-        .SetRaycastTarget(false);
+            {.fontSize = 24});
     Platform::UI::Text& rankText =
         AddText(rank.button->GetGameObject(), "Rank", Place::At({190, 70}, {0, -14}), "1", {.fontSize = 44});
-    rankText.SetRaycastTarget(false);
     rank.button->OnClick().AddListener([&controller] { controller.OnClickRank(); });
 
     const Gauge tp = AddGauge(status, "TpGauge", "TP", 460, TP_COLOR);
@@ -179,8 +173,7 @@ Header& BuildHeader(GameObject& frame, HeaderFooterController& controller) {
 
     Platform::UI::CanvasGroup* simpleGroup = nullptr;
     GameObject& simple = AddSlidingRoot(root, "Simple", &simpleGroup);
-    AddImage(simple, "Bar", TopRight({500, HEADER_HEIGHT}, {-250, -HEADER_HEIGHT / 2}), BAR_COLOR)
-        .SetRaycastTarget(false);
+    AddImage(simple, "Bar", TopRight({500, HEADER_HEIGHT}, {-250, -HEADER_HEIGHT / 2}), BAR_COLOR);
     const ButtonParts home = AddButton(simple, "HomeButton", TopRight({160, 110}, {-260, -HEADER_HEIGHT / 2}),
                                        "ホーム", ButtonRole::Secondary);
     const ButtonParts menu = AddButton(simple, "MenuButton", TopRight({160, 110}, {-90, -HEADER_HEIGHT / 2}),
@@ -230,7 +223,6 @@ Header& BuildHeader(GameObject& frame, HeaderFooterController& controller) {
 
 GameObject& AddBadge(GameObject& button) {
     Platform::UI::Image& badge = AddImage(button, "Badge", TopRight({30, 30}, {-8, -8}), BADGE_COLOR);
-    badge.SetRaycastTarget(false);
     return badge.GetGameObject();
 }
 
@@ -262,8 +254,7 @@ FooterParts BuildFooter(GameObject& frame, HeaderFooterController& controller) {
     sub.AddComponent<Platform::UI::CanvasGroup>();
     // Opaque: it opens over the screen's own parts, which showed through the bars' slight transparency.
     AddImage(sub, "Bar", Bottom({1300, 130}, {0, FOOTER_HEIGHT + 75}),
-             {BAR_COLOR.r, BAR_COLOR.g, BAR_COLOR.b, 1})
-        .SetRaycastTarget(false);
+             {BAR_COLOR.r, BAR_COLOR.g, BAR_COLOR.b, 1});
     GameObject& story = AddPanel(sub, "Story");
     GameObject& management = AddPanel(sub, "Management");
     const Vector2 subSize{280, 100};
@@ -306,8 +297,7 @@ FooterParts BuildFooter(GameObject& frame, HeaderFooterController& controller) {
 
     GameObject& main = AddPanel(root, "MainFooter");
     main.AddComponent<Platform::UI::CanvasGroup>();
-    AddImage(main, "Bar", Bottom({1920, FOOTER_HEIGHT}, {0, FOOTER_HEIGHT / 2}), BAR_COLOR)
-        .SetRaycastTarget(false);
+    AddImage(main, "Bar", Bottom({1920, FOOTER_HEIGHT}, {0, FOOTER_HEIGHT / 2}), BAR_COLOR);
     const Vector2 mainSize{280, 110};
     const auto at = [&](int index) {
         return Bottom(mainSize, {-775 + 310.0f * static_cast<float>(index), FOOTER_HEIGHT / 2});
@@ -355,10 +345,11 @@ NavigationParts BuildNavigation(GameObject& frame) {
     Platform::UI::CanvasGroup* group = nullptr;
     GameObject& root = AddSlidingRoot(object, "Root", &group);
     // Wide enough for the longest hint of the game's own (the music screen's) to show whole; only
-    // a longer text a screen sets itself scrolls through the line.
-    Platform::UI::Image& bar = AddImage(
+    // a longer text a screen sets itself scrolls through the line. The bar hides what a screen lays
+    // under it, and keeps it from taps.
+    Platform::UI::Image& bar = TakePresses(AddImage(
         root, "Bar", TopLeft({NAVIGATION_BAR_WIDTH, 76}, {NAVIGATION_BAR_WIDTH / 2, -HEADER_HEIGHT - 44}),
-        Color(0.05f, 0.07f, 0.12f, 0.88f));
+        Color(0.05f, 0.07f, 0.12f, 0.88f)));
     GameObject& buttonPart = AddPanel(bar.GetGameObject(), "ButtonPart", [] {
         Place place = Place::At({150, 76}, {75, 0});
         place.anchor = {0, 0.5f};
@@ -407,7 +398,7 @@ void BuildFrameTemplate(GameObject& root) {
 
     GameObject& bg = AddPanel(root, "Bg");
     auto& bgGroup = bg.AddComponent<Platform::UI::CanvasGroup>();
-    AddImage(bg, "Dim", Place::Fill(), Color(0, 0, 0, 0.6f)).SetRaycastTarget(false);
+    AddImage(bg, "Dim", Place::Fill(), Color(0, 0, 0, 0.6f));
     const ButtonParts bgButton = AddTapArea(bg, "BgButton", Place::Fill());
     bgButton.button->OnClick().AddListener([&controller] { controller.OnClickBg(); });
 

@@ -215,21 +215,13 @@ Platform::Animation::Animator& Animate(GameObject& object, const char* controlle
     return animator;
 }
 
-Platform::UI::Image& Picture(GameObject& parent, std::string name, const Place& place,
-                             Color color = Color::White()) {
-    Platform::UI::Image& image = AddImage(parent, std::move(name), place, color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 EffectUI::GachaEffectAnimation& BuildIntro(GameObject& parent) {
     GameObject& intro = AddPanel(parent, "Intro");
     intro.AddComponent<Platform::UI::CanvasGroup>();
     GameObject& door =
-        Picture(intro, "Door", Place::At({760, 760}), {0.35f, 0.22f, 0.60f, 1}).GetGameObject();
-    Picture(door, "Frame", Place::At({680, 680}), {0.55f, 0.40f, 0.85f, 1});
-    AddText(door, "Text", Place::At({680, 120}, {0, -260}), "TAP", {.fontSize = 64, .color = Color::White()})
-        .SetRaycastTarget(false);
+        AddImage(intro, "Door", Place::At({760, 760}), {0.35f, 0.22f, 0.60f, 1}).GetGameObject();
+    AddImage(door, "Frame", Place::At({680, 680}), {0.55f, 0.40f, 0.85f, 1});
+    AddText(door, "Text", Place::At({680, 120}, {0, -260}), "TAP", {.fontSize = 64, .color = Color::White()});
     auto& animation = intro.AddComponent<EffectUI::GachaEffectAnimation>();
     animation.SetAnimator(&Animate(intro, GACHA_INTRO_ANIMATOR));
     return animation;
@@ -241,8 +233,8 @@ EffectUI::CardAnimation& BuildCardSlot(GameObject& parent, int index) {
     const float x = (static_cast<float>(column) - (CARD_COLUMNS - 1) / 2.0f) * (CARD.x + CARD_SPACING);
     const float y = row == 0 ? CARD.y / 2 + CARD_SPACING / 2 : -CARD.y / 2 - CARD_SPACING / 2;
     GameObject& slot = AddPanel(parent, "Card" + std::to_string(index + 1), Place::At(CARD, {x, y}));
-    Platform::UI::Image& face = Picture(slot, "Face", Place::Fill(), CARD_BACK);
-    Picture(slot, "Back", Place::Fill(), CARD_BACK);
+    Platform::UI::Image& face = AddImage(slot, "Face", Place::Fill(), CARD_BACK);
+    AddImage(slot, "Back", Place::Fill(), CARD_BACK);
     auto& card = slot.AddComponent<EffectUI::CardAnimation>();
     card.SetAnimator(&Animate(slot, GACHA_CARD_ANIMATOR));
     card.SetParts({.cardImage = &face,
@@ -260,18 +252,17 @@ EffectUI::CharacterEnterAnimation& BuildEntry(GameObject& parent, const char* na
     group.SetBlocksRaycasts(false);
     EffectUI::CharacterEnterAnimation::Parts parts;
     parts.canvasGroup = &group;
-    parts.characterImage = &Picture(entry, "Character", Place::At({1000, 1000}, {0, 40}));
-    parts.characterNameImage = &Picture(entry, "Name", Place::At({420, 140}, {-620, 300}));
-    parts.characterAlphabetNameImage = &Picture(entry, "AlphabetName", Place::At({420, 60}, {-620, 200}));
+    parts.characterImage = &AddImage(entry, "Character", Place::At({1000, 1000}, {0, 40}));
+    parts.characterNameImage = &AddImage(entry, "Name", Place::At({420, 140}, {-620, 300}));
+    parts.characterAlphabetNameImage = &AddImage(entry, "AlphabetName", Place::At({420, 60}, {-620, 200}));
     if (withSerif) {
         GameObject& box =
-            Picture(entry, "SerifBox", Place::At({1400, 150}, {0, -420}), {0, 0, 0, 0.6f}).GetGameObject();
+            AddImage(entry, "SerifBox", Place::At({1400, 150}, {0, -420}), {0, 0, 0, 0.6f}).GetGameObject();
         parts.serif =
             &AddText(box, "Serif", Place::At({1340, 130}), {}, {.fontSize = 40, .color = Color::White()});
-        parts.serif->SetRaycastTarget(false);
     }
     if (withSign) {
-        parts.signImage = &Picture(entry, "Sign", Place::At({360, 200}, {640, -220}));
+        parts.signImage = &AddImage(entry, "Sign", Place::At({360, 200}, {640, -220}));
     }
     auto& animation = entry.AddComponent<EffectUI::CharacterEnterAnimation>();
     animation.SetAnimator(&Animate(entry, controller));
@@ -296,15 +287,15 @@ void BuildEffectScene(GameObject& root) {
                          .canvasGroup = &group});
 
     Panel::Parts parts;
-    parts.introBgObject = &Picture(center, "IntroBg", Place::Fill(), NIGHT).GetGameObject();
+    parts.introBgObject = &AddImage(center, "IntroBg", Place::Fill(), NIGHT).GetGameObject();
     parts.cardListBgObject =
-        &Picture(center, "CardListBg", Place::Fill(), {0.12f, 0.10f, 0.24f, 1}).GetGameObject();
+        &AddImage(center, "CardListBg", Place::Fill(), {0.12f, 0.10f, 0.24f, 1}).GetGameObject();
     parts.cardListBgObject->SetActive(false);
     GameObject& cards = AddPanel(center, "CardList");
     for (int i = 0; i < GACHA_CARD_SLOT_COUNT; ++i) {
         parts.cardAnimationList.push_back(&BuildCardSlot(cards, i));
     }
-    GameObject& white = Picture(center, "WhiteOut", Place::Fill(), {1, 1, 1, 0}).GetGameObject();
+    GameObject& white = AddImage(center, "WhiteOut", Place::Fill(), {1, 1, 1, 0}).GetGameObject();
     auto& whiteOut = white.AddComponent<EffectUI::GachaEffectAnimation>();
     whiteOut.SetAnimator(&Animate(white, GACHA_WHITE_OUT_ANIMATOR));
     white.SetActive(false);
@@ -359,7 +350,7 @@ void BuildResultScene(GameObject& root) {
     using ResultPanel = ResultUI::GachaResultUIPanel;
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    Picture(root, "Bg", Place::Fill(), RESULT_BG);
+    AddImage(root, "Bg", Place::Fill(), RESULT_BG);
     GameObject& panelObject = AddPanel(root, "GachaResultUIPanel");
     GameObject& left = AddPanel(panelObject, "Left");
     GameObject& center = AddPanel(panelObject, "Center");
@@ -387,10 +378,9 @@ void BuildResultScene(GameObject& root) {
         grid(center, "CardListContent", {5 * RESULT_TILE.x + 4 * 40, 2 * RESULT_TILE.y + 40}, {0, 80}, 5);
 
     GameObject& warning =
-        Picture(center, "Warning", Place::At({900, 60}, {0, -230}), {0, 0, 0, 0}).GetGameObject();
+        AddImage(center, "Warning", Place::At({900, 60}, {0, -230}), {0, 0, 0, 0}).GetGameObject();
     AddText(warning, "Text", Place::Fill(), "！ 所持上限を超えたカードはプレゼントボックスへ",
-            {.fontSize = 30, .color = WARNING})
-        .SetRaycastTarget(false);
+            {.fontSize = 30, .color = WARNING});
     warning.SetActive(false);
 
     GameObject& row = AddPanel(center, "Buttons", Place::At({1800, RESULT_BUTTON.y}, {0, -400}));

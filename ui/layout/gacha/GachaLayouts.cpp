@@ -123,10 +123,8 @@ void BuildBanner(GameObject& root) {
     constexpr Vector2 add = Scene::Gacha::GAC001::GachaBanner::ADD_CURSOL_IMAGE_SIZE;
     Platform::UI::Image& cursor =
         AddImage(root, "Cursol", Place::At({size.x + add.x, size.y + add.y}), CURSOR_COLOR);
-    cursor.SetRaycastTarget(false);
     cursor.GetGameObject().SetActive(false);
     Platform::UI::Image& banner = AddImage(root, "BannerImage", Place::Fill());
-    banner.SetRaycastTarget(false);
     auto& category = AddText(root, "CategoryText", Place::At({size.x, 40}, {0, -size.y / 2 - 20}), {},
                              {.fontSize = 24, .color = Color::White()});
     root.AddComponent<Scene::Gacha::GAC001::GachaBanner>(Scene::Gacha::GAC001::GachaBanner::Parts{
@@ -142,7 +140,6 @@ void BuildBg(GameObject& root) {
     MakeRect(root);
     Platform::UI::Image& image = AddImage(root, "Image", Place::Fill(), Color::White());
     image.SetSprite(SolidSprite(TEMPLATE_BG, 4, 4));
-    image.SetRaycastTarget(false);
     root.AddComponent<GachaUI::GachaBg>(&image);
 }
 
@@ -154,18 +151,15 @@ void BuildRollButton(GameObject& root) {
                                  Place::At({ROLL_BUTTON.x - 40, 44}, {0, -ROLL_BUTTON.y / 2 + 28}),
                                  {0.05f, 0.05f, 0.12f, 0.75f})
                             .GetGameObject();
-    plate.GetComponent<Platform::UI::Image>()->SetRaycastTarget(false);
     auto& quantity =
         AddText(plate, "RequireQuantityText", Place::Fill(), {}, {.fontSize = 30, .color = Color::White()});
     GameObject& balloon =
         AddImage(root, "Balloon", Place::At(BALLOON, {0, ROLL_BUTTON.y / 2 + BALLOON.y / 2 + 10}),
                  BALLOON_COLOR)
             .GetGameObject();
-    balloon.GetComponent<Platform::UI::Image>()->SetRaycastTarget(false);
     // A balloon is as wide as its line: at this size a line of the draws' notes stays narrower than
     // a button and its gap, so neighbouring balloons stand apart.
     auto& text = AddText(balloon, "BalloonText", Place::Fill(), {}, {.fontSize = 20});
-    text.SetRaycastTarget(false);
     balloon.SetActive(false);
     auto& button = root.AddComponent<GachaUI::GachaRollButton>(GachaUI::GachaRollButton::Parts{
         .buttonImage = face.image,
@@ -178,7 +172,7 @@ void BuildRollButton(GameObject& root) {
 
 void BuildTicketItem(GameObject& root) {
     MakeRect(root, Place::At(TICKET_ROW));
-    AddImage(root, "Bg", Place::Fill(), PANEL_COLOR).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), PANEL_COLOR);
     auto& icon = Shop::AddItemIcon(root, Place::At({110, 110}, {-530, 0}));
     auto& name = AddText(root, "NameText", Place::At({600, 50}, {-130, 35}), {},
                          {.fontSize = 34, .alignment = TextAnchor::MiddleLeft});
@@ -213,10 +207,9 @@ void BuildSelectCard(GameObject& root) {
     MakeRect(root, Place::At(CARD_TILE));
     Platform::UI::Image& frame =
         AddImage(root, "Selected", Place::At({CARD_TILE.x + 16, CARD_TILE.y + 16}), CURSOR_COLOR);
-    frame.SetRaycastTarget(false);
     frame.GetGameObject().SetActive(false);
     // Clear until a picture comes.
-    Platform::UI::Image& image = AddImage(root, "CardImage", Place::Fill(), {1, 1, 1, 0});
+    Platform::UI::Image& image = TakePresses(AddImage(root, "CardImage", Place::Fill(), {1, 1, 1, 0}));
     auto& button = image.GetGameObject().AddComponent<::VRDA::UI::Component::Button::HoldButton>();
     button.SetTargetGraphic(&image);
     root.AddComponent<GachaUI::GachaSelectCard>(GachaUI::GachaSelectCard::Parts{

@@ -135,7 +135,7 @@ void BuildItemScene(GameObject& root) {
     using Scene::Item::ITE001::UI::NomalItemDetailDialog;
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), BACKGROUND).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), BACKGROUND);
     ItemListPanel& panel = BuildItemListPanel(root);
     Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
     GameObject& nomal = AddPanel(root, "NomalItemDetailDialog");

@@ -136,8 +136,6 @@ PanelFrame AddPanelFrame(GameObject& parent, const char* name, const char* anima
     frame.itemImage = &AddImage(*frame.root, "Item", Place::At({260, 260}, {300, -60}), PICTURE);
     frame.itemQuantity = &AddText(*frame.root, "Quantity", Place::At({360, 120}, {630, -60}), {},
                                   {.fontSize = 64, .alignment = Platform::UI::TextAnchor::MiddleLeft});
-    for (auto* image : frame.root->GetComponentsInChildren<Platform::UI::Image>(true))
-        image->SetRaycastTarget(false);
     return frame;
 }
 
@@ -174,7 +172,6 @@ Panels::CampaignLoginBonus& BuildCampaign(GameObject& parent) {
     PanelFrame frame = AddPanelFrame(parent, "CampaignLoginBonus", CAMPAIGN_ANIMATOR, true);
     Platform::UI::Image& bg = *frame.bgImage;
     Platform::UI::Image& logo = AddImage(*frame.root, "Logo", Place::At({600, 200}, {420, 440}), PICTURE);
-    logo.SetRaycastTarget(false);
     Platform::UI::Text& period =
         AddText(*frame.root, "HeldPeriod", Place::At({800, 70}, {420, -240}), {}, {.fontSize = 36});
     auto& panel = Finish<Panels::CampaignLoginBonus>(frame);
@@ -186,7 +183,6 @@ Panels::EventLoginBonus& BuildEvent(GameObject& parent) {
     PanelFrame frame = AddPanelFrame(parent, "EventLoginBonus", EVENT_ANIMATOR, true);
     Platform::UI::Image& bg = *frame.bgImage;
     Platform::UI::Image& logo = AddImage(*frame.root, "Logo", Place::At({600, 200}, {420, 440}), PICTURE);
-    logo.SetRaycastTarget(false);
     Platform::UI::Text& title =
         AddText(*frame.root, "HeldPeriodTitle", Place::At({800, 60}, {420, -220}), {}, {.fontSize = 30});
     Platform::UI::Text& main =
@@ -208,7 +204,6 @@ Panels::TotalLoginBonusDialog& BuildTotalDialog(GameObject& parent) {
     animator.SetController(TOTAL_CONTENT_ANIMATOR);
     GameObject& content = AddPanel(contentRoot, "Content", Place::At({800, 300}, {0, -40}));
     Platform::UI::Image& item = AddImage(content, "Item", Place::At({200, 200}, {0, 40}), PICTURE);
-    item.SetRaycastTarget(false);
     Platform::UI::Text& itemName =
         AddText(content, "ItemName", Place::At({800, 70}, {0, -110}), {}, {.fontSize = 40});
     const ButtonParts ok =
@@ -228,7 +223,7 @@ void BuildLoginBonusScene(GameObject& root) {
     RegisterTotalContentAnimator();
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), BACKGROUND).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), BACKGROUND);
     auto& scene = root.AddComponent<Scene::LoginBonus::LOG001::SceneManager>();
     const ButtonParts tap = AddTapArea(root, "TapArea", Place::Fill());
     tap.button->OnClick().AddListener([&scene] { scene.OnTap(); });

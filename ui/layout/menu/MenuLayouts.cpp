@@ -114,7 +114,7 @@ struct Field {
 
 Field AddField(GameObject& parent, const std::string& name, const Place& place,
                const std::string& placeholder = {}) {
-    Platform::UI::Image& box = AddImage(parent, name, place, FIELD_COLOR);
+    Platform::UI::Image& box = TakePresses(AddImage(parent, name, place, FIELD_COLOR));
     auto& field = box.GetGameObject().AddComponent<Platform::UI::InputField>();
     Platform::UI::Text& text = AddText(box.GetGameObject(), "Text", Place::Fill(), {}, VALUE);
     Platform::UI::Text& hint =
@@ -127,9 +127,8 @@ Field AddField(GameObject& parent, const std::string& name, const Place& place,
 
 Platform::UI::Slider& AddSlider(GameObject& parent, const std::string& name, const Place& place, float max,
                                 bool wholeNumbers) {
-    GameObject& bar = AddImage(parent, name, place, BAR_BACK).GetGameObject();
+    GameObject& bar = TakePresses(AddImage(parent, name, place, BAR_BACK)).GetGameObject();
     Platform::UI::Image& fill = AddImage(bar, "Fill", Place::Fill(), BAR_FILL);
-    fill.SetRaycastTarget(false);
     auto& slider = bar.AddComponent<Platform::UI::Slider>();
     slider.SetFillRect(fill.GetGameObject().GetRectTransform());
     slider.SetMinValue(0);
@@ -139,7 +138,7 @@ Platform::UI::Slider& AddSlider(GameObject& parent, const std::string& name, con
 }
 
 Platform::UI::Dropdown& AddDropdown(GameObject& parent, const std::string& name, const Place& place) {
-    auto& image = AddImage(parent, name, place, Color::White());
+    auto& image = TakePresses(AddImage(parent, name, place, Color::White()));
     image.SetRim(BUTTON_RIM_WIDTH, SECONDARY_FACE.rim);
     auto& dropdown = image.GetGameObject().AddComponent<Platform::UI::Dropdown>();
     dropdown.SetTargetGraphic(&image);

@@ -168,7 +168,7 @@ MusicInfoDialog& BuildInfoDialog(GameObject& parent) {
 void BuildMusicScene(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), BACKGROUND).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), BACKGROUND);
     MusicUIPanel& panel = BuildPanel(root);
     Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
     auto& scene = GameObject::Create("SceneManager", &root)->AddComponent<SceneManager>();

@@ -95,9 +95,8 @@ void BuildMissionRow(GameObject& root) {
     // Its count ends a space short of the gauge.
     Platform::UI::Text& progress = AddText(root, "Progress", Place::At({200, 40}, {-22, -10}), {},
                                            {.fontSize = 26, .alignment = TextAnchor::MiddleRight});
-    AddImage(root, "GaugeBack", Place::At(GAUGE, {270, -30}), GAUGE_BACK).SetRaycastTarget(false);
+    AddImage(root, "GaugeBack", Place::At(GAUGE, {270, -30}), GAUGE_BACK);
     Platform::UI::Image& gauge = AddImage(root, "Gauge", Place::At(GAUGE, {270, -30}), GAUGE_FILL);
-    gauge.SetRaycastTarget(false);
     // The fill grows from its left edge.
     gauge.GetGameObject().GetRectTransform()->SetPivot({0, 0.5f});
     gauge.GetGameObject().GetRectTransform()->SetAnchoredPosition({270 - GAUGE.x / 2, -30});
@@ -130,7 +129,7 @@ void BuildMissionRow(GameObject& root) {
 
 void BuildRecieveElement(GameObject& root) {
     MakeRect(root, Place::At(RECIEVE_ROW));
-    AddImage(root, "Bg", Place::Fill(), {1, 1, 1, 1}).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), {1, 1, 1, 1});
     Platform::UI::Text& name = AddText(root, "ItemName", Place::At({520, 60}, {-110, 0}), {},
                                        {.fontSize = 32, .alignment = TextAnchor::MiddleLeft});
     Platform::UI::Text& quantity = AddText(root, "ItemQuantity", Place::At({220, 60}, {260, 0}), {},
@@ -169,10 +168,9 @@ struct RowTexts {
 // and the arrival time.
 RowTexts AddPresentRowTexts(GameObject& root) {
     MakeRect(root, Place::At(PRESENT_ROW_SIZE));
-    AddImage(root, "Bg", Place::Fill(), PRESENT_ROW_BG).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), PRESENT_ROW_BG);
     RowTexts texts;
     texts.image = &AddImage(root, "ItemImage", Place::At({110, 110}, {-620, 0}), PICTURE);
-    texts.image->SetRaycastTarget(false);
     texts.name = &AddText(root, "ItemName", Place::At({640, 50}, {-230, 30}), {},
                           {.fontSize = 30, .color = Color::White(), .alignment = TextAnchor::MiddleLeft});
     texts.description = &AddText(root, "ItemDescription", Place::At({640, 44}, {-230, -28}), {},
@@ -220,7 +218,7 @@ struct ToggleParts {
 ToggleParts AddToggle(GameObject& parent, const std::string& name, const Place& place,
                       const std::string& label) {
     const ButtonFace& face = FaceOf(ButtonRole::Secondary);
-    Platform::UI::Image& image = AddImage(parent, name, place, face.fill);
+    Platform::UI::Image& image = TakePresses(AddImage(parent, name, place, face.fill));
     image.SetRim(BUTTON_RIM_WIDTH, face.rim);
     image.SetSprite(SolidSprite(Color::White(), 8, 8));
     GameObject& object = image.GetGameObject();

@@ -340,14 +340,16 @@ void BuildStampSelect(GameObject& root) {
     Platform::UI::Image& back = root.AddComponent<Platform::UI::Image>();
     back.SetColor(PANEL_BG);
     root.AddComponent<Platform::UI::Button>().SetTargetGraphic(&back);
-    AddImage(root, "Stamp", Place::At({260, 260}), Color::White()).SetRaycastTarget(false);
+    AddImage(root, "Stamp", Place::At({260, 260}), Color::White());
 }
 
 // --- the messenger layer -------------------------------------------------------------------------
 
 Sns::SnsStampAreaControl& BuildStampArea(GameObject& sns, GameObject& root, const SnsForm& form) {
     GameObject& stampRoot = AddPanel(sns, "StampRoot", form.stampRoot);
-    GameObject& area = AddImage(stampRoot, "StampArea", Place::Fill(), STAMP_AREA).GetGameObject();
+    // The open stamp area lies over the conversation, which it keeps from taps.
+    GameObject& area =
+        TakePresses(AddImage(stampRoot, "StampArea", Place::Fill(), STAMP_AREA)).GetGameObject();
     const Vector2 size = form.stampRoot.size;
     const ButtonParts inOut =
         AddButton(area, "InOutButton",
@@ -430,8 +432,9 @@ Sns::SnsStampAreaControl& BuildStampArea(GameObject& sns, GameObject& root, cons
 
 Sns::SnsPanelManager& BuildSnsLayer(GameObject& root, const SnsForm& form) {
     MakeRect(root);
+    // The messenger's background keeps every tap from the screen it opens over.
     Platform::UI::Image& bg =
-        AddImage(root, "Bg", Place::Fill(), form.download ? Color{1, 1, 1, 0.92f} : DIM);
+        TakePresses(AddImage(root, "Bg", Place::Fill(), form.download ? Color{1, 1, 1, 0.92f} : DIM));
     auto& bgGroup = bg.GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
     GameObject& navigation = AddPanel(root, "Navigation");
     GameObject* back = nullptr;
@@ -450,7 +453,7 @@ Sns::SnsPanelManager& BuildSnsLayer(GameObject& root, const SnsForm& form) {
     if (!form.download)
         // Down to the screen's bottom edge, where the closed stamp area's button waits: ending above
         // it, the window's edge ran across the button. Its top stands just above the lists'.
-        AddImage(sns, "Window", Place::At({1800, 960}, {0, -60}), WINDOW).SetRaycastTarget(false);
+        AddImage(sns, "Window", Place::At({1800, 960}, {0, -60}), WINDOW);
 
     const VerticalList fighters = AddVerticalList(sns, "FighterList", form.fighterList, 8);
     auto& fighterList = sns.AddComponent<Sns::SnsFighterListControl>(Sns::SnsFighterListControl::Parts{
@@ -623,7 +626,6 @@ void BuildMypagePanel(GameObject& root) {
     // The voice mark shows on the character: a tap on it is a tap on the character.
     Platform::UI::Image& voiceMark =
         AddImage(center, "Voice", Place::At({54, 54}, {-290, 300}), {0.25f, 0.6f, 0.35f, 1});
-    voiceMark.SetRaycastTarget(false);
     GameObject& sound = voiceMark.GetGameObject();
     sound.SetActive(false);
     auto& character = center.AddComponent<Home::CharacterController>(
@@ -669,7 +671,7 @@ void BuildMypagePanel(GameObject& root) {
 void BuildMypageScene(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), MYPAGE_BG).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), MYPAGE_BG);
     GameObject* panelObject = Templates::Instantiate(MYPAGE_PANEL, &root);
     Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
     GameObject* snsObject = Templates::Instantiate(SNS_PANEL, &root);

@@ -94,7 +94,6 @@ GameObject& AddLoadingIndicator(GameObject& parent) {
     Platform::UI::Image& badge =
         AddImage(parent, "Animation", Place::At({200, 200}, {820, -400}), {0.05f, 0.06f, 0.12f, 0.75f});
     badge.SetSprite(DotSprite());
-    badge.SetRaycastTarget(false);
     GameObject& dots = AddPanel(badge.GetGameObject(), "Dots", Place::At({120, 120}, {0, 16}));
     for (int i = 0; i < LOADING_DOTS; ++i) {
         const float angle = 6.2831853f * static_cast<float>(i) / LOADING_DOTS;
@@ -102,11 +101,9 @@ GameObject& AddLoadingIndicator(GameObject& parent) {
                                             Place::At({20, 20}, {46 * std::sin(angle), 46 * std::cos(angle)}),
                                             {1, 1, 1, 1 - 0.1f * static_cast<float>(i)});
         dot.SetSprite(DotSprite());
-        dot.SetRaycastTarget(false);
     }
     AddText(badge.GetGameObject(), "Text", Place::At({200, 40}, {0, -70}), "Loading",
-            {.fontSize = 24, .color = Color::White()})
-        .SetRaycastTarget(false);
+            {.fontSize = 24, .color = Color::White()});
     auto& animator = badge.GetGameObject().AddComponent<Platform::Animation::Animator>();
     animator.SetController(LOADING_ANIMATOR);
     animator.SetUpdateMode(Platform::Animation::Animator::UpdateMode::UnscaledTime);
@@ -161,7 +158,8 @@ void BuildOverlay(GameObject& root) {
 
     GameObject& cover = AddPanel(root, "Transition");
     auto& coverGroup = cover.AddComponent<Platform::UI::CanvasGroup>();
-    Platform::UI::Image& fade = AddImage(cover, "Fade", Place::Fill(), Color::Black());
+    // While a screen changes, nothing of either screen can be touched through the fade.
+    Platform::UI::Image& fade = TakePresses(AddImage(cover, "Fade", Place::Fill(), Color::Black()));
     auto& transition = cover.AddComponent<Scene::Common::SceneTransition>(
         Scene::Common::SceneTransition::Parts{.canvasGroup = &coverGroup, .fadeImage = &fade});
     cover.SetActive(false);
@@ -172,7 +170,8 @@ void BuildOverlay(GameObject& root) {
     auto& loadingAnimation = loading.AddComponent<Common::LoadingAnimation>(&spinner);
 
     GameObject& maskRoot = AddPanel(root, "TouchMask");
-    Platform::UI::Image& mask = AddImage(maskRoot, "Mask", Place::Fill(), Color::Clear());
+    // While it is shown, nothing of the screen under it can be touched.
+    Platform::UI::Image& mask = TakePresses(AddImage(maskRoot, "Mask", Place::Fill(), Color::Clear()));
     auto& touchMask = maskRoot.AddComponent<Common::TouchMask>(&mask.GetGameObject());
 
     GameObject& errorDialogRoot = AddPanel(root, "ErrorDialogRoot");

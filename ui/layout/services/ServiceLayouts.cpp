@@ -96,11 +96,11 @@ void BuildFullVoiceConfirmation(GameObject& root) {
 void BuildProgressWindow(GameObject& root, bool besideMessenger) {
     MakeRect(root);
     if (!besideMessenger)
-        AddImage(root, "Bg", Place::Fill(), Color(0, 0, 0, 0.7f));
+        TakePresses(AddImage(root, "Bg", Place::Fill(), Color(0, 0, 0, 0.7f)));
     GameObject& window =
-        AddImage(root, "Window",
-                 Place::At(PROGRESS_WINDOW, besideMessenger ? Vector2{-420, -380} : Vector2{}),
-                 Color::White())
+        TakePresses(AddImage(root, "Window",
+                             Place::At(PROGRESS_WINDOW, besideMessenger ? Vector2{-420, -380} : Vector2{}),
+                             Color::White()))
             .GetGameObject();
     if (besideMessenger)
         window.GetTransform().SetLocalScale({0.8f, 0.8f, 1});

@@ -129,7 +129,7 @@ Scene::Common::ItemGroup& BuildItemGroup(GameObject& row, Vector2 size) {
 
 void BuildProductListItem(GameObject& root) {
     MakeRect(root, Place::At({1400, 180}));
-    auto& bg = AddImage(root, "Bg", Place::Fill(), Color::White());
+    auto& bg = TakePresses(AddImage(root, "Bg", Place::Fill(), Color::White()));
     auto& button = bg.GetGameObject().AddComponent<Platform::UI::Button>();
     button.SetTargetGraphic(&bg);
     auto& icon = AddImage(root, "ItemImage", Place::At({150, 150}, {-600, 0}), Color::White());
@@ -140,10 +140,8 @@ void BuildProductListItem(GameObject& root) {
     // meant. It stands in the row's top right, clear of the quantity and the price.
     GameObject& balloon = AddPanel(root, "Balloon", Place::At({420, 90}, {110, 45}));
     auto& balloonGroup = balloon.AddComponent<Platform::UI::CanvasGroup>();
-    // A note on the row: a tap on it buys the product as a tap anywhere else on the row does.
-    AddImage(balloon, "BalloonBg", Place::Fill(), Color(1.0f, 0.9f, 0.6f, 1.0f)).SetRaycastTarget(false);
+    AddImage(balloon, "BalloonBg", Place::Fill(), Color(1.0f, 0.9f, 0.6f, 1.0f));
     auto& balloonText = AddText(balloon, "BalloonText", Place::Fill(), {}, {.fontSize = 28});
-    balloonText.SetRaycastTarget(false);
     root.AddComponent<Scene::Common::Shop::ProductListItem>(Scene::Common::Shop::ProductListItem::Parts{
         .button = &button,
         .quantityText = &quantity,
@@ -210,7 +208,7 @@ void BuildShopDialog(GameObject& root) {
 }
 
 Platform::UI::Dropdown& AddDropdown(GameObject& parent, std::string name, const Place& place) {
-    auto& image = AddImage(parent, name, place, Color::White());
+    auto& image = TakePresses(AddImage(parent, name, place, Color::White()));
     // Rimmed: a white field on the white window is otherwise no field to tap.
     image.SetRim(BUTTON_RIM_WIDTH, SECONDARY_FACE.rim);
     auto& dropdown = image.GetGameObject().AddComponent<Platform::UI::Dropdown>();

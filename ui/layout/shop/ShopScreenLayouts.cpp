@@ -162,7 +162,7 @@ void BuildShopScene() {
     GameObject* canvas = GameObject::CreateUI("Canvas");
     canvas->AddComponent<Platform::UI::Canvas>();
     MakeRect(*canvas);
-    AddImage(*canvas, "Bg", Place::Fill(), Color(0.93f, 0.94f, 0.97f, 1.0f)).SetRaycastTarget(false);
+    AddImage(*canvas, "Bg", Place::Fill(), Color(0.93f, 0.94f, 0.97f, 1.0f));
     Scene::Shop::UI::ShopUIPanel& panel = BuildShopPanel(*canvas);
     Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(*canvas);
     auto& scene = GameObject::Create("SceneManager")->AddComponent<Scene::Shop::SceneManager>();

@@ -23,7 +23,7 @@ using Platform::UI::Color;
 void BuildStandIn(const std::string& code) {
     GameObject* canvas = GameObject::CreateUI("Canvas");
     canvas->AddComponent<Platform::UI::Canvas>();
-    AddImage(*canvas, "Background", Place::Fill(), Color(0.18f, 0.2f, 0.26f, 1)).SetRaycastTarget(false);
+    AddImage(*canvas, "Background", Place::Fill(), Color(0.18f, 0.2f, 0.26f, 1));
     auto& codeText = AddText(*canvas, "Code", Place::At({1200, 200}, {0, 60}), code,
                              {.fontSize = 120, .color = Color::White()});
     AddText(*canvas, "Hint", Place::At({1200, 80}, {0, -120}), "タップでタイトルへ戻ります",

@@ -55,8 +55,7 @@ void BuildBanner(GameObject& root) {
     root.AddComponent<Platform::UI::Image>().SetColor(BANNER_FRAME);
     root.AddComponent<Platform::UI::Button>();
     AddImage(root, EventSelectPanel::BANNER_ROOT, Place::At(EVENT_BANNER_SIZE - Vector2{12, 12}),
-             Color::White())
-        .SetRaycastTarget(false);
+             Color::White());
     GameObject& mark =
         AddPanel(root, "UnreadToggle",
                  Place::At({120, 48}, {EVENT_BANNER_SIZE.x / 2 - 80, EVENT_BANNER_SIZE.y / 2 - 40}));
@@ -75,7 +74,6 @@ void BuildEpisodeButton(GameObject& root) {
     Platform::UI::Image& song = Kit::AddMark(root, "Song", Place::At({80, 44}, {290, 0}), Kit::SONG, "♪");
     Platform::UI::Image& badge = Kit::AddMark(root, "New", Place::At({100, 44}, {390, 0}), Kit::BADGE, "NEW");
     Platform::UI::Image& filter = AddImage(root, "Filter", Place::Fill(), Kit::LOCK_COVER);
-    filter.SetRaycastTarget(false);
     Platform::UI::Image& lock =
         Kit::AddMark(root, "Lock", Place::At({120, 50}, {0, 0}), BANNER_FRAME, "LOCK");
     for (GameObject* mark :
@@ -111,10 +109,8 @@ EventSelectPanel& BuildEventPanel(GameObject& parent) {
 EventStorySelectPanel& BuildEpisodePanel(GameObject& parent) {
     const Kit::Panel panel = Kit::AddSlidingPanel(parent, "EventStorySelectPanel");
     Platform::UI::Image& background = AddImage(*panel.parts.centerRootObject, "Background", Place::Fill());
-    background.SetRaycastTarget(false);
     Platform::UI::Image& logo =
         AddImage(*panel.parts.leftRootObject, "Logo", Place::At({560, 280}, {-560, 80}), Color::White());
-    logo.SetRaycastTarget(false);
     const Kit::ScrollView view =
         Kit::AddScrollView(*panel.parts.rightRootObject, "EpisodeList", Place::At(EPISODE_LIST, {360, -60}));
     Stack(view.content->GetGameObject(), false, 14);

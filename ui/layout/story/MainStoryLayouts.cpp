@@ -44,7 +44,6 @@ void BuildChapterRow(GameObject& root) {
     GameObject& row = face.button->GetGameObject();
     Platform::UI::Image& icon =
         AddImage(row, "Icon", Place::At(CHAPTER_ROW - Vector2{12, 12}), Color::White());
-    icon.SetRaycastTarget(false);
     GameObject& shown = AddPanel(row, "Names");
     auto& name = AddText(shown, "NameText", Place::At({1000, 70}, {-150, 30}), {},
                          {.fontSize = 44, .alignment = TextAnchor::MiddleLeft});
@@ -137,7 +136,6 @@ EpisodeSelectPanel& BuildEpisodePanel(GameObject& parent) {
 void BuildMainStoryScene(GameObject& root) {
     Kit::BeginScene(root);
     Platform::UI::Image& background = AddImage(root, "ChapterBackground", Place::Fill(), Color::White());
-    background.SetRaycastTarget(false);
     background.GetGameObject().SetActive(false);
     ChapterSelectPanel& chapters = BuildChapterPanel(root);
     EpisodeSelectPanel& episodes = BuildEpisodePanel(root);

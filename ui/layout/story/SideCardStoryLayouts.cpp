@@ -62,7 +62,6 @@ FighterSide AddFighterSide(GameObject& parent, bool withRank) {
     side.holder = &AddPanel(parent, "SelectFighter");
     side.picture = &AddImage(*side.holder, "FighterImage", Place::At(FIGHTER_PICTURE, FIGHTER_PICTURE_AT),
                              Color::White());
-    side.picture->SetRaycastTarget(false);
     GameObject& plate =
         AddImage(parent, "NamePlate", Place::At({560, 80}, {-560, -420}), Kit::ROW_FILL).GetGameObject();
     side.name = &AddText(plate, "NameText", Place::At({400, 70}, {60, 0}), {},
@@ -87,7 +86,6 @@ void BuildSideRow(GameObject& root) {
         root, "ChapterImage",
         Place::At({SIDE_ROW_TALL.x, SIDE_ROW_TALL.y - SIDE_ROW_SHORT.y - 10}, {0, SIDE_ROW_SHORT.y / 2 + 5}),
         Color::White());
-    chapter.SetRaycastTarget(false);
     chapter.GetRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
     chapter.GetRectTransform()->SetPivot({0.5f, 1});
     chapter.GetRectTransform()->SetAnchoredPosition({0, 0});
@@ -214,7 +212,6 @@ STO003::UI::EpisodeSelectPanel& BuildCardEpisodePanel(GameObject& parent) {
     Platform::UI::Image& illustration =
         AddImage(*panel.parts.leftRootObject, "CardImage", Place::At(FIGHTER_PICTURE, FIGHTER_PICTURE_AT),
                  Color::White());
-    illustration.SetRaycastTarget(false);
     GameObject& plate =
         AddImage(*panel.parts.leftRootObject, "NamePlate", Place::At({560, 80}, {-560, -420}), Kit::ROW_FILL)
             .GetGameObject();

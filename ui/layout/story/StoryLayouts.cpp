@@ -82,12 +82,11 @@ T& AddPanelOf(GameObject& parent, const char* name, const Place& place = Place::
     return AddPanel(parent, name, place).AddComponent<T>();
 }
 
-// The novel's texts take no taps: a tap on the words goes to the tap area or button under them.
+// A line of the novel's words, in white on the left by default.
 Platform::UI::Text& Line(GameObject& parent, const std::string& name, const Place& place, int size,
                          Color color = Color::White(), TextAnchor alignment = TextAnchor::MiddleLeft) {
     Platform::UI::Text& text =
         AddText(parent, name, place, {}, {.fontSize = size, .color = color, .alignment = alignment});
-    text.SetRaycastTarget(false);
     return text;
 }
 
@@ -110,18 +109,15 @@ SpeechPanel& BuildSpeech(GameObject& parent, const char* name) {
     read.button->OnClick().AddListener([&panel] { panel.OnClickReadButton(); });
     // Its bottom stays clear of the screen's edge, inside the frame of the picture behind it.
     Platform::UI::Image& window = AddImage(root, "Window", Place::At(SPEECH_WINDOW, {0, -345}), WINDOW);
-    window.SetRaycastTarget(false);
     GameObject& windowObject = window.GetGameObject();
     Platform::UI::Image& plate =
         AddImage(windowObject, "NamePlate", Place::At({420, 70}, {-620, 170}), NAME_PLATE);
-    plate.SetRaycastTarget(false);
     Platform::UI::Text& characterName =
         Line(plate.GetGameObject(), "Name", Place::Fill(), 38, Color::White(), TextAnchor::MiddleCenter);
     Platform::UI::Text& text1 = Line(windowObject, "Text1", Place::At({1600, 80}, {0, 50}), 44);
     Platform::UI::Text& text2 = Line(windowObject, "Text2", Place::At({1600, 80}, {0, -50}), 44);
     Platform::UI::Image& marker =
         AddImage(windowObject, "ReadImage", Place::At({36, 36}, {820, -110}), {1, 0.85f, 0.4f, 1});
-    marker.SetRaycastTarget(false);
     const ButtonParts autoCancel =
         AddButton(windowObject, "AutoCancelButton", Place::At({260, 70}, {700, 170}), "オート解除",
                   ButtonRole::Secondary);
@@ -141,7 +137,8 @@ SpeechPanel& BuildSpeech(GameObject& parent, const char* name) {
 FullSpeechPanel& BuildFullSpeech(GameObject& parent) {
     auto& panel = AddPanelOf<FullSpeechPanel>(parent, "FullSpeech");
     GameObject& root = panel.GetGameObject();
-    Platform::UI::Image& window = AddImage(root, "Window", Place::Fill(), FULL_SCREEN);
+    // The whole screen's page lies over the scene's own parts, which it keeps from taps.
+    Platform::UI::Image& window = TakePresses(AddImage(root, "Window", Place::Fill(), FULL_SCREEN));
     GameObject& windowObject = window.GetGameObject();
     FullSpeechPanel::Parts parts{.window = &windowObject};
     for (int i = 0; i < FullSpeechPanel::MAX_FULLSPEECH_LINE; ++i) {
@@ -170,7 +167,8 @@ MenuPanel& BuildMenu(GameObject& parent) {
     GameObject& root = panel.GetGameObject();
     GameObject& bar = AddPanel(root, "MenuRect");
     PinTopRight(bar, MENU_BAR, MenuPanel::CLOSE_MENU_PANEL_POSITION);
-    AddImage(bar, "Bg", Place::Fill(), {0, 0, 0, 0.55f});
+    // A tap on the bar between its buttons does not read on.
+    TakePresses(AddImage(bar, "Bg", Place::Fill(), {0, 0, 0, 0.55f}));
     const auto entry = [&bar](const char* name, const char* label, float x) {
         return AddButton(bar, name, Place::At({210, 96}, {x, 0}), label, ButtonRole::Secondary);
     };
@@ -205,7 +203,8 @@ MenuPanel& BuildMenu(GameObject& parent) {
 
 SelectPanel& BuildSelect(GameObject& parent) {
     auto& panel = AddPanelOf<SelectPanel>(parent, "Select");
-    AddImage(panel.GetGameObject(), "Dim", Place::Fill(), {0, 0, 0, 0.3f});
+    // While the player chooses, a tap beside the options reads nothing on.
+    TakePresses(AddImage(panel.GetGameObject(), "Dim", Place::Fill(), {0, 0, 0, 0.3f}));
     // The list's place is moved by the number of options; its parent sets where the options centre.
     GameObject& centre = AddPanel(panel.GetGameObject(), "Centre", Place::At({SELECT_BUTTON.x, 0}, {0, 448}));
     GameObject& list = AddPanel(centre, "ScrollList", Place::At({SELECT_BUTTON.x, 0}));
@@ -227,7 +226,6 @@ TitlePanel& BuildTitle(GameObject& parent) {
     auto& panel = AddPanelOf<TitlePanel>(parent, "Title");
     Platform::UI::Image& band =
         AddImage(panel.GetGameObject(), "TitleImage", Place::At({1920, 170}, {0, 200}), {0, 0, 0, 1});
-    band.SetRaycastTarget(false);
     Platform::UI::Text& text =
         Line(band.GetGameObject(), "TitleText", Place::Fill(), 64, Color::White(), TextAnchor::MiddleCenter);
     panel.SetParts({.titleImage = &band, .titleText = &text, .titleImageRect = band.GetRectTransform()});
@@ -238,7 +236,6 @@ EndPanel& BuildEnd(GameObject& parent) {
     auto& panel = AddPanelOf<EndPanel>(parent, "End");
     const auto picture = [&panel](const char* name, const char* label, Color color) -> Platform::UI::Image& {
         Platform::UI::Image& image = AddImage(panel.GetGameObject(), name, Place::At({900, 260}), color);
-        image.SetRaycastTarget(false);
         Line(image.GetGameObject(), "Text", Place::Fill(), 80, Color::White(), TextAnchor::MiddleCenter)
             .SetText(label);
         return image;
@@ -251,8 +248,9 @@ EndPanel& BuildEnd(GameObject& parent) {
 
 FadePanel& BuildFade(GameObject& parent, const char* name) {
     auto& panel = AddPanelOf<FadePanel>(parent, name);
+    // A tap during a fade reaches nothing of the scene under it.
     Platform::UI::Image& image =
-        AddImage(panel.GetGameObject(), "Image", Place::Fill(), FadePanel::BLACK_FADE_COLOR);
+        TakePresses(AddImage(panel.GetGameObject(), "Image", Place::Fill(), FadePanel::BLACK_FADE_COLOR));
     auto& group = panel.GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
     panel.SetParts({.image = &image, .canvasGroup = &group});
     return panel;
@@ -277,18 +275,15 @@ void BuildLogRow(GameObject& root, bool withName, bool choice) {
     auto& log = root.AddComponent<NovelLog>();
     NovelLog::Parts parts;
     Platform::UI::Image& frame = AddImage(root, "DefaultFrame", Place::Fill(), LOG_FRAME);
-    frame.SetRaycastTarget(false);
     parts.defaultFrame = &frame.GetGameObject();
     if (!choice) {
         Platform::UI::Image& screen = AddImage(root, "ScreenFrame", Place::Fill(), LOG_SCREEN_FRAME);
-        screen.SetRaycastTarget(false);
         screen.GetGameObject().SetActive(false);
         parts.screenFrame = &screen.GetGameObject();
     }
     if (withName) {
         Platform::UI::Image& plate =
             AddImage(root, "NamePlate", Place::At({320, 50}, {-540, 40}), NAME_PLATE);
-        plate.SetRaycastTarget(false);
         parts.characterNameObject = &plate.GetGameObject();
         parts.characterName =
             &Line(plate.GetGameObject(), "Name", Place::Fill(), 28, Color::White(), TextAnchor::MiddleCenter);
@@ -367,9 +362,7 @@ T& AddWorldPanelOf(GameObject& parent, const char* name) {
 BackGroundPanel& BuildBackGround(GameObject& parent) {
     auto& panel = AddPanelOf<BackGroundPanel>(parent, "BackGround");
     Platform::UI::Image& image = AddImage(panel.GetGameObject(), "Image", Place::Fill(), BACKGROUND);
-    image.SetRaycastTarget(false);
     Platform::UI::Image& cover = AddImage(panel.GetGameObject(), "Cover", Place::Fill(), Color{0, 0, 0, 0});
-    cover.SetRaycastTarget(false);
     panel.SetParts({.backGroundImage = &image, .coverImage = &cover});
     return panel;
 }
@@ -379,7 +372,6 @@ StillPanel& BuildStill(GameObject& parent) {
     auto& group = panel.GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
     Platform::UI::Image& image =
         AddImage(panel.GetGameObject(), "Image", Place::At(Platform::UI::Canvas::ReferenceSize()));
-    image.SetRaycastTarget(false);
     panel.SetParts({.stillImage = &image, .alphaGroup = &group});
     return panel;
 }
@@ -388,7 +380,6 @@ KeyItemPanel& BuildKeyItem(GameObject& parent, const char* name) {
     auto& panel = AddPanelOf<KeyItemPanel>(parent, name);
     auto& group = panel.GetGameObject().AddComponent<Platform::UI::CanvasGroup>();
     Platform::UI::Image& image = AddImage(panel.GetGameObject(), "Image", Place::At({400, 400}));
-    image.SetRaycastTarget(false);
     panel.SetParts({.keyItemImage = &image, .alphaGroup = &group});
     return panel;
 }
@@ -400,10 +391,8 @@ void BuildCharacter(GameObject& root) {
     GameObject& standObject = AddPanel(root, "StandImage");
     auto& stand = standObject.AddComponent<CharacterStandImage>();
     Platform::UI::Image& clothes = AddImage(standObject, "Clothes", Place::At(CHARACTER_BODY));
-    clothes.SetRaycastTarget(false);
     auto& glow = clothes.GetGameObject().AddComponent<Platform::UI::Glow>();
     Platform::UI::Image& face = AddImage(standObject, "Face", Place::At({256, 256}));
-    face.SetRaycastTarget(false);
     stand.SetParts({.clothesImage = &clothes, .clothesGlow = &glow, .faceImage = &face});
     GameObject& effectPosition = AddPanel(root, "EffectPosition", Place::At({1, 1}));
     character.SetParts({.standImage = &stand, .alphaGroup = &group, .effectPosition = &effectPosition});
@@ -420,7 +409,6 @@ void BuildCutIn(GameObject& root) {
     MakeRect(root, Place::At({500, 1080}));
     auto& cutIn = root.AddComponent<CutInObject>();
     Platform::UI::Image& image = AddImage(root, "Image", Place::At({500, 1080}));
-    image.SetRaycastTarget(false);
     cutIn.SetCharacterImage(&image);
 }
 

@@ -36,7 +36,6 @@ ScrollView AddScrollView(GameObject& parent, std::string name, const Place& plac
 Platform::UI::Image& AddMark(GameObject& parent, std::string name, const Place& place,
                              Platform::UI::Color color, std::string word) {
     Platform::UI::Image& mark = AddImage(parent, std::move(name), place, color);
-    mark.SetRaycastTarget(false);
     AddText(mark.GetGameObject(), "Text", Place::Fill(), std::move(word),
             {.fontSize = 24, .color = Platform::UI::Color::White()});
     return mark;
@@ -44,7 +43,6 @@ Platform::UI::Image& AddMark(GameObject& parent, std::string name, const Place& 
 
 GameObject& AddLockCover(GameObject& row) {
     Platform::UI::Image& cover = AddImage(row, "Lock", Place::Fill(), LOCK_COVER);
-    cover.SetRaycastTarget(false);
     AddText(cover.GetGameObject(), "Text", Place::At({200, 60}, {0, 0}), "LOCK",
             {.fontSize = 34, .color = Platform::UI::Color::White()});
     return cover.GetGameObject();
@@ -53,7 +51,7 @@ GameObject& AddLockCover(GameObject& row) {
 void BeginScene(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), SCREEN_BACKGROUND).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), SCREEN_BACKGROUND);
 }
 
 Scene::Common::HeaderFooterController& AddFrame(GameObject& root) {

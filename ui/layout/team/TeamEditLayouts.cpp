@@ -87,15 +87,13 @@ Color LabelColour() {
 
 void BuildFavoriteEditFighter(GameObject& root) {
     MakeRect(root, Place::At({CARD_PICTURE.x + 40, 720}));
-    AddImage(root, "Frame", Place::At({CARD_PICTURE.x + 24, CARD_PICTURE.y + 24}, {0, 30}), SLOT_BG)
-        .SetRaycastTarget(false);
+    AddImage(root, "Frame", Place::At({CARD_PICTURE.x + 24, CARD_PICTURE.y + 24}, {0, 30}), SLOT_BG);
     const ButtonParts picture =
         AddButton(root, "Picture", Place::At(CARD_PICTURE, {0, 30}), {}, ButtonRole::Secondary);
     // The picture is the card's own: no face tint over it.
     picture.image->SetColor(Color::White());
     picture.button->SetTransition(Platform::UI::Selectable::Transition::None);
     Platform::UI::Image& label = AddImage(root, "FavoriteLabel", Place::At(LABEL, {0, 310}), LabelColour());
-    label.SetRaycastTarget(false);
     AddText(label.GetGameObject(), "Text", Place::Fill(), FAVORITE_LABEL_TEXT,
             TextStyle{.fontSize = 34, .color = Color::White(), .alignment = TextAnchor::MiddleCenter});
     const ButtonParts toggle =
@@ -117,7 +115,7 @@ void BuildFavoriteEditFighter(GameObject& root) {
 
 void BuildFavoriteGroup(GameObject& root) {
     MakeRect(root, Place::At(GROUP));
-    AddImage(root, "Bg", Place::Fill(), GROUP_BG).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), GROUP_BG);
     AddText(root, "Caption", Place::At({800, 64}, {0, 370}), "お気に入りカード",
             TextStyle{.fontSize = 44, .color = Color::White(), .alignment = TextAnchor::MiddleCenter});
     EditUI::FavoriteGroup::Parts parts;
@@ -218,7 +216,7 @@ void BuildFavoriteCardSelectDialog(GameObject& root) {
 void BuildTeamEditScene(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), {0.12f, 0.14f, 0.22f, 1}).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), {0.12f, 0.14f, 0.22f, 1});
     // The frame first: the screen's dialogs open over it.
     Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
     namespace Dialogs = Scene::Common::Dialog;

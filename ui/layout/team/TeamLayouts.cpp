@@ -77,12 +77,6 @@ Platform::UI::Text& Label(GameObject& parent, std::string name, const Place& pla
                    TextStyle{.fontSize = size, .color = color, .alignment = alignment});
 }
 
-Platform::UI::Image& Plain(GameObject& parent, std::string name, const Place& place, Color color) {
-    Platform::UI::Image& image = AddImage(parent, std::move(name), place, color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 // A caption with its value to its right; the value sits in a holder of its own so that every value has the
 // same local position, the one the comparison panels slide from.
 constexpr Platform::Engine::Vector3 VALUE_POSITION{60, 0, 0};
@@ -99,7 +93,7 @@ Platform::UI::Text& AddValueRow(GameObject& parent, const char* caption, const P
 // A mark beside a value: a small square of the mark's colour, hidden until a comparison shows it.
 Platform::UI::Image& AddMark(GameObject& parent, std::string name, const Place& place, Color color,
                              const char* glyph) {
-    Platform::UI::Image& mark = Plain(parent, std::move(name), place, color);
+    Platform::UI::Image& mark = AddImage(parent, std::move(name), place, color);
     // A text shows only where its whole line fits, about one and a half times its size.
     Label(mark.GetGameObject(), "Text", Place::Fill(), static_cast<int>(place.size.y * 0.6f), Color::White(),
           TextAnchor::MiddleCenter)
@@ -146,14 +140,14 @@ void BuildFightEditFighter(GameObject& root) {
     parts.spDisableColor = PLAIN_TEXT;
 
     GameObject& fighter = AddPanel(root, "Fighter", Place::At({SLOT.x, 400}, {0, 110}));
-    GameObject& on = Plain(fighter, "Enable", Place::Fill(), SLOT_BG).GetGameObject();
-    parts.fighterImage = &Plain(on, "Image", Place::At({180, 280}, {-125, -20}), Color::White());
+    GameObject& on = AddImage(fighter, "Enable", Place::Fill(), SLOT_BG).GetGameObject();
+    parts.fighterImage = &AddImage(on, "Image", Place::At({180, 280}, {-125, -20}), Color::White());
     parts.nameText = &Label(on, "Name", Place::At({420, 50}, {0, 168}), 30);
     parts.rankText = &AddValueRow(on, "ランク", Place::At({240, 44}, {100, 100}));
     parts.hpText = &AddValueRow(on, "HP", Place::At({240, 44}, {100, 40}));
     parts.powerText = &AddValueRow(on, "攻撃", Place::At({240, 44}, {100, -20}));
     parts.speedText = &AddValueRow(on, "素早さ", Place::At({240, 44}, {100, -80}));
-    GameObject& off = Plain(fighter, "Disable", Place::Fill(), EMPTY_BG).GetGameObject();
+    GameObject& off = AddImage(fighter, "Disable", Place::Fill(), EMPTY_BG).GetGameObject();
     Label(off, "Text", Place::Fill(), 32, Color::White(), TextAnchor::MiddleCenter)
         .SetText("ファイター未設定");
     off.SetActive(false);
@@ -161,7 +155,7 @@ void BuildFightEditFighter(GameObject& root) {
     parts.fighterDisableObj = &off;
 
     GameObject& card = AddPanel(root, "Card", Place::At({SLOT.x, 210}, {0, -205}));
-    GameObject& cardOn = Plain(card, "Enable", Place::Fill(), SLOT_BG).GetGameObject();
+    GameObject& cardOn = AddImage(card, "Enable", Place::Fill(), SLOT_BG).GetGameObject();
     GameObject* icon = Platform::Engine::Templates::Instantiate(Card::FIGHT_EDIT_CARD_ICON, &cardOn);
     icon->SetName("Icon");
     icon->GetRectTransform()->SetAnchoredPosition({-115, 0});
@@ -170,7 +164,7 @@ void BuildFightEditFighter(GameObject& root) {
     parts.cardLevelText = &AddValueRow(cardOn, "Lv.", Place::At({240, 44}, {100, 60}));
     parts.skill1LevelText = &AddValueRow(cardOn, "スキル1", Place::At({240, 44}, {100, 0}));
     parts.skill2LevelText = &AddValueRow(cardOn, "スキル2", Place::At({240, 44}, {100, -60}));
-    GameObject& cardOff = Plain(card, "Disable", Place::Fill(), EMPTY_BG).GetGameObject();
+    GameObject& cardOff = AddImage(card, "Disable", Place::Fill(), EMPTY_BG).GetGameObject();
     Label(cardOff, "Text", Place::Fill(), 32, Color::White(), TextAnchor::MiddleCenter)
         .SetText("カード未設定");
     cardOff.SetActive(false);
@@ -178,7 +172,7 @@ void BuildFightEditFighter(GameObject& root) {
     parts.cardDisableObj = &cardOff;
 
     // The card part takes a tap and a hold; the slot's component wires both.
-    Platform::UI::Image& holdArea = AddImage(card, "Button", Place::Fill(), Color::Clear());
+    Platform::UI::Image& holdArea = TakePresses(AddImage(card, "Button", Place::Fill(), Color::Clear()));
     auto& hold = holdArea.GetGameObject().AddComponent<Component::Button::HoldButton>();
     hold.SetTargetGraphic(&holdArea);
     hold.SetTransition(Platform::UI::Selectable::Transition::None);
@@ -191,23 +185,23 @@ void BuildFightEditFighter(GameObject& root) {
 void BuildTrainingEditFighter(GameObject& root) {
     MakeRect(root, Place::At(SLOT));
     TeamUI::TrainingEditFighter::Parts parts;
-    GameObject& on = Plain(root, "Enable", Place::Fill(), SLOT_BG).GetGameObject();
-    parts.fighterImage = &Plain(on, "Image", Place::At({300, 300}, {0, 110}), Color::White());
+    GameObject& on = AddImage(root, "Enable", Place::Fill(), SLOT_BG).GetGameObject();
+    parts.fighterImage = &AddImage(on, "Image", Place::At({300, 300}, {0, 110}), Color::White());
     parts.nameText =
         &Label(on, "Name", Place::At({420, 50}, {0, 285}), 30, Color::Black(), TextAnchor::MiddleCenter);
     parts.rankText = &AddValueRow(on, "ランク", Place::At({400, 44}, {0, -80}));
     parts.nextExpText = &AddValueRow(on, "次まで", Place::At({400, 44}, {0, -140}));
     // The experience within the rank, left to right.
     GameObject& gauge = AddPanel(on, "Exp", Place::At({400, 24}, {0, -190}));
-    Plain(gauge, "Back", Place::Fill(), {0.25f, 0.25f, 0.3f, 1});
+    AddImage(gauge, "Back", Place::Fill(), {0.25f, 0.25f, 0.3f, 1});
     GameObject& area = AddPanel(gauge, "FillArea", Place::Fill());
-    Platform::UI::Image& fill = Plain(area, "Fill", Place::Fill(), {0.2f, 0.75f, 0.95f, 1});
+    Platform::UI::Image& fill = AddImage(area, "Fill", Place::Fill(), {0.2f, 0.75f, 0.95f, 1});
     auto& slider = gauge.AddComponent<Platform::UI::Slider>();
     slider.SetInteractable(false);
     slider.SetFillRect(fill.GetGameObject().GetRectTransform());
     parts.expSlider = &slider;
     parts.intimacyText = &AddValueRow(on, "親密度", Place::At({400, 44}, {0, -250}));
-    GameObject& off = Plain(root, "Disable", Place::Fill(), EMPTY_BG).GetGameObject();
+    GameObject& off = AddImage(root, "Disable", Place::Fill(), EMPTY_BG).GetGameObject();
     Label(off, "Text", Place::Fill(), 32, Color::White(), TextAnchor::MiddleCenter)
         .SetText("ファイター未設定");
     off.SetActive(false);
@@ -255,7 +249,7 @@ struct PagerParts {
 
 PagerParts AddGroupPager(GameObject& root) {
     MakeRect(root, Place::At(GROUP));
-    Plain(root, "Bg", Place::Fill(), GROUP_BG);
+    AddImage(root, "Bg", Place::Fill(), GROUP_BG);
     PagerParts parts;
     parts.teamText = &Label(root, "TeamText", Place::At({400, 64}, {0, 370}), 44, Color::White(),
                             TextAnchor::MiddleCenter);
@@ -331,19 +325,19 @@ void BuildTrainingGroup(GameObject& root) {
 
 void BuildFighterButton(GameObject& root) {
     MakeRect(root, Place::At(FIGHTER_BUTTON));
-    Platform::UI::Image& face = AddImage(root, "Face", Place::Fill(), Color::White());
+    Platform::UI::Image& face = TakePresses(AddImage(root, "Face", Place::Fill(), Color::White()));
     auto& button = face.GetGameObject().AddComponent<Platform::UI::Button>();
     button.SetTargetGraphic(&face);
     GameObject& rankBar =
-        Plain(root, "Rank", Place::At({FIGHTER_BUTTON.x, 36}, {0, -57}), {0, 0, 0, 0.6f}).GetGameObject();
+        AddImage(root, "Rank", Place::At({FIGHTER_BUTTON.x, 36}, {0, -57}), {0, 0, 0, 0.6f}).GetGameObject();
     Platform::UI::Text& rank =
         Label(rankBar, "Text", Place::Fill(), 24, Color::White(), TextAnchor::MiddleCenter);
-    Platform::UI::Image& entry = Plain(root, "Entry", Place::At({56, 32}, {-45, 57}), ENTRY);
+    Platform::UI::Image& entry = AddImage(root, "Entry", Place::At({56, 32}, {-45, 57}), ENTRY);
     Platform::UI::Text& entryWord =
         Label(entry.GetGameObject(), "Text", Place::Fill(), 20, Color::White(), TextAnchor::MiddleCenter);
     entryWord.SetText("出場");
     entry.GetGameObject().AddComponent<ShownWithPicture>(entryWord, entry);
-    Platform::UI::Image& cursor = Plain(root, "Cursor", Place::Fill(), Color::Clear());
+    Platform::UI::Image& cursor = AddImage(root, "Cursor", Place::Fill(), Color::Clear());
     cursor.SetRim(6, CURSOR);
     auto& fighter = root.AddComponent<TeamUI::FighterSelectDialogFighterButton>(
         TeamUI::FighterSelectDialogFighterButton::Parts{
@@ -395,10 +389,10 @@ TeamUI::FightFighterSelectDialogFighter& AddFighterPanel(GameObject& parent, std
     Label(root, "Caption", Place::At({place.size.x, 44}, {0, place.size.y / 2 - 22}), 28, Color::Black(),
           TextAnchor::MiddleCenter)
         .SetText(caption);
-    GameObject& on = Plain(root, "Enable", Place::At({place.size.x, place.size.y - 50}, {0, -25}), SLOT_BG)
+    GameObject& on = AddImage(root, "Enable", Place::At({place.size.x, place.size.y - 50}, {0, -25}), SLOT_BG)
                          .GetGameObject();
     TeamUI::FightFighterSelectDialogFighter::Parts parts;
-    parts.fighterImage = &Plain(on, "Image", Place::At({220, 300}, {0, 120}), Color::White());
+    parts.fighterImage = &AddImage(on, "Image", Place::At({220, 300}, {0, 120}), Color::White());
     const auto row = [&on](const char* what, float y) -> Platform::UI::Text& {
         return AddValueRow(on, what, Place::At({300, 44}, {-10, y}));
     };
@@ -418,8 +412,9 @@ TeamUI::FightFighterSelectDialogFighter& AddFighterPanel(GameObject& parent, std
     parts.downwordColor = DOWNWARD;
     parts.defaultColor = Color::Black();
     parts.parameterTextDefaultPos = VALUE_POSITION;
-    GameObject& off = Plain(root, "Disable", Place::At({place.size.x, place.size.y - 50}, {0, -25}), EMPTY_BG)
-                          .GetGameObject();
+    GameObject& off =
+        AddImage(root, "Disable", Place::At({place.size.x, place.size.y - 50}, {0, -25}), EMPTY_BG)
+            .GetGameObject();
     Label(off, "Text", Place::Fill(), 30, Color::White(), TextAnchor::MiddleCenter).SetText("未設定");
     off.SetActive(false);
     parts.enableObj = &on;
@@ -458,7 +453,7 @@ TeamUI::FightFighterCardSelectDialogFighter& AddCardPanel(GameObject& parent, st
     Label(root, "Caption", Place::At({place.size.x, 44}, {0, place.size.y / 2 - 22}), 28, Color::Black(),
           TextAnchor::MiddleCenter)
         .SetText(caption);
-    Plain(root, "Bg", Place::At({place.size.x, place.size.y - 50}, {0, -25}), SLOT_BG);
+    AddImage(root, "Bg", Place::At({place.size.x, place.size.y - 50}, {0, -25}), SLOT_BG);
     GameObject* icon = Platform::Engine::Templates::Instantiate(Card::FULL_CARD_ICON, &root);
     icon->SetName("Icon");
     icon->GetRectTransform()->SetAnchoredPosition({0, 90});

@@ -136,7 +136,8 @@ struct Field {
 Field AddField(GameObject& window, const char* name, const char* label, float y) {
     AddText(window, std::string(name) + "Label", Place::At({360, FIELD.y}, {-320, y}), label,
             TextStyle{.alignment = Platform::UI::TextAnchor::MiddleRight});
-    Platform::UI::Image& box = AddImage(window, name, Place::At(FIELD, {220, y}), Color(0.93f, 0.93f, 0.93f));
+    Platform::UI::Image& box =
+        TakePresses(AddImage(window, name, Place::At(FIELD, {220, y}), Color(0.93f, 0.93f, 0.93f)));
     auto& field = box.GetGameObject().AddComponent<Platform::UI::InputField>();
     Platform::UI::Text& text = AddText(box.GetGameObject(), "Text", Place::Fill(), {},
                                        TextStyle{.alignment = Platform::UI::TextAnchor::MiddleLeft});
@@ -191,10 +192,9 @@ void BuildTitleScene(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
     Platform::UI::Image& bg = AddImage(root, "Bg", Place::Fill());
-    bg.SetRaycastTarget(false);
     auto& scene = root.AddComponent<SceneManager>();
 
-    Platform::UI::Image& tapArea = AddImage(root, "TapArea", Place::Fill(), Color::Clear());
+    Platform::UI::Image& tapArea = TakePresses(AddImage(root, "TapArea", Place::Fill(), Color::Clear()));
     auto& tap = tapArea.GetGameObject().AddComponent<Platform::UI::Button>();
     tap.OnClick().AddListener([&scene] { scene.TouchScreen(); });
 

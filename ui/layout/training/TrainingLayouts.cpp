@@ -266,7 +266,6 @@ Platform::Animation::Animator& AddBanner(GameObject& parent, std::string name, c
                                          std::string text, Color back) {
     GameObject& root = AddPanel(parent, std::move(name));
     GameObject& banner = AddImage(root, "Banner", Place::At({1920, 220}), back).GetGameObject();
-    banner.GetComponent<Platform::UI::Image>()->SetRaycastTarget(false);
     banner.AddComponent<Platform::UI::CanvasGroup>().SetAlpha(0);
     Label(banner, "Text", Place::Fill(), std::move(text), 110);
     auto& animator = root.AddComponent<Platform::Animation::Animator>();
@@ -306,8 +305,7 @@ void BuildDropItem(GameObject& root) {
 
 void BuildCritical(GameObject& root) {
     MakeRect(root, Place::At({420, 110}, {0, 160}));
-    Platform::UI::Image& back = AddImage(root, "Image", Place::Fill(), {1, 1, 1, 1});
-    back.SetRaycastTarget(false);
+    AddImage(root, "Image", Place::Fill(), {1, 1, 1, 1});
     Label(root, "Text", Place::Fill(), "CRITICAL!", 72, {0.95f, 0.2f, 0.15f, 1});
 }
 
@@ -340,7 +338,7 @@ Run::UI::TrainingCharacter& BuildCharacter(GameObject& parent, int index) {
 Run::UI::TrainingMainPanel& BuildRunPanel(GameObject& parent) {
     GameObject& object = AddPanel(parent, "TrainingMainPanel");
     auto& group = object.AddComponent<Platform::UI::CanvasGroup>();
-    AddImage(object, "Floor", Place::At({1920, 300}, {0, -390}), FIELD_FLOOR).SetRaycastTarget(false);
+    AddImage(object, "Floor", Place::At({1920, 300}, {0, -390}), FIELD_FLOOR);
 
     GameObject& top =
         AddImage(object, "Status", Place::At({1920, 150}, {0, 465}), PANEL_BACK).GetGameObject();
@@ -366,7 +364,6 @@ Run::UI::TrainingMainPanel& BuildRunPanel(GameObject& parent) {
     GameObject& field = AddPanel(object, "Field");
     GameObject& skillBg =
         AddImage(field, "SkillBg", Place::Fill(), {0.05f, 0.02f, 0.15f, 0.6f}).GetGameObject();
-    skillBg.GetComponent<Platform::UI::Image>()->SetRaycastTarget(false);
     skillBg.SetActive(false);
     GameObject& enemyRoot = AddPanel(field, "EnemyRoot");
     std::vector<Run::UI::TrainingCharacter*> characters;
@@ -490,7 +487,6 @@ void BuildRunScene(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
     Platform::UI::Image& bg = AddImage(root, "Bg", Place::Fill(), Color::White());
-    bg.SetRaycastTarget(false);
     Run::UI::TrainingMainPanel& panel = BuildRunPanel(root);
     const ButtonParts debug = AddButton(root, "DebugResultButton", Place::At({240, 80}, {820, 360}), "結果へ",
                                         ButtonRole::Secondary);
@@ -572,7 +568,7 @@ Result::UI::ResultIntimacy& BuildIntimacy(GameObject& parent) {
     // behind the heart: it hangs from a holder at the heart's place.
     GameObject& effectRoot = AddPanel(root, "EffectRoot", Place::At({90, 90}, {-140, 0}));
     SkeletonGraphic& effect = AddSkeleton(effectRoot, "Effect", Place::At({90, 90}), light);
-    AddImage(root, "Heart", Place::At({56, 56}, {-140, 0}), {0.95f, 0.35f, 0.5f, 1}).SetRaycastTarget(false);
+    AddImage(root, "Heart", Place::At({56, 56}, {-140, 0}), {0.95f, 0.35f, 0.5f, 1});
     Label(root, "Label", Place::At({140, 54}, {-40, 0}), "親密度", 28, Color::White());
     Platform::UI::Text& value = Label(root, "Value", Place::At({100, 64}, {80, 0}), "0", 34);
     Platform::UI::Text& bonus =
@@ -624,7 +620,6 @@ Result::UI::ResultPanel& BuildResultPanel(GameObject& parent) {
     // Wholly on the screen, under the fighters' closeness rows, and taller than its line (a line
     // taller than its box is not drawn).
     Platform::UI::Image& tap = AddImage(object, "TapScreen", Place::At({440, 62}, {0, -505}), {1, 1, 1, 0});
-    tap.SetRaycastTarget(false);
     AddWordsOn(tap, "TAP SCREEN", {.fontSize = 40, .color = {0.1f, 0.1f, 0.2f, 1}});
     const ButtonParts screen = AddTapArea(object, "FullScreenButton", Place::Fill());
     auto& panel = object.AddComponent<Result::UI::ResultPanel>();
@@ -645,7 +640,6 @@ void BuildResultScene(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
     Platform::UI::Image& bg = AddImage(root, "Bg", Place::Fill(), Color::White());
-    bg.SetRaycastTarget(false);
     Result::UI::ResultPanel& panel = BuildResultPanel(root);
     auto find = [&root]<class T>(const char* name) {
         GameObject* object = Platform::Engine::Templates::Instantiate(name, &root);

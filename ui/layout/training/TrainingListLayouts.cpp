@@ -48,7 +48,6 @@ namespace ListUI = Scene::Training::TRA001::UI;
 using Event::AddTab;
 using Event::Instance;
 using Event::Label;
-using Event::Plain;
 
 constexpr Vector2 ROW{860, 112};
 constexpr Vector2 LIST{900, 450};
@@ -58,7 +57,7 @@ constexpr Vector2 TAB{260, 70};
 // A word on a coloured plate, hidden until the state shows it.
 GameObject& AddMark(GameObject& parent, std::string name, const Place& place, Color color, const char* word,
                     int fontSize = 24) {
-    GameObject& mark = Plain(parent, std::move(name), place, color).GetGameObject();
+    GameObject& mark = AddImage(parent, std::move(name), place, color).GetGameObject();
     Label(mark, "Text", Place::Fill(), fontSize, Color::White(), TextAnchor::MiddleCenter, word);
     mark.SetActive(false);
     return mark;
@@ -68,7 +67,7 @@ void BuildTrainingButton(GameObject& root) {
     MakeRect(root, Place::At(ROW));
     ListUI::TrainingButton::Parts parts;
     // The texts and marks lie on the face, so that a press on them is the row's.
-    Platform::UI::Image& bg = AddImage(root, "Bg", Place::Fill(), Color::White());
+    Platform::UI::Image& bg = TakePresses(AddImage(root, "Bg", Place::Fill(), Color::White()));
     auto& button = bg.GetGameObject().AddComponent<Platform::UI::Button>();
     button.SetTargetGraphic(&bg);
     GameObject& face = bg.GetGameObject();
@@ -96,7 +95,7 @@ void BuildTrainingButton(GameObject& root) {
         Place::At(suspension, {name.position.x - name.size.x / 2 + suspension.x / 2, name.position.y}),
         {0.1f, 0.1f, 0.15f, 0.85f}, "中断中", 32);
     // The cover of a locked course takes its taps with a button of its own: the row never hears them.
-    Platform::UI::Image& lock = AddImage(root, "Lock", Place::Fill(), {0.1f, 0.1f, 0.12f, 0.7f});
+    Platform::UI::Image& lock = TakePresses(AddImage(root, "Lock", Place::Fill(), {0.1f, 0.1f, 0.12f, 0.7f}));
     lock.GetGameObject().AddComponent<Platform::UI::Button>().SetTargetGraphic(&lock);
     Label(lock.GetGameObject(), "Text", Place::Fill(), 32, Color::White(), TextAnchor::MiddleCenter, "LOCK");
     lock.GetGameObject().SetActive(false);
@@ -107,7 +106,7 @@ void BuildTrainingButton(GameObject& root) {
 
 void BuildEventBanner(GameObject& root) {
     MakeRect(root, Place::At(BANNER));
-    Platform::UI::Image& image = AddImage(root, "Image", Place::Fill(), Color::White());
+    Platform::UI::Image& image = TakePresses(AddImage(root, "Image", Place::Fill(), Color::White()));
     auto& button = image.GetGameObject().AddComponent<Platform::UI::Button>();
     button.SetTargetGraphic(&image);
     auto& banner = root.AddComponent<ListUI::EventBanner>(&image);
@@ -122,8 +121,8 @@ void BuildListPanel(GameObject& root) {
     ListUI::TrainingListPanel::ListParts parts;
 
     // The team picture on the left, with the campaign mark over its corner.
-    parts.teamImage = &Plain(left, "TeamImage", Place::At({640, 360}, {-520, 70}), Color::White());
-    parts.campaignImage = &Plain(left, "Campaign", Place::At({160, 60}, {-300, 220}), Color::White());
+    parts.teamImage = &AddImage(left, "TeamImage", Place::At({640, 360}, {-520, 70}), Color::White());
+    parts.campaignImage = &AddImage(left, "Campaign", Place::At({160, 60}, {-300, 220}), Color::White());
     parts.campaignImage->GetGameObject().SetActive(false);
     parts.campaignComposite = BuiltInPicture(CAMPAIGN_COMPOSITE_PICTURE, {0.95f, 0.40f, 0.60f, 1});
     parts.campaignExp = BuiltInPicture(CAMPAIGN_EXP_PICTURE, {0.30f, 0.80f, 0.95f, 1});
@@ -212,7 +211,7 @@ void BuildTeamPanel(GameObject& root) {
 void BuildTrainingListScene(GameObject& root) {
     MakeRect(root);
     root.AddComponent<Platform::UI::Canvas>();
-    AddImage(root, "Bg", Place::Fill(), {0.16f, 0.20f, 0.26f, 1}).SetRaycastTarget(false);
+    AddImage(root, "Bg", Place::Fill(), {0.16f, 0.20f, 0.26f, 1});
     // The frame first: the picker opens over it.
     Scene::Common::HeaderFooterController& frame = Frame::BuildFrame(root);
     Scene::Training::TRA001::SceneManager::Parts parts;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HeadlessHost.h"
 #include "platform/engine/PointerInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/layout/LayoutKit.h"
@@ -62,13 +65,15 @@ TEST(ButtonFaceTest, EachRoleHasAFilledRimmedFaceThatShowsPressAndDisabledStates
 // The fight entry's title, laid over the entry's face, took the taps meant for the entry and the tap
 // did nothing. Words of the kit take no taps: a tap on them is the button's under them, whether
 // they lie on its face or beside it in its parent.
-TEST(ButtonFaceTest, WordsLaidOverAButtonLetItsTapsThrough) {
+// Words and pictures laid over a row's face, beside it or on it, shown or hidden by their group's
+// alpha, leave the face its taps; a cover made to take presses keeps them.
+TEST(ButtonFaceTest, WordsAndPicturesLaidOverAButtonLetItsTapsThroughButACoverKeepsThem) {
     Platform::Engine::HeadlessHost host;
     host.BootEmptyScene();
     GameObject* canvas = GameObject::CreateUI("Canvas");
     canvas->AddComponent<Platform::UI::Canvas>();
     GameObject& entry = AddPanel(*canvas, "Entry", Place::At({800, 200}, {0, 0}));
-    Platform::UI::Image& face = AddImage(entry, "Bg", Place::Fill());
+    Platform::UI::Image& face = TakePresses(AddImage(entry, "Bg", Place::Fill()));
     auto& button = face.GetGameObject().AddComponent<Platform::UI::Button>();
     int taps = 0;
     button.OnClick().AddListener([&taps] { ++taps; });
@@ -76,16 +81,26 @@ TEST(ButtonFaceTest, WordsLaidOverAButtonLetItsTapsThrough) {
         AddText(entry, "Title", Place::At({360, 50}, {-120, 60}), "推奨ＲＡＮＫ３");
     const Platform::UI::Text& onFace =
         AddText(face.GetGameObject(), "Label", Place::At({360, 50}, {-120, -60}), "NEW");
+    const Platform::UI::Image& icon = AddImage(entry, "Icon", Place::At({150, 150}, {-300, 0}));
+    Platform::UI::Image& bubble = AddImage(entry, "Bubble", Place::At({200, 80}, {250, 40}));
+    bubble.GetGameObject().AddComponent<Platform::UI::CanvasGroup>().SetAlpha(0);
     host.Step();
-    for (const Platform::UI::Text* words : {&title, &onFace}) {
-        EXPECT_FALSE(words->RaycastTarget());
+    for (const Platform::UI::Graphic* laid :
+         std::initializer_list<const Platform::UI::Graphic*>{&title, &onFace, &icon, &bubble}) {
+        SCOPED_TRACE(laid->GetGameObject().Name());
         EXPECT_EQ(Platform::Engine::PointerInput::Raycast(
-                      Platform::Engine::HeadlessHost::CenterOf(words->GetGameObject())),
+                      Platform::Engine::HeadlessHost::CenterOf(laid->GetGameObject())),
                   &face.GetGameObject());
+        const int before = taps;
+        host.Tap(laid->GetGameObject());
+        EXPECT_EQ(taps, before + 1);
     }
-    host.Tap(title.GetGameObject());
-    host.Tap(onFace.GetGameObject());
-    EXPECT_EQ(taps, 2);
+
+    GameObject& cover = TakePresses(AddImage(entry, "Cover", Place::Fill(), Color::Clear())).GetGameObject();
+    host.Step();
+    const int before = taps;
+    host.Tap(cover);
+    EXPECT_EQ(taps, before);
 }
 
 }  // namespace

@@ -181,7 +181,8 @@ TEST_F(DialogBaseTest, ADialogLiesAboveEveryPartOfTheScreenWhereverItWasMade) {
         return *Platform::Engine::Templates::Instantiate("Journal", parent)->GetComponent<JournalDialog>();
     };
     const auto cover = [](GameObject& parent, const char* name) {
-        Layout::AddImage(parent, name, Layout::Place::Fill(), Platform::UI::Color::White());
+        Layout::TakePresses(
+            Layout::AddImage(parent, name, Layout::Place::Fill(), Platform::UI::Color::White()));
     };
     const auto top = [] {
         const GameObject* hit = Platform::Engine::PointerInput::Raycast({960, 540});
