@@ -144,7 +144,6 @@ std::filesystem::path PackageCache::FileOf(const Hash128& hash) const {
 void PackageCache::LoadIndex() {
     std::map<Key, Entry> entries;
     std::uint64_t clock = 0;
-    std::error_code error;
     // Everything below is cleaned up by name: a link at either folder, to the files folder say,
     // would lead the clean-up to what it names. It is moved aside and a folder of the cache's own
     // made in its place.
