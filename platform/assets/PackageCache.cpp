@@ -14,6 +14,7 @@
 #include "platform/async/Task.h"
 #include "platform/core/BoundedRead.h"
 #include "platform/core/DevicePaths.h"
+#include "platform/core/FileDescriptor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Storage.h"
@@ -29,6 +30,7 @@ constexpr const char* INDEX_FILE = "index.json";
 constexpr std::size_t MAX_INDEX_BYTES = 16u << 20;
 constexpr const char* STAGING_FOLDER = "staging";
 constexpr const char* PACKAGE_EXTENSION = ".vpk";
+constexpr const char* STAGING_EXTENSION = ".part";
 constexpr std::chrono::milliseconds INDEX_WRITE_DELAY{50};
 
 std::mutex g_instanceMutex;
@@ -41,30 +43,29 @@ bool IsPlausibleName(std::string_view name) {
 // Writes text beside path, flushes it to the disk and renames it over path.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& text) {
     const auto temporary = path.string() + ".tmp";
+    FileDescriptor file;
     try {
-        Storage::ClearWayFor(temporary);
+        file = Storage::OpenOwnFile(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0600);
         Storage::ClearWayFor(path);
     } catch (const std::exception& e) {
         Log::Warning(e.what());
         return false;
     }
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
+    if (!file.IsOpen()) {
         return false;
     }
     std::size_t written = 0;
     while (written < text.size()) {
-        const auto n = ::write(fd, text.data() + written, text.size() - written);
+        const auto n = ::write(file.Get(), text.data() + written, text.size() - written);
         if (n <= 0) {
-            ::close(fd);
+            file.Close();
             std::remove(temporary.c_str());
             return false;
         }
         written += static_cast<std::size_t>(n);
     }
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    if (!synced || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const bool synced = ::fsync(file.Get()) == 0;
+    if (!file.Close() || !synced || std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());
         return false;
     }
@@ -143,10 +144,17 @@ std::filesystem::path PackageCache::FileOf(const Hash128& hash) const {
 void PackageCache::LoadIndex() {
     std::map<Key, Entry> entries;
     std::uint64_t clock = 0;
-    std::error_code error;
-    std::filesystem::create_directories(m_folder / STAGING_FOLDER, error);
+    // Everything below is cleaned up by name: a link at either folder, to the files folder say,
+    // would lead the clean-up to what it names. It is moved aside and a folder of the cache's own
+    // made in its place.
     try {
-        auto index = BoundedRead::Of(m_folder / INDEX_FILE, MAX_INDEX_BYTES);
+        Storage::OwnFolder(m_folder);
+        Storage::OwnFolder(m_folder / STAGING_FOLDER);
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("package cache folder not made: ") + e.what());
+    }
+    try {
+        auto index = BoundedRead::Of(m_folder / INDEX_FILE, MAX_INDEX_BYTES, Links::Refused);
         if (index.outcome == BoundedRead::Outcome::NotAFile ||
             index.outcome == BoundedRead::Outcome::TooLarge) {
             throw std::runtime_error(index.outcome == BoundedRead::Outcome::NotAFile
@@ -202,15 +210,11 @@ void PackageCache::LoadIndex() {
     for (const auto& [key, entry] : entries) {
         referenced.insert(key.second.ToString() + PACKAGE_EXTENSION);
     }
-    for (const auto& item : std::filesystem::directory_iterator(m_folder, error)) {
-        const auto name = item.path().filename().string();
-        if (item.path().extension() == PACKAGE_EXTENSION && !referenced.contains(name)) {
-            std::filesystem::remove(item.path(), error);
-        }
-    }
-    for (const auto& item : std::filesystem::directory_iterator(m_folder / STAGING_FOLDER, error)) {
-        std::filesystem::remove(item.path(), error);
-    }
+    Storage::RemoveMadeIn(m_folder, [&referenced](std::string_view name) {
+        return name.ends_with(PACKAGE_EXTENSION) && !referenced.contains(std::string(name));
+    });
+    Storage::RemoveMadeIn(m_folder / STAGING_FOLDER,
+                          [](std::string_view name) { return name.ends_with(STAGING_EXTENSION); });
     std::uint64_t entryBytes = 0;
     for (const auto& [key, entry] : entries) {
         clock = std::max(clock, entry.lastUsed);
@@ -338,11 +342,14 @@ bool PackageCache::IsNameVersionCached(std::string_view name, const Hash128& has
 std::filesystem::path PackageCache::StagingPath() {
     std::unique_lock lock(m_mutex);
     WaitReady(lock);
-    // A clear deletes the folder itself; the next download makes it again.
-    std::error_code error;
-    std::filesystem::create_directories(m_folder / STAGING_FOLDER, error);
-    return m_folder / STAGING_FOLDER /
-           (std::to_string(::getpid()) + "-" + std::to_string(++m_stagingCount) + ".part");
+    // A clear deletes the folder itself; the next download makes it again. The download is written
+    // by name, so a link put at the folder since the start would lead it elsewhere.
+    try {
+        Storage::OwnFolder(m_folder / STAGING_FOLDER);
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("package cache staging folder not made: ") + e.what());
+    }
+    return m_folder / STAGING_FOLDER / (Storage::UniqueName("") + STAGING_EXTENSION);
 }
 
 bool PackageCache::HashStillUsedLocked(const Hash128& hash) const {

@@ -101,7 +101,6 @@ private:
     // Open packages per hash.
     std::map<Hash128, int> m_open;
     std::uint64_t m_clock = 0;
-    std::uint64_t m_stagingCount = 0;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     bool m_saveScheduled = false;
     int m_savesRunning = 0;

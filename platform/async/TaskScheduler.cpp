@@ -115,9 +115,13 @@ void TaskScheduler::QueueTask(UniqueFunction<void()> work) {
 }
 
 const std::shared_ptr<TaskScheduler>& TaskScheduler::Default() {
-    static auto* pool = new std::shared_ptr<TaskScheduler>(
-        std::make_shared<ThreadPoolScheduler>(std::max(2u, std::thread::hardware_concurrency())));
+    static auto* pool =
+        new std::shared_ptr<TaskScheduler>(std::make_shared<ThreadPoolScheduler>(DefaultWorkerCount()));
     return *pool;
+}
+
+unsigned TaskScheduler::DefaultWorkerCount() {
+    return std::max(2u, std::thread::hardware_concurrency());
 }
 
 bool TaskScheduler::SettleDefault(std::chrono::milliseconds limit) {

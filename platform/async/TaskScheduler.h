@@ -18,6 +18,8 @@ public:
 
     // The thread pool.
     static const std::shared_ptr<TaskScheduler>& Default();
+    // How many workers the thread pool runs.
+    static unsigned DefaultWorkerCount();
     // Waits, at most limit, until the thread pool has nothing queued or running. Answers whether
     // anything was under way when called: what it ran may have posted its ending somewhere that
     // must then be drained again (a loop shutting down).

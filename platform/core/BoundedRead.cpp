@@ -15,7 +15,8 @@
 namespace Platform {
 
 template <class Bytes>
-BasicBoundedRead<Bytes> BasicBoundedRead<Bytes>::Of(const std::filesystem::path& path, std::size_t maxBytes) {
+BasicBoundedRead<Bytes> BasicBoundedRead<Bytes>::Of(const std::filesystem::path& path, std::size_t maxBytes,
+                                                    Links links) {
     BasicBoundedRead result;
     const auto end = [&result](Outcome outcome, int error = 0) {
         result.outcome = outcome;
@@ -30,8 +31,10 @@ BasicBoundedRead<Bytes> BasicBoundedRead<Bytes>::Of(const std::filesystem::path&
     // The look spares a device or a FIFO even the open. What counts is the opened descriptor's own
     // status, since the path may name something else by then; the open does not wait for a FIFO's
     // writer, so a swap between the two costs nothing.
+    const bool follow = links == Links::Followed;
     int lookError = 0;
-    if (const FileKind kind = KindAt(path, &lookError); kind != FileKind::File) {
+    if (const FileKind kind = follow ? KindAt(path, &lookError) : KindHere(path, &lookError);
+        kind != FileKind::File) {
         if (kind == FileKind::Absent || kind == FileKind::Unknown) {
             return end(kind == FileKind::Absent ? Outcome::Absent : Outcome::Failed, lookError);
         }
@@ -39,10 +42,13 @@ BasicBoundedRead<Bytes> BasicBoundedRead<Bytes>::Of(const std::filesystem::path&
     }
     int fd = -1;
     do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (follow ? 0 : O_NOFOLLOW));
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         const int error = errno;
+        if (error == ELOOP && !follow) {
+            return notAFile(FileKind::Other);
+        }
         return end(KindOfError(error) == FileKind::Absent ? Outcome::Absent : Outcome::Failed, error);
     }
     const FileDescriptor file(fd);
@@ -92,8 +98,9 @@ BasicBoundedRead<Bytes> BasicBoundedRead<Bytes>::Of(const std::filesystem::path&
 }
 
 template <class Bytes>
-Bytes BasicBoundedRead<Bytes>::Required(const std::filesystem::path& path, std::size_t maxBytes) {
-    BasicBoundedRead file = Of(path, maxBytes);
+Bytes BasicBoundedRead<Bytes>::Required(const std::filesystem::path& path, std::size_t maxBytes,
+                                        Links links) {
+    BasicBoundedRead file = Of(path, maxBytes, links);
     switch (file.outcome) {
         case Outcome::Read:
             return std::move(file.bytes);

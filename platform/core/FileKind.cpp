@@ -25,16 +25,28 @@ FileKind KindOfError(int error) {
     return error == ENOENT || error == ENOTDIR ? FileKind::Absent : FileKind::Unknown;
 }
 
-FileKind KindAt(const std::filesystem::path& path, int* error) {
-    struct stat look {};
-    if (::stat(path.c_str(), &look) != 0) {
+namespace {
+
+FileKind KindBy(bool follow, const std::filesystem::path& path, int* error) {
+    struct stat status {};
+    if ((follow ? ::stat(path.c_str(), &status) : ::lstat(path.c_str(), &status)) != 0) {
         const int failure = errno;
         if (error != nullptr) {
             *error = failure;
         }
         return KindOfError(failure);
     }
-    return KindOf(look.st_mode);
+    return KindOf(status.st_mode);
+}
+
+}  // namespace
+
+FileKind KindAt(const std::filesystem::path& path, int* error) {
+    return KindBy(true, path, error);
+}
+
+FileKind KindHere(const std::filesystem::path& path, int* error) {
+    return KindBy(false, path, error);
 }
 
 std::string_view Describe(FileKind kind) {

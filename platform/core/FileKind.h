@@ -23,6 +23,8 @@ FileKind KindOf(mode_t mode);
 FileKind KindOfError(int error);
 // Links followed; error, when given, gets the errno of a failed look.
 FileKind KindAt(const std::filesystem::path& path, int* error = nullptr);
+// As KindAt, but a link is told as Other, not followed.
+FileKind KindHere(const std::filesystem::path& path, int* error = nullptr);
 // How a message names what stands there: "a folder", "a FIFO", "not a file"; empty for a regular
 // file, for nothing, and where the look failed.
 std::string_view Describe(FileKind kind);

@@ -1,15 +1,17 @@
 #include "platform/core/Storage.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
+#include "platform/core/CryptoRandom.h"
 #include "platform/core/FileKind.h"
 #include "platform/core/HoldsException.h"
 #include "platform/core/Log.h"
@@ -82,32 +84,151 @@ int Storage::RefusalOf(const std::filesystem::path& folder, std::uint64_t bytes)
     return !written && IsStorageError(writeError) ? writeError : 0;
 }
 
-void Storage::ClearWayFor(const std::filesystem::path& path) {
-    struct stat look {};
-    // Nothing there, or a file, needs no way made; a look the folder refuses is told by the write.
-    if (::lstat(path.c_str(), &look) != 0 || KindOf(look.st_mode) == FileKind::File) {
-        return;
+std::string Storage::UniqueName(std::string_view prefix) {
+    std::uint8_t bytes[8];
+    CryptoRandom::GetBytes(bytes);
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string name(prefix);
+    for (const std::uint8_t b : bytes) {
+        name += HEX[b >> 4];
+        name += HEX[b & 0xF];
     }
-    static std::atomic<unsigned> count{0};
-    const std::string stem =
-        (path.parent_path() / ("." + path.filename().string() + ".aside-" + std::to_string(::getpid()) + "-"))
-            .string();
-    // A few names taken already (by earlier moves) are passed over; more than that is no chance.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::filesystem::path aside = stem + std::to_string(count.fetch_add(1));
+    return name;
+}
+
+std::filesystem::path Storage::MoveAside(const std::filesystem::path& path) {
+    struct stat look {};
+    if (::lstat(path.c_str(), &look) != 0) {
+        return {};
+    }
+    const std::string prefix = "." + path.filename().string() + ".aside-";
+    // Each try is a fresh 64-bit name: only a source that repeats itself meets a taken one twice.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::filesystem::path aside = path.parent_path() / UniqueName(prefix);
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
-            Log::Warning(std::string(Describe(KindOf(look.st_mode))) + " stood where " + path.string() +
-                         " is written: moved aside to " + aside.string());
-            return;
+            const std::string_view kind = Describe(KindOf(look.st_mode));
+            Log::Warning((kind.empty() ? std::string("a file") : std::string(kind)) + " stood at " +
+                         path.string() + ": moved aside to " + aside.string());
+            return aside;
         }
         if (errno == ENOENT) {
-            return;
+            return {};
         }
         if (errno != EEXIST) {
             ThrowWriteError("cannot move aside what stands at " + path.string(), errno);
         }
     }
     ThrowWriteError("cannot move aside what stands at " + path.string(), EEXIST);
+}
+
+void Storage::ClearWayFor(const std::filesystem::path& path) {
+    struct stat look {};
+    // Nothing there, or a file, needs no way made; a look the folder refuses is told by the write.
+    if (::lstat(path.c_str(), &look) != 0 || KindOf(look.st_mode) == FileKind::File) {
+        return;
+    }
+    MoveAside(path);
+}
+
+namespace {
+
+// What a failed open without following or waiting tells of what stands at the path: a link
+// (ELOOP), a FIFO with no reader or a device with nothing behind it (ENXIO), a folder (EISDIR).
+bool RefusedAsNoFile(int error) {
+    return error == ELOOP || error == ENXIO || error == EISDIR;
+}
+
+}  // namespace
+
+FileDescriptor Storage::OpenOwnFile(const std::filesystem::path& path, int flags, mode_t mode) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int fd = -1;
+        do {
+            fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+        } while (fd < 0 && errno == EINTR);
+        FileDescriptor file(fd);
+        if (!file.IsOpen()) {
+            if (!RefusedAsNoFile(errno)) {
+                return file;
+            }
+        } else {
+            struct stat status {};
+            if (::fstat(file.Get(), &status) != 0) {
+                const int error = errno;
+                file.Close();
+                errno = error;
+                return file;
+            }
+            if (KindOf(status.st_mode) == FileKind::File) {
+                // A regular file's reads and writes never wait anyway; the flag goes so that nothing
+                // that tests it takes the descriptor for one that may.
+                const int opened = ::fcntl(file.Get(), F_GETFL);
+                if (opened >= 0) {
+                    ::fcntl(file.Get(), F_SETFL, opened & ~O_NONBLOCK);
+                }
+                return file;
+            }
+            file.Close();
+        }
+        if (attempt == 0) {
+            MoveAside(path);
+        }
+    }
+    errno = EEXIST;
+    return FileDescriptor();
+}
+
+void Storage::OwnFolder(const std::filesystem::path& path) {
+    // Two rounds: one that finds something else there and moves it, one that makes the folder; a
+    // third look only tells whether something else took the place meanwhile.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        struct stat look {};
+        if (::lstat(path.c_str(), &look) == 0) {
+            if (KindOf(look.st_mode) == FileKind::Folder) {
+                return;
+            }
+            MoveAside(path);
+        } else if (errno != ENOENT) {
+            ThrowWriteError("cannot look at " + path.string(), errno);
+        }
+        std::error_code ignored;
+        std::filesystem::create_directories(path.parent_path(), ignored);
+        if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
+            ThrowWriteError("cannot make the folder " + path.string(), errno);
+        }
+    }
+    ThrowWriteError("cannot make the folder " + path.string(), EEXIST);
+}
+
+void Storage::RemoveMadeIn(const std::filesystem::path& folder,
+                           const std::function<bool(std::string_view name)>& made) {
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!directory.IsOpen()) {
+        return;
+    }
+    // The listing reads its own descriptor; the removals go through the one opened above, so every
+    // name is taken in the folder that was looked at, whatever stands at its path by then.
+    const int listed = ::fcntl(directory.Get(), F_DUPFD_CLOEXEC, 0);
+    if (listed < 0) {
+        return;
+    }
+    DIR* list = ::fdopendir(listed);
+    if (list == nullptr) {
+        ::close(listed);
+        return;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(list)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != ".." && made(name)) {
+            names.emplace_back(name);
+        }
+    }
+    ::closedir(list);
+    for (const std::string& name : names) {
+        // Without AT_REMOVEDIR a folder is refused (EISDIR) and kept with what it holds.
+        ::unlinkat(directory.Get(), name.c_str(), 0);
+    }
 }
 
 }  // namespace Platform

@@ -33,9 +33,12 @@ SqliteException CantOpen(const std::string& why) {
 
 // What stands at one path, when it is there and no regular file. A look the folder refuses says
 // nothing: SQLite's own open then fails as it would have.
-std::string NoFileAt(const std::string& path) {
-    const std::string_view kind = Describe(KindAt(path));
-    return kind.empty() ? std::string() : path + " is " + std::string(kind);
+std::optional<Database::FileProblem> NoFileAt(const std::string& path) {
+    const FileKind kind = KindAt(path);
+    if (Describe(kind).empty()) {
+        return std::nullopt;
+    }
+    return Database::FileProblem{path, kind};
 }
 
 // The URI that opens path immutable. Every byte but the few a URI path takes as they are is
@@ -70,23 +73,23 @@ std::vector<std::string> Database::FilesBeside(const std::string& path) {
     return {base + "-journal", base + "-wal", base + "-shm"};
 }
 
-std::string Database::ProblemAt(const std::string& path, OpenMode mode) {
-    if (std::string problem = NoFileAt(path); !problem.empty() || mode == OpenMode::Immutable) {
+std::optional<Database::FileProblem> Database::ProblemAt(const std::string& path, OpenMode mode) {
+    if (auto problem = NoFileAt(path); problem || mode == OpenMode::Immutable) {
         return problem;
     }
     for (const std::string& beside : FilesBeside(path)) {
-        if (std::string problem = NoFileAt(beside); !problem.empty()) {
+        if (auto problem = NoFileAt(beside)) {
             return problem;
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 std::unique_ptr<Database> Database::Open(const std::string& path, OpenMode mode) {
     // A look, not a hold: what stands there may change before SQLite's own open, but nothing in the
     // client's private folder does so of itself.
-    if (std::string problem = ProblemAt(path, mode); !problem.empty()) {
-        throw CantOpen(problem);
+    if (const auto problem = ProblemAt(path, mode)) {
+        throw CantOpen(problem->path + " is " + std::string(Describe(problem->kind)));
     }
     // Each Database serialises the calls on its connection itself (see m_lock): SQLite's own mutex
     // per connection would be taken again on every value read.

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/FileKind.h"
 #include "platform/sqlite/Statement.h"
 
 struct sqlite3;
@@ -29,12 +31,17 @@ public:
     // Throws SqliteException when the file cannot be opened in the given mode, or when the path or a
     // file the mode opens beside it holds something other than a regular file (see ProblemAt).
     static std::unique_ptr<Database> Open(const std::string& path, OpenMode mode);
-    // What is wrong with what stands at a database's path and, unless mode is Immutable, at the files
-    // SQLite opens beside it, looked at before SQLite opens any of them; empty when each is a regular
-    // file or absent. SQLite opens them with a plain open: one on a FIFO waits for its writer for ever
-    // (the rollback journal's as soon as the database has a page, the WAL's where its read-write open
-    // is refused), and a device or a folder is taken for a file.
-    static std::string ProblemAt(const std::string& path, OpenMode mode);
+    // Something other than a regular file where a database, or a file SQLite opens beside it, is to be.
+    struct FileProblem {
+        std::string path;  // where it stands
+        FileKind kind;     // a folder, a FIFO, or another thing that is no file
+    };
+    // What stands at a database's path and, unless mode is Immutable, at the files SQLite opens beside
+    // it, looked at before SQLite opens any of them, when one is no regular file; none when each is a
+    // regular file or absent. SQLite opens them with a plain open: one on a FIFO waits for its writer
+    // for ever (the rollback journal's as soon as the database has a page, the WAL's where its
+    // read-write open is refused), and a device or a folder is taken for a file.
+    static std::optional<FileProblem> ProblemAt(const std::string& path, OpenMode mode);
     // The files SQLite keeps beside a database, the rollback journal and the WAL with its index,
     // named as SQLite names them: after the database's path with its links resolved.
     static std::vector<std::string> FilesBeside(const std::string& path);

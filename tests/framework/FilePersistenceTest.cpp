@@ -19,6 +19,7 @@
 #include "framework/Persistence/Files/FilePersistence.h"
 #include "platform/async/SynchronizationContext.h"
 #include "platform/async/Task.h"
+#include "platform/async/TaskScheduler.h"
 #include "platform/core/Exceptions.h"
 #include "tests/support/HangGuard.h"
 #include "tests/support/db/TempDirectory.h"
@@ -175,6 +176,73 @@ TEST_F(FilePersistenceTest, AFifoOrAFolderInAFilesPlaceIsRefusedWithoutWaitingAn
     const std::vector<std::string> kept = VRDA::Tests::Support::EntriesHolding(temp / "d", "inside");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].rfind(".folder.aside-", 0), 0u) << kept[0];
+}
+
+// An append opened its path with a plain open after a look: a FIFO put there meanwhile held the
+// write until a reader came, and a link took the bytes to what it names. The open is now the look:
+// whatever stands at the path before it is neither waited on nor followed, but moved aside, and
+// the append makes the file.
+TEST_F(FilePersistenceTest, AnAppendNeitherWaitsOnNorFollowsWhatStandsAtItsPath) {
+    const fs::path outside = temp / "outside";
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& file)> put;
+    } kinds[] = {
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a relative link to a file", [](const fs::path& file) { fs::create_symlink("../outside", file); }},
+        {"an absolute link to a file", [&](const fs::path& file) { fs::create_symlink(outside, file); }},
+        {"a link to nothing", [&](const fs::path& file) { fs::create_symlink(temp / "nothing", file); }},
+    };
+    for (const bool later : {false, true}) {
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(std::string(kind.what) + (later ? ", asynchronous" : ", synchronous"));
+            fs::remove_all(temp / "d");
+            fs::create_directories(temp / "d");
+            std::ofstream(outside) << "keep";
+            const fs::path file = temp / "d" / "f";
+            kind.put(file);
+            // On a thread of its own, so that an open that waits fails the test rather than holding
+            // the suite: past the watchdog the FIFO is given a reader, which ends the wait.
+            auto append = std::async(std::launch::async, [&] {
+                if (!later) {
+                    return files.Append("d", "f", std::string("x"));
+                }
+                Platform::ScopedSynchronizationContext none(nullptr);
+                auto done = std::make_shared<std::promise<bool>>();
+                files.Append(
+                    "d", "f", AsBytes("x"), [done] { done->set_value(true); },
+                    [done](const std::string&) { done->set_value(false); });
+                return done->get_future().get();
+            });
+            if (append.wait_for(HANG_GUARD) != std::future_status::ready) {
+                ADD_FAILURE() << "the append waited on what stood at its path";
+                const int reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                if (reader >= 0) {
+                    ::close(reader);
+                }
+            }
+            EXPECT_TRUE(append.get());
+            EXPECT_FALSE(fs::is_symlink(file));
+            EXPECT_TRUE(fs::is_regular_file(file));
+            EXPECT_EQ(ReadRaw(file), "x");
+            EXPECT_EQ(ReadRaw(outside), "keep");
+        }
+    }
+}
+
+// A framework file is read without following a link in its place: what a link there names is not
+// the client's, as a FIFO or a folder there is not.
+TEST_F(FilePersistenceTest, AReadDoesNotFollowALinkInAFilesPlace) {
+    fs::create_directories(temp / "d");
+    std::ofstream(temp / "outside") << "not ours";
+    fs::create_symlink("../outside", temp / "d" / "f");
+    EXPECT_THROW(files.Load("d", "f"), Platform::FormatException);
+    EXPECT_THROW(files.LoadAtMost("d", "f", 100), Platform::FormatException);
+    Outcome outcome;
+    files.Load("d", "f", Loaded(outcome), Failed(outcome));
+    Await(outcome);
+    EXPECT_FALSE(outcome.loaded.has_value());
+    EXPECT_TRUE(outcome.failed.has_value());
 }
 
 TEST_F(FilePersistenceTest, AsynchronousFormsCallBackOnceOnTheCallersContext) {
@@ -335,7 +403,7 @@ TEST_F(FilePersistenceTest, SecondAsynchronousAccessToAHeldFileFails) {
     // Every worker of the pool waits at a gate, so the first access is held, queued behind them, when
     // the second is asked for: nothing at the path itself can hold a write, which moves aside what
     // is no file.
-    const unsigned workers = std::max(2u, std::thread::hardware_concurrency());
+    const unsigned workers = Platform::TaskScheduler::DefaultWorkerCount();
     std::promise<void> gate;
     const std::shared_future<void> opened = gate.get_future().share();
     std::atomic<unsigned> waiting{0};

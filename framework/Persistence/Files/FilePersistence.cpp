@@ -78,10 +78,9 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 }
 
 void AppendFile(const fs::path& path, const std::uint8_t* data, std::size_t size) {
-    // A folder in the file's place would refuse every append, and a FIFO would hold the open for
-    // writing until a reader came.
-    Platform::Storage::ClearWayFor(path);
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    // A folder in the file's place would refuse every append, a FIFO would hold the open for writing
+    // until a reader came, and a link would take the bytes elsewhere.
+    FileDescriptor file = Platform::Storage::OpenOwnFile(path, O_WRONLY | O_CREAT | O_APPEND);
     if (!file.IsOpen()) {
         ThrowIo(errno, path);
     }
@@ -96,10 +95,8 @@ void AppendFile(const fs::path& path, const std::uint8_t* data, std::size_t size
 }
 
 std::string TemporaryNameFor(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
     // A leading "." keeps a leftover out of the domain's file list.
-    return "." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
-           std::to_string(counter.fetch_add(1));
+    return Platform::Storage::UniqueName("." + target.filename().string() + ".tmp");
 }
 
 void ReplaceFile(const fs::path& target, const std::uint8_t* data, std::size_t size) {
@@ -295,7 +292,7 @@ FilePersistence::Bytes FilePersistence::LoadAsBytes(const std::string& domain,
     if (!IsExist(domain, fileName)) {
         return {};
     }
-    return Platform::BoundedBytes::Required(FilePath(domain, fileName), NO_BOUND);
+    return Platform::BoundedBytes::Required(FilePath(domain, fileName), NO_BOUND, Platform::Links::Refused);
 }
 
 std::string FilePersistence::LoadAtMost(const std::string& domain, const std::string& fileName,
@@ -303,7 +300,7 @@ std::string FilePersistence::LoadAtMost(const std::string& domain, const std::st
     if (!IsExist(domain, fileName)) {
         return {};
     }
-    return Platform::BoundedRead::Required(FilePath(domain, fileName), maxBytes);
+    return Platform::BoundedRead::Required(FilePath(domain, fileName), maxBytes, Platform::Links::Refused);
 }
 
 bool FilePersistence::Delete(const std::string& domain, const std::string& fileName) {
@@ -515,14 +512,13 @@ Platform::Task<void> FilePersistence::FileManuipulateTask(WriteMode mode, const 
                                                           FailedAction onFailed) {
     auto work = [mode, filePath, data = std::move(data), onSuceeded, onFailed]() -> std::function<void()> {
         try {
-            // An append would wait in its open on a FIFO, and fail on a folder for good; a new
-            // file's exclusive open fails on whatever stands there, without waiting on it.
-            if (mode == WriteMode::Append) {
-                Platform::Storage::ClearWayFor(filePath);
-            }
-            const int flags =
-                O_WRONLY | O_CREAT | O_CLOEXEC | (mode == WriteMode::Append ? O_APPEND : O_EXCL);
-            FileDescriptor file(::open(filePath.c_str(), flags, 0644));
+            // An append would wait in its open on a FIFO, fail on a folder for good and write
+            // through a link; a new file's exclusive open fails on whatever stands there, without
+            // waiting on it or following it.
+            FileDescriptor file =
+                mode == WriteMode::Append
+                    ? Platform::Storage::OpenOwnFile(filePath, O_WRONLY | O_CREAT | O_APPEND)
+                    : FileDescriptor(::open(filePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
             if (!file.IsOpen()) {
                 ThrowIo(errno, filePath);
             }
@@ -552,7 +548,7 @@ Platform::Task<void> FilePersistence::FileReadTask(const std::string& filePath, 
     auto work = [filePath, onSuceeded, onFailed]() -> std::function<void()> {
         Bytes bytes;
         try {
-            bytes = Platform::BoundedBytes::Required(filePath, NO_BOUND);
+            bytes = Platform::BoundedBytes::Required(filePath, NO_BOUND, Platform::Links::Refused);
         } catch (...) {
             const std::string message = Describe(std::current_exception());
             return [onFailed, message] { FailNow(onFailed, message); };

@@ -17,12 +17,12 @@ namespace KestroFramework::Persistence::Files {
 // so nothing outside the base folder is ever touched.
 //
 // The synchronous forms run on the caller's thread and let file-system errors of an open, read or
-// write reach the caller as exceptions. A read meets whatever stands at the path without waiting on it:
-// what is not a regular file is refused unread with a FormatException, as a file too large for a bounded
-// read is. The asynchronous forms run on the thread pool and call back
-// exactly once, through the caller's synchronisation context when it had one, else on the worker.
-// A path that an asynchronous worker holds cannot be opened by a second one until it is done: the
-// second fails through onFailed, as an exclusive open would.
+// write reach the caller as exceptions. A read or a write meets whatever stands at the path without
+// waiting on it and without following a link: a read refuses what is not a regular file unread with a
+// FormatException, as a file too large for a bounded read is, and a write moves it aside. The asynchronous
+// forms run on the thread pool and call back exactly once, through the caller's synchronisation context when
+// it had one, else on the worker. A path that an asynchronous worker holds cannot be opened by a second one
+// until it is done: the second fails through onFailed, as an exclusive open would.
 class FilePersistence {
 public:
     using Bytes = std::vector<std::uint8_t>;

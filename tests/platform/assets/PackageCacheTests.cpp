@@ -175,7 +175,8 @@ TEST(PackageCache, DamagedFileIsDroppedWhenOpened) {
 // package) for ever, a link to an endless device grew the client without bound, and a folder holding
 // a file was never cleared, so the package could not be cached again. Each is refused at once, the
 // entry dropped as a damaged one, and the next download caches and opens the package; a folder is
-// moved aside with what it holds.
+// moved aside with what it holds. A larger file than indexed is refused by the size the read is
+// bounded to, unread.
 TEST(PackageCache, WhatReplacesACachedPackageIsDroppedAtOnceAndThePackageCachedAgain) {
     const auto a = MakePackage({{"a", "aaaa"}});
     const struct {
@@ -188,6 +189,12 @@ TEST(PackageCache, WhatReplacesACachedPackageIsDroppedAtOnceAndThePackageCachedA
          [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
         {"a folder holding a file",
          [](const std::filesystem::path& file) { Testing::WriteFile(file / "held", "held"); }, true},
+        {"a file larger than indexed",
+         [&a](const std::filesystem::path& file) {
+             auto longer = a.bytes;
+             longer.resize(longer.size() + 7, 0);
+             Testing::WriteFile(file, longer);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -209,6 +216,56 @@ TEST(PackageCache, WhatReplacesACachedPackageIsDroppedAtOnceAndThePackageCachedA
         EXPECT_EQ(package->LoadAsset("a", typeid(TextAsset)).As<TextAsset>()->Text(), "aaaa");
         const std::vector<std::string> held = VRDA::Tests::Support::EntriesHolding(folder.Path(), "held");
         EXPECT_EQ(held.size(), c.holdsAFile ? 1u : 0u) << "the file a folder held is kept aside";
+    }
+}
+
+// The start empties the staging folder and drops packages no entry names, by listing the folders:
+// through a link at either, it deleted what the link led to (the save file, its key and the
+// databases beside the cache, with a link to the files folder). A link there is moved aside with
+// nothing behind it touched, and the next download stages in a folder of the cache's own.
+TEST(PackageCache, ALinkAtACacheFolderLeadsTheCleanUpNowhere) {
+    const auto a = MakePackage({{"a", "aaaa"}});
+    const std::string stray = "0123456789abcdef0123456789abcdef.vpk";
+    const struct {
+        const char* what;
+        const char* linked;  // below the cache's folder; empty: the cache's folder itself
+        bool absolute;
+    } cases[] = {
+        {"a relative link at the staging folder", "staging", false},
+        {"an absolute link at the staging folder", "staging", true},
+        {"a relative link at the cache's folder", "", false},
+        {"an absolute link at the cache's folder", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDirectory root;
+        const auto files = root / "files";
+        const std::vector<std::string> kept = {"data.bin", "data.key", "master.db", "1-1.part", stray};
+        for (const auto& name : kept) {
+            Testing::WriteFile(files / name, "keep");
+        }
+        const auto cacheFolder = root / "PackageCache";
+        const auto link = std::string(c.linked).empty() ? cacheFolder : cacheFolder / c.linked;
+        std::filesystem::create_directories(link.parent_path());
+        std::filesystem::create_symlink(
+            c.absolute ? files : std::filesystem::relative(files, link.parent_path()), link);
+        {
+            PackageCache cache(cacheFolder, 1 << 20);
+            ASSERT_TRUE(Put(cache, "a", a));
+            const auto staged = cache.StagingPath();
+            EXPECT_FALSE(std::filesystem::is_symlink(staged.parent_path()));
+            EXPECT_FALSE(std::filesystem::is_symlink(cacheFolder));
+            EXPECT_EQ(staged.parent_path(), cacheFolder / "staging");
+            EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(staged.parent_path())));
+        }
+        PackageCache reopened(cacheFolder, 1 << 20);
+        EXPECT_TRUE(reopened.IsNameVersionCached("a", a.digest.hash));
+        for (const auto& name : kept) {
+            EXPECT_TRUE(std::filesystem::exists(files / name)) << name;
+        }
+        EXPECT_EQ(
+            std::distance(std::filesystem::directory_iterator(files), std::filesystem::directory_iterator()),
+            5);
     }
 }
 

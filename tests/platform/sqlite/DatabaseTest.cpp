@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,6 +49,48 @@ TEST_F(DatabaseTest, ReadOnlyOpenOfAMissingFileFailsAndCreatesNothing) {
         }
     }
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// What is no regular file at a database's path or beside it is told as what it is and where, so a
+// caller decides on the kind, not on the words; the refused open says it in SQLite's own.
+TEST_F(DatabaseTest, WhatStandsInADatabaseFilesPlaceIsToldByKindAndPath) {
+    const std::string path = MakeDatabase("CREATE TABLE t (a INTEGER);");
+    const std::string journal = Database::FilesBeside(path)[0];
+    const std::string folder = (m_dir / "folder.db").string();
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0);
+    const VRDA::Tests::Support::FifoWatchdog watchdog({journal});
+    const struct {
+        const char* what;
+        std::string path;
+        OpenMode mode;
+        std::optional<Database::FileProblem> problem;
+    } cases[] = {
+        {"a folder at the path", folder, OpenMode::ReadOnly,
+         Database::FileProblem{folder, Platform::FileKind::Folder}},
+        {"a FIFO at the journal", path, OpenMode::ReadWrite,
+         Database::FileProblem{journal, Platform::FileKind::Fifo}},
+        {"a FIFO beside an immutable open", path, OpenMode::Immutable, std::nullopt},
+        {"nothing at the path", (m_dir / "missing.db").string(), OpenMode::ReadWriteCreate, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto problem = Database::ProblemAt(c.path, c.mode);
+        ASSERT_EQ(problem.has_value(), c.problem.has_value());
+        if (!c.problem) {
+            continue;
+        }
+        EXPECT_EQ(problem->path, c.problem->path);
+        EXPECT_EQ(problem->kind, c.problem->kind);
+        try {
+            Database::Open(c.path, c.mode);
+            FAIL() << "opened past " << problem->path;
+        } catch (const SqliteException& e) {
+            EXPECT_EQ(e.PrimaryCode(), SQLITE_CANTOPEN);
+            EXPECT_TRUE(e.Message().starts_with("unable to open database file")) << e.Message();
+            EXPECT_NE(e.Message().find(c.problem->path + " is "), std::string::npos) << e.Message();
+        }
+    }
 }
 
 TEST_F(DatabaseTest, ReadOnlyConnectionRefusesWrites) {
