@@ -24,6 +24,8 @@ public:
 
     int Get() const noexcept { return m_fd; }
     bool IsOpen() const noexcept { return m_fd >= 0; }
+    // Hands the descriptor to a new owner (a stdio stream, say), which closes it from then on.
+    int Release() noexcept { return std::exchange(m_fd, -1); }
     // False when closing reported an error (a delayed write failure).
     bool Close() noexcept {
         if (m_fd < 0) {

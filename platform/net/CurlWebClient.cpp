@@ -1,6 +1,7 @@
 #include "platform/net/CurlWebClient.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +19,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Storage.h"
 
 namespace Platform::Net {
 namespace {
@@ -92,6 +94,21 @@ std::string_view Trim(std::string_view text) {
 std::string WritePathOf(const WebRequest& request) {
     return request.downloadInPlace ? request.downloadPath->string()
                                    : request.downloadPath->string() + ".part";
+}
+
+// A download is written into one of the client's own folders, so its file is opened as the client's
+// own files are: the open neither waits on a FIFO nor writes through a link put at the path, and
+// what stands there that is no file is moved aside. Throws when it cannot be opened.
+FilePtr OpenDownloadFile(const WebRequest& request) {
+    const std::string path = WritePathOf(request);
+    FileDescriptor fd = Storage::OpenOwnFile(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd.IsOpen()) {
+        if (FilePtr file{::fdopen(fd.Get(), "wb")}) {
+            fd.Release();
+            return file;
+        }
+    }
+    Storage::ThrowWriteError("cannot write the download file " + request.downloadPath->string(), errno);
 }
 
 bool HasBody(HttpMethod method) {
@@ -633,12 +650,12 @@ private:
             }
         }
         if (t.request.downloadPath) {
-            t.file.reset(std::fopen(WritePathOf(t.request).c_str(), "wb"));
-        }
-        if (t.request.downloadPath && !t.file) {
-            Retire(t.easy, std::make_exception_ptr(IOException("cannot write the download file " +
-                                                               t.request.downloadPath->string())));
-            return;
+            try {
+                t.file = OpenDownloadFile(t.request);
+            } catch (...) {
+                Retire(t.easy, std::current_exception());
+                return;
+            }
         }
         curl_multi_add_handle(m_multi, t.easy);
     }
@@ -787,10 +804,10 @@ Task<WebResponse> CurlWebClient::Send(WebRequest request) {
     if (request.downloadPath) {
         transfer->request.downloadPath = request.downloadPath;
         transfer->request.downloadInPlace = request.downloadInPlace;
-        transfer->file.reset(std::fopen(WritePathOf(request).c_str(), "wb"));
-        if (!transfer->file) {
-            return Tasks::FromException<WebResponse>(std::make_exception_ptr(
-                IOException("cannot write the download file " + request.downloadPath->string())));
+        try {
+            transfer->file = OpenDownloadFile(request);
+        } catch (...) {
+            return Tasks::FromException<WebResponse>(std::current_exception());
         }
     }
     Log::Debug("HTTP " + std::string(ToString(request.method)) + " " + request.url + " [" +

@@ -5,10 +5,12 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -396,6 +398,43 @@ TEST_F(CurlWebClientTest, DownloadsToAFileOnlyOnSuccess) {
         client.Download(server.Url("/file"), directory / "no" / "such" / "dir.bin");
     context->RunUntil([&] { return unwritable.IsCompleted(); }, HANG_GUARD);
     EXPECT_TRUE(FaultedWith<IOException>(unwritable));
+}
+
+// A FIFO put at a download's file would hold its open until a reader came, and a link would have it
+// written wherever the link leads: what stands there is moved aside and the download goes on.
+TEST_F(CurlWebClientTest, ADownloadNeitherWaitsOnNorWritesThroughWhatStandsAtItsFile) {
+    TempDirectory directory;
+    TempDirectory elsewhere;
+    const auto target = elsewhere / "data.bin";
+    std::ofstream(target) << "the player's";
+    const struct {
+        const char* name;
+        bool inPlace;
+        std::function<void(const std::filesystem::path&)> put;
+    } cases[] = {
+        {"a FIFO at the part file", false, [](const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        {"a FIFO at an in-place file", true,
+         [](const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        {"a link at the part file", false,
+         [&](const auto& at) { std::filesystem::create_symlink(target, at); }},
+        {"a link at an in-place file", true,
+         [&](const auto& at) { std::filesystem::create_symlink(target, at); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = directory / (std::string(c.inPlace ? "inplace" : "staged") + ".bin");
+        WebRequest request = GetRequest("/file");
+        request.downloadPath = path;
+        request.downloadInPlace = c.inPlace;
+        c.put(c.inPlace ? path : std::filesystem::path(path.string() + ".part"));
+        const WebResponse reply = Await(client.Send(request));
+        ASSERT_EQ(reply.statusCode, 200);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+        EXPECT_EQ(std::filesystem::file_size(path), 300'000u);
+        std::filesystem::remove(path);
+    }
+    std::ifstream kept(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the player's");
 }
 
 TEST_F(CurlWebClientTest, AReplyPastItsBoundIsANetworkErrorAndTheClientGoesOn) {
