@@ -13,6 +13,7 @@
 #include "ui/common/scene/common/item/ItemIcon.h"
 #include "ui/shell/project/AssetLoader.h"
 #include "ui/shell/project/CrystalConsumConfirmDialog.h"
+#include "ui/shell/project/CrystalSpending.h"
 #include "ui/shell/project/DialogManager.h"
 #include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/RecoveryItemOrder.h"
@@ -132,7 +133,7 @@ Platform::Task<void> ItemUseManager::SetItemList(
         }
         row->SetItemIcon(std::move(icon), static_cast<std::int32_t>(crystals),
                          Scene::Common::Item::ItemIcon::TP_FP_SCALE, true);
-        if (crystals < require) {
+        if (!CrystalSpending::Covers(free, paid, require)) {
             row->RegisterClickUseButtonCallback([this] {
                 OnClickShortageCrystal();
                 return Platform::Tasks::CompletedTask();
@@ -228,10 +229,24 @@ void ItemUseManager::OpenCrystalUseDialog(std::shared_ptr<Platform::Assets::Spri
         m_crystalConsumConfirmDialog = created;
     }
     CrystalConsumConfirmDialog* dialog = m_crystalConsumConfirmDialog.Get();
-    m_crystalConsume = consume;
     dialog->CrystalConsumPointRecovery(freeQuantity, paidQuantity, consume, isTp);
-    dialog->RegisterClickOkButtonCallback([this, isTp] { return OnClickUseCrystalButton(isTp); });
+    RegisterCrystalUse(*dialog, freeQuantity, paidQuantity, consume, isTp);
     dialog->Open();
+}
+
+void ItemUseManager::RegisterCrystalUse(CrystalConsumConfirmDialog& dialog, std::int32_t freeQuantity,
+                                        std::int32_t paidQuantity, std::int32_t consume, bool isTp) {
+    m_crystalConsume = consume;
+    // Short of the cost, the use asks about the shop as the list's crystal row does: the server
+    // would only refuse it.
+    if (CrystalSpending::Covers(freeQuantity, paidQuantity, consume)) {
+        dialog.RegisterClickOkButtonCallback([this, isTp] { return OnClickUseCrystalButton(isTp); });
+    } else {
+        dialog.RegisterClickOkButtonCallback([this] {
+            OnClickShortageCrystal();
+            return Platform::Tasks::CompletedTask();
+        });
+    }
 }
 
 Platform::Task<void> ItemUseManager::OnClickUseItemButton(std::int32_t itemId, std::int32_t effectValue,
@@ -302,6 +317,7 @@ Platform::Task<void> ItemUseManager::UseCrystal(bool isTp) {
     // crystals now held, as the list's row does.
     if (CrystalConsumConfirmDialog* confirm = m_crystalConsumConfirmDialog.Get()) {
         confirm->SetCrystalConsum(result->FreeCrystal(), result->PaidCrystal(), m_crystalConsume);
+        RegisterCrystalUse(*confirm, result->FreeCrystal(), result->PaidCrystal(), m_crystalConsume, isTp);
     }
     ShowDifference(result->BeforePointData(), result->AfterPointData()->Point(), isTp);
 }

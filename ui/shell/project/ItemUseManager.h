@@ -103,6 +103,9 @@ private:
     const Links& Resolved();
     static void FillDefaultLinks(Links& links);
     void ShowDifference(std::int32_t before, std::int32_t after, bool isTp);
+    // What the confirmation's use runs for the crystals held.
+    void RegisterCrystalUse(CrystalConsumConfirmDialog& dialog, std::int32_t freeQuantity,
+                            std::int32_t paidQuantity, std::int32_t consume, bool isTp);
 
     Templates m_templates;
     Links m_links;
