@@ -263,6 +263,7 @@ Platform::Task<void> ItemUseManager::OnClickUseCrystalButton(bool isTp) {
 Platform::Task<void> ItemUseManager::UseItem(std::int32_t itemId, std::int32_t /*effectValue*/,
                                              bool /*isAllRecovery*/, bool isTp) {
     const Links links = Resolved();
+    const DialogManager::Screen askedOn = DialogManager::LoadedScreen();
     links.setActiveLoadingAnime(true);
     links.setEnableTouch(false);
     auto recovering =
@@ -290,11 +291,12 @@ Platform::Task<void> ItemUseManager::UseItem(std::int32_t itemId, std::int32_t /
     if (IConsumeItemDetailDialog* detail = DetailOf(m_consumeItemDetailDialog.Get())) {
         detail->SetItemQuantity(remaining);
     }
-    ShowDifference(result->BeforePointData(), result->AfterPointData()->Point(), isTp);
+    ShowDifference(result->BeforePointData(), result->AfterPointData()->Point(), isTp, askedOn);
 }
 
 Platform::Task<void> ItemUseManager::UseCrystal(bool isTp) {
     const Links links = Resolved();
+    const DialogManager::Screen askedOn = DialogManager::LoadedScreen();
     links.setActiveLoadingAnime(true);
     links.setEnableTouch(false);
     auto recovering = isTp ? links.userApi().RecoveryTpByCrystal() : links.userApi().RecoveryFpByCrystal();
@@ -319,12 +321,16 @@ Platform::Task<void> ItemUseManager::UseCrystal(bool isTp) {
         confirm->SetCrystalConsum(result->FreeCrystal(), result->PaidCrystal(), m_crystalConsume);
         RegisterCrystalUse(*confirm, result->FreeCrystal(), result->PaidCrystal(), m_crystalConsume, isTp);
     }
-    ShowDifference(result->BeforePointData(), result->AfterPointData()->Point(), isTp);
+    ShowDifference(result->BeforePointData(), result->AfterPointData()->Point(), isTp, askedOn);
 }
 
-void ItemUseManager::ShowDifference(std::int32_t before, std::int32_t after, bool isTp) {
+void ItemUseManager::ShowDifference(std::int32_t before, std::int32_t after, bool isTp,
+                                    DialogManager::Screen askedOn) {
     auto* dialog =
-        Resolved().dialog().CreateToOverlay<SingleButtonDialog>(m_templates.diffConfirmDialogPrefab);
+        Resolved().dialog().CreateToOverlay<SingleButtonDialog>(m_templates.diffConfirmDialogPrefab, askedOn);
+    if (!dialog) {
+        return;
+    }
     auto* difference = dialog->GetGameObject().GetComponent<IDiffConfirmationDialog>();
     if (!difference) {
         Platform::Engine::Destroy(&dialog->GetGameObject());
