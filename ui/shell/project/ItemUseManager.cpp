@@ -148,7 +148,9 @@ Platform::Task<void> ItemUseManager::SetItemList(
     if (!list) {
         co_return;
     }
-    list->GetGameObject().SetActive(true);
+    // The list shows itself only as it opens: active before, it stood at full size with uses that
+    // look live under the touch mask while the point was read, then shrank into its open animation,
+    // and a tap on it as the mask went landed on a window not there.
     list->SetTitle(isTp ? TP_TITLE : FP_TITLE);
 
     auto pointing = isTp ? links.userApi().GetTP() : links.userApi().GetFP();

@@ -330,6 +330,31 @@ TEST_F(ItemUseManagerTest, TheConfirmationKeptOpenShortOfTheNextUseOffersTheShop
     }
 }
 
+// While the point is read the list is built but not shown: it appears only through its open
+// animation, and not at all when the point cannot be read.
+TEST_F(ItemUseManagerTest, TheListShowsItselfOnlyAsItOpens) {
+    for (const bool pointRead : {true, false}) {
+        SCOPED_TRACE(pointRead ? "point read" : "point failed");
+        itemApi.OnGetFpRecoveryItemInfo.Answer(Ok(Info({Item(1, true, 1, false)}, 60, 0, 50)));
+        auto point = userApi.OnGetFP.Hold();
+        const Platform::Task<void> opening = items->OpenFpItemListDialog();
+        host.Step(3);
+        ItemListDialog* list = items->ItemListDialog();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->Rows().size(), 2u);
+        EXPECT_FALSE(list->GetGameObject().ActiveInHierarchy()) << "shown before it opened";
+        point.Release(pointRead ? Ok(Point(0, 10)) : Failed<std::shared_ptr<const PointData>>(10000001));
+        host.RunUntilCompleted(opening);
+        host.Step(30);
+        EXPECT_EQ(list->GetGameObject().ActiveInHierarchy(), pointRead);
+        if (pointRead) {
+            EXPECT_EQ(list->DialogParts().dialogRootTransform->LocalScale().x, 1);
+            Click(list->GetButtonParts().button);
+            host.Step(30);
+        }
+    }
+}
+
 TEST_F(ItemUseManagerTest, AFailedRecoveryClosesItsDialogsAndGivesTheScreenBack) {
     ItemListDialog* list = OpenList(false, Info({Item(1, true, 1, false)}, 0, 0), Point(1, 10));
     Use(list->Rows().front());
