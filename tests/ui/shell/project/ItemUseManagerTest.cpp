@@ -121,14 +121,17 @@ protected:
         return usable;
     }
     void Use(ItemGroup* row) { Click(row->GetParts().button); }
-    // The open question that offers the shop for want of crystals, or null.
-    Scene::Common::Dialog::DoubleButtonDialog* ShortageQuestion() const {
+    // Answers yes to the open question that offers the shop for want of crystals; false when
+    // none is open.
+    bool AcceptTheShopOffer() {
         for (auto* dialog : Open<Scene::Common::Dialog::DoubleButtonDialog>()) {
             if (TextOf(dialog->DialogParts().message) == "クリスタルが足りません。\n購入しますか？") {
-                return dialog;
+                host.Step();
+                Click(dialog->GetButtonParts().rightButton);
+                return true;
             }
         }
-        return nullptr;
+        return false;
     }
 
     Tests::Support::UI::FakeItemApi itemApi;
@@ -166,10 +169,7 @@ TEST_F(ItemUseManagerTest, ShortCrystalsOfferTheShopAndEnoughOfThemTheConfirmati
     Use(list->Rows().back());
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(items->CrystalConsumConfirm(), nullptr);
-    Scene::Common::Dialog::DoubleButtonDialog* offer = ShortageQuestion();
-    ASSERT_NE(offer, nullptr);
-    host.Step();
-    Click(offer->GetButtonParts().rightButton);
+    ASSERT_TRUE(AcceptTheShopOffer());
     EXPECT_EQ(shopOpenings, 1);
     Click(list->GetButtonParts().button);
     host.Step(30);
@@ -315,10 +315,7 @@ TEST_F(ItemUseManagerTest, TheConfirmationKeptOpenShortOfTheNextUseOffersTheShop
         Click(confirmation->GetButtonParts().rightButton);
         host.Step(2);
         EXPECT_EQ(recovery.CallCount(), calls + 1) << "a use the crystals cannot pay went to the server";
-        Scene::Common::Dialog::DoubleButtonDialog* offer = ShortageQuestion();
-        ASSERT_NE(offer, nullptr);
-        host.Step();
-        Click(offer->GetButtonParts().rightButton);
+        ASSERT_TRUE(AcceptTheShopOffer());
         EXPECT_EQ(shopOpenings, 1);
 
         confirmation->Close();
