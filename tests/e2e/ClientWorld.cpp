@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/NovelPlay.h"
 #include "tests/e2e/Read.h"
+#include "tests/e2e/Recoveries.h"
 #include "tests/e2e/Shown.h"
 #include "tests/support/TestFolders.h"
 #include "ui/scene/battle/bat001/SceneManager.h"
@@ -261,14 +262,7 @@ bool ClientWorld::FromTheWaitingTitleHome() {
 }
 
 void ClientWorld::UpdateEveryPlayer(const std::function<void(DevTools::SampleServer::Player&)>& change) {
-    Server().WithState([&change](DevTools::SampleServer::PlayerStore& store) {
-        Platform::Sqlite::Statement rows = store.Database().Prepare("SELECT user_id FROM players");
-        while (rows.Step()) {
-            auto player = store.Find(rows.GetText(0));
-            change(*player);
-            store.Update(*player);
-        }
-    });
+    Recoveries::UpdateEveryPlayer(Server(), change);
 }
 
 std::vector<std::string> ClientWorld::IssuedAuthKeys() {

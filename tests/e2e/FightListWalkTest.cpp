@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "tests/e2e/ClientWorld.h"
 #include "tests/e2e/Read.h"
+#include "tests/e2e/Recoveries.h"
 #include "tests/e2e/Shown.h"
 #include "ui/common/component/button/HoldButton.h"
 #include "ui/scene/battle/bat001/SceneManager.h"
@@ -48,8 +49,7 @@ namespace {
 
 using Platform::Engine::GameObject;
 namespace FightListUi = UI::Scene::Battle::BAT001::UI;
-// Monday noon in Tokyo, a day the sample world offers a fight.
-constexpr std::int64_t MONDAY_NOON = 1'798'426'800'000;
+using Recoveries::MONDAY_NOON;
 
 UI::Scene::Battle::BAT001::SceneManager* Screen() {
     return GameObject::FindObjectOfType<UI::Scene::Battle::BAT001::SceneManager>();
@@ -202,12 +202,8 @@ const GameObject* CrystalRowButton() {
     return &row->GetParts().button->GetGameObject();
 }
 
-// FP's gauge empty and its clock standing still (ten points, half an hour each), for every player.
 void EmptyTheGauge(ClientWorld& world) {
-    world.UpdateEveryPlayer([](DevTools::SampleServer::Player& player) {
-        player.fpFullAt = MONDAY_NOON + 10LL * 1800 * 1000;
-        player.fpOverflow = 0;
-    });
+    world.UpdateEveryPlayer(Recoveries::EmptyTheFpGauge);
 }
 
 // The start with an empty gauge sends nothing and opens the recoveries, where crystals buy the one
@@ -244,21 +240,8 @@ TEST(FightListWalkTest, WithTooLittleFpTheStartOpensTheRecoveriesAndCrystalsBuyT
     EXPECT_EQ(world.Server().Log().Count("/recovery/BP"), 1u);
 }
 
-// The dialog open last on root, or null: the overlay's roots stack their dialogs in the order made.
-const GameObject* NewestDialogOn(const GameObject* root) {
-    for (std::size_t child = root->ChildCount(); child-- > 0;) {
-        const GameObject* dialog = root->GetChild(child);
-        if (dialog->ActiveInHierarchy())
-            return dialog;
-    }
-    return nullptr;
-}
-
 ClientWorld::Finder ButtonOfTheNewestDialogOn(const GameObject* root, const char* path) {
-    return [root, path]() -> const GameObject* {
-        const GameObject* dialog = NewestDialogOn(root);
-        return dialog == nullptr ? nullptr : dialog->Find(path);
-    };
+    return Recoveries::OnTheNewestDialog([root] { return root; }, path);
 }
 
 // Short of the crystals one point costs, the recoveries offer the shop; the store refuses the
@@ -281,7 +264,7 @@ TEST(FightListWalkTest, APurchaseRefusedFromTheRecoveriesMovesToTheShopScreenWit
     world.Host().Tap(start->GetParts().button->GetGameObject());
     ASSERT_TRUE(world.TapWhenShown(CrystalRowButton)) << world.Logged();
     ASSERT_TRUE(world.Until([&overlay] {
-        const GameObject* newest = NewestDialogOn(overlay.OverlayDialogRoot());
+        const GameObject* newest = Recoveries::NewestDialogOn(overlay.OverlayDialogRoot());
         const auto* question = newest == nullptr ? nullptr : newest->GetComponent<DoubleButtonDialog>();
         return question != nullptr &&
                Read(question->DialogParts().message) == "クリスタルが足りません。\n購入しますか？";
@@ -302,7 +285,8 @@ TEST(FightListWalkTest, APurchaseRefusedFromTheRecoveriesMovesToTheShopScreenWit
     ASSERT_TRUE(world.UntilStarted("SHO001")) << "stopped at " << world.Scene() << "\n" << world.Logged();
     EXPECT_EQ(EndToEnd::Shown<UI::Scene::Common::Dialog::ItemListDialog>(), nullptr)
         << "the recoveries stayed over the shop";
-    EXPECT_EQ(NewestDialogOn(overlay.OverlayDialogRoot()), nullptr) << "a dialog of the fight list stayed";
+    EXPECT_EQ(Recoveries::NewestDialogOn(overlay.OverlayDialogRoot()), nullptr)
+        << "a dialog of the fight list stayed";
     EXPECT_EQ(world.Server().Log().Count("/shop/product/buy"), 0u);
 }
 

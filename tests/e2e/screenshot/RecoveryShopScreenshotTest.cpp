@@ -7,10 +7,10 @@
 #include "devtools/sampleserver/SampleServer.h"
 #include "devtools/sampleserver/ServerClock.h"
 #include "platform/engine/GameObject.h"
-#include "platform/sqlite/Database.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/e2e/Read.h"
+#include "tests/e2e/Recoveries.h"
 #include "tests/e2e/Shown.h"
 #include "tests/e2e/screenshot/ShotRegions.h"
 #include "tests/e2e/screenshot/WindowWalk.h"
@@ -36,8 +36,9 @@ using Platform::Engine::GameObject;
 using Shots::Box;
 using Shots::BoxOf;
 namespace FightListUi = UI::Scene::Battle::BAT001::UI;
-// Monday noon in Tokyo, a day the sample world offers a fight.
-constexpr std::int64_t MONDAY_NOON = 1'798'426'800'000;
+using Recoveries::MONDAY_NOON;
+using Recoveries::NewestOpenDialogOn;
+using Recoveries::OnTheNewestDialog;
 
 const UI::Scene::Battle::BAT001::SceneManager* FightList() {
     return Shown<UI::Scene::Battle::BAT001::SceneManager>();
@@ -45,26 +46,6 @@ const UI::Scene::Battle::BAT001::SceneManager* FightList() {
 
 const UI::Common::OverlayCanvas& Overlay() {
     return *UI::Project::SceneRoot::I()->OverlayCanvas();
-}
-
-// The dialog open last on root, once at full size: the overlay's roots stack their dialogs in the
-// order they were made.
-const GameObject* NewestOpenDialogOn(const GameObject* root) {
-    for (std::size_t child = root->ChildCount(); child-- > 0;) {
-        const GameObject* dialog = root->GetChild(child);
-        if (!dialog->ActiveInHierarchy())
-            continue;
-        const GameObject* window = dialog->Find("Window");
-        return window != nullptr && window->GetTransform().LocalScale().x >= 1 ? dialog : nullptr;
-    }
-    return nullptr;
-}
-
-WindowWalk::Finder OnTheNewestDialog(const GameObject* (*root)(), const char* path) {
-    return [root, path]() -> const GameObject* {
-        const GameObject* dialog = NewestOpenDialogOn(root());
-        return dialog == nullptr ? nullptr : dialog->Find(path);
-    };
 }
 
 const GameObject* DialogRoot() {
@@ -92,17 +73,10 @@ TEST_F(RecoveryShopScreenshotTest, ARefusedPurchaseFromTheFightsRecoveriesLeaves
         .UntilStarted("LOG001")
         .Then("FP spent and crystals short",
               [server] {
-                  server->WithState([](DevTools::SampleServer::PlayerStore& store) {
-                      Platform::Sqlite::Statement rows =
-                          store.Database().Prepare("SELECT user_id FROM players");
-                      while (rows.Step()) {
-                          auto player = store.Find(rows.GetText(0));
-                          player->fpFullAt = MONDAY_NOON + 10LL * 1800 * 1000;
-                          player->fpOverflow = 0;
-                          player->freeCrystal = 10;
-                          player->paidCrystal = 0;
-                          store.Update(*player);
-                      }
+                  Recoveries::UpdateEveryPlayer(*server, [](DevTools::SampleServer::Player& player) {
+                      Recoveries::EmptyTheFpGauge(player);
+                      player.freeCrystal = 10;
+                      player.paidCrystal = 0;
                   });
                   return true;
               })
@@ -152,8 +126,8 @@ TEST_F(RecoveryShopScreenshotTest, ARefusedPurchaseFromTheFightsRecoveriesLeaves
                   return question != nullptr &&
                          Read(question->DialogParts().message) == "クリスタルが足りません。\n購入しますか？";
               })
-        .Click("はい", OnTheNewestDialog(&DialogRoot, "Window/RightButton"))
-        .Click("the age registered", OnTheNewestDialog(&DialogRoot, "Window/RightButton"))
+        .Click("はい", OnTheNewestDialog(DialogRoot, "Window/RightButton"))
+        .Click("the age registered", OnTheNewestDialog(DialogRoot, "Window/RightButton"))
         .Click("a product",
                []() -> const GameObject* {
                    const auto* product = Shown<UI::Scene::Common::Shop::ProductListItem>();
@@ -162,7 +136,7 @@ TEST_F(RecoveryShopScreenshotTest, ARefusedPurchaseFromTheFightsRecoveriesLeaves
         .Then("the refusal up", [] { return NewestOpenDialogOn(ErrorRoot()) != nullptr; })
         .UntilSettled()
         .Shoot("refused-purchase-over-the-recoveries")
-        .Click("ＯＫ", OnTheNewestDialog(&ErrorRoot, "Window/Button"))
+        .Click("ＯＫ", OnTheNewestDialog(ErrorRoot, "Window/Button"))
         .UntilStarted("SHO001")
         .UntilSettled()
         .Then("what stands over the shop noted",

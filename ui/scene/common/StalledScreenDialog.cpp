@@ -23,19 +23,6 @@ struct Answer {
     StalledScreenDialog::Choice choice = StalledScreenDialog::Choice::None;
 };
 
-// Takes the dialog down with the asking scene's frame when the scene goes first: the overlay
-// outlives every scene.
-struct DialogGuard {
-    WeakRef<DoubleButtonDialog> dialog;
-    std::shared_ptr<Answer> answer;
-    ~DialogGuard() {
-        if (answer->answered)
-            return;
-        if (DoubleButtonDialog* shown = dialog.Get())
-            Platform::Engine::Destroy(&shown->GetGameObject());
-    }
-};
-
 }  // namespace
 
 std::string StalledScreenDialog::AwayButtonText(SceneConstant::Type away) {
@@ -63,7 +50,6 @@ Platform::Engine::OwnedTask<StalledScreenDialog::Choice> StalledScreenDialog::Op
         throw Platform::InvalidOperationException("the stalled-screen dialog could not be made");
     const WeakRef<DoubleButtonDialog> handle(dialog);
     const auto answer = std::make_shared<Answer>();
-    const DialogGuard guard{handle, answer};
     dialog->SetTitleActive(false);
     dialog->SetMessage(MESSAGE);
     dialog->SetLeftButtonText(AwayButtonText(away));

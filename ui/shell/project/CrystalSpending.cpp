@@ -31,10 +31,17 @@ Split FreeFirst(std::int32_t freeCrystal, std::int32_t paidCrystal, std::int32_t
     if (rest >= 0) {
         return {rest, static_cast<std::int32_t>(rest), paidCrystal};
     }
+    if (paidCrystal + rest < 0) {
+        return {0, freeCrystal, paidCrystal};
+    }
     return {rest, 0, static_cast<std::int32_t>(paidCrystal + rest)};
 }
 
 }  // namespace
+
+bool CrystalSpending::Covers(std::int32_t freeCrystal, std::int32_t paidCrystal, std::int32_t consume) {
+    return static_cast<std::int64_t>(freeCrystal) + paidCrystal >= consume;
+}
 
 CrystalSpending CrystalSpending::Spend(std::int32_t freeCrystal, std::int32_t paidCrystal,
                                        std::int32_t consume) {
@@ -51,8 +58,9 @@ CrystalSpending CrystalSpending::GachaRoll(std::int32_t freeCrystal, std::int32_
                                            bool isPaidOnlyGacha, std::int32_t consume) {
     CrystalSpending spending = Before(freeCrystal, paidCrystal);
     if (isPaidOnlyGacha) {
+        const std::int64_t rest = static_cast<std::int64_t>(paidCrystal) - consume;
         spending.afterFree = freeCrystal;
-        spending.afterPaid = static_cast<std::int32_t>(static_cast<std::int64_t>(paidCrystal) - consume);
+        spending.afterPaid = rest < 0 ? paidCrystal : static_cast<std::int32_t>(rest);
     } else {
         const Split split = FreeFirst(freeCrystal, paidCrystal, consume);
         spending.afterFree = split.afterFree;

@@ -19,9 +19,14 @@ struct CrystalSpending {
     std::string afterFreeText;
     std::string afterPaidText;
 
-    // A recovery or card-capacity purchase: free crystals first, the rest from the paid ones.
+    // Whether the crystals held pay for consume, free ones first.
+    static bool Covers(std::int32_t freeCrystal, std::int32_t paidCrystal, std::int32_t consume);
+
+    // A recovery or card-capacity purchase: free crystals first, the rest from the paid ones. A
+    // spending the crystals do not cover leaves both counts as they are: nothing can be spent, and
+    // a count below zero is no count the player could hold.
     static CrystalSpending Spend(std::int32_t freeCrystal, std::int32_t paidCrystal, std::int32_t consume);
-    // A gacha draw: a paid-only draw takes paid crystals alone.
+    // A gacha draw: a paid-only draw takes paid crystals alone, and so must be covered by them.
     static CrystalSpending GachaRoll(std::int32_t freeCrystal, std::int32_t paidCrystal, bool isPaidOnlyGacha,
                                      std::int32_t consume);
 };

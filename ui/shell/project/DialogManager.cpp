@@ -45,16 +45,23 @@ DoubleButtonDialog* DialogManager::CreateDoubleButtonErrorDialog() {
     return InstantiateDialog<DoubleButtonDialog>(m_templates.doubleButtonDialogMiddle, ErrorDialogRoot());
 }
 
-void DialogManager::KeepWithTheScreen(Common::DialogBase& dialog) {
-    m_screenDialogs.push_back({&dialog, Platform::Engine::SceneManager::GetActiveScene().Handle()});
+DialogManager::Screen DialogManager::LoadedScreen() {
+    return {Platform::Engine::SceneManager::GetActiveScene().Handle()};
+}
+
+bool DialogManager::IsLoaded(Screen screen) {
+    return screen.scene == LoadedScreen().scene;
+}
+
+void DialogManager::KeepWithTheScreen(Common::DialogBase& dialog, Screen screen) {
+    m_screenDialogs.push_back({&dialog, screen});
 }
 
 void DialogManager::EndDialogsOfLeftScreens() {
-    const int loaded = Platform::Engine::SceneManager::GetActiveScene().Handle();
     // Taken out first: a dialog's close hooks may open another.
     std::vector<Platform::Engine::WeakRef<Common::DialogBase>> left;
-    std::erase_if(m_screenDialogs, [loaded, &left](const ScreenDialog& each) {
-        if (each.dialog && each.scene == loaded) {
+    std::erase_if(m_screenDialogs, [&left](const ScreenDialog& each) {
+        if (each.dialog && IsLoaded(each.screen)) {
             return false;
         }
         left.push_back(each.dialog);

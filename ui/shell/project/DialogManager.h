@@ -16,12 +16,18 @@ namespace VRDA::UI::Project {
 
 // Creates the dialogs of the client. Every dialog comes back inactive, set to destroy itself
 // after closing and not yet opened: the caller sets its texts and callbacks, then opens it.
-// A dialog on the overlay's dialog root belongs to the screen that was loaded when it was made,
-// and ends with it although the overlay stays (EndDialogsOfLeftScreens); the error dialogs are
-// the error policy's and stay on across a scene change.
+// A dialog on the overlay's dialog root belongs to the screen that asked for it, and ends with it
+// although the overlay stays (EndDialogsOfLeftScreens); the error dialogs are the error policy's and
+// stay on across a scene change.
 class DialogManager : public Platform::Engine::Component {
 public:
     enum class SizeType : std::int32_t { Small = 0, Middle = 1, Large = 2 };
+
+    // The screen a request was asked on. A step that shows a dialog once a reply is back takes it
+    // before the request goes out: the screen may have gone by the time the reply comes.
+    struct Screen {
+        int scene = 0;
+    };
 
     // The eight dialog templates, by name, as the template sets them.
     struct Templates {
@@ -58,10 +64,22 @@ public:
     // keeps nothing) when the template's root carries no T.
     template <class T>
     T* CreateToOverlay(std::string_view dialogTemplate) {
+        return CreateToOverlay<T>(dialogTemplate, LoadedScreen());
+    }
+    // The same for the screen askedOn; null, creating nothing, once that screen has gone: what its
+    // reply would show is no longer anyone's to see, and the next screen must not get it.
+    template <class T>
+    T* CreateToOverlay(std::string_view dialogTemplate, Screen askedOn) {
+        if (!IsLoaded(askedOn)) {
+            return nullptr;
+        }
         T* dialog = InstantiateDialog<T>(dialogTemplate, OverlayDialogRoot());
-        KeepWithTheScreen(*dialog);
+        KeepWithTheScreen(*dialog, askedOn);
         return dialog;
     }
+
+    static Screen LoadedScreen();
+    static bool IsLoaded(Screen screen);
 
     // Dismisses the overlay's dialogs whose screen is no longer the loaded one, whatever they
     // were showing or waiting for; the scene change calls it once the next screen is loaded.
@@ -86,17 +104,17 @@ private:
     // An instance of the template under parent, filling it.
     static Platform::Engine::GameObject* InstantiateObject(std::string_view dialogTemplate,
                                                            Platform::Engine::GameObject* parent);
-    void KeepWithTheScreen(Common::DialogBase& dialog);
+    void KeepWithTheScreen(Common::DialogBase& dialog, Screen screen);
     const std::string* SingleTemplate(SizeType size) const;
     const std::string* DoubleTemplate(SizeType size) const;
     Common::OverlayCanvas& Overlay();
     Platform::Engine::GameObject* OverlayDialogRoot();
     Platform::Engine::GameObject* ErrorDialogRoot();
 
-    // An overlay dialog and the handle of the scene it was made for.
+    // An overlay dialog and the screen it was made for.
     struct ScreenDialog {
         Platform::Engine::WeakRef<Common::DialogBase> dialog;
-        int scene = 0;
+        Screen screen;
     };
 
     Templates m_templates;

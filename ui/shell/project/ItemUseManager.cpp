@@ -13,6 +13,7 @@
 #include "ui/common/scene/common/item/ItemIcon.h"
 #include "ui/shell/project/AssetLoader.h"
 #include "ui/shell/project/CrystalConsumConfirmDialog.h"
+#include "ui/shell/project/CrystalSpending.h"
 #include "ui/shell/project/DialogManager.h"
 #include "ui/shell/project/PlayerManager.h"
 #include "ui/shell/project/RecoveryItemOrder.h"
@@ -132,7 +133,7 @@ Platform::Task<void> ItemUseManager::SetItemList(
         }
         row->SetItemIcon(std::move(icon), static_cast<std::int32_t>(crystals),
                          Scene::Common::Item::ItemIcon::TP_FP_SCALE, true);
-        if (crystals < require) {
+        if (!CrystalSpending::Covers(free, paid, require)) {
             row->RegisterClickUseButtonCallback([this] {
                 OnClickShortageCrystal();
                 return Platform::Tasks::CompletedTask();
@@ -147,7 +148,9 @@ Platform::Task<void> ItemUseManager::SetItemList(
     if (!list) {
         co_return;
     }
-    list->GetGameObject().SetActive(true);
+    // The list shows itself only as it opens: active before, it stood at full size with uses that
+    // look live under the touch mask while the point was read, then shrank into its open animation,
+    // and a tap on it as the mask went landed on a window not there.
     list->SetTitle(isTp ? TP_TITLE : FP_TITLE);
 
     auto pointing = isTp ? links.userApi().GetTP() : links.userApi().GetFP();
@@ -228,10 +231,24 @@ void ItemUseManager::OpenCrystalUseDialog(std::shared_ptr<Platform::Assets::Spri
         m_crystalConsumConfirmDialog = created;
     }
     CrystalConsumConfirmDialog* dialog = m_crystalConsumConfirmDialog.Get();
-    m_crystalConsume = consume;
     dialog->CrystalConsumPointRecovery(freeQuantity, paidQuantity, consume, isTp);
-    dialog->RegisterClickOkButtonCallback([this, isTp] { return OnClickUseCrystalButton(isTp); });
+    RegisterCrystalUse(*dialog, freeQuantity, paidQuantity, consume, isTp);
     dialog->Open();
+}
+
+void ItemUseManager::RegisterCrystalUse(CrystalConsumConfirmDialog& dialog, std::int32_t freeQuantity,
+                                        std::int32_t paidQuantity, std::int32_t consume, bool isTp) {
+    m_crystalConsume = consume;
+    // Short of the cost, the use asks about the shop as the list's crystal row does: the server
+    // would only refuse it.
+    if (CrystalSpending::Covers(freeQuantity, paidQuantity, consume)) {
+        dialog.RegisterClickOkButtonCallback([this, isTp] { return OnClickUseCrystalButton(isTp); });
+    } else {
+        dialog.RegisterClickOkButtonCallback([this] {
+            OnClickShortageCrystal();
+            return Platform::Tasks::CompletedTask();
+        });
+    }
 }
 
 Platform::Task<void> ItemUseManager::OnClickUseItemButton(std::int32_t itemId, std::int32_t effectValue,
@@ -248,6 +265,7 @@ Platform::Task<void> ItemUseManager::OnClickUseCrystalButton(bool isTp) {
 Platform::Task<void> ItemUseManager::UseItem(std::int32_t itemId, std::int32_t /*effectValue*/,
                                              bool /*isAllRecovery*/, bool isTp) {
     const Links links = Resolved();
+    const DialogManager::Screen askedOn = DialogManager::LoadedScreen();
     links.setActiveLoadingAnime(true);
     links.setEnableTouch(false);
     auto recovering =
@@ -275,11 +293,12 @@ Platform::Task<void> ItemUseManager::UseItem(std::int32_t itemId, std::int32_t /
     if (IConsumeItemDetailDialog* detail = DetailOf(m_consumeItemDetailDialog.Get())) {
         detail->SetItemQuantity(remaining);
     }
-    ShowDifference(result->BeforePointData(), result->AfterPointData()->Point(), isTp);
+    ShowDifference(result->BeforePointData(), result->AfterPointData()->Point(), isTp, askedOn);
 }
 
 Platform::Task<void> ItemUseManager::UseCrystal(bool isTp) {
     const Links links = Resolved();
+    const DialogManager::Screen askedOn = DialogManager::LoadedScreen();
     links.setActiveLoadingAnime(true);
     links.setEnableTouch(false);
     auto recovering = isTp ? links.userApi().RecoveryTpByCrystal() : links.userApi().RecoveryFpByCrystal();
@@ -302,13 +321,18 @@ Platform::Task<void> ItemUseManager::UseCrystal(bool isTp) {
     // crystals now held, as the list's row does.
     if (CrystalConsumConfirmDialog* confirm = m_crystalConsumConfirmDialog.Get()) {
         confirm->SetCrystalConsum(result->FreeCrystal(), result->PaidCrystal(), m_crystalConsume);
+        RegisterCrystalUse(*confirm, result->FreeCrystal(), result->PaidCrystal(), m_crystalConsume, isTp);
     }
-    ShowDifference(result->BeforePointData(), result->AfterPointData()->Point(), isTp);
+    ShowDifference(result->BeforePointData(), result->AfterPointData()->Point(), isTp, askedOn);
 }
 
-void ItemUseManager::ShowDifference(std::int32_t before, std::int32_t after, bool isTp) {
+void ItemUseManager::ShowDifference(std::int32_t before, std::int32_t after, bool isTp,
+                                    DialogManager::Screen askedOn) {
     auto* dialog =
-        Resolved().dialog().CreateToOverlay<SingleButtonDialog>(m_templates.diffConfirmDialogPrefab);
+        Resolved().dialog().CreateToOverlay<SingleButtonDialog>(m_templates.diffConfirmDialogPrefab, askedOn);
+    if (!dialog) {
+        return;
+    }
     auto* difference = dialog->GetGameObject().GetComponent<IDiffConfirmationDialog>();
     if (!difference) {
         Platform::Engine::Destroy(&dialog->GetGameObject());

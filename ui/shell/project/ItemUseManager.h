@@ -12,6 +12,7 @@
 #include "platform/async/Task.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "ui/shell/project/DialogManager.h"
 
 namespace VRDA::Infrastructure::Api {
 class IItemApi;
@@ -27,7 +28,6 @@ class ItemListDialog;
 namespace VRDA::UI::Project {
 
 class CrystalConsumConfirmDialog;
-class DialogManager;
 
 // Refills FP or TP with a recovery item or with crystals: the list of the items held and a crystal
 // row, the item's detail with its use button, the crystal confirmation, and a before/after dialog.
@@ -102,7 +102,11 @@ protected:
 private:
     const Links& Resolved();
     static void FillDefaultLinks(Links& links);
-    void ShowDifference(std::int32_t before, std::int32_t after, bool isTp);
+    // The before/after dialog of a recovery asked on askedOn; nothing once that screen has gone.
+    void ShowDifference(std::int32_t before, std::int32_t after, bool isTp, DialogManager::Screen askedOn);
+    // What the confirmation's use runs for the crystals held.
+    void RegisterCrystalUse(CrystalConsumConfirmDialog& dialog, std::int32_t freeQuantity,
+                            std::int32_t paidQuantity, std::int32_t consume, bool isTp);
 
     Templates m_templates;
     Links m_links;

@@ -180,6 +180,10 @@ Platform::Task<void> ShopManager::OpenCrystalShop() {
 }
 
 Platform::Task<void> ShopManager::GetCrystalShopInfo() {
+    return GetCrystalShopInfo(DialogManager::LoadedScreen());
+}
+
+Platform::Task<void> ShopManager::GetCrystalShopInfo(DialogManager::Screen askedOn) {
     const Links links = Resolved();
     links.setActiveLoadingAnime(true);
     auto fetching = links.shopApi().GetCrystalShopInfo();
@@ -199,15 +203,22 @@ Platform::Task<void> ShopManager::GetCrystalShopInfo() {
     if (data->IsRegisteredAge()) {
         m_isRegisteredAge = true;
         links.setCrystal(data->FreeCrystalQuantity(), data->PaidCrystalQuantity());
-        OpenCrystalShop(data);
+        OpenCrystalShop(data, askedOn);
     } else {
-        RegisterAge();
+        RegisterAge(askedOn);
     }
 }
 
 void ShopManager::RegisterAge() {
-    auto* dialog =
-        Resolved().dialog().CreateToOverlay<AgeVerificationDialog>(m_templates.ageVerificationDialogPrefab);
+    RegisterAge(DialogManager::LoadedScreen());
+}
+
+void ShopManager::RegisterAge(DialogManager::Screen askedOn) {
+    auto* dialog = Resolved().dialog().CreateToOverlay<AgeVerificationDialog>(
+        m_templates.ageVerificationDialogPrefab, askedOn);
+    if (!dialog) {
+        return;
+    }
     const WeakRef<Component> weak(dialog);
     dialog->RegisterClickRightButtonCallback([this, weak] { return OnClickRegisterAge(weak); });
     dialog->Open();
@@ -220,6 +231,7 @@ Platform::Task<void> ShopManager::OnClickRegisterAge(WeakRef<Component> dialog) 
     }
     const auto [year, month] = age->BirthDay();
     const Links links = Resolved();
+    const DialogManager::Screen askedOn = DialogManager::LoadedScreen();
     links.setActiveLoadingAnime(true);
     auto registering = links.shopApi().RegisterAge(year, month);
     const auto response = co_await registering;
@@ -231,16 +243,23 @@ Platform::Task<void> ShopManager::OnClickRegisterAge(WeakRef<Component> dialog) 
         co_return;
     }
     links.setActiveLoadingAnime(false);
-    auto opening = OpenCrystalShop();
+    auto opening = GetCrystalShopInfo(askedOn);
     co_await opening;
 }
 
 void ShopManager::OpenCrystalShop(ShopInfo shopData) {
+    OpenCrystalShop(std::move(shopData), DialogManager::LoadedScreen());
+}
+
+void ShopManager::OpenCrystalShop(ShopInfo shopData, DialogManager::Screen askedOn) {
     if (!shopData) {
         return;
     }
     const Links links = Resolved();
-    auto* dialog = links.dialog().CreateToOverlay<ShopDialog>(m_templates.crystalShopDialogPrefab);
+    auto* dialog = links.dialog().CreateToOverlay<ShopDialog>(m_templates.crystalShopDialogPrefab, askedOn);
+    if (!dialog) {
+        return;
+    }
     m_crystalShopDialog = dialog;
     dialog->SetLinks(links.shopDialog);
     dialog->SetShopData(shopData->PaidCrystalQuantity(), shopData->FreeCrystalQuantity(),
@@ -291,6 +310,7 @@ Platform::Task<void> ShopManager::OnClickProduct(ShopDialog::Product product) {
 
 Platform::Task<ShopManager::PurchaseResult> ShopManager::PurchaseShopProduct(std::int32_t productId) {
     const Links links = Resolved();
+    const DialogManager::Screen askedOn = DialogManager::LoadedScreen();
     links.setActiveLoadingAnime(true);
     auto purchasing = PurchasedData(links, links.shopApi().PurchaseCrystal(productId));
     const PurchaseResult result = co_await purchasing;
@@ -300,13 +320,21 @@ Platform::Task<ShopManager::PurchaseResult> ShopManager::PurchaseShopProduct(std
     links.setCrystal(result->FreeCrystalQuantity(), result->PaidCrystalQuantity());
     links.setActiveLoadingAnime(false);
     ShowPurchaseCrystal(result->PaidCrystalQuantity(), result->FreeCrystalQuantity(),
-                        freeBefore < result->FreeCrystalQuantity());
+                        freeBefore < result->FreeCrystalQuantity(), askedOn);
     co_return result;
 }
 
 void ShopManager::ShowPurchaseCrystal(std::int32_t paidCrystal, std::int32_t freeCrystal, bool isAddFree) {
+    ShowPurchaseCrystal(paidCrystal, freeCrystal, isAddFree, DialogManager::LoadedScreen());
+}
+
+void ShopManager::ShowPurchaseCrystal(std::int32_t paidCrystal, std::int32_t freeCrystal, bool isAddFree,
+                                      DialogManager::Screen askedOn) {
     auto* dialog = Resolved().dialog().CreateToOverlay<CrystalPurchaseCompleteDialog>(
-        m_templates.crystalPurchaseCompleteDialogPrefab);
+        m_templates.crystalPurchaseCompleteDialogPrefab, askedOn);
+    if (!dialog) {
+        return;
+    }
     dialog->SetCrystal(paidCrystal, freeCrystal, isAddFree);
     dialog->Open();
 }
@@ -328,6 +356,7 @@ Platform::Task<void> ShopManager::OpenCardLimitShop() {
 
 Platform::Task<void> ShopManager::GetCardCapacityShopInfo() {
     const Links links = Resolved();
+    const DialogManager::Screen askedOn = DialogManager::LoadedScreen();
     links.setActiveLoadingAnime(true);
     auto fetching = links.shopApi().GetCardCapacityShopInfo();
     const auto response = co_await fetching;
@@ -344,16 +373,23 @@ Platform::Task<void> ShopManager::GetCardCapacityShopInfo() {
     }
     const CardCapacityInfo& data = response.Data();
     links.setCrystal(data->FreeCrystalQuantity(), data->PaidCrystalQuantity());
-    OpenCardCapacityShop(data);
+    OpenCardCapacityShop(data, askedOn);
     links.setActiveLoadingAnime(false);
 }
 
 void ShopManager::OpenCardCapacityShop(CardCapacityInfo shopData) {
+    OpenCardCapacityShop(std::move(shopData), DialogManager::LoadedScreen());
+}
+
+void ShopManager::OpenCardCapacityShop(CardCapacityInfo shopData, DialogManager::Screen askedOn) {
     if (!shopData) {
         return;
     }
-    auto* dialog =
-        Resolved().dialog().CreateToOverlay<DoubleButtonDialog>(m_templates.cardCapacityDialogPrefab);
+    auto* dialog = Resolved().dialog().CreateToOverlay<DoubleButtonDialog>(
+        m_templates.cardCapacityDialogPrefab, askedOn);
+    if (!dialog) {
+        return;
+    }
     Require<Scene::Shop::UI::ICardCapacityDialog>(*dialog, m_templates.cardCapacityDialogPrefab)
         .Initialize(shopData);
     const WeakRef<Component> weak(dialog);
@@ -391,12 +427,13 @@ Platform::Task<void> ShopManager::OnClickCardCapacityPurchase(WeakRef<Component>
                                                               CardCapacityInfo shopData,
                                                               std::int32_t quantity) {
     const std::int32_t before = shopData->CurrentCapacity();
+    const DialogManager::Screen askedOn = DialogManager::LoadedScreen();
     auto purchasing = PurchaseCardCapacity(quantity);
     const CardCapacityInfo result = co_await purchasing;
     CloseIfAlive(confirmation);
     CloseIfAlive(cardCapacityDialog);
     if (result) {
-        ShowPurchaseCardCapacity(before, result->CurrentCapacity());
+        ShowPurchaseCardCapacity(before, result->CurrentCapacity(), askedOn);
     }
 }
 
@@ -413,8 +450,16 @@ Platform::Task<ShopManager::CardCapacityInfo> ShopManager::PurchaseCardCapacity(
 }
 
 void ShopManager::ShowPurchaseCardCapacity(std::int32_t beforeCapacity, std::int32_t afterCapacity) {
+    ShowPurchaseCardCapacity(beforeCapacity, afterCapacity, DialogManager::LoadedScreen());
+}
+
+void ShopManager::ShowPurchaseCardCapacity(std::int32_t beforeCapacity, std::int32_t afterCapacity,
+                                           DialogManager::Screen askedOn) {
     auto* dialog = Resolved().dialog().CreateToOverlay<SingleButtonDialog>(
-        m_templates.cardCapacityAddCompletionDialogPrefab);
+        m_templates.cardCapacityAddCompletionDialogPrefab, askedOn);
+    if (!dialog) {
+        return;
+    }
     Require<Scene::Shop::UI::IDiffConfirmationDialog>(*dialog,
                                                       m_templates.cardCapacityAddCompletionDialogPrefab)
         .Initialize(std::to_string(beforeCapacity) + "枚", std::to_string(afterCapacity) + "枚",

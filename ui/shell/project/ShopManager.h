@@ -12,6 +12,7 @@
 #include "platform/async/Task.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "ui/shell/project/DialogManager.h"
 #include "ui/shell/project/ShopDialog.h"
 
 namespace KestroFramework {
@@ -22,8 +23,6 @@ class IShopApi;
 }
 
 namespace VRDA::UI::Project {
-
-class DialogManager;
 
 // The client's shop: the crystal shop with its age registration and store purchases, the card-capacity
 // shop, and the age gate and background-purchase refresh the framework asks of it. At creation it
@@ -89,6 +88,17 @@ protected:
 
 private:
     class Service;
+
+    // The forms of the steps above that show their dialog for the screen the request was asked on,
+    // and nothing once that screen has gone.
+    Platform::Task<void> GetCrystalShopInfo(DialogManager::Screen askedOn);
+    void RegisterAge(DialogManager::Screen askedOn);
+    void OpenCrystalShop(ShopInfo shopData, DialogManager::Screen askedOn);
+    void ShowPurchaseCrystal(std::int32_t paidCrystal, std::int32_t freeCrystal, bool isAddFree,
+                             DialogManager::Screen askedOn);
+    void OpenCardCapacityShop(CardCapacityInfo shopData, DialogManager::Screen askedOn);
+    void ShowPurchaseCardCapacity(std::int32_t beforeCapacity, std::int32_t afterCapacity,
+                                  DialogManager::Screen askedOn);
 
     Links Resolved() const;
     // The scene root's managers for every link left empty; throws InvalidOperationException for a

@@ -121,6 +121,18 @@ protected:
         return usable;
     }
     void Use(ItemGroup* row) { Click(row->GetParts().button); }
+    // Answers yes to the open question that offers the shop for want of crystals; false when
+    // none is open.
+    bool AcceptTheShopOffer() {
+        for (auto* dialog : Open<Scene::Common::Dialog::DoubleButtonDialog>()) {
+            if (TextOf(dialog->DialogParts().message) == "クリスタルが足りません。\n購入しますか？") {
+                host.Step();
+                Click(dialog->GetButtonParts().rightButton);
+                return true;
+            }
+        }
+        return false;
+    }
 
     Tests::Support::UI::FakeItemApi itemApi;
     Tests::Support::UI::FakeUserApi userApi;
@@ -157,15 +169,7 @@ TEST_F(ItemUseManagerTest, ShortCrystalsOfferTheShopAndEnoughOfThemTheConfirmati
     Use(list->Rows().back());
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(items->CrystalConsumConfirm(), nullptr);
-    Scene::Common::Dialog::DoubleButtonDialog* offer = nullptr;
-    for (auto* dialog : Open<Scene::Common::Dialog::DoubleButtonDialog>()) {
-        if (TextOf(dialog->DialogParts().message) == "クリスタルが足りません。\n購入しますか？") {
-            offer = dialog;
-        }
-    }
-    ASSERT_NE(offer, nullptr);
-    host.Step();
-    Click(offer->GetButtonParts().rightButton);
+    ASSERT_TRUE(AcceptTheShopOffer());
     EXPECT_EQ(shopOpenings, 1);
     Click(list->GetButtonParts().button);
     host.Step(30);
@@ -282,6 +286,70 @@ TEST_F(ItemUseManagerTest, TheConfirmationKeptOpenCountsFromTheCrystalsEachUseLe
         EXPECT_EQ(TextOf(list->Rows().back()->GetParts().itemIcon->GetParts().quantity), use.figures[0]);
     }
     EXPECT_EQ(userApi.OnRecoveryFpByCrystal.CallCount(), 2u);
+}
+
+// A use that leaves fewer crystals than the next costs: the confirmation kept open beneath the
+// result reads the crystals held, spends none of them, and offers the shop as the list's row would.
+TEST_F(ItemUseManagerTest, TheConfirmationKeptOpenShortOfTheNextUseOffersTheShopInsteadOfTheUse) {
+    for (const bool isTp : {false, true}) {
+        SCOPED_TRACE(isTp ? "TP" : "FP");
+        shopOpenings = 0;
+        ItemListDialog* list = OpenList(isTp, Info({}, 60, 0, 50), Point(0, 10));
+        Use(list->Rows().back());
+        CrystalConsumConfirmDialog* confirmation = items->CrystalConsumConfirm();
+        ASSERT_NE(confirmation, nullptr);
+        auto& recovery = isTp ? userApi.OnRecoveryTpByCrystal : userApi.OnRecoveryFpByCrystal;
+        const std::size_t calls = recovery.CallCount();
+        host.Step();
+        recovery.Answer(Ok(std::make_shared<const RecoveryByCrystalResultData>(Point(1, 10), 0, 1, 0, 10)));
+        Click(confirmation->GetButtonParts().rightButton);
+        host.Step(2);
+        ASSERT_EQ(items->CrystalConsumConfirm(), confirmation);
+        const auto& parts = confirmation->ConsumParts();
+        EXPECT_EQ((std::vector<std::string>{
+                      TextOf(parts.beforeFreeCrystalText), TextOf(parts.afterFreeCrystalText),
+                      TextOf(parts.beforePaidCrystalText), TextOf(parts.afterPaidCrystalText)}),
+                  (std::vector<std::string>{"10", "<color=#606060FF>10</color>", "0",
+                                            "<color=#606060FF>0</color>"}));
+
+        Click(confirmation->GetButtonParts().rightButton);
+        host.Step(2);
+        EXPECT_EQ(recovery.CallCount(), calls + 1) << "a use the crystals cannot pay went to the server";
+        ASSERT_TRUE(AcceptTheShopOffer());
+        EXPECT_EQ(shopOpenings, 1);
+
+        confirmation->Close();
+        Click(list->GetButtonParts().button);
+        for (auto* difference : Open<Scene::Shop::UI::DiffConfirmationDialog>()) {
+            difference->Close();
+        }
+        host.Step(30);
+    }
+}
+
+// While the point is read the list is built but not shown: it appears only through its open
+// animation, and not at all when the point cannot be read.
+TEST_F(ItemUseManagerTest, TheListShowsItselfOnlyAsItOpens) {
+    for (const bool pointRead : {true, false}) {
+        SCOPED_TRACE(pointRead ? "point read" : "point failed");
+        itemApi.OnGetFpRecoveryItemInfo.Answer(Ok(Info({Item(1, true, 1, false)}, 60, 0, 50)));
+        auto point = userApi.OnGetFP.Hold();
+        const Platform::Task<void> opening = items->OpenFpItemListDialog();
+        host.Step(3);
+        ItemListDialog* list = items->ItemListDialog();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->Rows().size(), 2u);
+        EXPECT_FALSE(list->GetGameObject().ActiveInHierarchy()) << "shown before it opened";
+        point.Release(pointRead ? Ok(Point(0, 10)) : Failed<std::shared_ptr<const PointData>>(10000001));
+        host.RunUntilCompleted(opening);
+        host.Step(30);
+        EXPECT_EQ(list->GetGameObject().ActiveInHierarchy(), pointRead);
+        if (pointRead) {
+            EXPECT_EQ(list->DialogParts().dialogRootTransform->LocalScale().x, 1);
+            Click(list->GetButtonParts().button);
+            host.Step(30);
+        }
+    }
 }
 
 TEST_F(ItemUseManagerTest, AFailedRecoveryClosesItsDialogsAndGivesTheScreenBack) {

@@ -5,7 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "infrastructure/data/shop/ResultData.h"
+#include "infrastructure/data/user/PointData.h"
+#include "infrastructure/data/user/RecoveryResultData.h"
 #include "infrastructure/repository/device/ILocalNotificationsManager.h"
+#include "infrastructure/response/Response.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
 #include "platform/device/LocalNotifications.h"
@@ -176,6 +180,46 @@ TEST(SceneRootDialogsTest, AScreensOverlayDialogsEndWithItAndTheErrorDialogsStay
 
     ASSERT_TRUE(world.Finish(root.ChangeScene("MYP001")).Result());
     EXPECT_TRUE(builtWithTheNext.IsDestroyed());
+}
+
+// A result belongs to the screen that asked for it: one whose reply comes back after the player
+// left shows nothing over the next screen, and the same reply on the screen that asked is shown.
+TEST(SceneRootDialogsTest, AResultWhoseScreenWentWhileItsReplyWasOutIsNotShownOverTheNext) {
+    namespace Data = Infrastructure::Data;
+    using Infrastructure::Response::Response;
+    for (const bool leaves : {false, true}) {
+        SCOPED_TRACE(leaves ? "the screen went" : "the screen stayed");
+        ShellWorld world("SPL001", [](ShellWorld& w) {
+            w.AddScene("MYP001");
+            w.AddScene("LOG001");
+        });
+        SceneRoot& root = world.Root();
+        ASSERT_TRUE(world.Finish(root.ChangeScene("MYP001")).Result());
+        auto recovery = world.Facades().User().OnRecoveryFpByCrystal.Hold();
+        auto purchase = world.Facades().Shop().OnPurchaseCrystal.Hold();
+        const Platform::Task<void> recovering = root.Item()->UseCrystal(false);
+        const auto buying = root.Shop()->PurchaseShopProduct(1);
+        if (leaves) {
+            ASSERT_TRUE(world.Finish(root.ChangeScene("LOG001")).Result());
+        }
+        recovery.Release(Response<Data::Shared<Data::User::RecoveryByCrystalResultData>>::Success(
+            std::make_shared<const Data::User::RecoveryByCrystalResultData>(
+                std::make_shared<const Data::User::PointData>(1, 10, Platform::TimeSpan()), 0, 1, 0, 10)));
+        purchase.Release(Response<std::shared_ptr<const Data::Shop::ResultData>>::Success(
+            std::make_shared<const Data::Shop::ResultData>(0, 100, Data::List<Data::Shop::ProductData>{},
+                                                           true)));
+        world.Finish(recovering);
+        world.Finish(buying);
+        world.Host().Step(3);
+        std::vector<std::string> shown;
+        const GameObject* dialogRoot = root.OverlayCanvas()->OverlayDialogRoot();
+        for (std::size_t child = 0; child < dialogRoot->ChildCount(); ++child) {
+            if (dialogRoot->GetChild(child)->ActiveSelf()) {
+                shown.push_back(dialogRoot->GetChild(child)->Name());
+            }
+        }
+        EXPECT_EQ(shown.size(), leaves ? 0u : 2u) << ::testing::PrintToString(shown);
+    }
 }
 
 TEST_F(SceneRootTest, TheManagersAreMadeFromTheirTemplatesUnderTheRoot) {

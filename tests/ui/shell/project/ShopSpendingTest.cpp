@@ -22,9 +22,15 @@ TEST(ShopSpendingTest, FreeCrystalsGoFirstAndOnlyTheCountsThatMoveAreHighlighted
         std::string afterFree, afterPaid;
     } cases[] = {
         // Three card-capacity units at 50 crystals: 150 from 100 free and 80 paid.
-        {100, 80, 150, Changed("0"), Changed("30")}, {200, 0, 150, Changed("50"), Unchanged("0")},
-        {150, 7, 150, Changed("0"), Unchanged("7")}, {0, 1234567, 1000, Unchanged("0"), Changed("1,233,567")},
+        {100, 80, 150, Changed("0"), Changed("30")},
+        {200, 0, 150, Changed("50"), Unchanged("0")},
+        {150, 7, 150, Changed("0"), Unchanged("7")},
+        {0, 1234567, 1000, Unchanged("0"), Changed("1,233,567")},
         {5, 5, 0, Unchanged("5"), Unchanged("5")},
+        // Short of the cost, nothing is spent: never a count below zero.
+        {10, 0, 50, Unchanged("10"), Unchanged("0")},
+        {10, 39, 50, Unchanged("10"), Unchanged("39")},
+        {10, 40, 50, Changed("0"), Changed("0")},
     };
     for (const auto& c : cases) {
         const auto spending = CrystalSpending::Spend(c.free, c.paid, c.consume);
@@ -48,6 +54,10 @@ TEST(ShopSpendingTest, APaidOnlyDrawTakesPaidCrystalsAloneAndAnyOtherDrawFreeOne
     const auto intoPaid = CrystalSpending::GachaRoll(100, 500, false, 250);
     EXPECT_EQ(intoPaid.afterFreeText, Changed("0"));
     EXPECT_EQ(intoPaid.afterPaidText, Changed("350"));
+
+    const auto paidShort = CrystalSpending::GachaRoll(300, 100, true, 250);
+    EXPECT_EQ(paidShort.afterFreeText, Unchanged("300"));
+    EXPECT_EQ(paidShort.afterPaidText, Unchanged("100"));
 }
 
 TEST(ShopSpendingTest, TheAgeDialogOffersOnlyBirthMonthsBeforeTheCurrentMonth) {
