@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -340,23 +341,50 @@ TEST_F(SampleServerFightTest, TheFightListShowsEachFightsStateForThePlayerAndThe
     EXPECT_EQ(states().front().second, State::New);
 }
 
-// A new player can fight on any day of the week: each day lists a fight of its own, open and startable.
-TEST_F(SampleServerFightTest, EveryDayOfTheWeekListsAFightANewPlayerCanStart) {
+// A new player's team, the three fighters every player starts with, wins a fight on every day of the
+// week whatever the seed of the fight's random numbers, so the day's missions of won fights can move;
+// each day's first listed fight is a fight of its own.
+TEST_F(SampleServerFightTest, EveryDayOfTheWeekListsAFightANewPlayersTeamWins) {
     server.Clock().Fix(MONDAY_NOON);
     CreateAndLogIn();
     auto& fights = FightRepository::Instance();
-    std::vector<std::int32_t> seen;
+    const auto wonWhateverTheSeed = [&] {
+        for (std::int32_t seed = 1; seed <= 40; ++seed) {
+            Domain::Algorithm::Ramdom::SeededRandom random(seed);
+            Domain::Algorithm::Ramdom::ScopedRandomSourceOverride scope(random);
+            const auto results = Ok(Await(fights.GetAttackResults())).AttackResults();
+            if (results.empty() || !results.back().IsLastAttack() ||
+                !Domain::Fight::Position::IsPlayer(results.back().Attacker().Position())) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<std::int32_t> firsts;
     for (int day = 0; day < 7; ++day) {
         SCOPED_TRACE(day);
         const auto all = Ok(Await(fights.FetchAllFights()));
         ASSERT_FALSE(all.Fights().empty()) << "no fight today";
-        const auto& fight = all.Fights().front();
-        EXPECT_EQ(fight->Status(), Domain::Fight::State::New);
-        EXPECT_EQ(std::count(seen.begin(), seen.end(), fight->Id().Value()), 0) << "a day of its own";
-        seen.push_back(fight->Id().Value());
-        const auto started = Await(fights.GetFightStartData(fight->Id(), Domain::Team::TeamNumber(1)));
-        ASSERT_TRUE(started.IsSuccess()) << started.AsFailure()->ErrorCode().Value();
-        ASSERT_TRUE(Await(fights.Finish(false, {})).IsSuccess());
+        const std::int32_t first = all.Fights().front()->Id().Value();
+        EXPECT_EQ(std::count(firsts.begin(), firsts.end(), first), 0) << "a day of its own";
+        firsts.push_back(first);
+        std::optional<Domain::Fight::FightId> won;
+        for (const auto& fight : all.Fights()) {
+            EXPECT_EQ(fight->Status(), Domain::Fight::State::New);
+            ASSERT_TRUE(
+                Await(fights.GetFightStartData(fight->Id(), Domain::Team::TeamNumber(1))).IsSuccess());
+            const bool wins = !won && wonWhateverTheSeed();
+            ASSERT_TRUE(Await(fights.Finish(wins, {})).IsSuccess());
+            if (wins) {
+                won = fight->Id();
+            }
+        }
+        ASSERT_TRUE(won.has_value()) << "no fight today that a new player's team wins";
+        const auto listed = Ok(Await(fights.FetchAllFights())).Fights();
+        const auto completed = std::find_if(listed.begin(), listed.end(),
+                                            [&](const auto& fight) { return fight->Id() == *won; });
+        ASSERT_NE(completed, listed.end());
+        EXPECT_EQ((*completed)->Status(), Domain::Fight::State::Completed);
         server.Clock().Advance(std::chrono::hours(24));
     }
 }
