@@ -96,6 +96,12 @@ public:
                static_cast<int>(bytes.size());
     }
 
+    // Sends a key update that asks the server for one of its own; false once the server no longer
+    // takes it.
+    bool UpdateKeys() {
+        return SSL_key_update(m_ssl, SSL_KEY_UPDATE_REQUESTED) == 1 && SSL_do_handshake(m_ssl) == 1;
+    }
+
     // Whether the server has closed the connection, looked at without waiting.
     bool ClosedByServer() {
         const int flags = ::fcntl(m_socket, F_GETFL);
@@ -544,6 +550,43 @@ TEST_F(SampleServerConnectionTest, AHeadPastItsBoundInBytesIsClosedUnansweredAnd
             EXPECT_EQ(reply.substr(0, 12), "HTTP/1.1 404");
         } else {
             EXPECT_EQ(reply.substr(0, 12), "") << "answered " << reply.substr(0, 12);
+        }
+    }
+    Fetch(1);
+}
+
+// Every key update a client asks for costs the server a key derivation and one of its own: a client
+// sending nothing else held its front thread for as long as it liked, and a crowd of them the server's
+// core, while a player waited. One that asks for more than a player's connection ever does is ended
+// as one that sends too much is; a few leave the connection's requests answered.
+TEST_F(SampleServerConnectionTest, AConnectionFloodingKeyUpdatesIsEndedAndAFewLeaveItAnswered) {
+    const struct {
+        const char* what;
+        int updates;
+        bool answered;
+    } cases[] = {
+        {"a few", 4, true},
+        {"a flood", 100000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RawConnection client(server->Port(), Tls());
+        ASSERT_TRUE(client.Connected());
+        int sent = 0;
+        std::thread flood([&] {
+            while (sent < c.updates && client.UpdateKeys()) {
+                ++sent;
+            }
+        });
+        Fetch(3);
+        flood.join();
+        if (c.answered) {
+            EXPECT_EQ(sent, c.updates);
+            ASSERT_TRUE(client.Send("GET /no/such/path HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+            EXPECT_TRUE(client.ReadReply().starts_with("HTTP/1.1 404"));
+        } else {
+            EXPECT_LT(sent, c.updates) << "the server took every one";
+            EXPECT_TRUE(client.WaitUntilClosed());
         }
     }
     Fetch(1);
