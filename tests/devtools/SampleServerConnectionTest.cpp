@@ -852,6 +852,10 @@ TEST_F(SampleServerConnectionTest, APackagesReaderIsClosedAtTheTakeLimitOrOnceIt
         // drains before it takes more. The reader's kernel tells it took something only once a good
         // part of its buffer is free: it takes a piece that frees it at once.
         {"1 MiB, nothing for just under the limit, then 128 KiB/s", 1024 * KIB, 4900ms, 128 * KIB, 1s, true},
+        // One that takes its first piece within the limit is never cut, though its kernel tells the
+        // server what it took only once a good part of its window is free again, pieces later.
+        {"1 MiB, nothing for 4.98 s, then 128 KiB/s in small pieces", 1024 * KIB, 4980ms, 8 * KIB, 62ms,
+         true},
         {"128 KiB every 4 s", 0, 0ms, 128 * KIB, 4s, false},
     };
     auto clock = std::make_shared<TestClock>();
@@ -912,11 +916,17 @@ TEST_F(SampleServerConnectionTest, APackagesReaderIsClosedAtTheTakeLimitOrOnceIt
             std::size_t kept;
             const char* what;
         };
+        // The take limit is 5 s; a take is told once a good part of the reader's window is free, and
+        // a 64 KiB receive buffer's window is at most 128 KiB, 1 s at the slowest pace of 128 KiB/s.
         std::vector<Point> points{
-            {ConnectionTracker::TAKE_LIMIT - 100ms, 2, "the idle reader just before the take limit"},
-            {ConnectionTracker::TAKE_LIMIT + 100ms, 1, "the idle reader just after the take limit"}};
+            {4900ms, 2, "the idle reader just before the take limit"},
+            {5100ms, 2, "the idle reader just after the take limit, a take of its not told yet"},
+            {6100ms, 1, "the idle reader past the take limit and its window's time"}};
         if (!c.whole) {
-            const Duration limit = ConnectionTracker::AnswerLimit(headBytes + bytes.size());
+            // Its bytes at 128 KiB/s, and the 5 s any answer has for its first bytes.
+            const Duration limit = std::chrono::duration_cast<Duration>(
+                5s +
+                std::chrono::duration<double>(static_cast<double>(headBytes + bytes.size()) / (128 * KIB)));
             points.push_back({limit - 100ms, 1, "the reader just before its answer's limit"});
             points.push_back({limit + 100ms, 0, "the reader just after its answer's limit"});
         }
