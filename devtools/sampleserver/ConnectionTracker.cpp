@@ -265,10 +265,11 @@ void ConnectionTracker::ShutDownSlow() {
                 state.taken = taken;
                 state.takenSince =
                     told ? std::min(now, std::max(state.takenSince, now - told->sinceLast)) : now;
-            } else if (now - state.takenSince > TAKE_LIMIT + AtSlowestPace(state.window)) {
-                // The client's kernel tells what its reader took only once a good part of its window
-                // is free again: a reader at the slowest pace that took something within the take
-                // limit has told it by then.
+            } else if (now - state.takenSince > TAKE_LIMIT + AtSlowestPace(2 * state.window)) {
+                // The client's kernel tells what its reader took only once it can offer a good part of
+                // its window again, and it holds up to about twice its window (the rest of its buffer
+                // is kept for its own bookkeeping): a reader at the slowest pace that took something
+                // within the take limit has told it by then.
                 End(socket, state);
             }
         } else if (!state.answering && !state.idle && now - state.waitingSince > m_limits.readLimit) {

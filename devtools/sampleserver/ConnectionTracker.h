@@ -70,8 +70,9 @@ public:
     // bytes more of the connection's answer go to its socket, which was given written bytes before
     // them; Wrote tells them as they grow. The answer's time counts from its first bytes: until it
     // is answered, the connection is ended once its client takes nothing of what was written for
-    // TAKE_LIMIT (counted from its last take as its socket tells it, and the time its window takes at
-    // the slowest pace besides), or once the answer has taken longer than AnswerLimit of its bytes.
+    // TAKE_LIMIT (counted from its last take as its socket tells it, and the time twice its window
+    // takes at the slowest pace besides), or once the answer has taken longer than AnswerLimit of its
+    // bytes.
     void Writing(int socket, std::uint64_t written, std::uint64_t bytes);
     void Wrote(int socket, std::uint64_t written);
     // Shuts down the connections that have waited longer than the read limit for their request to

@@ -916,12 +916,13 @@ TEST_F(SampleServerConnectionTest, APackagesReaderIsClosedAtTheTakeLimitOrOnceIt
             std::size_t kept;
             const char* what;
         };
-        // The take limit is 5 s; a take is told once a good part of the reader's window is free, and
-        // a 64 KiB receive buffer's window is at most 128 KiB, 1 s at the slowest pace of 128 KiB/s.
+        // The take limit is 5 s; a take is told once a good part of the reader's window is free, of
+        // a kernel that holds up to twice its window, and a 64 KiB receive buffer's window is at most
+        // 128 KiB: twice that is 2 s at the slowest pace of 128 KiB/s.
         std::vector<Point> points{
             {4900ms, 2, "the idle reader just before the take limit"},
             {5100ms, 2, "the idle reader just after the take limit, a take of its not told yet"},
-            {6100ms, 1, "the idle reader past the take limit and its window's time"}};
+            {7100ms, 1, "the idle reader past the take limit and its window's time"}};
         if (!c.whole) {
             // Its bytes at 128 KiB/s, and the 5 s any answer has for its first bytes.
             const Duration limit = std::chrono::duration_cast<Duration>(
