@@ -49,6 +49,15 @@ constexpr std::uint64_t MAX_DROPPED_BODY = 16u << 20;
 // requests are far smaller, and are read there however many large bodies wait beside them.
 constexpr std::size_t BODY_ALLOWANCE = 64u << 10;
 
+// Counts the key updates a session reads, for the connection it belongs to.
+void CountKeyUpdates(int written, int /*version*/, int contentType, const void* message, std::size_t size,
+                     SSL* /*ssl*/, void* connection) {
+    if (written == 0 && contentType == SSL3_RT_HANDSHAKE && size > 0 &&
+        *static_cast<const unsigned char*>(message) == SSL3_MT_KEY_UPDATE) {
+        ++static_cast<ClientConnection*>(connection)->keyUpdates;
+    }
+}
+
 // Where the connection's head ends once it is whole (0 before): after its first empty line, as
 // httplib reads it, so that a worker is handed exactly what httplib takes for a head.
 std::size_t HeadEnd(ClientConnection& connection) {
@@ -407,6 +416,10 @@ void ConnectionFront::Advance(Loop& loop, Held::iterator held) {
         }
     }
     const int error = SSL_get_error(connection.ssl, result);
+    if (connection.AskedTooManyKeyUpdates()) {
+        CloseConnection(m_tracker, Release(loop, held));
+        return;
+    }
     if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
         Watch(loop, connection, error == SSL_ERROR_WANT_WRITE);
         return;
@@ -502,6 +515,12 @@ bool ConnectionFront::BeginSession(ClientConnection& connection) {
         return false;
     }
     SSL_set_accept_state(ssl);
+    // A read that met a message of the session's own (a key update) returns, as one that waits for
+    // bytes does, instead of going on to the next: a client sending nothing else would otherwise hold
+    // the read, and its thread, for as long as it sends them.
+    SSL_clear_mode(ssl, SSL_MODE_AUTO_RETRY);
+    SSL_set_msg_callback(ssl, CountKeyUpdates);
+    SSL_set_msg_callback_arg(ssl, &connection);
     connection.ssl = ssl;
     return true;
 }

@@ -38,6 +38,9 @@ struct ClientConnection {
     // A TLS record's payload at most: a read of this many takes a whole record.
     static constexpr std::size_t READ_PIECE = 16384;
     static constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
+    // A player's client renews its session's keys rarely if ever (a key is good for many gigabytes),
+    // while each renewal costs the server a key derivation, and its answer besides when asked for one.
+    static constexpr std::uint32_t MAX_KEY_UPDATES = 32;
 
     int socket = -1;
     // Null until the client has sent its first byte.
@@ -73,6 +76,11 @@ struct ClientConnection {
     bool continued = false;
     // The client ended its session after the request: nothing more comes on it.
     bool ended = false;
+    // The key updates the client has sent in the session, counted as the session reads them.
+    std::uint32_t keyUpdates = 0;
+    // Past them it is ended as one that sends too much is: its reads take one such message at a time
+    // (see BeginSession), so a flood of them is seen after each.
+    bool AskedTooManyKeyUpdates() const { return keyUpdates > MAX_KEY_UPDATES; }
     // What its body holds past the allowance every connection has, counted in the front's budget.
     std::size_t budgeted = 0;
 

@@ -181,6 +181,11 @@ bool ConnectionStream::Fill() {
             return true;
         }
         const int error = SSL_get_error(m_connection.ssl, got);
+        if (m_connection.AskedTooManyKeyUpdates()) {
+            m_failed = true;
+            m_connection.broken = true;
+            return false;
+        }
         if ((error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) && WaitFor(error)) {
             continue;
         }

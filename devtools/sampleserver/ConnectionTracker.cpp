@@ -1,6 +1,10 @@
 #include "devtools/sampleserver/ConnectionTracker.h"
 
+// The kernel's own record of a connection, which tells the window its client advertised; the C
+// library's stops short of it (and is why this file is built on its own).
 #include <linux/sockios.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
@@ -27,11 +31,34 @@ std::uint64_t TakenBytes(std::optional<std::uint64_t> untaken, std::uint64_t wri
     return untaken ? written - std::min(*untaken, written) : 0;
 }
 
+// What the socket tells of its client's acknowledgements: how long ago the last one came, and the
+// most its client's kernel said it would take at once. None when it cannot be told.
+struct Acknowledgements {
+    std::chrono::milliseconds sinceLast;
+    std::uint64_t window;
+};
+std::optional<Acknowledgements> AcknowledgementsOf(int socket) {
+    tcp_info info{};
+    socklen_t size = sizeof(info);
+    if (::getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+        size < offsetof(tcp_info, tcpi_last_ack_recv) + sizeof(info.tcpi_last_ack_recv)) {
+        return std::nullopt;
+    }
+    // A kernel too old to tell the window tells none.
+    const bool toldWindow = size >= offsetof(tcp_info, tcpi_snd_wnd) + sizeof(info.tcpi_snd_wnd);
+    return Acknowledgements{std::chrono::milliseconds(info.tcpi_last_ack_recv),
+                            toldWindow ? info.tcpi_snd_wnd : 0u};
+}
+
 }  // namespace
 
+ConnectionTracker::Clock::duration ConnectionTracker::AtSlowestPace(std::uint64_t bytes) {
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(bytes) / SLOWEST_PACE));
+}
+
 ConnectionTracker::Clock::duration ConnectionTracker::AnswerLimit(std::uint64_t bytes) {
-    return TAKE_LIMIT + std::chrono::duration_cast<Clock::duration>(
-                            std::chrono::duration<double>(static_cast<double>(bytes) / SLOWEST_PACE));
+    return TAKE_LIMIT + AtSlowestPace(bytes);
 }
 
 ConnectionTracker::ConnectionTracker(Limits limits, std::function<Clock::time_point()> now)
@@ -192,6 +219,10 @@ void ConnectionTracker::Writing(int socket, std::uint64_t written, std::uint64_t
             state.writingSince = now;
             state.taken = TakenBytes(UntakenBytes(socket), written);
             state.takenSince = now;
+            // Before the answer fills it, the window is as wide as the client's kernel offers.
+            if (const std::optional<Acknowledgements> told = AcknowledgementsOf(socket)) {
+                state.window = told->window;
+            }
         }
         state.answerBytes += bytes;
         state.written = std::max(state.written, written);
@@ -219,15 +250,26 @@ void ConnectionTracker::ShutDownSlow() {
             // never as more. One that has taken all that was written waits for the server.
             const std::optional<std::uint64_t> untaken = UntakenBytes(socket);
             const std::uint64_t taken = TakenBytes(untaken, state.written);
+            const std::optional<Acknowledgements> told = AcknowledgementsOf(socket);
+            if (told) {
+                state.window = std::max(state.window, told->window);
+            }
             if (untaken == 0u) {
                 state.taken = std::max(state.taken, taken);
                 state.takenSince = now;
             } else if (now - state.writingSince > AnswerLimit(state.answerBytes)) {
                 End(socket, state);
             } else if (taken > state.taken) {
+                // Taken when its acknowledgement came, as the socket tells it, not when this look saw
+                // it: the limit counts from the client's take, whenever the server looks.
                 state.taken = taken;
-                state.takenSince = now;
-            } else if (now - state.takenSince > TAKE_LIMIT) {
+                state.takenSince =
+                    told ? std::min(now, std::max(state.takenSince, now - told->sinceLast)) : now;
+            } else if (now - state.takenSince > TAKE_LIMIT + AtSlowestPace(2 * state.window)) {
+                // The client's kernel tells what its reader took only once it can offer a good part of
+                // its window again, and it holds up to about twice its window (the rest of its buffer
+                // is kept for its own bookkeeping): a reader at the slowest pace that took something
+                // within the take limit has told it by then.
                 End(socket, state);
             }
         } else if (!state.answering && !state.idle && now - state.waitingSince > m_limits.readLimit) {

@@ -28,6 +28,8 @@ public:
     // How long an answer of bytes may take to be written whole: its bytes at the slowest pace, and
     // the take limit besides, which any answer has for its first bytes.
     static Clock::duration AnswerLimit(std::uint64_t bytes);
+    // How long bytes take at the slowest pace.
+    static Clock::duration AtSlowestPace(std::uint64_t bytes);
 
     struct Limits {
         // How long a connection may wait for a request to be read whole.
@@ -68,7 +70,9 @@ public:
     // bytes more of the connection's answer go to its socket, which was given written bytes before
     // them; Wrote tells them as they grow. The answer's time counts from its first bytes: until it
     // is answered, the connection is ended once its client takes nothing of what was written for
-    // TAKE_LIMIT, or once the answer has taken longer than AnswerLimit of its bytes.
+    // TAKE_LIMIT (counted from its last take as its socket tells it, and the time twice its window
+    // takes at the slowest pace besides), or once the answer has taken longer than AnswerLimit of its
+    // bytes.
     void Writing(int socket, std::uint64_t written, std::uint64_t bytes);
     void Wrote(int socket, std::uint64_t written);
     // Shuts down the connections that have waited longer than the read limit for their request to
@@ -123,6 +127,9 @@ private:
         std::uint64_t written = 0;
         std::uint64_t taken = 0;
         Clock::time_point takenSince{};
+        // The most its client's kernel said it would take at once: what its reader takes of that is
+        // told only once a good part of it is free again.
+        std::uint64_t window = 0;
     };
     // Puts a connection among the silent ones of its address, in its place after those before it,
     // or takes it out of them.

@@ -96,6 +96,12 @@ public:
                static_cast<int>(bytes.size());
     }
 
+    // Sends a key update that asks the server for one of its own; false once the server no longer
+    // takes it.
+    bool UpdateKeys() {
+        return SSL_key_update(m_ssl, SSL_KEY_UPDATE_REQUESTED) == 1 && SSL_do_handshake(m_ssl) == 1;
+    }
+
     // Whether the server has closed the connection, looked at without waiting.
     bool ClosedByServer() {
         const int flags = ::fcntl(m_socket, F_GETFL);
@@ -549,6 +555,43 @@ TEST_F(SampleServerConnectionTest, AHeadPastItsBoundInBytesIsClosedUnansweredAnd
     Fetch(1);
 }
 
+// Every key update a client asks for costs the server a key derivation and one of its own: a client
+// sending nothing else held its front thread for as long as it liked, and a crowd of them the server's
+// core, while a player waited. One that asks for more than a player's connection ever does is ended
+// as one that sends too much is; a few leave the connection's requests answered.
+TEST_F(SampleServerConnectionTest, AConnectionFloodingKeyUpdatesIsEndedAndAFewLeaveItAnswered) {
+    const struct {
+        const char* what;
+        int updates;
+        bool answered;
+    } cases[] = {
+        {"a few", 4, true},
+        {"a flood", 100000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RawConnection client(server->Port(), Tls());
+        ASSERT_TRUE(client.Connected());
+        int sent = 0;
+        std::thread flood([&] {
+            while (sent < c.updates && client.UpdateKeys()) {
+                ++sent;
+            }
+        });
+        Fetch(3);
+        flood.join();
+        if (c.answered) {
+            EXPECT_EQ(sent, c.updates);
+            ASSERT_TRUE(client.Send("GET /no/such/path HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+            EXPECT_TRUE(client.ReadReply().starts_with("HTTP/1.1 404"));
+        } else {
+            EXPECT_LT(sent, c.updates) << "the server took every one";
+            EXPECT_TRUE(client.WaitUntilClosed());
+        }
+    }
+    Fetch(1);
+}
+
 // httplib reads a chunk's size line, the line end after a chunk and the line after the last chunk
 // each to its line feed, however long: one sent without end grew the server for as long as it came.
 // Past a few dozen bytes such a line is refused and the connection closed, the read limit far off.
@@ -809,6 +852,10 @@ TEST_F(SampleServerConnectionTest, APackagesReaderIsClosedAtTheTakeLimitOrOnceIt
         // drains before it takes more. The reader's kernel tells it took something only once a good
         // part of its buffer is free: it takes a piece that frees it at once.
         {"1 MiB, nothing for just under the limit, then 128 KiB/s", 1024 * KIB, 4900ms, 128 * KIB, 1s, true},
+        // One that takes its first piece within the limit is never cut, though its kernel tells the
+        // server what it took only once a good part of its window is free again, pieces later.
+        {"1 MiB, nothing for 4.98 s, then 128 KiB/s in small pieces", 1024 * KIB, 4980ms, 8 * KIB, 62ms,
+         true},
         {"128 KiB every 4 s", 0, 0ms, 128 * KIB, 4s, false},
     };
     auto clock = std::make_shared<TestClock>();
@@ -869,11 +916,18 @@ TEST_F(SampleServerConnectionTest, APackagesReaderIsClosedAtTheTakeLimitOrOnceIt
             std::size_t kept;
             const char* what;
         };
+        // The take limit is 5 s; a take is told once a good part of the reader's window is free, of
+        // a kernel that holds up to twice its window, and a 64 KiB receive buffer's window is at most
+        // 128 KiB: twice that is 2 s at the slowest pace of 128 KiB/s.
         std::vector<Point> points{
-            {ConnectionTracker::TAKE_LIMIT - 100ms, 2, "the idle reader just before the take limit"},
-            {ConnectionTracker::TAKE_LIMIT + 100ms, 1, "the idle reader just after the take limit"}};
+            {4900ms, 2, "the idle reader just before the take limit"},
+            {5100ms, 2, "the idle reader just after the take limit, a take of its not told yet"},
+            {7100ms, 1, "the idle reader past the take limit and its window's time"}};
         if (!c.whole) {
-            const Duration limit = ConnectionTracker::AnswerLimit(headBytes + bytes.size());
+            // Its bytes at 128 KiB/s, and the 5 s any answer has for its first bytes.
+            const Duration limit = std::chrono::duration_cast<Duration>(
+                5s +
+                std::chrono::duration<double>(static_cast<double>(headBytes + bytes.size()) / (128 * KIB)));
             points.push_back({limit - 100ms, 1, "the reader just before its answer's limit"});
             points.push_back({limit + 100ms, 0, "the reader just after its answer's limit"});
         }

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <string>
-#include <vector>
 
 #include "domain/algorithm/ramdom/RandomSource.h"
 #include "domain/fight/Position.h"
@@ -87,42 +86,6 @@ TEST_F(SampleServerEventTest, ABeatenIntruderEarnsItsPointsAndRanksThePlayerAndA
     EXPECT_EQ(borders.RankingRewards().front().Bottom().Value(), 1);
 
     EXPECT_EQ(Ok(Await(events.GetOutbreakFightByEventId(EventId(EVENT))))->FightLevel().Value(), 2);
-}
-
-// A lost attempt's finish names the team that fought, in its order, each with what it had: nothing
-// is gained, neither by the fighters nor by the player.
-TEST_F(SampleServerEventTest, ALostIntruderFightListsTheTeamItWasStartedWithGainingNothing) {
-    server.Clock().Fix(DURING_THE_EVENT);
-    CreateAndLogIn();
-    const std::string userId = *Stored().UserHash;
-    GiveFightersExp(150);
-    const auto playerExp = [&] {
-        return server.WithState([&](PlayerStore& store) { return store.Find(userId)->exp; });
-    };
-    const auto favorite = [&](std::int32_t fighter) {
-        return server.WithState(
-            [&](PlayerStore& store) { return store.Tally(userId, "favorite/" + std::to_string(fighter)); });
-    };
-    const auto expBefore = playerExp();
-    ASSERT_TRUE(Standing()->ExistsOutbreak());
-    StartAttempt();
-    const auto lost = Ok(Await(EventRepository::Instance().FinishOutbreakFight(false, {}, {})));
-    std::vector<std::int32_t> listed;
-    for (const auto& fighter : lost.ResultFighters()) {
-        const std::int32_t id = fighter->FighterId().Value();
-        SCOPED_TRACE(id);
-        listed.push_back(id);
-        EXPECT_EQ(fighter->Exp().Value(), 0);
-        EXPECT_EQ(fighter->Intimacy().Value(), 0);
-        EXPECT_EQ(fighter->BeforeStatus().first->Exp().Value(), 150);
-        EXPECT_EQ(fighter->AfterStatus().first->Exp().Value(), 150);
-        EXPECT_EQ(favorite(id), 0);
-    }
-    EXPECT_EQ(listed, (std::vector<std::int32_t>{101, 102, 103}));
-    EXPECT_EQ(lost.ResultPlayer()->Exp().Value(), 0);
-    EXPECT_EQ(playerExp(), expBefore);
-    EXPECT_TRUE(lost.OutbreakRewards().empty());
-    EXPECT_EQ(lost.ChangePoint().Value(), 0);
 }
 
 // Each fighter's experience before the reward is what the fighter had: the result counts from it

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,49 +141,79 @@ TEST_F(SampleServerFightTest, AWonFightReportsEachFightersExperienceBeforeItsRew
     }
 }
 
-TEST_F(SampleServerFightTest, TheFightIsFoughtAndRewardedWithTheStoredTeamOfItsNumber) {
-    server.Clock().Fix(MONDAY_NOON);
-    CreateAndLogIn();
-    const auto userId = *Stored().UserHash;
-    StoreSecondTeam(userId);
-    auto& fights = FightRepository::Instance();
-    ASSERT_TRUE(Await(fights.GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(2)))
-                    .IsSuccess());
-    ASSERT_TRUE(Await(fights.Finish(true, {})).IsSuccess());
-    EXPECT_GT(Favorite(userId, 104), 0);
-    EXPECT_GT(Favorite(userId, 102), 0);
-    EXPECT_EQ(Favorite(userId, 101), 0) << "the first owned card's fighter is not in team 2";
-}
-
-// A lost fight's finish names the team that fought, in its order, each with what it had: nothing is
-// gained, neither by the fighters nor by the player.
-TEST_F(SampleServerFightTest, ALostFightListsTheTeamItWasStartedWithGainingNothing) {
-    server.Clock().Fix(MONDAY_NOON);
+// A fight is fought with the stored team of its number. A lost one's finish, ordinary or intruder,
+// names that team in its order, each fighter with what it had: nothing is gained, neither by the
+// fighters nor by the player. A won one rewards those three alone.
+TEST_F(SampleServerFightTest, AFightIsFoughtWithTheStoredTeamOfItsNumberAndALostOneGainsNothing) {
+    server.Clock().Fix(INTRUDER_DAY_NOON);
     CreateAndLogIn();
     const auto userId = *Stored().UserHash;
     StoreSecondTeam(userId);
     GiveFightersExp(150);
-    const auto before = Header();
+    const auto expBefore = Header()->Exp().Value();
+    // A fighter of a finish as it lists it.
+    struct Listed {
+        std::int32_t id;
+        std::int64_t expGained;
+        std::int64_t friendshipGained;
+        std::int64_t expBefore;
+        std::int64_t expAfter;
+    };
+    const auto expectNothingGained = [&](const std::vector<Listed>& finish) {
+        std::vector<std::int32_t> ids;
+        for (const Listed& fighter : finish) {
+            SCOPED_TRACE(fighter.id);
+            ids.push_back(fighter.id);
+            EXPECT_EQ(fighter.expGained, 0);
+            EXPECT_EQ(fighter.friendshipGained, 0);
+            EXPECT_EQ(fighter.expBefore, 150);
+            EXPECT_EQ(fighter.expAfter, 150);
+            EXPECT_EQ(Favorite(userId, fighter.id), 0);
+        }
+        EXPECT_EQ(ids, (std::vector<std::int32_t>{104, 102, 103}));
+    };
     auto& fights = FightRepository::Instance();
-    ASSERT_TRUE(Await(fights.GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(2)))
-                    .IsSuccess());
-    const auto finished = Ok(Await(fights.Finish(false, {})));
-    std::vector<std::int32_t> listed;
-    for (const auto& fighter : finished.FighterInfos()) {
-        SCOPED_TRACE(fighter.FighterId().Value());
-        listed.push_back(fighter.FighterId().Value());
-        EXPECT_EQ(fighter.FighterExp().Value(), 0);
-        EXPECT_EQ(fighter.FighterBonusExp().Value(), 0);
-        EXPECT_EQ(fighter.Favoritechange().Value(), 0);
-        EXPECT_EQ(fighter.FighterExpBefore().Value(), 150);
-        EXPECT_EQ(fighter.FighterExpTotal().Value(), 150);
-        EXPECT_EQ(Favorite(userId, fighter.FighterId().Value()), 0);
+    const auto startFight = [&] {
+        return Await(fights.GetFightStartData(Domain::Fight::FightId(1001), Domain::Team::TeamNumber(2)))
+            .IsSuccess();
+    };
+
+    ASSERT_TRUE(startFight());
+    const auto lost = Ok(Await(fights.Finish(false, {})));
+    std::vector<Listed> listed;
+    for (const auto& fighter : lost.FighterInfos()) {
+        listed.push_back({fighter.FighterId().Value(),
+                          fighter.FighterExp().Value() + fighter.FighterBonusExp().Value(),
+                          fighter.Favoritechange().Value(), fighter.FighterExpBefore().Value(),
+                          fighter.FighterExpTotal().Value()});
     }
-    EXPECT_EQ(listed, (std::vector<std::int32_t>{104, 102, 103}));
-    EXPECT_EQ(finished.PlayerExp().Value(), 0);
-    EXPECT_TRUE(finished.Items().empty());
-    EXPECT_TRUE(finished.Cards().empty());
-    EXPECT_EQ(Header()->Exp().Value(), before->Exp().Value());
+    expectNothingGained(listed);
+    EXPECT_EQ(lost.PlayerExp().Value(), 0);
+    EXPECT_TRUE(lost.Items().empty());
+    EXPECT_TRUE(lost.Cards().empty());
+
+    auto& events = Infrastructure::Repository::EventRepository::Instance();
+    ASSERT_TRUE(Ok(Await(events.FindActiveEventById(Domain::Event::EventId(1))))->ExistsOutbreak());
+    ASSERT_TRUE(
+        Await(events.StartOutbreakFight(Domain::Event::EventId(1), Domain::Team::TeamNumber(2))).IsSuccess());
+    const auto lostAttempt = Ok(Await(events.FinishOutbreakFight(false, {}, {})));
+    listed.clear();
+    for (const auto& fighter : lostAttempt.ResultFighters()) {
+        listed.push_back({fighter->FighterId().Value(), fighter->Exp().Value(), fighter->Intimacy().Value(),
+                          fighter->BeforeStatus().first->Exp().Value(),
+                          fighter->AfterStatus().first->Exp().Value()});
+    }
+    expectNothingGained(listed);
+    EXPECT_EQ(lostAttempt.ResultPlayer()->Exp().Value(), 0);
+    EXPECT_TRUE(lostAttempt.OutbreakRewards().empty());
+    EXPECT_EQ(lostAttempt.ChangePoint().Value(), 0);
+    EXPECT_EQ(Header()->Exp().Value(), expBefore);
+
+    ASSERT_TRUE(startFight());
+    ASSERT_TRUE(Await(fights.Finish(true, {})).IsSuccess());
+    EXPECT_GT(Favorite(userId, 104), 0);
+    EXPECT_GT(Favorite(userId, 102), 0);
+    EXPECT_EQ(Favorite(userId, 101), 0) << "the first owned card's fighter is not in team 2";
 }
 
 // What the result screen is handed after a lost fight: the three who fought in their upper-body
@@ -340,23 +371,50 @@ TEST_F(SampleServerFightTest, TheFightListShowsEachFightsStateForThePlayerAndThe
     EXPECT_EQ(states().front().second, State::New);
 }
 
-// A new player can fight on any day of the week: each day lists a fight of its own, open and startable.
-TEST_F(SampleServerFightTest, EveryDayOfTheWeekListsAFightANewPlayerCanStart) {
+// A new player's team, the three fighters every player starts with, wins a fight on every day of the
+// week whatever the seed of the fight's random numbers, so the day's missions of won fights can move;
+// each day's first listed fight is a fight of its own.
+TEST_F(SampleServerFightTest, EveryDayOfTheWeekListsAFightANewPlayersTeamWins) {
     server.Clock().Fix(MONDAY_NOON);
     CreateAndLogIn();
     auto& fights = FightRepository::Instance();
-    std::vector<std::int32_t> seen;
+    const auto wonWhateverTheSeed = [&] {
+        for (std::int32_t seed = 1; seed <= 40; ++seed) {
+            Domain::Algorithm::Ramdom::SeededRandom random(seed);
+            Domain::Algorithm::Ramdom::ScopedRandomSourceOverride scope(random);
+            const auto results = Ok(Await(fights.GetAttackResults())).AttackResults();
+            if (results.empty() || !results.back().IsLastAttack() ||
+                !Domain::Fight::Position::IsPlayer(results.back().Attacker().Position())) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<std::int32_t> firsts;
     for (int day = 0; day < 7; ++day) {
         SCOPED_TRACE(day);
         const auto all = Ok(Await(fights.FetchAllFights()));
         ASSERT_FALSE(all.Fights().empty()) << "no fight today";
-        const auto& fight = all.Fights().front();
-        EXPECT_EQ(fight->Status(), Domain::Fight::State::New);
-        EXPECT_EQ(std::count(seen.begin(), seen.end(), fight->Id().Value()), 0) << "a day of its own";
-        seen.push_back(fight->Id().Value());
-        const auto started = Await(fights.GetFightStartData(fight->Id(), Domain::Team::TeamNumber(1)));
-        ASSERT_TRUE(started.IsSuccess()) << started.AsFailure()->ErrorCode().Value();
-        ASSERT_TRUE(Await(fights.Finish(false, {})).IsSuccess());
+        const std::int32_t first = all.Fights().front()->Id().Value();
+        EXPECT_EQ(std::count(firsts.begin(), firsts.end(), first), 0) << "a day of its own";
+        firsts.push_back(first);
+        std::optional<Domain::Fight::FightId> won;
+        for (const auto& fight : all.Fights()) {
+            EXPECT_EQ(fight->Status(), Domain::Fight::State::New);
+            ASSERT_TRUE(
+                Await(fights.GetFightStartData(fight->Id(), Domain::Team::TeamNumber(1))).IsSuccess());
+            const bool wins = !won && wonWhateverTheSeed();
+            ASSERT_TRUE(Await(fights.Finish(wins, {})).IsSuccess());
+            if (wins) {
+                won = fight->Id();
+            }
+        }
+        ASSERT_TRUE(won.has_value()) << "no fight today that a new player's team wins";
+        const auto listed = Ok(Await(fights.FetchAllFights())).Fights();
+        const auto completed = std::find_if(listed.begin(), listed.end(),
+                                            [&](const auto& fight) { return fight->Id() == *won; });
+        ASSERT_NE(completed, listed.end());
+        EXPECT_EQ((*completed)->Status(), Domain::Fight::State::Completed);
         server.Clock().Advance(std::chrono::hours(24));
     }
 }
