@@ -38,4 +38,14 @@ inline std::int32_t FirstOpenFight(const Infrastructure::Data::Fight::ListInfoDa
     return 0;
 }
 
+// fightId when it is listed today and open, else 0.
+inline std::int32_t OpenFight(const Infrastructure::Data::Fight::ListInfoData& list, std::int32_t fightId) {
+    for (const auto& fight : list.DailyFightList()) {
+        if (fight->FightID() == fightId &&
+            fight->ClearState() != Infrastructure::Data::Fight::FightInfoData::State::Locked)
+            return fightId;
+    }
+    return 0;
+}
+
 }  // namespace VRDA::EndToEnd::FightPlaybackRoad

@@ -47,16 +47,17 @@ const T& Await(ClientWorld& world, const Platform::Task<T>& task) {
     return task.Result();
 }
 
-// Today's first open fight, started on the server as the fight list starts it and left in the fight
-// cache; the screen is then reached by its code.
-std::int32_t StartTodaysFight(ClientWorld& world) {
+// Today's first open fight, or the fight wanted when it is open today, started on the server as the
+// fight list starts it and left in the fight cache; the screen is then reached by its code.
+std::int32_t StartTodaysFight(ClientWorld& world, std::int32_t wanted = 0) {
     auto& api = Root().Api()->FightApi();
     const auto listing = api.GetFightListInfoData();
     const auto& list = Await(world, listing);
     EXPECT_TRUE(list.IsSuccess());
     if (!list.IsSuccess() || !list.Data())
         return 0;
-    const std::int32_t fightId = FightPlaybackRoad::FirstOpenFight(*list.Data());
+    const std::int32_t fightId = wanted == 0 ? FightPlaybackRoad::FirstOpenFight(*list.Data())
+                                             : FightPlaybackRoad::OpenFight(*list.Data(), wanted);
     EXPECT_NE(fightId, 0) << "no fight open today";
     const auto starting = api.Start(fightId, 1);
     const auto& started = Await(world, starting);
@@ -105,19 +106,24 @@ TEST(FightPlaybackWalkTest, AStartedFightReplaysToItsEndAndTheServerHearsTheSimu
     ASSERT_TRUE(world.CloseTheHomePopups()) << "the home screen's pop-ups stayed";
     if (HasFatalFailure())
         return;
-    // A new player's team wins Monday's fight and loses Friday's whatever the seed of the game logic's
-    // random numbers (forty seeds tried of each); each is replayed and reported under a seed of its own.
+    // A new player's team wins Monday's fight and Friday's easy one, and loses Friday's hard one,
+    // whatever the seed of the game logic's random numbers (forty seeds tried of each); each is replayed
+    // and reported under a seed of its own.
     struct Verdict {
         std::int32_t weekday;
+        std::int32_t fightId;
         std::int32_t seed;
         bool won;
+        // Monday's fight lasts until a special gauge fills; Friday's easy one is over before.
+        bool reachesSpecial;
     };
-    for (const Verdict& c : {Verdict{1, 1, true}, Verdict{5, 7, false}}) {
-        SCOPED_TRACE(c.won ? "the won fight" : "the lost fight");
+    for (const Verdict& c : {Verdict{1, 1001, 1, true, true}, Verdict{5, 1003, 7, false, false},
+                             Verdict{5, 1009, 3, true, false}}) {
+        SCOPED_TRACE("fight " + std::to_string(c.fightId));
         FightPlaybackRoad::OnToWeekday(world.Server(), c.weekday);
         Domain::Algorithm::Ramdom::SeededRandom random(c.seed);
         Domain::Algorithm::Ramdom::ScopedRandomSourceOverride scope(random);
-        ASSERT_NE(StartTodaysFight(world), 0);
+        ASSERT_EQ(StartTodaysFight(world, c.fightId), c.fightId);
         Platform::Task<bool> entering = Root().ChangeScene("BAT002");
         std::string answered;
         // A fighter whose special gauge fills uses its special skill, and the cut-in shows it.
@@ -141,7 +147,7 @@ TEST(FightPlaybackWalkTest, AStartedFightReplaysToItsEndAndTheServerHearsTheSimu
                 return result.SkillNumber() == Domain::Fight::SkillNumber::SpecialSkill1;
             });
         EXPECT_EQ(cutIn, special) << "a special skill and its cut-in go together";
-        if (c.won) {
+        if (c.reachesSpecial) {
             EXPECT_TRUE(special) << "no fighter reached its special skill";
         }
         const bool won = results.back().IsLastAttack() &&
@@ -157,7 +163,7 @@ TEST(FightPlaybackWalkTest, AStartedFightReplaysToItsEndAndTheServerHearsTheSimu
         Platform::Task<bool> home = Root().ChangeScene("MYP001");
         ASSERT_TRUE(world.UntilScene("MYP001"));
     }
-    EXPECT_EQ(world.Server().Log().Count("/battle/finish"), 2u);
+    EXPECT_EQ(world.Server().Log().Count("/battle/finish"), 3u);
 }
 
 // Each fight of the sample week, one on every day: its figures, effects, sounds and pictures all come from
@@ -178,7 +184,7 @@ TEST_P(FightOfTheDayWalkTest, PreloadsFromThePackagesAndPlaysToItsResult) {
     ASSERT_TRUE(world.WalkNewPlayerHome()) << "stopped at " << world.Scene();
     ASSERT_TRUE(world.CloseTheHomePopups()) << "the home screen's pop-ups stayed";
     FightPlaybackRoad::OnToWeekday(world.Server(), day.weekday);
-    ASSERT_EQ(StartTodaysFight(world), day.fightId);
+    ASSERT_EQ(StartTodaysFight(world, day.fightId), day.fightId);
     Platform::Task<bool> entering = Root().ChangeScene("BAT002");
     std::string answered;
     ASSERT_TRUE(UntilAnsweringRetries(
@@ -199,10 +205,12 @@ TEST_P(FightOfTheDayWalkTest, PreloadsFromThePackagesAndPlaysToItsResult) {
 
 INSTANTIATE_TEST_SUITE_P(SampleWeek, FightOfTheDayWalkTest,
                          ::testing::Values(SampleDay{1, 1001}, SampleDay{2, 1005}, SampleDay{3, 1002},
-                                           SampleDay{4, 1006}, SampleDay{5, 1003}, SampleDay{6, 1007},
-                                           SampleDay{7, 1004}),
+                                           SampleDay{3, 1008}, SampleDay{4, 1006}, SampleDay{5, 1003},
+                                           SampleDay{5, 1009}, SampleDay{6, 1007}, SampleDay{7, 1004},
+                                           SampleDay{7, 1010}),
                          [](const ::testing::TestParamInfo<SampleDay>& info) {
-                             return "Weekday" + std::to_string(info.param.weekday);
+                             return "Weekday" + std::to_string(info.param.weekday) + "Fight" +
+                                    std::to_string(info.param.fightId);
                          });
 
 TEST(FightPlaybackWalkTest, ASkipDuringTheVersusLeavesOutTheCutInsAndTheFightStillReportsItsVerdict) {
