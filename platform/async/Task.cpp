@@ -80,7 +80,7 @@ TaskStatus TaskStateBase::TryClaimFailure(Failure failure, Waiters& waiting) {
         failure.cancellation = std::make_exception_ptr(TaskCanceledException("A task was canceled."));
     }
     return TryClaim([&] { m_cancellation = std::move(failure.cancellation); }, waiting) ? TaskStatus::Canceled
-                                                                                         : TaskStatus::Running;
+                                                                                        : TaskStatus::Running;
 }
 
 bool TaskStateBase::FailAndTell(Failure failure) {
@@ -120,8 +120,8 @@ void TaskStateBase::LetGoAndTell(std::shared_ptr<TaskStateBase> holder, TaskStat
         state->m_word.fetch_or(kPublishing, std::memory_order_relaxed);
         const std::weak_ptr<TaskStateBase> memory = holder;
         holder.reset();
-        const std::uint32_t before = state->m_word.exchange(static_cast<std::uint32_t>(status),
-                                                            std::memory_order_acq_rel);
+        const std::uint32_t before =
+            state->m_word.exchange(static_cast<std::uint32_t>(status), std::memory_order_acq_rel);
         if ((before & kOrphaned) != 0) {
             state->m_destroy(state);
         }

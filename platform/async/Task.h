@@ -299,7 +299,9 @@ private:
     friend class TaskStateBlock<T>;
     struct InBlock {};
     explicit TaskState(InBlock) : TaskStateBase(&DestroyInBlock) {}
-    static void DestroyInBlock(TaskStateBase* state) noexcept { static_cast<TaskState*>(state)->~TaskState(); }
+    static void DestroyInBlock(TaskStateBase* state) noexcept {
+        static_cast<TaskState*>(state)->~TaskState();
+    }
 
     std::optional<Stored<T>> m_value;
 };
@@ -467,7 +469,8 @@ struct RoutineEnd {
     void await_suspend(std::coroutine_handle<Promise> frame) const noexcept {
         auto [state, thrown] = frame.promise().TakeEnding();
         frame.destroy();
-        const auto ending = thrown ? TaskStateBase::RoutineEnding::Threw : TaskStateBase::RoutineEnding::Returned;
+        const auto ending =
+            thrown ? TaskStateBase::RoutineEnding::Threw : TaskStateBase::RoutineEnding::Returned;
         TaskStateBase::EndRoutine(std::move(state), ending, std::move(thrown));
     }
     void await_resume() const noexcept {}

@@ -408,41 +408,47 @@ TEST_F(ResultExtAsyncTest, TheSelectorIsGoneOnceTheReturnedTaskIsSeenToEnd) {
 }
 
 // On the current scheduler the continuation runs on the pool: what its selector holds goes before the
-// returned task ends, not when the continuation's frame is destroyed there some time after.
-TEST(ResultExtPoolTest, TheSelectorIsGoneOnceTheReturnedTaskIsSeenToEnd) {
-    using VRDA::Tests::Support::kTokenRuns;
-    using VRDA::Tests::Support::RunsThatLeftTheirTokenHeld;
+// returned task ends, not when the continuation's frame is destroyed there some time after. The watch
+// looks the moment the end is published.
+TEST(ResultExtPoolTest, TheSelectorIsGoneOnceTheReturnedTaskEnds) {
+    using VRDA::Tests::Support::EndWatch;
     using VRDA::Tests::Support::Token;
     struct SelectorForm {
         const char* name;
-        Task<IResult<std::string>> (*start)(Token token);
+        Task<IResult<std::string>> (*start)(Token token, Task<IResult<int>> source);
     };
     const SelectorForm forms[] = {
         {"FlatMapAsync answering a result",
-         [](Token token) {
+         [](Token token, Task<IResult<int>> source) {
              return ResultExt::FlatMapAsync(
-                 MakeSource(SourceKind::Success),
-                 [token](int v) { return Result::Success(std::to_string(v)); }, false);
+                 std::move(source), [token](int v) { return Result::Success(std::to_string(v)); }, false);
          }},
         {"MapAsync answering a value",
-         [](Token token) {
+         [](Token token, Task<IResult<int>> source) {
              return ResultExt::MapAsync(
-                 MakeSource(SourceKind::Success), [token](int v) { return std::to_string(v); }, false);
+                 std::move(source), [token](int v) { return std::to_string(v); }, false);
          }},
         {"MapAsync answering a task",
-         [](Token token) {
+         [](Token token, Task<IResult<int>> source) {
              return ResultExt::MapAsync(
-                 MakeSource(SourceKind::Success),
+                 std::move(source),
                  [token](int v) { return Platform::Tasks::Run([v] { return std::to_string(v); }); }, false);
          }},
     };
     for (const auto& form : forms) {
-        const int held = RunsThatLeftTheirTokenHeld([&form](Token token) {
-            Task<IResult<std::string>> task = form.start(std::move(token));
-            ASSERT_TRUE(task.WaitFor(HANG_GUARD)) << form.name;
-            ASSERT_EQ(task.Result().AsSuccess()->Result(), "7") << form.name;
-        });
-        EXPECT_EQ(held, 0) << form.name << ": runs of " << kTokenRuns << " whose selector was still held";
+        SCOPED_TRACE(form.name);
+        EndWatch watch;
+        auto token = std::make_shared<const int>(7);
+        const std::weak_ptr<const int> handed = token;
+        TaskCompletionSource<IResult<int>> source;
+        bool heldAtEnd = true;
+        Task<IResult<std::string>> task = form.start(std::move(token), source.Task());
+        watch.Watch(task, [&] { heldAtEnd = !handed.expired(); });
+        source.SetResult(Result::Success(7));
+        ASSERT_TRUE(task.WaitFor(HANG_GUARD));
+        ASSERT_TRUE(watch.WaitUntilLooked());
+        EXPECT_FALSE(heldAtEnd);
+        EXPECT_EQ(task.Result().AsSuccess()->Result(), "7");
     }
 }
 
