@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "platform/async/Task.h"
@@ -35,6 +36,7 @@ public:
         std::unique_lock lock(watched.mutex);
         watched.done.wait(lock, [&] { return !watched.looking; });
         watched.state = nullptr;
+        watched.thread = {};
         watched.look = nullptr;
     }
 
@@ -47,8 +49,17 @@ public:
         Watched& watched = Shared();
         std::lock_guard lock(watched.mutex);
         watched.state = task;
+        watched.thread = {};
         watched.look = std::move(look);
         watched.looked = false;
+    }
+    // Runs look on the next end published by the thread that last called MarkThisThread, whichever task's:
+    // for a task that a test cannot name, ended by code that the test's own callback runs in.
+    void WatchNextEndOnMarkedThread(std::function<void()> look) { Watch(nullptr, std::move(look)); }
+    static void MarkThisThread() {
+        Watched& watched = Shared();
+        std::lock_guard lock(watched.mutex);
+        watched.thread = std::this_thread::get_id();
     }
     // Whether the look ran, waiting for the watched end until the hang guard gives up.
     bool WaitUntilLooked() {
@@ -63,6 +74,7 @@ private:
         std::mutex mutex;
         std::condition_variable done;
         const void* state = nullptr;
+        std::thread::id thread;
         std::function<void()> look;
         bool looking = false;
         bool looked = false;
@@ -75,7 +87,9 @@ private:
     static void AtEnd(const void* state) {
         Watched& watched = Shared();
         std::unique_lock lock(watched.mutex);
-        if (state != watched.state || watched.looked || !watched.look) {
+        const bool watchedEnd =
+            watched.state != nullptr ? state == watched.state : watched.thread == std::this_thread::get_id();
+        if (!watchedEnd || watched.looked || !watched.look) {
             return;
         }
         auto look = std::move(watched.look);
