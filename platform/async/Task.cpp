@@ -48,10 +48,7 @@ Failure Failure::Thrown(std::exception_ptr error) {
     }
 }
 
-void TaskStateBase::Waiters::Tell() {
-    if (m_first) {
-        m_first();
-    }
+void TaskStateBase::Waiters::TellRest() {
     for (auto& continuation : m_rest) {
         continuation();
     }
@@ -101,7 +98,7 @@ void TaskStateBase::WaitUntilUnlocked() const noexcept {
 
 void TaskStateBase::Publish(TaskStatus status) noexcept {
     // Nothing else writes the word while the lock is held but a locker setting the bit already set.
-    m_word.store(static_cast<std::uint32_t>(status), std::memory_order_release);
+    m_word.store(WordOf(status), std::memory_order_release);
     AtEndSeam(this);
 }
 
@@ -120,8 +117,7 @@ void TaskStateBase::LetGoAndTell(std::shared_ptr<TaskStateBase> holder, TaskStat
         state->m_word.fetch_or(kPublishing, std::memory_order_relaxed);
         const std::weak_ptr<TaskStateBase> memory = holder;
         holder.reset();
-        const std::uint32_t before =
-            state->m_word.exchange(static_cast<std::uint32_t>(status), std::memory_order_acq_rel);
+        const std::uint32_t before = state->m_word.exchange(WordOf(status), std::memory_order_acq_rel);
         if ((before & kOrphaned) != 0) {
             state->m_destroy(state);
         }

@@ -98,9 +98,17 @@ public:
     // and may hold the last of the task and its value.
     class Waiters {
     public:
-        void Tell();
+        void Tell() {
+            if (m_first) {
+                m_first();
+            }
+            if (!m_rest.empty()) {
+                TellRest();
+            }
+        }
 
     private:
+        void TellRest();
         friend class TaskStateBase;
         UniqueFunction<void()> m_first;
         std::vector<UniqueFunction<void()>> m_rest;
@@ -115,6 +123,12 @@ public:
         return static_cast<TaskStatus>(m_word.load(std::memory_order_acquire) & kStatusBits);
     }
     bool IsCompleted() const noexcept { return Status() != TaskStatus::Running; }
+    // An ended task's word holds its status alone but for a moment's lock: one comparison, mostly.
+    bool RanToCompletion() const noexcept {
+        const std::uint32_t word = m_word.load(std::memory_order_acquire);
+        return word == WordOf(TaskStatus::RanToCompletion) ||
+               (word & kStatusBits) == WordOf(TaskStatus::RanToCompletion);
+    }
 
     // Adds fn unless the task has completed; fn is moved from only on success.
     template <class F>
@@ -233,6 +247,9 @@ private:
     static constexpr std::uint32_t kOrphaned = 16;
     static_assert(static_cast<std::uint32_t>(TaskStatus::Running) == 0 &&
                   static_cast<std::uint32_t>(TaskStatus::Faulted) <= kStatusBits);
+    static constexpr std::uint32_t WordOf(TaskStatus status) noexcept {
+        return static_cast<std::uint32_t>(status);
+    }
 
     void Lock() const noexcept {
         while ((m_word.fetch_or(kLocked, std::memory_order_acquire) & kLocked) != 0) {
@@ -284,7 +301,7 @@ public:
         m_value.emplace(std::forward<U>(value));
     }
     // Claims the end with outcome, as TryClaim does: the status claimed, or Running.
-    TaskStatus TryClaim(Outcome<T> outcome, Waiters& waiting) {
+    TaskStatus TryClaim(Outcome<T>&& outcome, Waiters& waiting) {
         if (outcome.value) {
             return TaskStateBase::TryClaim([&] { m_value.emplace(std::move(*outcome.value)); }, waiting)
                        ? TaskStatus::RanToCompletion
@@ -352,7 +369,7 @@ Outcome<T> OutcomeOf(const TaskState<T>& ended) {
 // Ends holder's task with outcome. The ending side's hold goes as the end is published, before
 // anything waiting is told.
 template <class T>
-void Finish(std::shared_ptr<TaskState<T>> holder, Outcome<T> outcome) {
+void Finish(std::shared_ptr<TaskState<T>> holder, Outcome<T>&& outcome) {
     TaskStateBase::Waiters waiting;
     const TaskStatus status = holder->TryClaim(std::move(outcome), waiting);
     TaskStateBase::LetGoAndTell(std::move(holder), status, waiting);
@@ -441,7 +458,7 @@ public:
     }
 
     decltype(auto) await_resume() const {
-        if (m_state->Status() != TaskStatus::RanToCompletion) {
+        if (!m_state->RanToCompletion()) {
             m_state->RethrowForAwait();
         }
         if constexpr (!std::is_void_v<T>) {
