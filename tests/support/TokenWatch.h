@@ -15,11 +15,16 @@ namespace VRDA::Tests::Support {
 // What a piece of work is handed, for a test that keeps only a weak watch on it.
 using Token = std::shared_ptr<const int>;
 
+// What a plain task's form of ValueAfterAPoolHop names as its owner: nothing.
+struct NoOwner {};
+
 // A routine that answers what token holds once gate has opened and it has hopped to the thread pool
-// for it. Routine is a task, or an owned task whose owner is named first.
-template <class Routine, class... Owner>
-Routine ValueAfterAPoolHop(Owner&... /*owner*/, Token token, Platform::Task<void> gate) {
-    co_await Platform::Tasks::Run([gate] { gate.Wait(); });
+// for it. Routine is a task (owner: NoOwner), or an owned task of owner.
+template <class Routine, class Owner>
+Routine ValueAfterAPoolHop(Owner& /*owner*/, Token token, Platform::Task<void> gate) {
+    // Named: g++ 12 destroys a temporary holding a capture twice when it is part of an awaited expression.
+    auto hop = Platform::Tasks::Run([gate] { gate.Wait(); });
+    co_await hop;
     co_return *token;
 }
 

@@ -16,14 +16,18 @@ namespace {
 
 using VRDA::Tests::Support::EndWatch;
 using VRDA::Tests::Support::HANG_GUARD;
+using VRDA::Tests::Support::NoOwner;
 using VRDA::Tests::Support::Signal;
 using VRDA::Tests::Support::Token;
 using VRDA::Tests::Support::ValueAfterAPoolHop;
 
 Task<int> ThrowAfterAPoolHop(Token token, Task<void> gate) {
-    co_await Tasks::Run([gate] { gate.Wait(); });
+    auto hop = Tasks::Run([gate] { gate.Wait(); });
+    co_await hop;
     throw FormatException("thrown after " + std::to_string(*token));
 }
+
+NoOwner kNoOwner;
 
 // The state of a task that a form started, for the watch to know it by.
 using Started = std::shared_ptr<detail::TaskStateBase>;
@@ -69,11 +73,12 @@ const WorkForm kWorkForms[] = {
      }},
     {"Run answering a routine that ends on the pool",
      [](Token token, Task<void> gate) -> Started {
-         return Tasks::Run([token, gate] { return ValueAfterAPoolHop<Task<int>>(token, gate); }).StatePtr();
+         return Tasks::Run([token, gate] { return ValueAfterAPoolHop<Task<int>>(kNoOwner, token, gate); })
+             .StatePtr();
      }},
     {"a routine that ends on the pool",
      [](Token token, Task<void> gate) -> Started {
-         return ValueAfterAPoolHop<Task<int>>(std::move(token), std::move(gate)).StatePtr();
+         return ValueAfterAPoolHop<Task<int>>(kNoOwner, std::move(token), std::move(gate)).StatePtr();
      }},
     {"a routine that throws on the pool",
      [](Token token, Task<void> gate) -> Started {
@@ -120,7 +125,8 @@ struct AnsweringForm {
 };
 
 Task<Token> TokenAfter(Task<void> gate, Token token) {
-    co_await Tasks::Run([gate] { gate.Wait(); });
+    auto hop = Tasks::Run([gate] { gate.Wait(); });
+    co_await hop;
     co_return token;
 }
 

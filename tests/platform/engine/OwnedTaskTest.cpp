@@ -210,7 +210,8 @@ private:
 };
 
 OwnedTask<void> NothingAfterAPoolHop(PoolHopper& /*owner*/, Token token, Task<void> gate) {
-    co_await Tasks::Run([gate] { gate.Wait(); });
+    auto hop = Tasks::Run([gate] { gate.Wait(); });
+    co_await hop;
     (void)token;
 }
 
@@ -226,8 +227,7 @@ struct OwnedWorkForm {
 const OwnedWorkForm kOwnedWorkForms[] = {
     {"an owned task answering a value",
      [](std::unique_ptr<PoolHopper>& owner, Token token, Task<void> gate) -> Started {
-         return ValueAfterAPoolHop<OwnedTask<int>, PoolHopper>(*owner, std::move(token), std::move(gate))
-             .StatePtr();
+         return ValueAfterAPoolHop<OwnedTask<int>>(*owner, std::move(token), std::move(gate)).StatePtr();
      },
      false},
     {"an owned task answering nothing",
@@ -238,8 +238,7 @@ const OwnedWorkForm kOwnedWorkForms[] = {
     {"an owned task whose owner went while it waited",
      [](std::unique_ptr<PoolHopper>& owner, Token token, Task<void> gate) -> Started {
          Started started =
-             ValueAfterAPoolHop<OwnedTask<int>, PoolHopper>(*owner, std::move(token), std::move(gate))
-                 .StatePtr();
+             ValueAfterAPoolHop<OwnedTask<int>>(*owner, std::move(token), std::move(gate)).StatePtr();
          owner.reset();
          return started;
      },
