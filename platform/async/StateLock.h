@@ -4,6 +4,10 @@
 
 namespace Platform::detail {
 
+// One turn of waiting for a lock held for a few instructions: a pause at first, later the thread's
+// time slice handed to the holder.
+void SpinPause(int spins) noexcept;
+
 // Guards a few fields for a few instructions at a time (a task state's, a context queue's ends); a
 // lock that is taken twice a step costs an atomic exchange and a plain store, not two calls into
 // the thread library.

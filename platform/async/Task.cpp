@@ -1,13 +1,31 @@
 #include "platform/async/Task.h"
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
+#include <new>
 
 #include "platform/async/Timer.h"
 #include "platform/core/Log.h"
 
 namespace Platform {
 namespace detail {
+namespace {
+
+std::atomic<TaskEndSeam> g_endSeam{nullptr};
+
+void AtEndSeam(const void* state) {
+    if (const TaskEndSeam seam = g_endSeam.load(std::memory_order_acquire)) {
+        seam(state);
+    }
+}
+
+}  // namespace
+
+void SetTaskEndSeam(TaskEndSeam seam) noexcept {
+    g_endSeam.store(seam, std::memory_order_release);
+}
 
 TaskStateBase::~TaskStateBase() {
     if (Status() == TaskStatus::Faulted && !m_observed.load(std::memory_order_relaxed)) {
@@ -30,10 +48,7 @@ Failure Failure::Thrown(std::exception_ptr error) {
     }
 }
 
-void TaskStateBase::Waiters::Tell() {
-    if (m_first) {
-        m_first();
-    }
+void TaskStateBase::Waiters::TellRest() {
     for (auto& continuation : m_rest) {
         continuation();
     }
@@ -50,47 +65,129 @@ bool TaskStateBase::TrySetCanceled(std::exception_ptr cancellation) {
     return FailAndTell({{}, std::move(cancellation)});
 }
 
-bool TaskStateBase::TryFail(Failure failure, Waiters& waiting) {
+TaskStatus TaskStateBase::TryClaimFailure(Failure failure, Waiters& waiting) {
     if (!failure.errors.empty()) {
-        return TryEndWith(
-            TaskStatus::Faulted, [&] { m_errors = std::move(failure.errors); }, waiting);
+        return TryClaim([&] { m_errors = std::move(failure.errors); }, waiting) ? TaskStatus::Faulted
+                                                                                : TaskStatus::Running;
     }
     if (IsCompleted()) {
-        return false;
+        return TaskStatus::Running;
     }
     if (!failure.cancellation) {
         failure.cancellation = std::make_exception_ptr(TaskCanceledException("A task was canceled."));
     }
-    return TryEndWith(
-        TaskStatus::Canceled, [&] { m_cancellation = std::move(failure.cancellation); }, waiting);
+    return TryClaim([&] { m_cancellation = std::move(failure.cancellation); }, waiting) ? TaskStatus::Canceled
+                                                                                        : TaskStatus::Running;
 }
 
 bool TaskStateBase::FailAndTell(Failure failure) {
     Waiters waiting;
-    const bool ended = TryFail(std::move(failure), waiting);
+    const TaskStatus status = TryClaimFailure(std::move(failure), waiting);
+    if (status != TaskStatus::Running) {
+        Publish(status);
+    }
     waiting.Tell();
-    return ended;
+    return status != TaskStatus::Running;
 }
 
-void TaskStateBase::LetGoAndTell(std::shared_ptr<TaskStateBase> holder, Waiters& waiting) {
-    holder.reset();
+void TaskStateBase::WaitUntilUnlocked() const noexcept {
+    for (int spins = 0; (m_word.load(std::memory_order_relaxed) & kLocked) != 0; ++spins) {
+        SpinPause(spins);
+    }
+}
+
+void TaskStateBase::Publish(TaskStatus status) noexcept {
+    // Nothing else writes the word while the lock is held but a locker setting the bit already set.
+    m_word.store(WordOf(status), std::memory_order_release);
+    AtEndSeam(this);
+}
+
+void TaskStateBase::LetGoAndTell(std::shared_ptr<TaskStateBase> holder, TaskStatus status, Waiters& waiting) {
+    TaskStateBase* const state = holder.get();
+    if (status == TaskStatus::Running) {
+        holder.reset();
+    } else if (state->m_destroy == nullptr) {
+        // Not made by MakeTaskState: its last Task destroys it whenever, so the hold goes after.
+        state->Publish(status);
+        holder.reset();
+    } else {
+        // The hold goes before the end is visible, and whoever then lets go last, a waiter that has
+        // seen the end or this side, destroys the state: the lock and the status are one word, so
+        // publishing the end lets go of the lock and learns whether every Task has gone meanwhile.
+        state->m_word.fetch_or(kPublishing, std::memory_order_relaxed);
+        const std::weak_ptr<TaskStateBase> memory = holder;
+        holder.reset();
+        const std::uint32_t before = state->m_word.exchange(WordOf(status), std::memory_order_acq_rel);
+        if ((before & kOrphaned) != 0) {
+            state->m_destroy(state);
+        }
+        AtEndSeam(state);
+    }
     waiting.Tell();
 }
 
-void TaskStateBase::EndRoutine(std::shared_ptr<TaskStateBase> holder, std::exception_ptr thrown) noexcept {
+void TaskStateBase::EndRoutine(std::shared_ptr<TaskStateBase> holder, RoutineEnding ending,
+                               std::exception_ptr thrown) noexcept {
     try {
         Waiters waiting;
-        if (thrown) {
-            holder->TryFail(Failure::Thrown(std::move(thrown)), waiting);
-        } else {
-            holder->TryEndWith(
-                TaskStatus::RanToCompletion, [] {}, waiting);
+        TaskStatus status = TaskStatus::Running;
+        switch (ending) {
+            case RoutineEnding::Returned:
+                status = holder->TryClaim([] {}, waiting) ? TaskStatus::RanToCompletion : TaskStatus::Running;
+                break;
+            case RoutineEnding::Threw:
+                status = holder->TryClaimFailure(Failure::Thrown(std::move(thrown)), waiting);
+                break;
+            case RoutineEnding::Abandoned:
+                status = holder->TryClaimFailure({}, waiting);
+                break;
         }
-        LetGoAndTell(std::move(holder), waiting);
+        LetGoAndTell(std::move(holder), status, waiting);
     } catch (...) {
         // The frame is gone: there is nobody left to throw to.
         Log::Error("a routine's end was not told: " + DescribeException(std::current_exception()));
     }
+}
+
+namespace {
+
+// Routines destroyed on a wait whose frames are being destroyed on this thread, the latest first:
+// a parameter's destructor may destroy another such frame inside.
+struct AbandonedRoutine {
+    const void* promise;
+    std::shared_ptr<TaskStateBase> state;
+    AbandonedRoutine* below;
+};
+thread_local AbandonedRoutine* t_abandoned = nullptr;
+
+}  // namespace
+
+void CancelOnceFreed(const void* promise, std::shared_ptr<TaskStateBase> state) noexcept {
+    auto* abandoned = new (std::nothrow) AbandonedRoutine{promise, nullptr, t_abandoned};
+    if (abandoned == nullptr) {
+        // No room to wait for the frame to go: cancelled now rather than never.
+        TaskStateBase::EndRoutine(std::move(state), TaskStateBase::RoutineEnding::Abandoned, nullptr);
+        return;
+    }
+    abandoned->state = std::move(state);
+    t_abandoned = abandoned;
+}
+
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept {
+    FreeTaskBlock(frame, size);
+    AbandonedRoutine* const top = t_abandoned;
+    if (top == nullptr) {
+        return;
+    }
+    const auto start = reinterpret_cast<std::uintptr_t>(frame);
+    const auto promise = reinterpret_cast<std::uintptr_t>(top->promise);
+    if (promise < start || promise - start >= size) {
+        return;
+    }
+    t_abandoned = top->below;
+    auto state = std::move(top->state);
+    delete top;
+    TaskStateBase::EndRoutine(std::move(state), TaskStateBase::RoutineEnding::Abandoned, nullptr);
 }
 
 const std::vector<std::exception_ptr>& TaskStateBase::Errors() const {
@@ -103,7 +200,7 @@ std::exception_ptr TaskStateBase::Aggregate() const {
         return nullptr;
     }
     MarkObserved();
-    std::lock_guard lock(m_mutex);
+    Guard guard(*this);
     if (!m_aggregate) {
         m_aggregate = std::make_exception_ptr(AggregateException(m_errors));
     }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -81,6 +82,12 @@ struct Outcome {
     Failure failure;
 };
 
+// Tests only: called by whatever ends a task right after the end is published and the ending
+// side's hold let go, before anything waiting is told. It gets the state's address alone, as whoever
+// saw the end may have destroyed the state already.
+using TaskEndSeam = void (*)(const void* state);
+void SetTaskEndSeam(TaskEndSeam seam) noexcept;
+
 // The outcome of a task, set exactly once, plus what waits for it. Continuations run on the
 // completing thread and must only hand work on (post, complete another state): user code is
 // never resumed inline by a completion.
@@ -91,9 +98,17 @@ public:
     // and may hold the last of the task and its value.
     class Waiters {
     public:
-        void Tell();
+        void Tell() {
+            if (m_first) {
+                m_first();
+            }
+            if (!m_rest.empty()) {
+                TellRest();
+            }
+        }
 
     private:
+        void TellRest();
         friend class TaskStateBase;
         UniqueFunction<void()> m_first;
         std::vector<UniqueFunction<void()>> m_rest;
@@ -104,13 +119,21 @@ public:
     TaskStateBase& operator=(const TaskStateBase&) = delete;
     ~TaskStateBase();
 
-    TaskStatus Status() const noexcept { return m_status.load(std::memory_order_acquire); }
+    TaskStatus Status() const noexcept {
+        return static_cast<TaskStatus>(m_word.load(std::memory_order_acquire) & kStatusBits);
+    }
     bool IsCompleted() const noexcept { return Status() != TaskStatus::Running; }
+    // An ended task's word holds its status alone but for a moment's lock: one comparison, mostly.
+    bool RanToCompletion() const noexcept {
+        const std::uint32_t word = m_word.load(std::memory_order_acquire);
+        return word == WordOf(TaskStatus::RanToCompletion) ||
+               (word & kStatusBits) == WordOf(TaskStatus::RanToCompletion);
+    }
 
     // Adds fn unless the task has completed; fn is moved from only on success.
     template <class F>
     bool TryAddContinuation(F& fn) {
-        std::lock_guard lock(m_mutex);
+        Guard guard(*this);
         if (IsCompleted()) {
             return false;
         }
@@ -159,44 +182,94 @@ public:
     void Wait() const { (void)BlockUntilEnded(std::nullopt); }
     bool WaitFor(std::chrono::milliseconds timeout) const { return BlockUntilEnded(timeout); }
 
-    // Ends a routine's task once its frame is gone: with the value it staged, or from what it threw.
-    static void EndRoutine(std::shared_ptr<TaskStateBase> holder, std::exception_ptr thrown) noexcept;
-    // Lets go of holder, the ending side's hold on a task that has just ended, then tells waiting.
-    static void LetGoAndTell(std::shared_ptr<TaskStateBase> holder, Waiters& waiting);
+    // Ends a routine's task once its frame is gone: with the value it staged, or from what it threw,
+    // or cancelled when the frame was destroyed on a wait.
+    enum class RoutineEnding { Returned, Threw, Abandoned };
+    static void EndRoutine(std::shared_ptr<TaskStateBase> holder, RoutineEnding ending,
+                           std::exception_ptr thrown) noexcept;
+    // Publishes status, claimed by holder (Running: it was not), letting go of holder in the same
+    // step, then tells waiting.
+    static void LetGoAndTell(std::shared_ptr<TaskStateBase> holder, TaskStatus status, Waiters& waiting);
+
+    // The last Task of a state made by MakeTaskState has gone: true when the state is to be destroyed
+    // now, false when a side that is ending it destroys it once it has published.
+    bool LastHoldGone() noexcept {
+        return (m_word.fetch_or(kOrphaned, std::memory_order_acq_rel) & kPublishing) == 0;
+    }
 
 protected:
-    // Ends with status, running setValue under the lock first, and hands over what waits. False when
-    // already ended.
+    // A state whose ending side may let go of it as it publishes the end: destroy destroys it as
+    // the block it lives in would, for whichever of the two goes last.
+    explicit TaskStateBase(void (*destroy)(TaskStateBase*) noexcept) : m_destroy(destroy) {}
+
+    // Claims the end: runs setValue and hands over what waits, the lock kept for Publish or
+    // LetGoAndTell. False, the lock let go, when already ended.
     template <class SetValue>
-    bool TryEndWith(TaskStatus status, SetValue&& setValue, Waiters& waiting) {
-        std::lock_guard lock(m_mutex);
+    bool TryClaim(SetValue&& setValue, Waiters& waiting) {
+        Lock();
         if (IsCompleted()) {
+            Unlock();
             return false;
         }
-        setValue();
-        m_status.store(status, std::memory_order_release);
+        try {
+            setValue();
+        } catch (...) {
+            Unlock();
+            throw;
+        }
         waiting.m_first = std::move(m_firstContinuation);
         if (!m_continuations.empty()) {
             waiting.m_rest.swap(m_continuations);
         }
         return true;
     }
-    bool TryFail(Failure failure, Waiters& waiting);
-    // Ends as TryEndWith does and tells what waits at once.
+    // As TryClaim, failing: the status claimed, or Running when already ended.
+    TaskStatus TryClaimFailure(Failure failure, Waiters& waiting);
+    // Ends with status, claimed by TryClaim, for a side that keeps its hold.
+    void Publish(TaskStatus status) noexcept;
+    // Claims, publishes and tells what waits at once, for a side that keeps its hold.
     template <class SetValue>
     bool TryComplete(TaskStatus status, SetValue&& setValue) {
         Waiters waiting;
-        const bool ended = TryEndWith(status, setValue, waiting);
+        const bool ended = TryClaim(setValue, waiting);
+        if (ended) {
+            Publish(status);
+        }
         waiting.Tell();
         return ended;
     }
 
 private:
+    // The status in the low bits; the lock; an ending side that lets go as it publishes; no Task left.
+    static constexpr std::uint32_t kStatusBits = 3;
+    static constexpr std::uint32_t kLocked = 4;
+    static constexpr std::uint32_t kPublishing = 8;
+    static constexpr std::uint32_t kOrphaned = 16;
+    static_assert(static_cast<std::uint32_t>(TaskStatus::Running) == 0 &&
+                  static_cast<std::uint32_t>(TaskStatus::Faulted) <= kStatusBits);
+    static constexpr std::uint32_t WordOf(TaskStatus status) noexcept {
+        return static_cast<std::uint32_t>(status);
+    }
+
+    void Lock() const noexcept {
+        while ((m_word.fetch_or(kLocked, std::memory_order_acquire) & kLocked) != 0) {
+            WaitUntilUnlocked();
+        }
+    }
+    void Unlock() const noexcept { m_word.fetch_and(~kLocked, std::memory_order_release); }
+    void WaitUntilUnlocked() const noexcept;
+    struct Guard {
+        explicit Guard(const TaskStateBase& state) : locked(state) { locked.Lock(); }
+        Guard(const Guard&) = delete;
+        ~Guard() { locked.Unlock(); }
+        const TaskStateBase& locked;
+    };
+
     bool FailAndTell(Failure failure);
     bool BlockUntilEnded(std::optional<std::chrono::milliseconds> timeout) const;
 
-    mutable TaskStateLock m_mutex;
-    std::atomic<TaskStatus> m_status{TaskStatus::Running};
+    mutable std::atomic<std::uint32_t> m_word{0};
+    void (*const m_destroy)(TaskStateBase*) noexcept = nullptr;
     std::vector<std::exception_ptr> m_errors;
     std::exception_ptr m_cancellation;
     mutable std::exception_ptr m_aggregate;
@@ -206,8 +279,13 @@ private:
 };
 
 template <class T>
+class TaskStateBlock;
+
+template <class T>
 class TaskState final : public TaskStateBase {
 public:
+    TaskState() = default;
+
     bool TrySetResult(Stored<T> value) {
         return TryComplete(TaskStatus::RanToCompletion, [&] { m_value.emplace(std::move(value)); });
     }
@@ -222,24 +300,57 @@ public:
     void Stage(U&& value) {
         m_value.emplace(std::forward<U>(value));
     }
-    bool TryEnd(Outcome<T> outcome, Waiters& waiting) {
+    // Claims the end with outcome, as TryClaim does: the status claimed, or Running.
+    TaskStatus TryClaim(Outcome<T>&& outcome, Waiters& waiting) {
         if (outcome.value) {
-            return TryEndWith(
-                TaskStatus::RanToCompletion, [&] { m_value.emplace(std::move(*outcome.value)); }, waiting);
+            return TaskStateBase::TryClaim([&] { m_value.emplace(std::move(*outcome.value)); }, waiting)
+                       ? TaskStatus::RanToCompletion
+                       : TaskStatus::Running;
         }
-        return TryFail(std::move(outcome.failure), waiting);
+        return TryClaimFailure(std::move(outcome.failure), waiting);
     }
     // Valid once the task ran to completion.
     const Stored<T>& Value() const { return *m_value; }
 
 private:
+    friend class TaskStateBlock<T>;
+    struct InBlock {};
+    explicit TaskState(InBlock) : TaskStateBase(&DestroyInBlock) {}
+    static void DestroyInBlock(TaskStateBase* state) noexcept {
+        static_cast<TaskState*>(state)->~TaskState();
+    }
+
     std::optional<Stored<T>> m_value;
+};
+
+// What MakeTaskState allocates: the state, destroyed when the last Task lets go unless a side that
+// is ending it has let go as it publishes, which then destroys it itself.
+template <class T>
+class TaskStateBlock {
+public:
+    TaskStateBlock() { ::new (static_cast<void*>(&m_state)) TaskState<T>(typename TaskState<T>::InBlock{}); }
+    TaskStateBlock(const TaskStateBlock&) = delete;
+    TaskStateBlock& operator=(const TaskStateBlock&) = delete;
+    ~TaskStateBlock() {
+        if (m_state.LastHoldGone()) {
+            m_state.~TaskState<T>();
+        }
+    }
+
+    TaskState<T>& State() noexcept { return m_state; }
+
+private:
+    union {
+        TaskState<T> m_state;
+    };
 };
 
 // A new running task's state, in one block with its count.
 template <class T>
 std::shared_ptr<TaskState<T>> MakeTaskState() {
-    return std::allocate_shared<TaskState<T>>(TaskBlockAllocator<TaskState<T>>());
+    auto block = std::allocate_shared<TaskStateBlock<T>>(TaskBlockAllocator<TaskStateBlock<T>>());
+    TaskState<T>* state = &block->State();
+    return std::shared_ptr<TaskState<T>>(std::move(block), state);
 }
 
 // How an ended task ended, for another task to end the same way.
@@ -255,12 +366,13 @@ Outcome<T> OutcomeOf(const TaskState<T>& ended) {
     }
 }
 
-// Ends holder's task with outcome. The ending side's hold goes before anything waiting is told.
+// Ends holder's task with outcome. The ending side's hold goes as the end is published, before
+// anything waiting is told.
 template <class T>
-void Finish(std::shared_ptr<TaskState<T>> holder, Outcome<T> outcome) {
+void Finish(std::shared_ptr<TaskState<T>> holder, Outcome<T>&& outcome) {
     TaskStateBase::Waiters waiting;
-    holder->TryEnd(std::move(outcome), waiting);
-    TaskStateBase::LetGoAndTell(std::move(holder), waiting);
+    const TaskStatus status = holder->TryClaim(std::move(outcome), waiting);
+    TaskStateBase::LetGoAndTell(std::move(holder), status, waiting);
 }
 
 // Runs work once and destroys it, whatever it did, before answering how its task is to end.
@@ -346,7 +458,7 @@ public:
     }
 
     decltype(auto) await_resume() const {
-        if (m_state->Status() != TaskStatus::RanToCompletion) {
+        if (!m_state->RanToCompletion()) {
             m_state->RethrowForAwait();
         }
         if constexpr (!std::is_void_v<T>) {
@@ -360,6 +472,12 @@ private:
     std::shared_ptr<TaskState<T>> m_hold;
 };
 
+// A routine's frame destroyed on a wait hands its task over here, and the frame's freeing ends it
+// cancelled: whoever is told of the end finds nothing the routine held still alive, its parameters
+// included.
+void CancelOnceFreed(const void* promise, std::shared_ptr<TaskStateBase> state) noexcept;
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept;
+
 // A routine's task ends only once its frame is destroyed, parameters and all: whoever is told of
 // the end finds nothing the routine held still alive.
 struct RoutineEnd {
@@ -368,22 +486,27 @@ struct RoutineEnd {
     void await_suspend(std::coroutine_handle<Promise> frame) const noexcept {
         auto [state, thrown] = frame.promise().TakeEnding();
         frame.destroy();
-        TaskStateBase::EndRoutine(std::move(state), std::move(thrown));
+        const auto ending =
+            thrown ? TaskStateBase::RoutineEnding::Threw : TaskStateBase::RoutineEnding::Returned;
+        TaskStateBase::EndRoutine(std::move(state), ending, std::move(thrown));
     }
     void await_resume() const noexcept {}
 };
 
 template <class T>
-class TaskPromiseBase : public TaskFrameMemory {
+class TaskPromiseBase {
 public:
     TaskPromiseBase() : m_state(MakeTaskState<T>()) {}
     TaskPromiseBase(const TaskPromiseBase&) = delete;
     ~TaskPromiseBase() {
-        // The frame was destroyed while suspended on a wait that will never end.
+        // The frame is being destroyed while suspended on a wait that will never end. Parameters are
+        // destroyed after the promise: the task is cancelled once the frame has been freed.
         if (m_state) {
-            m_state->TrySetCanceledIfRunning();
+            CancelOnceFreed(this, std::move(m_state));
         }
     }
+    static void* operator new(std::size_t size) { return AllocateTaskBlock(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeRoutineFrame(frame, size); }
 
     Task<T> get_return_object() noexcept { return Task<T>(m_state); }
     // Hot: the body runs inside the call up to its first wait on something unfinished.

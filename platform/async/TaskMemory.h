@@ -68,10 +68,4 @@ private:
     T* m_item;
 };
 
-// The heap block of a coroutine frame, for a promise's operator new and delete.
-struct TaskFrameMemory {
-    static void* operator new(std::size_t size) { return AllocateTaskBlock(size); }
-    static void operator delete(void* frame, std::size_t size) noexcept { FreeTaskBlock(frame, size); }
-};
-
 }  // namespace Platform::detail

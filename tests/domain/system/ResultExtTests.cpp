@@ -408,41 +408,67 @@ TEST_F(ResultExtAsyncTest, TheSelectorIsGoneOnceTheReturnedTaskIsSeenToEnd) {
 }
 
 // On the current scheduler the continuation runs on the pool: what its selector holds goes before the
-// returned task ends, not when the continuation's frame is destroyed there some time after.
-TEST(ResultExtPoolTest, TheSelectorIsGoneOnceTheReturnedTaskIsSeenToEnd) {
-    using VRDA::Tests::Support::kTokenRuns;
-    using VRDA::Tests::Support::RunsThatLeftTheirTokenHeld;
+// continuation ends anything, not when its frame is destroyed there some time after. The returned task
+// ends where its caller awaits, so the watch looks at the next end the selector's thread publishes: a
+// selector's task that is still running leaves the continuation waiting there.
+TEST(ResultExtPoolTest, TheSelectorIsGoneOnceTheContinuationEndsATask) {
+    using VRDA::Tests::Support::EndWatch;
     using VRDA::Tests::Support::Token;
     struct SelectorForm {
         const char* name;
-        Task<IResult<std::string>> (*start)(Token token);
+        Task<IResult<std::string>> (*start)(Token token, Task<IResult<int>> source, Task<void> later);
     };
     const SelectorForm forms[] = {
         {"FlatMapAsync answering a result",
-         [](Token token) {
+         [](Token token, Task<IResult<int>> source, Task<void>) {
              return ResultExt::FlatMapAsync(
-                 MakeSource(SourceKind::Success),
-                 [token](int v) { return Result::Success(std::to_string(v)); }, false);
+                 std::move(source),
+                 [token](int v) {
+                     EndWatch::MarkThisThread();
+                     return Result::Success(std::to_string(v));
+                 },
+                 false);
          }},
         {"MapAsync answering a value",
-         [](Token token) {
+         [](Token token, Task<IResult<int>> source, Task<void>) {
              return ResultExt::MapAsync(
-                 MakeSource(SourceKind::Success), [token](int v) { return std::to_string(v); }, false);
+                 std::move(source),
+                 [token](int v) {
+                     EndWatch::MarkThisThread();
+                     return std::to_string(v);
+                 },
+                 false);
          }},
-        {"MapAsync answering a task",
-         [](Token token) {
+        {"MapAsync answering a task that ends later",
+         [](Token token, Task<IResult<int>> source, Task<void> later) {
              return ResultExt::MapAsync(
-                 MakeSource(SourceKind::Success),
-                 [token](int v) { return Platform::Tasks::Run([v] { return std::to_string(v); }); }, false);
+                 std::move(source),
+                 [token, later](int v) {
+                     EndWatch::MarkThisThread();
+                     return Platform::Tasks::Run([v, later] {
+                         later.Wait();
+                         return std::to_string(v);
+                     });
+                 },
+                 false);
          }},
     };
     for (const auto& form : forms) {
-        const int held = RunsThatLeftTheirTokenHeld([&form](Token token) {
-            Task<IResult<std::string>> task = form.start(std::move(token));
-            ASSERT_TRUE(task.WaitFor(HANG_GUARD)) << form.name;
-            ASSERT_EQ(task.Result().AsSuccess()->Result(), "7") << form.name;
-        });
-        EXPECT_EQ(held, 0) << form.name << ": runs of " << kTokenRuns << " whose selector was still held";
+        SCOPED_TRACE(form.name);
+        EndWatch watch;
+        auto token = std::make_shared<const int>(7);
+        const std::weak_ptr<const int> handed = token;
+        TaskCompletionSource<IResult<int>> source;
+        TaskCompletionSource<void> later;
+        bool heldAtEnd = true;
+        watch.WatchNextEndOnMarkedThread([&] { heldAtEnd = !handed.expired(); });
+        Task<IResult<std::string>> task = form.start(std::move(token), source.Task(), later.Task());
+        source.SetResult(Result::Success(7));
+        ASSERT_TRUE(watch.WaitUntilLooked());
+        later.SetResult();
+        ASSERT_TRUE(task.WaitFor(HANG_GUARD));
+        EXPECT_FALSE(heldAtEnd);
+        EXPECT_EQ(task.Result().AsSuccess()->Result(), "7");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/async/SynchronizationContext.h"
 #include "platform/async/Task.h"
 #include "tests/support/HangGuard.h"
 #include "tests/support/TokenWatch.h"
@@ -13,77 +14,121 @@
 namespace Platform {
 namespace {
 
+using VRDA::Tests::Support::EndWatch;
 using VRDA::Tests::Support::HANG_GUARD;
-using VRDA::Tests::Support::kTokenRuns;
-using VRDA::Tests::Support::RunsThatLeftTheirTokenHeld;
+using VRDA::Tests::Support::NoOwner;
+using VRDA::Tests::Support::Signal;
 using VRDA::Tests::Support::Token;
+using VRDA::Tests::Support::ValueAfterAPoolHop;
 
-Task<int> ValueAfterAPoolHop(Token token) {
-    co_await Tasks::Run([] {});
-    co_return *token;
-}
-
-Task<int> ThrowAfterAPoolHop(Token token) {
-    co_await Tasks::Run([] {});
+Task<int> ThrowAfterAPoolHop(Token token, Task<void> gate) {
+    auto hop = Tasks::Run([gate] { gate.Wait(); });
+    co_await hop;
     throw FormatException("thrown after " + std::to_string(*token));
 }
 
-template <class T>
-void WaitForEnd(const Task<T>& task) {
-    ASSERT_TRUE(task.WaitFor(HANG_GUARD));
-}
+NoOwner kNoOwner;
+
+// The state of a task that a form started, for the watch to know it by.
+using Started = std::shared_ptr<detail::TaskStateBase>;
 
 struct WorkForm {
     const char* name;
-    // Starts work that is handed token and blocks until its task's end is seen.
-    void (*runAndWait)(Token token);
+    // Starts work that is handed token and ends its task on the pool once gate has opened.
+    Started (*start)(Token token, Task<void> gate);
 };
 
 const WorkForm kWorkForms[] = {
-    {"Run answering a value", [](Token token) { WaitForEnd(Tasks::Run([token] { return *token; })); }},
-    {"Run answering nothing", [](Token token) { WaitForEnd(Tasks::Run([token] { (void)token; })); }},
+    {"Run answering a value",
+     [](Token token, Task<void> gate) -> Started {
+         return Tasks::Run([token, gate] {
+                    gate.Wait();
+                    return *token;
+                })
+             .StatePtr();
+     }},
+    {"Run answering nothing",
+     [](Token token, Task<void> gate) -> Started {
+         return Tasks::Run([token, gate] {
+                    gate.Wait();
+                    (void)token;
+                })
+             .StatePtr();
+     }},
     {"Run that throws",
-     [](Token token) {
-         WaitForEnd(Tasks::Run([token]() -> int { throw FormatException(std::to_string(*token)); }));
+     [](Token token, Task<void> gate) -> Started {
+         return Tasks::Run([token, gate]() -> int {
+                    gate.Wait();
+                    throw FormatException(std::to_string(*token));
+                })
+             .StatePtr();
      }},
     {"Run answering a finished task",
-     [](Token token) { WaitForEnd(Tasks::Run([token] { return Tasks::FromResult(*token); })); }},
+     [](Token token, Task<void> gate) -> Started {
+         return Tasks::Run([token, gate] {
+                    gate.Wait();
+                    return Tasks::FromResult(*token);
+                })
+             .StatePtr();
+     }},
     {"Run answering a routine that ends on the pool",
-     [](Token token) { WaitForEnd(Tasks::Run([token] { return ValueAfterAPoolHop(token); })); }},
+     [](Token token, Task<void> gate) -> Started {
+         return Tasks::Run([token, gate] { return ValueAfterAPoolHop<Task<int>>(kNoOwner, token, gate); })
+             .StatePtr();
+     }},
     {"a routine that ends on the pool",
-     [](Token token) { WaitForEnd(ValueAfterAPoolHop(std::move(token))); }},
+     [](Token token, Task<void> gate) -> Started {
+         return ValueAfterAPoolHop<Task<int>>(kNoOwner, std::move(token), std::move(gate)).StatePtr();
+     }},
     {"a routine that throws on the pool",
-     [](Token token) { WaitForEnd(ThrowAfterAPoolHop(std::move(token))); }},
+     [](Token token, Task<void> gate) -> Started {
+         return ThrowAfterAPoolHop(std::move(token), std::move(gate)).StatePtr();
+     }},
     {"ContinueWith on the pool answering a value",
-     [](Token token) {
-         WaitForEnd(Tasks::FromResult(1).ContinueWith([token](Task<int> t) { return t.Result() + *token; },
-                                                      TaskScheduler::Default()));
+     [](Token token, Task<void> gate) -> Started {
+         return gate.ContinueWith([token](Task<void>) { return *token; }, TaskScheduler::Default())
+             .StatePtr();
      }},
     {"ContinueWith on the pool that throws",
-     [](Token token) {
-         WaitForEnd(Tasks::FromResult(1).ContinueWith(
-             [token](Task<int>) -> int { throw FormatException(std::to_string(*token)); },
-             TaskScheduler::Default()));
+     [](Token token, Task<void> gate) -> Started {
+         return gate
+             .ContinueWith([token](Task<void>) -> int { throw FormatException(std::to_string(*token)); },
+                           TaskScheduler::Default())
+             .StatePtr();
      }},
 };
 
-TEST(TaskWorkLifetimeTest, WhatAWorkWasHandedIsGoneOnceItsEndIsSeen) {
+// The watch looks on the ending side the moment the end is published, so a late release shows on
+// every run, on an idle machine too.
+TEST(TaskWorkLifetimeTest, WhatAWorkWasHandedIsGoneOnceItsEndIsPublished) {
     for (const auto& form : kWorkForms) {
-        EXPECT_EQ(RunsThatLeftTheirTokenHeld(form.runAndWait), 0)
-            << form.name << ": runs of " << kTokenRuns << " whose work still held its token";
+        SCOPED_TRACE(form.name);
+        EndWatch watch;
+        auto token = std::make_shared<const int>(7);
+        const std::weak_ptr<const int> handed = token;
+        TaskCompletionSource<void> gate;
+        bool heldAtEnd = true;
+        Started started = form.start(std::move(token), gate.Task());
+        watch.Watch(started.get(), [&] { heldAtEnd = !handed.expired(); });
+        gate.SetResult();
+        ASSERT_TRUE(watch.WaitUntilLooked());
+        EXPECT_FALSE(heldAtEnd);
+        ASSERT_TRUE(started->WaitFor(HANG_GUARD));
+        started->MarkObserved();
     }
-}
-
-Task<Token> TokenAfter(Task<void> gate, Token token) {
-    co_await gate;
-    co_return token;
 }
 
 struct AnsweringForm {
     const char* name;
-    // Starts work that answers token once gate has ended.
+    // Starts work that answers token on the pool once gate has opened.
     Task<Token> (*start)(Token token, Task<void> gate);
 };
+
+Task<Token> TokenAfter(Task<void> gate, Token token) {
+    auto hop = Tasks::Run([gate] { gate.Wait(); });
+    co_await hop;
+    co_return token;
+}
 
 const AnsweringForm kAnsweringForms[] = {
     {"Run",
@@ -107,23 +152,32 @@ Task<void> AwaitAndLetGo(Task<Token> task) {
     (void)co_await task;
 }
 
-class TaskAnswerLifetimeTest : public ::testing::Test {
-protected:
-    std::shared_ptr<ManualSynchronizationContext> context = ManualSynchronizationContext::Create();
-    ScopedSynchronizationContext scope{context};
-};
-
-// The answer is the task's value: once its one awaiter, told of the end, has let go of it, nothing
-// else may hold it. The gate opens only after the awaiter waits, so it is always told.
-TEST_F(TaskAnswerLifetimeTest, AnAnswerIsGoneOnceItsAwaiterTakesItAndLetsGo) {
+// The answer is the task's value: once a waiter that finds the end has taken it and let go of the
+// task, nothing else may hold it. The ending side is held where it has published, so the waiter
+// always finds the end, and finds it then.
+TEST(TaskAnswerLifetimeTest, AnAnswerIsGoneOnceAWaiterThatFindsTheEndTakesItAndLetsGo) {
+    auto context = ManualSynchronizationContext::Create();
+    ScopedSynchronizationContext scope(context);
     for (const auto& form : kAnsweringForms) {
-        const int held = RunsThatLeftTheirTokenHeld([&](Token token) {
-            TaskCompletionSource<void> gate;
-            Task<void> awaiting = AwaitAndLetGo(form.start(std::move(token), gate.Task()));
-            gate.SetResult();
-            ASSERT_TRUE(context->RunUntil([&] { return awaiting.IsCompleted(); }, HANG_GUARD)) << form.name;
+        SCOPED_TRACE(form.name);
+        EndWatch watch;
+        auto token = std::make_shared<const int>(7);
+        const std::weak_ptr<const int> answer = token;
+        TaskCompletionSource<void> gate;
+        Signal published;
+        Signal looked;
+        Task<Token> task = form.start(std::move(token), gate.Task());
+        watch.Watch(task, [&] {
+            published.Set();
+            ASSERT_TRUE(looked.Wait());
         });
-        EXPECT_EQ(held, 0) << form.name << ": runs of " << kTokenRuns << " whose answer was still held";
+        gate.SetResult();
+        ASSERT_TRUE(published.Wait());
+        Task<void> awaiting = AwaitAndLetGo(std::move(task));
+        EXPECT_TRUE(awaiting.IsCompletedSuccessfully());
+        EXPECT_TRUE(answer.expired());
+        looked.Set();
+        ASSERT_TRUE(watch.WaitUntilLooked());
     }
 }
 

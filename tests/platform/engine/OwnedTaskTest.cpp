@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/async/SynchronizationContext.h"
 #include "platform/core/Log.h"
 #include "platform/engine/HeadlessHost.h"
 #include "platform/engine/OwnedTask.h"
@@ -18,10 +19,10 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using VRDA::Tests::Support::EndWatch;
 using VRDA::Tests::Support::HANG_GUARD;
-using VRDA::Tests::Support::kTokenRuns;
-using VRDA::Tests::Support::RunsThatLeftTheirTokenHeld;
 using VRDA::Tests::Support::Token;
+using VRDA::Tests::Support::ValueAfterAPoolHop;
 
 // What one owner's coroutine did, kept outside the owner so that it can be read after the owner is gone.
 struct Probe {
@@ -199,49 +200,72 @@ TEST(OwnedTaskTest, WhileTheOwnerLivesAnOwnedTaskAwaitsAsATaskDoes) {
     EXPECT_TRUE(failed.IsFaulted());
 }
 
-// An owner that outlives every run, whose owned tasks end on the pool.
+// An owner of owned tasks that hop to the pool, which a row may destroy while one waits.
 class PoolHopper {
 public:
     const std::shared_ptr<detail::ObjectLife>& Life() const noexcept { return m_lifespan.Life(); }
-
-    OwnedTask<int> ValueAfterAPoolHop(Token token) {
-        co_await Tasks::Run([] {});
-        co_return *token;
-    }
-
-    OwnedTask<void> NothingAfterAPoolHop(Token token) {
-        co_await Tasks::Run([] {});
-        (void)token;
-    }
 
 private:
     Lifespan m_lifespan;
 };
 
+OwnedTask<void> NothingAfterAPoolHop(PoolHopper& /*owner*/, Token token, Task<void> gate) {
+    auto hop = Tasks::Run([gate] { gate.Wait(); });
+    co_await hop;
+    (void)token;
+}
+
+using Started = std::shared_ptr<Platform::detail::TaskStateBase>;
+
 struct OwnedWorkForm {
     const char* name;
-    // Starts an owned task that is handed token and blocks until its end is seen.
-    void (*runAndWait)(PoolHopper& owner, Token token);
+    // Starts an owned task that is handed token and waits on the pool for gate.
+    Started (*start)(std::unique_ptr<PoolHopper>& owner, Token token, Task<void> gate);
+    bool canceled;
 };
 
 const OwnedWorkForm kOwnedWorkForms[] = {
     {"an owned task answering a value",
-     [](PoolHopper& owner, Token token) {
-         ASSERT_TRUE(owner.ValueAfterAPoolHop(std::move(token)).WaitFor(HANG_GUARD));
-     }},
+     [](std::unique_ptr<PoolHopper>& owner, Token token, Task<void> gate) -> Started {
+         return ValueAfterAPoolHop<OwnedTask<int>>(*owner, std::move(token), std::move(gate)).StatePtr();
+     },
+     false},
     {"an owned task answering nothing",
-     [](PoolHopper& owner, Token token) {
-         ASSERT_TRUE(owner.NothingAfterAPoolHop(std::move(token)).WaitFor(HANG_GUARD));
-     }},
+     [](std::unique_ptr<PoolHopper>& owner, Token token, Task<void> gate) -> Started {
+         return NothingAfterAPoolHop(*owner, std::move(token), std::move(gate)).StatePtr();
+     },
+     false},
+    {"an owned task whose owner went while it waited",
+     [](std::unique_ptr<PoolHopper>& owner, Token token, Task<void> gate) -> Started {
+         Started started =
+             ValueAfterAPoolHop<OwnedTask<int>>(*owner, std::move(token), std::move(gate)).StatePtr();
+         owner.reset();
+         return started;
+     },
+     true},
 };
 
-// Whoever sees an owned task end may count on its frame, parameters and all, being gone.
-TEST(OwnedTaskTest, WhatAnOwnedTaskWasHandedIsGoneOnceItsEndIsSeen) {
-    PoolHopper owner;
+// Whoever sees an owned task end may count on its frame, parameters and all, being gone: also when
+// the frame was destroyed on its wait because the owner went. The watch looks the moment the end is
+// published.
+TEST(OwnedTaskTest, WhatAnOwnedTaskWasHandedIsGoneOnceItsEndIsPublished) {
+    auto context = ManualSynchronizationContext::Create();
+    ScopedSynchronizationContext scope(context);
     for (const auto& form : kOwnedWorkForms) {
-        const int held =
-            RunsThatLeftTheirTokenHeld([&](Token token) { form.runAndWait(owner, std::move(token)); });
-        EXPECT_EQ(held, 0) << form.name << ": runs of " << kTokenRuns << " whose frame still held its token";
+        SCOPED_TRACE(form.name);
+        EndWatch watch;
+        auto owner = std::make_unique<PoolHopper>();
+        auto token = std::make_shared<const int>(7);
+        const std::weak_ptr<const int> handed = token;
+        TaskCompletionSource<void> gate;
+        bool heldAtEnd = true;
+        const Started started = form.start(owner, std::move(token), gate.Task());
+        watch.Watch(started.get(), [&] { heldAtEnd = !handed.expired(); });
+        gate.SetResult();
+        ASSERT_TRUE(context->RunUntil([&] { return started->IsCompleted(); }, HANG_GUARD));
+        ASSERT_TRUE(watch.WaitUntilLooked());
+        EXPECT_FALSE(heldAtEnd);
+        EXPECT_EQ(started->Status() == TaskStatus::Canceled, form.canceled);
     }
 }
 

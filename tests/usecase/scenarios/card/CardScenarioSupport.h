@@ -2,24 +2,20 @@
 
 #include <gmock/gmock.h>
 
-#include <utility>
-
 #include "domain/card/CardId.h"
 #include "domain/item/ItemId.h"
 #include "domain/mycard/CardId.h"
 #include "domain/mycard/Level.h"
 #include "platform/async/Task.h"
-#include "tests/support/fakes/PoolAnswer.h"
 
 // What the card scenarios share: answers made on the thread pool, and the mocking library's
 // defaults for the identifiers a double is not prepared with.
 namespace VRDA::Test::Player::UseCase::MyCard {
 
-// Each answer is one task that waits on the thread pool, started while the scenario is set up; every
-// call gets it.
+// Each answer is one thread-pool task started while the scenario is set up; every call gets it.
 template <class Answer>
 Platform::Task<Answer> StartedAnswer(Answer answer) {
-    return ::VRDA::Tests::Support::PoolAnswer(std::move(answer));
+    return Platform::Tasks::Run([answer] { return answer; });
 }
 
 // A double answers an unprepared identifier or level with its zero value, as the scenarios expect

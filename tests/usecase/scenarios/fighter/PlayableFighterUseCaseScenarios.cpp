@@ -2,13 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "domain/system/Protocol.h"
 #include "domain/system/Result.h"
 #include "tests/support/fakes/MainThread.h"
-#include "tests/support/fakes/PoolAnswer.h"
 #include "tests/support/fakes/playablefighter/MockPlayableFighter.h"
 #include "tests/support/fakes/playablefighter/MockPlayableFighterRepository.h"
 #include "usecase/playablefighter/FighterIdProtocol.h"
@@ -24,11 +22,10 @@ using ::testing::_;
 using ::testing::AnyNumber;
 using ::testing::Return;
 
-// Each answer is one task that waits on the thread pool, started while the scenario is set up; every
-// call gets it.
+// Each answer is one thread-pool task started while the scenario is set up; every call gets it.
 template <class Answer>
 Platform::Task<Answer> StartedAnswer(Answer answer) {
-    return ::VRDA::Tests::Support::PoolAnswer(std::move(answer));
+    return Platform::Tasks::Run([answer] { return answer; });
 }
 
 class GetFighterListUseCaseSpec : public ::testing::Test {

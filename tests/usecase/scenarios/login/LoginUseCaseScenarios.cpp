@@ -9,7 +9,6 @@
 #include "domain/system/Protocol.h"
 #include "domain/system/Result.h"
 #include "tests/support/fakes/MainThread.h"
-#include "tests/support/fakes/PoolAnswer.h"
 #include "tests/support/fakes/login/MockLoginInfo.h"
 #include "tests/support/fakes/login/MockLoginRepository.h"
 #include "tests/support/fakes/notification/MockNotificationRepository.h"
@@ -36,7 +35,7 @@ using UserInfoPtr = std::shared_ptr<const ::VRDA::Domain::Player::IUserInfo>;
 // An action answering value as a success, made on the thread pool.
 template <class T>
 auto OnThreadPool(T value) {
-    return [value](auto&&...) { return ::VRDA::Tests::Support::PoolAnswer(Result::Success(value)); };
+    return [value](auto&&...) { return Platform::Tasks::Run([value] { return Result::Success(value); }); };
 }
 
 class LoginUseCaseSpec : public ::testing::Test {

@@ -6,7 +6,6 @@
 #include "domain/system/Result.h"
 #include "domain/system/handling/ErrorCode.h"
 #include "tests/support/fakes/MainThread.h"
-#include "tests/support/fakes/PoolAnswer.h"
 #include "tests/support/fakes/player/MockPlayer.h"
 #include "tests/support/fakes/player/MockPlayerRepository.h"
 #include "tests/support/fakes/player/MockUserInfo.h"
@@ -32,12 +31,12 @@ using PlayerPtr = std::shared_ptr<const ::VRDA::Domain::Player::IPlayer>;
 
 template <class T>
 auto OnThreadPool(T value) {
-    return [value](auto&&...) { return ::VRDA::Tests::Support::PoolAnswer(Result::Success(value)); };
+    return [value](auto&&...) { return Platform::Tasks::Run([value] { return Result::Success(value); }); };
 }
 
 template <class T>
 auto UnexpectedOnThreadPool() {
-    return [](auto&&...) { return ::VRDA::Tests::Support::PoolAnswer(Result::Unexpected<T>()); };
+    return [](auto&&...) { return Platform::Tasks::Run([] { return Result::Unexpected<T>(); }); };
 }
 
 class RenamePlayerUseCaseSpec : public ::testing::Test {

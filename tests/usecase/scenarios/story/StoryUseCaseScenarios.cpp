@@ -2,13 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "domain/system/Protocol.h"
 #include "domain/system/Result.h"
 #include "tests/support/fakes/MainThread.h"
-#include "tests/support/fakes/PoolAnswer.h"
 #include "tests/support/fakes/story/MockEpisode.h"
 #include "tests/support/fakes/story/MockStoryRepository.h"
 #include "usecase/story/FetchMainStoryChapterUseCase.h"
@@ -34,11 +32,10 @@ public:
     MOCK_METHOD(const Story::PlaceName&, PlaceName, (), (const, override));
 };
 
-// Each answer is one task that waits on the thread pool, started while the scenario is set up; every
-// call gets it.
+// Each answer is one thread-pool task started while the scenario is set up; every call gets it.
 template <class Record>
 Platform::Task<VRDA::Domain::System::IResult<Record>> StartedAnswer(Record record) {
-    return ::VRDA::Tests::Support::PoolAnswer(VRDA::Domain::System::Result::Success(std::move(record)));
+    return Platform::Tasks::Run([record] { return VRDA::Domain::System::Result::Success(record); });
 }
 
 class FindEpisodesByChpterIdUseCaseSpec : public ::testing::Test {
