@@ -99,53 +99,33 @@ void TaskStateBase::WaitUntilUnlocked() const noexcept {
 void TaskStateBase::Publish(TaskStatus status) noexcept {
     // Nothing else writes the word while the lock is held but a locker setting the bit already set.
     m_word.store(WordOf(status), std::memory_order_release);
+    AtEnd();
+}
+
+void TaskStateBase::AtEnd() const noexcept {
     AtEndSeam(this);
 }
 
-void TaskStateBase::LetGoAndTell(std::shared_ptr<TaskStateBase> holder, TaskStatus status, Waiters& waiting) {
-    TaskStateBase* const state = holder.get();
-    if (status == TaskStatus::Running) {
-        holder.reset();
-    } else if (state->m_destroy == nullptr) {
-        // Not made by MakeTaskState: its last Task destroys it whenever, so the hold goes after.
-        state->Publish(status);
-        holder.reset();
-    } else {
-        // The hold goes before the end is visible, and whoever then lets go last, a waiter that has
-        // seen the end or this side, destroys the state: the lock and the status are one word, so
-        // publishing the end lets go of the lock and learns whether every Task has gone meanwhile.
-        state->m_word.fetch_or(kPublishing, std::memory_order_relaxed);
-        const std::weak_ptr<TaskStateBase> memory = holder;
-        holder.reset();
-        const std::uint32_t before = state->m_word.exchange(WordOf(status), std::memory_order_acq_rel);
-        if ((before & kOrphaned) != 0) {
-            state->m_destroy(state);
-        }
-        AtEndSeam(state);
+void TaskStateBase::LetGoKeptState(std::shared_ptr<TaskStateBase>&& holder, TaskStatus status) noexcept {
+    if (status != TaskStatus::Running) {
+        holder->Publish(status);
     }
-    waiting.Tell();
+    holder.reset();
 }
 
-void TaskStateBase::EndRoutine(std::shared_ptr<TaskStateBase> holder, RoutineEnding ending,
-                               std::exception_ptr thrown) noexcept {
+void TaskStateBase::NotTold(std::exception_ptr error) noexcept {
+    // The frame is gone: there is nobody left to throw to.
+    Log::Error("a routine's end was not told: " + DescribeException(error));
+}
+
+void TaskStateBase::EndFailed(std::shared_ptr<TaskStateBase> holder, std::exception_ptr thrown) noexcept {
     try {
         Waiters waiting;
-        TaskStatus status = TaskStatus::Running;
-        switch (ending) {
-            case RoutineEnding::Returned:
-                status = holder->TryClaim([] {}, waiting) ? TaskStatus::RanToCompletion : TaskStatus::Running;
-                break;
-            case RoutineEnding::Threw:
-                status = holder->TryClaimFailure(Failure::Thrown(std::move(thrown)), waiting);
-                break;
-            case RoutineEnding::Abandoned:
-                status = holder->TryClaimFailure({}, waiting);
-                break;
-        }
+        const TaskStatus status =
+            holder->TryClaimFailure(thrown ? Failure::Thrown(std::move(thrown)) : Failure{}, waiting);
         LetGoAndTell(std::move(holder), status, waiting);
     } catch (...) {
-        // The frame is gone: there is nobody left to throw to.
-        Log::Error("a routine's end was not told: " + DescribeException(std::current_exception()));
+        NotTold(std::current_exception());
     }
 }
 
@@ -166,7 +146,7 @@ void CancelOnceFreed(const void* promise, std::shared_ptr<TaskStateBase> state) 
     auto* abandoned = new (std::nothrow) AbandonedRoutine{promise, nullptr, t_abandoned};
     if (abandoned == nullptr) {
         // No room to wait for the frame to go: cancelled now rather than never.
-        TaskStateBase::EndRoutine(std::move(state), TaskStateBase::RoutineEnding::Abandoned, nullptr);
+        TaskStateBase::EndFailed(std::move(state), nullptr);
         return;
     }
     abandoned->state = std::move(state);
@@ -187,7 +167,7 @@ void FreeRoutineFrame(void* frame, std::size_t size) noexcept {
     t_abandoned = top->below;
     auto state = std::move(top->state);
     delete top;
-    TaskStateBase::EndRoutine(std::move(state), TaskStateBase::RoutineEnding::Abandoned, nullptr);
+    TaskStateBase::EndFailed(std::move(state), nullptr);
 }
 
 const std::vector<std::exception_ptr>& TaskStateBase::Errors() const {

@@ -182,14 +182,31 @@ public:
     void Wait() const { (void)BlockUntilEnded(std::nullopt); }
     bool WaitFor(std::chrono::milliseconds timeout) const { return BlockUntilEnded(timeout); }
 
-    // Ends a routine's task once its frame is gone: with the value it staged, or from what it threw,
-    // or cancelled when the frame was destroyed on a wait.
-    enum class RoutineEnding { Returned, Threw, Abandoned };
-    static void EndRoutine(std::shared_ptr<TaskStateBase> holder, RoutineEnding ending,
-                           std::exception_ptr thrown) noexcept;
+    // Ends a routine's task once its frame is gone, from what it threw, or cancelled when the frame
+    // was destroyed on a wait (thrown null). A routine that returned ends with EndReturned.
+    static void EndFailed(std::shared_ptr<TaskStateBase> holder, std::exception_ptr thrown) noexcept;
     // Publishes status, claimed by holder (Running: it was not), letting go of holder in the same
     // step, then tells waiting.
-    static void LetGoAndTell(std::shared_ptr<TaskStateBase> holder, TaskStatus status, Waiters& waiting);
+    static void LetGoAndTell(std::shared_ptr<TaskStateBase>&& holder, TaskStatus status, Waiters& waiting) {
+        TaskStateBase* const state = holder.get();
+        if (status != TaskStatus::Running && state->m_destroy != nullptr) {
+            state->LetGoAsPublished(std::move(holder), status);
+        } else {
+            LetGoKeptState(std::move(holder), status);
+        }
+        waiting.Tell();
+    }
+    // A routine that returned: its task ends with the value it staged.
+    static void EndReturned(std::shared_ptr<TaskStateBase>&& holder) noexcept {
+        try {
+            Waiters waiting;
+            const TaskStatus status =
+                holder->TryClaim([] {}, waiting) ? TaskStatus::RanToCompletion : TaskStatus::Running;
+            LetGoAndTell(std::move(holder), status, waiting);
+        } catch (...) {
+            NotTold(std::current_exception());
+        }
+    }
 
     // The last Task of a state made by MakeTaskState has gone: true when the state is to be destroyed
     // now, false when a side that is ending it destroys it once it has published.
@@ -265,6 +282,24 @@ private:
         const TaskStateBase& locked;
     };
 
+    // The hold goes before the end is visible, and whoever then lets go last, a waiter that has
+    // seen the end or this side, destroys the state: the lock and the status are one word, so
+    // publishing the end lets go of the lock and learns whether every Task has gone meanwhile.
+    void LetGoAsPublished(std::shared_ptr<TaskStateBase>&& holder, TaskStatus status) noexcept {
+        m_word.fetch_or(kPublishing, std::memory_order_relaxed);
+        const std::weak_ptr<TaskStateBase> memory = holder;
+        holder.reset();
+        const std::uint32_t before = m_word.exchange(WordOf(status), std::memory_order_acq_rel);
+        if ((before & kOrphaned) != 0) {
+            m_destroy(this);
+        }
+        AtEnd();
+    }
+    // Not made by MakeTaskState, or not ended by holder: its last Task destroys it whenever, so the
+    // hold goes after the end.
+    static void LetGoKeptState(std::shared_ptr<TaskStateBase>&& holder, TaskStatus status) noexcept;
+    void AtEnd() const noexcept;
+    static void NotTold(std::exception_ptr error) noexcept;
     bool FailAndTell(Failure failure);
     bool BlockUntilEnded(std::optional<std::chrono::milliseconds> timeout) const;
 
@@ -294,7 +329,7 @@ public:
     bool TrySetResultFrom(U&& value) {
         return TryComplete(TaskStatus::RanToCompletion, [&] { m_value.emplace(std::forward<U>(value)); });
     }
-    // Builds a routine's value in place from what it returns, for EndRoutine to end the task with
+    // Builds a routine's value in place from what it returns, for EndReturned to end the task with
     // once the frame is gone. Only the routine's own promise stages, before the task has ended.
     template <class U>
     void Stage(U&& value) {
@@ -486,9 +521,11 @@ struct RoutineEnd {
     void await_suspend(std::coroutine_handle<Promise> frame) const noexcept {
         auto [state, thrown] = frame.promise().TakeEnding();
         frame.destroy();
-        const auto ending =
-            thrown ? TaskStateBase::RoutineEnding::Threw : TaskStateBase::RoutineEnding::Returned;
-        TaskStateBase::EndRoutine(std::move(state), ending, std::move(thrown));
+        if (thrown) {
+            TaskStateBase::EndFailed(std::move(state), std::move(thrown));
+        } else {
+            TaskStateBase::EndReturned(std::move(state));
+        }
     }
     void await_resume() const noexcept {}
 };
