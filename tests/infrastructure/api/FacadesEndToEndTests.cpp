@@ -23,7 +23,7 @@ namespace {
 
 namespace Answers = Tests::Support::Answers;
 using Domain::Fight::Position;
-using Tests::Support::Api::FightingFighter;
+using Tests::Support::FightingFighter;
 
 // A Monday within the sample event 1.
 Platform::DateTime SampleMonday() {

@@ -26,7 +26,7 @@ namespace Sets = Tests::Support::Repository::Sets;
 using ::testing::_;
 using ::testing::NiceMock;
 using ::testing::Return;
-using Tests::Support::Api::FightingFighter;
+using Tests::Support::FightingFighter;
 using Tests::Support::Api::FinishStandIns;
 using Tests::Support::Repository::MasterFixture;
 

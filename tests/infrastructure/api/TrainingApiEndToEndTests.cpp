@@ -25,15 +25,6 @@ namespace Answers = Tests::Support::Answers;
 using ::testing::_;
 using ::testing::NiceMock;
 
-std::shared_ptr<const Domain::PlayableFighter::IFighter> TrainingFighter(std::int32_t id) {
-    auto fighter = std::const_pointer_cast<Tests::Support::MockPlayableFighter>(
-        Tests::Support::MockPlayableFighter::WithId(id, 0, 0, 99));
-    ON_CALL(*fighter, HP()).WillByDefault(::testing::Return(Domain::Fighter::HP(1000.0F)));
-    ON_CALL(*fighter, Attack()).WillByDefault(::testing::Return(Domain::Fighter::Attack(100)));
-    ON_CALL(*fighter, Agility()).WillByDefault(::testing::Return(Domain::Fighter::Agility(90)));
-    return fighter;
-}
-
 class TrainingApiEndToEndTest : public Tests::Support::Api::FacadeTest {
 protected:
     TrainingApiEndToEndTest() {
@@ -41,7 +32,8 @@ protected:
         // A Sunday, the day of the sample training 504, within the sample event 1.
         SetGameTime(Platform::DateTime(2025, 6, 1, 12, 0, 0, Platform::DateTimeKind::Local));
         Domain::PlayableFighter::FindByIdsResult found;
-        found.SetFighters({TrainingFighter(101), TrainingFighter(102), TrainingFighter(103)});
+        found.SetFighters({Tests::Support::FightingFighter(101), Tests::Support::FightingFighter(102),
+                           Tests::Support::FightingFighter(103)});
         ON_CALL(fighters, FindByIds(_)).WillByDefault([found](auto) { return Answers::Ok(found); });
         auto header =
             std::const_pointer_cast<Tests::Support::MockPlayer>(Tests::Support::MockPlayer::WithExp(100, 3));

@@ -138,7 +138,8 @@ protected:
             return Answers::Ok(Domain::Event::FetchOpenEventsResult());
         });
         Domain::PlayableFighter::FindByIdsResult found;
-        found.SetFighters({Fighter(1), Fighter(2), Fighter(3)});
+        found.SetFighters({Tests::Support::FightingFighter(1), Tests::Support::FightingFighter(2),
+                           Tests::Support::FightingFighter(3)});
         ON_CALL(fighters, FindByIds(_)).WillByDefault([found](auto) { return Answers::Ok(found); });
         auto header =
             std::const_pointer_cast<Tests::Support::MockPlayer>(Tests::Support::MockPlayer::WithExp(100, 3));
@@ -149,15 +150,6 @@ protected:
             return Answers::Ok(Domain::Training::ExpStatusFactory::Create(
                 Domain::Training::Exp(100), Domain::Training::Exp(0), Domain::Training::Exp(200)));
         });
-    }
-
-    static std::shared_ptr<const Domain::PlayableFighter::IFighter> Fighter(std::int32_t id) {
-        auto fighter = std::const_pointer_cast<Tests::Support::MockPlayableFighter>(
-            Tests::Support::MockPlayableFighter::WithId(id, 0, 0, 99));
-        ON_CALL(*fighter, HP()).WillByDefault(::testing::Return(Domain::Fighter::HP(1000.0F)));
-        ON_CALL(*fighter, Attack()).WillByDefault(::testing::Return(Domain::Fighter::Attack(100)));
-        ON_CALL(*fighter, Agility()).WillByDefault(::testing::Return(Domain::Fighter::Agility(90)));
-        return fighter;
     }
 
     void Start(int trainingId) {

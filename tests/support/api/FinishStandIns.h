@@ -19,18 +19,6 @@
 
 namespace VRDA::Tests::Support::Api {
 
-// A fighter of the player with its id and rank band: 1000 HP, attack 100, agility 90.
-inline std::shared_ptr<const Domain::PlayableFighter::IFighter> FightingFighter(std::int32_t id,
-                                                                                std::int32_t rank = 1,
-                                                                                std::int32_t maxRank = 100) {
-    auto fighter = std::const_pointer_cast<MockPlayableFighter>(
-        MockPlayableFighter::WithId(id, 0, 0, 99, rank, maxRank));
-    ON_CALL(*fighter, HP()).WillByDefault(::testing::Return(Domain::Fighter::HP(1000.0F)));
-    ON_CALL(*fighter, Attack()).WillByDefault(::testing::Return(Domain::Fighter::Attack(100)));
-    ON_CALL(*fighter, Agility()).WillByDefault(::testing::Return(Domain::Fighter::Agility(90)));
-    return fighter;
-}
-
 // What a fight's finish reads beside the fight repository, as stand-ins: the fighters found by id
 // as given, the player's header at 100 experience and rank 3 with 50 TP, and every experience band
 // from 0 to 200.
