@@ -60,16 +60,12 @@ public:
     // The middle double-button template: there is no double-button error template of its own.
     Scene::Common::Dialog::DoubleButtonDialog* CreateDoubleButtonErrorDialog();
 
-    // Any dialog template under the overlay's dialog root. Throws InvalidOperationException (and
-    // keeps nothing) when the template's root carries no T.
+    // Any dialog template under the overlay's dialog root, for the screen askedOn. Throws
+    // InvalidOperationException (and keeps nothing) when the template's root carries no T; null,
+    // creating nothing, once askedOn has gone: what its reply would show is no longer anyone's to
+    // see, and the next screen must not get it.
     template <class T>
-    T* CreateToOverlay(std::string_view dialogTemplate) {
-        return CreateToOverlay<T>(dialogTemplate, LoadedScreen());
-    }
-    // The same for the screen askedOn; null, creating nothing, once that screen has gone: what its
-    // reply would show is no longer anyone's to see, and the next screen must not get it.
-    template <class T>
-    T* CreateToOverlay(std::string_view dialogTemplate, Screen askedOn) {
+    T* CreateToOverlay(std::string_view dialogTemplate, Screen askedOn = LoadedScreen()) {
         if (!IsLoaded(askedOn)) {
             return nullptr;
         }

@@ -179,10 +179,6 @@ Platform::Task<void> ShopManager::OpenCrystalShop() {
     co_await fetching;
 }
 
-Platform::Task<void> ShopManager::GetCrystalShopInfo() {
-    return GetCrystalShopInfo(DialogManager::LoadedScreen());
-}
-
 Platform::Task<void> ShopManager::GetCrystalShopInfo(DialogManager::Screen askedOn) {
     const Links links = Resolved();
     links.setActiveLoadingAnime(true);
@@ -207,10 +203,6 @@ Platform::Task<void> ShopManager::GetCrystalShopInfo(DialogManager::Screen asked
     } else {
         RegisterAge(askedOn);
     }
-}
-
-void ShopManager::RegisterAge() {
-    RegisterAge(DialogManager::LoadedScreen());
 }
 
 void ShopManager::RegisterAge(DialogManager::Screen askedOn) {
@@ -245,10 +237,6 @@ Platform::Task<void> ShopManager::OnClickRegisterAge(WeakRef<Component> dialog) 
     links.setActiveLoadingAnime(false);
     auto opening = GetCrystalShopInfo(askedOn);
     co_await opening;
-}
-
-void ShopManager::OpenCrystalShop(ShopInfo shopData) {
-    OpenCrystalShop(std::move(shopData), DialogManager::LoadedScreen());
 }
 
 void ShopManager::OpenCrystalShop(ShopInfo shopData, DialogManager::Screen askedOn) {
@@ -324,10 +312,6 @@ Platform::Task<ShopManager::PurchaseResult> ShopManager::PurchaseShopProduct(std
     co_return result;
 }
 
-void ShopManager::ShowPurchaseCrystal(std::int32_t paidCrystal, std::int32_t freeCrystal, bool isAddFree) {
-    ShowPurchaseCrystal(paidCrystal, freeCrystal, isAddFree, DialogManager::LoadedScreen());
-}
-
 void ShopManager::ShowPurchaseCrystal(std::int32_t paidCrystal, std::int32_t freeCrystal, bool isAddFree,
                                       DialogManager::Screen askedOn) {
     auto* dialog = Resolved().dialog().CreateToOverlay<CrystalPurchaseCompleteDialog>(
@@ -375,10 +359,6 @@ Platform::Task<void> ShopManager::GetCardCapacityShopInfo() {
     links.setCrystal(data->FreeCrystalQuantity(), data->PaidCrystalQuantity());
     OpenCardCapacityShop(data, askedOn);
     links.setActiveLoadingAnime(false);
-}
-
-void ShopManager::OpenCardCapacityShop(CardCapacityInfo shopData) {
-    OpenCardCapacityShop(std::move(shopData), DialogManager::LoadedScreen());
 }
 
 void ShopManager::OpenCardCapacityShop(CardCapacityInfo shopData, DialogManager::Screen askedOn) {
@@ -447,10 +427,6 @@ Platform::Task<ShopManager::CardCapacityInfo> ShopManager::PurchaseCardCapacity(
     links.setCrystal(result->FreeCrystalQuantity(), result->PaidCrystalQuantity());
     links.setActiveLoadingAnime(false);
     co_return result;
-}
-
-void ShopManager::ShowPurchaseCardCapacity(std::int32_t beforeCapacity, std::int32_t afterCapacity) {
-    ShowPurchaseCardCapacity(beforeCapacity, afterCapacity, DialogManager::LoadedScreen());
 }
 
 void ShopManager::ShowPurchaseCardCapacity(std::int32_t beforeCapacity, std::int32_t afterCapacity,

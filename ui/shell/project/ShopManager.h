@@ -67,20 +67,25 @@ public:
     ShopDialog* CrystalShopDialog() const noexcept { return m_crystalShopDialog.Get(); }
     bool IsShopDialogOpen() const noexcept { return m_isShopDialogOpen; }
 
+    // The steps that show a dialog show it for askedOn, the screen their request was asked on, and
+    // nothing once that screen has gone; a step asked for now leaves it as the screen loaded now.
     Platform::Task<void> OpenCrystalShop();
-    Platform::Task<void> GetCrystalShopInfo();
-    void RegisterAge();
-    void OpenCrystalShop(ShopInfo shopData);
+    Platform::Task<void> GetCrystalShopInfo(DialogManager::Screen askedOn = DialogManager::LoadedScreen());
+    void RegisterAge(DialogManager::Screen askedOn = DialogManager::LoadedScreen());
+    void OpenCrystalShop(ShopInfo shopData, DialogManager::Screen askedOn = DialogManager::LoadedScreen());
     Platform::Task<PurchaseResult> PurchaseShopProduct(std::int32_t productId);
-    void ShowPurchaseCrystal(std::int32_t paidCrystal, std::int32_t freeCrystal, bool isAddFree);
+    void ShowPurchaseCrystal(std::int32_t paidCrystal, std::int32_t freeCrystal, bool isAddFree,
+                             DialogManager::Screen askedOn = DialogManager::LoadedScreen());
     // A store purchase the framework finished in the background: an open shop shows fresh counts.
     Platform::Task<void> PaidPurchase();
 
     Platform::Task<void> OpenCardLimitShop();
     Platform::Task<void> GetCardCapacityShopInfo();
-    void OpenCardCapacityShop(CardCapacityInfo shopData);
+    void OpenCardCapacityShop(CardCapacityInfo shopData,
+                              DialogManager::Screen askedOn = DialogManager::LoadedScreen());
     Platform::Task<CardCapacityInfo> PurchaseCardCapacity(std::int32_t quantity);
-    void ShowPurchaseCardCapacity(std::int32_t beforeCapacity, std::int32_t afterCapacity);
+    void ShowPurchaseCardCapacity(std::int32_t beforeCapacity, std::int32_t afterCapacity,
+                                  DialogManager::Screen askedOn = DialogManager::LoadedScreen());
 
 protected:
     void Awake() override;
@@ -88,17 +93,6 @@ protected:
 
 private:
     class Service;
-
-    // The forms of the steps above that show their dialog for the screen the request was asked on,
-    // and nothing once that screen has gone.
-    Platform::Task<void> GetCrystalShopInfo(DialogManager::Screen askedOn);
-    void RegisterAge(DialogManager::Screen askedOn);
-    void OpenCrystalShop(ShopInfo shopData, DialogManager::Screen askedOn);
-    void ShowPurchaseCrystal(std::int32_t paidCrystal, std::int32_t freeCrystal, bool isAddFree,
-                             DialogManager::Screen askedOn);
-    void OpenCardCapacityShop(CardCapacityInfo shopData, DialogManager::Screen askedOn);
-    void ShowPurchaseCardCapacity(std::int32_t beforeCapacity, std::int32_t afterCapacity,
-                                  DialogManager::Screen askedOn);
 
     Links Resolved() const;
     // The scene root's managers for every link left empty; throws InvalidOperationException for a
