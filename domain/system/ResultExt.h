@@ -245,8 +245,9 @@ template <ContinuationKind Kind, class Source, class Target, class Selector>
 class ContextContinuation {
 public:
     ContextContinuation(std::shared_ptr<::Platform::SynchronizationContext> context,
-                        std::shared_ptr<::Platform::detail::TaskState<IResult<Source>>> source,
-                        std::shared_ptr<::Platform::detail::TaskState<Target>> target, Selector selector)
+                        ::Platform::detail::StateHold<::Platform::detail::TaskState<IResult<Source>>> source,
+                        ::Platform::detail::StateHold<::Platform::detail::TaskState<Target>> target,
+                        Selector selector)
         : m_context(std::move(context)),
           m_source(std::move(source)),
           m_target(std::move(target)),
@@ -294,7 +295,7 @@ private:
 
     // How target is to end, unless the selector's task is still running: then target is handed on
     // to end once that task has.
-    Outcome Settle(std::shared_ptr<::Platform::detail::TaskState<Target>>& target) {
+    Outcome Settle(::Platform::detail::StateHold<::Platform::detail::TaskState<Target>>& target) {
         using R = typename ResultValue<Target>::Type;
         try {
             switch (m_source->Status()) {
@@ -335,14 +336,14 @@ private:
     // The selector's task is still running: end target on the context once it has ended. The
     // selector stays alive until then, as it would inside a routine awaiting its task.
     template <class Answer>
-    void AwaitAnswer(const std::shared_ptr<::Platform::detail::TaskState<Answer>>& answer,
-                     std::shared_ptr<::Platform::detail::TaskState<Target>> target) {
+    void AwaitAnswer(const ::Platform::detail::StateHold<::Platform::detail::TaskState<Answer>>& answer,
+                     ::Platform::detail::StateHold<::Platform::detail::TaskState<Target>> target) {
         struct Finish {
-            std::shared_ptr<::Platform::detail::TaskState<Answer>> answer;
-            std::shared_ptr<::Platform::detail::TaskState<Target>> target;
+            ::Platform::detail::StateHold<::Platform::detail::TaskState<Answer>> answer;
+            ::Platform::detail::StateHold<::Platform::detail::TaskState<Target>> target;
             std::shared_ptr<Selector> selector;
-            Finish(std::shared_ptr<::Platform::detail::TaskState<Answer>> ended,
-                   std::shared_ptr<::Platform::detail::TaskState<Target>> ending,
+            Finish(::Platform::detail::StateHold<::Platform::detail::TaskState<Answer>> ended,
+                   ::Platform::detail::StateHold<::Platform::detail::TaskState<Target>> ending,
                    std::shared_ptr<Selector> kept)
                 : answer(std::move(ended)), target(std::move(ending)), selector(std::move(kept)) {}
             Finish(Finish&&) noexcept = default;
@@ -372,8 +373,8 @@ private:
     }
 
     std::shared_ptr<::Platform::SynchronizationContext> m_context;
-    std::shared_ptr<::Platform::detail::TaskState<IResult<Source>>> m_source;
-    std::shared_ptr<::Platform::detail::TaskState<Target>> m_target;
+    ::Platform::detail::StateHold<::Platform::detail::TaskState<IResult<Source>>> m_source;
+    ::Platform::detail::StateHold<::Platform::detail::TaskState<Target>> m_target;
     std::optional<Selector> m_selector;
 };
 

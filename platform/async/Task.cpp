@@ -97,20 +97,13 @@ void TaskStateBase::WaitUntilUnlocked() const noexcept {
 }
 
 void TaskStateBase::Publish(TaskStatus status) noexcept {
-    // Nothing else writes the word while the lock is held but a locker setting the bit already set.
-    m_word.store(WordOf(status), std::memory_order_release);
-    AtEnd();
+    // Holds come and go meanwhile, so the status is set and the lock let go by one change of the word.
+    m_word.fetch_sub(kLocked - WordOf(status), std::memory_order_release);
+    AtEnd(this);
 }
 
-void TaskStateBase::AtEnd() const noexcept {
-    AtEndSeam(this);
-}
-
-void TaskStateBase::LetGoKeptState(std::shared_ptr<TaskStateBase>&& holder, TaskStatus status) noexcept {
-    if (status != TaskStatus::Running) {
-        holder->Publish(status);
-    }
-    holder.reset();
+void TaskStateBase::AtEnd(const void* state) noexcept {
+    AtEndSeam(state);
 }
 
 void TaskStateBase::NotTold(std::exception_ptr error) noexcept {
@@ -118,12 +111,12 @@ void TaskStateBase::NotTold(std::exception_ptr error) noexcept {
     Log::Error("a routine's end was not told: " + DescribeException(error));
 }
 
-void TaskStateBase::EndFailed(std::shared_ptr<TaskStateBase> holder, std::exception_ptr thrown) noexcept {
+void TaskStateBase::EndFailed(StateHold<TaskStateBase> hold, std::exception_ptr thrown) noexcept {
     try {
         Waiters waiting;
         const TaskStatus status =
-            holder->TryClaimFailure(thrown ? Failure::Thrown(std::move(thrown)) : Failure{}, waiting);
-        LetGoAndTell(std::move(holder), status, waiting);
+            hold->TryClaimFailure(thrown ? Failure::Thrown(std::move(thrown)) : Failure{}, waiting);
+        LetGoAndTell(std::move(hold), status, waiting);
     } catch (...) {
         NotTold(std::current_exception());
     }
@@ -135,14 +128,14 @@ namespace {
 // a parameter's destructor may destroy another such frame inside.
 struct AbandonedRoutine {
     const void* promise;
-    std::shared_ptr<TaskStateBase> state;
+    StateHold<TaskStateBase> state;
     AbandonedRoutine* below;
 };
 thread_local AbandonedRoutine* t_abandoned = nullptr;
 
 }  // namespace
 
-void CancelOnceFreed(const void* promise, std::shared_ptr<TaskStateBase> state) noexcept {
+void CancelOnceFreed(const void* promise, StateHold<TaskStateBase> state) noexcept {
     auto* abandoned = new (std::nothrow) AbandonedRoutine{promise, nullptr, t_abandoned};
     if (abandoned == nullptr) {
         // No room to wait for the frame to go: cancelled now rather than never.
@@ -234,8 +227,7 @@ bool TaskStateBase::BlockUntilEnded(std::optional<std::chrono::milliseconds> tim
     return signal->done.wait_for(lock, *timeout, ended);
 }
 
-std::shared_ptr<TaskState<void>> MakeDelayState(std::chrono::milliseconds delay,
-                                                const CancellationToken& token) {
+StateHold<TaskState<void>> MakeDelayState(std::chrono::milliseconds delay, const CancellationToken& token) {
     auto state = MakeTaskState<void>();
     if (token.IsCancellationRequested()) {
         state->TrySetCanceled();
@@ -264,7 +256,7 @@ namespace Tasks {
 
 Task<void> SuppressCancellation(Task<void> task) {
     auto target = detail::MakeTaskState<void>();
-    detail::Relay(task.StatePtr(), target, [](const std::shared_ptr<detail::TaskState<void>>& ended) {
+    detail::Relay(task.StatePtr(), target, [](const detail::StateHold<detail::TaskState<void>>& ended) {
         detail::Outcome<void> outcome;
         if (ended->Status() == TaskStatus::Faulted) {
             outcome.failure.errors = ended->Errors();

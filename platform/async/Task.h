@@ -88,6 +88,61 @@ struct Outcome {
 using TaskEndSeam = void (*)(const void* state);
 void SetTaskEndSeam(TaskEndSeam seam) noexcept;
 
+// A counted hold on a task's state. The count lives in the state's own word, beside its status and
+// lock, so that the side ending a task lets go of its hold in the very step that publishes the end:
+// whoever sees the end and lets go last destroys the state, with everything its value holds.
+template <class State>
+class StateHold {
+public:
+    StateHold() noexcept = default;
+    StateHold(std::nullptr_t) noexcept {}
+    StateHold(const StateHold& other) noexcept : m_state(other.m_state) { AddHold(); }
+    StateHold(StateHold&& other) noexcept : m_state(other.Release()) {}
+    template <class Other, class = std::enable_if_t<std::is_convertible_v<Other*, State*>>>
+    StateHold(const StateHold<Other>& other) noexcept : m_state(other.get()) {
+        AddHold();
+    }
+    template <class Other, class = std::enable_if_t<std::is_convertible_v<Other*, State*>>>
+    StateHold(StateHold<Other>&& other) noexcept : m_state(other.Release()) {}
+    StateHold& operator=(StateHold other) noexcept {
+        std::swap(m_state, other.m_state);
+        return *this;
+    }
+    ~StateHold() { reset(); }
+
+    // Takes over a hold already counted for state.
+    static StateHold Adopt(State* state) noexcept {
+        StateHold hold;
+        hold.m_state = state;
+        return hold;
+    }
+    // Hands the hold over uncounted, to whoever lets go of it in its place.
+    State* Release() noexcept { return std::exchange(m_state, nullptr); }
+    void reset() noexcept {
+        if (State* const state = Release()) {
+            state->LetGo();
+        }
+    }
+
+    State* get() const noexcept { return m_state; }
+    State& operator*() const noexcept { return *m_state; }
+    State* operator->() const noexcept { return m_state; }
+    explicit operator bool() const noexcept { return m_state != nullptr; }
+    long use_count() const noexcept { return m_state ? m_state->Holds() : 0; }
+
+    friend bool operator==(const StateHold& a, const StateHold& b) noexcept { return a.m_state == b.m_state; }
+    friend bool operator==(const StateHold& hold, std::nullptr_t) noexcept { return !hold; }
+
+private:
+    void AddHold() const noexcept {
+        if (m_state) {
+            m_state->AddHold();
+        }
+    }
+
+    State* m_state = nullptr;
+};
+
 // The outcome of a task, set exactly once, plus what waits for it. Continuations run on the
 // completing thread and must only hand work on (post, complete another state): user code is
 // never resumed inline by a completion.
@@ -114,20 +169,25 @@ public:
         std::vector<UniqueFunction<void()>> m_rest;
     };
 
-    TaskStateBase() = default;
     TaskStateBase(const TaskStateBase&) = delete;
     TaskStateBase& operator=(const TaskStateBase&) = delete;
-    ~TaskStateBase();
 
     TaskStatus Status() const noexcept {
         return static_cast<TaskStatus>(m_word.load(std::memory_order_acquire) & kStatusBits);
     }
     bool IsCompleted() const noexcept { return Status() != TaskStatus::Running; }
-    // An ended task's word holds its status alone but for a moment's lock: one comparison, mostly.
-    bool RanToCompletion() const noexcept {
-        const std::uint32_t word = m_word.load(std::memory_order_acquire);
-        return word == WordOf(TaskStatus::RanToCompletion) ||
-               (word & kStatusBits) == WordOf(TaskStatus::RanToCompletion);
+    // Of a task known to have ended: whether it ran to completion, one test of one bit.
+    bool EndedWithValue() const noexcept { return (m_word.load(std::memory_order_acquire) & kFailed) == 0; }
+
+    // What StateHold counts: the last to let go destroys the state.
+    void AddHold() noexcept { m_word.fetch_add(kOneHold, std::memory_order_relaxed); }
+    void LetGo() noexcept {
+        if (m_word.fetch_sub(kOneHold, std::memory_order_acq_rel) < 2 * kOneHold) {
+            m_destroy(this);
+        }
+    }
+    long Holds() const noexcept {
+        return static_cast<long>(m_word.load(std::memory_order_relaxed) / kOneHold);
     }
 
     // Adds fn unless the task has completed; fn is moved from only on success.
@@ -184,40 +244,34 @@ public:
 
     // Ends a routine's task once its frame is gone, from what it threw, or cancelled when the frame
     // was destroyed on a wait (thrown null). A routine that returned ends with EndReturned.
-    static void EndFailed(std::shared_ptr<TaskStateBase> holder, std::exception_ptr thrown) noexcept;
-    // Publishes status, claimed by holder (Running: it was not), letting go of holder in the same
-    // step, then tells waiting.
-    static void LetGoAndTell(std::shared_ptr<TaskStateBase>&& holder, TaskStatus status, Waiters& waiting) {
-        TaskStateBase* const state = holder.get();
-        if (status != TaskStatus::Running && state->m_destroy != nullptr) {
-            state->LetGoAsPublished(std::move(holder), status);
+    static void EndFailed(StateHold<TaskStateBase> hold, std::exception_ptr thrown) noexcept;
+    // Publishes status, claimed by the side that holds hold (Running: it claimed none), letting go of
+    // hold in the same step, then tells waiting.
+    static void LetGoAndTell(StateHold<TaskStateBase>&& hold, TaskStatus status, Waiters& waiting) noexcept {
+        TaskStateBase* const state = hold.Release();
+        if (status != TaskStatus::Running) {
+            state->PublishLettingGo(status);
         } else {
-            LetGoKeptState(std::move(holder), status);
+            state->LetGo();
         }
         waiting.Tell();
     }
     // A routine that returned: its task ends with the value it staged.
-    static void EndReturned(std::shared_ptr<TaskStateBase>&& holder) noexcept {
+    static void EndReturned(StateHold<TaskStateBase>&& hold) noexcept {
         try {
             Waiters waiting;
             const TaskStatus status =
-                holder->TryClaim([] {}, waiting) ? TaskStatus::RanToCompletion : TaskStatus::Running;
-            LetGoAndTell(std::move(holder), status, waiting);
+                hold->TryClaim([] {}, waiting) ? TaskStatus::RanToCompletion : TaskStatus::Running;
+            LetGoAndTell(std::move(hold), status, waiting);
         } catch (...) {
             NotTold(std::current_exception());
         }
     }
 
-    // The last Task of a state made by MakeTaskState has gone: true when the state is to be destroyed
-    // now, false when a side that is ending it destroys it once it has published.
-    bool LastHoldGone() noexcept {
-        return (m_word.fetch_or(kOrphaned, std::memory_order_acq_rel) & kPublishing) == 0;
-    }
-
 protected:
-    // A state whose ending side may let go of it as it publishes the end: destroy destroys it as
-    // the block it lives in would, for whichever of the two goes last.
-    explicit TaskStateBase(void (*destroy)(TaskStateBase*) noexcept) : m_destroy(destroy) {}
+    // A running state with one hold, for whoever made it; destroy destroys it as it was made.
+    explicit TaskStateBase(void (*destroy)(TaskStateBase*) noexcept) noexcept : m_destroy(destroy) {}
+    ~TaskStateBase();
 
     // Claims the end: runs setValue and hands over what waits, the lock kept for Publish or
     // LetGoAndTell. False, the lock let go, when already ended.
@@ -257,15 +311,18 @@ protected:
     }
 
 private:
-    // The status in the low bits; the lock; an ending side that lets go as it publishes; no Task left.
-    static constexpr std::uint32_t kStatusBits = 3;
-    static constexpr std::uint32_t kLocked = 4;
-    static constexpr std::uint32_t kPublishing = 8;
-    static constexpr std::uint32_t kOrphaned = 16;
-    static_assert(static_cast<std::uint32_t>(TaskStatus::Running) == 0 &&
-                  static_cast<std::uint32_t>(TaskStatus::Faulted) <= kStatusBits);
-    static constexpr std::uint32_t WordOf(TaskStatus status) noexcept {
-        return static_cast<std::uint32_t>(status);
+    // The status in the low bits, then the lock, then the count of holds.
+    static constexpr std::uint64_t kStatusBits = 3;
+    static constexpr std::uint64_t kFailed = 2;
+    static constexpr std::uint64_t kLocked = 4;
+    static constexpr std::uint64_t kOneHold = 8;
+    static_assert(static_cast<std::uint64_t>(TaskStatus::Running) == 0 &&
+                  static_cast<std::uint64_t>(TaskStatus::RanToCompletion) == 1 &&
+                  (static_cast<std::uint64_t>(TaskStatus::Canceled) & kFailed) != 0 &&
+                  (static_cast<std::uint64_t>(TaskStatus::Faulted) & kFailed) != 0 &&
+                  static_cast<std::uint64_t>(TaskStatus::Faulted) <= kStatusBits);
+    static constexpr std::uint64_t WordOf(TaskStatus status) noexcept {
+        return static_cast<std::uint64_t>(status);
     }
 
     void Lock() const noexcept {
@@ -282,29 +339,23 @@ private:
         const TaskStateBase& locked;
     };
 
-    // The hold goes before the end is visible, and whoever then lets go last, a waiter that has
-    // seen the end or this side, destroys the state: the lock and the status are one word, so
-    // publishing the end lets go of the lock and learns whether every Task has gone meanwhile.
-    void LetGoAsPublished(std::shared_ptr<TaskStateBase>&& holder, TaskStatus status) noexcept {
-        m_word.fetch_or(kPublishing, std::memory_order_relaxed);
-        const std::weak_ptr<TaskStateBase> memory = holder;
-        holder.reset();
-        const std::uint32_t before = m_word.exchange(WordOf(status), std::memory_order_acq_rel);
-        if ((before & kOrphaned) != 0) {
+    // One step sets the status, lets go of the lock and lets go of the ending side's hold: a waiter
+    // that sees the end and lets go finds the state gone with it, or this side, last, destroys it.
+    void PublishLettingGo(TaskStatus status) noexcept {
+        const std::uint64_t before =
+            m_word.fetch_sub(kLocked - WordOf(status) + kOneHold, std::memory_order_acq_rel);
+        if (before < 2 * kOneHold) {
             m_destroy(this);
         }
-        AtEnd();
+        AtEnd(this);
     }
-    // Not made by MakeTaskState, or not ended by holder: its last Task destroys it whenever, so the
-    // hold goes after the end.
-    static void LetGoKeptState(std::shared_ptr<TaskStateBase>&& holder, TaskStatus status) noexcept;
-    void AtEnd() const noexcept;
+    static void AtEnd(const void* state) noexcept;
     static void NotTold(std::exception_ptr error) noexcept;
     bool FailAndTell(Failure failure);
     bool BlockUntilEnded(std::optional<std::chrono::milliseconds> timeout) const;
 
-    mutable std::atomic<std::uint32_t> m_word{0};
-    void (*const m_destroy)(TaskStateBase*) noexcept = nullptr;
+    mutable std::atomic<std::uint64_t> m_word{kOneHold};
+    void (*const m_destroy)(TaskStateBase*) noexcept;
     std::vector<std::exception_ptr> m_errors;
     std::exception_ptr m_cancellation;
     mutable std::exception_ptr m_aggregate;
@@ -314,13 +365,13 @@ private:
 };
 
 template <class T>
-class TaskStateBlock;
+class TaskState;
+template <class T>
+StateHold<TaskState<T>> MakeTaskState();
 
 template <class T>
 class TaskState final : public TaskStateBase {
 public:
-    TaskState() = default;
-
     bool TrySetResult(Stored<T> value) {
         return TryComplete(TaskStatus::RanToCompletion, [&] { m_value.emplace(std::move(value)); });
     }
@@ -348,44 +399,24 @@ public:
     const Stored<T>& Value() const { return *m_value; }
 
 private:
-    friend class TaskStateBlock<T>;
-    struct InBlock {};
-    explicit TaskState(InBlock) : TaskStateBase(&DestroyInBlock) {}
-    static void DestroyInBlock(TaskStateBase* state) noexcept {
-        static_cast<TaskState*>(state)->~TaskState();
+    static_assert(alignof(Stored<T>) <= alignof(std::max_align_t),
+                  "task blocks are aligned for ordinary types only");
+    friend StateHold<TaskState> MakeTaskState<T>();
+    TaskState() noexcept : TaskStateBase(&Destroy) {}
+    ~TaskState() = default;
+    static void Destroy(TaskStateBase* state) noexcept {
+        auto* const self = static_cast<TaskState*>(state);
+        self->~TaskState();
+        FreeTaskBlock(self, sizeof(TaskState));
     }
 
     std::optional<Stored<T>> m_value;
 };
 
-// What MakeTaskState allocates: the state, destroyed when the last Task lets go unless a side that
-// is ending it has let go as it publishes, which then destroys it itself.
+// A new running task's state, held once by the caller, in a task block.
 template <class T>
-class TaskStateBlock {
-public:
-    TaskStateBlock() { ::new (static_cast<void*>(&m_state)) TaskState<T>(typename TaskState<T>::InBlock{}); }
-    TaskStateBlock(const TaskStateBlock&) = delete;
-    TaskStateBlock& operator=(const TaskStateBlock&) = delete;
-    ~TaskStateBlock() {
-        if (m_state.LastHoldGone()) {
-            m_state.~TaskState<T>();
-        }
-    }
-
-    TaskState<T>& State() noexcept { return m_state; }
-
-private:
-    union {
-        TaskState<T> m_state;
-    };
-};
-
-// A new running task's state, in one block with its count.
-template <class T>
-std::shared_ptr<TaskState<T>> MakeTaskState() {
-    auto block = std::allocate_shared<TaskStateBlock<T>>(TaskBlockAllocator<TaskStateBlock<T>>());
-    TaskState<T>* state = &block->State();
-    return std::shared_ptr<TaskState<T>>(std::move(block), state);
+StateHold<TaskState<T>> MakeTaskState() {
+    return StateHold<TaskState<T>>::Adopt(::new (AllocateTaskBlock(sizeof(TaskState<T>))) TaskState<T>());
 }
 
 // How an ended task ended, for another task to end the same way.
@@ -401,13 +432,13 @@ Outcome<T> OutcomeOf(const TaskState<T>& ended) {
     }
 }
 
-// Ends holder's task with outcome. The ending side's hold goes as the end is published, before
+// Ends hold's task with outcome. The ending side's hold goes as the end is published, before
 // anything waiting is told.
 template <class T>
-void Finish(std::shared_ptr<TaskState<T>> holder, Outcome<T>&& outcome) {
+void Finish(StateHold<TaskState<T>> hold, Outcome<T>&& outcome) {
     TaskStateBase::Waiters waiting;
-    const TaskStatus status = holder->TryClaim(std::move(outcome), waiting);
-    TaskStateBase::LetGoAndTell(std::move(holder), status, waiting);
+    const TaskStatus status = hold->TryClaim(std::move(outcome), waiting);
+    TaskStateBase::LetGoAndTell(std::move(hold), status, waiting);
 }
 
 // Runs work once and destroys it, whatever it did, before answering how its task is to end.
@@ -431,10 +462,10 @@ Outcome<R> RunOnce(std::optional<Work>& work) {
 // Ends to with what convert makes of from once from has ended; from is let go of before to's
 // waiters are told.
 template <class From, class To, class Convert>
-void Relay(std::shared_ptr<TaskState<From>> from, std::shared_ptr<TaskState<To>> to, Convert convert) {
+void Relay(StateHold<TaskState<From>> from, StateHold<TaskState<To>> to, Convert convert) {
     struct Step {
-        std::shared_ptr<TaskState<From>> from;
-        std::shared_ptr<TaskState<To>> to;
+        StateHold<TaskState<From>> from;
+        StateHold<TaskState<To>> to;
         Convert convert;
         void operator()() {
             Outcome<To> outcome = convert(from);
@@ -451,7 +482,7 @@ void Relay(std::shared_ptr<TaskState<From>> from, std::shared_ptr<TaskState<To>>
 
 // Ends target as the task answered by a piece of work ends, or at once when the work answered none.
 template <class V>
-void FollowAnswer(std::shared_ptr<TaskState<V>> target, Outcome<Task<V>> answered) {
+void FollowAnswer(StateHold<TaskState<V>> target, Outcome<Task<V>> answered) {
     if (answered.value && !answered.value->IsValid()) {
         answered = {std::nullopt,
                     {{std::make_exception_ptr(InvalidOperationException("The function answered no task."))},
@@ -471,8 +502,7 @@ void FollowAnswer(std::shared_ptr<TaskState<V>> target, Outcome<Task<V>> answere
 template <class T>
 class TaskAwaiter {
 public:
-    explicit TaskAwaiter(const std::shared_ptr<TaskState<T>>& state)
-        : m_source(&state), m_state(state.get()) {}
+    explicit TaskAwaiter(const StateHold<TaskState<T>>& state) : m_source(&state), m_state(state.get()) {}
 
     bool await_ready() const noexcept { return m_state->IsCompleted(); }
 
@@ -493,7 +523,7 @@ public:
     }
 
     decltype(auto) await_resume() const {
-        if (!m_state->RanToCompletion()) {
+        if (!m_state->EndedWithValue()) {
             m_state->RethrowForAwait();
         }
         if constexpr (!std::is_void_v<T>) {
@@ -502,15 +532,15 @@ public:
     }
 
 private:
-    const std::shared_ptr<TaskState<T>>* m_source;
+    const StateHold<TaskState<T>>* m_source;
     TaskState<T>* m_state;
-    std::shared_ptr<TaskState<T>> m_hold;
+    StateHold<TaskState<T>> m_hold;
 };
 
 // A routine's frame destroyed on a wait hands its task over here, and the frame's freeing ends it
 // cancelled: whoever is told of the end finds nothing the routine held still alive, its parameters
 // included.
-void CancelOnceFreed(const void* promise, std::shared_ptr<TaskStateBase> state) noexcept;
+void CancelOnceFreed(const void* promise, StateHold<TaskStateBase> state) noexcept;
 void FreeRoutineFrame(void* frame, std::size_t size) noexcept;
 
 // A routine's task ends only once its frame is destroyed, parameters and all: whoever is told of
@@ -553,12 +583,12 @@ public:
     void unhandled_exception() noexcept { m_thrown = std::current_exception(); }
 
     // The task and what the routine threw, taken at its end.
-    std::pair<std::shared_ptr<TaskStateBase>, std::exception_ptr> TakeEnding() noexcept {
+    std::pair<StateHold<TaskStateBase>, std::exception_ptr> TakeEnding() noexcept {
         return {std::move(m_state), std::move(m_thrown)};
     }
 
 protected:
-    std::shared_ptr<TaskState<T>> m_state;
+    StateHold<TaskState<T>> m_state;
 
 private:
     std::exception_ptr m_thrown;
@@ -591,8 +621,7 @@ struct YieldAwaiter {
 template <class F, class Arg>
 using ContinuationResult = std::invoke_result_t<F&, Arg>;
 
-std::shared_ptr<TaskState<void>> MakeDelayState(std::chrono::milliseconds delay,
-                                                const CancellationToken& token);
+StateHold<TaskState<void>> MakeDelayState(std::chrono::milliseconds delay, const CancellationToken& token);
 
 }  // namespace detail
 
@@ -608,7 +637,7 @@ public:
     using ValueType = T;
 
     Task() = default;
-    explicit Task(std::shared_ptr<detail::TaskState<T>> state) : m_state(std::move(state)) {}
+    explicit Task(detail::StateHold<detail::TaskState<T>> state) : m_state(std::move(state)) {}
 
     bool IsValid() const noexcept { return m_state != nullptr; }
     explicit operator bool() const noexcept { return IsValid(); }
@@ -652,7 +681,7 @@ public:
 
     bool SameAs(const Task& other) const noexcept { return m_state == other.m_state; }
 
-    const std::shared_ptr<detail::TaskState<T>>& StatePtr() const {
+    const detail::StateHold<detail::TaskState<T>>& StatePtr() const {
         State();
         return m_state;
     }
@@ -665,7 +694,7 @@ private:
         return *m_state;
     }
 
-    std::shared_ptr<detail::TaskState<T>> m_state;
+    detail::StateHold<detail::TaskState<T>> m_state;
 };
 
 // The producer side of a task that is completed by hand, exactly once.
@@ -709,7 +738,7 @@ private:
         }
     }
 
-    std::shared_ptr<detail::TaskState<T>> m_state;
+    detail::StateHold<detail::TaskState<T>> m_state;
 };
 
 // Ready-made tasks and the task helpers of the system.
@@ -776,8 +805,8 @@ namespace detail_all {
 // continuations and not n copies of the list of n states.
 template <class T, class Values>
 struct Join {
-    Join(std::vector<std::shared_ptr<Platform::detail::TaskStateBase>> joined,
-         std::shared_ptr<Platform::detail::TaskState<T>> ending, Values reading)
+    Join(std::vector<Platform::detail::StateHold<Platform::detail::TaskStateBase>> joined,
+         Platform::detail::StateHold<Platform::detail::TaskState<T>> ending, Values reading)
         : remaining(joined.size()), states(std::move(joined)), target(std::move(ending)), values(reading) {}
 
     // Ends target once the last state has ended: faulted with every error in input order when any
@@ -806,15 +835,15 @@ struct Join {
     }
 
     std::atomic<std::size_t> remaining;
-    std::vector<std::shared_ptr<Platform::detail::TaskStateBase>> states;
-    std::shared_ptr<Platform::detail::TaskState<T>> target;
+    std::vector<Platform::detail::StateHold<Platform::detail::TaskStateBase>> states;
+    Platform::detail::StateHold<Platform::detail::TaskState<T>> target;
     Values values;
 };
 
 // Ends target once every state has ended, as Join::OneEnded describes.
 template <class T, class Values>
-void CompleteWhenAll(std::vector<std::shared_ptr<Platform::detail::TaskStateBase>> states,
-                     std::shared_ptr<Platform::detail::TaskState<T>> target, Values values) {
+void CompleteWhenAll(std::vector<Platform::detail::StateHold<Platform::detail::TaskStateBase>> states,
+                     Platform::detail::StateHold<Platform::detail::TaskState<T>> target, Values values) {
     if (states.empty()) {
         target->TrySetResult(values(states));
         return;
@@ -829,7 +858,8 @@ void CompleteWhenAll(std::vector<std::shared_ptr<Platform::detail::TaskStateBase
 }
 
 // The value of a join of tasks without values.
-inline std::monostate NoValues(const std::vector<std::shared_ptr<Platform::detail::TaskStateBase>>&) {
+inline std::monostate NoValues(
+    const std::vector<Platform::detail::StateHold<Platform::detail::TaskStateBase>>&) {
     return {};
 }
 
@@ -838,14 +868,14 @@ inline std::monostate NoValues(const std::vector<std::shared_ptr<Platform::detai
 // Ends when every task has ended; awaiting it raises the first error in input order.
 template <class T>
 Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
-    std::vector<std::shared_ptr<detail::TaskStateBase>> states;
+    std::vector<detail::StateHold<detail::TaskStateBase>> states;
     states.reserve(tasks.size());
     for (const auto& task : tasks) {
         states.push_back(task.StatePtr());
     }
     auto target = detail::MakeTaskState<std::vector<T>>();
     detail_all::CompleteWhenAll(
-        std::move(states), target, [](const std::vector<std::shared_ptr<detail::TaskStateBase>>& ended) {
+        std::move(states), target, [](const std::vector<detail::StateHold<detail::TaskStateBase>>& ended) {
             std::vector<T> values;
             values.reserve(ended.size());
             for (const auto& each : ended) {
@@ -857,7 +887,7 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
 }
 
 inline Task<void> WhenAll(std::vector<Task<void>> tasks) {
-    std::vector<std::shared_ptr<detail::TaskStateBase>> states;
+    std::vector<detail::StateHold<detail::TaskStateBase>> states;
     states.reserve(tasks.size());
     for (const auto& task : tasks) {
         states.push_back(task.StatePtr());
@@ -870,7 +900,7 @@ inline Task<void> WhenAll(std::vector<Task<void>> tasks) {
 // Tasks of different value types: ends when all have ended; read each one's value afterwards.
 template <class... Ts>
 Task<void> WhenAll(const Task<Ts>&... tasks) {
-    std::vector<std::shared_ptr<detail::TaskStateBase>> states{tasks.StatePtr()...};
+    std::vector<detail::StateHold<detail::TaskStateBase>> states{tasks.StatePtr()...};
     auto target = detail::MakeTaskState<void>();
     detail_all::CompleteWhenAll(std::move(states), target, detail_all::NoValues);
     return Task<void>(target);

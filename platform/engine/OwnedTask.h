@@ -174,7 +174,8 @@ public:
     using promise_type = detail::OwnedPromise<T>;
 
     OwnedTask() = default;
-    explicit OwnedTask(std::shared_ptr<Platform::detail::TaskState<T>> state) : Task<T>(std::move(state)) {}
+    explicit OwnedTask(Platform::detail::StateHold<Platform::detail::TaskState<T>> state)
+        : Task<T>(std::move(state)) {}
 };
 
 }  // namespace Platform::Engine

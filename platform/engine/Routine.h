@@ -35,7 +35,7 @@ struct YieldInstruction {
     Kind kind = Kind::NextFrame;
     double seconds = 0;
     std::function<bool()> predicate;
-    std::shared_ptr<Platform::detail::TaskStateBase> task;
+    Platform::detail::StateHold<Platform::detail::TaskStateBase> task;
     std::shared_ptr<detail::RoutineState> routine;
 };
 
@@ -259,7 +259,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     YieldInstruction::Kind parkedKind = YieldInstruction::Kind::NextFrame;
     WaitStart parked;
     std::exception_ptr error;
-    std::shared_ptr<Platform::detail::TaskState<void>> completion;
+    Platform::detail::StateHold<Platform::detail::TaskState<void>> completion;
 };
 }  // namespace detail
 

@@ -60,7 +60,7 @@ Task<void> SceneManager::LoadSceneAsync(std::string name, LoadSceneMode mode) {
         return Tasks::FromException(std::make_exception_ptr(ArgumentException(
             "Scene '" + name + "' couldn't be loaded because it has not been registered.")));
     }
-    scenes.pendingLoad = std::make_shared<Platform::detail::TaskState<void>>();
+    scenes.pendingLoad = Platform::detail::MakeTaskState<void>();
     scenes.pendingName = std::move(name);
     scenes.pendingMode = mode;
     return Task<void>(scenes.pendingLoad);

@@ -74,7 +74,7 @@ struct SceneRegistry {
     int nextHandle = Scene::KEPT_HANDLE + 1;
     std::string pendingName;
     LoadSceneMode pendingMode = LoadSceneMode::Single;
-    std::shared_ptr<Platform::detail::TaskState<void>> pendingLoad;
+    Platform::detail::StateHold<Platform::detail::TaskState<void>> pendingLoad;
     bool building = false;
     std::vector<GameObject*> builtRoots;
 };

@@ -30,7 +30,7 @@ Task<int> ThrowAfterAPoolHop(Token token, Task<void> gate) {
 NoOwner kNoOwner;
 
 // The state of a task that a form started, for the watch to know it by.
-using Started = std::shared_ptr<detail::TaskStateBase>;
+using Started = detail::StateHold<detail::TaskStateBase>;
 
 struct WorkForm {
     const char* name;

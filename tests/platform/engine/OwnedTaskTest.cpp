@@ -215,7 +215,7 @@ OwnedTask<void> NothingAfterAPoolHop(PoolHopper& /*owner*/, Token token, Task<vo
     (void)token;
 }
 
-using Started = std::shared_ptr<Platform::detail::TaskStateBase>;
+using Started = Platform::detail::StateHold<Platform::detail::TaskStateBase>;
 
 struct OwnedWorkForm {
     const char* name;
