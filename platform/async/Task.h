@@ -108,7 +108,11 @@ public:
         std::swap(m_state, other.m_state);
         return *this;
     }
-    ~StateHold() { reset(); }
+    ~StateHold() {
+        if (m_state) {
+            m_state->LetGo();
+        }
+    }
 
     // Takes over a hold already counted for state.
     static StateHold Adopt(State* state) noexcept {
