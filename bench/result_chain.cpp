@@ -15,6 +15,12 @@
 //   the selector's coroutine frame and its state), a lock on each state it completes or continues,
 //   the continuation's holds on the context and the states, and a type-erased item moved into and
 //   out of the context's queue, where the floor moves one coroutine handle.
+//
+// Instructions, counted with callgrind (valgrind --tool=callgrind): a chained step 1,432, the await of
+// a finished task 29. The step's figure is the rise of the whole run's count between a run with
+// --benchmark_min_time=0.05 and one with 0.4, over the rise in calls of Step. callgrind's inclusive
+// cost of the benchmark misses part of each step (it reads about 1,300): a routine's frame is
+// destroyed from inside its own final suspension, which callgrind sees as a recursion.
 #include <benchmark/benchmark.h>
 
 #include "bench/baseline/MinimalTask.h"
