@@ -6,6 +6,7 @@
 #include <mutex>
 #include <new>
 
+#include "platform/async/StateLock.h"
 #include "platform/async/Timer.h"
 #include "platform/core/Log.h"
 
@@ -14,12 +15,6 @@ namespace detail {
 namespace {
 
 std::atomic<TaskEndSeam> g_endSeam{nullptr};
-
-void AtEndSeam(const void* state) {
-    if (const TaskEndSeam seam = g_endSeam.load(std::memory_order_acquire)) {
-        seam(state);
-    }
-}
 
 }  // namespace
 
@@ -103,7 +98,9 @@ void TaskStateBase::Publish(TaskStatus status) noexcept {
 }
 
 void TaskStateBase::AtEnd(const void* state) noexcept {
-    AtEndSeam(state);
+    if (const TaskEndSeam seam = g_endSeam.load(std::memory_order_acquire)) {
+        seam(state);
+    }
 }
 
 void TaskStateBase::NotTold(std::exception_ptr error) noexcept {

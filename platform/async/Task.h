@@ -16,7 +16,6 @@
 
 #include "platform/async/CancellationToken.h"
 #include "platform/async/ResumeHandle.h"
-#include "platform/async/StateLock.h"
 #include "platform/async/SynchronizationContext.h"
 #include "platform/async/TaskMemory.h"
 #include "platform/async/TaskScheduler.h"

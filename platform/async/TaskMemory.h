@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <new>
 #include <utility>
 
@@ -11,23 +10,6 @@ namespace Platform::detail {
 
 void* AllocateTaskBlock(std::size_t size);
 void FreeTaskBlock(void* block, std::size_t size) noexcept;
-
-template <class T>
-struct TaskBlockAllocator {
-    using value_type = T;
-
-    TaskBlockAllocator() noexcept = default;
-    template <class U>
-    TaskBlockAllocator(const TaskBlockAllocator<U>&) noexcept {}
-
-    T* allocate(std::size_t count) { return static_cast<T*>(AllocateTaskBlock(count * sizeof(T))); }
-    void deallocate(T* block, std::size_t count) noexcept { FreeTaskBlock(block, count * sizeof(T)); }
-
-    template <class U>
-    bool operator==(const TaskBlockAllocator<U>&) const noexcept {
-        return true;
-    }
-};
 
 // Owns one T in a task block. Moving the box moves a pointer, so a large continuation that is handed
 // on several times (registered, queued, taken to run) is built once and never moved itself.
