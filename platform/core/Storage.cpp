@@ -11,8 +11,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/core/CryptoRandom.h"
 #include "platform/core/FileKind.h"
+#include "platform/core/Guid.h"
 #include "platform/core/HoldsException.h"
 #include "platform/core/Log.h"
 
@@ -85,15 +85,7 @@ int Storage::RefusalOf(const std::filesystem::path& folder, std::uint64_t bytes)
 }
 
 std::string Storage::UniqueName(std::string_view prefix) {
-    std::uint8_t bytes[8];
-    CryptoRandom::GetBytes(bytes);
-    static constexpr char HEX[] = "0123456789abcdef";
-    std::string name(prefix);
-    for (const std::uint8_t b : bytes) {
-        name += HEX[b >> 4];
-        name += HEX[b & 0xF];
-    }
-    return name;
+    return std::string(prefix) + Guid::NewGuid().ToString();
 }
 
 std::filesystem::path Storage::MoveAside(const std::filesystem::path& path) {
@@ -102,7 +94,7 @@ std::filesystem::path Storage::MoveAside(const std::filesystem::path& path) {
         return {};
     }
     const std::string prefix = "." + path.filename().string() + ".aside-";
-    // Each try is a fresh 64-bit name: only a source that repeats itself meets a taken one twice.
+    // Each try is a fresh random name: only a source that repeats itself meets a taken one twice.
     for (int attempt = 0; attempt < 16; ++attempt) {
         const std::filesystem::path aside = path.parent_path() / UniqueName(prefix);
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {

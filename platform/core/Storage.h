@@ -57,9 +57,9 @@ public:
     // bytes more (EROFS, ENOSPC, EACCES...: its file system is read-only or short of that room, or a
     // small file cannot be made in it), or 0 when it can.
     static int RefusalOf(const std::filesystem::path& folder, std::uint64_t bytes);
-    // A name no earlier run can have left: prefix, then random hex from the platform's random
-    // source. A process id and a counter repeat from one start to the next (a client that always
-    // runs under the same id meets its own earlier names at every start).
+    // A name no earlier run can have left: prefix, then a random GUID. A process id and a counter
+    // repeat from one start to the next (a client that always runs under the same id meets its own
+    // earlier names at every start).
     static std::string UniqueName(std::string_view prefix);
     // Renames whatever stands at path aside in the same folder, under a name beginning with "." that
     // nothing takes for one of the client's files, so nothing it holds is lost; a link is moved
