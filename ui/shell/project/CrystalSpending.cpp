@@ -27,12 +27,12 @@ struct Split {
 };
 
 Split FreeFirst(std::int32_t freeCrystal, std::int32_t paidCrystal, std::int32_t consume) {
+    if (!CrystalSpending::Covers(freeCrystal, paidCrystal, consume)) {
+        return {0, freeCrystal, paidCrystal};
+    }
     const std::int64_t rest = static_cast<std::int64_t>(freeCrystal) - consume;
     if (rest >= 0) {
         return {rest, static_cast<std::int32_t>(rest), paidCrystal};
-    }
-    if (paidCrystal + rest < 0) {
-        return {0, freeCrystal, paidCrystal};
     }
     return {rest, 0, static_cast<std::int32_t>(paidCrystal + rest)};
 }

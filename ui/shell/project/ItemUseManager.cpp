@@ -134,10 +134,7 @@ Platform::Task<void> ItemUseManager::SetItemList(
         row->SetItemIcon(std::move(icon), static_cast<std::int32_t>(crystals),
                          Scene::Common::Item::ItemIcon::TP_FP_SCALE, true);
         if (!CrystalSpending::Covers(free, paid, require)) {
-            row->RegisterClickUseButtonCallback([this] {
-                OnClickShortageCrystal();
-                return Platform::Tasks::CompletedTask();
-            });
+            row->RegisterClickUseButtonCallback([this] { return OnClickShortageCrystal(); });
         } else {
             row->RegisterClickUseButtonCallback([this, free, paid, require, isTp] {
                 OpenCrystalUseDialog(nullptr, free, paid, require, isTp);
@@ -244,10 +241,7 @@ void ItemUseManager::RegisterCrystalUse(CrystalConsumConfirmDialog& dialog, std:
     if (CrystalSpending::Covers(freeQuantity, paidQuantity, consume)) {
         dialog.RegisterClickOkButtonCallback([this, isTp] { return OnClickUseCrystalButton(isTp); });
     } else {
-        dialog.RegisterClickOkButtonCallback([this] {
-            OnClickShortageCrystal();
-            return Platform::Tasks::CompletedTask();
-        });
+        dialog.RegisterClickOkButtonCallback([this] { return OnClickShortageCrystal(); });
     }
 }
 
@@ -344,11 +338,11 @@ void ItemUseManager::ShowDifference(std::int32_t before, std::int32_t after, boo
     dialog->Open();
 }
 
-void ItemUseManager::OnClickShortageCrystal() {
+Platform::Task<void> ItemUseManager::OnClickShortageCrystal() {
     const Links links = Resolved();
     auto* dialog = links.dialog().CreateDoubleButtonDialogToOverlay(DialogManager::SizeType::Small);
     if (!dialog) {
-        return;
+        return Platform::Tasks::CompletedTask();
     }
     dialog->SetTitleActive(false);
     dialog->SetMessage("クリスタルが足りません。\n購入しますか？");
@@ -365,6 +359,7 @@ void ItemUseManager::OnClickShortageCrystal() {
         return openShop();
     });
     dialog->Open();
+    return Platform::Tasks::CompletedTask();
 }
 
 void ItemUseManager::OpenSingleButtonDialog(std::string message) {

@@ -85,7 +85,7 @@ public:
     Platform::Task<void> UseItem(std::int32_t itemId, std::int32_t effectValue, bool isAllRecovery,
                                  bool isTp);
     Platform::Task<void> UseCrystal(bool isTp);
-    void OnClickShortageCrystal();
+    Platform::Task<void> OnClickShortageCrystal();
     void OpenSingleButtonDialog(std::string message);
 
     Scene::Common::Dialog::ItemListDialog* ItemListDialog() const noexcept { return m_itemListDialog.Get(); }
