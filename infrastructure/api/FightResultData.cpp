@@ -90,24 +90,24 @@ FightResultData::Team FightResultData::TeamOf(
             team.Fighters.push_back(Fighter(*fighter, isWin, form, images, voices));
         }
     }
-    team.Line = LeaderClosingLine(fighters, isWin, voices);
+    team.Line = LeaderClosingLine(fighters.front().get(), isWin, voices);
     return team;
 }
 
 FightResultData::ClosingLine FightResultData::LeaderClosingLine(
-    const std::vector<std::shared_ptr<const Domain::Training::IResultFighter>>& fighters, bool isWin,
+    const Domain::Training::IResultFighter* leader, bool isWin,
     const std::vector<DB::Resource::FightVoice>& voices) {
-    if (fighters.empty() || !fighters.front()) {
-        return {};
-    }
-    const std::int32_t id = FighterId(*fighters.front());
-    const auto* leader =
-        ResourceRows::FirstOrNull(voices, [&](const auto& row) { return row.CharacterId == id; });
     if (!leader) {
         return {};
     }
-    return isWin ? ClosingLine{leader->DisplayFightResultWinMessage(), leader->FightResultWin}
-                 : ClosingLine{leader->DisplayFightResultLoseMessage(), leader->FightResultLose};
+    const std::int32_t id = FighterId(*leader);
+    const auto* voice =
+        ResourceRows::FirstOrNull(voices, [&](const auto& row) { return row.CharacterId == id; });
+    if (!voice) {
+        return {};
+    }
+    return isWin ? ClosingLine{voice->DisplayFightResultWinMessage(), voice->FightResultWin}
+                 : ClosingLine{voice->DisplayFightResultLoseMessage(), voice->FightResultLose};
 }
 
 }  // namespace VRDA::Infrastructure::Api

@@ -59,11 +59,11 @@ public:
     static std::int32_t FighterId(const Domain::Training::IResultFighter& fighter);
 
 private:
-    // The win or lose line of the first result fighter, the leader, from its first voice row. The
-    // server has stored the finish by then, so without that row the line stays empty.
-    static ClosingLine LeaderClosingLine(
-        const std::vector<std::shared_ptr<const Domain::Training::IResultFighter>>& fighters, bool isWin,
-        const std::vector<DB::Resource::FightVoice>& voices);
+    // The win or lose line of the team's leader, its first result fighter, from its first voice row.
+    // The server has stored the finish by then, so without that row (or that fighter) the line stays
+    // empty.
+    static ClosingLine LeaderClosingLine(const Domain::Training::IResultFighter* leader, bool isWin,
+                                         const std::vector<DB::Resource::FightVoice>& voices);
 };
 
 }  // namespace VRDA::Infrastructure::Api
